@@ -1,7 +1,9 @@
 #include "foundation/StrUtils.h"
 
+#include "foundation/DbValueUtils.h"
 #include "foundation/EmbeddedResources.h"
 #include "foundation/Exceptions.h"
+#include "foundation/NumUtils.h"
 #include "foundation/Utf8.h"
 
 #include <openssl/evp.h>
@@ -53,6 +55,21 @@ void AppendParts(std::string_view separator, std::string_view text, std::vector<
         list.emplace_back(text.substr(begin, found - begin));
         begin = found + separator.size();
     }
+}
+
+// The list is replaced only once every part has been converted.
+template <typename T, typename Convert>
+int SplitConverted(char32_t separator, std::string_view text, std::vector<T>& list, Convert convert)
+{
+    std::vector<std::string> parts;
+    SplitText(separator, text, parts);
+    std::vector<T> values;
+    values.reserve(parts.size());
+    for (std::string& part : parts) {
+        values.push_back(convert(part));
+    }
+    list = std::move(values);
+    return static_cast<int>(list.size());
 }
 
 template <typename T, typename Write>
@@ -196,12 +213,20 @@ int SplitTextBy(std::string_view separator, std::string_view text, std::vector<s
     return static_cast<int>(list.size());
 }
 
+int SplitTextToNumbers(char32_t separator, std::string_view text, std::vector<std::uint32_t>& list)
+{
+    return SplitConverted(separator, text, list,
+                          [](std::string& part) { return static_cast<std::uint32_t>(TextToInt64(part)); });
+}
+
 int SplitAnsiText(char32_t separator, std::string_view text, std::vector<std::string>& list)
 {
-    std::vector<std::string> parts;
-    SplitText(separator, text, parts);
-    list = std::move(parts);
-    return static_cast<int>(list.size());
+    return SplitConverted(separator, text, list, [](std::string& part) { return std::move(part); });
+}
+
+int SplitTextToFloats(char32_t separator, std::string_view text, std::vector<double>& list)
+{
+    return SplitConverted(separator, text, list, [](std::string& part) { return SqlTextToFloat(part); });
 }
 
 std::string JoinTexts(const std::vector<std::string>& list, char32_t separator)
@@ -222,6 +247,16 @@ std::string JoinNumbers(const std::vector<std::uint32_t>& list, char32_t separat
 std::string JoinNumbersWith(const std::vector<std::uint32_t>& list, std::string_view separator)
 {
     return JoinItems(list, separator, [](std::string& out, std::uint32_t item) { out += NumberText(item); });
+}
+
+std::string JoinFloats(const std::vector<double>& list, char32_t separator)
+{
+    return JoinFloatsWith(list, CharText(separator));
+}
+
+std::string JoinFloatsWith(const std::vector<double>& list, std::string_view separator)
+{
+    return JoinItems(list, separator, [](std::string& out, double item) { out += FloatToSqlText(item, -1); });
 }
 
 std::string JoinStrings(const std::vector<std::string>& list, std::string_view separator)

@@ -157,6 +157,29 @@ TEST(StrUtilsSplit, SplitAnsiTextReplacesTheList)
     EXPECT_TRUE(list.empty());
 }
 
+TEST(StrUtilsSplit, SplitToNumbersResizesTheListAndKeepsTheLow32Bits)
+{
+    std::vector<std::uint32_t> numbers = {9, 9, 9, 9, 9};
+    EXPECT_EQ(SplitTextToNumbers(U';', "1;22;333;", numbers), 3);
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{1, 22, 333}));
+    EXPECT_EQ(SplitTextToNumbers(U';', ";4294967297;-1", numbers), 3);
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{0, 1, 4294967295u}));
+    // A failed conversion leaves the list as it was.
+    EXPECT_THROW(SplitTextToNumbers(U';', "1;-;2", numbers), EConvertError);
+    EXPECT_EQ(numbers, (std::vector<std::uint32_t>{0, 1, 4294967295u}));
+    EXPECT_EQ(SplitTextToNumbers(U';', "", numbers), 0);
+    EXPECT_TRUE(numbers.empty());
+}
+
+TEST(StrUtilsSplit, SplitToFloatsReadsSqlNumberTexts)
+{
+    std::vector<double> floats = {7};
+    EXPECT_EQ(SplitTextToFloats(U';', "1.5;-0.25;;1e3", floats), 4);
+    EXPECT_EQ(floats, (std::vector<double>{1.5, -0.25, 0, 1000}));
+    EXPECT_THROW(SplitTextToFloats(U';', "1,5;2", floats), EConvertError);
+    EXPECT_EQ(floats, (std::vector<double>{1.5, -0.25, 0, 1000}));
+}
+
 TEST(StrUtilsJoin, JoinsWithSeparatorsBetweenItemsOnly)
 {
     const Texts texts = {"a", "", "ż"};
@@ -171,6 +194,14 @@ TEST(StrUtilsJoin, JoinsWithSeparatorsBetweenItemsOnly)
     EXPECT_EQ(JoinNumbers(numbers, U';'), "0;17;4294967295");
     EXPECT_EQ(JoinNumbersWith(numbers, " - "), "0 - 17 - 4294967295");
     EXPECT_EQ(JoinNumbers({}, U';'), "");
+
+    const std::vector<double> floats = {1.5, -0.25, 3, 0.1, 1e-7};
+    EXPECT_EQ(JoinFloats(floats, U';'), "1.5;-0.25;3;0.1;1e-07");
+    EXPECT_EQ(JoinFloatsWith(floats, " | "), "1.5 | -0.25 | 3 | 0.1 | 1e-07");
+    EXPECT_EQ(JoinFloats({}, U';'), "");
+    std::vector<double> back;
+    SplitTextToFloats(U';', JoinFloats(floats, U';'), back);
+    EXPECT_EQ(back, floats);
 }
 
 TEST(StrUtilsJoin, JoinDistinctTextsKeepsFirstOfEachTrimmedTextAndDropsBlanks)
