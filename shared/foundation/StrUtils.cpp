@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <iterator>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 namespace Velmocommons {
 
