@@ -254,19 +254,23 @@ void AppendCsvValue(std::string& line, std::string_view value, char separator)
 
 constexpr char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-constexpr std::array<std::int8_t, 256> base64Values = [] {
-    std::array<std::int8_t, 256> values{};
-    values.fill(-1);
-    for (int i = 0; i < 64; ++i) {
-        values[static_cast<unsigned char>(base64Alphabet[i])] = static_cast<std::int8_t>(i);
+// Values 0-63 are digits; the markers sort the rest of the bytes.
+constexpr std::uint8_t base64Pad = 64;
+constexpr std::uint8_t base64Space = 65;
+constexpr std::uint8_t base64Invalid = 255;
+
+constexpr std::array<std::uint8_t, 256> base64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(base64Invalid);
+    for (std::uint8_t i = 0; i < 64; ++i) {
+        values[static_cast<unsigned char>(base64Alphabet[i])] = i;
+    }
+    values['='] = base64Pad;
+    for (const char space : {' ', '\t', '\r', '\n'}) {
+        values[static_cast<unsigned char>(space)] = base64Space;
     }
     return values;
 }();
-
-bool IsBase64Space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 } // namespace
 
@@ -463,54 +467,55 @@ std::string EncodeHttpPost(std::string_view bytes)
 
 std::string StrConv_Base64Encode(std::string_view bytes)
 {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* o = out.data();
     const auto byteAt = [&](std::size_t i) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
     };
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         const std::uint32_t group = byteAt(i) << 16 | byteAt(i + 1) << 8 | byteAt(i + 2);
-        out += base64Alphabet[group >> 18];
-        out += base64Alphabet[(group >> 12) & 0x3F];
-        out += base64Alphabet[(group >> 6) & 0x3F];
-        out += base64Alphabet[group & 0x3F];
+        *o++ = base64Alphabet[group >> 18];
+        *o++ = base64Alphabet[(group >> 12) & 0x3F];
+        *o++ = base64Alphabet[(group >> 6) & 0x3F];
+        *o++ = base64Alphabet[group & 0x3F];
     }
     const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
         const std::uint32_t group = byteAt(i) << 16 | (rest == 2 ? byteAt(i + 1) << 8 : 0);
-        out += base64Alphabet[group >> 18];
-        out += base64Alphabet[(group >> 12) & 0x3F];
-        out += rest == 2 ? base64Alphabet[(group >> 6) & 0x3F] : '=';
-        out += '=';
+        *o++ = base64Alphabet[group >> 18];
+        *o++ = base64Alphabet[(group >> 12) & 0x3F];
+        if (rest == 2) {
+            *o = base64Alphabet[(group >> 6) & 0x3F];
+        }
     }
     return out;
 }
 
 std::string StrConv_Base64Decode(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
+    std::string out(text.size() / 4 * 3 + 3, '\0');
+    char* o = out.data();
     std::uint32_t group = 0;
     int sextets = 0; // in the current group
     int padding = 0;
     for (const char c : text) {
-        if (IsBase64Space(c)) {
+        const std::uint8_t value = base64Values[static_cast<unsigned char>(c)];
+        if (value == base64Space) {
             continue;
         }
-        if (c == '=') {
+        if (value == base64Pad) {
             ++padding;
             continue;
         }
-        const std::int8_t value = base64Values[static_cast<unsigned char>(c)];
-        if (value < 0 || padding > 0) {
+        if (value == base64Invalid || padding > 0) {
             return {};
         }
-        group = group << 6 | static_cast<std::uint32_t>(value);
+        group = group << 6 | value;
         if (++sextets == 4) {
-            out += static_cast<char>(group >> 16);
-            out += static_cast<char>(group >> 8);
-            out += static_cast<char>(group);
+            *o++ = static_cast<char>(group >> 16);
+            *o++ = static_cast<char>(group >> 8);
+            *o++ = static_cast<char>(group);
             group = 0;
             sextets = 0;
         }
@@ -520,11 +525,12 @@ std::string StrConv_Base64Decode(std::string_view text)
     }
     if (sextets >= 2) {
         group <<= 6 * (4 - sextets);
-        out += static_cast<char>(group >> 16);
+        *o++ = static_cast<char>(group >> 16);
         if (sextets == 3) {
-            out += static_cast<char>(group >> 8);
+            *o++ = static_cast<char>(group >> 8);
         }
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 
