@@ -3,6 +3,7 @@
 #include "foundation/DecimalDigits.h"
 #include "foundation/Exceptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -153,6 +154,29 @@ std::optional<std::int64_t> SignedValue(bool negative, std::string_view digits)
     return static_cast<std::int64_t>(negative ? 0 - *magnitude : *magnitude);
 }
 
+// The exact decimal value rounded once to that many decimals (at most four), halves away from
+// zero; 0 when no number or beyond the range of money.
+Currency ReadCurrency(std::string_view text, const TFormatSettings& fs, unsigned decimals)
+{
+    const std::optional<TNumberParts> parts = ReadNumber(text, fs, TMinusRule::LeadingOnly);
+    if (!parts)
+        return Currency();
+    const std::size_t kept = std::min(decimals, 4u);
+    std::string fraction = parts->fractionDigits;
+    fraction.resize(kept + 1, '0');
+    const bool roundUp = fraction[kept] >= '5';
+    fraction.resize(kept);
+    std::uint64_t unit = 1;
+    for (std::size_t i = kept; i < 4; ++i)
+        unit *= 10;
+    const std::uint64_t maxUnits = (PositiveLimit + (parts->negative ? 1 : 0)) / unit;
+    const std::optional<std::uint64_t> units = DigitsToMagnitude(parts->integerDigits + fraction, maxUnits);
+    if (!units || *units + (roundUp ? 1 : 0) > maxUnits)
+        return Currency();
+    const std::uint64_t scaled = (*units + (roundUp ? 1 : 0)) * unit;
+    return Currency::FromScaled(static_cast<std::int64_t>(parts->negative ? 0 - scaled : scaled));
+}
+
 [[noreturn]] void ThrowNotInteger(std::string_view text)
 {
     throw EConvertError("\"" + std::string(text) + "\" is not a valid whole number.");
@@ -211,26 +235,12 @@ double TextToFloatRounded(std::string_view text, unsigned decimals, const TForma
 
 Currency TextToCurrency(std::string_view text, const TFormatSettings& fs)
 {
-    const std::optional<TNumberParts> parts = ReadNumber(text, fs, TMinusRule::LeadingOnly);
-    if (!parts)
-        return Currency();
-    // The whole digits and the first four decimals make the count of ten-thousandths; the fifth
-    // decimal rounds it, halves away from zero.
-    std::string fraction = parts->fractionDigits;
-    fraction.resize(5, '0');
-    const bool roundUp = fraction[4] >= '5';
-    fraction.resize(4);
-    const std::optional<std::uint64_t> magnitude = DigitsToMagnitude(
-        parts->integerDigits + fraction, PositiveLimit + (parts->negative ? 1 : 0) - (roundUp ? 1 : 0));
-    if (!magnitude)
-        return Currency();
-    const std::uint64_t scaled = *magnitude + (roundUp ? 1 : 0);
-    return Currency::FromScaled(static_cast<std::int64_t>(parts->negative ? 0 - scaled : scaled));
+    return ReadCurrency(text, fs, 4);
 }
 
 Currency TextToCurrencyRounded(std::string_view text, unsigned decimals, const TFormatSettings& fs)
 {
-    return TextToCurrency(text, fs).RoundedTo(decimals);
+    return ReadCurrency(text, fs, decimals);
 }
 
 std::string KeepIntegerChars(std::string_view text)

@@ -24,6 +24,7 @@ double TextToFloatRounded(std::string_view text, unsigned decimals,
                           const TFormatSettings& fs = UserFormatSettings());
 // Exact decimal reading, rounded to ten-thousandths (halves away from zero); 0 when no number.
 Currency TextToCurrency(std::string_view text, const TFormatSettings& fs = UserFormatSettings());
+// The same, rounded once from the text's exact value to that many decimals (at most four).
 Currency TextToCurrencyRounded(std::string_view text, unsigned decimals,
                                const TFormatSettings& fs = UserFormatSettings());
 
