@@ -14,7 +14,8 @@ namespace Velmocommons {
 // and may be called from any number of threads at once.
 //
 // Internal text is UTF-8. The "Unicode" conversions therefore only validate: each byte that does not
-// belong to a well-formed UTF-8 sequence becomes U+FFFD. Text conversions end at the first NUL.
+// belong to a well-formed UTF-8 sequence becomes U+FFFD. The Unicode, charset and entity
+// conversions end at the first NUL; the CSV, form and Base64 ones keep every byte.
 
 // Charset codes of the code-page conversions (stored in CSV settings; keep the numbers).
 using TCharsetCode = std::uint8_t;
