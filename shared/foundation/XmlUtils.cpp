@@ -31,6 +31,12 @@ void RefuseEntityDeclaration(void* ctx, const xmlChar*, int, const xmlChar*, con
     xmlStopParser(ctxt);
 }
 
+void RefuseUnparsedEntityDeclaration(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*,
+                                     const xmlChar*)
+{
+    RefuseEntityDeclaration(ctx, nullptr, 0, nullptr, nullptr, nullptr);
+}
+
 std::string TakeXmlString(xmlChar* text)
 {
     if (text == nullptr)
@@ -53,9 +59,10 @@ std::string QualifiedName(const xmlNs* ns, const xmlChar* name)
     return result.append(FromXmlChars(name));
 }
 
+// CDATA sections arrive as text (XML_PARSE_NOCDATA), joined with the text around them.
 bool IsContentItem(const xmlNode* node)
 {
-    return node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE;
+    return node->type == XML_TEXT_NODE;
 }
 
 } // namespace
@@ -80,15 +87,20 @@ XmlDocument XmlDocument::Parse(std::string_view text)
     ParseState state;
     ctxt->_private = &state;
     ctxt->sax->entityDecl = RefuseEntityDeclaration;
+    ctxt->sax->unparsedEntityDecl = RefuseUnparsedEntityDeclaration;
 
     // No XML_PARSE_NOENT and no DTD loading: external entities and DTDs are never fetched.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    // XML_PARSE_HUGE lifts the 10 MB limit on one text (binary values travel as hex text); with
+    // entities refused, nothing can grow beyond the input.
+    const int options =
+        XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     XmlDocument document(
         xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, options));
 
     if (state.entityDeclared)
         throw EXmlError("XML documents that declare entities are not accepted.");
-    if (!document.m_doc || !ctxt->wellFormed) {
+    // Some failures (a text past a limit, memory) only stop the parser and leave the document cut.
+    if (!document.m_doc || !ctxt->wellFormed || ctxt->disableSAX != 0) {
         const xmlError* error = xmlCtxtGetLastError(ctxt.get());
         std::string message = "The text is no well-formed XML document";
         if (error != nullptr && error->message != nullptr) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace Velmocommons;
 
@@ -90,6 +91,18 @@ TEST(XmlUtils, ReadsAttributesDecodedOrRaw)
     EXPECT_EQ(GetXmlAttributeText(root.Attribute("missing"), false), "");
 }
 
+TEST(XmlUtils, ReadsTextsLargerThanTheParsersDefaultLimit)
+{
+    std::string encoded;
+    std::string decoded;
+    for (int i = 0; i < 12000; ++i) {
+        encoded += std::string(1000, 'A') + "&amp;";
+        decoded += std::string(1000, 'A') + "&";
+    }
+    const XmlDocument doc = XmlDocument::Parse("<o><blob>" + encoded + "</blob></o>");
+    EXPECT_EQ(GetXmlContentText(doc.Root().ChildElements().at(0), 0), decoded);
+}
+
 TEST(XmlUtils, ConvertsDeclaredEncodingToUtf8)
 {
     // "Łódź" in windows-1250.
@@ -156,6 +169,8 @@ TEST_F(XmlOutsideFiles, DocumentsDeclaringEntitiesAreRefused)
         "<!DOCTYPE r [<!ENTITY % p SYSTEM \"" + Url("secret.dtd") + "\"> %p;]><r>&x;</r>",
         "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><r>&c;</r>",
+        "<!DOCTYPE r [<!NOTATION n SYSTEM \"n\"><!ENTITY u SYSTEM \"" + Url("secret.txt") +
+            "\" NDATA n>]><r/>",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
@@ -179,4 +194,24 @@ TEST_F(XmlOutsideFiles, ExternalDtdIsNeverRead)
     // An unknown reference in an attribute is dropped by the parser.
     EXPECT_EQ(GetXmlAttributeText(root.Attribute("a"), false), "[]");
     EXPECT_EQ(GetXmlAttributeText(root.Attribute("a"), true), "[]");
+}
+
+TEST(XmlUtils, ParsesOnSeveralThreadsAtOnce)
+{
+    std::vector<std::thread> threads;
+    std::vector<int> mismatches(8, 0);
+    for (std::size_t t = 0; t < mismatches.size(); ++t)
+        threads.emplace_back([t, &mismatches] {
+            for (int i = 0; i < 200; ++i) {
+                const std::string value = std::to_string(t) + "-" + std::to_string(i);
+                const XmlDocument doc = XmlDocument::Parse("<r v=\"" + value + "\"><c>" + value + "</c></r>");
+                const XmlElement root = doc.Root();
+                if (GetXmlAttributeText(root.Attribute("v"), false) != value ||
+                    GetXmlContentText(root.ChildElements().at(0), 0) != value)
+                    ++mismatches[t];
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, std::vector<int>(mismatches.size(), 0));
 }
