@@ -102,7 +102,15 @@ std::optional<TDateTime> ReadSqlDateTime(std::string_view text)
     const std::optional<TDateTime> time = ReadSqlTime(text.substr(11));
     if (!time)
         return std::nullopt;
-    return *date + *time;
+    // Before day 0 the time of day counts away from the day, as everywhere in TDateTime.
+    return *date < 0 ? *date - *time : *date + *time;
+}
+
+// A value that orders date-times as the calendar does, also before day 0.
+double ChronologicalKey(TDateTime value)
+{
+    const double day = std::trunc(value);
+    return day + std::fabs(value - day);
 }
 
 template <typename T> int Sign(T difference)
@@ -280,7 +288,7 @@ int CompareSqlValues(std::string_view a, std::string_view b, int columnType)
     case 12: // the third text type has no name of its own
         return Sign(a.compare(b));
     case ctDateTime:
-        return CompareValues(SqlTextToDateTime(a), SqlTextToDateTime(b));
+        return CompareValues(ChronologicalKey(SqlTextToDateTime(a)), ChronologicalKey(SqlTextToDateTime(b)));
     case ctDate:
         return CompareDateTexts(a, b);
     case ctTime:
