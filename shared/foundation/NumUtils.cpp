@@ -21,10 +21,15 @@ bool IsDigit(char c)
 // Marks the regional decimal separator among the kept characters; "." and "," stand for themselves.
 constexpr char DecimalMark = 'D';
 
+std::string_view DecimalSeparatorOf(const TFormatSettings& fs)
+{
+    return fs.decimalSeparator.empty() ? std::string_view(".") : std::string_view(fs.decimalSeparator);
+}
+
 // Keeps digits, "-" and the separators that touch a digit (the "." of "zl." belongs to no number).
 std::string ScanNumberChars(std::string_view text, const TFormatSettings& fs)
 {
-    const std::string_view point = fs.decimalSeparator.empty() ? "." : fs.decimalSeparator;
+    const std::string_view point = DecimalSeparatorOf(fs);
     const auto touchesDigit = [&](std::size_t begin, std::size_t end) {
         return (begin > 0 && IsDigit(text[begin - 1])) || (end < text.size() && IsDigit(text[end]));
     };
@@ -197,7 +202,7 @@ std::string NormalizeNumberText(std::string_view text, const TFormatSettings& fs
     if (!parts) {
         for (char c : kept) {
             if (c == DecimalMark)
-                result += fs.decimalSeparator;
+                result += DecimalSeparatorOf(fs);
             else
                 result += c;
         }
@@ -207,7 +212,7 @@ std::string NormalizeNumberText(std::string_view text, const TFormatSettings& fs
         result += '-';
     result += parts->integerDigits;
     if (!parts->fractionDigits.empty()) {
-        result += fs.decimalSeparator;
+        result += DecimalSeparatorOf(fs);
         result += parts->fractionDigits;
     }
     return result;
