@@ -113,11 +113,6 @@ double ChronologicalKey(TDateTime value)
     return day + std::fabs(value - day);
 }
 
-template <typename T> int Sign(T difference)
-{
-    return (difference > T()) - (difference < T());
-}
-
 template <typename T> int CompareValues(T a, T b)
 {
     return (a > b) - (a < b);
@@ -286,7 +281,7 @@ int CompareSqlValues(std::string_view a, std::string_view b, int columnType)
     case ctVarchar:
     case ctText:
     case 12: // the third text type has no name of its own
-        return Sign(a.compare(b));
+        return CompareValues(a.compare(b), 0);
     case ctDateTime:
         return CompareValues(ChronologicalKey(SqlTextToDateTime(a)), ChronologicalKey(SqlTextToDateTime(b)));
     case ctDate:
