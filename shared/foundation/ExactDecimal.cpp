@@ -2,9 +2,11 @@
 
 #include "foundation/Exceptions.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace Velmocommons {
@@ -18,12 +20,40 @@ constexpr int MaxPowerOf10 = 38; // the largest power of ten below 2^128
     throw EConvertError("The amount is outside the range of exact money arithmetic.");
 }
 
+constexpr std::array<TUInt128, MaxPowerOf10 + 1> PowersOf10 = [] {
+    std::array<TUInt128, MaxPowerOf10 + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
 TUInt128 PowerOf10(int exponent)
 {
-    TUInt128 power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
+    return PowersOf10[static_cast<std::size_t>(exponent)];
+}
+
+// Most amounts, rates and quantities have a few decimals: the candidate m / 10^k is checked to read
+// back as the value. A decimal of at most 15 digits that does is the shortest one, as no two such
+// decimals share a double.
+std::optional<TExactDecimal> ShortDecimalOf(double value)
+{
+    constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    constexpr double Limit = 1e15;
+    for (int k = 0; k < static_cast<int>(std::size(Powers)); ++k) {
+        const double candidate = std::round(value * Powers[k]);
+        if (!(std::fabs(candidate) < Limit))
+            return std::nullopt;
+        if (candidate / Powers[k] == value) {
+            TExactDecimal result{static_cast<std::int64_t>(candidate), -k};
+            while (result.Mantissa != 0 && result.Mantissa % 10 == 0) {
+                result.Mantissa /= 10;
+                ++result.Exponent;
+            }
+            return result;
+        }
+    }
+    return std::nullopt;
 }
 
 TUInt128 CheckedProduct(TUInt128 a, TUInt128 b)
@@ -71,6 +101,8 @@ TExactDecimal ExactDecimalOf(double value)
 {
     if (!std::isfinite(value))
         throw EConvertError("The number is not finite.");
+    if (const std::optional<TExactDecimal> shortDecimal = ShortDecimalOf(value))
+        return *shortDecimal;
     // Scientific form: [-]d[.ddd]e(+|-)xx, at most 17 significant digits.
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
 
 using namespace Velmocommons;
 
@@ -44,6 +50,41 @@ TEST(ExactDecimal, DoublesReadAsTheirShortestDecimal)
     ExpectDecimal(ExactDecimalOf(Currency::FromScaled(-12345)), -12345, -4);
     EXPECT_THROW(ExactDecimalOf(std::nan("")), EConvertError);
     EXPECT_THROW(ExactDecimalOf(-std::numeric_limits<double>::infinity()), EConvertError);
+}
+
+TEST(ExactDecimal, AgreesWithTheShortestTextOfAnyDouble)
+{
+    // Reference: the digits and exponent of std::to_chars' shortest scientific text.
+    const auto reference = [](double value) {
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+        const std::string_view s(text, static_cast<std::size_t>(written.ptr - text));
+        const std::size_t e = s.find('e');
+        std::string digits;
+        for (char c : s.substr(0, e))
+            if (c != '.' && c != '-')
+                digits += c;
+        const int exponent = std::stoi(std::string(s.substr(e + 1))) - static_cast<int>(digits.size()) + 1;
+        const std::int64_t mantissa = std::stoll(digits);
+        return std::pair{value < 0 ? -mantissa : mantissa, mantissa == 0 ? 0 : exponent};
+    };
+    std::mt19937_64 random(20240229);
+    for (int i = 0; i < 200000; ++i) {
+        const double values[] = {
+            static_cast<double>(static_cast<std::int64_t>(random() % 2000000) - 1000000) /
+                1000, // short decimals
+            static_cast<double>(random() % 100000000) / 1e8 * (i % 2 ? 1 : -1),
+            std::bit_cast<double>(random()), // any bit pattern
+            static_cast<double>(random() % 1000) / 3,
+        };
+        for (const double value : values) {
+            if (!std::isfinite(value))
+                continue;
+            const auto [mantissa, exponent] = reference(value);
+            const TExactDecimal actual = ExactDecimalOf(value);
+            ASSERT_TRUE(actual.Mantissa == mantissa && actual.Exponent == exponent) << value;
+        }
+    }
 }
 
 TEST(ExactDecimal, SumsShiftsAndDoubles)
