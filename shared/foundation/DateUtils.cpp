@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -30,14 +31,14 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
     return quotient * b > a ? quotient - 1 : quotient;
 }
 
-// Milliseconds since 1899-12-30 00:00 on a plain time line; TDateTime runs its fraction backwards
-// before that day, so arithmetic goes through this form.
 std::int64_t TimeOfDay(TDateTime value)
 {
     const TTimeParts time = DecodeTime(value);
     return ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.millisecond;
 }
 
+// Milliseconds since 1899-12-30 00:00 on a plain time line; TDateTime runs its fraction backwards
+// before that day, so arithmetic goes through this form.
 std::int64_t ToTimeLine(TDateTime value)
 {
     const TDateParts date = DecodeDate(value);
@@ -56,10 +57,15 @@ std::optional<TDateTime> FromTimeLine(std::int64_t milliseconds)
     return day >= 0 ? date + time : date - time;
 }
 
+[[noreturn]] void RaiseOutOfRange()
+{
+    throw EConvertError("The date is outside the range from year 1 to year 9999.");
+}
+
 TDateTime RequireInRange(std::optional<TDateTime> value)
 {
     if (!value)
-        throw EConvertError("The date is outside the range from year 1 to year 9999.");
+        RaiseOutOfRange();
     return *value;
 }
 
@@ -176,7 +182,7 @@ TDateTime IncMonth(TDateTime value, int months)
     const std::int64_t year = FloorDiv(monthIndex, 12);
     const int month = static_cast<int>(monthIndex - year * 12) + 1;
     if (year < 1 || year > 9999)
-        throw EConvertError("The date is outside the range from year 1 to year 9999.");
+        RaiseOutOfRange();
     const int y = static_cast<int>(year);
     const TDateTime day = *TryEncodeDate(y, month, std::min(date.day, DaysInMonth(y, month)));
     return IncMilliSecond(day, TimeOfDay(value));

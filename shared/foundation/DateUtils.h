@@ -26,7 +26,8 @@ TDateTime EndOfMonth(TDateTime value);
 TDateTime IncMonth(TDateTime value, int months = 1);
 
 // The value moved along the time line, also before 1899-12-30 where the fraction counts the other
-// way; nullopt (EConvertError) when the result leaves the years 1 to 9999.
+// way; nullopt (IncMilliSecond: EConvertError) when the result leaves the years 1 to 9999. A value
+// that is itself outside them raises EConvertError in both.
 std::optional<TDateTime> TryIncMilliSecond(TDateTime value, std::int64_t milliseconds);
 TDateTime IncMilliSecond(TDateTime value, std::int64_t milliseconds);
 
