@@ -4,6 +4,7 @@
 #include "foundation/Utf8.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Velmocommons {
 
