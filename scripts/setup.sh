@@ -7,6 +7,7 @@ packages=(
   nodejs npm ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libssl-dev libpcre2-dev libjansson-dev libxml2-dev libicu-dev
+  libcpp-httplib-dev
   locales
 )
 
