@@ -1,5 +1,6 @@
 #include "foundation/Multivar.h"
 
+#include "foundation/DateFormat.h"
 #include "foundation/DbValueUtils.h"
 #include "foundation/Exceptions.h"
 #include "foundation/FormatSettings.h"
@@ -181,7 +182,7 @@ std::string TMultiVar::AsString() const
             [](bool v) { return std::string(v ? "true" : "false"); },
             [](Currency v) { return CurrencyToLocalText(v, 4, UserFormatSettings()); },
             // Locale-free until the date formatter exists.
-            [](TDateTime v) { return DateTimeToSqlText(v); },
+            [](TDateTime v) { return FormatDateTime("c", v); },
         },
         m_value);
 }

@@ -79,7 +79,7 @@ TEST_F(MultiVar, GettersConvertFromEveryKind)
         {"money -2.75", Money(-27500), TMultiVarKind::Money, -2, Max - 1, -2.75L, "-2,7500", true, -27500,
          -2.75},
         {"date-time", TMultiVar::FromDateTime(45366.75), TMultiVarKind::DateTime, 45366, 45366, 45366.75,
-         "2024-03-15 18:00:00", true, 453667500, 45366.75},
+         "15.03.2024 18:00:00", true, 453667500, 45366.75},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
