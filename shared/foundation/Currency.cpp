@@ -24,8 +24,9 @@ Currency Currency::RoundedTo(unsigned decimals) const
         step *= 10;
     const std::int64_t remainder = m_scaled % step;
     std::int64_t rounded = m_scaled - remainder;
-    if (2 * (remainder < 0 ? -remainder : remainder) >= step)
-        rounded += remainder < 0 ? -step : step;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= step &&
+        __builtin_add_overflow(rounded, remainder < 0 ? -step : step, &rounded))
+        throw EConvertError("The amount is outside the range of money values.");
     return Currency(rounded);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using Velmocommons::Currency;
 
@@ -37,6 +38,17 @@ TEST(Currency, FromDoubleRoundsToTenThousandthsAndRejectsOverflow)
     EXPECT_EQ(Currency::FromDouble(-0.00005).Scaled(), -1);
     EXPECT_THROW(Currency::FromDouble(1e20), Velmocommons::EConvertError);
     EXPECT_THROW(Currency::FromDouble(std::nan("")), Velmocommons::EConvertError);
+}
+
+TEST(Currency, RoundingAtTheEdgeOfTheRangeFailsInsteadOfWrapping)
+{
+    const auto max = Currency::FromScaled(std::numeric_limits<std::int64_t>::max());
+    EXPECT_THROW(max.RoundedTo(0), Velmocommons::EConvertError);
+    EXPECT_NO_THROW(max.RoundedTo(2)); // ...807 rounds down
+    EXPECT_THROW((-max).RoundedTo(0), Velmocommons::EConvertError);
+    EXPECT_EQ(Currency::FromScaled(std::numeric_limits<std::int64_t>::max() - 9999).RoundedTo(0).Scaled() %
+                  10000,
+              0);
 }
 
 TEST(Currency, ArithmeticIsExact)
