@@ -1,0 +1,118 @@
+#include "server/framework/VelmoServer.h"
+
+#include "foundation/Exceptions.h"
+#include "foundation/MyApplication.h"
+#include "server/framework/VelmoServerThread.h"
+
+namespace Velmoserver {
+
+using Velmocommons::Exception;
+
+TVelmoServer::~TVelmoServer()
+{
+    FListener.reset();
+    FLog.reset();
+    FSettings.reset();
+}
+
+bool TVelmoServer::IsActive() const
+{
+    return FListener && FListener->IsActive();
+}
+
+int TVelmoServer::ListeningPort() const
+{
+    return IsActive() ? FListener->Port() : 0;
+}
+
+void TVelmoServer::SetActive(bool active)
+{
+    if (IsActive() == active) {
+        return;
+    }
+    if (active && !FInitialized) {
+        RaiseNotInitialized();
+    }
+    const std::string port = std::to_string(FPort);
+    FLog->Notice((active ? "Starting server on port " : "Shutting down server on port ") + port + ".");
+    if (active) {
+        try {
+            StartListener();
+        } catch (const std::exception& error) {
+            FLog->Error("Unable to start server on port " + port, error.what());
+            throw;
+        }
+        FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
+    } else {
+        FListener->Stop();
+        FLog->Notice("Server on port " + port + " has been shut down.");
+    }
+}
+
+void TVelmoServer::StartListener()
+{
+    if (!FListener) {
+        FListener = std::make_unique<THttpListener>(
+            [this](const THttpRequestInfo& request, THttpResponseInfo& response) {
+                OnCommandGet(request, response);
+            });
+    }
+    if (!FUseTls) {
+        FListener->Start(FListenAddress, FPort, nullptr);
+        return;
+    }
+    const TVelmoServerSettings* settings = Settings();
+    if (!settings || settings->SSLCertificateFile.empty() || settings->SSLPrivateKeyFile.empty()) {
+        throw Exception("UseSSL is on, but SSLCertificateFile and SSLPrivateKeyFile of section HTTPSERVER do "
+                        "not both name a file.");
+    }
+    const THttpListener::TTlsFiles files{TlsFile(settings->SSLCertificateFile),
+                                         TlsFile(settings->SSLPrivateKeyFile)};
+    FListener->Start(FListenAddress, FPort, &files);
+}
+
+std::filesystem::path TVelmoServer::TlsFile(const std::string& path) const
+{
+    return FConfigurationPath.parent_path() / path;
+}
+
+void TVelmoServer::OnCommandGet(const THttpRequestInfo& request, THttpResponseInfo& response)
+{
+    try {
+        const std::unique_ptr<TVelmoServerThread> thread = CreateRequestObject();
+        thread->Attach(*this, request, response);
+        thread->ProcessRequest();
+    } catch (...) {
+        // The request objects reply their own failures; the listener goes on serving.
+    }
+}
+
+void TVelmoServer::Initialize(bool logEnabled)
+{
+    if (FInitialized) {
+        return;
+    }
+    CreateLog();
+    if (!FLog) {
+        throw Exception("Server log not initialized.");
+    }
+    FLog->SetEnabled(logEnabled);
+    CreateSettings();
+    FLog->Notice("Starting server initialization. Version number " + Velmocommons::MyApp().FileVersion());
+    LoadConfiguration();
+    UpdateConfigurationFile();
+    FLog->Notice("Server initialized successfully.");
+    FInitialized = true;
+}
+
+void TVelmoServer::CreateLog()
+{
+    FLog = std::make_unique<TVelmoServerLog>(*this, FDataDirectory / "Logs");
+}
+
+void TVelmoServer::RaiseNotInitialized()
+{
+    throw Exception("Server not initialized.");
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "foundation/GuiTransl.h"
+#include "server/framework/HttpListener.h"
+#include "server/framework/PostArray.h"
+#include "server/framework/RequestConnection.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmoserver {
+
+class TVelmoServer;
+
+// The request object: made for one HTTP request, it reads the form fields, picks the client's
+// language, opens the request's own database connection, checks the session and calls the handler
+// of the action, which ends with exactly one reply; then it is destroyed. It is no thread: it runs on
+// the listener's worker of the client's connection.
+//
+// Handlers of the business server and of later parts of the framework are virtual operations; those
+// not built in this class answer error 34 (operation not supported), never a success.
+class TVelmoServerThread : public TRequestConnection
+{
+public:
+    TVelmoServerThread() = default;
+    ~TVelmoServerThread() override = default;
+
+    // The server, the request as received and the response to fill; set once, before ProcessRequest.
+    void Attach(TVelmoServer& server, const THttpRequestInfo& request, THttpResponseInfo& response);
+    // The dispatcher; never raises.
+    virtual void ProcessRequest();
+
+    // Replies. The first reply of a request wins; later calls send nothing.
+    virtual void ReplyOk();
+    virtual void ReplyYes();
+    virtual void ReplyNo();
+    virtual void ReplyNull();
+    // Frames the lines: lines holding CR, LF or CR LF are split, the meta block is added when cached
+    // data changed, and the MD5 line ends the reply.
+    virtual void SendReply(std::vector<std::string> lines);
+    virtual void ReplyLine(std::string_view text);
+    // The XML declaration, then the lines.
+    virtual void ReplyXml(std::vector<std::string> lines);
+    virtual void ReplyXmlText(std::string_view text);
+    // "FAIL", the code and the message (the code's text in the request's language when message is
+    // empty), logged with the request; details go to the log only.
+    virtual void ReplyError(int code, std::string_view message = {}, int detailNumber = 0,
+                            const std::vector<std::string>* details = nullptr);
+
+    bool ReplySent() const { return FReplySent; }
+    // The translation shell of this request's texts.
+    Velmocommons::TShellIndex Language() const { return FLanguage; }
+    const TPostArray& Fields() const { return FFields; }
+
+protected:
+    TVelmoServer& Server() const { return *FServer; }
+    const THttpRequestInfo& RequestInfo() const { return *FRequest; }
+
+    // The text of an error code the framework does not know (0, 26, 49 and up).
+    virtual std::string GetCustomErrorText(int code, int detailNumber) = 0;
+    virtual bool IsActionAllowed(int action);
+
+    // Session and rights. Until sessions exist no request belongs to a logged-in session.
+    virtual bool LoadSession();
+    // False when the session has timed out.
+    virtual bool TouchSession();
+    virtual void ExpireSession();
+    // Ends the session: logs the logout, releases its locks and deletes it (the reply is the caller's).
+    virtual void Logout();
+    virtual bool LoadAccessRights(int userId);
+    // Whether the rights allow action 51 (or the user is an administrator).
+    virtual bool MayRunExtendedActions();
+    // The id of the client's session; a variable of the session ("id", "login"), empty without one.
+    virtual std::string SessionId() const;
+    virtual std::string SessionVariable(std::string_view name) const;
+    virtual void SelectClientLanguage();
+
+    // Action handlers.
+    virtual void GetUserStatus();
+    virtual void GetSessionPolicy();
+    virtual void Login();
+    virtual void HandleAction9() {}
+    virtual void HandleAction13() {}
+    virtual void HandleAction18() {}
+    virtual void SelectQuery();
+    virtual void InsertObject();
+    virtual void UpdateObject();
+    virtual void LoadObject();
+    virtual void UnlockObjects();
+    virtual void DeleteObjects();
+    virtual void IsObjectLocked();
+    virtual void ObjectExists();
+    virtual void CountObjects();
+    virtual void ImportCsv();
+    virtual void GetObjectFieldIds();
+    virtual void TerminateSession();
+    virtual void GetDbAliases();
+    virtual void GetCsvCapabilities();
+    virtual void ExtendedAction() = 0;
+
+    // Set by handlers that change objects clients cache as dictionaries or lists: the reply then
+    // carries the meta block and every other session gets it with its next reply.
+    bool FDictionariesChanged = false;
+    bool FListsChanged = false;
+
+    void ReplyDatabaseError(int code) override;
+    bool ErrorReplied() const override { return FErrorReplied; }
+
+private:
+    void Dispatch();
+    void DispatchSessionAction(int action);
+    void AppendMetaBlock(std::vector<std::string>& lines);
+    // The form fields as "name=value" lines with every secret value left empty.
+    std::vector<std::string> LoggableRequestLines() const;
+    void ReplyNotBuilt();
+
+    TVelmoServer* FServer = nullptr;
+    const THttpRequestInfo* FRequest = nullptr;
+    THttpResponseInfo* FResponse = nullptr;
+    TPostArray FFields;
+    Velmocommons::TShellIndex FLanguage = 0;
+    bool FReplySent = false;
+    bool FErrorReplied = false;
+    bool FAccessRightsLoaded = false;
+    std::string FReplyStream;
+};
+
+} // namespace Velmoserver
