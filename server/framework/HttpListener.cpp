@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -86,6 +87,9 @@ void THttpListener::Start(const std::string& address, int port, const TTlsFiles*
     if (FImpl) {
         return;
     }
+    // A client that goes away mid-reply must not end the process: TLS writes to the socket with
+    // plain write(), which raises SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     auto impl = std::make_unique<TImpl>();
     if (tls) {
         std::string failure;

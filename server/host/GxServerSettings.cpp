@@ -1,0 +1,103 @@
+#include "server/host/GxServerSettings.h"
+
+#include "foundation/VatRateTexts.h"
+
+#include <array>
+#include <string_view>
+
+namespace Velmoserver {
+
+using namespace Velmocommons;
+
+namespace {
+
+constexpr std::string_view SectionKsef = "KSEF";
+
+struct TSwitchKey
+{
+    std::string_view Section;
+    std::string_view Key;
+    bool TGxServerSettings::*Value;
+};
+
+constexpr std::array<TSwitchKey, 5> Switches = {{
+    {"REGON", "EnableRegonSearch", &TGxServerSettings::EnableRegonSearch},
+    {"VIES", "EnableViesSearch", &TGxServerSettings::EnableViesSearch},
+    {"VATREGISTER", "EnableVatRegisterSearch", &TGxServerSettings::EnableVatRegisterSearch},
+    {"NBP", "EnableCurrencySearch", &TGxServerSettings::EnableCurrencySearch},
+    {SectionKsef, "KsefConfigure", &TGxServerSettings::KsefConfigure},
+}};
+
+struct TPathKey
+{
+    std::string_view Key;
+    std::string TGxServerSettings::*Value;
+};
+
+constexpr std::array<TPathKey, 8> Paths = {{
+    {"KsefAccessCerFilePath", &TGxServerSettings::KsefAccessCerFilePath},
+    {"KsefAccessKeyFilePath", &TGxServerSettings::KsefAccessKeyFilePath},
+    {"KsefOfflineCerFilePath", &TGxServerSettings::KsefOfflineCerFilePath},
+    {"KsefOfflineKeyFilePath", &TGxServerSettings::KsefOfflineKeyFilePath},
+    {"KsefDemoAccessCerFilePath", &TGxServerSettings::KsefDemoAccessCerFilePath},
+    {"KsefDemoAccessKeyFilePath", &TGxServerSettings::KsefDemoAccessKeyFilePath},
+    {"KsefDemoOfflineCerFilePath", &TGxServerSettings::KsefDemoOfflineCerFilePath},
+    {"KsefDemoOfflineKeyFilePath", &TGxServerSettings::KsefDemoOfflineKeyFilePath},
+}};
+
+std::int32_t CheckedKsefMode(std::int32_t mode)
+{
+    return mode == 2 || mode == 3 ? mode : 2;
+}
+
+} // namespace
+
+void TGxServerSettings::DoLoad(TDBSafeMemIniFile& ini)
+{
+    TVelmoServerSettings::DoLoad(ini);
+    for (const TSwitchKey& entry : Switches) {
+        this->*entry.Value = ini.ReadBool(entry.Section, entry.Key, this->*entry.Value);
+    }
+    KsefMode = CheckedKsefMode(ini.ReadInteger(SectionKsef, "KsefMode", KsefMode));
+    for (const TPathKey& entry : Paths) {
+        this->*entry.Value = AnsiTrimText(ini.ReadString(SectionKsef, entry.Key, this->*entry.Value));
+    }
+}
+
+void TGxServerSettings::DoSave(TDBSafeMemIniFile& ini) const
+{
+    TVelmoServerSettings::DoSave(ini);
+    for (const TSwitchKey& entry : Switches) {
+        ini.WriteBool(entry.Section, entry.Key, this->*entry.Value);
+    }
+    ini.WriteInteger(SectionKsef, "KsefMode", KsefMode);
+    for (const TPathKey& entry : Paths) {
+        ini.WriteString(SectionKsef, entry.Key, this->*entry.Value);
+    }
+}
+
+void TGxServerSettings::DoLoad(const TRegistryKey& key)
+{
+    TVelmoServerSettings::DoLoad(key);
+    for (const TSwitchKey& entry : Switches) {
+        this->*entry.Value = ReadBool(key, entry.Key, this->*entry.Value);
+    }
+    KsefMode = CheckedKsefMode(ReadInteger(key, "KsefMode", KsefMode));
+    for (const TPathKey& entry : Paths) {
+        this->*entry.Value = ReadString(key, entry.Key, this->*entry.Value);
+    }
+}
+
+void TGxServerSettings::DoSave(const TRegistryKey& key) const
+{
+    TVelmoServerSettings::DoSave(key);
+    for (const TSwitchKey& entry : Switches) {
+        WriteBool(key, entry.Key, this->*entry.Value);
+    }
+    WriteInteger(key, "KsefMode", KsefMode);
+    for (const TPathKey& entry : Paths) {
+        WriteString(key, entry.Key, this->*entry.Value);
+    }
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/framework/VelmoServerSettings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Velmoserver {
+
+// The settings file kvserver.ini of the database server: the framework's listener and log switches,
+// and the switches of the public-register look-ups and of the KSeF configuration handed to clients.
+class TGxServerSettings : public TVelmoServerSettings
+{
+public:
+    TGxServerSettings() { Port = 4501; }
+
+    bool EnableRegonSearch = true;
+    bool EnableViesSearch = true;
+    bool EnableVatRegisterSearch = true;
+    bool EnableCurrencySearch = true;
+    bool KsefConfigure = false;
+    // 2 demo, 3 production; any other value read becomes 2.
+    std::int32_t KsefMode = 2;
+    std::string KsefAccessCerFilePath;
+    std::string KsefAccessKeyFilePath;
+    std::string KsefOfflineCerFilePath;
+    std::string KsefOfflineKeyFilePath;
+    std::string KsefDemoAccessCerFilePath;
+    std::string KsefDemoAccessKeyFilePath;
+    std::string KsefDemoOfflineCerFilePath;
+    std::string KsefDemoOfflineKeyFilePath;
+
+protected:
+    void DoLoad(Velmocommons::TDBSafeMemIniFile& ini) override;
+    void DoSave(Velmocommons::TDBSafeMemIniFile& ini) const override;
+    void DoLoad(const Velmocommons::TRegistryKey& key) override;
+    void DoSave(const Velmocommons::TRegistryKey& key) const override;
+};
+
+} // namespace Velmoserver

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "server/framework/VelmoServer.h"
+#include "server/framework/VelmoServerThread.h"
+
+#include <memory>
+
+namespace Velmoserver {
+
+// The server kvserver runs: the framework with its core schema, configured from kvserver.ini.
+// The business server takes its place once it exists; until then the business actions answer
+// "operation not supported".
+class TKvServer : public TVelmoServer
+{
+public:
+    TKvServer() { FPort = 4501; }
+    ~TKvServer() override { SetActive(false); }
+
+protected:
+    void CreateSettings() override;
+    // A file that cannot be read or written is a warning: the defaults or the old file stay.
+    void LoadConfiguration() override;
+    void UpdateConfigurationFile() override;
+    std::unique_ptr<TVelmoServerThread> CreateRequestObject() override;
+};
+
+class TKvServerThread : public TVelmoServerThread
+{
+protected:
+    // No business error codes yet.
+    std::string GetCustomErrorText(int code, int detailNumber) override;
+    void ExtendedAction() override;
+    void RegisterBusinessSqlFunctions(sqlite3* connection) override;
+};
+
+} // namespace Velmoserver

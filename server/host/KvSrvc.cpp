@@ -1,0 +1,97 @@
+#include "server/host/KvSrvc.h"
+
+#include "foundation/GuiTransl.h"
+#include "server/host/KvServer.h"
+
+#include <signal.h>
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+namespace Velmoserver {
+
+using namespace Velmocommons;
+
+namespace {
+
+// The shell parts of the server's texts: general texts, then the server's own (error texts).
+constexpr std::array<int, 2> PolishShell = {20102, 10002};
+constexpr std::array<int, 2> EnglishShell = {20103, 10003};
+
+// Polish is shell 0 and active; English is shell 1. False with the reason when a part is missing.
+bool LoadLanguageShells(std::string& failure)
+{
+    InitGUITransl();
+    const bool loaded = GTL_LoadMultiPartShellRes(PolishShell) && GTL_ActivateShell(GTL_CreateNewShell()) &&
+                        GTL_LoadMultiPartShellRes(EnglishShell);
+    if (!loaded) {
+        failure = "Unable to load the language shells: " + GTL_LastLoadError();
+    }
+    GTL_ActivateShell(0);
+    return loaded;
+}
+
+void CreateDataFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    if (error || !std::filesystem::is_directory(folder)) {
+        throw std::system_error(error, "Unable to create the data folder " + folder.string());
+    }
+}
+
+sigset_t StopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    return signals;
+}
+
+} // namespace
+
+TKvSrvc::TKvSrvc() = default;
+
+TKvSrvc::~TKvSrvc() = default;
+
+int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
+{
+    const sigset_t stopSignals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    std::string failure;
+    if (!LoadLanguageShells(failure)) {
+        std::cerr << "kvserver: " << failure << std::endl;
+        return 1;
+    }
+    try {
+        CreateDataFolder(dataFolder);
+        FServer = std::make_unique<TKvServer>();
+        FServer->SetDataDirectory(dataFolder);
+        FServer->SetConfigurationPath(dataFolder / "kvserver.ini");
+        FServer->SetDatabasePath((dataFolder / "kv.dat").string());
+        FServer->Initialize(true);
+        FServer->SetActive(true);
+    } catch (const std::exception& error) {
+        if (FServer && FServer->Log()) {
+            FServer->Log()->Error("The server could not start", error.what());
+        }
+        std::cerr << "kvserver: the server could not start: " << error.what() << std::endl;
+        FServer.reset();
+        return 1;
+    }
+
+    int received = 0;
+    while (sigwait(&stopSignals, &received) != 0) {
+    }
+    FServer->SetActive(false);
+    FServer.reset();
+    return 0;
+}
+
+} // namespace Velmoserver

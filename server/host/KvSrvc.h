@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace Velmoserver {
+
+class TKvServer;
+
+// The life of the database server process: the language shells, the server on the data folder's
+// kvserver.ini and kv.dat, the listener, and the stop on SIGTERM or SIGINT (the service stop).
+class TKvSrvc
+{
+public:
+    TKvSrvc();
+    ~TKvSrvc();
+
+    // Runs until stopped: 0 after a clean stop; 1 when the server cannot start, after the reason
+    // went to standard error and, once the server's log exists, to its service log.
+    //
+    // Call it before the process starts any thread: it blocks SIGTERM and SIGINT for every thread
+    // so that only the wait here receives them.
+    int ServiceExecute(const std::filesystem::path& dataFolder);
+
+private:
+    std::unique_ptr<TKvServer> FServer;
+};
+
+} // namespace Velmoserver
