@@ -1,6 +1,7 @@
 #include "datacore/DataObjectFactory.h"
 
 #include "datacore/BasicDataObject.h"
+#include "datacore/CoreObjectTypes.h"
 #include "foundation/Exceptions.h"
 
 #include <algorithm>
@@ -29,10 +30,9 @@ TFactoryRegistry& Registry()
 
 } // namespace
 
-std::unique_ptr<TBasicDataObject> TDataObjectFactory::CreateCoreDataObject(unsigned, bool)
+std::unique_ptr<TBasicDataObject> TDataObjectFactory::CreateCoreDataObject(unsigned typeId, bool)
 {
-    // The table of the data core's own object types.
-    return nullptr;
+    return CreateCoreObjectType(typeId);
 }
 
 bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
