@@ -71,7 +71,6 @@ TSqliteConnection::TSqliteConnection(const std::string& path, TJournal journal)
     }
     try {
         sqlite3_busy_timeout(FHandle, BusyTimeout);
-        Execute("PRAGMA synchronous = FULL");
         if (journal == TJournal::WriteAheadLog) {
             UseWriteAheadLog();
         }
@@ -99,6 +98,8 @@ void TSqliteConnection::UseWriteAheadLog()
     if (std::string_view(reinterpret_cast<const char*>(mode)) != "wal") {
         throw EDatabaseError::FromSqlite("the journal could not be switched to write-ahead logging");
     }
+    // A commit must survive a power cut too, not only a crash of the program.
+    Execute("PRAGMA synchronous = FULL");
 }
 
 void TSqliteConnection::Execute(const std::string& sql)
@@ -106,6 +107,21 @@ void TSqliteConnection::Execute(const std::string& sql)
     std::string error;
     if (!TryExecute(sql, error)) {
         throw EDatabaseError::FromSqlite(error);
+    }
+}
+
+void TSqliteConnection::Execute(std::string_view sql, const TSqlParams& params)
+{
+    const TSqliteStatement statement = Prepare(sql);
+    if (!BindParams(statement.get(), params)) {
+        throw EDatabaseError::FromSqlite(LastError());
+    }
+    int result = SQLITE_ROW;
+    while (result == SQLITE_ROW) {
+        result = sqlite3_step(statement.get());
+    }
+    if (result != SQLITE_DONE) {
+        throw EDatabaseError::FromSqlite(LastError());
     }
 }
 

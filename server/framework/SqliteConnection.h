@@ -28,8 +28,8 @@ using TSqlParams = std::vector<TSqlValue>;
 bool BindParams(sqlite3_stmt* statement, const TSqlParams& params);
 
 // One SQLite connection to the database file, which it creates owner-only when missing. Every
-// connection waits up to BusyTimeout for another writer and syncs fully at commit; the file is kept
-// in write-ahead-log mode so that readers never block the writer. A transaction still open when
+// connection waits up to BusyTimeout for another writer. The file is kept in write-ahead-log mode,
+// so that readers never block the writer, with full syncs at commit. A transaction still open when
 // the connection goes is rolled back explicitly before the close.
 class TSqliteConnection
 {
@@ -49,14 +49,17 @@ public:
 
     sqlite3* Handle() const { return FHandle; }
 
-    // EDatabaseError when the file cannot be switched (it is no database, or another connection
-    // holds it in the old mode).
+    // Also syncs fully at commit. EDatabaseError when the file cannot be switched (it is no
+    // database, or another connection holds it in the old mode).
     void UseWriteAheadLog();
 
     // One or more statements; EDatabaseError with SQLite's message on failure.
     void Execute(const std::string& sql);
     // The same without raising: false with SQLite's message in error.
     bool TryExecute(const std::string& sql, std::string& error);
+    // One statement with values bound to its parameters 1..n, stepped to its end; EDatabaseError on
+    // failure.
+    void Execute(std::string_view sql, const TSqlParams& params);
     // The first statement of the text; EDatabaseError on failure.
     TSqliteStatement Prepare(std::string_view sql);
     // SQLite's message of the connection's last failure.

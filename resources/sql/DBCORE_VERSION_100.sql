@@ -1,0 +1,18 @@
+﻿create table tb_users (id integer primary key autoincrement not null, login varchar(128) unique not null, password varchar(128) not null, name varchar(128), privileges int not null, signature varchar(128), active boolean, password_expiration bigint);
+create table tb_objects (id integer primary key autoincrement not null, objtype int, objid int, sessionid varchar(255), lastaccess bigint);
+create table tb_objectshistory (id integer primary key autoincrement not null, objtype int, objid int, creation_time bigint, modification_time bigint, access_time bigint, created_by int, modified_by int, accessed_by int);
+create index objectshistory_objtype_index on tb_objectshistory (objtype);
+create index objectshistory_objid_index on tb_objectshistory (objid);
+create index objectshistory_created_by_index on tb_objectshistory (created_by);
+create index objectshistory_modified_by_index on tb_objectshistory (modified_by);
+create index objectshistory_accessed_by_index on tb_objectshistory (accessed_by);
+create table tb_sessions (id integer primary key autoincrement not null, user int, sessionid varchar(255), lastaccess bigint, updatedicts boolean);
+create table tb_settings (id integer primary key autoincrement not null, session_timeout int);
+create table tb_sysevents (id integer primary key autoincrement not null, value varchar(128));
+insert into tb_sysevents (id, value) values (1, 'zalogowanie');
+insert into tb_sysevents (id, value) values (2, 'wylogowanie');
+insert into tb_sysevents (id, value) values (3, 'wygaśnięcie sesji');
+create table tb_history (id integer primary key autoincrement not null, event int, user int, ip varchar(32), time bigint);
+create table tb_memodicts (id integer primary key autoincrement not null, dictid int, value text);
+create index if not exists memodicts_dictid_index on tb_memodicts (dictid);
+update tb_database set core_version = 'VELMOSERVER_VERSIGN_100';

@@ -1,0 +1,78 @@
+#include "server/framework/DbValueConversions.h"
+
+#include "foundation/DateUtils.h"
+#include "foundation/Exceptions.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Velmoserver {
+
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 86400;
+constexpr std::int64_t UnixEpochDay = 25569; // 1970-01-01 as a TDateTime
+// Beyond the years 1 to 9999 either way, and small enough to count in milliseconds.
+constexpr std::int64_t SecondsLimit = 4000000 * SecondsPerDay;
+
+} // namespace
+
+std::int64_t DateTimeToUnixSeconds(Velmocommons::TDateTime value)
+{
+    const Velmocommons::TDateParts date = Velmocommons::DecodeDate(value);
+    const std::optional<Velmocommons::TDateTime> day =
+        Velmocommons::TryEncodeDate(date.year, date.month, date.day);
+    if (!day) {
+        throw Velmocommons::EConvertError("The date is outside the range from year 1 to year 9999.");
+    }
+    return (static_cast<std::int64_t>(*day) - UnixEpochDay) * SecondsPerDay + SecondsOfDay(value);
+}
+
+Velmocommons::TDateTime UnixSecondsToDateTime(std::int64_t seconds)
+{
+    const std::optional<Velmocommons::TDateTime> value =
+        seconds > -SecondsLimit && seconds < SecondsLimit
+            ? Velmocommons::TryIncMilliSecond(static_cast<Velmocommons::TDateTime>(UnixEpochDay),
+                                              seconds * 1000)
+            : std::nullopt;
+    if (!value) {
+        throw Velmocommons::EConvertError("The time " + std::to_string(seconds) +
+                                          " is outside the range from year 1 to year 9999.");
+    }
+    return *value;
+}
+
+std::int64_t NowAsUnixSeconds()
+{
+    return DateTimeToUnixSeconds(Velmocommons::Now());
+}
+
+std::int64_t SecondsOfDay(Velmocommons::TDateTime value)
+{
+    const Velmocommons::TTimeParts time = Velmocommons::DecodeTime(value);
+    return time.hour * 3600 + time.minute * 60 + time.second;
+}
+
+Velmocommons::TDateTime TimeFromSecondsOfDay(std::int64_t seconds)
+{
+    if (seconds < 0) {
+        return 0;
+    }
+    const auto clamped = static_cast<int>(std::min<std::int64_t>(seconds, SecondsPerDay - 1));
+    return *Velmocommons::TryEncodeTime(clamped / 3600, clamped % 3600 / 60, clamped % 60);
+}
+
+std::string EscapeSqlQuotes(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        escaped += c;
+        if (c == '\'') {
+            escaped += '\'';
+        }
+    }
+    return escaped;
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,99 @@
+#include "server/framework/DbValueConversions.h"
+
+#include "foundation/DateTimeCore.h"
+#include "foundation/DbValueUtils.h"
+#include "foundation/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+using namespace Velmoserver;
+using Velmocommons::DateTimeToSqlText;
+using Velmocommons::SqlTextToDateTime;
+
+namespace {
+
+TEST(DbValueConversionsTest, DateTimesAreWallClockSecondsSince1970WithoutAZoneShift)
+{
+    struct TCase
+    {
+        const char* text;
+        std::int64_t seconds;
+    };
+    const TCase cases[] = {
+        {"1970-01-01 00:00:00", 0},
+        {"1969-12-31 23:59:59", -1},
+        // Neither the hour the clocks go forward nor the one they go back moves the count.
+        {"2024-03-31 02:30:00", 1711852200},
+        {"2024-10-27 02:30:00", 1729996200},
+        {"1899-12-30 00:00:00", -2209161600},
+        {"1899-12-29 06:00:00", -2209226400},
+        {"0001-01-01 00:00:00", -62135596800},
+        {"9999-12-31 23:59:59", 253402300799},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DateTimeToUnixSeconds(SqlTextToDateTime(c.text)), c.seconds);
+        EXPECT_EQ(DateTimeToSqlText(UnixSecondsToDateTime(c.seconds)), c.text);
+    }
+    EXPECT_EQ(DateTimeToUnixSeconds(SqlTextToDateTime("2024-01-01 12:00:00") + 0.999 / 86400), 1704110400);
+    EXPECT_THROW(UnixSecondsToDateTime(253402300800), Velmocommons::EConvertError);
+    EXPECT_THROW(UnixSecondsToDateTime(-62135596801), Velmocommons::EConvertError);
+    EXPECT_THROW(UnixSecondsToDateTime(INT64_MAX), Velmocommons::EConvertError);
+}
+
+TEST(DbValueConversionsTest, NowIsTheLocalWallClock)
+{
+    const std::time_t utc = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&utc, &local);
+    const std::int64_t expected = static_cast<std::int64_t>(utc) + local.tm_gmtoff;
+    const std::int64_t now = NowAsUnixSeconds();
+    EXPECT_GE(now, expected);
+    EXPECT_LE(now, expected + 5);
+}
+
+TEST(DbValueConversionsTest, TimesOfDayAreSecondsSinceMidnight)
+{
+    const auto time = [](int h, int m, int s, int ms) { return *Velmocommons::TryEncodeTime(h, m, s, ms); };
+    EXPECT_EQ(SecondsOfDay(time(23, 59, 59, 999)), 86399);
+    EXPECT_EQ(SecondsOfDay(time(12, 34, 56, 0)), 45296);
+    EXPECT_EQ(SecondsOfDay(SqlTextToDateTime("2024-05-01 00:00:01")), 1);
+    EXPECT_EQ(SecondsOfDay(SqlTextToDateTime("1899-12-29 06:00:00")), 21600);
+
+    struct TCase
+    {
+        std::int64_t seconds;
+        const char* text;
+    };
+    const TCase cases[] = {{0, "00:00:00"}, {45296, "12:34:56"}, {86399, "23:59:59"}, {90000, "23:59:59"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(Velmocommons::TimeToSqlText(TimeFromSecondsOfDay(c.seconds)), c.text);
+        EXPECT_LT(TimeFromSecondsOfDay(c.seconds), 1.0);
+    }
+    EXPECT_EQ(TimeFromSecondsOfDay(-5), 0.0);
+}
+
+TEST(DbValueConversionsTest, EscapeSqlQuotesDoublesEverySingleQuote)
+{
+    struct TCase
+    {
+        const char* text;
+        const char* escaped;
+    };
+    const TCase cases[] = {
+        {"O'Brien", "O''Brien"},
+        {"''", "''''"},
+        {"", ""},
+        {"zażółć \"gęślą\"", "zażółć \"gęślą\""},
+        {"x'); DROP TABLE tb_users; --", "x''); DROP TABLE tb_users; --"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(EscapeSqlQuotes(c.text), c.escaped);
+    }
+}
+
+} // namespace
