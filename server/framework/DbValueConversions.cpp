@@ -1,7 +1,11 @@
 #include "server/framework/DbValueConversions.h"
 
+#include "datacore/ObjectProperty.h"
 #include "foundation/DateUtils.h"
+#include "foundation/DbValueUtils.h"
 #include "foundation/Exceptions.h"
+#include "foundation/FormatSettings.h"
+#include "foundation/NumUtils.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,7 +19,49 @@ constexpr std::int64_t UnixEpochDay = 25569; // 1970-01-01 as a TDateTime
 // Beyond the years 1 to 9999 either way, and small enough to count in milliseconds.
 constexpr std::int64_t SecondsLimit = 4000000 * SecondsPerDay;
 
+std::int64_t ColumnSeconds(std::string_view text)
+{
+    // Column texts are written without regional separators.
+    return Velmocommons::TextToInt64(text, Velmocommons::TFormatSettings());
+}
+
 } // namespace
+
+std::string PropertyToColumnText(const Datacore::TObjectProperty& property)
+{
+    switch (property.GetType()) {
+    case Velmocommons::ctDateTime:
+        return std::to_string(DateTimeToUnixSeconds(Velmocommons::SqlTextToDateTime(property.AsString())));
+    case Velmocommons::ctDate:
+        return std::to_string(DateTimeToUnixSeconds(Velmocommons::SqlTextToDate(property.AsString())));
+    case Velmocommons::ctTime:
+        return std::to_string(SecondsOfDay(Velmocommons::SqlTextToTime(property.AsString())));
+    default:
+        return property.AsUtf8();
+    }
+}
+
+std::string PropertyToSqlText(const Datacore::TObjectProperty& property)
+{
+    return EscapeSqlQuotes(PropertyToColumnText(property));
+}
+
+void PropertyFromSqlText(Datacore::TObjectProperty& property, std::string_view text)
+{
+    switch (property.GetType()) {
+    case Velmocommons::ctDateTime:
+        property.SetAsString(Velmocommons::DateTimeToSqlText(UnixSecondsToDateTime(ColumnSeconds(text))));
+        break;
+    case Velmocommons::ctDate:
+        property.SetAsString(Velmocommons::DateToSqlText(UnixSecondsToDateTime(ColumnSeconds(text))));
+        break;
+    case Velmocommons::ctTime:
+        property.SetAsString(Velmocommons::TimeToSqlText(TimeFromSecondsOfDay(ColumnSeconds(text))));
+        break;
+    default:
+        property.SetAsUtf8(text);
+    }
+}
 
 std::int64_t DateTimeToUnixSeconds(Velmocommons::TDateTime value)
 {

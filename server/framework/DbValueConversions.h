@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace Datacore {
+class TObjectProperty;
+} // namespace Datacore
+
 namespace Velmoserver {
 
 // Column forms of values in the server's database. Times are whole seconds since 1970-01-01 00:00
@@ -24,6 +28,17 @@ std::int64_t SecondsOfDay(Velmocommons::TDateTime value);
 // The time of day without a date; a negative number gives the empty value 0, one above 86399 is
 // taken as 86399.
 Velmocommons::TDateTime TimeFromSecondsOfDay(std::int64_t seconds);
+
+// The column form of a property's value: Unix seconds for a date-time and for a date (at midnight),
+// seconds since midnight for a time, the UTF-8 text form for every other kind. This is the value to
+// bind as a parameter.
+std::string PropertyToColumnText(const Datacore::TObjectProperty& property);
+// The same with its quotes doubled (EscapeSqlQuotes), for SQL text.
+std::string PropertyToSqlText(const Datacore::TObjectProperty& property);
+// Sets the property from a column's text; an empty (NULL) column reads as 0: 1970-01-01 00:00 for a
+// date-time or a date, midnight for a time. A date column keeps only its date. EConvertError for
+// a date-time column that is no number or lies outside the years 1 to 9999.
+void PropertyFromSqlText(Datacore::TObjectProperty& property, std::string_view text);
 
 // Every single quote doubled, ready to stand between single quotes in SQL text: the one quoting
 // function of the server, for the few places that build a text value into SQL (bind parameters

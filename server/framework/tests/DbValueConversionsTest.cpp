@@ -1,5 +1,7 @@
 #include "server/framework/DbValueConversions.h"
 
+#include "datacore/BasicDataObject.h"
+#include "datacore/TypedProperties.h"
 #include "foundation/DateTimeCore.h"
 #include "foundation/DbValueUtils.h"
 #include "foundation/Exceptions.h"
@@ -13,6 +15,81 @@ using Velmocommons::DateTimeToSqlText;
 using Velmocommons::SqlTextToDateTime;
 
 namespace {
+
+// One property of each kind that has its own column form, and two that pass their text.
+class TValuesObject : public Datacore::TBasicDataObject
+{
+public:
+    TValuesObject() : TBasicDataObject(390) {}
+
+    Datacore::TDateTimeProperty created{*this, 0, 3901};
+    Datacore::TDateProperty due{*this, 0, 3902};
+    Datacore::TTimeProperty at{*this, 0, 3903};
+    Datacore::TVarcharProperty name{*this, "", 3904};
+    Datacore::TIntegerProperty count{*this, 0, 3905};
+    Datacore::TTextProperty note{*this, "", 3906};
+};
+
+TEST(DbValueConversionsTest, PropertiesRoundTripThroughTheirColumnForms)
+{
+    TValuesObject object;
+    struct TCase
+    {
+        Datacore::TObjectProperty& property;
+        const char* value;
+        const char* sqlText;
+        const char* columnText;
+    };
+    const TCase cases[] = {
+        {object.created, "2024-03-31 02:30:00", "1711852200", "1711852200"},
+        {object.created, "1899-12-30 00:00:00", "-2209161600", "-2209161600"},
+        {object.due, "2024-03-31", "1711843200", "1711843200"},
+        {object.at, "23:59:59", "86399", "86399"},
+        {object.at, "00:00:00", "0", "0"},
+        {object.name, "O'Brien", "O''Brien", "O'Brien"},
+        {object.name, "Zażółć 'gęślą'", "Zażółć ''gęślą''", "Zażółć 'gęślą'"},
+        {object.count, "-42", "-42", "-42"},
+        {object.note, "two\r\nlines", "two\r\nlines", "two\r\nlines"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        c.property.SetAsString(c.value);
+        EXPECT_EQ(PropertyToSqlText(c.property), c.sqlText);
+        EXPECT_EQ(PropertyToColumnText(c.property), c.columnText);
+        c.property.Clear();
+        PropertyFromSqlText(c.property, c.columnText);
+        EXPECT_EQ(c.property.AsString(), c.value);
+    }
+}
+
+TEST(DbValueConversionsTest, ColumnsReadIntoTheKindOfTheProperty)
+{
+    TValuesObject object;
+    struct TCase
+    {
+        Datacore::TObjectProperty& property;
+        const char* column;
+        const char* value;
+    };
+    const TCase cases[] = {
+        {object.created, "", "1970-01-01 00:00:00"},
+        {object.due, "", "1970-01-01"},
+        {object.at, "", "00:00:00"},
+        {object.due, "1711852200", "2024-03-31"}, // not at midnight: the time goes
+        {object.at, "90000", "23:59:59"},
+        {object.at, "-5", "00:00:00"},
+        {object.created, "1711852200.0", "2024-03-31 02:30:00"},
+        {object.name, "O''Brien", "O''Brien"}, // a column holds the value itself
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " -> " + c.value);
+        c.property.SetAsString("1999-01-01 01:01:01");
+        PropertyFromSqlText(c.property, c.column);
+        EXPECT_EQ(c.property.AsString(), c.value);
+    }
+    EXPECT_THROW(PropertyFromSqlText(object.created, "253402300800"), Velmocommons::EConvertError);
+    EXPECT_THROW(PropertyFromSqlText(object.created, "-"), Velmocommons::EConvertError);
+}
 
 TEST(DbValueConversionsTest, DateTimesAreWallClockSecondsSince1970WithoutAZoneShift)
 {
