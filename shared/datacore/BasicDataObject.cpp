@@ -48,8 +48,21 @@ void TBasicDataObject::GetFields(TDBFields& fields) const
 
 void TBasicDataObject::SetFields(const TDBFields& fields)
 {
+    // Fields mostly come in property order, one per column; then field i is the first of its
+    // column and each property finds its field in one step.
+    TColsRange seen;
+    bool distinct = true;
+    for (const TDBField& field : fields) {
+        distinct = distinct && !seen.Contains(field.column);
+        seen.Include(field.column);
+    }
     for (int i = 0; i < GetPropertyCount(); ++i) {
         TObjectProperty* property = GetProperty(i);
+        const auto index = static_cast<std::size_t>(i);
+        if (distinct && index < fields.size() && fields[index].column == property->GetColumnId()) {
+            property->SetAsString(fields[index].value);
+            continue;
+        }
         const auto field = std::find_if(fields.begin(), fields.end(), [&](const TDBField& candidate) {
             return candidate.column == property->GetColumnId();
         });

@@ -236,18 +236,28 @@ void TBasicDataObject::UpdateFromXml(XmlElement record, bool skipSubRecordsWhenN
     ReadCommonAttributes(record);
 
     TDBFields fields;
+    fields.reserve(static_cast<std::size_t>(GetPropertyCount()));
     std::vector<XmlElement> records;
     for (const XmlElement child : record.ChildElements()) {
         const std::string name = Velmocommons::GetXmlElementName(child);
         if (name == "record") {
             records.push_back(child);
         } else if (name == "fld") {
-            const std::optional<std::string> column = AttributeText(child, "column");
-            if (!column || !child.Attribute("value"))
+            const XmlAttribute column = child.Attribute("column");
+            const XmlAttribute value = child.Attribute("value");
+            if (!column || !value)
                 continue;
-            const std::uint16_t columnId = ColumnOf(*column);
-            const bool blob = dynamic_cast<const TBlobProperty*>(FindProperty(columnId)) != nullptr;
-            fields.push_back({columnId, *AttributeText(child, "value", blob), 0});
+            const std::uint16_t columnId = ColumnOf(Velmocommons::GetXmlAttributeText(column, false));
+            // Fields mostly come in property order, so the property at the field's place is tried
+            // before the search.
+            const std::size_t place = fields.size();
+            const TObjectProperty* property =
+                place < static_cast<std::size_t>(GetPropertyCount()) &&
+                        GetProperty(static_cast<int>(place))->GetColumnId() == columnId
+                    ? GetProperty(static_cast<int>(place))
+                    : FindProperty(columnId);
+            const bool blob = dynamic_cast<const TBlobProperty*>(property) != nullptr;
+            fields.push_back({columnId, Velmocommons::GetXmlAttributeText(value, blob), 0});
         }
     }
     SetFields(fields);
