@@ -1,4 +1,5 @@
 #include "datacore/BasicDataObject.h"
+#include "datacore/DataObjectOfType.h"
 #include "datacore/TypedProperties.h"
 
 #include <benchmark/benchmark.h>
@@ -29,15 +30,10 @@ namespace {
 constexpr int ObjectCount = 10000;
 
 // Thirty columns of mixed kinds, as a business class declares them.
-class TBenchObject : public TBasicDataObject
+class TBenchObject : public TDataObjectOfType<4000>
 {
 public:
-    static constexpr std::uint16_t TypeId = 4000;
-
-    explicit TBenchObject(TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0)
-        : TBasicDataObject(TypeId, owner, linkColumn)
-    {
-    }
+    using TDataObjectOfType::TDataObjectOfType;
 
     TUnsignedIntegerProperty customerId{*this, 0, 4001};
     TUnsignedIntegerProperty warehouseId{*this, 0, 4002};

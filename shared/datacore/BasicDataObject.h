@@ -17,18 +17,8 @@ namespace Datacore {
 
 // The one generic record of the system: a type id (the table id), an id, typed properties (one per
 // column), owned sub-objects (single objects and lists), the column ranges that steer saving and
-// loading, and state flags. A business class derives from it and declares its properties as
-// members, which attach themselves in declaration order:
-//
-//   class TCustomer : public TBasicDataObject
-//   {
-//   public:
-//       explicit TCustomer(TBasicDataObject* owner = nullptr, std::uint16_t link = 0, bool ref = false)
-//           : TBasicDataObject(17, owner, link, ref) {}
-//       TVarcharProperty name{*this, "", 170};
-//       TCurrencyProperty credit{*this, {}, 171, "V3"};
-//   };
-//
+// loading, and state flags. A business class derives from it (usually through TDataObjectOfType)
+// and declares its properties as members, which attach themselves in declaration order.
 // An object and its tree belong to one thread at a time.
 class TBasicDataObject
 {

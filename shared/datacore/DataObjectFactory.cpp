@@ -35,6 +35,14 @@ std::unique_ptr<TBasicDataObject> TDataObjectFactory::CreateCoreDataObject(unsig
     return CreateCoreObjectType(typeId);
 }
 
+std::unique_ptr<TBasicDataObject> CreateFromTable(std::span<const TDataObjectType> table, unsigned typeId,
+                                                  bool referential)
+{
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const TDataObjectType& type) { return type.typeId == typeId; });
+    return row == table.end() ? nullptr : row->create(referential);
+}
+
 bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
                             std::string_view requiredVersion, std::string_view availableVersion)
 {

@@ -32,6 +32,23 @@ public:
     virtual bool IsKnownDataVersion(std::string_view version) = 0;
 };
 
+// One row of a factory's table of classes.
+struct TDataObjectType
+{
+    unsigned typeId;
+    std::unique_ptr<TBasicDataObject> (*create)(bool referential);
+};
+
+// The creator of a table row: a T with no owner and link column 0.
+template <typename T> std::unique_ptr<TBasicDataObject> CreateDataObjectOf(bool referential)
+{
+    return std::make_unique<T>(nullptr, 0, referential);
+}
+
+// The object of the table's row for the type id; null when the table has none.
+std::unique_ptr<TBasicDataObject> CreateFromTable(std::span<const TDataObjectType> table, unsigned typeId,
+                                                  bool referential);
+
 // The rule of IsDataVersionAtLeast over an ordered list of tags (oldest first), in which a tag the
 // list does not hold ranks before every listed one.
 bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,

@@ -5,6 +5,7 @@
 
 #include "datacore/BasicDataObject.h"
 #include "datacore/DataObjectFactory.h"
+#include "datacore/DataObjectOfType.h"
 #include "datacore/TypedProperties.h"
 
 #include <algorithm>
@@ -27,16 +28,10 @@ public:
 };
 
 // One property of every kind; two columns appeared in V2, one only in V3, one is temporary.
-class TMixedObject : public TBasicDataObject
+class TMixedObject : public TDataObjectOfType<100>
 {
 public:
-    static constexpr std::uint16_t TypeId = 100;
-
-    explicit TMixedObject(TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
-                          bool referential = false)
-        : TBasicDataObject(TypeId, owner, linkColumn, referential)
-    {
-    }
+    using TDataObjectOfType::TDataObjectOfType;
 
     TBooleanProperty active{*this, true, 1001};
     TIntegerProperty count{*this, -3, 1002};
@@ -54,30 +49,22 @@ public:
 };
 
 // A small class for trees: its column 2001 holds an owner's id, 2002 a value.
-class TChildObject : public TBasicDataObject
+class TChildObject : public TDataObjectOfType<101>
 {
 public:
-    static constexpr std::uint16_t TypeId = 101;
-
-    explicit TChildObject(TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
-                          bool referential = false)
-        : TBasicDataObject(TypeId, owner, linkColumn, referential)
-    {
-    }
+    using TDataObjectOfType::TDataObjectOfType;
 
     TUnsignedIntegerProperty ownerId{*this, 0, 2001};
     TVarcharProperty value{*this, "", 2002};
 };
 
 // Holds the ids of two single sub-objects: an owned one (column 3002) and a referential one (3003).
-class TParentObject : public TBasicDataObject
+class TParentObject : public TDataObjectOfType<102>
 {
 public:
-    static constexpr std::uint16_t TypeId = 102;
-
     explicit TParentObject(TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                            bool referential = false)
-        : TBasicDataObject(TypeId, owner, linkColumn, referential)
+        : TDataObjectOfType(owner, linkColumn, referential)
     {
         new TChildObject(this, 3002, false);
         new TChildObject(this, 3003, true);
@@ -96,16 +83,12 @@ class TTestFactory : public TDataObjectFactory
 public:
     std::unique_ptr<TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
     {
-        switch (typeId) {
-        case TMixedObject::TypeId:
-            return std::make_unique<TMixedObject>(nullptr, 0, referential);
-        case TChildObject::TypeId:
-            return std::make_unique<TChildObject>(nullptr, 0, referential);
-        case TParentObject::TypeId:
-            return std::make_unique<TParentObject>(nullptr, 0, referential);
-        default:
-            return nullptr;
-        }
+        static constexpr TDataObjectType Types[] = {
+            {TMixedObject::TypeId, CreateDataObjectOf<TMixedObject>},
+            {TChildObject::TypeId, CreateDataObjectOf<TChildObject>},
+            {TParentObject::TypeId, CreateDataObjectOf<TParentObject>},
+        };
+        return CreateFromTable(Types, typeId, referential);
     }
     bool IsDataVersionAtLeast(std::string_view requiredVersion, std::string_view availableVersion) override
     {
