@@ -65,6 +65,13 @@ std::string QueryOf(const std::string& target)
     return mark == std::string::npos ? std::string() : target.substr(mark + 1);
 }
 
+// The library listens with a backlog of 5: more clients connecting at once lose their SYN and wait
+// a second or more for its retry. listen() again on the bound socket widens the queue.
+struct TBacklog : httplib::Server
+{
+    static void Widen(httplib::Server& server) { ::listen(server.*(&TBacklog::svr_sock_), SOMAXCONN); }
+};
+
 } // namespace
 
 struct THttpListener::TImpl
@@ -134,6 +141,7 @@ void THttpListener::Start(const std::string& address, int port, const TTlsFiles*
         throw Exception("Cannot bind " + address + ":" + std::to_string(port) +
                         (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
     }
+    TBacklog::Widen(server);
     impl->Thread = std::thread([&server, &ended = impl->Ended] {
         server.listen_after_bind();
         ended = true;

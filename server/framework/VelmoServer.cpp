@@ -11,6 +11,7 @@ using Velmocommons::Exception;
 TVelmoServer::~TVelmoServer()
 {
     FListener.reset();
+    FKeeper.reset();
     FLog.reset();
     FSettings.reset();
 }
@@ -37,14 +38,17 @@ void TVelmoServer::SetActive(bool active)
     FLog->Notice((active ? "Starting server on port " : "Shutting down server on port ") + port + ".");
     if (active) {
         try {
+            FKeeper = OpenConnection();
             StartListener();
         } catch (const std::exception& error) {
+            FKeeper.reset();
             FLog->Error("Unable to start server on port " + port, error.what());
             throw;
         }
         FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
     } else {
         FListener->Stop();
+        FKeeper.reset();
         FLog->Notice("Server on port " + port + " has been shut down.");
     }
 }
@@ -101,6 +105,7 @@ void TVelmoServer::Initialize(bool logEnabled)
     FLog->Notice("Starting server initialization. Version number " + Velmocommons::MyApp().FileVersion());
     LoadConfiguration();
     UpdateConfigurationFile();
+    InitializeDatabase();
     FLog->Notice("Server initialized successfully.");
     FInitialized = true;
 }
@@ -108,6 +113,21 @@ void TVelmoServer::Initialize(bool logEnabled)
 void TVelmoServer::CreateLog()
 {
     FLog = std::make_unique<TVelmoServerLog>(*this, FDataDirectory / "Logs");
+}
+
+void TVelmoServer::LogNotice(std::string_view text)
+{
+    FLog->Notice(text);
+}
+
+void TVelmoServer::LogWarning(std::string_view text, std::string_view message)
+{
+    FLog->Warning(text, message);
+}
+
+void TVelmoServer::LogError(std::string_view text, std::string_view message)
+{
+    FLog->Error(text, message);
 }
 
 void TVelmoServer::RaiseNotInitialized()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/framework/DatabaseLifecycle.h"
 #include "server/framework/HttpListener.h"
 #include "server/framework/VelmoServerLog.h"
 #include "server/framework/VelmoServerSettings.h"
@@ -13,19 +14,20 @@ namespace Velmoserver {
 
 class TVelmoServerThread;
 
-// The application server of a process: owns the HTTP(S) listener, the path of the database file,
-// the log and the settings, and turns every request into one request object. The business server
-// derives from it and supplies the request objects, the settings and the configuration file.
+// The application server of a process: owns the HTTP(S) listener, the database file (its life is
+// TDatabaseLifecycle's), the log and the settings, and turns every request into one request object.
+// The business server derives from it and supplies the request objects, the settings, the
+// configuration file, the catalogs and the business schema.
 //
 // Threads: Initialize and SetActive run on the service's thread before and after requests; while
 // the listener is active the request threads only read the server's fields and write its log. A
 // derived server stops the listener (SetActive(false)) before it is destroyed, as the requests under
 // way still call its operations.
-class TVelmoServer
+class TVelmoServer : public TDatabaseLifecycle
 {
 public:
     TVelmoServer() = default;
-    virtual ~TVelmoServer();
+    ~TVelmoServer() override;
     TVelmoServer(const TVelmoServer&) = delete;
     TVelmoServer& operator=(const TVelmoServer&) = delete;
 
@@ -37,7 +39,8 @@ public:
     // One request: its request object processes it and is destroyed; nothing escapes.
     virtual void OnCommandGet(const THttpRequestInfo& request, THttpResponseInfo& response);
 
-    // Prepares the server: log (its switch: logEnabled), settings, configuration file, database.
+    // Prepares the server: log (its switch: logEnabled), settings, configuration file, database
+    // (created or upgraded, and maintained).
     // Returns at once when done already. Raises on failure; the server then stays uninitialized.
     virtual void Initialize(bool logEnabled);
     bool Initialized() const { return FInitialized; }
@@ -52,7 +55,7 @@ public:
     // The port the listener is bound to while active (Port, or the free port taken for port 0).
     int ListeningPort() const;
 
-    const std::string& DatabasePath() const { return FDatabasePath; }
+    const std::string& DatabasePath() const override { return FDatabasePath; }
     void SetDatabasePath(std::string path) { FDatabasePath = std::move(path); }
     const std::filesystem::path& ConfigurationPath() const { return FConfigurationPath; }
     void SetConfigurationPath(std::filesystem::path path) { FConfigurationPath = std::move(path); }
@@ -79,6 +82,10 @@ protected:
 
     [[noreturn]] virtual void RaiseNotInitialized();
 
+    void LogNotice(std::string_view text) override;
+    void LogWarning(std::string_view text, std::string_view message) override;
+    void LogError(std::string_view text, std::string_view message) override;
+
     std::unique_ptr<TVelmoServerSettings> FSettings;
     std::int32_t FPort = 8080;
     bool FUseTls = false;
@@ -97,6 +104,9 @@ private:
     std::filesystem::path FDataDirectory;
     std::unique_ptr<TVelmoServerLog> FLog;
     std::unique_ptr<THttpListener> FListener;
+    // Open while the listener is: keeps the write-ahead log in place between requests, which would
+    // otherwise checkpoint and delete it whenever the last request connection closes.
+    std::unique_ptr<TSqliteConnection> FKeeper;
 };
 
 } // namespace Velmoserver

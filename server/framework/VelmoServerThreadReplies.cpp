@@ -1,5 +1,6 @@
 // The reply operations of the request object: framing with the meta block and the MD5 line, and the
 // numbered error replies.
+#include "server/framework/SchemaCatalogs.h"
 #include "server/framework/VelmoServer.h"
 #include "server/framework/VelmoServerConst.h"
 #include "server/framework/VelmoServerThread.h"
@@ -144,24 +145,34 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
 
 void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
 {
+    constexpr std::uint32_t SessionsTable = 8;
+    constexpr std::uint32_t SessionIdField = 153;
+    constexpr std::uint32_t UpdateDictsField = 155;
+    const std::string& table = GetTablesArray().GetTableName(SessionsTable);
+    const TFieldsArray& fields = GetFieldsArray();
+    const std::string& sessionId = fields.GetField(SessionIdField);
+    const std::string& updateDicts = fields.GetField(UpdateDictsField);
+    const std::string setFlag = "UPDATE " + table + " SET " + fields.GetColumnName(UpdateDictsField);
+
     const std::string session = SessionId();
     if (FDictionariesChanged || FListsChanged) {
         lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
         // Every other session learns of the change with its next reply.
-        ExecuteSql("UPDATE tb_sessions SET updatedicts = 1 WHERE sessionid IS NOT ?1", {session}, false);
+        ExecuteSql(setFlag + " = 1 WHERE " + sessionId + " IS NOT ?1", {session}, false);
         return;
     }
     if (session.empty()) {
         return;
     }
     TSqliteStatement statement;
-    if (!PrepareStatement("SELECT id FROM tb_sessions WHERE sessionid = ?1 AND updatedicts <> 0 LIMIT 1",
+    if (!PrepareStatement("SELECT * FROM " + table + " WHERE " + sessionId + " = ?1 AND " + updateDicts +
+                              " <> 0 LIMIT 1",
                           statement, false) ||
         !BindParams(statement.get(), {session}) || sqlite3_step(statement.get()) != SQLITE_ROW) {
         return;
     }
     lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
-    ExecuteSql("UPDATE tb_sessions SET updatedicts = 0 WHERE sessionid = ?1", {session}, false);
+    ExecuteSql(setFlag + " = 0 WHERE " + sessionId + " = ?1", {session}, false);
 }
 
 void TVelmoServerThread::ReplyError(int code, std::string_view message, int detailNumber,

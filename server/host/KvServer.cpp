@@ -1,9 +1,35 @@
 #include "server/host/KvServer.h"
 
+#include "server/framework/FieldsArray.h"
+#include "server/framework/ObjectsArray.h"
+#include "server/framework/TablesArray.h"
 #include "server/framework/VelmoServerConst.h"
 #include "server/host/GxServerSettings.h"
 
 namespace Velmoserver {
+
+namespace {
+
+// The catalogs of the framework's own tables, fields and object types.
+class TCoreTablesArray : public TTablesArray
+{
+protected:
+    void FillCustom() override {}
+};
+
+class TCoreFieldsArray : public TFieldsArray
+{
+protected:
+    void FillCustom(const TTablesArray&) override {}
+};
+
+class TCoreObjectsArray : public TObjectsArray
+{
+protected:
+    void FillCustom() override {}
+};
+
+} // namespace
 
 void TKvServer::CreateSettings()
 {
@@ -34,6 +60,35 @@ std::unique_ptr<TVelmoServerThread> TKvServer::CreateRequestObject()
 {
     return std::make_unique<TKvServerThread>();
 }
+
+std::unique_ptr<TTablesArray> TKvServer::CreateTablesArray()
+{
+    return std::make_unique<TCoreTablesArray>();
+}
+
+std::unique_ptr<TFieldsArray> TKvServer::CreateFieldsArray()
+{
+    return std::make_unique<TCoreFieldsArray>();
+}
+
+std::unique_ptr<TObjectsArray> TKvServer::CreateObjectsArray()
+{
+    return std::make_unique<TCoreObjectsArray>();
+}
+
+bool TKvServer::AcceptsCustomVersion(std::string_view version)
+{
+    return version.empty();
+}
+
+void TKvServer::UpgradeCustomSchema(TSqliteConnection&, std::string_view, std::string_view) {}
+
+bool TKvServer::CustomMaintenance()
+{
+    return true;
+}
+
+void TKvServer::UpdateCustomAuxiliaryData(TSqliteConnection&) {}
 
 std::string TKvServerThread::GetCustomErrorText(int, int)
 {

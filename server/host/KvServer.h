@@ -7,9 +7,10 @@
 
 namespace Velmoserver {
 
-// The server kvserver runs: the framework with its core schema, configured from kvserver.ini.
-// The business server takes its place once it exists; until then the business actions answer
-// "operation not supported".
+// The server kvserver runs: the framework with its core schema only, configured from kvserver.ini.
+// The business server takes its place once it exists; until then there are no business tables, a
+// file with a business schema version is refused, and the business actions answer "operation not
+// supported".
 class TKvServer : public TVelmoServer
 {
 public:
@@ -22,6 +23,16 @@ protected:
     void LoadConfiguration() override;
     void UpdateConfigurationFile() override;
     std::unique_ptr<TVelmoServerThread> CreateRequestObject() override;
+
+    std::unique_ptr<TTablesArray> CreateTablesArray() override;
+    std::unique_ptr<TFieldsArray> CreateFieldsArray() override;
+    std::unique_ptr<TObjectsArray> CreateObjectsArray() override;
+    // Only the blank business version.
+    bool AcceptsCustomVersion(std::string_view version) override;
+    void UpgradeCustomSchema(TSqliteConnection& connection, std::string_view from,
+                             std::string_view to) override;
+    bool CustomMaintenance() override;
+    void UpdateCustomAuxiliaryData(TSqliteConnection& connection) override;
 };
 
 class TKvServerThread : public TVelmoServerThread
