@@ -15,6 +15,9 @@
 
 namespace Datacore {
 
+class TUndoAction;
+class TVelmoProject;
+
 // The one generic record of the system: a type id (the table id), an id, typed properties (one per
 // column), owned sub-objects (single objects and lists), the column ranges that steer saving and
 // loading, and state flags. A business class derives from it (usually through TDataObjectOfType)
@@ -163,6 +166,19 @@ public:
     virtual bool IsNotDeleted() const { return !m_deleted; }
     // Lists answer true.
     virtual bool IsObjectList() const { return false; }
+
+    // Undo (see Undo.h). A values action holds this object's values in its copy; a plain object
+    // ignores the item kinds, which lists apply.
+    virtual void ApplyUndoAction(TUndoAction& action);
+    virtual void StoreUndoCopy(TUndoAction& action);
+    virtual void RestoreUndoValues(TUndoAction& action);
+    // Records this object's values in the project's open group; nothing without a project or when
+    // it records nothing.
+    virtual void RecordUndoState();
+    // Opens a group, records and closes it; what the closing answers (false without a project).
+    virtual bool RecordUndoStateInGroup(std::int32_t groupArgument);
+    // The nearest owner up the chain, this object excluded, that is a project; null when none.
+    TVelmoProject* GetProject() const;
 
     // Object XML. The document's lines are appended to text, each ended by CR LF. The wrapper (XML
     // declaration and "object" element) is written when asked for and always for a top object; the
