@@ -9,10 +9,13 @@ namespace Datacore {
 
 namespace {
 
-// The filter of CollectSaveColumns and CollectRetrieveColumns: an empty range takes every column.
+// The filter of CollectSaveColumns and CollectRetrieveColumns: an empty range, or one holding
+// AllColumns, takes every column (else an update of all columns but the skipped ones would send an
+// empty column list and store nothing).
 bool PassesRanges(const TSmartColsRange& include, const TSmartColsRange& skip, unsigned column)
 {
-    return (include.IsEmpty() || include.Contains(column)) && (skip.IsEmpty() || !skip.Contains(column));
+    return (include.IsEmpty() || include.Contains(AllColumns) || include.Contains(column)) &&
+           (skip.IsEmpty() || !skip.Contains(column));
 }
 
 bool AlreadySeen(std::vector<unsigned>& seenTypes, unsigned typeId)
