@@ -1,0 +1,100 @@
+#include "server/host/GxServerSettings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace Velmoserver;
+
+namespace {
+
+class ServerSettingsFile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FPath = std::filesystem::temp_directory_path() /
+                ("kv-settings-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini");
+    }
+    void TearDown() override { std::filesystem::remove(FPath); }
+
+    void Write(const std::string& text) const { std::ofstream(FPath, std::ios::binary) << text; }
+    std::string Read() const
+    {
+        std::ifstream file(FPath, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path FPath;
+};
+
+} // namespace
+
+TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
+{
+    TGxServerSettings settings;
+    settings.LoadFromFile(FPath);
+    EXPECT_EQ(settings.Port, 4501);
+    EXPECT_FALSE(settings.UseSSL);
+    EXPECT_TRUE(settings.EnableProtocolLog && settings.LogRequestsOnError && settings.LogQueriesOnError);
+    EXPECT_TRUE(settings.EnableRegonSearch && settings.EnableViesSearch && settings.EnableVatRegisterSearch &&
+                settings.EnableCurrencySearch);
+    EXPECT_FALSE(settings.KsefConfigure);
+    EXPECT_EQ(settings.KsefMode, 2);
+    EXPECT_EQ(TVelmoServerSettings().Port, 80);
+
+    settings.SaveToFile(FPath);
+    const std::string text = Read();
+    const std::string body = text.substr(text.find("\n\n[HTTPSERVER]"));
+    EXPECT_TRUE(text.starts_with("[HEAD]\nCreationDateTime=")) << text;
+    EXPECT_EQ(body, "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n"
+                    "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\n\n"
+                    "[REGON]\nEnableRegonSearch=1\n\n[VIES]\nEnableViesSearch=1\n\n"
+                    "[VATREGISTER]\nEnableVatRegisterSearch=1\n\n[NBP]\nEnableCurrencySearch=1\n\n"
+                    "[KSEF]\nKsefConfigure=0\nKsefMode=2\nKsefAccessCerFilePath=\nKsefAccessKeyFilePath=\n"
+                    "KsefOfflineCerFilePath=\nKsefOfflineKeyFilePath=\nKsefDemoAccessCerFilePath=\n"
+                    "KsefDemoAccessKeyFilePath=\nKsefDemoOfflineCerFilePath=\nKsefDemoOfflineKeyFilePath=\n");
+    EXPECT_EQ(std::filesystem::status(FPath).permissions() &
+                  (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
+}
+
+TEST_F(ServerSettingsFile, ReadsValuesAndRepairsTheKsefMode)
+{
+    struct Case
+    {
+        const char* mode;
+        int expected;
+    };
+    for (const Case c : {Case{"3", 3}, Case{"2", 2}, Case{"1", 2}, Case{"abc", 2}, Case{"", 2}}) {
+        SCOPED_TRACE(c.mode);
+        Write(std::string("[HTTPSERVER]\nPort=8443\nUseSSL=5\nSSLCertificateFile=  tls/c.pem  \n"
+                          "[LOGS]\nLogQueriesOnError=0\n[VIES]\nEnableViesSearch=0\n[KSEF]\nKsefMode=") +
+              c.mode + "\nKsefAccessCerFilePath=\"  /etc/kv/a.cer \"\n");
+        TGxServerSettings settings;
+        settings.LoadFromFile(FPath);
+        EXPECT_EQ(settings.KsefMode, c.expected);
+        EXPECT_EQ(settings.Port, 8443);
+        EXPECT_TRUE(settings.UseSSL);
+        EXPECT_EQ(settings.SSLCertificateFile, "tls/c.pem");
+        EXPECT_FALSE(settings.LogQueriesOnError);
+        EXPECT_TRUE(settings.LogRequestsOnError);
+        EXPECT_FALSE(settings.EnableViesSearch);
+        EXPECT_EQ(settings.KsefAccessCerFilePath, "/etc/kv/a.cer");
+    }
+}
+
+TEST_F(ServerSettingsFile, SavingKeepsTheBackupSchedule)
+{
+    Write("[AUTOBACKUP]\nCount=1\nEvent0=weekly\n[HTTPSERVER]\nPort=9000\n");
+    TGxServerSettings settings;
+    settings.LoadFromFile(FPath);
+    settings.SaveToFile(FPath);
+    const std::string text = Read();
+    EXPECT_NE(text.find("[AUTOBACKUP]\nCount=1\nEvent0=weekly\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Port=9000\n"), std::string::npos) << text;
+}

@@ -1,0 +1,250 @@
+// The kvserver program itself: started with posix_spawn on a data folder, stopped with a signal.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#include "foundation/StrUtils.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The program beside this test's executable.
+std::filesystem::path KvServerProgram()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kvserver";
+}
+
+class KvServerProcess : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(std::filesystem::exists(KvServerProgram())) << "build the kvserver target first";
+        FFolder = std::filesystem::temp_directory_path() /
+                  ("kv-process-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(FFolder);
+        std::filesystem::create_directories(FFolder);
+        // Port 0: the system picks a free port, which the log names.
+        WriteSettings("");
+    }
+
+    void TearDown() override
+    {
+        if (FPid > 0) {
+            ::kill(FPid, SIGKILL);
+            ::waitpid(FPid, nullptr, 0);
+        }
+        std::filesystem::remove_all(FFolder);
+    }
+
+    void WriteSettings(const std::string& httpServer) const
+    {
+        std::ofstream(FFolder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n" << httpServer;
+    }
+
+    void Spawn(const std::vector<std::string>& arguments)
+    {
+        std::vector<char*> argv;
+        const std::string program = KvServerProgram().string();
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        // The program's standard error goes to a file of the folder.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, (FFolder / "stderr.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_EQ(::posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    void Start() { Spawn({"--data", FFolder.string()}); }
+
+    std::string ServiceLog() const { return ReadFile(FFolder / "Logs" / "service.log"); }
+
+    // The port of the last "Server up" line, once it is written; nullopt when the program ended or
+    // ten seconds passed first.
+    std::optional<int> WaitUntilUp(std::size_t ups = 1)
+    {
+        const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
+        for (auto waited = 0ms; waited < 10s; waited += 10ms) {
+            const std::string log = ServiceLog();
+            std::vector<int> ports;
+            for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
+                ports.push_back(std::stoi((*it)[1]));
+            }
+            if (ports.size() >= ups) {
+                return ports.back();
+            }
+            if (::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
+                FPid = 0;
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::nullopt;
+    }
+
+    // The exit code, or -1 when it did not end within ten seconds or ended by a signal.
+    int WaitForExit()
+    {
+        for (auto waited = 0ms; waited < 10s && FPid > 0; waited += 10ms) {
+            if (::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
+                FPid = 0;
+                break;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        return FPid == 0 && WIFEXITED(FStatus) ? WEXITSTATUS(FStatus) : -1;
+    }
+
+    int Stop(int signal)
+    {
+        ::kill(FPid, signal);
+        return WaitForExit();
+    }
+
+    static std::string Post(int port, const std::string& form)
+    {
+        httplib::Client client("127.0.0.1", port);
+        const httplib::Result result = client.Post("/", form, "application/x-www-form-urlencoded");
+        return result ? result->body : "<no response>";
+    }
+
+    // The first column of the first row as text; "<none>" without a row.
+    std::string QueryText(const std::string& sql) const
+    {
+        sqlite3* connection = nullptr;
+        std::string text = "<none>";
+        if (sqlite3_open((FFolder / "kv.dat").c_str(), &connection) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW) {
+                text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(connection);
+        return text;
+    }
+
+    std::filesystem::path FFolder;
+    pid_t FPid = 0;
+    int FStatus = 0;
+};
+
+const std::string OkReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
+
+} // namespace
+
+TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatabase)
+{
+    Start();
+    const std::optional<int> port = WaitUntilUp();
+    ASSERT_TRUE(port) << ServiceLog();
+    EXPECT_EQ(Post(*port, "action=2"), OkReply);
+    EXPECT_EQ(Stop(SIGTERM), 0);
+    EXPECT_EQ(QueryText("SELECT core_version FROM tb_database"), "VELMOSERVER_VERSIGN_100");
+    EXPECT_EQ(QueryText("INSERT INTO tb_memodicts (dictid, value) VALUES (1, 'kept') RETURNING value"),
+              "kept");
+    const std::string settings = ReadFile(FFolder / "kvserver.ini");
+    for (const char* section :
+         {"[HTTPSERVER]", "[LOGS]", "[REGON]", "[VIES]", "[VATREGISTER]", "[NBP]", "[KSEF]"}) {
+        EXPECT_NE(settings.find(section), std::string::npos) << section;
+    }
+    std::string log = ServiceLog();
+    EXPECT_NE(log.find("[notice] Database " + (FFolder / "kv.dat").string() + " created."),
+              std::string::npos);
+    EXPECT_NE(log.find("[notice] Shutting down server on port 0."), std::string::npos) << log;
+    EXPECT_NE(log.find("[notice] Server on port 0 has been shut down."), std::string::npos) << log;
+
+    // Restarted, it finds the database it made and changes nothing; SIGINT stops it the same way.
+    Start();
+    const std::optional<int> again = WaitUntilUp(2);
+    ASSERT_TRUE(again) << ServiceLog();
+    EXPECT_EQ(Post(*again, "action=2"), OkReply);
+    EXPECT_EQ(Stop(SIGINT), 0);
+    log = ServiceLog();
+    const std::string second = log.substr(log.rfind("Starting server initialization"));
+    EXPECT_EQ(second.find("created"), std::string::npos) << second;
+    EXPECT_NE(second.find("[notice] Database version found: VELMOSERVER_VERSIGN_100 / \r\n"),
+              std::string::npos)
+        << second;
+    EXPECT_NE(second.find("[notice] Database structure up to date."), std::string::npos) << second;
+    EXPECT_EQ(QueryText("SELECT value FROM tb_memodicts WHERE dictid = 1"), "kept");
+}
+
+TEST_F(KvServerProcess, AFailedStartIsLoggedAndEndsWithExitCodeOne)
+{
+    WriteSettings("UseSSL=1\nSSLCertificateFile=missing.pem\nSSLPrivateKeyFile=missing.key\n");
+    Start();
+    EXPECT_EQ(WaitForExit(), 1);
+    EXPECT_NE(
+        ServiceLog().find("[error] Unable to start server on port 0. Error message: Unable to load the TLS "
+                          "certificate " +
+                          (FFolder / "missing.pem").string()),
+        std::string::npos)
+        << ServiceLog();
+    EXPECT_EQ(ServiceLog().find("Server up"), std::string::npos);
+    EXPECT_TRUE(ReadFile(FFolder / "stderr.txt")
+                    .starts_with("kvserver: the server could not start: Unable to load "
+                                 "the TLS certificate "))
+        << ReadFile(FFolder / "stderr.txt");
+}
+
+TEST_F(KvServerProcess, ADatabaseOfAnUnknownVersionIsRefusedUntouched)
+{
+    WriteSettings("");
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open((FFolder / "kv.dat").c_str(), &connection), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(connection,
+                               "CREATE TABLE tb_database (id INT PRIMARY KEY, core_version VARCHAR(32), "
+                               "custom_version VARCHAR(32)); INSERT INTO tb_database VALUES (1, "
+                               "'VELMOSERVER_VERSIGN_999', '');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    const std::string before = ReadFile(FFolder / "kv.dat");
+    Start();
+    EXPECT_EQ(WaitForExit(), 1);
+    EXPECT_NE(ServiceLog().find("[error] Invalid database version."), std::string::npos) << ServiceLog();
+    EXPECT_EQ(ReadFile(FFolder / "kv.dat"), before);
+}
+
+TEST_F(KvServerProcess, AnUnknownOptionIsRefused)
+{
+    Spawn({"--port", "80"});
+    EXPECT_EQ(WaitForExit(), 2);
+    EXPECT_EQ(ReadFile(FFolder / "stderr.txt"), "usage: kvserver [--data DIR]\n");
+    EXPECT_FALSE(std::filesystem::exists(FFolder / "Logs"));
+}
