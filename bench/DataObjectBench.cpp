@@ -195,6 +195,8 @@ BENCHMARK(BM_DataObjectXmlReadGeneric)->Unit(benchmark::kMillisecond);
 void BM_DataObjectXmlLibxml2Parse(benchmark::State& state)
 {
     const std::string text = DocumentOf(state.range(0) != 0);
+    // The same objects live as in the readers' benchmarks, so that memory is laid out alike.
+    const std::unique_ptr<TBasicDataObject> tree = MakeTree(false);
     WarmUp(
         [&] { xmlFreeDoc(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, 0)); });
     for (auto _ : state) {
