@@ -10,7 +10,7 @@
 
 #include <libxml/parser.h>
 
-#include <climits>
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -19,6 +19,7 @@ namespace Datacore {
 
 namespace {
 
+constexpr std::size_t SliceSize = 256 * 1024;
 constexpr int ParseOptions =
     XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
@@ -75,16 +76,9 @@ public:
         // The library's first initialisation is not safe to race from request threads.
         static std::once_flag initialised;
         std::call_once(initialised, [] { xmlInitParser(); });
-        if (text.size() > static_cast<std::size_t>(INT_MAX))
-            RaiseInvalidResponse("The select result is too large.");
 
-        const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> ctxt(xmlNewParserCtxt(),
-                                                                                &xmlFreeParserCtxt);
-        if (!ctxt)
-            throw std::bad_alloc();
-        m_ctxt = ctxt.get();
-        ctxt->_private = this;
-        xmlSAXHandler& sax = *ctxt->sax;
+        xmlSAXHandler sax{};
+        xmlSAXVersion(&sax, 2);
         sax.startElementNs = StartElement;
         sax.endElementNs = EndElement;
         sax.characters = nullptr;
@@ -96,8 +90,24 @@ public:
         sax.entityDecl = RefuseEntity;
         sax.unparsedEntityDecl = RefuseUnparsedEntity;
 
-        xmlFreeDoc(xmlCtxtReadMemory(m_ctxt, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                     ParseOptions));
+        // The first bytes tell the parser the encoding.
+        const std::size_t head = std::min<std::size_t>(text.size(), 4);
+        const std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> ctxt(
+            xmlCreatePushParserCtxt(&sax, nullptr, text.data(), static_cast<int>(head), nullptr),
+            &xmlFreeParserCtxt);
+        if (!ctxt)
+            throw std::bad_alloc();
+        m_ctxt = ctxt.get();
+        ctxt->_private = this;
+        xmlCtxtUseOptions(m_ctxt, ParseOptions);
+        // Fed in slices, the parser holds a slice of the text at a time rather than a copy of it all.
+        for (std::size_t at = head; at < text.size() && !m_failure && ctxt->disableSAX == 0; at += SliceSize)
+            xmlParseChunk(m_ctxt, text.data() + at, static_cast<int>(std::min(SliceSize, text.size() - at)),
+                          0);
+        xmlParseChunk(m_ctxt, nullptr, 0, 1);
+        xmlFreeDoc(ctxt->myDoc);
+        ctxt->myDoc = nullptr;
+
         if (m_failure)
             RaiseInvalidResponse(*m_failure);
         if (!ctxt->wellFormed || ctxt->disableSAX != 0)
