@@ -1,4 +1,4 @@
-#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "server/framework/HttpListener.h"
 
 #include "foundation/Exceptions.h"

@@ -3,7 +3,7 @@
 // A real server on 127.0.0.1 (a free port) over a real database file in a temporary folder, with a
 // request object whose session, rights and extended actions the request's own fields control.
 
-#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "foundation/GuiTransl.h"
 #include "foundation/StrUtils.h"
 #include "server/framework/FieldsArray.h"

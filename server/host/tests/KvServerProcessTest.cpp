@@ -1,5 +1,5 @@
 // The kvserver program itself: started with posix_spawn on a data folder, stopped with a signal.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "foundation/StrUtils.h"
 
 #include <fcntl.h>
