@@ -235,7 +235,8 @@ bool TSelectResult::MoveRecord(int from, int to)
 
 bool TSelectResult::InsertColumn(int position, std::uint32_t symbol, std::uint32_t type, std::string alias)
 {
-    const auto at = static_cast<std::size_t>(std::clamp(position, 0, GetColumnCount()));
+    const auto at =
+        static_cast<std::size_t>(position >= 0 && position < GetColumnCount() ? position : GetColumnCount());
     m_columns.symbols.insert(m_columns.symbols.begin() + static_cast<std::ptrdiff_t>(at), symbol);
     m_columns.types.insert(m_columns.types.begin() + static_cast<std::ptrdiff_t>(at), type);
     m_columns.aliases.insert(m_columns.aliases.begin() + static_cast<std::ptrdiff_t>(at), std::move(alias));

@@ -73,7 +73,7 @@ public:
     // -1 when the field is not one of this record's.
     int IndexOf(const TSelectField* field) const;
     TSelectField* AddField(std::string text);
-    // A position not below the field count appends.
+    // A position that is not a field's appends.
     TSelectField* InsertField(int position, std::string text);
     void ReserveFields(std::size_t count) { m_fields.reserve(count); }
 
@@ -131,8 +131,8 @@ public:
     // False when there is no record at from.
     bool MoveRecord(int from, int to);
 
-    // Adds the column at the position (appended when it is not below the column count) and an
-    // empty field there in every record.
+    // Adds the column at the position (appended when the position is not a column's, as the
+    // containers insert) and an empty field there in every record.
     bool InsertColumn(int position, std::uint32_t symbol, std::uint32_t type, std::string alias);
     // False, nothing changed, when the existing symbol is not a column.
     bool InsertColumnAfter(std::uint32_t existing, std::uint32_t symbol, std::uint32_t type,

@@ -381,20 +381,21 @@ TEST(SelectResultTest, InsertedColumnsGetEmptyFieldsAndRecordsMove)
     EXPECT_FALSE(result.InsertColumnAfter(99, 22, ctTime, "Brak"));
     EXPECT_FALSE(result.InsertColumnBefore(99, 22, ctTime, "Brak"));
     EXPECT_TRUE(result.InsertColumn(17, 23, ctText, "Koniec"));
-    EXPECT_TRUE(result.InsertColumn(-4, 24, ctText, "Początek"));
+    EXPECT_TRUE(result.InsertColumn(0, 24, ctText, "Początek"));
+    EXPECT_TRUE(result.InsertColumn(-4, 25, ctText, "Na końcu"));
 
-    const std::vector<std::uint32_t> symbols = {24, 10, 21, 20, 11, 23};
-    ASSERT_EQ(result.GetColumnCount(), 6);
-    for (int i = 0; i < 6; ++i)
+    const std::vector<std::uint32_t> symbols = {24, 10, 21, 20, 11, 23, 25};
+    ASSERT_EQ(result.GetColumnCount(), 7);
+    for (int i = 0; i < 7; ++i)
         EXPECT_EQ(result.GetColumnSymbol(i), symbols[static_cast<std::size_t>(i)]);
     EXPECT_EQ(result.GetColumnAlias(2), "Po");
     EXPECT_EQ(result.GetColumnType(3), static_cast<std::uint32_t>(ctDate));
     for (int i = 0; i < result.GetRecordCount(); ++i) {
         const TSelectRecord& record = *result.GetRecord(i);
-        ASSERT_EQ(record.GetFieldCount(), 6);
+        ASSERT_EQ(record.GetFieldCount(), 7);
         EXPECT_EQ(record.GetField(1)->GetText(), std::string(1, static_cast<char>('a' + i)));
         EXPECT_EQ(record.GetField(4)->GetText(), std::to_string(i));
-        for (const int empty : {0, 2, 3, 5})
+        for (const int empty : {0, 2, 3, 5, 6})
             EXPECT_TRUE(record.GetField(empty)->IsEmpty());
     }
 
@@ -404,6 +405,8 @@ TEST(SelectResultTest, InsertedColumnsGetEmptyFieldsAndRecordsMove)
     EXPECT_EQ(ColumnTexts(result, 1), (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_EQ(first->InsertField(1, "wstawione")->GetText(), "wstawione");
     EXPECT_EQ(first->GetField(1)->GetText(), "wstawione");
+    const TSelectField* last = first->InsertField(-1, "koniec");
+    EXPECT_EQ(first->IndexOf(last), first->GetFieldCount() - 1);
 }
 
 TEST(SelectResultTest, FieldsReadTheirTextAsTypedValues)
