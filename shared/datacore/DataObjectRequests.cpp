@@ -114,6 +114,13 @@ void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace
                          ".");
 }
 
+bool ExecuteLockTest()
+{
+    std::vector<std::string> lines;
+    DbClient().ExecuteLines(lines);
+    return !SameLetters(Trimmed(JoinLines(lines)), Fields::ReplyNo);
+}
+
 void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids)
 {
     TRequest& request = NewObjectRequest(ActionDelete, typeId);
@@ -268,9 +275,7 @@ bool TBasicDataObject::RequestAction10()
     if (m_referential)
         return false;
     NewIdRequest(ActionLockTest, *this);
-    std::vector<std::string> lines;
-    DbClient().ExecuteLines(lines);
-    return !SameLetters(Trimmed(JoinLines(lines)), Fields::ReplyNo);
+    return ExecuteLockTest();
 }
 
 bool TBasicDataObject::ExistsOnServer()

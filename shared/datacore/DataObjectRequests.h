@@ -35,6 +35,9 @@ std::string JoinIds(const std::vector<std::uint32_t>& ids);
 std::string ObjectXmlValue(const TBasicDataObject& object, bool withWrapper);
 // Whether a reply is object XML ("<?xml" in any letter case).
 bool IsXmlReply(std::string_view firstLine);
+// Sends the current request of a lock test: true unless the whole reply, trimmed, is "NO" in any
+// letter case.
+bool ExecuteLockTest();
 // Applies an XML reply to the object's tree. EInvalidResponse when it cannot be applied; the tree
 // then gets its former state back from a copy taken before (when its type can be created).
 void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace);
