@@ -108,16 +108,8 @@ constexpr TBuiltInEntry BuiltInEntries[] = {
 TCsvExchangeUtility* CreateBuiltInCatalogue()
 {
     auto* catalogue = new TCsvExchangeUtility();
-    AddBuiltInCsvEntries(*catalogue);
-    return catalogue;
-}
-
-} // namespace
-
-void AddBuiltInCsvEntries(TCsvExchangeUtility& catalogue)
-{
     for (const TBuiltInEntry& entry : BuiltInEntries) {
-        TCsvExchangeItem* item = catalogue.AddItem(entry.objectType);
+        TCsvExchangeItem* item = catalogue->AddItem(entry.objectType);
         item->QueryId = entry.queryId;
         item->ImportAllowed = entry.importAllowed;
         for (const unsigned column : entry.possible)
@@ -131,7 +123,10 @@ void AddBuiltInCsvEntries(TCsvExchangeUtility& catalogue)
             item->SelectColumns(selection);
         }
     }
+    return catalogue;
 }
+
+} // namespace
 
 TCsvExchangeUtility* CsvExchangeUtility()
 {

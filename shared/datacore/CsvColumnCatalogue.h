@@ -9,7 +9,4 @@ namespace Datacore {
 // object lives until the process ends.
 TCsvExchangeUtility* CsvExchangeUtility();
 
-// Fills an empty catalogue with the built-in entries and their default selections.
-void AddBuiltInCsvEntries(TCsvExchangeUtility& catalogue);
-
 } // namespace Datacore
