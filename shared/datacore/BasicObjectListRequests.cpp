@@ -11,14 +11,6 @@ namespace Fields = RequestFields;
 
 namespace {
 
-enum TAction : unsigned {
-    ActionInsert = 4,
-    ActionUpdate = 5,
-    ActionLoad = 6,
-    ActionUnlock = 7,
-    ActionLockTest = 10,
-};
-
 void AddMembers(TRequest& request, std::string_view name, const TSmartColsRange& range)
 {
     std::vector<unsigned> members;
@@ -33,14 +25,6 @@ void AddColumnRanges(TRequest& request, const TSmartColsRange& include, const TS
         AddMembers(request, Fields::Columns, include);
     else if (!skip.IsEmpty())
         AddMembers(request, Fields::SkipColumns, skip);
-}
-
-void AddDuplication(TRequest& request, const std::optional<TDuplicationParams>& duplicationParams)
-{
-    if (!duplicationParams)
-        return;
-    AddNumberValue(request, Fields::Duplicates, duplicationParams->duplicates);
-    AddNumberValue(request, Fields::DuplicationParam, duplicationParams->param);
 }
 
 } // namespace
@@ -137,11 +121,8 @@ std::uint32_t TBasicObjectList::SaveToServer(std::optional<TDuplicationParams> d
     TRequest& request = NewObjectRequest(ActionInsert, m_typeId);
     request.AddValue(Fields::ListCount, "0");
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, false));
-    AddDuplication(request, duplicationParams);
-    if (dictionaryParam) {
-        request.AddValue(Fields::SaveToDictionary, "");
-        AddNumberValue(request, Fields::DictSaveParam, *dictionaryParam);
-    }
+    AddDuplicationParams(false, duplicationParams);
+    AddDictionaryParam(request, dictionaryParam);
     DbClient().ExecuteText();
     ClearInsertedItems();
     return 0;
@@ -159,7 +140,8 @@ void TBasicObjectList::SendUpdateRequest(bool dismiss, std::optional<TDuplicatio
     TRequest& request = NewObjectRequest(ActionUpdate, m_typeId);
     request.AddValue(Fields::ListCount, "0");
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
-    AddDuplication(request, duplicationParams);
+    AddDuplicationParams(false, duplicationParams);
+    // A list asks for the release with "1".
     if (dismiss)
         request.AddValue(Fields::Dismiss, "1");
     AddColumnRanges(request, m_saveColumns, m_skipSaveColumns);

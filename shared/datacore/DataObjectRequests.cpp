@@ -16,16 +16,6 @@ namespace Fields = RequestFields;
 
 namespace {
 
-enum TAction : unsigned {
-    ActionInsert = 4,
-    ActionUpdate = 5,
-    ActionLoad = 6,
-    ActionUnlock = 7,
-    ActionDelete = 8,
-    ActionLockTest = 10,
-    ActionExists = 11,
-};
-
 bool SameLetters(std::string_view text, std::string_view word)
 {
     return std::ranges::equal(text, word, [](char a, char b) {
@@ -60,8 +50,27 @@ void AddColumns(TRequest& request, const std::vector<unsigned>& columns)
     request.AddValue(Fields::Columns, JoinIds(std::vector<std::uint32_t>(columns.begin(), columns.end())));
 }
 
+// Object XML starts "<?xml" in any letter case.
+bool IsXmlReply(std::string_view firstLine)
+{
+    return firstLine.size() >= 5 && SameLetters(firstLine.substr(0, 5), "<?xml");
+}
+
+// Applies an XML reply to the object's tree. EInvalidResponse when it cannot be applied; the tree
+// then gets its former state back from a copy taken before (when its type can be created).
+void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace)
+{
+    const std::unique_ptr<TBasicDataObject> before = object.CreateSameType();
+    if (object.UpdateFromXmlText(text, inPlace))
+        return;
+    if (before)
+        object.Assign(*before, false);
+    RaiseInvalidResponse("The reply does not fit the object of type " + std::to_string(object.GetTypeId()) +
+                         ".");
+}
+
 // The request of an object by id: "action", "objecttype", "id".
-TRequest& NewIdRequest(unsigned action, const TBasicDataObject& object)
+TRequest& NewIdRequest(TObjectAction action, const TBasicDataObject& object)
 {
     TRequest& request = NewObjectRequest(action, object.GetTypeId());
     AddNumberValue(request, Fields::Id, object.GetId());
@@ -70,7 +79,7 @@ TRequest& NewIdRequest(unsigned action, const TBasicDataObject& object)
 
 } // namespace
 
-TRequest& NewObjectRequest(unsigned action, unsigned typeId)
+TRequest& NewObjectRequest(TObjectAction action, unsigned typeId)
 {
     TRequest& request = DbClient().Request();
     request.Clear();
@@ -82,6 +91,14 @@ TRequest& NewObjectRequest(unsigned action, unsigned typeId)
 void AddNumberValue(TRequest& request, std::string_view name, std::uint64_t number)
 {
     request.AddValue(name, std::to_string(number));
+}
+
+void AddDictionaryParam(TRequest& request, std::optional<std::uint32_t> dictionaryParam)
+{
+    if (!dictionaryParam)
+        return;
+    request.AddValue(Fields::SaveToDictionary, "");
+    AddNumberValue(request, Fields::DictSaveParam, *dictionaryParam);
 }
 
 std::string JoinIds(const std::vector<std::uint32_t>& ids)
@@ -96,22 +113,6 @@ std::string ObjectXmlValue(const TBasicDataObject& object, bool withWrapper)
     if (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
     return Velmocommons::StrConv_Base64Encode(text);
-}
-
-bool IsXmlReply(std::string_view firstLine)
-{
-    return firstLine.size() >= 5 && SameLetters(firstLine.substr(0, 5), "<?xml");
-}
-
-void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace)
-{
-    const std::unique_ptr<TBasicDataObject> before = object.CreateSameType();
-    if (object.UpdateFromXmlText(text, inPlace))
-        return;
-    if (before)
-        object.Assign(*before, false);
-    RaiseInvalidResponse("The reply does not fit the object of type " + std::to_string(object.GetTypeId()) +
-                         ".");
 }
 
 bool ExecuteLockTest()
@@ -155,10 +156,7 @@ void TBasicDataObject::AddInsertRequest(std::optional<TDuplicationParams> duplic
         }
         request.AddValue(Fields::DuplicationColumns, JoinIds(columns));
     }
-    if (dictionaryParam) {
-        request.AddValue(Fields::SaveToDictionary, "");
-        AddNumberValue(request, Fields::DictSaveParam, *dictionaryParam);
-    }
+    AddDictionaryParam(request, dictionaryParam);
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
 }
 

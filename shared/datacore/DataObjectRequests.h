@@ -3,6 +3,7 @@
 #include "datacore/DatabaseClient.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,20 +27,28 @@ bool QueryObjectStatus(unsigned typeId, std::uint32_t id);
 
 // Helpers of the objects' and lists' requests.
 
+// Action numbers of the server's dispatcher.
+enum TObjectAction : unsigned {
+    ActionInsert = 4,
+    ActionUpdate = 5,
+    ActionLoad = 6,
+    ActionUnlock = 7,
+    ActionDelete = 8,
+    ActionLockTest = 10,
+    ActionExists = 11,
+};
+
 // The current request of DbClient(), emptied, with "action" and "objecttype".
-TRequest& NewObjectRequest(unsigned action, unsigned typeId);
+TRequest& NewObjectRequest(TObjectAction action, unsigned typeId);
 void AddNumberValue(TRequest& request, std::string_view name, std::uint64_t number);
+// "savetodictionary" and "dictsaveparam" when the caller gives a dictionary parameter.
+void AddDictionaryParam(TRequest& request, std::optional<std::uint32_t> dictionaryParam);
 // Column and id lists travel as unsigned numbers joined by ";".
 std::string JoinIds(const std::vector<std::uint32_t>& ids);
 // The "objectxml" value: the object XML, its lines joined by CR LF, Base64-encoded.
 std::string ObjectXmlValue(const TBasicDataObject& object, bool withWrapper);
-// Whether a reply is object XML ("<?xml" in any letter case).
-bool IsXmlReply(std::string_view firstLine);
 // Sends the current request of a lock test: true unless the whole reply, trimmed, is "NO" in any
 // letter case.
 bool ExecuteLockTest();
-// Applies an XML reply to the object's tree. EInvalidResponse when it cannot be applied; the tree
-// then gets its former state back from a copy taken before (when its type can be created).
-void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace);
 
 } // namespace Datacore
