@@ -1,9 +1,12 @@
-#include "datacore/DictionaryItem.h"
+#include "datacore/Dictionary.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Datacore;
@@ -108,6 +111,113 @@ TEST(DictionaryItemTest, XmlAlwaysUsesTheRemarkColumns)
 
     EXPECT_TRUE(item.UpdateFromXmlText("not even XML", false));
     EXPECT_EQ(item.text, "A & <B> \"C\"\r\nŁ");
+}
+
+// A dictionary of type 7 with items (id, text).
+void FillDictionary(TDictionary& dictionary,
+                    std::initializer_list<std::pair<std::uint32_t, std::string>> items)
+{
+    for (const auto& [id, text] : items) {
+        TDictionaryItem* item = dictionary.AddNew();
+        item->SetId(id);
+        item->text = text;
+    }
+}
+
+TEST(DictionaryTest, ItemsAreDictionaryItemsOfItsType)
+{
+    TDictionary dictionary(7);
+    EXPECT_EQ(dictionary.GetTypeId(), 7);
+    EXPECT_EQ(dictionary.GetOwner(), nullptr);
+    TDictionaryItem* item = dictionary.AddNew();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetTypeId(), 7);
+    EXPECT_EQ(item->GetOwner(), &dictionary);
+    EXPECT_EQ(dictionary.ItemAt(0), item);
+    EXPECT_EQ(dictionary.GetSubObjectCount(), 1);
+
+    auto other = std::make_unique<TBasicDataObject>(7);
+    EXPECT_FALSE(dictionary.AddItem(other.get()));
+    auto foreign = std::make_unique<TDictionaryItem>(8);
+    EXPECT_FALSE(dictionary.AddItem(foreign.get()));
+    auto own = std::make_unique<TDictionaryItem>(7);
+    EXPECT_TRUE(dictionary.AddItem(own.get()));
+    own.release();
+    EXPECT_EQ(dictionary.GetItemCount(), 2);
+}
+
+TEST(DictionaryTest, LookUps)
+{
+    TDictionary dictionary(7);
+    FillDictionary(dictionary,
+                   {{1, "A"}, {2, "B"}, {4, "C"}, {8, ""}, {10, "Łódź"}, {11, "ŁÓDŹ"}, {12, "łódź"}});
+    EXPECT_TRUE(dictionary.Contains(4));
+    EXPECT_FALSE(dictionary.Contains(3));
+    EXPECT_EQ(dictionary.GetText(10), "Łódź");
+    EXPECT_EQ(dictionary.GetText(3), "");
+
+    struct Case
+    {
+        const char* text;
+        bool exact;
+        int occurrence;
+        std::uint32_t id;
+    };
+    const Case cases[] = {
+        {"Łódź", true, 0, 10},  {"Łódź", true, 1, 0},  {"łódź", false, 0, 10}, {"łódź", false, 1, 11},
+        {"ŁóDź", false, 2, 12}, {"ŁóDź", false, 3, 0}, {"ŁóDź", true, 0, 0},   {"B", true, 0, 2},
+        {"b", true, 0, 0},      {"B", true, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.occurrence));
+        EXPECT_EQ(dictionary.FindId(c.text, c.exact, c.occurrence), c.id);
+    }
+
+    EXPECT_EQ(dictionary.GetTextsOfBits(5), "A;C");
+    // Bits without an item or with an empty text add nothing, not even a separator.
+    EXPECT_EQ(dictionary.GetTextsOfBits(0xFFFFFFFF), "A;B;C");
+    EXPECT_EQ(dictionary.GetTextsOfBits(8 | 16), "");
+    FillDictionary(dictionary, {{0x80000000u, "Z"}});
+    EXPECT_EQ(dictionary.GetTextsOfBits(0x80000001u), "A;Z");
+}
+
+TEST(DictionaryTest, Copies)
+{
+    TDictionary source(7);
+    FillDictionary(source, {{3, "Cennik A"}, {5, "Cennik B"}});
+    source.ItemAt(1)->number = 9;
+    source.ItemAt(1)->numberColumn = 2293;
+    source.ItemAt(1)->SetDeleted(true);
+
+    TDictionary copy(7);
+    FillDictionary(copy, {{1, "old"}, {2, "older"}});
+    ASSERT_TRUE(copy.Assign(source, false));
+    ASSERT_EQ(copy.GetItemCount(), 2);
+    // The replaced items are gone, not kept as sub-objects.
+    EXPECT_EQ(copy.GetSubObjectCount(), 2);
+    EXPECT_NE(copy.ItemAt(0), source.ItemAt(0));
+    EXPECT_EQ(copy.ItemAt(0)->GetOwner(), &copy);
+    EXPECT_EQ(copy.ItemAt(0)->GetId(), 3u);
+    EXPECT_EQ(copy.ItemAt(1)->GetId(), 5u);
+    EXPECT_EQ(copy.ItemAt(1)->text, "Cennik B");
+    EXPECT_EQ(copy.ItemAt(1)->number, 9u);
+    EXPECT_EQ(copy.ItemAt(1)->numberColumn, 2293);
+    EXPECT_TRUE(copy.ItemAt(1)->IsDeleted());
+
+    TDictionary fresh(7);
+    ASSERT_TRUE(fresh.AssignAsNew(source, false));
+    ASSERT_EQ(fresh.GetItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fresh.ItemAt(i)->GetId(), 0u);
+        EXPECT_FALSE(fresh.ItemAt(i)->IsDeleted());
+        EXPECT_EQ(fresh.ItemAt(i)->text, source.ItemAt(i)->text);
+    }
+
+    TBasicDataObject other(7);
+    EXPECT_FALSE(fresh.Assign(other, false));
+    EXPECT_FALSE(fresh.AssignAsNew(other, false));
+    EXPECT_EQ(fresh.GetItemCount(), 2);
 }
 
 } // namespace
