@@ -17,6 +17,7 @@ void TVelmoServerSettings::DoLoad(TDBSafeMemIniFile& ini)
 {
     Port = ini.ReadInteger(SectionHttpServer, "Port", Port);
     UseSSL = ini.ReadBool(SectionHttpServer, "UseSSL", UseSSL);
+    ListenAddress = AnsiTrimText(ini.ReadString(SectionHttpServer, "ListenAddress", ListenAddress));
     SSLCertificateFile =
         AnsiTrimText(ini.ReadString(SectionHttpServer, "SSLCertificateFile", SSLCertificateFile));
     SSLPrivateKeyFile =
@@ -30,6 +31,7 @@ void TVelmoServerSettings::DoSave(TDBSafeMemIniFile& ini) const
 {
     ini.WriteInteger(SectionHttpServer, "Port", Port);
     ini.WriteBool(SectionHttpServer, "UseSSL", UseSSL);
+    ini.WriteString(SectionHttpServer, "ListenAddress", ListenAddress);
     ini.WriteString(SectionHttpServer, "SSLCertificateFile", SSLCertificateFile);
     ini.WriteString(SectionHttpServer, "SSLPrivateKeyFile", SSLPrivateKeyFile);
     ini.WriteBool(SectionLogs, "EnableProtocolLog", EnableProtocolLog);
@@ -41,6 +43,7 @@ void TVelmoServerSettings::DoLoad(const TRegistryKey& key)
 {
     Port = ReadInteger(key, "Port", Port);
     UseSSL = ReadBool(key, "UseSSL", UseSSL);
+    ListenAddress = ReadString(key, "ListenAddress", ListenAddress);
     SSLCertificateFile = ReadString(key, "SSLCertificateFile", SSLCertificateFile);
     SSLPrivateKeyFile = ReadString(key, "SSLPrivateKeyFile", SSLPrivateKeyFile);
     EnableProtocolLog = ReadBool(key, "EnableProtocolLog", EnableProtocolLog);
@@ -52,6 +55,7 @@ void TVelmoServerSettings::DoSave(const TRegistryKey& key) const
 {
     WriteInteger(key, "Port", Port);
     WriteBool(key, "UseSSL", UseSSL);
+    WriteString(key, "ListenAddress", ListenAddress);
     WriteString(key, "SSLCertificateFile", SSLCertificateFile);
     WriteString(key, "SSLPrivateKeyFile", SSLPrivateKeyFile);
     WriteBool(key, "EnableProtocolLog", EnableProtocolLog);

@@ -12,12 +12,14 @@ namespace Velmoserver {
 //
 // HTTPS: with UseSSL on, the listener serves TLS 1.2 or newer with the PEM certificate chain and
 // private key named by SSLCertificateFile and SSLPrivateKeyFile (relative paths are taken from the
-// settings file's folder); a server that cannot load them does not start.
+// settings file's folder); a server that cannot load them does not start. ListenAddress binds the
+// listener to one local address (empty: every interface).
 class TVelmoServerSettings : public Velmocommons::TAppSettingsBase
 {
 public:
     std::int32_t Port = 80;
     bool UseSSL = false;
+    std::string ListenAddress;
     std::string SSLCertificateFile;
     std::string SSLPrivateKeyFile;
     bool EnableProtocolLog = true;

@@ -45,6 +45,9 @@ void TKvServer::LoadConfiguration()
     }
     FPort = FSettings->Port;
     FUseTls = FSettings->UseSSL;
+    if (!FSettings->ListenAddress.empty()) {
+        SetListenAddress(FSettings->ListenAddress);
+    }
 }
 
 void TKvServer::UpdateConfigurationFile()

@@ -32,7 +32,7 @@ TEST_F(ServerLifecycle, InitializationWritesTheSettingsAndCreatesTheDatabase)
     EXPECT_TRUE(FServer->Initialized());
     EXPECT_TRUE(std::filesystem::exists(FFolder / "kv.dat"));
     const std::string settings = ReadFile(FFolder / "kvserver.ini");
-    for (const char* line : {"[HEAD]\nCreationDateTime=", "[HTTPSERVER]\nPort=0\nUseSSL=0\n",
+    for (const char* line : {"[HEAD]\nCreationDateTime=", "[HTTPSERVER]\nPort=0\nUseSSL=0\nListenAddress=\n",
                              "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\n"}) {
         EXPECT_NE(settings.find(line), std::string::npos) << settings;
     }

@@ -51,13 +51,15 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
     const std::string text = Read();
     const std::string body = text.substr(text.find("\n\n[HTTPSERVER]"));
     EXPECT_TRUE(text.starts_with("[HEAD]\nCreationDateTime=")) << text;
-    EXPECT_EQ(body, "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n"
-                    "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\n\n"
-                    "[REGON]\nEnableRegonSearch=1\n\n[VIES]\nEnableViesSearch=1\n\n"
-                    "[VATREGISTER]\nEnableVatRegisterSearch=1\n\n[NBP]\nEnableCurrencySearch=1\n\n"
-                    "[KSEF]\nKsefConfigure=0\nKsefMode=2\nKsefAccessCerFilePath=\nKsefAccessKeyFilePath=\n"
-                    "KsefOfflineCerFilePath=\nKsefOfflineKeyFilePath=\nKsefDemoAccessCerFilePath=\n"
-                    "KsefDemoAccessKeyFilePath=\nKsefDemoOfflineCerFilePath=\nKsefDemoOfflineKeyFilePath=\n");
+    EXPECT_EQ(
+        body,
+        "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n"
+        "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\n\n"
+        "[REGON]\nEnableRegonSearch=1\n\n[VIES]\nEnableViesSearch=1\n\n"
+        "[VATREGISTER]\nEnableVatRegisterSearch=1\n\n[NBP]\nEnableCurrencySearch=1\n\n"
+        "[KSEF]\nKsefConfigure=0\nKsefMode=2\nKsefAccessCerFilePath=\nKsefAccessKeyFilePath=\n"
+        "KsefOfflineCerFilePath=\nKsefOfflineKeyFilePath=\nKsefDemoAccessCerFilePath=\n"
+        "KsefDemoAccessKeyFilePath=\nKsefDemoOfflineCerFilePath=\nKsefDemoOfflineKeyFilePath=\n");
     EXPECT_EQ(std::filesystem::status(FPath).permissions() &
                   (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
@@ -72,7 +74,8 @@ TEST_F(ServerSettingsFile, ReadsValuesAndRepairsTheKsefMode)
     };
     for (const Case c : {Case{"3", 3}, Case{"2", 2}, Case{"1", 2}, Case{"abc", 2}, Case{"", 2}}) {
         SCOPED_TRACE(c.mode);
-        Write(std::string("[HTTPSERVER]\nPort=8443\nUseSSL=5\nSSLCertificateFile=  tls/c.pem  \n"
+        Write(std::string("[HTTPSERVER]\nPort=8443\nUseSSL=5\nListenAddress= 127.0.0.1\nSSLCertificateFile=  "
+                          "tls/c.pem  \n"
                           "[LOGS]\nLogQueriesOnError=0\n[VIES]\nEnableViesSearch=0\n[KSEF]\nKsefMode=") +
               c.mode + "\nKsefAccessCerFilePath=\"  /etc/kv/a.cer \"\n");
         TGxServerSettings settings;
@@ -81,6 +84,7 @@ TEST_F(ServerSettingsFile, ReadsValuesAndRepairsTheKsefMode)
         EXPECT_EQ(settings.Port, 8443);
         EXPECT_TRUE(settings.UseSSL);
         EXPECT_EQ(settings.SSLCertificateFile, "tls/c.pem");
+        EXPECT_EQ(settings.ListenAddress, "127.0.0.1");
         EXPECT_FALSE(settings.LogQueriesOnError);
         EXPECT_TRUE(settings.LogRequestsOnError);
         EXPECT_FALSE(settings.EnableViesSearch);

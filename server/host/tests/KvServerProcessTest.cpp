@@ -65,7 +65,8 @@ protected:
 
     void WriteSettings(const std::string& httpServer) const
     {
-        std::ofstream(FFolder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n" << httpServer;
+        std::ofstream(FFolder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n"
+                                                << httpServer;
     }
 
     void Spawn(const std::vector<std::string>& arguments)
