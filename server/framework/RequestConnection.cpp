@@ -7,10 +7,19 @@
 
 namespace Velmoserver {
 
-TRequestConnection::~TRequestConnection() = default;
+TRequestConnection::~TRequestConnection()
+{
+    if (FPool != nullptr && FConnection && !FConnectionFailed) {
+        FConnection->RollbackOpenTransaction();
+        FPool->Give(std::move(FConnection));
+    }
+}
 
 sqlite3* TRequestConnection::OpenConnection()
 {
+    if (!FConnection && FPool != nullptr) {
+        FConnection = FPool->Take();
+    }
     if (!FConnection) {
         try {
             auto connection = std::make_unique<TSqliteConnection>(FDatabasePath);
@@ -51,6 +60,7 @@ bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement
             : sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
     statement.reset(prepared);
     if (result != SQLITE_OK) {
+        FConnectionFailed = true;
         statement.reset();
         if (reportErrors) {
             ReportStatementError(sql);
@@ -70,6 +80,7 @@ bool TRequestConnection::ExecuteSql(const std::string& sql, bool reportErrors)
     }
     std::string error;
     if (!FConnection->TryExecute(sql, error)) {
+        FConnectionFailed = true;
         if (reportErrors) {
             RememberFailure(sql, error);
             ReplyDatabaseError(5);
@@ -93,8 +104,11 @@ bool TRequestConnection::ExecuteSql(std::string_view sql, const TSqlParams& para
             break;
         }
     }
-    if (!done && reportErrors) {
-        ReportStatementError(sql);
+    if (!done) {
+        FConnectionFailed = true;
+        if (reportErrors) {
+            ReportStatementError(sql);
+        }
     }
     return done;
 }
@@ -110,6 +124,7 @@ std::optional<TTransaction> TRequestConnection::BeginTransaction(bool reportErro
     try {
         return std::optional<TTransaction>(std::in_place, *FConnection);
     } catch (const EDatabaseError& error) {
+        FConnectionFailed = true;
         if (reportErrors) {
             RememberFailure("BEGIN IMMEDIATE TRANSACTION", error.SqliteMessage());
             ReplyDatabaseError(5);
@@ -128,6 +143,7 @@ bool TRequestConnection::CommitTransaction(TTransaction& transaction, bool repor
         transaction.Commit();
         return true;
     } catch (const EDatabaseError& error) {
+        FConnectionFailed = true;
         if (reportErrors) {
             RememberFailure("COMMIT TRANSACTION", error.SqliteMessage());
             ReplyDatabaseError(5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/framework/ConnectionPool.h"
 #include "server/framework/SqliteConnection.h"
 #include "server/framework/Transaction.h"
 
@@ -27,6 +28,9 @@ public:
 
     // The database file; set before the first statement.
     void SetDatabasePath(std::string path) { FDatabasePath = std::move(path); }
+    // Where the connection comes from and goes back to, clean, when the request ends; without a
+    // pool each request opens its own.
+    void SetConnectionPool(TConnectionPool* pool) { FPool = pool; }
 
     // The connection, opened on first use; nullptr when the file cannot be opened.
     sqlite3* OpenConnection();
@@ -66,7 +70,10 @@ private:
     void RememberFailure(std::string_view sql, std::string_view message);
 
     std::string FDatabasePath;
+    TConnectionPool* FPool = nullptr;
     std::unique_ptr<TSqliteConnection> FConnection;
+    // A connection on which a statement failed is closed, never handed to another request.
+    bool FConnectionFailed = false;
     std::string FLastQuery;
     std::string FLastSqlError;
 };

@@ -11,6 +11,7 @@ using Velmocommons::Exception;
 TVelmoServer::~TVelmoServer()
 {
     FListener.reset();
+    FConnectionPool.Clear();
     FKeeper.reset();
     FLog.reset();
     FSettings.reset();
@@ -48,6 +49,7 @@ void TVelmoServer::SetActive(bool active)
         FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
     } else {
         FListener->Stop();
+        FConnectionPool.Clear();
         FKeeper.reset();
         FLog->Notice("Server on port " + port + " has been shut down.");
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "server/framework/ConnectionPool.h"
 #include "server/framework/DatabaseLifecycle.h"
 #include "server/framework/HttpListener.h"
+#include "server/framework/ServerClock.h"
 #include "server/framework/VelmoServerLog.h"
 #include "server/framework/VelmoServerSettings.h"
 
@@ -65,6 +67,13 @@ public:
 
     std::int32_t SessionPolicy() const { return FSessionPolicy; }
     bool ObjectHistory() const { return FObjectHistory; }
+    // The clock of session and lock times: the system's unless set, before SetActive, to one that
+    // outlives the server.
+    const TServerClock& Clock() const { return *FClock; }
+    void SetClock(const TServerClock& clock) { FClock = &clock; }
+
+    // The idle request connections; emptied when the listener stops.
+    TConnectionPool& ConnectionPool() { return FConnectionPool; }
 
     // nullptr before Initialize.
     TVelmoServerLog* Log() const { return FLog.get(); }
@@ -107,6 +116,8 @@ private:
     // Open while the listener is: keeps the write-ahead log in place between requests, which would
     // otherwise checkpoint and delete it whenever the last request connection closes.
     std::unique_ptr<TSqliteConnection> FKeeper;
+    const TServerClock* FClock = &SystemClock();
+    TConnectionPool FConnectionPool;
 };
 
 } // namespace Velmoserver

@@ -49,6 +49,7 @@ void TVelmoServerThread::Attach(TVelmoServer& server, const THttpRequestInfo& re
     FRequest = &request;
     FResponse = &response;
     SetDatabasePath(server.DatabasePath());
+    SetConnectionPool(&server.ConnectionPool());
 }
 
 void TVelmoServerThread::ProcessRequest()
