@@ -31,6 +31,13 @@ const TInstalledCatalogs& Catalogs()
 
 } // namespace
 
+void ExtendSchemaCatalogs(const std::function<void(TTablesArray&, TFieldsArray&, TObjectsArray&)>& extend)
+{
+    const std::lock_guard lock(InstallLock);
+    const TInstalledCatalogs& catalogs = Catalogs();
+    extend(*catalogs.tables, *catalogs.fields, *catalogs.objects);
+}
+
 bool InstallSchemaCatalogs(std::unique_ptr<TTablesArray> tables, std::unique_ptr<TFieldsArray> fields,
                            std::unique_ptr<TObjectsArray> objects)
 {

@@ -4,6 +4,7 @@
 #include "server/framework/ObjectsArray.h"
 #include "server/framework/TablesArray.h"
 
+#include <functional>
 #include <memory>
 
 namespace Velmoserver {
@@ -17,6 +18,10 @@ namespace Velmoserver {
 // already, they stay and the ones given are dropped (false).
 bool InstallSchemaCatalogs(std::unique_ptr<TTablesArray> tables, std::unique_ptr<TFieldsArray> fields,
                            std::unique_ptr<TObjectsArray> objects);
+
+// Adds the server extensions' entries to the installed catalogs. Only while the server initializes,
+// before its listener starts; Velmocommons::Exception while no catalogs are installed.
+void ExtendSchemaCatalogs(const std::function<void(TTablesArray&, TFieldsArray&, TObjectsArray&)>& extend);
 
 // Velmocommons::Exception while no catalogs are installed.
 const TTablesArray& GetTablesArray();

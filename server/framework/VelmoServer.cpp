@@ -1,5 +1,7 @@
 #include "server/framework/VelmoServer.h"
 
+#include "datacore/BasicDataObject.h"
+#include "datacore/DataObjectFactory.h"
 #include "foundation/Exceptions.h"
 #include "foundation/MyApplication.h"
 #include "server/framework/VelmoServerThread.h"
@@ -15,6 +17,9 @@ TVelmoServer::~TVelmoServer()
     FKeeper.reset();
     FLog.reset();
     FSettings.reset();
+    if (FAsksExtensions) {
+        Datacore::SetFallbackCreator(nullptr);
+    }
 }
 
 bool TVelmoServer::IsActive() const
@@ -108,8 +113,29 @@ void TVelmoServer::Initialize(bool logEnabled)
     LoadConfiguration();
     UpdateConfigurationFile();
     InitializeDatabase();
+    if (FExtensions.Folder().empty() && !FDataDirectory.empty()) {
+        FExtensions.SetFolder(FDataDirectory / "Ext");
+    }
+    FExtensions.LoadExtensions(FLog.get());
+    FExtensions.InitializeDatabases(FLog.get());
+    if (FExtensions.GetCount() > 0) {
+        Datacore::SetFallbackCreator([this](Datacore::TDataObjectFactory&, unsigned typeId, bool flag) {
+            return AskExtensions(typeId, flag);
+        });
+        FAsksExtensions = true;
+    }
     FLog->Notice("Server initialized successfully.");
     FInitialized = true;
+}
+
+std::unique_ptr<Datacore::TBasicDataObject> TVelmoServer::AskExtensions(unsigned typeId, bool flag)
+{
+    for (int i = 0; i < FExtensions.GetCount(); ++i) {
+        if (auto object = FExtensions.GetExtension(i).CreateCustomDataObject(static_cast<std::int32_t>(typeId), flag)) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 void TVelmoServer::CreateLog()

@@ -4,6 +4,7 @@
 #include "server/framework/DatabaseLifecycle.h"
 #include "server/framework/HttpListener.h"
 #include "server/framework/ServerClock.h"
+#include "server/framework/VelmoServerExtensionsList.h"
 #include "server/framework/VelmoServerLog.h"
 #include "server/framework/VelmoServerSettings.h"
 
@@ -11,6 +12,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+namespace Datacore {
+class TBasicDataObject;
+} // namespace Datacore
 
 namespace Velmoserver {
 
@@ -75,6 +80,14 @@ public:
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
 
+    // The extensions of the data folder's "Ext" (the program folder's without a data folder), loaded
+    // by Initialize and only read afterwards.
+    TVelmoServerExtensionsList& Extensions() { return FExtensions; }
+    const TVelmoServerExtensionsList& Extensions() const { return FExtensions; }
+    // The first object of the type that an extension makes; null when none does. The data core asks
+    // it for type ids its factories do not know once an extension is loaded.
+    virtual std::unique_ptr<Datacore::TBasicDataObject> AskExtensions(unsigned typeId, bool flag);
+
     // nullptr before Initialize.
     TVelmoServerLog* Log() const { return FLog.get(); }
     const TVelmoServerSettings* Settings() const { return FSettings.get(); }
@@ -118,6 +131,9 @@ private:
     std::unique_ptr<TSqliteConnection> FKeeper;
     const TServerClock* FClock = &SystemClock();
     TConnectionPool FConnectionPool;
+    TVelmoServerExtensionsList FExtensions{*this};
+    // Whether the data core's fallback creator is this server's AskExtensions.
+    bool FAsksExtensions = false;
 };
 
 } // namespace Velmoserver

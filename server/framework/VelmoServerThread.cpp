@@ -231,6 +231,11 @@ std::string TVelmoServerThread::SessionVariable(std::string_view) const
     return {};
 }
 
+std::vector<std::string> TVelmoServerThread::SessionVariableLines() const
+{
+    return {};
+}
+
 std::string TVelmoServerThread::SessionId() const
 {
     return FFields.GetRaw(FieldSessionId);

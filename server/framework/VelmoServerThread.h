@@ -52,6 +52,8 @@ public:
     // The translation shell of this request's texts.
     Velmocommons::TShellIndex Language() const { return FLanguage; }
     const TPostArray& Fields() const { return FFields; }
+    // The session's variables as "name=value" lines, in order; none without a session.
+    virtual std::vector<std::string> SessionVariableLines() const;
 
 protected:
     TVelmoServer& Server() const { return *FServer; }
