@@ -131,7 +131,8 @@ void TVelmoServer::Initialize(bool logEnabled)
 std::unique_ptr<Datacore::TBasicDataObject> TVelmoServer::AskExtensions(unsigned typeId, bool flag)
 {
     for (int i = 0; i < FExtensions.GetCount(); ++i) {
-        if (auto object = FExtensions.GetExtension(i).CreateCustomDataObject(static_cast<std::int32_t>(typeId), flag)) {
+        const auto type = static_cast<std::int32_t>(typeId);
+        if (auto object = FExtensions.GetExtension(i).CreateCustomDataObject(type, flag)) {
             return object;
         }
     }
