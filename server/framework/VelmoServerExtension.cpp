@@ -1,6 +1,7 @@
 #include "server/framework/VelmoServerExtension.h"
 
 #include "datacore/BasicDataObject.h"
+#include "server/framework/AccessRightsRecord.h"
 #include "server/framework/FieldsArray.h"
 #include "server/framework/ObjectsArray.h"
 #include "server/framework/SchemaCatalogs.h"
@@ -60,6 +61,40 @@ private:
 std::string_view FieldText(const char* field, std::size_t size)
 {
     return {field, strnlen(field, size)};
+}
+
+// The flags of a set, member n at index n - 1, and back.
+template <typename TSet, std::size_t N> void SetToFlags(const TSet& set, TExtBool (&flags)[N])
+{
+    static_assert(TSet::Size == N);
+    for (std::size_t i = 0; i < N; ++i) {
+        flags[i] = set.Contains(static_cast<unsigned>(i + 1)) ? 1 : 0;
+    }
+}
+
+template <typename TSet, std::size_t N> void FlagsToSet(const TExtBool (&flags)[N], TSet& set)
+{
+    static_assert(TSet::Size == N);
+    set.Clear();
+    for (std::size_t i = 0; i < N; ++i) {
+        if (flags[i] != 0) {
+            set.Include(static_cast<unsigned>(i + 1));
+        }
+    }
+}
+
+// Each set of the record with its field of the library's record.
+template <typename TVisit>
+void ForEachRightsSet(TAccessRightsRecord& record, TVelmoExtAccessRights& flags, TVisit visit)
+{
+    visit(record.AccessibleTypes, flags.AccessibleTypes);
+    visit(record.TypesNotToLoad, flags.TypesNotToLoad);
+    visit(record.TypesNotToInsert, flags.TypesNotToInsert);
+    visit(record.TypesNotToUpdate, flags.TypesNotToUpdate);
+    visit(record.TypesNotToDelete, flags.TypesNotToDelete);
+    visit(record.AllowedActions, flags.AllowedActions);
+    visit(record.AllowedExtendedActions, flags.AllowedExActions);
+    visit(record.AllowedQueries, flags.AllowedQueries);
 }
 
 template <typename T> T Lookup(void* module, const char* name)
@@ -196,7 +231,7 @@ void TVelmoServerExtension::InitializeFields(TFieldsArray& fields)
 }
 
 bool TVelmoServerExtension::InitializeAccessRights(const Datacore::TBasicDataObject& user,
-                                                   TVelmoExtAccessRights& rights)
+                                                   TAccessRightsRecord& rights)
 {
     if (!IsLoaded()) {
         return false;
@@ -209,7 +244,14 @@ bool TVelmoServerExtension::InitializeAccessRights(const Datacore::TBasicDataObj
         values.push_back(std::to_string(property.GetColumnId()) + "=" + property.AsUtf8());
     }
     const TTextArray texts(std::move(values));
-    return FEntries->InitializeAccessRights(texts.Data(), texts.Count(), &rights) != 0;
+    // About 14 kB: on the heap rather than a request thread's stack.
+    const auto flags = std::make_unique<TVelmoExtAccessRights>();
+    flags->Administrator = rights.Administrator ? 1 : 0;
+    ForEachRightsSet(rights, *flags, [](const auto& set, auto& field) { SetToFlags(set, field); });
+    const bool granted = FEntries->InitializeAccessRights(texts.Data(), texts.Count(), flags.get()) != 0;
+    rights.Administrator = flags->Administrator != 0;
+    ForEachRightsSet(rights, *flags, [](auto& set, const auto& field) { FlagsToSet(field, set); });
+    return granted;
 }
 
 std::string TVelmoServerExtension::MakeQuery(std::int32_t queryId, const std::vector<std::string>& params,

@@ -16,6 +16,7 @@ namespace Velmoserver {
 class TFieldsArray;
 class TObjectsArray;
 class TTablesArray;
+struct TAccessRightsRecord;
 class TVelmoServer;
 class TVelmoServerThread;
 
@@ -43,10 +44,10 @@ public:
     virtual bool Unload();
     bool IsLoaded() const { return FModule != nullptr; }
 
-    // The user's values as "1=" and the id, then "column=value" per property; the extension may
-    // change the flags of rights. False denies the user's rights.
-    virtual bool InitializeAccessRights(const Datacore::TBasicDataObject& user,
-                                        TVelmoExtAccessRights& rights);
+    // Hands the library the user's values ("1=" and the id, then "column=value" per property) and the
+    // rights found so far, and takes back the rights as the library leaves them. False denies the
+    // user's rights.
+    virtual bool InitializeAccessRights(const Datacore::TBasicDataObject& user, TAccessRightsRecord& rights);
     // The SQL the library gives for the query (empty when none); handled tells whether it claimed it.
     virtual std::string MakeQuery(std::int32_t queryId, const std::vector<std::string>& params, bool& handled,
                                   const TVelmoServerThread& request);

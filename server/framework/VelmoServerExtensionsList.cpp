@@ -125,4 +125,21 @@ void TVelmoServerExtensionsList::InitializeDatabases(TVelmoServerLog* log)
     }
 }
 
+bool TVelmoServerExtensionsList::InitializeAccessRights(const Datacore::TBasicDataObject& user,
+                                                        TAccessRightsRecord& rights) const
+{
+    return std::all_of(FExtensions.begin(), FExtensions.end(),
+                       [&](const std::unique_ptr<TVelmoServerExtension>& extension) {
+                           return extension->InitializeAccessRights(user, rights);
+                       });
+}
+
+bool TVelmoServerExtensionsList::SkipTableFromBackup(std::int32_t tableId) const
+{
+    return std::any_of(FExtensions.begin(), FExtensions.end(),
+                       [&](const std::unique_ptr<TVelmoServerExtension>& extension) {
+                           return extension->SkipTableFromBackup(tableId);
+                       });
+}
+
 } // namespace Velmoserver

@@ -44,6 +44,12 @@ public:
     // InitializeDatabase of every extension, a warning for each that fails.
     virtual void InitializeDatabases(TVelmoServerLog* log);
 
+    // Every extension in order adds to the user's rights; the first that answers false denies them
+    // (false) and the rest are not asked.
+    bool InitializeAccessRights(const Datacore::TBasicDataObject& user, TAccessRightsRecord& rights) const;
+    // Whether any extension leaves the table out of backups.
+    bool SkipTableFromBackup(std::int32_t tableId) const;
+
 private:
     TVelmoServer& FServer;
     std::filesystem::path FFolder;
