@@ -10,6 +10,9 @@ namespace Velmoserver {
 
 class TPostArray;
 
+// The session folder's name in the server's data folder.
+inline constexpr std::string_view SessionFolderName = "Sessions";
+
 // The client's session within one request: its id and its named variables (logged, id, login,
 // privileges, logtime...), kept between requests in one file per session in the session folder.
 //

@@ -49,6 +49,7 @@ void TVelmoServerThread::Attach(TVelmoServer& server, const THttpRequestInfo& re
     FRequest = &request;
     FResponse = &response;
     SetDatabasePath(server.DatabasePath());
+    FSession.emplace(FFields, server.DataDirectory() / SessionFolderName);
     SetConnectionPool(&server.ConnectionPool());
 }
 
@@ -68,6 +69,16 @@ void TVelmoServerThread::ProcessRequest()
         } catch (...) {
         }
     }
+    try {
+        Session().Save();
+    } catch (const std::exception& error) {
+        // The reply, when one was made, stands; the failure is logged.
+        const std::vector<std::string> details{ClassNameOf(error), error.what()};
+        try {
+            ReplyError(ERROR_GENERAL_CATASTROPHICAL_ERROR, {}, 0, &details);
+        } catch (...) {
+        }
+    }
     if (FReplySent) {
         FResponse->Content = std::move(FReplyStream);
     }
@@ -78,6 +89,7 @@ void TVelmoServerThread::Dispatch()
     // Values are decoded here once; the field array decodes nothing more.
     FFields.LoadFromForm(FRequest->QueryText);
     FFields.LoadFromForm(FRequest->FormBody);
+    Session().OpenFromRequest();
     SelectClientLanguage();
     if (!FFields.HasField(FieldAction)) {
         ReplyError(ERROR_INVALID_REQUEST);
@@ -120,6 +132,7 @@ void TVelmoServerThread::Dispatch()
         return;
     case 2:
         Logout();
+        Session().Delete();
         ReplyOk();
         return;
     case 1:
@@ -202,43 +215,9 @@ bool TVelmoServerThread::IsActionAllowed(int)
     return true;
 }
 
-bool TVelmoServerThread::LoadSession()
-{
-    return false;
-}
-
-bool TVelmoServerThread::TouchSession()
-{
-    return false;
-}
-
-void TVelmoServerThread::ExpireSession() {}
-
-void TVelmoServerThread::Logout() {}
-
 bool TVelmoServerThread::LoadAccessRights(int)
 {
     return false;
-}
-
-bool TVelmoServerThread::MayRunExtendedActions()
-{
-    return false;
-}
-
-std::string TVelmoServerThread::SessionVariable(std::string_view) const
-{
-    return {};
-}
-
-std::vector<std::string> TVelmoServerThread::SessionVariableLines() const
-{
-    return {};
-}
-
-std::string TVelmoServerThread::SessionId() const
-{
-    return FFields.GetRaw(FieldSessionId);
 }
 
 void TVelmoServerThread::ReplyNotBuilt()
@@ -246,17 +225,7 @@ void TVelmoServerThread::ReplyNotBuilt()
     ReplyError(ERROR_OPERATION_NOT_SUPPORTED);
 }
 
-void TVelmoServerThread::GetUserStatus()
-{
-    ReplyNotBuilt();
-}
-
 void TVelmoServerThread::GetSessionPolicy()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::Login()
 {
     ReplyNotBuilt();
 }

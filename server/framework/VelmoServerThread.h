@@ -1,16 +1,26 @@
 #pragma once
 
 #include "foundation/GuiTransl.h"
+#include "server/framework/AccessRightsRecord.h"
 #include "server/framework/HttpListener.h"
 #include "server/framework/PostArray.h"
 #include "server/framework/RequestConnection.h"
+#include "server/framework/VelmoServerSession.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace Datacore {
+class TBasicDataObject;
+} // namespace Datacore
+
 namespace Velmoserver {
 
+class TSQLiteSelectRow;
 class TVelmoServer;
 
 // The request object: made for one HTTP request, it reads the form fields, picks the client's
@@ -78,6 +88,34 @@ protected:
     virtual std::string SessionVariable(std::string_view name) const;
     virtual void SelectClientLanguage();
 
+    // The client's session (opened from "sessionid" when it names a stored one).
+    TVelmoServerSession& Session() { return *FSession; }
+    const TVelmoServerSession& Session() const { return *FSession; }
+    // "Now" of session and lock times, from the server's clock.
+    std::int64_t ClockNow() const;
+    // tb_settings' session time-out in seconds, read once per request (600 without a row); 0 or less
+    // means that nothing times out (SessionTimeout.h).
+    virtual std::int64_t GetSessionTimeout();
+    // The logged-in user's rights; nullptr until loaded.
+    const TAccessRightsRecord* AccessRights() const { return FAccessRights.get(); }
+    TAccessRightsRecord* AccessRights() { return FAccessRights.get(); }
+    // Sets the administrator flag from the user and fills the sets; the business request object
+    // supplies the real rights. The framework's own: administrators (privileges 1) only.
+    virtual bool FillAccessRights(Datacore::TBasicDataObject& user, TAccessRightsRecord& rights);
+
+    // Login hooks of the business request object. The framework accepts a client that sends this
+    // program's version sign, accepts every login and adds nothing.
+    virtual bool IsClientCompatible(std::string_view clientVersion);
+    virtual bool AcceptLogin(const TSQLiteSelectRow& user, int& errorCode);
+    virtual void OnLoginUser(const TSQLiteSelectRow& user);
+    virtual void OnLoginReply(std::vector<std::string>& lines, const TSQLiteSelectRow& user);
+
+    // A row of tb_history: event 1 login, 2 logout, 3 time-out; user 0 is the session's user. A
+    // failure is ignored.
+    virtual void LogSysEvent(int event, std::int32_t userId);
+    // Deletes the edit locks of the session (empty: this request's); false when the statement fails.
+    virtual bool ReleaseSessionLocks(std::string_view sessionId);
+
     // Action handlers.
     virtual void GetUserStatus();
     virtual void GetSessionPolicy();
@@ -125,6 +163,9 @@ private:
     bool FReplySent = false;
     bool FErrorReplied = false;
     bool FAccessRightsLoaded = false;
+    std::optional<TVelmoServerSession> FSession;
+    std::unique_ptr<TAccessRightsRecord> FAccessRights;
+    std::optional<std::int64_t> FSessionTimeout;
     std::string FReplyStream;
 };
 

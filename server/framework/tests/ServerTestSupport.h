@@ -54,6 +54,8 @@ class TTestThread : public TVelmoServerThread
 protected:
     std::string GetCustomErrorText(int code, int) override { return "custom " + std::to_string(code); }
     bool LoadSession() override { return Fields().HasField("testsession"); }
+    // The session id as sent, not only a stored session's.
+    std::string SessionId() const override { return Fields().GetRaw("sessionid"); }
     bool TouchSession() override { return !Fields().HasField("testexpired"); }
     bool LoadAccessRights(int) override { return !Fields().HasField("testnorights"); }
     bool MayRunExtendedActions() override { return Fields().HasField("testadmin"); }
