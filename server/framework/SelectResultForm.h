@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velmoserver {
+
+// The server's side of the select result of action 3: what a predefined query's column labels say,
+// and how stored values of each property type are written (the XML itself is the data core's
+// TSelectResult).
+
+// A result column as its label names it.
+struct TSelectColumn
+{
+    std::uint32_t Id = 0; // a field id of the catalog, which the client looks the column up by
+    std::string Alias;
+    std::uint32_t Type = 0; // a property type code
+};
+
+// A label "id#alias#type": the parts between "#"s, the numbers by their digits (a missing or empty
+// part, or one without digits, is 0 or empty).
+TSelectColumn ParseColumnLabel(std::string_view label);
+
+// Date-times, dates and times, which are stored as seconds and written in their patterns.
+bool IsSecondsColumnType(std::uint32_t type);
+// The written form of a seconds value of such a column: seconds since 1970-01-01 00:00 (no time-zone
+// shift) for date-times and dates, seconds since midnight for times (below 0 counts as 0, above
+// 86399 as 86399). An empty value (none) is the zero date-time 1899-12-30 00:00:00 in the column's
+// pattern; a date beyond the years 1 to 9999 reads as 0, as unreadable stored numbers do.
+std::string SecondsColumnText(std::uint32_t type, std::optional<std::int64_t> seconds);
+
+// Blobs are never written: their values are always empty.
+inline constexpr std::uint32_t BlobColumnType = 11;
+
+} // namespace Velmoserver
