@@ -192,10 +192,12 @@ protected:
     virtual std::string ExtraSettings() const { return {}; }
     // Files the server needs before it starts.
     virtual void PrepareFolder() {}
+    // The server to start.
+    virtual std::unique_ptr<TTestServer> CreateServer() { return std::make_unique<TTestServer>(); }
 
     void StartServer()
     {
-        FServer = std::make_unique<TTestServer>();
+        FServer = CreateServer();
         FServer->SetDataDirectory(FFolder);
         FServer->SetConfigurationPath(FFolder / "kvserver.ini");
         FServer->SetDatabasePath((FFolder / "kv.dat").string());
