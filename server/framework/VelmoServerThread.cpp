@@ -225,16 +225,6 @@ void TVelmoServerThread::ReplyNotBuilt()
     ReplyError(ERROR_OPERATION_NOT_SUPPORTED);
 }
 
-void TVelmoServerThread::GetSessionPolicy()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::SelectQuery()
-{
-    ReplyNotBuilt();
-}
-
 void TVelmoServerThread::InsertObject()
 {
     ReplyNotBuilt();
@@ -245,57 +235,12 @@ void TVelmoServerThread::UpdateObject()
     ReplyNotBuilt();
 }
 
-void TVelmoServerThread::LoadObject()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::UnlockObjects()
-{
-    ReplyNotBuilt();
-}
-
 void TVelmoServerThread::DeleteObjects()
 {
     ReplyNotBuilt();
 }
 
-void TVelmoServerThread::IsObjectLocked()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::ObjectExists()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::CountObjects()
-{
-    ReplyNotBuilt();
-}
-
 void TVelmoServerThread::ImportCsv()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::GetObjectFieldIds()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::TerminateSession()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::GetDbAliases()
-{
-    ReplyNotBuilt();
-}
-
-void TVelmoServerThread::GetCsvCapabilities()
 {
     ReplyNotBuilt();
 }

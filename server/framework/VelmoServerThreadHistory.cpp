@@ -1,0 +1,100 @@
+// The object history: when and by whom each stored object was created, last changed and last read.
+// Kept only when the server's history switch is on. Statement failures are replied as error 5 so
+// that the handler under way does not commit, but never stop that handler.
+#include "server/framework/DbValueConversions.h"
+#include "server/framework/SQLiteSelectQuery.h"
+#include "server/framework/SchemaCatalogs.h"
+#include "server/framework/VelmoServer.h"
+#include "server/framework/VelmoServerThread.h"
+
+#include "datacore/SystemDataObjects.h"
+#include "foundation/NumUtils.h"
+
+namespace Velmoserver {
+
+namespace {
+
+constexpr std::uint32_t ObjectHistoryTable = 2;
+constexpr std::uint32_t HistoryIdField = 21;
+constexpr std::uint32_t HistoryObjTypeField = 22;
+constexpr std::uint32_t HistoryObjIdField = 23;
+constexpr std::uint32_t ModificationTimeField = 25;
+constexpr std::uint32_t AccessTimeField = 26;
+constexpr std::uint32_t ModifiedByField = 28;
+constexpr std::uint32_t AccessedByField = 29;
+
+} // namespace
+
+std::uint32_t TVelmoServerThread::FindObjectHistoryId(std::uint32_t typeId, std::uint32_t objectId)
+{
+    const TFieldsArray& fields = GetFieldsArray();
+    TSQLiteSelectQuery query(this);
+    query.SetSql("SELECT " + fields.GetField(HistoryIdField) + " FROM " +
+                 GetTablesArray().GetTableName(ObjectHistoryTable) + " WHERE " +
+                 fields.GetField(HistoryObjTypeField) + " = ?1 AND " + fields.GetField(HistoryObjIdField) +
+                 " = ?2 LIMIT 1");
+    query.SetParams({std::int64_t{typeId}, std::int64_t{objectId}});
+    if (!query.Execute(false) || query.GetRowCount() == 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(query.GetRow(0).GetInt64(0));
+}
+
+std::uint32_t TVelmoServerThread::HistoryUserId() const
+{
+    return static_cast<std::uint32_t>(Velmocommons::TextToInt64(SessionVariable("id")));
+}
+
+void TVelmoServerThread::RecordObjectCreated(std::uint32_t typeId, std::uint32_t objectId)
+{
+    if (!Server().ObjectHistory() || FindObjectHistoryId(typeId, objectId) != 0) {
+        return;
+    }
+    Datacore::TSystemObjectHistory history;
+    history.objType.SetValue(typeId);
+    history.objId.SetValue(objectId);
+    history.creationTime.SetValue(UnixSecondsToDateTime(ClockNow()));
+    history.createdBy.SetValue(HistoryUserId());
+    InsertObjectRow(history, true);
+}
+
+void TVelmoServerThread::StampObjectHistory(std::uint32_t typeId, std::uint32_t objectId,
+                                            std::uint32_t timeField, std::uint32_t userField)
+{
+    if (!Server().ObjectHistory()) {
+        return;
+    }
+    const std::uint32_t historyId = FindObjectHistoryId(typeId, objectId);
+    if (historyId == 0) {
+        return;
+    }
+    const TFieldsArray& fields = GetFieldsArray();
+    ExecuteSql("UPDATE " + GetTablesArray().GetTableName(ObjectHistoryTable) + " SET " +
+                   fields.GetColumnName(timeField) + " = ?1, " + fields.GetColumnName(userField) +
+                   " = ?2 WHERE id = ?3",
+               {ClockNow(), std::int64_t{HistoryUserId()}, std::int64_t{historyId}}, true);
+}
+
+void TVelmoServerThread::RecordObjectModified(std::uint32_t typeId, std::uint32_t objectId)
+{
+    StampObjectHistory(typeId, objectId, ModificationTimeField, ModifiedByField);
+}
+
+void TVelmoServerThread::RecordObjectAccessed(std::uint32_t typeId, std::uint32_t objectId)
+{
+    StampObjectHistory(typeId, objectId, AccessTimeField, AccessedByField);
+}
+
+void TVelmoServerThread::DeleteObjectHistory(std::uint32_t typeId, std::uint32_t objectId)
+{
+    if (!Server().ObjectHistory()) {
+        return;
+    }
+    const std::uint32_t historyId = FindObjectHistoryId(typeId, objectId);
+    if (historyId != 0) {
+        ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(ObjectHistoryTable) + " WHERE id = ?1",
+                   {std::int64_t{historyId}}, true);
+    }
+}
+
+} // namespace Velmoserver
