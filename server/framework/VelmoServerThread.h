@@ -16,12 +16,14 @@
 
 namespace Datacore {
 class TBasicDataObject;
+class TBasicObjectList;
 } // namespace Datacore
 
 namespace Velmoserver {
 
 class TSQLiteSelectRow;
 class TVelmoServer;
+struct TDBObject;
 
 // The request object: made for one HTTP request, it reads the form fields, picks the client's
 // language, opens the request's own database connection, checks the session and calls the handler
@@ -116,6 +118,50 @@ protected:
     // Deletes the edit locks of the session (empty: this request's); false when the statement fails.
     virtual bool ReleaseSessionLocks(std::string_view sessionId);
 
+    // Captions of the catalog in the request's language (field ids 1..4096, query and object type
+    // ids 1..512); empty for an id without one. The business request object supplies them.
+    virtual std::string GetColumnAlias(int fieldId);
+    virtual std::string GetQueryAlias(int queryId);
+    virtual std::string GetObjectAlias(int typeId);
+
+    // Reading a stored object tree into an object made with its type and id. The skeleton: link
+    // columns, sub-object ids and list members; false when a statement fails, the type is unknown or
+    // a repair fails, found false when the object has no row. repair (inside a write transaction
+    // only): an owned sub-object whose record is missing gets a new record of default values.
+    virtual bool LoadObjectStructure(Datacore::TBasicDataObject& object, bool& found, bool repair);
+    // The column values of the tree the skeleton holds; the top object's type must be readable by
+    // the user unless skipRightsTest. False with code 37, 9, 12, 14 or 5.
+    virtual bool LoadObjectValues(Datacore::TBasicDataObject& object, int& code, bool skipRightsTest);
+    // Inserts the object's own row from its values (its sub-objects untouched); the new id, 0 when the
+    // insert failed.
+    std::uint32_t InsertObjectRow(const Datacore::TBasicDataObject& object, bool reportErrors);
+
+    // The object history, kept only when the server's switch is on. Failures reply error 5, so that
+    // the handler under way does not commit, and never stop it.
+    // The id of the object's history row; 0 when it has none.
+    virtual std::uint32_t FindObjectHistoryId(std::uint32_t typeId, std::uint32_t objectId);
+    virtual void RecordObjectCreated(std::uint32_t typeId, std::uint32_t objectId);
+    virtual void RecordObjectModified(std::uint32_t typeId, std::uint32_t objectId);
+    virtual void RecordObjectAccessed(std::uint32_t typeId, std::uint32_t objectId);
+    virtual void DeleteObjectHistory(std::uint32_t typeId, std::uint32_t objectId);
+
+    // Edit locks of this session (rows of tb_objects), on one object and on its whole tree. A lock
+    // counts while the session that wrote it is alive. The tests never reply (a failed one reads as
+    // locked by another and not by this session); the writes reply error 5 when they fail.
+    virtual bool IsNotLockedByOther(Datacore::TBasicDataObject& object);
+    virtual bool IsLockedByThisSession(Datacore::TBasicDataObject& object);
+    virtual bool InsertLock(Datacore::TBasicDataObject& object);
+    // Every lock of this session on the object, live or not.
+    virtual bool DeleteLock(Datacore::TBasicDataObject& object);
+    virtual bool IsTreeNotLockedByOther(Datacore::TBasicDataObject& object);
+    virtual bool IsTreeLockedByThisSession(Datacore::TBasicDataObject& object);
+    virtual bool LockTree(Datacore::TBasicDataObject& object);
+    virtual bool UnlockTree(Datacore::TBasicDataObject& object);
+    // Limits the columns read and written for the object to the request's "columns".
+    virtual void ApplyRequestedColumns(Datacore::TBasicDataObject& object);
+    // Whether the type's main table has the object's id; a failing query replies error 5.
+    virtual bool ObjectIdExists(Datacore::TBasicDataObject& object);
+
     // Action handlers.
     virtual void GetUserStatus();
     virtual void GetSessionPolicy();
@@ -155,6 +201,20 @@ private:
     std::vector<std::string> LoggableRequestLines() const;
     void ReplyNotBuilt();
 
+    // Parts of the object handlers.
+    bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,
+                         Datacore::TBasicDataObject& sub);
+    bool LoadListMembers(Datacore::TBasicDataObject& owner, Datacore::TBasicObjectList& list, bool repair);
+    // Action 6 for one object: structure, locks as the mode asks, values, history.
+    bool LoadOneObject(Datacore::TBasicDataObject& object);
+    // The object that "objecttype" and "id" name (actions 10, 11); null once replied.
+    std::unique_ptr<Datacore::TBasicDataObject> RequestedObject();
+    // Whether a live lock of this session (or of another) is on the object; none when the test fails.
+    std::optional<bool> HasLiveLock(const Datacore::TBasicDataObject& object, bool ofThisSession);
+    std::uint32_t HistoryUserId() const;
+    void StampObjectHistory(std::uint32_t typeId, std::uint32_t objectId, std::uint32_t timeField,
+                            std::uint32_t userField);
+
     TVelmoServer* FServer = nullptr;
     const THttpRequestInfo* FRequest = nullptr;
     THttpResponseInfo* FResponse = nullptr;
@@ -166,6 +226,8 @@ private:
     std::optional<TVelmoServerSession> FSession;
     std::unique_ptr<TAccessRightsRecord> FAccessRights;
     std::optional<std::int64_t> FSessionTimeout;
+    // The effective mode of the object being loaded: 0 read-only, otherwise editable.
+    std::int32_t FLoadMode = 0;
     std::string FReplyStream;
 };
 
