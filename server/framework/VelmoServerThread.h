@@ -23,6 +23,8 @@ namespace Velmoserver {
 
 class TSQLiteSelectRow;
 class TVelmoServer;
+struct TCsvImportFormat;
+struct TCsvImportParams;
 struct TDBObject;
 
 // The request object: made for one HTTP request, it reads the form fields, picks the client's
@@ -185,6 +187,26 @@ protected:
     virtual void GetCsvCapabilities();
     virtual void ExtendedAction() = 0;
 
+    // Predefined queries (action 3). The business request object's SQL of a query id, without ORDER
+    // BY and LIMIT; the query's parameters are bound to ?1, ?2 ... of the text, never written into
+    // it. handled false: an id it does not know (the framework knows none).
+    virtual std::string BuildQuerySql(std::int32_t queryId, const std::vector<std::string>& params,
+                                      bool& handled);
+    // Clear the code and ask the business hooks (the framework's accept every query); false refuses
+    // the query with the code.
+    virtual bool BeforeSelectQuery(std::int32_t queryId, const std::vector<std::string>& params,
+                                   int& errorCode);
+    virtual bool AfterSelectQuery(std::int32_t queryId, const std::vector<std::string>& params,
+                                  int& errorCode);
+    virtual bool OnBeforeSelectQuery(std::int32_t queryId, const std::vector<std::string>& params,
+                                     int& errorCode);
+    virtual bool OnAfterSelectQuery(std::int32_t queryId, const std::vector<std::string>& params,
+                                    int& errorCode);
+    // Action 51 as the server's extensions answer it, asked in order before the business actions:
+    // true when one has answered (its text, or "OK") or refused with its error code, false when none
+    // took the action.
+    bool RunExtensionAction(std::int32_t action);
+
     // Set by handlers that change objects clients cache as dictionaries or lists: the reply then
     // carries the meta block and every other session gets it with its next reply.
     bool FDictionariesChanged = false;
@@ -200,6 +222,10 @@ private:
     // The form fields as "name=value" lines with every secret value left empty.
     std::vector<std::string> LoggableRequestLines() const;
     void ReplyNotBuilt();
+    // The parameters "0", "1" ... of a predefined query, up to the first one missing.
+    std::vector<std::string> QueryParameters() const;
+    // " ORDER BY" and " LIMIT" as the request asks; false when it has replied an error.
+    bool AppendOrderAndLimit(std::string& sql);
 
     // Parts of the object handlers.
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,
