@@ -114,6 +114,12 @@ protected:
     virtual bool CustomMaintenance() = 0;
     virtual void UpdateCustomAuxiliaryData(TSqliteConnection& connection) = 0;
 
+    // Records the versions the file holds now, as after an upgrade; false when they cannot be read.
+    bool RereadDatabaseVersions(TSqliteConnection& connection)
+    {
+        return ReadDatabaseVersions(connection, FCoreVersion, FCustomVersion);
+    }
+
 private:
     [[noreturn]] void LogAndRaise(const std::string& text);
     std::unique_ptr<TSqliteConnection> CreateDatabase();

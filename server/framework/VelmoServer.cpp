@@ -12,6 +12,7 @@ using Velmocommons::Exception;
 
 TVelmoServer::~TVelmoServer()
 {
+    FSchedulerThread.reset();
     FListener.reset();
     FConnectionPool.Clear();
     FKeeper.reset();
@@ -52,7 +53,9 @@ void TVelmoServer::SetActive(bool active)
             throw;
         }
         FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
+        StartAutobackups();
     } else {
+        StopAutobackups();
         FListener->Stop();
         FConnectionPool.Clear();
         FKeeper.reset();
@@ -110,8 +113,11 @@ void TVelmoServer::Initialize(bool logEnabled)
     FLog->SetEnabled(logEnabled);
     CreateSettings();
     FLog->Notice("Starting server initialization. Version number " + Velmocommons::MyApp().FileVersion());
+    PrepareScheduler();
     LoadConfiguration();
+    LoadAutobackupSchedule();
     UpdateConfigurationFile();
+    SaveAutobackupSchedule();
     InitializeDatabase();
     if (FExtensions.Folder().empty() && !FDataDirectory.empty()) {
         FExtensions.SetFolder(FDataDirectory / "Ext");

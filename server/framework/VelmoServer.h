@@ -1,8 +1,12 @@
 #pragma once
 
+#include "server/framework/BackupArchive.h"
+#include "server/framework/BulkImport.h"
 #include "server/framework/ConnectionPool.h"
 #include "server/framework/DatabaseLifecycle.h"
 #include "server/framework/HttpListener.h"
+#include "server/framework/SchedulerThread.h"
+#include "server/framework/Schedulers.h"
 #include "server/framework/ServerClock.h"
 #include "server/framework/VelmoServerExtensionsList.h"
 #include "server/framework/VelmoServerLog.h"
@@ -10,6 +14,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -19,6 +25,7 @@ class TBasicDataObject;
 
 namespace Velmoserver {
 
+class TArchiveReader;
 class TVelmoServerThread;
 
 // The application server of a process: owns the HTTP(S) listener, the database file (its life is
@@ -88,6 +95,58 @@ public:
     // it for type ids its factories do not know once an extension is loaded.
     virtual std::unique_ptr<Datacore::TBasicDataObject> AskExtensions(unsigned typeId, bool flag);
 
+    // Backup archives (VelmoServerArchive.cpp): the tables that are not skipped, row by row, read
+    // from one snapshot of the database while clients go on working; compressed, a zip file of one
+    // entry. EAbort when the archive-progress event asks to stop.
+    virtual void WriteArchive(std::ostream& stream, bool compress);
+    // The file (owner-only) takes its name only once the archive is complete.
+    virtual void WriteArchiveToFile(const std::filesystem::path& path, bool compress);
+    // Replaces the database's contents with the archive's in one transaction, then brings the data
+    // up to the newest schema. ECorruptedStorage for an archive that is damaged, cut short or of
+    // versions this program does not know, EAbort when the restore-progress event asks to stop; the
+    // database is then as it was.
+    virtual void ReadArchive(std::istream& stream);
+    virtual void ReadArchiveFromFile(const std::filesystem::path& path);
+    // The edit locks, the sessions, the business server's choice and the tables extensions claim.
+    virtual bool IsTableSkippedInArchive(std::uint32_t tableId) const;
+    // The business server's tables that archives leave out; none here.
+    virtual bool IsCustomTableSkipped(std::uint32_t tableId) const;
+    // Whether the business schema version available has the columns added at required: the business
+    // server's order of its version tags. Without a business schema chain every version has them.
+    virtual bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const;
+
+    // Bulk imports for the server manager (BulkImport.cpp), each in one transaction that a failure
+    // or an abort rolls back.
+    // Replaces the data tables (those not preserved on clearing) with the storage's objects, which
+    // keep their ids. An abort from the import-progress event ends it without an error.
+    virtual void ImportObjectList(const TBulkImportStorage& storage);
+    // Replaces the rows of the type's table with the CSV records (a value per property, "," between
+    // them), numbered from 1, and has every session reload its dictionaries. EDatabaseError with the
+    // translated reason for a record of another length or a text without records.
+    virtual void ImportCsvTable(std::uint32_t typeId, std::istream& stream);
+
+    // Automatic backups (VelmoServerAutobackup.cpp). Initialize loads the schedule from section
+    // "AUTOBACKUP" of the configuration file and writes it back; while the listener is active one
+    // thread ticks the scheduler every 20 seconds, and the backups run on it.
+    // nullptr when the server makes no automatic backups.
+    Schedulers::TScheduler* Scheduler() const { return FScheduler.get(); }
+    // Writes a compressed archive under the first free name; logs the outcome and raises nothing.
+    virtual bool RunScheduledAutobackup();
+    // A failure is logged as a warning.
+    virtual void SaveAutobackupSchedule();
+    virtual void OnScheduleChanged();
+    // "Autobackup" of the data folder (created owner-only), then "backup_", the local time as
+    // "YYYYmmdd_hhnn", " (index)" for an index of 1 and above, and ".bck".
+    virtual std::filesystem::path GetAutobackupFileName(int index);
+
+    // (sender, done, total, abort): setting abort stops the operation.
+    using TProgressEvent = std::function<void(TVelmoServer*, std::uint64_t, std::uint64_t, bool&)>;
+    // After each object imported (sender: the server), row archived (no sender) and row restored
+    // (the server).
+    TProgressEvent OnImportProgress;
+    TProgressEvent OnArchiveProgress;
+    TProgressEvent OnRestoreProgress;
+
     // nullptr before Initialize.
     TVelmoServerLog* Log() const { return FLog.get(); }
     const TVelmoServerSettings* Settings() const { return FSettings.get(); }
@@ -103,6 +162,8 @@ protected:
     virtual std::unique_ptr<TVelmoServerThread> CreateRequestObject() = 0;
 
     [[noreturn]] virtual void RaiseNotInitialized();
+    // The automatic-backup scheduler, stored in FScheduler; none here.
+    virtual void CreateScheduler();
 
     void LogNotice(std::string_view text) override;
     void LogWarning(std::string_view text, std::string_view message) override;
@@ -113,8 +174,25 @@ protected:
     bool FUseTls = false;
     std::int32_t FSessionPolicy = 1;
     bool FObjectHistory = false;
+    std::unique_ptr<Schedulers::TScheduler> FScheduler;
 
 private:
+    // The automatic backups' part of Initialize and SetActive.
+    void PrepareScheduler();
+    void LoadAutobackupSchedule();
+    void StartAutobackups();
+    void StopAutobackups();
+    // The clock's time as a local date-time.
+    Velmocommons::TDateTime LocalNow() const;
+    void WritePlainArchive(std::ostream& stream);
+    void WriteCompressedArchive(const std::filesystem::path& zipFile);
+    void RestoreArchive(TArchiveReader& reader);
+    // The rule by which the archive of that header holds a column of a core or business table.
+    TArchivedTag ArchivedTag(bool coreTable, const TArchiveHeader& header) const;
+    // EAbort when the event asks to stop.
+    static void ReportProgress(const TProgressEvent& event, TVelmoServer* sender, std::uint64_t done,
+                               std::uint64_t total);
+
     void StartListener();
     // The settings' TLS file, relative paths taken from the configuration file's folder.
     std::filesystem::path TlsFile(const std::string& path) const;
@@ -134,6 +212,8 @@ private:
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;
+    // Ticks the scheduler while the listener is active.
+    std::unique_ptr<Schedulers::TSchedulerThread> FSchedulerThread;
 };
 
 } // namespace Velmoserver

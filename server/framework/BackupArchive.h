@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Datacore {
+class TBasicDataObject;
+} // namespace Datacore
+
+namespace Velmoserver {
+
+class TArchiveReader;
+class TArchiveWriter;
+class TSqliteConnection;
+
+// The layout of a backup archive: a header with the schema versions of the data and the counts,
+// then one section per table (its id, its version, its rows), each row the row's id and its values
+// in the order of the table's data object. Archives of the long form, the only form written here,
+// start with LongArchiveMarker, give Varchar and Text values 4-byte lengths and end with the
+// digest of all bytes before it; archives of the short form (1- and 2-byte text lengths, no
+// marker, no digest) are still read.
+
+inline constexpr std::string_view LongArchiveMarker = "VELMOSERVER_ARCHIVE_2";
+
+struct TArchiveHeader
+{
+    bool LongForm = true;
+    std::string CoreVersion;
+    std::string CustomVersion;
+    std::uint32_t TableCount = 0;
+    std::uint64_t TotalRows = 0;
+};
+
+struct TArchiveSection
+{
+    std::uint32_t TableId = 0;
+    std::string Version;
+    std::uint32_t RowCount = 0;
+};
+
+// Always in the long form.
+void WriteArchiveHeader(TArchiveWriter& writer, const TArchiveHeader& header);
+// ECorruptedStorage for bytes that make no header.
+TArchiveHeader ReadArchiveHeader(TArchiveReader& reader);
+void WriteArchiveSection(TArchiveWriter& writer, const TArchiveSection& section);
+TArchiveSection ReadArchiveSection(TArchiveReader& reader);
+
+// Whether the archive holds a column added at a schema version tag.
+using TArchivedTag = std::function<bool(std::string_view tag)>;
+// The type codes of the values that an archive holds for each row of the object's table, in
+// order: the properties whose column the archive's versions hold (held), without the temporary
+// ones, which never reach a stream. They stand for the table's columns after the id.
+std::vector<int> ArchivedColumns(const Datacore::TBasicDataObject& object, const TArchivedTag& held);
+
+// Writes every row of "SELECT * FROM" the table, which must be rowCount rows; rowDone after each.
+void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, const std::string& table,
+                      const std::vector<int>& columns, std::uint32_t rowCount,
+                      const std::function<void()>& rowDone);
+// Inserts rowCount rows of the archive into the table; rowDone after each.
+void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection& connection,
+                        const std::string& table, const std::vector<int>& columns, std::uint32_t rowCount,
+                        const std::function<void()>& rowDone);
+
+} // namespace Velmoserver
