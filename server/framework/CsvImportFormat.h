@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmoserver {
+
+class TPostArray;
+
+// The text settings of one CSV import request (action 15), handed to the import's hooks.
+struct TCsvImportFormat
+{
+    char FieldSeparator = ',';
+    char DecimalSeparator = ',';
+    bool IncludesHeaders = false;
+    // 1-based character positions of the first "YY", "MM" and "DD" in the upper-cased date layout;
+    // 0 when the layout lacks one.
+    std::int32_t YearPosition = 0;
+    std::int32_t MonthPosition = 0;
+    std::int32_t DayPosition = 0;
+    // 4 when the layout holds "YYYY", otherwise 2.
+    std::int32_t YearDigits = 2;
+
+    // Takes the positions from the layout (upper-cased; "YYYY-MM-DD" when empty).
+    void SetDateLayout(std::string_view layout);
+    // A date field rebuilt as year, "-", month, "-", day, each cut from the field at its position (a
+    // position of 0 cuts from the start).
+    std::string DateValue(std::string_view value) const;
+    // A number field with each decimal separator made ".".
+    std::string NumberValue(std::string_view value) const;
+};
+
+// The format of the request's fields "csvfieldseparator", "csvdecimalseparator", "csvdateformat"
+// and "csvincludesheaders" (their first character; "," and "YYYY-MM-DD" when absent or empty). None
+// for a separator that is not an ASCII character, which would cut UTF-8 letters apart.
+std::optional<TCsvImportFormat> CsvImportFormatOf(const TPostArray& fields);
+
+// What the import's first hook is told of the request.
+struct TCsvImportParams
+{
+    std::uint32_t ObjectType = 0;
+    std::int32_t ImportMode = 1;
+    std::vector<std::uint32_t> Columns;
+    std::vector<std::string> Lines;
+    TCsvImportFormat Format;
+};
+
+// The text cut at every CR LF; what follows the last one is the last line (empty when the text
+// ends with CR LF). A lone CR or LF stays inside its line.
+std::vector<std::string> SplitCsvLines(std::string_view text);
+
+} // namespace Velmoserver
