@@ -142,6 +142,10 @@ void TVelmoServerThread::LoadObject()
     if (result) {
         result->WriteXml(xml, true, false);
     }
+    // The framing ends every line itself.
+    if (xml.ends_with("\r\n")) {
+        xml.resize(xml.size() - 2);
+    }
     SendReply({std::move(xml)});
 }
 
