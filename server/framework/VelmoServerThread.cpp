@@ -215,11 +215,6 @@ bool TVelmoServerThread::IsActionAllowed(int)
     return true;
 }
 
-bool TVelmoServerThread::LoadAccessRights(int)
-{
-    return false;
-}
-
 void TVelmoServerThread::ReplyNotBuilt()
 {
     ReplyError(ERROR_OPERATION_NOT_SUPPORTED);
