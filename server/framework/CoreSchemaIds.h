@@ -19,6 +19,9 @@ inline constexpr std::uint32_t UserPrivileges = 5;
 inline constexpr std::uint32_t UserSignature = 6;
 inline constexpr std::uint32_t UserActive = 7;
 
+inline constexpr std::uint32_t ObjectLockId = 11;
+inline constexpr std::uint32_t ObjectLockType = 12;
+inline constexpr std::uint32_t ObjectLockObjectId = 13;
 inline constexpr std::uint32_t ObjectSessionId = 14;
 
 inline constexpr std::uint32_t HistoryEvent = 62;

@@ -235,9 +235,48 @@ void TVelmoServerThread::DeleteObjects()
     ReplyNotBuilt();
 }
 
-void TVelmoServerThread::ImportCsv()
+std::uint32_t TVelmoServerThread::SaveObjectRecords(Datacore::TBasicDataObject&, int& errorCode, bool)
 {
-    ReplyNotBuilt();
+    errorCode = ERROR_OPERATION_NOT_SUPPORTED;
+    return 0;
+}
+
+bool TVelmoServerThread::UpdateObjectRecord(Datacore::TBasicDataObject&, int& errorCode, bool)
+{
+    errorCode = ERROR_OPERATION_NOT_SUPPORTED;
+    return false;
+}
+
+bool TVelmoServerThread::DeleteObjectTree(Datacore::TBasicDataObject&, int& errorCode, bool)
+{
+    errorCode = ERROR_OPERATION_NOT_SUPPORTED;
+    return false;
+}
+
+bool TVelmoServerThread::CheckInsert(Datacore::TBasicDataObject&, int& errorCode)
+{
+    errorCode = ERROR_OPERATION_NOT_SUPPORTED;
+    return false;
+}
+
+bool TVelmoServerThread::AfterInsert(Datacore::TBasicDataObject&, int& errorCode)
+{
+    errorCode = ERROR_OPERATION_NOT_SUPPORTED;
+    return false;
+}
+
+bool TVelmoServerThread::CheckUpdate(Datacore::TBasicDataObject&, int& errorCode)
+{
+    errorCode = ERROR_OPERATION_NOT_SUPPORTED;
+    return false;
+}
+
+bool TVelmoServerThread::FindDuplicateIds(Datacore::TBasicDataObject&, std::uint32_t,
+                                          std::vector<std::uint32_t>& ids, int& errorCode)
+{
+    ids.clear();
+    errorCode = 0;
+    return true;
 }
 
 } // namespace Velmoserver

@@ -207,6 +207,48 @@ protected:
     // took the action.
     bool RunExtensionAction(std::int32_t action);
 
+    // Writing objects (actions 4, 5, 8, the duplicate handling and the CSV import). Until the writers
+    // are built they refuse with code 34 (operation not supported).
+    // Inserts the records of a new object and of everything it owns; its new id, 0 on failure.
+    virtual std::uint32_t SaveObjectRecords(Datacore::TBasicDataObject& object, int& errorCode,
+                                            bool skipRightsTest);
+    // Updates the record of a stored object and stores the changes of its tree.
+    virtual bool UpdateObjectRecord(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest);
+    // Deletes the records of the object and of everything it owns.
+    virtual bool DeleteObjectTree(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest);
+    // The business checks and the user rules around inserts and updates.
+    virtual bool CheckInsert(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool AfterInsert(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool CheckUpdate(Datacore::TBasicDataObject& object, int& errorCode);
+    // The ids of stored objects that the object duplicates; the framework finds none.
+    virtual bool FindDuplicateIds(Datacore::TBasicDataObject& object, std::uint32_t duplicationParam,
+                                  std::vector<std::uint32_t>& ids, int& errorCode);
+
+    // CSV import (action 15): hooks of the business request object around the generic import; each
+    // Boolean one refuses with its error code. The framework's accept everything and store nothing
+    // themselves.
+    virtual bool CanImportCsv(const TCsvImportParams& params, int& errorCode);
+    // handled true: the hook stored the value itself.
+    virtual bool ImportCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, std::string& value,
+                                const TCsvImportFormat& format, bool& handled, int& errorCode);
+    // Before the values of a record are set on its new object.
+    virtual bool PrepareCsvObject(Datacore::TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
+                                  const std::vector<std::string>& values, const TCsvImportFormat& format,
+                                  int& errorCode);
+    virtual bool AfterCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, int& errorCode);
+    virtual bool FinishCsvObject(Datacore::TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
+                                 int& errorCode);
+    // Empties the table and restarts its row ids.
+    virtual bool ClearImportTable(std::string_view tableName, bool reportErrors);
+    // Deletes the main-table rows that the type's directory lists, then the directory.
+    virtual bool DeleteDirectoryObjects(const TDBObject& entry, bool reportErrors);
+    // Writes a new object and enters it in its type's directory; its new id, 0 on failure.
+    virtual std::uint32_t InsertImportedObject(Datacore::TBasicDataObject& object, int& errorCode);
+    // The stored object of the object's type and id; error 14 (and true) when there is none.
+    virtual bool LoadStoredObject(Datacore::TBasicDataObject& object, int& errorCode);
+    // Once, with every parsed object, before anything is written.
+    virtual void PrepareCsvImportList(Datacore::TBasicObjectList& list);
+
     // Set by handlers that change objects clients cache as dictionaries or lists: the reply then
     // carries the meta block and every other session gets it with its next reply.
     bool FDictionariesChanged = false;
@@ -226,6 +268,14 @@ private:
     std::vector<std::string> QueryParameters() const;
     // " ORDER BY" and " LIMIT" as the request asks; false when it has replied an error.
     bool AppendOrderAndLimit(std::string& sql);
+    // Parts of the CSV import. The records as objects of the list; false once replied.
+    bool ReadCsvObjects(const TCsvImportParams& params, Datacore::TBasicObjectList& list);
+    // Whether a live session holds an edit lock on an object of the type's directory; none when the
+    // test fails (replied).
+    std::optional<bool> HasLiveDirectoryLocks(const TDBObject& entry);
+    // One imported object written by the mode, counted; false once replied.
+    bool WriteImportedObject(Datacore::TBasicDataObject& object, std::int32_t mode, const TDBObject& entry,
+                             std::uint32_t& count);
 
     // Parts of the object handlers.
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,
