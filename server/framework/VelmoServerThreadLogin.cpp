@@ -36,6 +36,15 @@ std::string Column(std::uint32_t id)
     return GetFieldsArray().GetColumnName(id);
 }
 
+// The active user of that login (error 5 replied when the select fails).
+bool SelectActiveUser(TSQLiteSelectQuery& query, const std::string& login)
+{
+    query.SetSql("SELECT * FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) + " = ?1 AND " +
+                 Field(UserActive) + " <> 0");
+    query.SetParams({login});
+    return query.Execute(true);
+}
+
 // Forgets a session id made by a login that did not complete, so that no session file is written.
 class TNewSessionGuard
 {
@@ -144,34 +153,42 @@ void TVelmoServerThread::Login()
         ReplyError(ERROR_INCOMPATIBLE_CLIENT);
         return;
     }
+    // The stored hash is salted and slow on purpose, so the password is checked here rather than in
+    // the statement, and before the write lock: logins check their passwords side by side.
+    const std::string password = Fields().GetRaw(FieldPassword);
+    TSQLiteSelectQuery checked(this);
+    if (!SelectActiveUser(checked, Fields().GetRaw(FieldLogin))) {
+        return;
+    }
+    const std::string storedPassword =
+        checked.GetRowCount() == 0 ? std::string() : checked.GetRow(0).GetString(Column(UserPassword));
+    const TPasswordMatch match =
+        checked.GetRowCount() == 0 ? TPasswordMatch::None : MatchPassword(password, storedPassword);
+    if (match == TPasswordMatch::None) {
+        ReplyError(ERROR_AUTH_FAILED);
+        return;
+    }
+    const std::string replacement = match == TPasswordMatch::Legacy ? HashPassword(password) : std::string();
+
     std::optional<TTransaction> transaction = BeginTransaction(true);
     if (!transaction) {
         return;
     }
-
-    // The stored hash is salted, so the password is checked here rather than in the statement.
+    // The user as the write lock finds it: still active, with the password that was checked.
     TSQLiteSelectQuery users(this);
-    users.SetSql("SELECT * FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) + " = ?1 AND " +
-                 Field(UserActive) + " <> 0");
-    users.SetParams({Fields().GetRaw(FieldLogin)});
-    if (!users.Execute(true)) {
+    if (!SelectActiveUser(users, Fields().GetRaw(FieldLogin))) {
         return;
     }
-    const std::string password = Fields().GetRaw(FieldPassword);
-    const TPasswordMatch match =
-        users.GetRowCount() == 0 ? TPasswordMatch::None
-                                 : MatchPassword(password, users.GetRow(0).GetString(Column(UserPassword)));
-    if (match == TPasswordMatch::None) {
+    if (users.GetRowCount() == 0 || users.GetRow(0).GetString(Column(UserPassword)) != storedPassword) {
         ReplyError(ERROR_AUTH_FAILED);
         return;
     }
     const TSQLiteSelectRow* user = &users.GetRow(0);
     const std::int64_t userId = user->GetInt64(Column(UserId));
     const std::int64_t privileges = user->GetInt64(Column(UserPrivileges));
-    if (match == TPasswordMatch::Legacy &&
-        !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) + " = ?1 WHERE " +
-                        Field(UserId) + " = ?2",
-                    {HashPassword(password), userId}, true)) {
+    if (!replacement.empty() && !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) +
+                                                " = ?1 WHERE " + Field(UserId) + " = ?2",
+                                            {replacement, userId}, true)) {
         return;
     }
 

@@ -1,0 +1,140 @@
+// Logins per second (action 1) over loopback keep-alive from 16 client threads, each logging in again
+// and again as its own user, against the bare cpp-httplib handler of the same listener settings.
+// The argument is the PBKDF2 iteration count of the stored passwords: the server's own count shows
+// the rate users get, a small one shows what the login road costs besides the hash. Counters:
+// req_per_s, p99_ms and ratio_to_bare.
+#include "ServerBenchSupport.h"
+
+#include "datacore/BasicDataObject.h"
+#include "datacore/DataObjectFactory.h"
+#include "datacore/SystemDataObjects.h"
+#include "foundation/MyApplication.h"
+#include "server/framework/PasswordHash.h"
+#include "server/host/KvServer.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+using namespace Velmoserver;
+using namespace ServerBench;
+
+namespace {
+
+double g_bareRate = 0;
+
+// The framework's own object types and the user (type 1), whose record the rights of a login load.
+class TCoreObjectFactory : public Datacore::TDataObjectFactory
+{
+public:
+    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
+    {
+        return typeId == Datacore::TSystemUserBase::TypeId
+                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
+                   : nullptr;
+    }
+    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
+    {
+        return required.empty() || available.empty() || required == available;
+    }
+    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
+};
+
+std::string UserLogin(int thread)
+{
+    return "bench" + std::to_string(thread);
+}
+
+// kvserver's server on a fresh data folder with one administrator per client thread.
+struct TLoginBenchServer
+{
+    std::filesystem::path Folder;
+    TKvServer Server;
+    int Port = 0;
+
+    explicit TLoginBenchServer(int iterations)
+        : Folder(std::filesystem::temp_directory_path() / ("kv-login-bench-" + std::to_string(::getpid())))
+    {
+        static TCoreObjectFactory factory;
+        Datacore::RegisterDataObjectFactory(factory);
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";
+        Server.SetDataDirectory(Folder);
+        Server.SetConfigurationPath(Folder / "kvserver.ini");
+        Server.SetDatabasePath((Folder / "kv.dat").string());
+        Server.SetListenAddress("127.0.0.1");
+        Server.Initialize(false);
+        AddUsers(iterations);
+        Server.SetActive(true);
+        Port = Server.ListeningPort();
+    }
+    ~TLoginBenchServer()
+    {
+        Server.SetActive(false);
+        std::filesystem::remove_all(Folder);
+    }
+
+    void AddUsers(int iterations) const
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open((Folder / "kv.dat").c_str(), &connection);
+        for (int thread = 0; thread < ClientThreads; ++thread) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(connection,
+                               "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
+                               "VALUES (?1, ?2, 'Bench', 1, 'B', 1)",
+                               -1, &statement, nullptr);
+            const std::string login = UserLogin(thread);
+            const std::string password = HashPassword(login, iterations);
+            sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 2, password.c_str(), -1, SQLITE_TRANSIENT);
+            const int result = sqlite3_step(statement);
+            sqlite3_finalize(statement);
+            if (result != SQLITE_DONE) {
+                sqlite3_close(connection);
+                throw std::runtime_error("The bench users cannot be stored.");
+            }
+        }
+        sqlite3_close(connection);
+    }
+};
+
+std::string LoginBody(int thread)
+{
+    return "action=1&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + UserLogin(thread) +
+           "&password=" + UserLogin(thread);
+}
+
+void BM_ServerLoginBare(benchmark::State& state)
+{
+    static std::unique_ptr<TBareServer> server;
+    const double rate = RunClients<TBareServer>(
+        state, server, [] { return std::make_unique<TBareServer>(); }, LoginBody);
+    if (state.thread_index() == 0) {
+        g_bareRate = rate;
+    }
+}
+
+void BM_ServerLoginKvServer(benchmark::State& state)
+{
+    static std::unique_ptr<TLoginBenchServer> server;
+    const int iterations = static_cast<int>(state.range(0));
+    const double rate = RunClients<TLoginBenchServer>(
+        state, server, [iterations] { return std::make_unique<TLoginBenchServer>(iterations); }, LoginBody);
+    if (state.thread_index() == 0 && g_bareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ServerLoginBare)->Threads(ClientThreads)->UseRealTime();
+BENCHMARK(BM_ServerLoginKvServer)
+    ->Arg(PasswordHashIterations)
+    ->Arg(1000)
+    ->Threads(ClientThreads)
+    ->UseRealTime();
