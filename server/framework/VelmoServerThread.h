@@ -207,19 +207,68 @@ protected:
     // took the action.
     bool RunExtensionAction(std::int32_t action);
 
-    // Writing objects (actions 4, 5, 8, the duplicate handling and the CSV import). Until the writers
-    // are built they refuse with code 34 (operation not supported).
-    // Inserts the records of a new object and of everything it owns; its new id, 0 on failure.
+    // Writing objects (actions 4, 5, 8, the duplicate handling and the CSV import): table and column
+    // names from the catalogs, values bound. An object that stands alone (no owner, or an item of a
+    // list without one, as a request's list) needs the user's right for its type unless
+    // skipRightsTest; what it owns does not. Failures give the code (5 once a statement has replied).
+    // Inserts the records of a new object and of everything it owns, plain sub-objects before their
+    // owner and list members after it; its new id, 0 on failure.
     virtual std::uint32_t SaveObjectRecords(Datacore::TBasicDataObject& object, int& errorCode,
                                             bool skipRightsTest);
-    // Updates the record of a stored object and stores the changes of its tree.
+    // Updates the columns of the object's save range (a user's empty password keeps the stored one)
+    // and stores the inserted, deleted and changed members of its lists.
     virtual bool UpdateObjectRecord(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest);
-    // Deletes the records of the object and of everything it owns.
+    // Deletes the records of the object and of everything it owns (their ids as LoadObjectStructure
+    // leaves them), children first; referential ones stay.
     virtual bool DeleteObjectTree(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest);
-    // The business checks and the user rules around inserts and updates.
+    // A value's column form before it is written: a user's password becomes its salted hash (an
+    // empty one stays empty), then the business request object may rewrite it.
+    void EncodeColumnValue(std::uint32_t columnId, std::string& value);
+    virtual void OnEncodeColumnValue(std::uint32_t columnId, std::string& value);
+    // Empties every user's password in the tree (what a client gets back of it).
+    static void ClearUserPasswords(Datacore::TBasicDataObject& object);
+
+    // Object hooks: each wrapper clears the code and answers what its business hook answers; false
+    // refuses the operation with the code. The framework's business hooks accept everything.
+    virtual bool BeforeUpdate(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool SpareObjectHook1(Datacore::TBasicDataObject& object, int& errorCode);
+    // Also refuses (19) the deletion of the logged-in user's own record.
+    virtual bool BeforeDelete(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool AfterDelete(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool SpareObjectHook2(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool SpareObjectHook3(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnBeforeUpdate(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnSpareObjectHook1(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnBeforeDelete(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnAfterDelete(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnSpareObjectHook2(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnSpareObjectHook3(Datacore::TBasicDataObject& object, int& errorCode);
+
+    // The checks around inserts and updates: the business hook, then for users (type 1) unique
+    // login and signature (letter case aside), no empty login or password, no self-deactivation or
+    // self-revocation. An update's rules look only at the columns it writes.
     virtual bool CheckInsert(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool BeforeInsert(Datacore::TBasicDataObject& object, int& errorCode);
     virtual bool AfterInsert(Datacore::TBasicDataObject& object, int& errorCode);
     virtual bool CheckUpdate(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnCheckInsert(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnBeforeInsert(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnAfterInsert(Datacore::TBasicDataObject& object, int& errorCode);
+    virtual bool OnCheckUpdate(Datacore::TBasicDataObject& object, int& errorCode);
+    // Rules of one value of a user; the format rules are the business server's (the framework's
+    // accept every value).
+    virtual bool CheckUserPassword(Datacore::TBasicDataObject& user, int& errorCode);
+    virtual bool CheckUserPasswordFormat(Datacore::TBasicDataObject& user, int& errorCode);
+    virtual bool CheckUserLogin(Datacore::TBasicDataObject& user, int& errorCode);
+    virtual bool CheckUserLoginFormat(Datacore::TBasicDataObject& user, int& errorCode);
+    virtual bool CheckUserSignature(Datacore::TBasicDataObject& user, int& errorCode);
+    virtual bool CheckUserSignatureFormat(Datacore::TBasicDataObject& user, int& errorCode);
+
+    // Duplicates of an object being saved, inside the saving transaction: mode 0 no search, 1 refuse
+    // (23), 2 delete them as action 8 would, 3 give them the object's values; any other mode
+    // searches and lets the save go on. False stops the save with the code.
+    virtual bool HandleDuplicates(Datacore::TBasicDataObject& object, std::int32_t mode,
+                                  std::uint32_t duplicationParam, int& errorCode);
     // The ids of stored objects that the object duplicates; the framework finds none.
     virtual bool FindDuplicateIds(Datacore::TBasicDataObject& object, std::uint32_t duplicationParam,
                                   std::vector<std::uint32_t>& ids, int& errorCode);
@@ -263,7 +312,6 @@ private:
     void AppendMetaBlock(std::vector<std::string>& lines);
     // The form fields as "name=value" lines with every secret value left empty.
     std::vector<std::string> LoggableRequestLines() const;
-    void ReplyNotBuilt();
     // The parameters "0", "1" ... of a predefined query, up to the first one missing.
     std::vector<std::string> QueryParameters() const;
     // " ORDER BY" and " LIMIT" as the request asks; false when it has replied an error.
@@ -276,6 +324,30 @@ private:
     // One imported object written by the mode, counted; false once replied.
     bool WriteImportedObject(Datacore::TBasicDataObject& object, std::int32_t mode, const TDBObject& entry,
                              std::uint32_t& count);
+
+    // Parts of the object writers (actions 4, 5 and 8).
+    // Code 37 or 9 when the user may not do that to the object's type (see SaveObjectRecords).
+    bool PassesTypeRights(const Datacore::TBasicDataObject& object, TObjectAccess access, bool skipRightsTest,
+                          int& errorCode);
+    void RaiseChangeFlags(const TDBObject& entry);
+    bool SaveListMember(Datacore::TBasicDataObject& owner, const Datacore::TBasicObjectList& list,
+                        Datacore::TBasicDataObject& member, int& errorCode);
+    // Action 8's work on one stored object: its tree, hooks, directory rows, this session's locks and
+    // history; true when there is none.
+    bool DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, bool repair, int& errorCode);
+    bool UpdateDuplicate(Datacore::TBasicDataObject& saved, std::uint32_t id, int& errorCode);
+    // The stored privileges of the user; none with code 0 when the user has no record.
+    std::optional<std::int64_t> StoredPrivileges(std::uint32_t userId, int& errorCode);
+    void ReplyUnlessReplied(int code);
+    // The catalog's type of "objecttype"; none once replied.
+    std::optional<std::uint32_t> RequestedTypeId();
+    // The checks of actions 4 and 5 and the decoded object XML; none once replied.
+    std::optional<std::uint32_t> StartObjectWrite(int action, std::string& xml);
+    bool RunDuplicateStep(Datacore::TBasicDataObject& object, int& errorCode);
+    // One new or changed object of a request, with its checks, hooks and history.
+    bool InsertRequestObject(Datacore::TBasicDataObject& object, int& errorCode);
+    bool UpdateRequestObject(Datacore::TBasicDataObject& object, int& errorCode);
+    bool UpdateListMember(Datacore::TBasicDataObject& member, int& errorCode);
 
     // Parts of the object handlers.
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,

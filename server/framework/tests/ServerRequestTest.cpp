@@ -117,7 +117,7 @@ TEST_F(ServerRequests, DispatchesInTheOrderOfTheChecks)
         {"action=99&" + session, Fail(13, "Unknow action type.")},
         {"action=9&" + session, {}},
         {"action=13&" + session, {}},
-        {"action=4&" + session, Fail(34, notSupported)},
+        {"action=4&" + session, Fail(37, "Uninitialized access rights.")},
         {"action=21&" + session, Fail(34, notSupported)},
         {"action=51&" + session, Fail(9, "Insufficient privileges to perform this operation.")},
         {"action=51&" + session + "&testadmin=1", {"NULL"}},
