@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -67,6 +68,13 @@ inline TClock::time_point& Started()
     return started;
 }
 
+// Client threads that have closed their connection after the loop.
+inline std::atomic<int>& ClosedClients()
+{
+    static std::atomic<int> closed;
+    return closed;
+}
+
 // The body of every thread of a benchmark run with Threads(ClientThreads): thread 0 starts the
 // server (start() gives it; it needs a member Port) before the library's start barrier, every thread
 // then POSTs bodyOf(thread index) over one keep-alive connection per iteration. A reply that is no
@@ -79,16 +87,19 @@ double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
 {
     if (state.thread_index() == 0) {
         server = start();
+        ClosedClients() = 0;
         for (std::vector<double>& latencies : Latencies()) {
             latencies.clear();
         }
     }
     std::vector<double>& latencies = Latencies()[static_cast<std::size_t>(state.thread_index())];
-    const std::string body = bodyOf(state.thread_index());
+    std::string body;
     std::unique_ptr<httplib::Client> client;
     bool first = true;
     for (auto _ : state) {
         if (first) {
+            // Asked once the server runs, so that a body may carry what it made (a session id).
+            body = bodyOf(state.thread_index());
             client = std::make_unique<httplib::Client>("127.0.0.1", server->Port);
             client->set_keep_alive(true);
             client->set_tcp_nodelay(true);
@@ -108,9 +119,15 @@ double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
         }
         benchmark::DoNotOptimize(result->body.data());
     }
-    // Every thread has left its loop here (the library's stop barrier).
+    // Every thread has left its loop here (the library's stop barrier). The server stops only once
+    // every keep-alive connection is closed, or its workers would wait out their read time-out.
+    client.reset();
+    ++ClosedClients();
     if (state.thread_index() != 0) {
         return 0;
+    }
+    while (ClosedClients() < state.threads()) {
+        std::this_thread::yield();
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - Started()).count();
     std::vector<double> all;

@@ -26,6 +26,8 @@ namespace {
 
 double g_bareRate = 0;
 
+constexpr const char* Password = "benchPass1";
+
 // The framework's own object types and the user (type 1), whose record the rights of a login load.
 class TCoreObjectFactory : public Datacore::TDataObjectFactory
 {
@@ -80,6 +82,8 @@ struct TLoginBenchServer
 
     void AddUsers(int iterations) const
     {
+        // One hash for all: making one takes as long as checking it.
+        const std::string password = HashPassword(Password, iterations);
         sqlite3* connection = nullptr;
         sqlite3_open((Folder / "kv.dat").c_str(), &connection);
         for (int thread = 0; thread < ClientThreads; ++thread) {
@@ -89,7 +93,6 @@ struct TLoginBenchServer
                                "VALUES (?1, ?2, 'Bench', 1, 'B', 1)",
                                -1, &statement, nullptr);
             const std::string login = UserLogin(thread);
-            const std::string password = HashPassword(login, iterations);
             sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(statement, 2, password.c_str(), -1, SQLITE_TRANSIENT);
             const int result = sqlite3_step(statement);
@@ -106,7 +109,7 @@ struct TLoginBenchServer
 std::string LoginBody(int thread)
 {
     return "action=1&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + UserLogin(thread) +
-           "&password=" + UserLogin(thread);
+           "&password=" + Password;
 }
 
 void BM_ServerLoginBare(benchmark::State& state)
