@@ -32,7 +32,7 @@ void ZipArchiveFile(const std::filesystem::path& plainArchive, const std::filesy
     }
     // The plain archive is read and deflated in pieces while the zip file is closed.
     if (index < 0 ||
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) < 0 ||
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0 ||
         zip_close(archive) < 0) {
         const Velmocommons::EArchiveError failure(
             std::string("The compressed archive could not be written: ") + zip_strerror(archive) + ".");

@@ -110,6 +110,7 @@ void TVelmoServer::ImportObjectList(const TBulkImportStorage& storage)
                                                          static_cast<int>(values.size())))
                              .first;
             }
+            sqlite3_reset(insert->second.get());
             if (sqlite3_bind_int64(insert->second.get(), 1, object.GetId()) != SQLITE_OK) {
                 throw EDatabaseError::FromSqlite(connection->LastError());
             }
