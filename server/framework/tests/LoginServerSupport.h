@@ -10,6 +10,7 @@
 #include "datacore/SystemDataObjects.h"
 #include "foundation/NumUtils.h"
 #include "server/framework/PasswordHash.h"
+#include "server/framework/SQLiteSelectQuery.h"
 #include "server/framework/ServerClock.h"
 #include "server/framework/VelmoServerConst.h"
 
@@ -103,6 +104,13 @@ protected:
         fill(rights.TypesNotToUpdate, given.NotToUpdate);
         fill(rights.TypesNotToDelete, given.NotToDelete);
         return true;
+    }
+
+    // The business layer's last word: the user "blocked" is refused with a business code.
+    bool AcceptLogin(const TSQLiteSelectRow& user, int& errorCode) override
+    {
+        errorCode = user.GetString("login") == "blocked" ? 101 : 0;
+        return errorCode == 0;
     }
 
     void ExtendedAction() override

@@ -81,6 +81,13 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_history"), std::vector<std::string>{"0"});
 
+    // Refused after its session id was made: nothing of the login is kept.
+    AddUser("blocked", 2, 1, HashPassword("blockedPass1", 1000));
+    EXPECT_EQ(ErrorCode(Login("blocked", "blockedPass1")), 101);
+    EXPECT_EQ(SessionFileCount(), 0u);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_history"), std::vector<std::string>{"0"});
+
     // A login with an id that names no stored session gets a new one.
     const std::string session = LoginAs("admin", unknown);
     EXPECT_NE(session, unknown);
