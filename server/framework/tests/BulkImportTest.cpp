@@ -42,10 +42,10 @@ TEST_F(BulkImportTest, ACsvTextReplacesTheTableWithIdsFromOne)
     const std::string text = "\xEF\xBB\xBF"
                              "2024-01-01,11.25,\"ustawowe, od 1 stycznia\"\r\n"
                              "\r\n"
-                             "2024-07-01,12.5,\"wielo\r\nwierszowe\"\r\n";
+                             "2024-07-01,12.5,\"wielo\r\nwierszowe żółte\"\r\n";
     const std::string expected = "1/" + std::to_string(Seconds(2024, 1, 1)) +
                                  "/11.25/ustawowe, od 1 stycznia;2/" + std::to_string(Seconds(2024, 7, 1)) +
-                                 "/12.5/wielo wierszowe";
+                                 "/12.5/wielo wierszowe żółte";
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         Execute(*FServer, "update tb_sessions set updatedicts = 0");
