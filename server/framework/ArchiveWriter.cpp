@@ -47,14 +47,6 @@ void TArchiveWriter::FinishWithDigest()
     }
 }
 
-void TArchiveWriter::Flush()
-{
-    Drain();
-    if (!FStream.flush()) {
-        RaiseWriteError();
-    }
-}
-
 void TArchiveWriter::Drain()
 {
     Put(FBuffer);

@@ -37,8 +37,6 @@ public:
 
     // The digest of everything written before it, then every byte handed to the stream.
     void FinishWithDigest();
-    // Hands every byte to the stream.
-    void Flush();
 
 private:
     // The buffer to the stream.
