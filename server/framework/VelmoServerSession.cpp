@@ -43,9 +43,10 @@ std::string LowerAscii(std::string text)
     return text;
 }
 
-[[noreturn]] void RaiseFileError(std::string_view what, const std::filesystem::path& path)
+// Names the folder only: a session file's name is the secret part of its id.
+[[noreturn]] void RaiseFileError(std::string_view what, const std::filesystem::path& folder)
 {
-    throw EFileError(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
+    throw EFileError(std::string(what) + " " + folder.string() + ": " + std::strerror(errno));
 }
 
 // Writes the whole text to the descriptor; false on failure.
@@ -110,11 +111,11 @@ void TVelmoServerSession::Load()
     const std::filesystem::path path = FilePath();
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        RaiseFileError("Unable to open the session file", path);
+        RaiseFileError("Unable to open a session file in", FFolder);
     }
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
-        RaiseFileError("Unable to read the session file", path);
+        RaiseFileError("Unable to read a session file in", FFolder);
     }
     FVariables.clear();
     std::size_t start = 0;
@@ -212,7 +213,7 @@ void TVelmoServerSession::Save()
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = ::mkstemp(temporary.data()); // owner-only
     if (descriptor < 0) {
-        RaiseFileError("Unable to write the session file", path);
+        RaiseFileError("Unable to write a session file in", FFolder);
     }
     const bool written = WriteAll(descriptor, text);
     const bool closed = ::close(descriptor) == 0;
@@ -220,7 +221,7 @@ void TVelmoServerSession::Save()
         const int failure = errno;
         ::unlink(temporary.c_str());
         errno = failure;
-        RaiseFileError("Unable to write the session file", path);
+        RaiseFileError("Unable to write a session file in", FFolder);
     }
 }
 

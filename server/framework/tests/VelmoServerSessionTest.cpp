@@ -191,5 +191,12 @@ TEST_F(SessionStore, ANameThatIsNoFileIsIgnoredAndAnUnwritableFolderRaises)
     WriteFile(FFolder / "blocker", "");
     TVelmoServerSession blocked(FFields, FFolder / "blocker" / "Sessions");
     blocked.Create();
-    EXPECT_THROW(blocked.Save(), Velmocommons::EFileError);
+    try {
+        blocked.Save();
+        ADD_FAILURE() << "no exception";
+    } catch (const Velmocommons::EFileError& error) {
+        // The message names no session id: it would reach the log.
+        EXPECT_EQ(std::string(error.what()).find(TVelmoServerSession::FileNameOf(blocked.Id())),
+                  std::string::npos);
+    }
 }
