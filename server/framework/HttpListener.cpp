@@ -122,16 +122,35 @@ void THttpListener::Start(const std::string& address, int port, const TTlsFiles*
         const int yes = 1;
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+    const auto serve = [this](const httplib::Request& request, std::string body,
+                              httplib::Response& response) {
         const THttpRequestInfo info{request.remote_addr, QueryOf(request.target),
-                                    IsFormBody(request) ? request.body : std::string()};
+                                    IsFormBody(request) ? std::move(body) : std::string()};
         THttpResponseInfo reply;
         FHandler(info, reply);
         response.status = 200;
         response.body = std::move(reply.Content);
     };
-    server.Get(".*", serve);
-    server.Post(".*", serve);
+    server.Get(".*", [serve](const httplib::Request& request, httplib::Response& response) {
+        serve(request, request.body, response);
+    });
+    // The body is read here: the library reads a form body itself only up to 8 kB and answers 413
+    // beyond that, which would refuse every larger request (objects, CSV imports).
+    server.Post(".*", [serve](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& reader) {
+        std::string body;
+        const auto append = [&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        };
+        const bool read = request.is_multipart_form_data()
+                              ? reader([](const httplib::MultipartFormData&) { return true; }, append)
+                              : reader(append);
+        // A body over the payload limit, or one cut short, has its status (413, 400) set already.
+        if (read) {
+            serve(request, std::move(body), response);
+        }
+    });
 
     errno = 0;
     impl->Port =
