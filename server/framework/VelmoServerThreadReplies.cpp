@@ -179,6 +179,9 @@ void TVelmoServerThread::ReplyError(int code, std::string_view message, int deta
                                     const std::vector<std::string>* details)
 {
     FErrorReplied = true;
+    // A request that failed commits nothing, so it has changed no cached data either.
+    FDictionariesChanged = false;
+    FListsChanged = false;
     std::string text(message);
     if (text.empty()) {
         const std::string_view key = ErrorTextKey(code);
