@@ -22,9 +22,10 @@ constexpr std::uint32_t ObjectsTable = 7;
 constexpr std::uint32_t SessionsTable = 8;
 constexpr std::uint32_t SettingsTable = 6;
 constexpr std::uint32_t DatabaseTable = 9;
-constexpr std::uint32_t ObjectsLastAccessField = 15;
+constexpr std::uint32_t ObjectsSessionIdField = 14;
 constexpr std::uint32_t SettingsIdField = 71;
 constexpr std::uint32_t SessionTimeoutField = 72;
+constexpr std::uint32_t SessionsSessionIdField = 153;
 constexpr std::uint32_t SessionsLastAccessField = 154;
 constexpr std::uint32_t DatabaseIdField = 161;
 constexpr std::uint32_t CoreVersionField = 162;
@@ -294,9 +295,11 @@ bool TDatabaseLifecycle::PurgeExpiredSessionsAndLocks()
         connection->Execute("DELETE FROM " + tables.GetTableName(SessionsTable) + " WHERE " +
                                 fields.GetField(SessionsLastAccessField) + " + ? < ?",
                             limits);
-        connection->Execute("DELETE FROM " + tables.GetTableName(ObjectsTable) + " WHERE " +
-                                fields.GetField(ObjectsLastAccessField) + " + ? < ?",
-                            limits);
+        // A lock counts while its session lives, however long ago it was taken.
+        connection->Execute("DELETE FROM " + tables.GetTableName(ObjectsTable) +
+                            " WHERE NOT EXISTS (SELECT * FROM " + tables.GetTableName(SessionsTable) +
+                            " WHERE " + fields.GetField(SessionsSessionIdField) + " = " +
+                            fields.GetField(ObjectsSessionIdField) + ")");
         return true;
     } catch (const std::exception&) {
         return false;

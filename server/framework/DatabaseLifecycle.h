@@ -80,9 +80,9 @@ public:
     bool MaintainDatabase();
     // VACUUM on a connection of its own; false on any failure.
     bool Vacuum();
-    // Deletes the sessions and the object locks whose last access lies more than the session
-    // time-out of the settings in the past; a time-out of 0 or less deletes nothing. False on any
-    // failure, also when there are no settings.
+    // Deletes the sessions whose last access lies more than the session time-out of the settings in
+    // the past, then the object locks of sessions that are gone; a time-out of 0 or less deletes
+    // nothing. False on any failure, also when there are no settings.
     bool PurgeExpiredSessionsAndLocks();
 
     void UpdateAuxiliaryIndices(TSqliteConnection& connection, bool ownTransaction);

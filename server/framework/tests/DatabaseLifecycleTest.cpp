@@ -386,7 +386,7 @@ TEST_F(DatabaseLifecycleTest, CoreVersionsAreBlankThenCurrent)
     EXPECT_FALSE(TDatabaseLifecycle::AcceptsCoreVersion("VELMOSERVER_VERSIGN_101"));
 }
 
-TEST_F(DatabaseLifecycleTest, ThePurgeDeletesSessionsAndLocksPastTheTimeout)
+TEST_F(DatabaseLifecycleTest, ThePurgeDeletesSessionsPastTheTimeoutAndTheLocksOfSessionsGone)
 {
     MakeCurrentFile();
     TTestServer server(DatabasePath());
@@ -401,8 +401,11 @@ TEST_F(DatabaseLifecycleTest, ThePurgeDeletesSessionsAndLocksPastTheTimeout)
 
     Run("update tb_settings set session_timeout = 100");
     Run("insert into tb_sessions (sessionid, lastaccess) values ('fresh', " + at(-95) + ")");
-    Run("insert into tb_objects (objtype, objid, lastaccess) values (1, 1, " + at(-105) + ")");
-    Run("insert into tb_objects (objtype, objid, lastaccess) values (1, 2, " + at(-50) + ")");
+    // A lock counts while its session lives, however old the lock.
+    Run("insert into tb_objects (objtype, objid, sessionid, lastaccess) values (1, 1, 'old', " + at(-50) +
+        ")");
+    Run("insert into tb_objects (objtype, objid, sessionid, lastaccess) values (1, 2, 'fresh', " + at(-500) +
+        ")");
     EXPECT_TRUE(server.PurgeExpiredSessionsAndLocks());
     EXPECT_EQ(Query("SELECT GROUP_CONCAT(sessionid) FROM tb_sessions"), "fresh");
     EXPECT_EQ(Query("SELECT GROUP_CONCAT(objid) FROM tb_objects"), "2");
