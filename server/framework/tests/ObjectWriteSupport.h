@@ -74,7 +74,8 @@ inline constexpr int RefusedByHook = 101;
 
 // "refuse" names the hook that refuses with RefusedByHook: checkinsert, beforeinsert, afterinsert,
 // checkupdate, beforeupdate, beforedelete, afterdelete; "find" makes the duplicate search fail.
-// Customers duplicate the stored customers of the same name, letter case aside.
+// Customers duplicate the stored customers of the same name, letter case aside, and the id of a
+// field "phantom" that no object has.
 class TWriteThread : public TObjectThread
 {
 protected:
@@ -125,6 +126,9 @@ protected:
         }
         if (object.GetTypeId() != TTestCustomer::TypeId) {
             return true;
+        }
+        if (Fields().HasField("phantom")) {
+            ids.push_back(static_cast<std::uint32_t>(Fields().GetInteger("phantom")));
         }
         TSQLiteSelectQuery query(this);
         query.SetSql(
