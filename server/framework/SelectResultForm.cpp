@@ -3,8 +3,10 @@
 #include "foundation/DbValueUtils.h"
 #include "foundation/Exceptions.h"
 #include "foundation/NumUtils.h"
+#include "foundation/Utf8.h"
 #include "server/framework/DbValueConversions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Velmoserver {
@@ -18,6 +20,11 @@ std::uint32_t LabelNumber(std::string_view part)
     std::int64_t value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return static_cast<std::uint32_t>(value);
+}
+
+bool IsXmlCharacter(char32_t c)
+{
+    return c == U'\t' || c == U'\n' || c == U'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
 }
 
 } // namespace
@@ -60,6 +67,29 @@ std::string SecondsColumnText(std::uint32_t type, std::optional<std::int64_t> se
     }
     return type == Velmocommons::ctDate ? Velmocommons::DateToSqlText(value)
                                         : Velmocommons::DateTimeToSqlText(value);
+}
+
+std::string XmlCharacters(std::string_view text)
+{
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x80 && IsXmlCharacter(byte);
+    });
+    if (plain) {
+        return std::string(text);
+    }
+    std::string safe;
+    safe.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Velmocommons::Utf8CodePoint point = Velmocommons::DecodeUtf8(text, at);
+        if (point.valid && IsXmlCharacter(point.value)) {
+            safe.append(text.substr(at, point.length));
+        } else {
+            Velmocommons::AppendUtf8(safe, Velmocommons::Utf8ReplacementChar);
+        }
+        at += point.length;
+    }
+    return safe;
 }
 
 } // namespace Velmoserver

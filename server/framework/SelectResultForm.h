@@ -31,6 +31,11 @@ bool IsSecondsColumnType(std::uint32_t type);
 // pattern; a date beyond the years 1 to 9999 reads as 0, as unreadable stored numbers do.
 std::string SecondsColumnText(std::uint32_t type, std::optional<std::int64_t> seconds);
 
+// The text as an XML attribute can carry it: every character XML 1.0 does not allow (control
+// characters but tab, line feed and carriage return; U+FFFE, U+FFFF) and every byte that is no
+// UTF-8 becomes U+FFFD, so that one stored value cannot make a whole result unreadable.
+std::string XmlCharacters(std::string_view text);
+
 // Blobs are never written: their values are always empty.
 inline constexpr std::uint32_t BlobColumnType = 11;
 

@@ -10,6 +10,7 @@
 #include "server/framework/CoreSchemaIds.h"
 #include "server/framework/CsvImportFormat.h"
 #include "server/framework/ObjectsArray.h"
+#include "server/framework/RequestIntegers.h"
 #include "server/framework/SQLiteSelectQuery.h"
 #include "server/framework/SchemaCatalogs.h"
 #include "server/framework/SessionTimeout.h"
@@ -72,11 +73,17 @@ void TVelmoServerThread::ImportCsv()
         ReplyError(ERROR_INVALID_REQUEST_PARAM);
         return;
     }
+    const std::optional<std::int32_t> objectType = IntegerField(FFields, Fields::ObjectType);
+    const std::optional<std::int32_t> mode =
+        FFields.HasField(Fields::CsvImportMode) ? IntegerField(FFields, Fields::CsvImportMode) : ReplaceAll;
+    if (!objectType || !mode) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM);
+        return;
+    }
     TCsvImportParams params;
     params.Format = *format;
-    params.ObjectType = static_cast<std::uint32_t>(FFields.GetInteger(Fields::ObjectType));
-    params.ImportMode =
-        FFields.HasField(Fields::CsvImportMode) ? FFields.GetInteger(Fields::CsvImportMode) : ReplaceAll;
+    params.ObjectType = static_cast<std::uint32_t>(*objectType);
+    params.ImportMode = *mode;
     const TDBObject* entry = GetObjectsArray().GetObject(params.ObjectType);
     if (entry == nullptr) {
         ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
@@ -94,7 +101,12 @@ void TVelmoServerThread::ImportCsv()
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }
-    Velmocommons::SplitTextToNumbers(U';', FFields.GetRaw(Fields::Columns), params.Columns);
+    try {
+        Velmocommons::SplitTextToNumbers(U';', FFields.GetRaw(Fields::Columns), params.Columns);
+    } catch (const Velmocommons::EConvertError&) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM);
+        return;
+    }
     for (std::uint32_t column = 1; column <= MaxRequiredColumn; ++column) {
         if (entry->Fields.Contains(column) &&
             std::find(params.Columns.begin(), params.Columns.end(), column) == params.Columns.end()) {

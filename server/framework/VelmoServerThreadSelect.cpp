@@ -3,6 +3,7 @@
 #include "datacore/RequestFields.h"
 #include "datacore/SelectResult.h"
 #include "foundation/DbValueUtils.h"
+#include "server/framework/RequestIntegers.h"
 #include "server/framework/SchemaCatalogs.h"
 #include "server/framework/SelectResultForm.h"
 #include "server/framework/VelmoServer.h"
@@ -20,19 +21,6 @@ namespace Fields = Datacore::RequestFields;
 namespace {
 
 constexpr int SelectQueryAction = 3;
-
-// A whole number written as nothing but an optional "-" and digits; none for any other text, so
-// that nothing else of a request field can reach the SQL text.
-std::optional<std::int64_t> StrictInteger(std::string_view text)
-{
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, value);
-    if (text.empty() || read.ec != std::errc() || read.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 // " LIMIT skip, count" of a "skip;count" text; none unless there are exactly two parts, each empty
 // (0) or digits.
@@ -70,7 +58,7 @@ std::string ColumnValue(sqlite3_stmt* statement, int index, std::uint32_t type)
                                      ? std::nullopt
                                      : std::optional<std::int64_t>(sqlite3_column_int64(statement, index)));
     }
-    return text != nullptr ? std::string(text, size) : std::string();
+    return text != nullptr ? XmlCharacters(std::string_view(text, size)) : std::string();
 }
 
 } // namespace
@@ -102,7 +90,12 @@ void TVelmoServerThread::SelectQuery()
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
-    const std::int32_t queryId = FFields.GetInteger(Fields::Query);
+    const std::optional<std::int32_t> query = IntegerField(FFields, Fields::Query);
+    if (!query) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM);
+        return;
+    }
+    const std::int32_t queryId = *query;
     if (!rights->MayRunQuery(queryId)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
@@ -171,7 +164,7 @@ void TVelmoServerThread::SelectQuery()
                 const char* label = sqlite3_column_name(statement.get(), i);
                 TSelectColumn& column =
                     columns.emplace_back(label != nullptr ? ParseColumnLabel(label) : TSelectColumn());
-                result.InsertColumn(i, column.Id, column.Type, column.Alias);
+                result.InsertColumn(i, column.Id, column.Type, XmlCharacters(column.Alias));
             }
             columnsRead = true;
         }
@@ -222,7 +215,7 @@ bool TVelmoServerThread::AppendOrderAndLimit(std::string& sql)
     } else {
         ordered = false;
     }
-    if (ordered && FFields.HasField(Fields::Ascending) && FFields.GetInteger(Fields::Ascending) == 0) {
+    if (ordered && FFields.HasField(Fields::Ascending) && IntegerField(FFields, Fields::Ascending) == 0) {
         sql += " DESC";
     }
     if (FFields.HasField(Fields::Limit)) {

@@ -77,3 +77,22 @@ TEST(SelectResultFormTest, SecondsColumns)
         EXPECT_FALSE(IsSecondsColumnType(other)) << other;
     }
 }
+
+TEST(SelectResultFormTest, OnlyCharactersXmlCanCarry)
+{
+    const std::string replacement = "\uFFFD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"Zażółć \"gęślą\" <jaźń> & 'x'", "Zażółć \"gęślą\" <jaźń> & 'x'"},
+        {"tab\tlf\ncr\r", "tab\tlf\ncr\r"},
+        {std::string("a\0b", 3), "a" + replacement + "b"},
+        {"\x01\x1f\x7f", replacement + replacement + "\x7f"},
+        {"\xff\xc5", replacement + replacement},
+        {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd", replacement + replacement + replacement},
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+    };
+    for (const auto& [text, safe] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(XmlCharacters(text), safe);
+    }
+}

@@ -152,6 +152,9 @@ TEST_F(ServerCsvImportTest, RefusalsLeaveEverythingAsItWas)
         {FClerk, "X,1", "&objecttype=99", ERROR_UNKNOWN_OBJECT_TYPE},
         // Users have no directory.
         {FClerk, "X,1", "&objecttype=1", ERROR_OPERATION_FORBIDDEN},
+        {FClerk, "X,1", "&objecttype=99999999999999999999", ERROR_INVALID_REQUEST_PARAM},
+        {FClerk, "X,1", "&csvimportmode=99999999999999999999", ERROR_INVALID_REQUEST_PARAM},
+        {FClerk, "X,1", "&columns=4002%3B99999999999999999999", ERROR_INVALID_REQUEST_PARAM},
         {FClerk, "X,1", "&columns=4003", ERROR_CSV_LACKS_REQUIRED_COLUMNS},
         {FClerk, "X,1\r\nY", "", ERROR_CSV_INVALID_COLUMN_COUNT},
         {FClerk, "X,1,2", "", ERROR_CSV_INVALID_COLUMN_COUNT},

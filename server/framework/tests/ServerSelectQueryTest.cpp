@@ -117,8 +117,9 @@ TEST_F(ServerSelectQueryTest, ParametersEndAtTheFirstMissingIndex)
         {"", {"", "", "", ""}},
         {"&0=a&1=b&3=d", {"a", "b", "", ""}},
         {"&1=b", {"", "", "", ""}},
-        {"&0=%27%3B+DROP+TABLE+tb_dataitems%3B--&1=%00x",
-         {"'; DROP TABLE tb_dataitems;--", std::string("\0x", 2), "", ""}},
+        // A text field ends at a NUL; a control character cannot travel in XML.
+        {"&0=%27%3B+DROP+TABLE+tb_dataitems%3B--&1=x%01%00y",
+         {"'; DROP TABLE tb_dataitems;--", "x\uFFFD", "", ""}},
     };
     for (const auto& [fields, values] : cases) {
         SCOPED_TRACE(fields);
@@ -129,12 +130,7 @@ TEST_F(ServerSelectQueryTest, ParametersEndAtTheFirstMissingIndex)
         for (int i = 0; i < 4; ++i) {
             texts.push_back(result.GetRecord(0)->GetField(i)->GetText());
         }
-        // A NUL ends an attribute value.
-        std::vector<std::string> expected = values;
-        for (std::string& value : expected) {
-            value = value.substr(0, value.find('\0'));
-        }
-        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(texts, values);
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_dataitems"), std::vector<std::string>{"0"});
 }
@@ -223,6 +219,7 @@ TEST_F(ServerSelectQueryTest, RefusalsAndFailures)
         {viewer, "&query=2&0=%25", 0},
         {reader, "&query=2&0=%25", ERROR_NO_PRIVILEGES},
         {FClerk, "&query=abc", ERROR_NO_PRIVILEGES},
+        {FAdmin, "&query=99999999999999999999", ERROR_INVALID_REQUEST_PARAM},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.session + test.fields);
