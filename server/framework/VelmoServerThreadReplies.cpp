@@ -5,6 +5,7 @@
 #include "server/framework/VelmoServerConst.h"
 #include "server/framework/VelmoServerThread.h"
 
+#include "foundation/Exceptions.h"
 #include "foundation/StrUtils.h"
 
 #include <array>
@@ -89,8 +90,15 @@ bool IsSecretField(std::string_view name, const TPostArray& fields)
         return true;
     }
     constexpr int UserTypeId = 1;
-    return name == FieldObjectXml &&
-           (!fields.HasField(FieldObjectType) || fields.GetInteger(FieldObjectType) == UserTypeId);
+    if (name != FieldObjectXml || !fields.HasField(FieldObjectType)) {
+        return name == FieldObjectXml;
+    }
+    try {
+        return fields.GetInteger(FieldObjectType) == UserTypeId;
+    } catch (const EConvertError&) {
+        // A type that cannot be read may be the users'; and the error reply must not fail on it.
+        return true;
+    }
 }
 
 } // namespace
