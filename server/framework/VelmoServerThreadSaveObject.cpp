@@ -8,6 +8,7 @@
 #include "datacore/DataObjectFactory.h"
 #include "foundation/Exceptions.h"
 #include "foundation/StrConv.h"
+#include "foundation/StrUtils.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@ constexpr std::string_view FieldDuplicates = "duplicates";
 constexpr std::string_view FieldDuplicationParam = "duplicationparam";
 constexpr std::string_view FieldSaveToDictionary = "savetodictionary";
 constexpr std::string_view FieldDismiss = "dismiss";
+constexpr std::string_view FieldColumns = "columns";
 
 // The stored object's XML for the reply: it carries the new ids and cleared inserted flags, but no
 // password, not even the one the client has just sent.
@@ -97,6 +99,8 @@ std::optional<std::uint32_t> TVelmoServerThread::StartObjectWrite(int action, st
     try {
         Fields().GetInteger(FieldDuplicates);
         Fields().GetInteger(FieldDuplicationParam);
+        std::vector<std::uint32_t> columns;
+        Velmocommons::SplitTextToNumbers(U';', Fields().GetText(FieldColumns), columns);
     } catch (const Velmocommons::EConvertError&) {
         ReplyError(ERROR_INVALID_REQUEST_PARAM);
         return std::nullopt;
