@@ -113,7 +113,7 @@ protected:
                    "'4011#Godzina#9', note AS '4012#Uwagi \"&\" <opis>#10', picture AS '4013#Obraz#11', "
                    "level AS "
                    "'4014#Poziom#13', flags AS '4015#Flagi#14', code AS '4003#Kod#12', code AS '0#Inne#0' "
-                   "FROM tb_dataitems ORDER BY id";
+                   "FROM tb_dataitems";
         case 2:
             return "SELECT id AS '4001#Id#3', name AS '4002#Nazwa#6' FROM tb_dataitems WHERE name LIKE ?1";
         case 3:
