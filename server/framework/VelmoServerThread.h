@@ -353,8 +353,12 @@ private:
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,
                          Datacore::TBasicDataObject& sub);
     bool LoadListMembers(Datacore::TBasicDataObject& owner, Datacore::TBasicObjectList& list, bool repair);
-    // Action 6 for one object: structure, locks as the mode asks, values, history.
-    bool LoadOneObject(Datacore::TBasicDataObject& object);
+    // Action 6 under the write lock, or in a read snapshot; false when a read found a tree to repair
+    // (nothing replied), true once the request is answered.
+    bool LoadObjects(std::int32_t objectType, const std::vector<std::uint32_t>& ids,
+                     const std::vector<std::uint32_t>& types, std::int32_t mode, bool underWriteLock);
+    // Action 6 for one object whose structure is read: locks as the mode asks, values, history.
+    bool LoadOneObject(Datacore::TBasicDataObject& object, std::int32_t mode);
     // The object that "objecttype" and "id" name (actions 10, 11); null once replied.
     std::unique_ptr<Datacore::TBasicDataObject> RequestedObject();
     // Whether a live lock of this session (or of another) is on the object; none when the test fails.
