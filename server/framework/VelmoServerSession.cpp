@@ -118,6 +118,7 @@ void TVelmoServerSession::Load()
         RaiseFileError("Unable to read a session file in", FFolder);
     }
     FVariables.clear();
+    FStoredText = text;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -158,6 +159,7 @@ void TVelmoServerSession::Create()
 {
     if (FId.empty()) {
         FId = GenerateSessionId();
+        FStoredText.reset();
     }
 }
 
@@ -183,6 +185,7 @@ void TVelmoServerSession::Delete()
     std::filesystem::remove(FilePath(), error);
     FVariables.clear();
     FId.clear();
+    FStoredText.reset();
 }
 
 void TVelmoServerSession::EnsureFolder() const
@@ -209,6 +212,11 @@ void TVelmoServerSession::Save()
     for (const TField& variable : FVariables) {
         text += variable.Name + "=" + variable.Value + "\r\n";
     }
+    // Most requests change nothing (logtime moves once a second); creating and renaming files in the
+    // one session folder on every request would make all sessions queue for it.
+    if (FStoredText == text) {
+        return;
+    }
     const std::filesystem::path path = FilePath();
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = ::mkstemp(temporary.data()); // owner-only
@@ -223,6 +231,7 @@ void TVelmoServerSession::Save()
         errno = failure;
         RaiseFileError("Unable to write a session file in", FFolder);
     }
+    FStoredText = std::move(text);
 }
 
 const TVelmoServerSession::TField* TVelmoServerSession::FindVariable(std::string_view name) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,9 @@ private:
 
     std::vector<TField> FVariables;
     std::string FId;
+    // What the file of FId holds, when known (read or written by this object): a save that would
+    // write the same text leaves the file alone.
+    std::optional<std::string> FStoredText;
     const TPostArray& FFields;
     std::filesystem::path FFolder;
 };

@@ -2,6 +2,7 @@
 // the session takes edit locks on each object's whole tree.
 #include "server/framework/CoreSchemaIds.h"
 #include "server/framework/SchemaCatalogs.h"
+#include "server/framework/VelmoServer.h"
 #include "server/framework/VelmoServerConst.h"
 #include "server/framework/VelmoServerThread.h"
 
@@ -44,6 +45,50 @@ void HideStoredSecrets(TBasicDataObject& object)
     }
 }
 
+// Whether an owned record of the tree is missing (its link holds 0), which only a load under the
+// write lock repairs.
+bool NeedsRepair(const TBasicDataObject& object)
+{
+    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
+        const TBasicDataObject& sub = *object.GetSubObject(i);
+        if (sub.IsObjectList()) {
+            const auto& list = static_cast<const TBasicObjectList&>(sub);
+            for (int n = 0; n < list.GetItemCount(); ++n) {
+                if (NeedsRepair(*list.GetItem(n))) {
+                    return true;
+                }
+            }
+        } else if (!sub.IsReferential() && (sub.GetId() == 0 || NeedsRepair(sub))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One snapshot of the committed data for all statements of the request until it goes; it takes no
+// write lock.
+class TReadSnapshot
+{
+public:
+    TReadSnapshot(TRequestConnection& connection, bool begin)
+        : FConnection(connection), FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", true))
+    {
+    }
+    TReadSnapshot(const TReadSnapshot&) = delete;
+    TReadSnapshot& operator=(const TReadSnapshot&) = delete;
+    ~TReadSnapshot()
+    {
+        if (FOpen) {
+            FConnection.ExecuteSql("ROLLBACK TRANSACTION", false);
+        }
+    }
+    bool IsOpen() const { return FOpen; }
+
+private:
+    TRequestConnection& FConnection;
+    bool FOpen;
+};
+
 } // namespace
 
 void TVelmoServerThread::ApplyRequestedColumns(TBasicDataObject& object)
@@ -63,7 +108,6 @@ void TVelmoServerThread::ApplyRequestedColumns(TBasicDataObject& object)
     for (std::uint32_t column : columns) {
         range.Include(column);
     }
-    range.Exclude(Datacore::AllColumns);
     object.SetRetrieveColumns(range);
     object.SetSaveColumns(range);
 }
@@ -85,8 +129,7 @@ void TVelmoServerThread::LoadObject()
     }
     const std::int32_t objectType = FFields.GetInteger(FieldObjectType);
     const bool mixed = objectType == MixedObjectType;
-    const bool asList = FFields.HasField("listcount");
-    if (mixed && (!FFields.HasField("type") || !asList)) {
+    if (mixed && (!FFields.HasField("type") || !FFields.HasField("listcount"))) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
@@ -104,27 +147,55 @@ void TVelmoServerThread::LoadObject()
         ReplyError(ERROR_INVALID_REQUEST_PARAM);
         return;
     }
+    // Only who may save may edit.
+    const std::int32_t mode = rights->MayRunAction(ActionUpdate) ? FFields.GetInteger("mode") : LoadReadOnly;
+    // A load that writes nothing (no edit locks, no access to stamp) reads one snapshot without the
+    // write lock, so that readers never queue behind each other; should a tree need a repair, it is
+    // read again under the write lock.
+    const bool writes = mode == LoadForEditing || mode == LoadForEditingIfFree || Server().ObjectHistory();
+    if (writes || !LoadObjects(objectType, ids, types, mode, false)) {
+        LoadObjects(objectType, ids, types, mode, true);
+    }
+}
+
+bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<std::uint32_t>& ids,
+                                     const std::vector<std::uint32_t>& types, std::int32_t mode,
+                                     bool underWriteLock)
+{
     std::unique_ptr<TBasicObjectList> result;
-    if (asList) {
+    if (FFields.HasField("listcount")) {
         result = std::make_unique<TBasicObjectList>(static_cast<std::uint16_t>(objectType));
     }
-    std::string xml;
-    std::optional<TTransaction> transaction = BeginTransaction(true);
-    if (!transaction) {
-        return;
+    std::optional<TTransaction> transaction = underWriteLock ? BeginTransaction(true) : std::nullopt;
+    const TReadSnapshot snapshot(*this, !underWriteLock);
+    if (underWriteLock ? !transaction : !snapshot.IsOpen()) {
+        return true;
     }
+    std::string xml;
     // Without a list only the first id is read.
-    const std::size_t count = asList ? ids.size() : 1;
+    const std::size_t count = result ? ids.size() : 1;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t typeId = mixed ? types[i] : static_cast<std::uint32_t>(objectType);
+        const std::uint32_t typeId = types.empty() ? static_cast<std::uint32_t>(objectType) : types[i];
         std::unique_ptr<TBasicDataObject> object = Datacore::CreateDataObject(typeId, false);
         if (!object) {
             ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
-            return;
+            return true;
         }
         object->SetId(ids[i]);
-        if (!LoadOneObject(*object)) {
-            return;
+        bool found = false;
+        if (!LoadObjectStructure(*object, found, underWriteLock)) {
+            ReplyError(ERROR_DBQUERY_FAILED);
+            return true;
+        }
+        if (!found) {
+            ReplyError(ERROR_OBJECT_DOESNT_EXIST);
+            return true;
+        }
+        if (!underWriteLock && NeedsRepair(*object)) {
+            return false;
+        }
+        if (!LoadOneObject(*object, mode)) {
+            return true;
         }
         if (ReplySent()) {
             continue;
@@ -136,8 +207,8 @@ void TVelmoServerThread::LoadObject()
             object->WriteXml(xml, true, false);
         }
     }
-    if (ReplySent() || !CommitTransaction(*transaction, true)) {
-        return;
+    if (ReplySent() || (transaction && !CommitTransaction(*transaction, true))) {
+        return true;
     }
     if (result) {
         result->WriteXml(xml, true, false);
@@ -147,21 +218,12 @@ void TVelmoServerThread::LoadObject()
         xml.resize(xml.size() - 2);
     }
     SendReply({std::move(xml)});
+    return true;
 }
 
-bool TVelmoServerThread::LoadOneObject(TBasicDataObject& object)
+bool TVelmoServerThread::LoadOneObject(TBasicDataObject& object, std::int32_t mode)
 {
-    bool found = false;
-    if (!LoadObjectStructure(object, found, true)) {
-        ReplyError(ERROR_DBQUERY_FAILED);
-        return false;
-    }
-    if (!found) {
-        ReplyError(ERROR_OBJECT_DOESNT_EXIST);
-        return false;
-    }
-    // Only who may save may edit.
-    FLoadMode = AccessRights()->MayRunAction(ActionUpdate) ? FFields.GetInteger("mode") : LoadReadOnly;
+    FLoadMode = mode;
     if (FLoadMode == LoadForEditing || FLoadMode == LoadForEditingIfFree) {
         if (IsTreeNotLockedByOther(object)) {
             FLoadMode = LoadForEditing;

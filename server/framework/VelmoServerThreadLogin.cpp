@@ -112,6 +112,11 @@ bool TVelmoServerThread::TouchSession()
         LogSysEvent(TimeoutEvent, 0);
         return false;
     }
+    // Times are whole seconds: a request in the same second as the last one has nothing to write,
+    // and busy sessions do not queue for the write lock on every request.
+    if (Session().GetVariableInt64("logtime") == now) {
+        return true;
+    }
     Session().SetVariableInt64("logtime", now);
     ExecuteSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) + " = ?1 WHERE " +
                    Field(SessionSessionId) + " = ?2",

@@ -274,3 +274,22 @@ TEST_F(ObjectLoad, HistoryOperationsKeepOneRowPerObject)
     EXPECT_EQ(history(103, "2"), std::vector<std::string>{"2"});
     EXPECT_EQ(Rows("SELECT objid FROM tb_objectshistory"), std::vector<std::string>{"2"});
 }
+
+TEST_F(ObjectLoad, WithoutHistoryAReadOnlyLoadTakesNoWriteLock)
+{
+    FObjectServer->SetObjectHistory(false);
+    const std::string admin = LoginAs("admin");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((FFolder / "kv.dat").c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Another writer holds the lock meanwhile, and the load does not wait for it.
+    EXPECT_EQ(Load(admin, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    ASSERT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+
+    // A tree that needs a repair is read again under the write lock.
+    const std::vector<std::string> repaired = Load(admin, "objecttype=17&id=2&mode=0");
+    EXPECT_EQ(std::count(repaired.begin(), repaired.end(), Field(1704, "8")), 1);
+    EXPECT_EQ(Rows("SELECT data FROM tb_testdocuments WHERE id = 2"), std::vector<std::string>{"8"});
+    EXPECT_EQ(AccessModes(repaired), "000");
+}

@@ -127,6 +127,38 @@ TEST_F(SessionStore, SaveWritesOwnerOnlyLinesThatLoadBackWhole)
     EXPECT_EQ(again.GetVariableNameAt(4), "");
 }
 
+TEST_F(SessionStore, ASaveThatChangesNothingLeavesTheFileAlone)
+{
+    const auto inode = [](const std::filesystem::path& path) {
+        struct stat info
+        {
+        };
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    Store("logged=1\r\nlogtime=5\r\n");
+    TVelmoServerSession& session = Open(std::string("sessionid=") + StoredId);
+    const auto stored = inode(session.FilePath());
+    session.SetVariableInt64("logtime", 5);
+    session.Save();
+    EXPECT_EQ(inode(session.FilePath()), stored);
+
+    session.SetVariableInt64("logtime", 6);
+    session.Save();
+    EXPECT_NE(inode(session.FilePath()), stored);
+    EXPECT_EQ(ReadFile(session.FilePath()), "logged=1\r\nlogtime=6\r\n");
+    // A file that another request of the session removed (its logout) does not come back.
+    std::filesystem::remove(session.FilePath());
+    session.Save();
+    EXPECT_FALSE(std::filesystem::exists(session.FilePath()));
+
+    // A new session's file is written even without variables.
+    TVelmoServerSession& fresh = Open("");
+    fresh.Begin();
+    fresh.Save();
+    EXPECT_EQ(ReadFile(fresh.FilePath()), "");
+    EXPECT_TRUE(std::filesystem::exists(fresh.FilePath()));
+}
+
 TEST_F(SessionStore, ReadsNamesTrimmedFirstOccurrenceFirstAndSkipsLinesWithoutEquals)
 {
     Store("  x =1\r\nX=2\nno equals sign\r\ny= spaced \r\n=nameless\r\nlast=tail");
