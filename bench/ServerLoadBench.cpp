@@ -1,0 +1,154 @@
+// Authenticated loads of a small object (action 6, read-only: one event name of tb_sysevents) over
+// loopback keep-alive from 16 client threads, each in a session of its own logged in before the run:
+// the whole road of a logged-in request (session file, session check and touch, rights from the
+// user's record, the object's tree and its XML) against the bare cpp-httplib handler of the same
+// listener settings. Counters: req_per_s, p99_ms and, for the server, ratio_to_bare.
+#include "ServerBenchSupport.h"
+
+#include "datacore/BasicDataObject.h"
+#include "datacore/DataObjectFactory.h"
+#include "datacore/SystemDataObjects.h"
+#include "foundation/MyApplication.h"
+#include "server/framework/PasswordHash.h"
+#include "server/host/KvServer.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+using namespace Velmoserver;
+using namespace ServerBench;
+
+namespace {
+
+double g_bareRate = 0;
+
+// The framework's own types and the user, whose record gives a session its rights.
+class TUserObjectFactory : public Datacore::TDataObjectFactory
+{
+public:
+    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
+    {
+        return typeId == Datacore::TSystemUserBase::TypeId
+                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
+                   : nullptr;
+    }
+    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
+    {
+        return required.empty() || available.empty() || required == available;
+    }
+    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
+};
+
+std::string UserLogin(int thread)
+{
+    return "loader" + std::to_string(thread);
+}
+
+// kvserver's server on a fresh data folder with one logged-in administrator per client thread.
+struct TLoadBenchServer
+{
+    std::filesystem::path Folder;
+    TKvServer Server;
+    int Port = 0;
+    std::array<std::string, ClientThreads> Sessions;
+
+    TLoadBenchServer()
+        : Folder(std::filesystem::temp_directory_path() / ("kv-load-bench-" + std::to_string(::getpid())))
+    {
+        static TUserObjectFactory factory;
+        Datacore::RegisterDataObjectFactory(factory);
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";
+        Server.SetDataDirectory(Folder);
+        Server.SetConfigurationPath(Folder / "kvserver.ini");
+        Server.SetDatabasePath((Folder / "kv.dat").string());
+        Server.SetListenAddress("127.0.0.1");
+        Server.Initialize(false);
+        AddUsers();
+        Server.SetActive(true);
+        Port = Server.ListeningPort();
+        for (int thread = 0; thread < ClientThreads; ++thread) {
+            Sessions[static_cast<std::size_t>(thread)] = LogIn(thread);
+        }
+    }
+    ~TLoadBenchServer()
+    {
+        Server.SetActive(false);
+        std::filesystem::remove_all(Folder);
+    }
+
+    void AddUsers() const
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open((Folder / "kv.dat").c_str(), &connection);
+        bool stored = true;
+        for (int thread = 0; thread < ClientThreads && stored; ++thread) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(connection,
+                               "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
+                               "VALUES (?1, ?2, 'Loader', 1, 'L', 1)",
+                               -1, &statement, nullptr);
+            const std::string login = UserLogin(thread);
+            // A cheap hash: the run measures loading, not logging in.
+            const std::string password = HashPassword(login, 1000);
+            sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 2, password.c_str(), -1, SQLITE_TRANSIENT);
+            stored = sqlite3_step(statement) == SQLITE_DONE;
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(connection);
+        if (!stored) {
+            throw std::runtime_error("The bench users cannot be stored.");
+        }
+    }
+
+    std::string LogIn(int thread) const
+    {
+        httplib::Client client("127.0.0.1", Port);
+        const httplib::Result result =
+            client.Post("/",
+                        "action=1&clientver=" + Velmocommons::MyApp().VersionSign() +
+                            "&login=" + UserLogin(thread) + "&password=" + UserLogin(thread),
+                        "application/x-www-form-urlencoded");
+        const std::size_t start = result ? result->body.find("sessionid=") : std::string::npos;
+        if (start == std::string::npos) {
+            throw std::runtime_error("The bench user cannot log in: " + (result ? result->body : "no reply"));
+        }
+        return result->body.substr(start + 10, result->body.find("\r\n", start) - start - 10);
+    }
+};
+
+void BM_ServerLoadBare(benchmark::State& state)
+{
+    static std::unique_ptr<TBareServer> server;
+    const double rate = RunClients<TBareServer>(
+        state, server, [] { return std::make_unique<TBareServer>(); },
+        [](int) { return std::string("action=6&objecttype=4&id=1&mode=0"); });
+    if (state.thread_index() == 0) {
+        g_bareRate = rate;
+    }
+}
+
+void BM_ServerLoadKvServer(benchmark::State& state)
+{
+    static std::unique_ptr<TLoadBenchServer> server;
+    const double rate = RunClients<TLoadBenchServer>(
+        state, server, [] { return std::make_unique<TLoadBenchServer>(); },
+        [](int thread) {
+            return "action=6&objecttype=4&id=1&mode=0&sessionid=" +
+                   server->Sessions[static_cast<std::size_t>(thread)];
+        });
+    if (state.thread_index() == 0 && g_bareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime();
+BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime();
