@@ -8,6 +8,7 @@
 #include "server/framework/VelmoServerThread.h"
 
 #include "datacore/SystemDataObjects.h"
+#include "foundation/DbValueUtils.h"
 #include "foundation/NumUtils.h"
 
 namespace Velmoserver {
@@ -55,7 +56,8 @@ void TVelmoServerThread::RecordObjectCreated(std::uint32_t typeId, std::uint32_t
     history.objId.SetValue(objectId);
     history.creationTime.SetValue(UnixSecondsToDateTime(ClockNow()));
     history.createdBy.SetValue(HistoryUserId());
-    InsertObjectRow(history, true);
+    int code = 0;
+    SaveObjectRecords(history, code, true);
 }
 
 void TVelmoServerThread::StampObjectHistory(std::uint32_t typeId, std::uint32_t objectId,
@@ -64,15 +66,21 @@ void TVelmoServerThread::StampObjectHistory(std::uint32_t typeId, std::uint32_t 
     if (!Server().ObjectHistory()) {
         return;
     }
-    const std::uint32_t historyId = FindObjectHistoryId(typeId, objectId);
-    if (historyId == 0) {
+    Datacore::TSystemObjectHistory history;
+    history.SetId(FindObjectHistoryId(typeId, objectId));
+    int code = 0;
+    if (history.GetId() == 0 || !LoadObjectValues(history, code, true)) {
         return;
     }
-    const TFieldsArray& fields = GetFieldsArray();
-    ExecuteSql("UPDATE " + GetTablesArray().GetTableName(ObjectHistoryTable) + " SET " +
-                   fields.GetColumnName(timeField) + " = ?1, " + fields.GetColumnName(userField) +
-                   " = ?2 WHERE id = ?3",
-               {ClockNow(), std::int64_t{HistoryUserId()}, std::int64_t{historyId}}, true);
+    history.FindProperty(timeField)->SetAsString(
+        Velmocommons::DateTimeToSqlText(UnixSecondsToDateTime(ClockNow())));
+    history.FindProperty(userField)->SetAsString(std::to_string(HistoryUserId()));
+    // Only these two: the other stamps stay as stored.
+    Datacore::TSmartColsRange columns;
+    columns.Include(timeField);
+    columns.Include(userField);
+    history.SetSaveColumns(columns);
+    UpdateObjectRecord(history, code, true);
 }
 
 void TVelmoServerThread::RecordObjectModified(std::uint32_t typeId, std::uint32_t objectId)
@@ -90,10 +98,11 @@ void TVelmoServerThread::DeleteObjectHistory(std::uint32_t typeId, std::uint32_t
     if (!Server().ObjectHistory()) {
         return;
     }
-    const std::uint32_t historyId = FindObjectHistoryId(typeId, objectId);
-    if (historyId != 0) {
-        ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(ObjectHistoryTable) + " WHERE id = ?1",
-                   {std::int64_t{historyId}}, true);
+    Datacore::TSystemObjectHistory history;
+    history.SetId(FindObjectHistoryId(typeId, objectId));
+    int code = 0;
+    if (history.GetId() != 0) {
+        DeleteObjectTree(history, code, true);
     }
 }
 

@@ -1,6 +1,5 @@
 // Action 6: stored objects sent to the client as object XML, read-only or for editing; for editing
 // the session takes edit locks on each object's whole tree.
-#include "server/framework/CoreSchemaIds.h"
 #include "server/framework/SchemaCatalogs.h"
 #include "server/framework/VelmoServer.h"
 #include "server/framework/VelmoServerConst.h"
@@ -8,7 +7,6 @@
 
 #include "datacore/BasicObjectList.h"
 #include "datacore/DataObjectFactory.h"
-#include "datacore/SystemDataObjects.h"
 #include "foundation/StrUtils.h"
 
 #include <memory>
@@ -31,19 +29,6 @@ constexpr std::int32_t MixedObjectType = 65535;
 constexpr int LoadReadOnly = 0;
 constexpr int LoadForEditing = 1;
 constexpr int LoadForEditingIfFree = 2;
-
-// Nothing of a user's stored password reaches a client: not its digest either.
-void HideStoredSecrets(TBasicDataObject& object)
-{
-    if (object.GetTypeId() == Datacore::TSystemUserBase::TypeId) {
-        if (Datacore::TObjectProperty* password = object.FindProperty(CoreSchema::UserPassword)) {
-            password->Clear();
-        }
-    }
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        HideStoredSecrets(*object.GetSubObject(i));
-    }
-}
 
 // Whether an owned record of the tree is missing (its link holds 0), which only a load under the
 // write lock repairs.
@@ -200,7 +185,8 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         if (ReplySent()) {
             continue;
         }
-        HideStoredSecrets(*object);
+        // Nothing of a user's stored password, not even its hash, reaches a client.
+        ClearUserPasswords(*object);
         if (result) {
             result->AddItem(object.release());
         } else {

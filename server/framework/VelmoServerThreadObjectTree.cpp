@@ -101,7 +101,8 @@ bool TVelmoServerThread::RepairSubObject(TBasicDataObject& owner, const TDBObjec
 {
     // An owned record that went missing gets a record of default values in its place.
     const std::unique_ptr<TBasicDataObject> blank = Datacore::CreateDataObject(sub.GetTypeId(), false);
-    const std::uint32_t id = blank ? InsertObjectRow(*blank, false) : 0;
+    int code = 0;
+    const std::uint32_t id = blank ? SaveObjectRecords(*blank, code, true) : 0;
     if (id == 0) {
         return false;
     }
