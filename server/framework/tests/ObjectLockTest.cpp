@@ -2,6 +2,8 @@
 // termination of a session (action 17), and the lock and existence queries (actions 10 and 11).
 #include "ObjectServerSupport.h"
 
+#include "foundation/StrConv.h"
+
 using namespace ServerTest;
 
 namespace {
@@ -204,4 +206,30 @@ TEST_F(ObjectLocks, AnAdministratorEndsAnotherUsersSession)
     // The ended session finds itself logged out.
     EXPECT_EQ(ErrorCode(Touch(FClerk)), ERROR_USER_NOT_LOGGED);
     EXPECT_EQ(Edit(FAdmin), 0);
+}
+
+TEST_F(ObjectLocks, SavingWithDismissReleasesTheTreesLocks)
+{
+    // Loads document 1 for editing and saves it back with a new note, as a client does (the object
+    // XML in Base64, then URL-encoded); the error code of the save.
+    const auto edit = [&](const std::string& note, const std::string& extra) {
+        std::string xml;
+        for (const std::string& line : Load(FAdmin, "objecttype=17&id=1&mode=1")) {
+            const bool isNote = line.starts_with(R"(<fld column="1902" )");
+            xml += (isNote ? R"(<fld column="1902" value=")" + note + R"(" />)" : line) + "\r\n";
+        }
+        return ErrorCode(Request("action=5&sessionid=" + FAdmin + "&objecttype=17&objectxml=" +
+                                 Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) +
+                                 extra));
+    };
+    const auto storedNote = [&] { return Rows("SELECT note FROM tb_testdocumentdata WHERE id = 7").at(0); };
+    // A save without "dismiss" goes on editing: the locks stay.
+    ASSERT_EQ(edit("saved", ""), 0);
+    EXPECT_EQ(storedNote(), "saved");
+    EXPECT_EQ(Edit(FClerk), ERROR_OBJECT_IN_USE);
+
+    ASSERT_EQ(edit("saved again", "&dismiss=1"), 0);
+    EXPECT_EQ(storedNote(), "saved again");
+    EXPECT_TRUE(Locks(FAdmin).empty());
+    EXPECT_EQ(Edit(FClerk), 0);
 }
