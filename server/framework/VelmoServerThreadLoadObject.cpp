@@ -43,7 +43,7 @@ bool NeedsRepair(const TBasicDataObject& object)
                     return true;
                 }
             }
-        } else if (!sub.IsReferential() && (sub.GetId() == 0 || NeedsRepair(sub))) {
+        } else if (sub.GetId() == 0 ? !sub.IsReferential() : NeedsRepair(sub)) {
             return true;
         }
     }
@@ -61,13 +61,16 @@ public:
     }
     TReadSnapshot(const TReadSnapshot&) = delete;
     TReadSnapshot& operator=(const TReadSnapshot&) = delete;
-    ~TReadSnapshot()
+    ~TReadSnapshot() { End(); }
+    bool IsOpen() const { return FOpen; }
+    // Nothing was written in it: ending it is a rollback.
+    void End()
     {
         if (FOpen) {
+            FOpen = false;
             FConnection.ExecuteSql("ROLLBACK TRANSACTION", false);
         }
     }
-    bool IsOpen() const { return FOpen; }
 
 private:
     TRequestConnection& FConnection;
@@ -152,7 +155,7 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         result = std::make_unique<TBasicObjectList>(static_cast<std::uint16_t>(objectType));
     }
     std::optional<TTransaction> transaction = underWriteLock ? BeginTransaction(true) : std::nullopt;
-    const TReadSnapshot snapshot(*this, !underWriteLock);
+    TReadSnapshot snapshot(*this, !underWriteLock);
     if (underWriteLock ? !transaction : !snapshot.IsOpen()) {
         return true;
     }
@@ -196,6 +199,8 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (ReplySent() || (transaction && !CommitTransaction(*transaction, true))) {
         return true;
     }
+    // The reply may write the session's refresh flag, which is no part of the snapshot.
+    snapshot.End();
     if (result) {
         result->WriteXml(xml, true, false);
     }
