@@ -134,6 +134,9 @@ protected:
     // The column values of the tree the skeleton holds; the top object's type must be readable by
     // the user unless skipRightsTest. False with code 37, 9, 12, 14 or 5.
     virtual bool LoadObjectValues(Datacore::TBasicDataObject& object, int& code, bool skipRightsTest);
+    // Inserts the object's own row from its values (its sub-objects untouched); the new id, 0 when the
+    // insert failed.
+    std::uint32_t InsertObjectRow(const Datacore::TBasicDataObject& object, bool reportErrors);
 
     // The object history, kept only when the server's switch is on. Failures reply error 5, so that
     // the handler under way does not commit, and never stop it.
