@@ -96,7 +96,6 @@ TEST_F(ServerRequests, DispatchesInTheOrderOfTheChecks)
         std::string form;
         std::vector<std::string> reply; // empty: no reply lines at all
     };
-    const std::string notSupported = "Operation not supported.";
     const Case cases[] = {
         {"", Fail(7, "Invalid request.")},
         {"testsession=1", Fail(7, "Invalid request.")},
@@ -106,7 +105,8 @@ TEST_F(ServerRequests, DispatchesInTheOrderOfTheChecks)
         {"action=19", {}},
         {"action=1", Fail(7, "Invalid request.")},
         {"action=12", Fail(7, "Invalid request.")},
-        {"action=22&" + session + "&testexpired=1", Fail(34, notSupported)},
+        // The session policy is answered before the session is checked.
+        {"action=22&" + session + "&testexpired=1", {"1"}},
         {"action=18&" + session, {}},
         {"action=2&" + session, {"OK"}},
         {"action=1&" + session, Fail(8, "The user is already logged in.")},
@@ -118,7 +118,8 @@ TEST_F(ServerRequests, DispatchesInTheOrderOfTheChecks)
         {"action=9&" + session, {}},
         {"action=13&" + session, {}},
         {"action=4&" + session, Fail(37, "Uninitialized access rights.")},
-        {"action=21&" + session, Fail(34, notSupported)},
+        // The handler checks its own fields.
+        {"action=16&" + session, Fail(7, "Invalid request.")},
         {"action=51&" + session, Fail(9, "Insufficient privileges to perform this operation.")},
         {"action=51&" + session + "&testadmin=1", {"NULL"}},
     };
