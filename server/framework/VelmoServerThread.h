@@ -225,7 +225,8 @@ protected:
     // empty one stays empty), then the business request object may rewrite it.
     void EncodeColumnValue(std::uint32_t columnId, std::string& value);
     virtual void OnEncodeColumnValue(std::uint32_t columnId, std::string& value);
-    // Empties every user's password in the tree (what a client gets back of it).
+    // Empties every user's password in the tree: what a client gets back of it, and what a user read
+    // on the server must hold before it is written back (a stored hash is no new password).
     static void ClearUserPasswords(Datacore::TBasicDataObject& object);
 
     // Object hooks: each wrapper clears the code and answers what its business hook answers; false

@@ -1,7 +1,6 @@
 // The object hooks of the request object: fixed points at which the business request object checks,
 // refuses or adds to the writing of objects. Each wrapper clears the code and answers what its
 // business hook answers; the framework's business hooks accept everything.
-#include "server/framework/CoreSchemaIds.h"
 #include "server/framework/VelmoServerConst.h"
 #include "server/framework/VelmoServerThread.h"
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmoserver {
 
@@ -34,7 +35,7 @@ constexpr std::string_view FieldColumns = "columns";
 
 // The stored object's XML for the reply: it carries the new ids and cleared inserted flags, but no
 // password, not even the one the client has just sent.
-std::string ReplyXmlOf(TBasicDataObject& object)
+std::string ReplyXmlOf(const TBasicDataObject& object)
 {
     std::string xml;
     object.WriteXml(xml, true, false);
