@@ -238,6 +238,7 @@ TEST_F(ObjectWrite, EveryRefusalLeavesTheDatabaseAsItWas)
 TEST_F(ObjectWrite, DeleteTakesTheTreeButNotWhatItRefersTo)
 {
     const std::string admin = LoginAs("admin");
+    const std::string boss = LoginAs("boss");
     ASSERT_EQ(Request("action=51&exaction=100&objecttype=17&id=1&sessionid=" + admin).size(), 1U);
     LogWrites();
     EXPECT_EQ(Delete(admin, 17, "1"), std::vector<std::string>{"OK"});
@@ -251,6 +252,8 @@ TEST_F(ObjectWrite, DeleteTakesTheTreeButNotWhatItRefersTo)
     EXPECT_EQ(Delete(admin, 16, "5"), (std::vector<std::string>{"OK", "<meta>", "<updatedicts></updatedicts>",
                                                                 "<updatelists></updatelists>", "</meta>"}));
     EXPECT_TRUE(Rows("SELECT * FROM tb_testcustomersdir").empty());
+    EXPECT_EQ(Rows("SELECT updatedicts FROM tb_sessions WHERE sessionid = '" + boss + "'"),
+              std::vector<std::string>{"1"});
 }
 
 TEST_F(ObjectWrite, DeleteIdListsAndRefusals)
