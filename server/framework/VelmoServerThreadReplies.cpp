@@ -8,6 +8,7 @@
 #include "foundation/Exceptions.h"
 #include "foundation/StrUtils.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Velmoserver {
@@ -20,11 +21,25 @@ constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UT
 constexpr std::array<std::string_view, 4> MetaBlock = {"<meta>", "<updatedicts></updatedicts>",
                                                        "<updatelists></updatelists>", "</meta>"};
 
-// The lines written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
-std::vector<std::string> SplitAtLineBreaks(const std::vector<std::string>& lines)
+bool HasLineBreak(const std::string& line)
 {
+    return line.find('\r') != std::string::npos || line.find('\n') != std::string::npos;
+}
+
+// The lines written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
+// Replies run to hundreds of thousands of lines: lines are moved, never copied, unless split.
+std::vector<std::string> SplitAtLineBreaks(std::vector<std::string> lines)
+{
+    if (std::none_of(lines.begin(), lines.end(), HasLineBreak)) {
+        return lines;
+    }
     std::vector<std::string> split;
-    for (const std::string& line : lines) {
+    split.reserve(lines.size());
+    for (std::string& line : lines) {
+        if (!HasLineBreak(line)) {
+            split.push_back(std::move(line));
+            continue;
+        }
         std::size_t start = 0;
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i] == '\r' || line[i] == '\n') {
@@ -42,7 +57,12 @@ std::vector<std::string> SplitAtLineBreaks(const std::vector<std::string>& lines
 
 std::string JoinLines(const std::vector<std::string>& lines)
 {
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + 2;
+    }
     std::string text;
+    text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";
@@ -144,10 +164,14 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
     if (FReplySent) {
         return;
     }
-    lines = SplitAtLineBreaks(lines);
+    lines = SplitAtLineBreaks(std::move(lines));
     AppendMetaBlock(lines);
-    lines.push_back(Digest(JoinLines(lines)));
-    FReplyStream = JoinLines(lines);
+    std::string text = JoinLines(lines);
+    lines.clear();
+    const std::string digest = Digest(text);
+    text += digest;
+    text += "\r\n";
+    FReplyStream = std::move(text);
     FReplySent = true;
 }
 
