@@ -1,13 +1,12 @@
 #include "server/framework/SelectResultForm.h"
 
 #include "foundation/DbValueUtils.h"
-#include "foundation/Exceptions.h"
 #include "foundation/NumUtils.h"
 #include "foundation/Utf8.h"
-#include "server/framework/DbValueConversions.h"
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 
 namespace Velmoserver {
 
@@ -20,6 +19,32 @@ std::uint32_t LabelNumber(std::string_view part)
     std::int64_t value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return static_cast<std::uint32_t>(value);
+}
+
+constexpr std::int64_t SecondsPerDay = 86400;
+// 1899-12-30 00:00:00, the zero date-time, and the first and last seconds of the years 1 to 9999,
+// as Unix seconds.
+constexpr std::int64_t ZeroDateSeconds = -2209161600;
+constexpr std::int64_t FirstSecond = -62135596800;
+constexpr std::int64_t LastSecond = 253402300799;
+
+void AppendDigits(std::string& text, unsigned value, int count)
+{
+    char digits[4];
+    for (int i = count - 1; i >= 0; --i, value /= 10) {
+        digits[i] = static_cast<char>('0' + value % 10);
+    }
+    text.append(digits, static_cast<std::size_t>(count));
+}
+
+// "hh:nn:ss" of seconds since midnight (0 to 86399).
+void AppendTime(std::string& text, std::int64_t seconds)
+{
+    AppendDigits(text, static_cast<unsigned>(seconds / 3600), 2);
+    text += ':';
+    AppendDigits(text, static_cast<unsigned>(seconds / 60 % 60), 2);
+    text += ':';
+    AppendDigits(text, static_cast<unsigned>(seconds % 60), 2);
 }
 
 bool IsXmlCharacter(char32_t c)
@@ -55,18 +80,29 @@ bool IsSecondsColumnType(std::uint32_t type)
 std::string SecondsColumnText(std::uint32_t type, std::optional<std::int64_t> seconds)
 {
     if (type == Velmocommons::ctTime) {
-        return Velmocommons::TimeToSqlText(seconds ? TimeFromSecondsOfDay(*seconds) : 0);
+        std::string text;
+        AppendTime(text, seconds ? std::clamp<std::int64_t>(*seconds, 0, SecondsPerDay - 1) : 0);
+        return text;
     }
-    Velmocommons::TDateTime value = 0;
-    if (seconds) {
-        try {
-            value = UnixSecondsToDateTime(*seconds);
-        } catch (const Velmocommons::EConvertError&) {
-            value = UnixSecondsToDateTime(0);
-        }
+    const std::int64_t value = !seconds                                            ? ZeroDateSeconds
+                               : *seconds >= FirstSecond && *seconds <= LastSecond ? *seconds
+                                                                                   : 0;
+    // Lists run to tens of thousands of dates: written straight from the seconds.
+    const std::chrono::sys_seconds time{std::chrono::seconds{value}};
+    const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(time);
+    const std::chrono::year_month_day date{day};
+    std::string text;
+    text.reserve(19);
+    AppendDigits(text, static_cast<unsigned>(static_cast<int>(date.year())), 4);
+    text += '-';
+    AppendDigits(text, static_cast<unsigned>(date.month()), 2);
+    text += '-';
+    AppendDigits(text, static_cast<unsigned>(date.day()), 2);
+    if (type != Velmocommons::ctDate) {
+        text += ' ';
+        AppendTime(text, (time - day).count());
     }
-    return type == Velmocommons::ctDate ? Velmocommons::DateToSqlText(value)
-                                        : Velmocommons::DateTimeToSqlText(value);
+    return text;
 }
 
 std::string XmlCharacters(std::string_view text)

@@ -49,16 +49,23 @@ std::string ColumnValue(sqlite3_stmt* statement, int index, std::uint32_t type)
     if (type == BlobColumnType) {
         return {};
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, index));
+    // Asked before any conversion, which would leave the answer undefined.
+    const int stored = sqlite3_column_type(statement, index);
+    const bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
     if (IsSecondsColumnType(type)) {
-        // Empty is the zero date-time; other texts read as whole numbers as SQLite reads them.
-        return SecondsColumnText(type,
-                                 text == nullptr || size == 0
-                                     ? std::nullopt
-                                     : std::optional<std::int64_t>(sqlite3_column_int64(statement, index)));
+        // NULL and the empty text are the zero date-time; other values read as whole numbers as
+        // SQLite reads them.
+        const bool empty = stored == SQLITE_NULL || (!number && sqlite3_column_bytes(statement, index) == 0);
+        return SecondsColumnText(
+            type, empty ? std::nullopt : std::optional<std::int64_t>(sqlite3_column_int64(statement, index)));
     }
-    return text != nullptr ? XmlCharacters(std::string_view(text, size)) : std::string();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    if (text == nullptr) {
+        return {};
+    }
+    const std::string_view value(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+    // A number's text holds nothing XML could not carry.
+    return number ? std::string(value) : XmlCharacters(value);
 }
 
 } // namespace
