@@ -1,0 +1,295 @@
+// A predefined query (action 3) of 100, 10,000 and 50,000 rows against iterating the same SQL
+// directly through SQLite on the same file, in the same run. The server's request road is measured
+// twice: in process (the request object from the form fields to the framed reply with its digest,
+// as the listener hands it over) and over loopback HTTP (one keep-alive client), which adds the
+// transfer of the reply. Counters: ms per request; for the server ratio_to_sqlite (the SQLite case
+// of the same size runs first), reply_MB and peak_MB, the process's resident memory above its start
+// while one request runs.
+#define CPPHTTPLIB_OPENSSL_SUPPORT 1
+#include "datacore/BasicDataObject.h"
+#include "datacore/DataObjectFactory.h"
+#include "datacore/SystemDataObjects.h"
+#include "foundation/MyApplication.h"
+#include "server/framework/PasswordHash.h"
+#include "server/host/KvServer.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <malloc.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+using namespace Velmoserver;
+
+namespace {
+
+constexpr int MaxRows = 50000;
+constexpr std::int32_t BenchQuery = 1;
+const std::string BenchSql =
+    "SELECT id AS '1#Id#3', name AS '2#Nazwa#6', code AS '3#Kod#6', price AS '4#Cena#5', amount AS "
+    "'5#Ilość#4', created AS '6#Utworzono#7', due AS '7#Termin#8', note AS '8#Uwagi#10' FROM tb_benchrows";
+
+std::map<std::int64_t, double> g_sqliteSeconds;
+
+class TUserFactory : public Datacore::TDataObjectFactory
+{
+public:
+    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
+    {
+        return typeId == Datacore::TSystemUserBase::TypeId
+                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
+                   : nullptr;
+    }
+    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
+    {
+        return required.empty() || available.empty() || required == available;
+    }
+    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
+};
+
+class TSelectBenchThread : public TKvServerThread
+{
+protected:
+    std::string BuildQuerySql(std::int32_t queryId, const std::vector<std::string>&, bool& handled) override
+    {
+        handled = queryId == BenchQuery;
+        return handled ? BenchSql : std::string();
+    }
+};
+
+class TSelectBenchServer : public TKvServer
+{
+protected:
+    std::unique_ptr<TVelmoServerThread> CreateRequestObject() override
+    {
+        return std::make_unique<TSelectBenchThread>();
+    }
+};
+
+void Execute(sqlite3* connection, const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error != nullptr ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error(message);
+    }
+}
+
+// The server on a fresh data folder with MaxRows rows and a logged-in administrator.
+struct TSelectBench
+{
+    std::filesystem::path Folder;
+    TSelectBenchServer Server;
+    std::unique_ptr<httplib::Client> Client;
+    std::string SessionId;
+
+    TSelectBench()
+        : Folder(std::filesystem::temp_directory_path() / ("kv-select-bench-" + std::to_string(::getpid())))
+    {
+        static TUserFactory factory;
+        Datacore::RegisterDataObjectFactory(factory);
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";
+        Server.SetDataDirectory(Folder);
+        Server.SetConfigurationPath(Folder / "kvserver.ini");
+        Server.SetDatabasePath((Folder / "kv.dat").string());
+        Server.SetListenAddress("127.0.0.1");
+        Server.Initialize(false);
+        FillDatabase();
+        Server.SetActive(true);
+        Client = std::make_unique<httplib::Client>("127.0.0.1", Server.ListeningPort());
+        Client->set_keep_alive(true);
+        Client->set_tcp_nodelay(true);
+        const std::string reply = Post("action=1&clientver=" + Velmocommons::MyApp().VersionSign() +
+                                       "&login=bench&password=benchPass1");
+        const std::size_t at = reply.find("sessionid=");
+        if (at == std::string::npos) {
+            throw std::runtime_error("The bench user cannot log in: " + reply);
+        }
+        SessionId = reply.substr(at + 10, reply.find("\r\n", at) - at - 10);
+    }
+
+    ~TSelectBench()
+    {
+        Client.reset();
+        Server.SetActive(false);
+        std::filesystem::remove_all(Folder);
+    }
+
+    void FillDatabase() const
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open((Folder / "kv.dat").c_str(), &connection);
+        try {
+            Execute(connection,
+                    "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
+                    "VALUES ('bench', '" +
+                        HashPassword("benchPass1", 1000) +
+                        "', 'Bench', 1, 'B', 1);"
+                        "CREATE TABLE tb_benchrows (id integer primary key, name varchar(64), code "
+                        "varchar(32), price numeric, amount real, created int, due int, note text);"
+                        "BEGIN;");
+            sqlite3_stmt* insert = nullptr;
+            sqlite3_prepare_v2(connection, "INSERT INTO tb_benchrows VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                               -1, &insert, nullptr);
+            for (int i = 1; i <= MaxRows; ++i) {
+                const std::string name = "Produkt nr " + std::to_string(i) + " \"gęś\" & <syn>";
+                const std::string code = "KOD-" + std::to_string(i * 7919 % 100000);
+                const std::string note = i % 10 == 0 ? "Uwagi\r\ndo pozycji " + std::to_string(i) : "";
+                sqlite3_bind_int(insert, 1, i);
+                sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(insert, 3, code.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_double(insert, 4, (i % 1000) * 1.25);
+                sqlite3_bind_double(insert, 5, i * 0.5);
+                sqlite3_bind_int64(insert, 6, 1700000000 + i * 60);
+                sqlite3_bind_int64(insert, 7, 1700000000 + i * 86400LL % 31536000);
+                sqlite3_bind_text(insert, 8, note.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+            sqlite3_finalize(insert);
+            Execute(connection, "COMMIT;");
+        } catch (...) {
+            sqlite3_close(connection);
+            throw;
+        }
+        sqlite3_close(connection);
+    }
+
+    std::string Post(const std::string& form) const
+    {
+        const httplib::Result result = Client->Post("/", form, "application/x-www-form-urlencoded");
+        if (!result || result->status != 200) {
+            throw std::runtime_error("The bench request failed.");
+        }
+        return result->body;
+    }
+
+    static std::string SelectForm(std::int64_t rows, const std::string& sessionId)
+    {
+        return "action=3&query=" + std::to_string(BenchQuery) + "&limit=0%3B" + std::to_string(rows) +
+               "&sessionid=" + sessionId;
+    }
+
+    std::string Select(std::int64_t rows) const { return Post(SelectForm(rows, SessionId)); }
+
+    // The request as the listener hands it to the server, without the socket.
+    std::string SelectInProcess(std::int64_t rows)
+    {
+        const THttpRequestInfo request{"127.0.0.1", {}, SelectForm(rows, SessionId)};
+        THttpResponseInfo response;
+        Server.OnCommandGet(request, response);
+        return std::move(response.Content);
+    }
+};
+
+TSelectBench& Bench()
+{
+    static TSelectBench bench;
+    return bench;
+}
+
+// A field of /proc/self/status in kB.
+std::int64_t StatusKilobytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stoll(line.substr(field.size()));
+        }
+    }
+    return 0;
+}
+
+// The resident memory the work adds at its highest: freed memory returned first, the high-water
+// mark reset (Linux's clear_refs 5), then the mark after the work against the start.
+template <typename TWork> double PeakMegabytes(TWork work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t start = StatusKilobytes("VmRSS:");
+    work();
+    return static_cast<double>(StatusKilobytes("VmHWM:") - start) / 1024;
+}
+
+void BM_ServerSelectSqlite(benchmark::State& state)
+{
+    const std::int64_t rows = state.range(0);
+    const std::string sql = BenchSql + " LIMIT 0, " + std::to_string(rows);
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2((Bench().Folder / "kv.dat").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+        std::size_t bytes = 0;
+        std::int64_t read = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, i));
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, i));
+            }
+            ++read;
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(bytes);
+        if (read != rows) {
+            state.SkipWithError("rows missing");
+            break;
+        }
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    }
+    sqlite3_close(connection);
+    g_sqliteSeconds[rows] = seconds / static_cast<double>(state.iterations());
+    state.counters["ms"] = g_sqliteSeconds[rows] * 1000;
+}
+
+// One road of a request with the counters of the server's cases.
+template <typename TRequest> void MeasureServer(benchmark::State& state, TRequest request)
+{
+    const std::int64_t rows = state.range(0);
+    std::size_t replyBytes = 0;
+    const double peak = PeakMegabytes([&] { replyBytes = request(rows).size(); });
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::string reply = request(rows);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (reply.starts_with("FAIL")) {
+            state.SkipWithError(reply.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(reply.data());
+    }
+    const double perRequest = seconds / static_cast<double>(state.iterations());
+    state.counters["ms"] = perRequest * 1000;
+    state.counters["reply_MB"] = static_cast<double>(replyBytes) / (1024 * 1024);
+    state.counters["peak_MB"] = peak;
+    if (const auto raw = g_sqliteSeconds.find(rows); raw != g_sqliteSeconds.end() && raw->second > 0) {
+        state.counters["ratio_to_sqlite"] = perRequest / raw->second;
+    }
+}
+
+void BM_ServerSelectAction3(benchmark::State& state)
+{
+    MeasureServer(state, [](std::int64_t rows) { return Bench().SelectInProcess(rows); });
+}
+
+void BM_ServerSelectAction3Http(benchmark::State& state)
+{
+    MeasureServer(state, [](std::int64_t rows) { return Bench().Select(rows); });
+}
+
+} // namespace
+
+BENCHMARK(BM_ServerSelectSqlite)->Arg(100)->Arg(10000)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSelectAction3)->Arg(100)->Arg(10000)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSelectAction3Http)->Arg(100)->Arg(10000)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
