@@ -96,9 +96,7 @@ protected:
 // Queries: 1 every kind of column of the items; 2 ids and names whose name is LIKE parameter 0;
 // 3 the parameters 0 to 3 back; 4 claimed without SQL; 5 SQL that does not prepare; 10 and 11
 // refused by the hook before (code 47) and after (code 46) the query; 600 (for administrators).
-//
-// The object writers here stand in for the framework's until those exist: one flat row per item,
-// values bound. An item named "after-insert fails" is refused after its insert (code 48).
+// An item named "after-insert fails" is refused after its insert (code 48).
 class TDataThread : public TLoginThread
 {
 protected:
@@ -165,42 +163,12 @@ protected:
         return true;
     }
 
-    bool CheckInsert(TBasicDataObject&, int& errorCode) override { return (errorCode = 0) == 0; }
-    bool CheckUpdate(TBasicDataObject&, int& errorCode) override { return (errorCode = 0) == 0; }
-    bool AfterInsert(TBasicDataObject& object, int& errorCode) override
+    bool OnAfterInsert(TBasicDataObject& object, int& errorCode) override
     {
         const auto* item = dynamic_cast<const TDataItem*>(&object);
         errorCode =
             item != nullptr && item->name.AsString() == "after-insert fails" ? ERROR_INVALID_INPUT : 0;
         return errorCode == 0;
-    }
-
-    std::uint32_t SaveObjectRecords(TBasicDataObject& object, int& errorCode, bool) override
-    {
-        errorCode = ERROR_DBQUERY_FAILED;
-        const std::uint32_t id = InsertObjectRow(object, true);
-        object.SetId(id);
-        return id;
-    }
-
-    bool UpdateObjectRecord(TBasicDataObject& object, int& errorCode, bool) override
-    {
-        errorCode = ERROR_DBQUERY_FAILED;
-        std::string sql = "UPDATE tb_dataitems SET ";
-        TSqlParams params;
-        for (int i = 0; i < object.GetPropertyCount(); ++i) {
-            params.emplace_back(PropertyToColumnText(*object.GetProperty(i)));
-            sql +=
-                std::string(i == 0 ? "" : ", ") + DataItemColumns[i] + " = ?" + std::to_string(params.size());
-        }
-        params.emplace_back(std::int64_t{object.GetId()});
-        return ExecuteSql(sql + " WHERE id = ?" + std::to_string(params.size()), params, true);
-    }
-
-    bool DeleteObjectTree(TBasicDataObject& object, int& errorCode, bool) override
-    {
-        errorCode = ERROR_DBQUERY_FAILED;
-        return ExecuteSql("DELETE FROM tb_dataitems WHERE id = ?1", {std::int64_t{object.GetId()}}, true);
     }
 };
 

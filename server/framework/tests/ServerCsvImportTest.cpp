@@ -38,6 +38,18 @@ protected:
         return Request(form);
     }
 
+    // The count an import replied, with the refresh block that follows a write; the whole reply when
+    // it is no such reply.
+    static std::string CountOf(const TRows& reply)
+    {
+        const TRows meta = {"<meta>", "<updatedicts></updatedicts>", "<updatelists></updatelists>",
+                            "</meta>"};
+        if (reply.size() == 1 || (reply.size() == 5 && TRows(reply.begin() + 1, reply.end()) == meta)) {
+            return reply[0];
+        }
+        return testing::PrintToString(reply);
+    }
+
     TRows Items() const { return Rows("SELECT id, name, code FROM tb_dataitems ORDER BY id"); }
     TRows Directory() const { return Rows("SELECT id, object FROM tb_dataitemsdir ORDER BY id"); }
 
@@ -85,32 +97,35 @@ TEST_F(ServerCsvImportTest, FourModes)
             "', "
             "'B2'), (4, 'Gamma', 'G');"
             "INSERT INTO tb_dataitemsdir (object) VALUES (1), (2), (3);");
-        EXPECT_EQ(Import(FClerk, test.csv, "&csvimportmode=" + std::to_string(test.mode)),
-                  std::vector<std::string>{test.count});
+        const TRows reply = Import(FClerk, test.csv, "&csvimportmode=" + std::to_string(test.mode));
+        EXPECT_EQ(CountOf(reply), test.count);
+        // Items are cached as a dictionary: other sessions learn of a write.
+        EXPECT_EQ(reply.size() == 5, test.count != "0");
         EXPECT_EQ(Items(), test.items);
         EXPECT_EQ(Directory(), test.directory);
     }
     // Without a mode: replace all.
-    EXPECT_EQ(Import(FClerk, "Solo,S", ""), std::vector<std::string>{"1"});
+    EXPECT_EQ(CountOf(Import(FClerk, "Solo,S", "")), "1");
     EXPECT_EQ(Directory(), (TRows{"1|5"}));
 }
 
 TEST_F(ServerCsvImportTest, HeadingsSeparatorsAndLayouts)
 {
     // The heading is skipped whatever the field holds; without the field it is data.
-    EXPECT_EQ(Import(FClerk, "Nazwa,Kod\r\nOmega,O", "&csvimportmode=2&csvincludesheaders=0"), TRows{"1"});
-    EXPECT_EQ(Import(FClerk, "Nazwa,Kod\r\nPsi,P", "&csvimportmode=2"), TRows{"2"});
+    EXPECT_EQ(CountOf(Import(FClerk, "Nazwa,Kod\r\nOmega,O", "&csvimportmode=2&csvincludesheaders=0")), "1");
+    EXPECT_EQ(CountOf(Import(FClerk, "Nazwa,Kod\r\nPsi,P", "&csvimportmode=2")), "2");
     // An empty first record is the heading too, so the next one is imported.
-    EXPECT_EQ(Import(FClerk, "\r\nChi,C\r\n\r\n", "&csvimportmode=2&csvincludesheaders="), TRows{"1"});
+    EXPECT_EQ(CountOf(Import(FClerk, "\r\nChi,C\r\n\r\n", "&csvimportmode=2&csvincludesheaders=")), "1");
     EXPECT_EQ(Rows("SELECT name FROM tb_dataitems WHERE id > 4 ORDER BY id"),
               (TRows{"Omega", "Nazwa", "Psi", "Chi"}));
 
     const std::string csv = "Młotek;12,50;3,25;31.12.2024;12,50;\"linia 1\r\nlinia 2; \"\"cytat\"\" <&>\"\r\n"
                             "Klucz;0,5;0;01.02.2003;x;\r\n";
-    EXPECT_EQ(Import(FClerk, csv,
-                     "&csvimportmode=2&columns=4002%3B4007%3B4008%3B4010%3B4003%3B4012&csvfieldseparator=%3B"
-                     "&csvdecimalseparator=%2C&csvdateformat=dd.mm.yyyy"),
-              TRows{"2"});
+    EXPECT_EQ(CountOf(Import(
+                  FClerk, csv,
+                  "&csvimportmode=2&columns=4002%3B4007%3B4008%3B4010%3B4003%3B4012&csvfieldseparator=%3B"
+                  "&csvdecimalseparator=%2C&csvdateformat=dd.mm.yyyy")),
+              "2");
     EXPECT_EQ(Rows("SELECT name, ratio, price, due, code, note FROM tb_dataitems WHERE id > 8 ORDER BY id"),
               (TRows{"Młotek|12.5|3.25|1735603200|12,50|linia 1\r\nlinia 2; \"cytat\" <&>",
                      "Klucz|0.5|0|1044057600|x|"}));
@@ -123,7 +138,7 @@ TEST_F(ServerCsvImportTest, FiveThousandAndOneLinesAtMost)
         csv += "Nr " + std::to_string(i) + ",K\r\n";
     }
     // 5000 records and the empty line after the last CR LF: 5001 lines.
-    EXPECT_EQ(Import(FClerk, csv, "&csvimportmode=1"), TRows{"5000"});
+    EXPECT_EQ(CountOf(Import(FClerk, csv, "&csvimportmode=1")), "5000");
     const TRows refused = Import(FClerk, csv + "Nr 5000,K\r\n", "&csvimportmode=1");
     EXPECT_EQ(ErrorCode(refused), ERROR_CSV_TO_MANY_IMPORT_LINES);
     EXPECT_NE(refused.back().find("5000"), std::string::npos) << refused.back();
@@ -196,5 +211,5 @@ TEST_F(ServerCsvImportTest, RefusalsLeaveEverythingAsItWas)
     // A lock of a session that is gone does not count; a reader may insert new items.
     Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (40, 2, 'VELMOSESSID_gone', "
         "0)");
-    EXPECT_EQ(Import(reader, "Nowy,N\r\nalfa,X", "&csvimportmode=2"), TRows{"1"});
+    EXPECT_EQ(CountOf(Import(reader, "Nowy,N\r\nalfa,X", "&csvimportmode=2")), "1");
 }

@@ -128,7 +128,8 @@ protected:
                 EXPECT_EQ(SelectCodes.count(code), 1u) << code;
             }
         } else if (code == 0) {
-            ASSERT_EQ(reply.size(), 1u);
+            // The count, and the refresh block after a write.
+            EXPECT_TRUE(reply.size() == 1 || (reply.size() == 5 && reply[1] == "<meta>")) << reply.size();
             EXPECT_TRUE(StrictInteger(reply[0])) << reply[0];
         } else {
             EXPECT_EQ(ImportCodes.count(code), 1u) << code;
