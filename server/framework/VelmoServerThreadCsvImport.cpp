@@ -114,6 +114,11 @@ void TVelmoServerThread::ImportCsv()
             return;
         }
     }
+    // A text field ends at a NUL: the records after one would be lost without a word.
+    if (FFields.GetRaw(Fields::CsvData).find('\0') != std::string::npos) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM);
+        return;
+    }
     params.Lines = SplitCsvLines(FFields.GetText(Fields::CsvData));
     if (params.Lines.size() > MaxImportLines) {
         ReplyError(ERROR_CSV_TO_MANY_IMPORT_LINES);
@@ -242,7 +247,11 @@ bool TVelmoServerThread::ReadCsvObjects(const TCsvImportParams& params, Datacore
             ReplyError(errorCode);
             return false;
         }
-        list.AddItem(object.release());
+        if (!list.AddItem(object.get())) {
+            ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
+            return false;
+        }
+        object.release();
     }
     return true;
 }

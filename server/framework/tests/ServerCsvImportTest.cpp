@@ -174,6 +174,7 @@ TEST_F(ServerCsvImportTest, RefusalsLeaveEverythingAsItWas)
         {FClerk, "X,1\r\nY", "", ERROR_CSV_INVALID_COLUMN_COUNT},
         {FClerk, "X,1,2", "", ERROR_CSV_INVALID_COLUMN_COUNT},
         {FClerk, "\"X,1", "", ERROR_INVALID_REQUEST_PARAM},
+        {FClerk, std::string("X,1\r\nY,2\0\r\nZ,3", 14), "", ERROR_INVALID_REQUEST_PARAM},
         {FClerk, "\"X\"Y,1", "", ERROR_INVALID_REQUEST_PARAM},
         {FClerk, "X,1", "&csvfieldseparator=%C5%82", ERROR_INVALID_REQUEST_PARAM},
         {FClerk, "X,abc", "&columns=4002%3B4007", ERROR_INVALID_REQUEST_PARAM},
