@@ -140,7 +140,7 @@ TEST_F(ServerCsvImportTest, FiveThousandAndOneLinesAtMost)
     // 5000 records and the empty line after the last CR LF: 5001 lines.
     EXPECT_EQ(CountOf(Import(FClerk, csv, "&csvimportmode=1")), "5000");
     const TRows refused = Import(FClerk, csv + "Nr 5000,K\r\n", "&csvimportmode=1");
-    EXPECT_EQ(ErrorCode(refused), ERROR_CSV_TO_MANY_IMPORT_LINES);
+    ASSERT_EQ(ErrorCode(refused), ERROR_CSV_TO_MANY_IMPORT_LINES);
     EXPECT_NE(refused.back().find("5000"), std::string::npos) << refused.back();
     // Gamma, outside the directory, and the 5000.
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_dataitems"), TRows{"5001"});

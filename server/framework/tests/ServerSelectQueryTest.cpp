@@ -224,6 +224,7 @@ TEST_F(ServerSelectQueryTest, RefusalsAndFailures)
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.session + test.fields);
         const std::vector<std::string> reply = Select(test.session, test.fields);
+        ASSERT_FALSE(reply.empty());
         EXPECT_EQ(ErrorCode(reply), test.code) << testing::PrintToString(reply);
         if (test.code == 0) {
             EXPECT_EQ(reply.back(), "</select>");
