@@ -19,8 +19,8 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <limits>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <vector>
 

@@ -279,15 +279,17 @@ protected:
     // themselves.
     virtual bool CanImportCsv(const TCsvImportParams& params, int& errorCode);
     // handled true: the hook stored the value itself.
-    virtual bool ImportCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, std::string& value,
-                                const TCsvImportFormat& format, bool& handled, int& errorCode);
+    virtual bool ImportCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId,
+                                std::string& value, const TCsvImportFormat& format, bool& handled,
+                                int& errorCode);
     // Before the values of a record are set on its new object.
-    virtual bool PrepareCsvObject(Datacore::TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
+    virtual bool PrepareCsvObject(Datacore::TBasicDataObject& object,
+                                  const std::vector<std::uint32_t>& columns,
                                   const std::vector<std::string>& values, const TCsvImportFormat& format,
                                   int& errorCode);
     virtual bool AfterCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, int& errorCode);
-    virtual bool FinishCsvObject(Datacore::TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
-                                 int& errorCode);
+    virtual bool FinishCsvObject(Datacore::TBasicDataObject& object,
+                                 const std::vector<std::uint32_t>& columns, int& errorCode);
     // Empties the table and restarts its row ids.
     virtual bool ClearImportTable(std::string_view tableName, bool reportErrors);
     // Deletes the main-table rows that the type's directory lists, then the directory.

@@ -189,7 +189,8 @@ public:
     virtual void AddInsertRequest(std::optional<TDuplicationParams> duplicationParams,
                                   std::optional<std::uint32_t> dictionaryParam) const;
     // Adds to the current request without emptying it.
-    virtual void AddDuplicationParams(bool dismiss, std::optional<TDuplicationParams> duplicationParams) const;
+    virtual void AddDuplicationParams(bool dismiss,
+                                      std::optional<TDuplicationParams> duplicationParams) const;
     // The new id.
     virtual std::uint32_t SaveToServer(std::optional<TDuplicationParams> duplicationParams = std::nullopt,
                                        std::optional<std::uint32_t> dictionaryParam = std::nullopt);

@@ -25,8 +25,16 @@ public:
     constexpr Currency operator-() const { return Currency(-m_scaled); }
     constexpr Currency operator+(Currency other) const { return Currency(m_scaled + other.m_scaled); }
     constexpr Currency operator-(Currency other) const { return Currency(m_scaled - other.m_scaled); }
-    constexpr Currency& operator+=(Currency other) { m_scaled += other.m_scaled; return *this; }
-    constexpr Currency& operator-=(Currency other) { m_scaled -= other.m_scaled; return *this; }
+    constexpr Currency& operator+=(Currency other)
+    {
+        m_scaled += other.m_scaled;
+        return *this;
+    }
+    constexpr Currency& operator-=(Currency other)
+    {
+        m_scaled -= other.m_scaled;
+        return *this;
+    }
     constexpr auto operator<=>(const Currency&) const = default;
 
 private:
