@@ -5,9 +5,8 @@
 // listener settings. Counters: req_per_s, p99_ms and, for the server, ratio_to_bare.
 #include "ServerBenchSupport.h"
 
+#include "BenchKvServer.h"
 #include "datacore/BasicDataObject.h"
-#include "datacore/DataObjectFactory.h"
-#include "datacore/SystemDataObjects.h"
 #include "foundation/MyApplication.h"
 #include "server/framework/PasswordHash.h"
 #include "server/host/KvServer.h"
@@ -26,23 +25,6 @@ namespace {
 
 double g_bareRate = 0;
 
-// The framework's own types and the user, whose record gives a session its rights.
-class TUserObjectFactory : public Datacore::TDataObjectFactory
-{
-public:
-    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
-    {
-        return typeId == Datacore::TSystemUserBase::TypeId
-                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
-                   : nullptr;
-    }
-    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
-    {
-        return required.empty() || available.empty() || required == available;
-    }
-    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
-};
-
 std::string UserLogin(int thread)
 {
     return "loader" + std::to_string(thread);
@@ -59,16 +41,7 @@ struct TLoadBenchServer
     TLoadBenchServer()
         : Folder(std::filesystem::temp_directory_path() / ("kv-load-bench-" + std::to_string(::getpid())))
     {
-        static TUserObjectFactory factory;
-        Datacore::RegisterDataObjectFactory(factory);
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";
-        Server.SetDataDirectory(Folder);
-        Server.SetConfigurationPath(Folder / "kvserver.ini");
-        Server.SetDatabasePath((Folder / "kv.dat").string());
-        Server.SetListenAddress("127.0.0.1");
-        Server.Initialize(false);
+        ServerBench::InitializeBenchServer(Server, Folder);
         AddUsers();
         Server.SetActive(true);
         Port = Server.ListeningPort();

@@ -5,9 +5,8 @@
 // req_per_s, p99_ms and ratio_to_bare.
 #include "ServerBenchSupport.h"
 
+#include "BenchKvServer.h"
 #include "datacore/BasicDataObject.h"
-#include "datacore/DataObjectFactory.h"
-#include "datacore/SystemDataObjects.h"
 #include "foundation/MyApplication.h"
 #include "server/framework/PasswordHash.h"
 #include "server/host/KvServer.h"
@@ -28,23 +27,6 @@ double g_bareRate = 0;
 
 constexpr const char* Password = "benchPass1";
 
-// The framework's own object types and the user (type 1), whose record the rights of a login load.
-class TCoreObjectFactory : public Datacore::TDataObjectFactory
-{
-public:
-    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
-    {
-        return typeId == Datacore::TSystemUserBase::TypeId
-                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
-                   : nullptr;
-    }
-    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
-    {
-        return required.empty() || available.empty() || required == available;
-    }
-    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
-};
-
 std::string UserLogin(int thread)
 {
     return "bench" + std::to_string(thread);
@@ -60,16 +42,7 @@ struct TLoginBenchServer
     explicit TLoginBenchServer(int iterations)
         : Folder(std::filesystem::temp_directory_path() / ("kv-login-bench-" + std::to_string(::getpid())))
     {
-        static TCoreObjectFactory factory;
-        Datacore::RegisterDataObjectFactory(factory);
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";
-        Server.SetDataDirectory(Folder);
-        Server.SetConfigurationPath(Folder / "kvserver.ini");
-        Server.SetDatabasePath((Folder / "kv.dat").string());
-        Server.SetListenAddress("127.0.0.1");
-        Server.Initialize(false);
+        ServerBench::InitializeBenchServer(Server, Folder);
         AddUsers(iterations);
         Server.SetActive(true);
         Port = Server.ListeningPort();

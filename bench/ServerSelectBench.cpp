@@ -6,9 +6,8 @@
 // of the same size runs first), reply_MB and peak_MB, the process's resident memory above its start
 // while one request runs.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
+#include "BenchKvServer.h"
 #include "datacore/BasicDataObject.h"
-#include "datacore/DataObjectFactory.h"
-#include "datacore/SystemDataObjects.h"
 #include "foundation/MyApplication.h"
 #include "server/framework/PasswordHash.h"
 #include "server/host/KvServer.h"
@@ -35,22 +34,6 @@ const std::string BenchSql =
     "'5#Ilość#4', created AS '6#Utworzono#7', due AS '7#Termin#8', note AS '8#Uwagi#10' FROM tb_benchrows";
 
 std::map<std::int64_t, double> g_sqliteSeconds;
-
-class TUserFactory : public Datacore::TDataObjectFactory
-{
-public:
-    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
-    {
-        return typeId == Datacore::TSystemUserBase::TypeId
-                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
-                   : nullptr;
-    }
-    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
-    {
-        return required.empty() || available.empty() || required == available;
-    }
-    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
-};
 
 class TSelectBenchThread : public TKvServerThread
 {
@@ -92,16 +75,7 @@ struct TSelectBench
     TSelectBench()
         : Folder(std::filesystem::temp_directory_path() / ("kv-select-bench-" + std::to_string(::getpid())))
     {
-        static TUserFactory factory;
-        Datacore::RegisterDataObjectFactory(factory);
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";
-        Server.SetDataDirectory(Folder);
-        Server.SetConfigurationPath(Folder / "kvserver.ini");
-        Server.SetDatabasePath((Folder / "kv.dat").string());
-        Server.SetListenAddress("127.0.0.1");
-        Server.Initialize(false);
+        ServerBench::InitializeBenchServer(Server, Folder);
         FillDatabase();
         Server.SetActive(true);
         Client = std::make_unique<httplib::Client>("127.0.0.1", Server.ListeningPort());
