@@ -8,6 +8,7 @@
 #include "server/framework/VelmoServerSession.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -351,6 +352,12 @@ private:
     bool InsertRequestObject(Datacore::TBasicDataObject& object, int& errorCode);
     bool UpdateRequestObject(Datacore::TBasicDataObject& object, int& errorCode);
     bool UpdateListMember(Datacore::TBasicDataObject& member, int& errorCode);
+    // The object of the request's XML; nullptr once replied.
+    std::unique_ptr<Datacore::TBasicDataObject> RequestObjectFromXml(std::uint32_t typeId,
+                                                                     const std::string& xml);
+    // write runs in one transaction, which is committed only when write succeeded and nothing was
+    // replied; true when committed.
+    bool WriteInTransaction(const std::function<bool(int& errorCode)>& write);
 
     // Parts of the object handlers.
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,

@@ -173,6 +173,35 @@ bool TVelmoServerThread::UpdateRequestObject(TBasicDataObject& object, int& erro
     return !ErrorReplied();
 }
 
+std::unique_ptr<TBasicDataObject> TVelmoServerThread::RequestObjectFromXml(std::uint32_t typeId,
+                                                                           const std::string& xml)
+{
+    std::unique_ptr<TBasicDataObject> object = Datacore::CreateDataObject(typeId, false);
+    if (!object) {
+        ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
+        return nullptr;
+    }
+    if (!object->UpdateFromXmlText(xml, false)) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM);
+        return nullptr;
+    }
+    return object;
+}
+
+bool TVelmoServerThread::WriteInTransaction(const std::function<bool(int& errorCode)>& write)
+{
+    std::optional<TTransaction> transaction = BeginTransaction(true);
+    if (!transaction) {
+        return false;
+    }
+    int errorCode = 0;
+    if (!write(errorCode)) {
+        ReplyUnlessReplied(errorCode);
+        return false;
+    }
+    return CommitTransaction(*transaction, true);
+}
+
 void TVelmoServerThread::InsertObject()
 {
     std::string xml;
@@ -180,7 +209,6 @@ void TVelmoServerThread::InsertObject()
     if (!typeId) {
         return;
     }
-    int errorCode = 0;
     if (Fields().HasField(FieldListCount)) {
         TBasicObjectList list(static_cast<std::uint16_t>(*typeId));
         if (!list.UpdateFromXmlText(xml, false)) {
@@ -188,43 +216,28 @@ void TVelmoServerThread::InsertObject()
             return;
         }
         list.SetSaveColumns(AllColumnsRange());
-        std::optional<TTransaction> transaction = BeginTransaction(true);
-        if (!transaction) {
-            return;
-        }
-        for (int i = 0; i < list.GetItemCount(); ++i) {
-            TBasicDataObject& member = *list.GetItem(i);
-            // Added and removed again on the client: there is nothing to store.
-            if (member.IsInserted() && !member.IsDeleted() && !InsertRequestObject(member, errorCode)) {
-                ReplyUnlessReplied(errorCode);
-                return;
+        const bool written = WriteInTransaction([&](int& errorCode) {
+            for (int i = 0; i < list.GetItemCount(); ++i) {
+                TBasicDataObject& member = *list.GetItem(i);
+                // Added and removed again on the client: there is nothing to store.
+                if (member.IsInserted() && !member.IsDeleted() && !InsertRequestObject(member, errorCode)) {
+                    return false;
+                }
             }
-        }
-        if (CommitTransaction(*transaction, true)) {
+            return true;
+        });
+        if (written) {
             // The new ids are not returned for a list.
             ReplyLine("id=0");
         }
         return;
     }
-    const std::unique_ptr<TBasicDataObject> object = Datacore::CreateDataObject(*typeId, false);
+    const std::unique_ptr<TBasicDataObject> object = RequestObjectFromXml(*typeId, xml);
     if (!object) {
-        ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
-        return;
-    }
-    if (!object->UpdateFromXmlText(xml, false)) {
-        ReplyError(ERROR_INVALID_REQUEST_PARAM);
         return;
     }
     object->SetSaveColumns(AllColumnsRange());
-    std::optional<TTransaction> transaction = BeginTransaction(true);
-    if (!transaction) {
-        return;
-    }
-    if (!InsertRequestObject(*object, errorCode)) {
-        ReplyUnlessReplied(errorCode);
-        return;
-    }
-    if (CommitTransaction(*transaction, true)) {
+    if (WriteInTransaction([&](int& errorCode) { return InsertRequestObject(*object, errorCode); })) {
         ClearUserPasswords(*object);
         SendReply({ReplyXmlOf(*object)});
     }
@@ -237,46 +250,30 @@ void TVelmoServerThread::UpdateObject()
     if (!typeId) {
         return;
     }
-    int errorCode = 0;
     if (Fields().HasField(FieldListCount)) {
         TBasicObjectList list(static_cast<std::uint16_t>(*typeId));
         if (!list.UpdateFromXmlText(xml, false)) {
             ReplyError(ERROR_INVALID_REQUEST_PARAM);
             return;
         }
-        std::optional<TTransaction> transaction = BeginTransaction(true);
-        if (!transaction) {
-            return;
-        }
-        for (int i = 0; i < list.GetItemCount(); ++i) {
-            if (!UpdateListMember(*list.GetItem(i), errorCode)) {
-                ReplyUnlessReplied(errorCode);
-                return;
+        const bool written = WriteInTransaction([&](int& errorCode) {
+            for (int i = 0; i < list.GetItemCount(); ++i) {
+                if (!UpdateListMember(*list.GetItem(i), errorCode)) {
+                    return false;
+                }
             }
-        }
-        if (CommitTransaction(*transaction, true)) {
+            return true;
+        });
+        if (written) {
             ReplyOk();
         }
         return;
     }
-    const std::unique_ptr<TBasicDataObject> object = Datacore::CreateDataObject(*typeId, false);
+    const std::unique_ptr<TBasicDataObject> object = RequestObjectFromXml(*typeId, xml);
     if (!object) {
-        ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
         return;
     }
-    if (!object->UpdateFromXmlText(xml, false)) {
-        ReplyError(ERROR_INVALID_REQUEST_PARAM);
-        return;
-    }
-    std::optional<TTransaction> transaction = BeginTransaction(true);
-    if (!transaction) {
-        return;
-    }
-    if (!UpdateRequestObject(*object, errorCode)) {
-        ReplyUnlessReplied(errorCode);
-        return;
-    }
-    if (CommitTransaction(*transaction, true)) {
+    if (WriteInTransaction([&](int& errorCode) { return UpdateRequestObject(*object, errorCode); })) {
         ClearUserPasswords(*object);
         SendReply({ReplyXmlOf(*object)});
     }
