@@ -4,6 +4,7 @@
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/TableScriptForms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -22,8 +23,8 @@ std::vector<double> CompletedWidths(const TTableScriptParams& params)
     std::vector<double> widths(params.ColCount, 1.0);
     if (params.ColWidths.size() >= params.ColCount) {
         for (std::size_t i = 0; i < widths.size(); ++i) {
-            // Also turns NaN into 1.
-            widths[i] = params.ColWidths[i] > 0 ? params.ColWidths[i] : 1.0;
+            const double width = params.ColWidths[i];
+            widths[i] = std::isfinite(width) && width > 0 ? width : 1.0;
         }
     }
     if (params.OutputForm == tsHTML) {
@@ -61,8 +62,10 @@ std::string_view TableAlignWord(unsigned code)
 
 long long WidthPercent(double fraction)
 {
-    // The tolerance absorbs the binary error of decimal fractions (0.29 x 100 is 28.999...).
-    return static_cast<long long>(std::floor(fraction * 100 + 1e-9));
+    // The tolerance absorbs the binary error of decimal fractions (0.29 x 100 is 28.999...); the
+    // bounds keep absurd widths representable.
+    constexpr double maxPercent = 1e12;
+    return static_cast<long long>(std::clamp(std::floor(fraction * 100 + 1e-9), 0.0, maxPercent));
 }
 
 bool MakeTableScript(const TTableScriptParams& params)

@@ -34,7 +34,7 @@ struct TPreparedTable
 
 // "left", "center", "right"; empty for other codes.
 std::string_view TableAlignWord(unsigned code);
-// A fraction of the width as whole percent, rounded down ("0.29" gives 29, not 28).
+// A fraction of the width as whole percent, rounded down ("0.29" gives 29, not 28), at most 10^12.
 long long WidthPercent(double fraction);
 
 void WriteXhtmlTable(const TPreparedTable& table, std::vector<std::string>& out);

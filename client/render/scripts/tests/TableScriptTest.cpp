@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -333,7 +334,10 @@ TEST_F(TableScript, XhtmlWidthsAreScaledToWholePercent)
         {{2, 1, 1}, {"50%", "25%", "25%"}},
         {{0, -1, 2}, {"25%", "25%", "50%"}}, // non-positive widths become 1
         {{2, 1}, {"33%", "33%", "33%"}},     // too few widths: all 1
-        {{29, 71, 0.0 / 1.0 + 1e-300}, {"29%", "71%", "0%"}},
+        {{29, 71, 1e-300}, {"29%", "71%", "0%"}},
+        // Widths that are no finite number count as 1.
+        {{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 2},
+         {"25%", "25%", "50%"}},
     };
     Params.ColCount = 3;
     Params.HasHeadingRow = false;
@@ -351,12 +355,12 @@ TEST_F(TableScript, XhtmlWidthsAreScaledToWholePercent)
 TEST_F(TableScript, MarkupWidthsAreTheGivenFractions)
 {
     Params.ColCount = 3;
-    Params.ColWidths = {0.29, 0, 0.5};
+    Params.ColWidths = {0.29, 0, 1e300};
     Params.ColAligns = {1};
     Fields.clear();
     EXPECT_EQ(LinesStartingWith(Make(tsDocRender), "<col "),
               (TLines{R"(<col width="29%" textalign="left" />)", R"(<col width="100%" textalign="left" />)",
-                      R"(<col width="50%" textalign="left" />)"}));
+                      R"(<col width="1000000000000%" textalign="left" />)"}));
 }
 
 TEST_F(TableScript, HeaderAndFooterFieldsOnlyForTheExactWords)
