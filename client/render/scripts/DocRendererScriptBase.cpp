@@ -1,10 +1,10 @@
 #include "client/render/scripts/DocRendererScriptBase.h"
 
+#include "client/render/markup/MarkupText.h"
 #include "client/render/markup/RenderMarkup.h"
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "client/render/scripts/PageDimensions.h"
-#include "client/render/markup/MarkupText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -73,8 +73,13 @@ bool MakeTableScript(const TTableScriptParams& params)
     if (!IsUsable(params)) {
         return false;
     }
-    TPreparedTable table{params, CompletedWidths(params), CompletedAligns(params), {}, StrForRender(params.Title),
-                         StrForRenderW(params.Header), StrForRenderW(params.Footer)};
+    TPreparedTable table{params,
+                         CompletedWidths(params),
+                         CompletedAligns(params),
+                         {},
+                         StrForRender(params.Title),
+                         StrForRenderW(params.Header),
+                         StrForRenderW(params.Footer)};
     table.Cells.reserve(params.Fields->size());
     for (const std::string& field : *params.Fields) {
         table.Cells.push_back(StrForRender(field));

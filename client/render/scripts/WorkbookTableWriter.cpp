@@ -86,7 +86,8 @@ void WriteWorkbookTable(const TPreparedTable& table, std::vector<std::string>& o
     out.push_back("<Worksheet ss:Name=\"" + WorksheetName(params.Title) + "\">");
     out.emplace_back("<Table>");
     for (unsigned k = 2; k <= params.ColCount + 1; ++k) {
-        out.push_back("<Column ss:Index=\"" + std::to_string(k) + R"(" ss:AutoFitWidth="0" ss:Width="110"/>)");
+        out.push_back("<Column ss:Index=\"" + std::to_string(k) +
+                      R"(" ss:AutoFitWidth="0" ss:Width="110"/>)");
     }
     for (std::size_t row = 0; row < table.RowCount(); ++row) {
         const bool heading = row == 0 && params.HasHeadingRow;
@@ -94,8 +95,8 @@ void WriteWorkbookTable(const TPreparedTable& table, std::vector<std::string>& o
         for (std::size_t col = 0; col < params.ColCount; ++col) {
             const unsigned type = col < params.ColTypes.size() ? params.ColTypes[col] : 0;
             const TCellKind kind = heading ? TCellKind{"String", ""} : CellKind(type);
-            out.push_back("<Cell" + std::string(kind.StyleAttr) + "><Data ss:Type=\"" + std::string(kind.Type) + "\">" +
-                          table.Cell(row, col) + "</Data></Cell>");
+            out.push_back("<Cell" + std::string(kind.StyleAttr) + "><Data ss:Type=\"" +
+                          std::string(kind.Type) + "\">" + table.Cell(row, col) + "</Data></Cell>");
         }
         out.emplace_back("</Row>");
     }

@@ -7,7 +7,8 @@ void WriteXhtmlTable(const TPreparedTable& table, std::vector<std::string>& out)
 {
     const TTableScriptParams& params = table.Params;
     out.emplace_back(R"(<?xml version="1.0" encoding="utf-8"?>)");
-    out.emplace_back(R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "DTD/xhtml1-transitional.dtd">)");
+    out.emplace_back(
+        R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "DTD/xhtml1-transitional.dtd">)");
     out.emplace_back(R"(<html xmlns="http://www.w3.org/1999/xhtml" xml:lang="pl" lang="pl">)");
     out.emplace_back("<head>");
     out.emplace_back(R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8" />)");
@@ -24,7 +25,8 @@ void WriteXhtmlTable(const TPreparedTable& table, std::vector<std::string>& out)
         out.emplace_back(R"(<tr style="vertical-align:top">)");
         const std::string emphasis = table.IsEmphasised(row) ? "font-weight:bold" : "";
         for (std::size_t col = 0; col < params.ColCount; ++col) {
-            std::string style = emphasis + ";text-align:" + std::string(TableAlignWord(table.Aligns[col])) + ";";
+            std::string style =
+                emphasis + ";text-align:" + std::string(TableAlignWord(table.Aligns[col])) + ";";
             if (row == 0) {
                 style += "width:" + std::to_string(WidthPercent(table.Widths[col])) + "%";
             }

@@ -6,7 +6,9 @@
 
 namespace Docoutput {
 
-TPrinterSheetSizeSource::TPrinterSheetSizeSource(QString printerName) : FPrinterName(std::move(printerName)) {}
+TPrinterSheetSizeSource::TPrinterSheetSizeSource(QString printerName) : FPrinterName(std::move(printerName))
+{
+}
 
 TSheetSize TPrinterSheetSizeSource::SheetSizeMm() const
 {

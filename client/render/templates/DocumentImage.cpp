@@ -40,17 +40,20 @@ void TDocumentImage::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std
     Load(ini, section, TKeys::Make(valueCore, ""));
 }
 
-void TDocumentImage::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const
+void TDocumentImage::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                                int suffix) const
 {
     Write(ini, section, TKeys::Make("Image", std::to_string(suffix)));
 }
 
-void TDocumentImage::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix)
+void TDocumentImage::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                                 int suffix)
 {
     Load(ini, section, TKeys::Make("Image", std::to_string(suffix)));
 }
 
-void TDocumentImage::Write(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, const TKeys& keys) const
+void TDocumentImage::Write(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                           const TKeys& keys) const
 {
     ini.WriteString(section, keys.File, Path);
     ini.WriteInteger(section, keys.Width, Width);
@@ -59,7 +62,8 @@ void TDocumentImage::Write(Velmocommons::TDBSafeMemIniFile& ini, std::string_vie
     ini.WriteBool(section, keys.Proportional, Proportional);
 }
 
-void TDocumentImage::Load(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, const TKeys& keys)
+void TDocumentImage::Load(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                          const TKeys& keys)
 {
     Path = ini.ReadString(section, keys.File, Path);
     CorrectFilePath(Path);

@@ -29,8 +29,10 @@ public:
     std::string GetFileName() const;
 
     // Key-prefix form: the prefix followed by "File", "Width", "Height", "Quality", "Proportional".
-    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, std::string_view valueCore) const;
-    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, std::string_view valueCore);
+    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                    std::string_view valueCore) const;
+    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                     std::string_view valueCore);
     // Numbered form: "ImageFile", "ImageWidth", "ImageHeight", "ImageQuality", "ImageProportional"
     // followed by the number.
     void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const;

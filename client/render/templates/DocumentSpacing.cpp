@@ -43,7 +43,8 @@ std::int64_t Magnitude(std::int32_t value)
 double ReadPercent(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, std::string_view key,
                    double current, double max)
 {
-    const double value = static_cast<double>(Magnitude(ini.ReadInteger(section, key, ToPercent(current)))) / 100;
+    const double value =
+        static_cast<double>(Magnitude(ini.ReadInteger(section, key, ToPercent(current)))) / 100;
     return std::min(value, max);
 }
 

@@ -11,7 +11,8 @@ namespace Docoutput {
 namespace {
 
 // Web sites the product had before; a footer naming one is out of date.
-constexpr std::array<std::string_view, 2> FormerWebSites = {"orvanta-soft.example", "faktury-orvanta.example"};
+constexpr std::array<std::string_view, 2> FormerWebSites = {"orvanta-soft.example",
+                                                            "faktury-orvanta.example"};
 
 std::string AsciiLower(std::string_view text)
 {
@@ -118,7 +119,8 @@ void TDocumentTemplate::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::st
     }
     for (int y = 0; y < GetMatrixHeight(); ++y) {
         for (int x = 0; x < GetMatrixWidth(); ++x) {
-            ini.WriteInteger(section, Numbered("Mtx", y * GetMatrixWidth() + x), DocItemCodeToInteger(GetMatrix(x, y)));
+            ini.WriteInteger(section, Numbered("Mtx", y * GetMatrixWidth() + x),
+                             DocItemCodeToInteger(GetMatrix(x, y)));
         }
     }
 }
@@ -129,7 +131,8 @@ void TDocumentTemplate::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, 
     FDocumentColors.LoadFromIni(ini, section);
     FDocumentSpacing.LoadFromIni(ini, section);
     for (int i = 0; ini.ValueExists(section, Numbered("ItemType", i)); ++i) {
-        const TDocItemType type = IntegerToDocItemCode(ini.ReadInteger(section, Numbered("ItemType", i), diNone));
+        const TDocItemType type =
+            IntegerToDocItemCode(ini.ReadInteger(section, Numbered("ItemType", i), diNone));
         TDocumentTemplateItem* item = type == diNone ? nullptr : FindItem(type);
         if (item != nullptr) {
             item->LoadFromIni(ini, section, i);
@@ -138,8 +141,8 @@ void TDocumentTemplate::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, 
     ReplaceFormerWebSiteFooter();
     for (int y = 0; y < GetMatrixHeight(); ++y) {
         for (int x = 0; x < GetMatrixWidth(); ++x) {
-            const std::int32_t code =
-                ini.ReadInteger(section, Numbered("Mtx", y * GetMatrixWidth() + x), DocItemCodeToInteger(GetMatrix(x, y)));
+            const std::int32_t code = ini.ReadInteger(section, Numbered("Mtx", y * GetMatrixWidth() + x),
+                                                      DocItemCodeToInteger(GetMatrix(x, y)));
             SetMatrix(x, y, IntegerToDocItemCode(code));
         }
     }
@@ -205,11 +208,12 @@ int TDocumentTemplate::FindItemMatrixWidth(TDocItemType type) const
     return width;
 }
 
-TDocumentTemplateItem* TDocumentTemplate::AddItem(TDocItemType type, TAlignment align, int x, int y, int width,
-                                                  TDocItemFields fields)
+TDocumentTemplateItem* TDocumentTemplate::AddItem(TDocItemType type, TAlignment align, int x, int y,
+                                                  int width, TDocItemFields fields)
 {
     width = std::max(width, 1);
-    if (FindItem(type) != nullptr || x < 0 || y < 0 || x + width > GetMatrixWidth() || y >= GetMatrixHeight()) {
+    if (FindItem(type) != nullptr || x < 0 || y < 0 || x + width > GetMatrixWidth() ||
+        y >= GetMatrixHeight()) {
         return nullptr;
     }
     auto item = std::make_unique<TDocumentTemplateItem>(this);

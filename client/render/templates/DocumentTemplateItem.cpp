@@ -29,8 +29,10 @@ void TDocumentTemplateItem::Copy(const TDocumentTemplateItem& src)
 void TDocumentTemplateItem::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
                                        int suffix) const
 {
-    ini.WriteInteger(section, Numbered("ItemType", suffix), TDocumentTemplate::DocItemCodeToInteger(ItemType));
-    ini.WriteInteger(section, Numbered("ItemAlign", suffix), TDocumentTemplate::AlignmentCodeToInteger(Align));
+    ini.WriteInteger(section, Numbered("ItemType", suffix),
+                     TDocumentTemplate::DocItemCodeToInteger(ItemType));
+    ini.WriteInteger(section, Numbered("ItemAlign", suffix),
+                     TDocumentTemplate::AlignmentCodeToInteger(Align));
     if (HasField(difPrint)) {
         ini.WriteBool(section, Numbered("ItemPrint", suffix), Print);
     }
@@ -38,7 +40,8 @@ void TDocumentTemplateItem::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std
         ini.WriteBool(section, Numbered("ItemPrintAsImage", suffix), PrintAsImage);
     }
     if (HasField(difText)) {
-        ini.WriteString(section, Numbered("ItemText", suffix), Velmocommons::TAppSettingsBase::EncodeSpecialChars(Text));
+        ini.WriteString(section, Numbered("ItemText", suffix),
+                        Velmocommons::TAppSettingsBase::EncodeSpecialChars(Text));
     }
     if (HasField(difImage)) {
         Image.WriteToIni(ini, section, suffix);

@@ -41,17 +41,29 @@ TEST_P(StrForRenderCases, EscapesForMarkup)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrForRenderCases,
-    testing::Values(TEscapeCase{"Empty", "", ""}, TEscapeCase{"Plain", "Faktura VAT 1/2024", "Faktura VAT 1/2024"},
-                    TEscapeCase{"MarkupCharacters", "<b> & \"x\" 'y'", "&lt;b&gt; &amp; &quot;x&quot; &apos;y&apos;"},
-                    TEscapeCase{"EntityLookalike", "&amp;", "&amp;amp;"},
-                    TEscapeCase{"PolishLettersStayTwoByteUtf8", "Zażółć gęślą jaźń",
-                                "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84"},
-                    TEscapeCase{"LineBreaksAndTab", "a\r\nb\tc", "a&#13;&#10;b&#9;c"},
-                    TEscapeCase{"OtherControlCharactersBecomeBlanks", std::string("a\x01" "b\x0B" "c\x1F", 6),
-                                "a b c "},
-                    TEscapeCase{"NonCharactersBecomeBlanks", "a\xEF\xBF\xBF" "b\xEF\xBF\xBE", "a b "},
-                    TEscapeCase{"BrokenUtf8BecomesReplacement", "a\xC5" "b\xFF", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"},
-                    TEscapeCase{"EndsAtNul", std::string("ab\0<c", 5), "ab"}),
+    testing::Values(
+        TEscapeCase{"Empty", "", ""}, TEscapeCase{"Plain", "Faktura VAT 1/2024", "Faktura VAT 1/2024"},
+        TEscapeCase{"MarkupCharacters", "<b> & \"x\" 'y'", "&lt;b&gt; &amp; &quot;x&quot; &apos;y&apos;"},
+        TEscapeCase{"EntityLookalike", "&amp;", "&amp;amp;"},
+        TEscapeCase{"PolishLettersStayTwoByteUtf8", "Zażółć gęślą jaźń",
+                    "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84"},
+        TEscapeCase{"LineBreaksAndTab", "a\r\nb\tc", "a&#13;&#10;b&#9;c"},
+        TEscapeCase{"OtherControlCharactersBecomeBlanks",
+                    std::string("a\x01"
+                                "b\x0B"
+                                "c\x1F",
+                                6),
+                    "a b c "},
+        TEscapeCase{"NonCharactersBecomeBlanks",
+                    "a\xEF\xBF\xBF"
+                    "b\xEF\xBF\xBE",
+                    "a b "},
+        TEscapeCase{"BrokenUtf8BecomesReplacement",
+                    "a\xC5"
+                    "b\xFF",
+                    "a\xEF\xBF\xBD"
+                    "b\xEF\xBF\xBD"},
+        TEscapeCase{"EndsAtNul", std::string("ab\0<c", 5), "ab"}),
     [](const testing::TestParamInfo<TEscapeCase>& caseInfo) { return caseInfo.param.Name; });
 
 TEST(StrForRender, MultiLineTextReadsBackWholeInContentAndAttributes)

@@ -60,8 +60,8 @@ struct TInterlineCase
 TEST(DocRendererScriptBase, DerivesFontSizesFromTheBaseSize)
 {
     const TFixedSheetSizeSource sheets;
-    for (const TFontCase c : {TFontCase{12, 16, 10}, TFontCase{10, 13, 8}, TFontCase{8, 10, 6}, TFontCase{0, 0, 0},
-                              TFontCase{20, 26, 16}}) {
+    for (const TFontCase c : {TFontCase{12, 16, 10}, TFontCase{10, 13, 8}, TFontCase{8, 10, 6},
+                              TFontCase{0, 0, 0}, TFontCase{20, 26, 16}}) {
         TParagraphScript script(sheets);
         script.SetBaseFontSize(c.Base);
         script.SetMetrics();
@@ -104,7 +104,8 @@ TEST(DocRendererScriptBase, MakeWritesTheFrameAroundTheBody)
     TParagraphScript script(sheets);
     TLines lines = {"left over"};
     script.Make(lines);
-    EXPECT_EQ(lines, (TLines{"<document><head><title></title>", DefaultPage, "<p>body</p>", "</body></document>"}));
+    EXPECT_EQ(lines,
+              (TLines{"<document><head><title></title>", DefaultPage, "<p>body</p>", "</body></document>"}));
 }
 
 TEST(DocRendererScriptBase, HeaderCarriesTitleStylesAndPageSetUp)
@@ -112,7 +113,8 @@ TEST(DocRendererScriptBase, HeaderCarriesTitleStylesAndPageSetUp)
     const TFixedSheetSizeSource sheets({148, 210});
     TParagraphScript script(sheets);
     script.SetTitle("Faktura \"A&B\" <1>");
-    script.Styles() = {R"(<class name="h2" fontbold="on" fontsize="11pt" margin-top="1ln" margin-bottom="0.5ln" />)"};
+    script.Styles() = {
+        R"(<class name="h2" fontbold="on" fontsize="11pt" margin-top="1ln" margin-bottom="0.5ln" />)"};
     script.SetPageAutoDimensions(true);
     script.SetPageAdjustPadding(true);
     script.SetMarginLeft(10);
@@ -126,15 +128,16 @@ TEST(DocRendererScriptBase, HeaderCarriesTitleStylesAndPageSetUp)
     script.SetFontStyles(fsBold | fsUnderline | fsStrikeOut);
     TLines lines;
     script.Make(lines);
-    EXPECT_EQ(lines,
-              (TLines{"<document><head><title>Faktura &quot;A&amp;B&quot; &lt;1&gt;</title>", "<style>",
-                      R"(<class name="h2" fontbold="on" fontsize="11pt" margin-top="1ln" margin-bottom="0.5ln" />)",
-                      "</style>",
-                      R"(</head><page autodimensions="on" adjustpadding="on" width="148mm" height="210mm" )"
-                      R"(padding-left="10mm" padding-top="11mm" padding-right="12mm" padding-bottom="13mm" )"
-                      R"(interln="115%" fontface="Arial" fontsize="9" fontcolor="#ff0000" fontbold="on" )"
-                      R"(fontitalic="off" fontunderline="on"/><body>)",
-                      "<p>body</p>", "</body></document>"}));
+    EXPECT_EQ(
+        lines,
+        (TLines{"<document><head><title>Faktura &quot;A&amp;B&quot; &lt;1&gt;</title>", "<style>",
+                R"(<class name="h2" fontbold="on" fontsize="11pt" margin-top="1ln" margin-bottom="0.5ln" />)",
+                "</style>",
+                R"(</head><page autodimensions="on" adjustpadding="on" width="148mm" height="210mm" )"
+                R"(padding-left="10mm" padding-top="11mm" padding-right="12mm" padding-bottom="13mm" )"
+                R"(interln="115%" fontface="Arial" fontsize="9" fontcolor="#ff0000" fontbold="on" )"
+                R"(fontitalic="off" fontunderline="on"/><body>)",
+                "<p>body</p>", "</body></document>"}));
 }
 
 TEST(DocRendererScriptBase, MakeFontStrWritesTheFontGroup)
@@ -163,10 +166,11 @@ TEST(PrintImageScript, WritesOneImageFittedIntoTenMillimetreMargins)
     TLines lines;
     script.Make(lines);
     ASSERT_EQ(lines.size(), 4U);
-    EXPECT_EQ(lines[1], R"(</head><page autodimensions="off" adjustpadding="off" width="210mm" height="297mm" )"
-                        R"(padding-left="10mm" padding-top="10mm" padding-right="10mm" padding-bottom="10mm" )"
-                        R"(interln="100%" fontface="Arial" fontsize="12" fontcolor="#000000" fontbold="off" )"
-                        R"(fontitalic="off" fontunderline="off"/><body>)");
+    EXPECT_EQ(lines[1],
+              R"(</head><page autodimensions="off" adjustpadding="off" width="210mm" height="297mm" )"
+              R"(padding-left="10mm" padding-top="10mm" padding-right="10mm" padding-bottom="10mm" )"
+              R"(interln="100%" fontface="Arial" fontsize="12" fontcolor="#000000" fontbold="off" )"
+              R"(fontitalic="off" fontunderline="off"/><body>)");
     EXPECT_EQ(lines[2], R"(<img scaling="quality" proportions="fittoparent" align="center" valign="top" )"
                         R"(src="/home/jan/skany/umowa &amp; aneks.png" />)");
 }
@@ -180,8 +184,8 @@ TEST(PrintImageScript, AlignmentCodesGiveTheirWords)
         const char* Expected;
     };
     const TAlignCase cases[] = {
-        {0, 0, R"(align="left" valign="top")"},      {1, 4, R"(align="center" valign="middle")"},
-        {2, 8, R"(align="right" valign="bottom")"},  {3, 1, R"(align="" valign="")"},
+        {0, 0, R"(align="left" valign="top")"},     {1, 4, R"(align="center" valign="middle")"},
+        {2, 8, R"(align="right" valign="bottom")"}, {3, 1, R"(align="" valign="")"},
         {-1, 2, R"(align="" valign="")"},
     };
     const TFixedSheetSizeSource sheets;

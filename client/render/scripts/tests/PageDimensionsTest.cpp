@@ -30,17 +30,18 @@ TEST_P(PaperChecks, TellWhetherTheSheetHoldsThePaper)
     EXPECT_EQ(IsPaperA4(source), c.A4) << c.Width << " x " << c.Height;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, PaperChecks,
-                         testing::Values(TSheetCase{210, 297, true, true}, TSheetCase{148, 210, true, false},
-                                         TSheetCase{297, 210, true, true}, TSheetCase{210, 148, true, false},
-                                         TSheetCase{145, 300, false, false}, TSheetCase{146, 208, true, false},
-                                         TSheetCase{208, 295, true, true}, TSheetCase{207, 295, true, false},
-                                         // Fractions of a millimetre are cut off first.
-                                         TSheetCase{208.9, 295.9, true, true}, TSheetCase{145.99, 208, false, false},
-                                         // Square and empty sheets are no paper at all.
-                                         TSheetCase{300, 300, false, false}, TSheetCase{0, 0, false, false},
-                                         TSheetCase{0, 297, false, false}, TSheetCase{-210, -297, false, false},
-                                         TSheetCase{std::numeric_limits<double>::quiet_NaN(), 297, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PaperChecks,
+    testing::Values(TSheetCase{210, 297, true, true}, TSheetCase{148, 210, true, false},
+                    TSheetCase{297, 210, true, true}, TSheetCase{210, 148, true, false},
+                    TSheetCase{145, 300, false, false}, TSheetCase{146, 208, true, false},
+                    TSheetCase{208, 295, true, true}, TSheetCase{207, 295, true, false},
+                    // Fractions of a millimetre are cut off first.
+                    TSheetCase{208.9, 295.9, true, true}, TSheetCase{145.99, 208, false, false},
+                    // Square and empty sheets are no paper at all.
+                    TSheetCase{300, 300, false, false}, TSheetCase{0, 0, false, false},
+                    TSheetCase{0, 297, false, false}, TSheetCase{-210, -297, false, false},
+                    TSheetCase{std::numeric_limits<double>::quiet_NaN(), 297, false, false}));
 
 TEST(PageDimensions, AreWholeMillimetresRoundedDown)
 {

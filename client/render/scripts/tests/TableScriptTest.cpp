@@ -149,34 +149,35 @@ TEST(TableScriptParams, InitSetsTheDefaultsAndTheSheetSize)
 
 TEST_F(TableScript, XhtmlGoldenLines)
 {
-    EXPECT_EQ(Make(tsHTML),
-              (TLines{
-                  R"(<?xml version="1.0" encoding="utf-8"?>)",
-                  R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "DTD/xhtml1-transitional.dtd">)",
-                  R"(<html xmlns="http://www.w3.org/1999/xhtml" xml:lang="pl" lang="pl">)",
-                  "<head>",
-                  R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8" />)",
-                  "<title>Sprzedaż &amp; zwroty</title>",
-                  "</head>",
-                  "<body>",
-                  R"(<span style="font-family:Arial;font-size:10pt">)",
-                  R"(<p style="font-weight:bold;text-align:center">Sprzedaż &amp; zwroty</p>)",
-                  R"(<table width="100%" border="1" cellspacing="1" cellpadding="1">)",
-                  R"(<tr style="vertical-align:top">)",
-                  R"(<td style="font-weight:bold;text-align:left;width:75%" >Nazwa</td>)",
-                  R"(<td style="font-weight:bold;text-align:right;width:25%" >Kwota</td>)",
-                  "</tr>",
-                  R"(<tr style="vertical-align:top">)",
-                  R"(<td style=";text-align:left;" >Łódź &lt;A&gt;</td>)",
-                  R"(<td style=";text-align:right;" >12.50</td>)",
-                  "</tr>",
-                  R"(<tr style="vertical-align:top">)",
-                  R"(<td style="font-weight:bold;text-align:left;" >Razem</td>)",
-                  R"(<td style="font-weight:bold;text-align:right;" >12.50</td>)",
-                  "</tr>",
-                  "</table>",
-                  "</span></body></html>",
-              }));
+    EXPECT_EQ(
+        Make(tsHTML),
+        (TLines{
+            R"(<?xml version="1.0" encoding="utf-8"?>)",
+            R"(<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN" "DTD/xhtml1-transitional.dtd">)",
+            R"(<html xmlns="http://www.w3.org/1999/xhtml" xml:lang="pl" lang="pl">)",
+            "<head>",
+            R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8" />)",
+            "<title>Sprzedaż &amp; zwroty</title>",
+            "</head>",
+            "<body>",
+            R"(<span style="font-family:Arial;font-size:10pt">)",
+            R"(<p style="font-weight:bold;text-align:center">Sprzedaż &amp; zwroty</p>)",
+            R"(<table width="100%" border="1" cellspacing="1" cellpadding="1">)",
+            R"(<tr style="vertical-align:top">)",
+            R"(<td style="font-weight:bold;text-align:left;width:75%" >Nazwa</td>)",
+            R"(<td style="font-weight:bold;text-align:right;width:25%" >Kwota</td>)",
+            "</tr>",
+            R"(<tr style="vertical-align:top">)",
+            R"(<td style=";text-align:left;" >Łódź &lt;A&gt;</td>)",
+            R"(<td style=";text-align:right;" >12.50</td>)",
+            "</tr>",
+            R"(<tr style="vertical-align:top">)",
+            R"(<td style="font-weight:bold;text-align:left;" >Razem</td>)",
+            R"(<td style="font-weight:bold;text-align:right;" >12.50</td>)",
+            "</tr>",
+            "</table>",
+            "</span></body></html>",
+        }));
 }
 
 TEST_F(TableScript, MarkupGoldenLines)
@@ -223,40 +224,42 @@ TEST_F(TableScript, WorkbookGoldenLines)
     Fields = {"Data", "Kwota", "2024-05-01T00:00:00", "12.5"};
     Params.ColTypes = {8, 5};
     Params.HasSummary = true;
-    EXPECT_EQ(Make(tsXLS), (TLines{
-                               R"(<?xml version="1.0" encoding="UTF-8"?>)",
-                               R"(<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet")",
-                               R"( xmlns:x="urn:schemas-microsoft-com:office:excel")",
-                               R"( xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet")",
-                               R"( xmlns:html="http://www.w3.org/TR/REC-html40">)",
-                               "<Styles>",
-                               R"(<Style ss:ID="hdr" ss:Name="Header">)",
-                               R"(<Font ss:Bold="1"/>)",
-                               "</Style>",
-                               R"(<Style ss:ID="LongDateStr">)",
-                               R"(<NumberFormat ss:Format="Long Date"/>)",
-                               "</Style>",
-                               R"(<Style ss:ID="LongTimeStr">)",
-                               R"(<NumberFormat ss:Format="Long Time"/>)",
-                               "</Style>",
-                               R"(<Style ss:ID="GeneralDateStr">)",
-                               R"(<NumberFormat ss:Format="General Date"/>)",
-                               "</Style>",
-                               "</Styles>",
-                               R"(<Worksheet ss:Name="Sprzedaż &amp; zwroty">)",
-                               "<Table>",
-                               R"(<Column ss:Index="2" ss:AutoFitWidth="0" ss:Width="110"/>)",
-                               R"(<Column ss:Index="3" ss:AutoFitWidth="0" ss:Width="110"/>)",
-                               R"(<Row ss:StyleID="hdr">)",
-                               R"(<Cell><Data ss:Type="String">Data</Data></Cell>)",
-                               R"(<Cell><Data ss:Type="String">Kwota</Data></Cell>)",
-                               "</Row>",
-                               "<Row>",
-                               R"(<Cell ss:StyleID="LongDateStr"><Data ss:Type="DateTime">2024-05-01T00:00:00</Data></Cell>)",
-                               R"(<Cell><Data ss:Type="Number">12.5</Data></Cell>)",
-                               "</Row>",
-                               "</Table></Worksheet></Workbook>",
-                           }));
+    EXPECT_EQ(
+        Make(tsXLS),
+        (TLines{
+            R"(<?xml version="1.0" encoding="UTF-8"?>)",
+            R"(<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet")",
+            R"( xmlns:x="urn:schemas-microsoft-com:office:excel")",
+            R"( xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet")",
+            R"( xmlns:html="http://www.w3.org/TR/REC-html40">)",
+            "<Styles>",
+            R"(<Style ss:ID="hdr" ss:Name="Header">)",
+            R"(<Font ss:Bold="1"/>)",
+            "</Style>",
+            R"(<Style ss:ID="LongDateStr">)",
+            R"(<NumberFormat ss:Format="Long Date"/>)",
+            "</Style>",
+            R"(<Style ss:ID="LongTimeStr">)",
+            R"(<NumberFormat ss:Format="Long Time"/>)",
+            "</Style>",
+            R"(<Style ss:ID="GeneralDateStr">)",
+            R"(<NumberFormat ss:Format="General Date"/>)",
+            "</Style>",
+            "</Styles>",
+            R"(<Worksheet ss:Name="Sprzedaż &amp; zwroty">)",
+            "<Table>",
+            R"(<Column ss:Index="2" ss:AutoFitWidth="0" ss:Width="110"/>)",
+            R"(<Column ss:Index="3" ss:AutoFitWidth="0" ss:Width="110"/>)",
+            R"(<Row ss:StyleID="hdr">)",
+            R"(<Cell><Data ss:Type="String">Data</Data></Cell>)",
+            R"(<Cell><Data ss:Type="String">Kwota</Data></Cell>)",
+            "</Row>",
+            "<Row>",
+            R"(<Cell ss:StyleID="LongDateStr"><Data ss:Type="DateTime">2024-05-01T00:00:00</Data></Cell>)",
+            R"(<Cell><Data ss:Type="Number">12.5</Data></Cell>)",
+            "</Row>",
+            "</Table></Worksheet></Workbook>",
+        }));
 }
 
 TEST_F(TableScript, WorkbookCellTypesFollowTheColumnTypes)
@@ -347,7 +350,8 @@ TEST_F(TableScript, XhtmlWidthsAreScaledToWholePercent)
         Params.ColWidths = c.Given;
         const TLines lines = Make(tsHTML);
         for (std::size_t col = 0; col < 3; ++col) {
-            EXPECT_NE(lines.at(12 + col).find("width:" + c.Percent[col]), std::string::npos) << lines.at(12 + col);
+            EXPECT_NE(lines.at(12 + col).find("width:" + c.Percent[col]), std::string::npos)
+                << lines.at(12 + col);
         }
     }
 }
@@ -371,11 +375,14 @@ TEST_F(TableScript, HeaderAndFooterFieldsOnlyForTheExactWords)
         std::string Line;
     };
     const TFieldCase cases[] = {
-        {"#pagenum#", R"(<textfield position="absolute" filltype="pagenum" left="5mm" top="7mm" textalign="right" />)"},
+        {"#pagenum#",
+         R"(<textfield position="absolute" filltype="pagenum" left="5mm" top="7mm" textalign="right" />)"},
         {"#pagecount#",
          R"(<textfield position="absolute" filltype="pagecount" left="5mm" top="7mm" textalign="right" />)"},
-        {"#date#", R"(<textfield position="absolute" filltype="date" left="5mm" top="7mm" textalign="right" />)"},
-        {"#time#", R"(<textfield position="absolute" filltype="time" left="5mm" top="7mm" textalign="right" />)"},
+        {"#date#",
+         R"(<textfield position="absolute" filltype="date" left="5mm" top="7mm" textalign="right" />)"},
+        {"#time#",
+         R"(<textfield position="absolute" filltype="time" left="5mm" top="7mm" textalign="right" />)"},
         {"#datetime#",
          R"(<textfield position="absolute" filltype="datetime" left="5mm" top="7mm" textalign="right" />)"},
         {"#PAGENUM#", R"(<text position="absolute" left="5mm" top="7mm" textalign="right">#PAGENUM#</text>)"},
@@ -453,7 +460,9 @@ TEST_F(TableScript, NoCellsGiveATableWithoutRows)
     Output = {"kept"};
     ASSERT_TRUE(MakeTableScript(Params));
     EXPECT_EQ(Output.front(), "kept");
-    EXPECT_EQ(Output.at(6), R"(<textfield position="absolute" filltype="pagenum" left="0mm" top="10mm" textalign="center" />)");
+    EXPECT_EQ(
+        Output.at(6),
+        R"(<textfield position="absolute" filltype="pagenum" left="0mm" top="10mm" textalign="center" />)");
     EXPECT_EQ(Output.at(7), R"(<p fontbold="on" textalign="center">Sprzedaż &amp; zwroty</p>)");
     EXPECT_EQ(Output.at(Output.size() - 3), "</columns>");
     EXPECT_EQ(Output.at(Output.size() - 2), "</table>");
@@ -544,5 +553,6 @@ TEST_F(TableScript, SpreadsheetReadsBackAsTheGrid)
         }
     }
     EXPECT_EQ(texts, Fields);
-    EXPECT_EQ(types, (TLines{"String", "String", "String", "Number", "String", "Number", "String", "Number"}));
+    EXPECT_EQ(types,
+              (TLines{"String", "String", "String", "Number", "String", "Number", "String", "Number"}));
 }

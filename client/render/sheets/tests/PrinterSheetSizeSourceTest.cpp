@@ -41,8 +41,9 @@ TEST(PrinterSheetSizeSource, NamedPrinterGivesItsOwnPageSize)
     }
     const QPrinterInfo& printer = printers.front();
     const TSheetSize size = TPrinterSheetSizeSource(printer.printerName()).SheetSizeMm();
-    const QSizeF expected = printer.defaultPageSize().isValid() ? printer.defaultPageSize().size(QPageSize::Millimeter)
-                                                                : QSizeF(210, 297);
+    const QSizeF expected = printer.defaultPageSize().isValid()
+                                ? printer.defaultPageSize().size(QPageSize::Millimeter)
+                                : QSizeF(210, 297);
     EXPECT_DOUBLE_EQ(size.WidthMm, expected.width());
     EXPECT_DOUBLE_EQ(size.HeightMm, expected.height());
 }

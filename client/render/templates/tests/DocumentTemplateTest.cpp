@@ -1,5 +1,5 @@
-#include "client/render/templates/CorrectFilePath.h"
 #include "client/render/templates/DocumentTemplate.h"
+#include "client/render/templates/CorrectFilePath.h"
 
 #include "foundation/DBSafeIniFiles.h"
 
@@ -26,7 +26,10 @@ class TSampleTemplate final : public TDocumentTemplate
 public:
     TSampleTemplate() { InitializeDefaultMatrix(); }
 
-    std::unique_ptr<TDocumentTemplate> Prolifer() const override { return std::make_unique<TSampleTemplate>(); }
+    std::unique_ptr<TDocumentTemplate> Prolifer() const override
+    {
+        return std::make_unique<TSampleTemplate>();
+    }
 
     bool Verify() override
     {
@@ -100,7 +103,8 @@ void Edit(TSampleTemplate& t)
     t.DocumentFont().OuterHeaderTextStyle = fsUnderline;
     t.DocumentFont().CellTextStyle = fsBold | fsItalic | fsUnderline;
     t.DocumentFont().HeaderTextStyle = 0;
-    t.DocumentColors() = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112, static_cast<TColor>(0xFF00000F)};
+    t.DocumentColors() = {
+        0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112, static_cast<TColor>(0xFF00000F)};
     t.DocumentSpacing() = {1, 2, 3, 50, 0.29, 0.07};
     TDocumentTemplateItem* footer = t.FindItem(diPageFooter);
     footer->Text = "Linia 1\r\nLinia \"2\"  z  odstępami ¤ i\ttabulatorem";
@@ -203,13 +207,33 @@ TEST(DocumentTemplate, WritesTheKeysOfTheIniForm)
     t.WriteToIni(ini, Section);
     const std::vector<std::string> keys = ini.ReadSection(Section);
     const std::vector<std::string> head(keys.begin(), keys.begin() + 27);
-    EXPECT_EQ(head, (std::vector<std::string>{
-                        "FontName", "FontBaseSize", "OuterTextBold", "OuterTextItalic", "OuterTextUnderline",
-                        "OuterHeaderTextBold", "OuterHeaderTextItalic", "OuterHeaderTextUnderline", "CellTextBold",
-                        "CellTextItalic", "CellTextUnderline", "HeaderTextBold", "HeaderTextItalic",
-                        "HeaderTextUnderline", "OuterText", "OuterHeaderText", "CellText", "HeaderText", "Lines",
-                        "HeaderBackground", "CellBackground", "MarginTop", "MarginBottom", "MarginLeft",
-                        "MarginRight", "VerticalSpacing", "Interline"}));
+    EXPECT_EQ(head, (std::vector<std::string>{"FontName",
+                                              "FontBaseSize",
+                                              "OuterTextBold",
+                                              "OuterTextItalic",
+                                              "OuterTextUnderline",
+                                              "OuterHeaderTextBold",
+                                              "OuterHeaderTextItalic",
+                                              "OuterHeaderTextUnderline",
+                                              "CellTextBold",
+                                              "CellTextItalic",
+                                              "CellTextUnderline",
+                                              "HeaderTextBold",
+                                              "HeaderTextItalic",
+                                              "HeaderTextUnderline",
+                                              "OuterText",
+                                              "OuterHeaderText",
+                                              "CellText",
+                                              "HeaderText",
+                                              "Lines",
+                                              "HeaderBackground",
+                                              "CellBackground",
+                                              "MarginTop",
+                                              "MarginBottom",
+                                              "MarginLeft",
+                                              "MarginRight",
+                                              "VerticalSpacing",
+                                              "Interline"}));
     // Blocks without stored fields write type and alignment only.
     EXPECT_EQ(ini.ReadInteger(Section, "ItemType0", -1), diDocHeader);
     EXPECT_EQ(ini.ReadInteger(Section, "ItemAlign1", -1), 2);
@@ -235,7 +259,8 @@ TEST(DocumentTemplate, SpacingIsStoredAsTheNearestWholePercent)
         std::int32_t Stored;
     };
     const TPercentCase cases[] = {
-        {0.015, 2}, {0.259, 26}, {0.29, 29}, {0.254, 25}, {0.255, 26}, {2.0, 200}, {0.0, 0}, {1.0, 100}, {0.57, 57},
+        {0.015, 2}, {0.259, 26}, {0.29, 29}, {0.254, 25}, {0.255, 26},
+        {2.0, 200}, {0.0, 0},    {1.0, 100}, {0.57, 57},
     };
     for (const TPercentCase& c : cases) {
         TSampleTemplate t;
@@ -451,7 +476,8 @@ TEST(DocumentTemplate, CodeConversions)
         EXPECT_EQ(TDocumentTemplate::IntegerToAlignmentCode(code), TAlignment::taCenter) << code;
     }
     for (std::int32_t code = 0; code <= 14; ++code) {
-        EXPECT_EQ(TDocumentTemplate::DocItemCodeToInteger(TDocumentTemplate::IntegerToDocItemCode(code)), code);
+        EXPECT_EQ(TDocumentTemplate::DocItemCodeToInteger(TDocumentTemplate::IntegerToDocItemCode(code)),
+                  code);
     }
     for (const std::int32_t code : {-1, 15, 99}) {
         EXPECT_EQ(TDocumentTemplate::IntegerToDocItemCode(code), diNone) << code;
@@ -463,8 +489,9 @@ TEST(DocumentImage, KeyPrefixFormRoundTrip)
     TDocumentImage logo{"/srv/logo firmy.png", 40, 25, 0, false, "sum", true};
     TDBSafeMemIniFile ini;
     logo.WriteToIni(ini, "DEFAULT_INVOICE", "Logo");
-    EXPECT_EQ(ini.ReadSection("DEFAULT_INVOICE"),
-              (std::vector<std::string>{"LogoFile", "LogoWidth", "LogoHeight", "LogoQuality", "LogoProportional"}));
+    EXPECT_EQ(
+        ini.ReadSection("DEFAULT_INVOICE"),
+        (std::vector<std::string>{"LogoFile", "LogoWidth", "LogoHeight", "LogoQuality", "LogoProportional"}));
     TDocumentImage read;
     read.LoadFromIni(ini, "DEFAULT_INVOICE", "Logo");
     EXPECT_EQ(read.Path, logo.Path);
