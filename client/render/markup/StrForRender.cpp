@@ -1,0 +1,39 @@
+#include "client/render/markup/StrForRender.h"
+
+#include "foundation/StrConv.h"
+#include "foundation/Utf8.h"
+
+namespace Docoutput {
+
+namespace {
+
+bool IsXmlChar(char32_t c)
+{
+    return c == U'\t' || c == U'\n' || c == U'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+}
+
+// Expects valid UTF-8.
+std::string ReplaceNonXmlChars(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Velmocommons::Utf8CodePoint cp = Velmocommons::DecodeUtf8(text, pos);
+        if (IsXmlChar(cp.value)) {
+            out.append(text.substr(pos, cp.length));
+        } else {
+            out += ' ';
+        }
+        pos += cp.length;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string StrForRender(std::string_view text)
+{
+    return Velmocommons::FilterEntitiesIn(ReplaceNonXmlChars(Velmocommons::UnicodeToUTF8(text)));
+}
+
+} // namespace Docoutput

@@ -1,0 +1,73 @@
+#include "client/render/templates/DocumentTemplateItem.h"
+
+#include "client/render/templates/DocumentTemplate.h"
+
+#include "foundation/AppSettingsBase.h"
+
+namespace Docoutput {
+
+namespace {
+
+std::string Numbered(std::string_view key, int suffix)
+{
+    return std::string(key) + std::to_string(suffix);
+}
+
+} // namespace
+
+void TDocumentTemplateItem::Copy(const TDocumentTemplateItem& src)
+{
+    ItemType = src.ItemType;
+    Align = src.Align;
+    Print = src.Print;
+    Image.Copy(src.Image);
+    PrintAsImage = src.PrintAsImage;
+    Text = src.Text;
+    IniFields = src.IniFields;
+}
+
+void TDocumentTemplateItem::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                                       int suffix) const
+{
+    ini.WriteInteger(section, Numbered("ItemType", suffix),
+                     TDocumentTemplate::DocItemCodeToInteger(ItemType));
+    ini.WriteInteger(section, Numbered("ItemAlign", suffix),
+                     TDocumentTemplate::AlignmentCodeToInteger(Align));
+    if (HasField(difPrint)) {
+        ini.WriteBool(section, Numbered("ItemPrint", suffix), Print);
+    }
+    if (HasField(difPrintAsImage)) {
+        ini.WriteBool(section, Numbered("ItemPrintAsImage", suffix), PrintAsImage);
+    }
+    if (HasField(difText)) {
+        ini.WriteString(section, Numbered("ItemText", suffix),
+                        Velmocommons::TAppSettingsBase::EncodeSpecialChars(Text));
+    }
+    if (HasField(difImage)) {
+        Image.WriteToIni(ini, section, suffix);
+    }
+}
+
+void TDocumentTemplateItem::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
+                                        int suffix)
+{
+    Align = TDocumentTemplate::IntegerToAlignmentCode(ini.ReadInteger(
+        section, Numbered("ItemAlign", suffix), TDocumentTemplate::AlignmentCodeToInteger(Align)));
+    if (HasField(difPrint)) {
+        Print = ini.ReadBool(section, Numbered("ItemPrint", suffix), Print);
+    }
+    if (HasField(difPrintAsImage)) {
+        PrintAsImage = ini.ReadBool(section, Numbered("ItemPrintAsImage", suffix), PrintAsImage);
+    }
+    if (HasField(difImage)) {
+        Image.LoadFromIni(ini, section, suffix);
+    }
+    if (HasField(difText)) {
+        const std::string key = Numbered("ItemText", suffix);
+        if (ini.ValueExists(section, key)) {
+            Text = Velmocommons::TAppSettingsBase::DecodeSpecialChars(ini.ReadString(section, key, ""));
+        }
+    }
+}
+
+} // namespace Docoutput
