@@ -210,7 +210,8 @@ void TBasicDataObject::ReadFromXml(XmlElement record)
     // reading. Only a non-zero link column attaches a new object to this one.
     std::size_t next = 0;
     const auto readRecords = [&]<typename T>(bool lists) {
-        for (; next < records.size() && static_cast<bool>(records[next].Attribute("listcount")) == lists; ++next) {
+        for (; next < records.size() && static_cast<bool>(records[next].Attribute("listcount")) == lists;
+             ++next) {
             const std::optional<std::string> link = AttributeText(records[next], "linkcolumn");
             const std::uint16_t linkColumn = link ? ColumnOf(*link) : 0;
             if (linkColumn == 0) {

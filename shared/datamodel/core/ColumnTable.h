@@ -14,8 +14,7 @@
 namespace Gxdataspace {
 
 // The kinds of a column, numbered by their property type codes.
-enum class TColumnKind : std::int32_t
-{
+enum class TColumnKind : std::int32_t {
     Boolean = 1,
     Integer = 2,
     UnsignedInteger = 3,
@@ -48,19 +47,58 @@ struct TColumn
 
 // The property class of a kind.
 template <TColumnKind K> struct TPropertyOfKind;
-template <> struct TPropertyOfKind<TColumnKind::Boolean> { using Type = Datacore::TBooleanProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Integer> { using Type = Datacore::TIntegerProperty; };
-template <> struct TPropertyOfKind<TColumnKind::UnsignedInteger> { using Type = Datacore::TUnsignedIntegerProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Double> { using Type = Datacore::TDoubleProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Currency> { using Type = Datacore::TCurrencyProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Varchar> { using Type = Datacore::TVarcharProperty; };
-template <> struct TPropertyOfKind<TColumnKind::DateTime> { using Type = Datacore::TDateTimeProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Date> { using Type = Datacore::TDateProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Time> { using Type = Datacore::TTimeProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Text> { using Type = Datacore::TTextProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Blob> { using Type = Datacore::TBlobProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Byte> { using Type = Datacore::TByteProperty; };
-template <> struct TPropertyOfKind<TColumnKind::Word> { using Type = Datacore::TWordProperty; };
+template <> struct TPropertyOfKind<TColumnKind::Boolean>
+{
+    using Type = Datacore::TBooleanProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Integer>
+{
+    using Type = Datacore::TIntegerProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::UnsignedInteger>
+{
+    using Type = Datacore::TUnsignedIntegerProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Double>
+{
+    using Type = Datacore::TDoubleProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Currency>
+{
+    using Type = Datacore::TCurrencyProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Varchar>
+{
+    using Type = Datacore::TVarcharProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::DateTime>
+{
+    using Type = Datacore::TDateTimeProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Date>
+{
+    using Type = Datacore::TDateProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Time>
+{
+    using Type = Datacore::TTimeProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Text>
+{
+    using Type = Datacore::TTextProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Blob>
+{
+    using Type = Datacore::TBlobProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Byte>
+{
+    using Type = Datacore::TByteProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Word>
+{
+    using Type = Datacore::TWordProperty;
+};
 
 // A column name as a template argument, so that Prop<"discount">() is checked when compiled.
 template <std::size_t N> struct TColumnName

@@ -29,8 +29,9 @@ static_assert(std::size(Ranks) == GxDataVersions.size());
 
 unsigned GxDataVersionRank(std::string_view version)
 {
-    const auto found = std::find_if(std::begin(Ranks), std::end(Ranks),
-                                    [version](const TRankedVersion& ranked) { return ranked.version == version; });
+    const auto found =
+        std::find_if(std::begin(Ranks), std::end(Ranks),
+                     [version](const TRankedVersion& ranked) { return ranked.version == version; });
     return found == std::end(Ranks) ? 0 : found->rank;
 }
 

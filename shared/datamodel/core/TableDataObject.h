@@ -18,8 +18,7 @@ namespace Gxdataspace {
 //
 //   inline constexpr TColumn CountryColumns[] = {{2582, "value", TColumnKind::Varchar}, ...};
 //   class TCountry : public TTableDataObject<CountryColumns> { ... };
-template <const auto& Table, typename Base = Datacore::TBasicDataObject>
-class TTableDataObject : public Base
+template <const auto& Table, typename Base = Datacore::TBasicDataObject> class TTableDataObject : public Base
 {
 public:
     static constexpr std::size_t ColumnCount = std::size(Table);
@@ -38,7 +37,8 @@ public:
 protected:
     // The arguments are Base's.
     template <typename... BaseArguments>
-    explicit TTableDataObject(BaseArguments&&... baseArguments) : Base(std::forward<BaseArguments>(baseArguments)...)
+    explicit TTableDataObject(BaseArguments&&... baseArguments)
+        : Base(std::forward<BaseArguments>(baseArguments)...)
     {
         for (std::size_t i = 0; i < ColumnCount; ++i)
             m_columns[i] = CreateColumnProperty(*this, Table[i]);

@@ -23,4 +23,12 @@ public:
 // The document translations of a user or of the settings, loaded with their owner.
 using TDocumentTranslationsList = Datacore::TItemsListBase<TDocumentTranslation, 88, 0>;
 
+// The owner's translations list on parent_id and parent_type; none (null) for a light owner.
+inline TDocumentTranslationsList* CreateDocumentTranslations(Datacore::TBasicDataObject& owner, bool light)
+{
+    return light ? nullptr
+                 : new TDocumentTranslationsList(&owner, TDocumentTranslation::ColumnId<"parent_id">(),
+                                                 TDocumentTranslation::ColumnId<"parent_type">());
+}
+
 } // namespace Gxdataspace

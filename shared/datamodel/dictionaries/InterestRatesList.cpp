@@ -26,8 +26,8 @@ Velmocommons::Currency TInterestRatesList::ComputeInterest(Velmocommons::Currenc
         const Velmocommons::TDateTime to = rate.GetLastDay();
         if (!within(from) && !within(to) && !(from < firstDay && to > lastDay))
             continue;
-        total += Velmocommons::InterestForPeriod(amount, rate.Prop<"rate">().GetValue(), within(from) ? from : firstDay,
-                                                 within(to) ? to : lastDay);
+        total += Velmocommons::InterestForPeriod(amount, rate.Prop<"rate">().GetValue(),
+                                                 within(from) ? from : firstDay, within(to) ? to : lastDay);
     }
     return total;
 }

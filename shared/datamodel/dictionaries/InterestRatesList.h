@@ -16,7 +16,8 @@ public:
     virtual void SortByFirstDay();
     // The interest on the amount from the first to the last day (both included), each part of the
     // period at the rate in force then.
-    virtual Velmocommons::Currency ComputeInterest(Velmocommons::Currency amount, Velmocommons::TDateTime firstDay,
+    virtual Velmocommons::Currency ComputeInterest(Velmocommons::Currency amount,
+                                                   Velmocommons::TDateTime firstDay,
                                                    Velmocommons::TDateTime lastDay);
 };
 

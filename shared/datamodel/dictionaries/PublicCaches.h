@@ -1,8 +1,8 @@
 #pragma once
 
 #include "datacore/Dictionary.h"
-#include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/Currency.h"
+#include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/InterestRatesList.h"
 
 namespace Gxdataspace {

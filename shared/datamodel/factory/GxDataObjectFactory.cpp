@@ -2,8 +2,8 @@
 
 #include "datacore/PublicList.h"
 #include "datamodel/core/DataVersions.h"
-#include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/Currency.h"
+#include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/DesignerImage.h"
 #include "datamodel/dictionaries/DispatchQueueItem.h"
 #include "datamodel/dictionaries/DocumentTranslation.h"
@@ -82,7 +82,8 @@ std::unique_ptr<TBasicDataObject> TGxDataObjectFactory::CreateObject(unsigned ty
     return Datacore::CreateFromTable(BusinessTypes, typeId, light);
 }
 
-bool TGxDataObjectFactory::IsDataVersionAtLeast(std::string_view requiredVersion, std::string_view availableVersion)
+bool TGxDataObjectFactory::IsDataVersionAtLeast(std::string_view requiredVersion,
+                                                std::string_view availableVersion)
 {
     return IsGxDataVersionAtLeast(requiredVersion, availableVersion);
 }

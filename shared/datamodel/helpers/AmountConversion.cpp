@@ -11,7 +11,8 @@ namespace {
 using Velmocommons::Currency;
 
 template <typename Convert>
-void ConvertAmounts(Currency& net, Currency& vat, Currency& gross, double vatRate, unsigned mode, Convert convert)
+void ConvertAmounts(Currency& net, Currency& vat, Currency& gross, double vatRate, unsigned mode,
+                    Convert convert)
 {
     const double rate = std::max(vatRate, 0.0);
     switch (mode) {
@@ -50,7 +51,8 @@ void ConvertAmountsByInverseRate(Currency& net, Currency& vat, Currency& gross, 
                                  double exchangeRate, int denominator, unsigned mode)
 {
     ConvertAmounts(net, vat, gross, vatRate, mode, [&](Currency amount) {
-        return exchangeRate <= 0 ? amount : Velmocommons::ProportionalAmount(amount, 2, exchangeRate, denominator);
+        return exchangeRate <= 0 ? amount
+                                 : Velmocommons::ProportionalAmount(amount, 2, exchangeRate, denominator);
     });
 }
 

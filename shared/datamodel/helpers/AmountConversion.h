@@ -11,8 +11,9 @@ namespace Gxdataspace {
 // was (the derived ones are still recomputed). Results have 2 decimals, halves away from zero.
 
 // From the document currency into the recalculation currency: x * rate / denominator.
-void ConvertAmountsByRate(Velmocommons::Currency& net, Velmocommons::Currency& vat, Velmocommons::Currency& gross,
-                          double vatRate, double exchangeRate, int denominator, unsigned mode);
+void ConvertAmountsByRate(Velmocommons::Currency& net, Velmocommons::Currency& vat,
+                          Velmocommons::Currency& gross, double vatRate, double exchangeRate, int denominator,
+                          unsigned mode);
 // The other way: x * denominator / rate.
 void ConvertAmountsByInverseRate(Velmocommons::Currency& net, Velmocommons::Currency& vat,
                                  Velmocommons::Currency& gross, double vatRate, double exchangeRate,

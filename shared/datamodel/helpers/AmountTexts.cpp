@@ -72,9 +72,8 @@ void AppendCurrencySymbol(std::string& text, std::uint32_t currencyId, bool useS
     if (currency == nullptr)
         return;
     const std::string& sign = currency->Prop<"sign">().GetValue();
-    const bool signAllowed =
-        sign != ShellBoundSign ||
-        Velmocommons::AnsiLowerText(Velmocommons::GTL_LngStr("Head", "Symbol")) == "pl";
+    const bool signAllowed = sign != ShellBoundSign ||
+                             Velmocommons::AnsiLowerText(Velmocommons::GTL_LngStr("Head", "Symbol")) == "pl";
     if (useSign && !sign.empty() && signAllowed)
         text = IsBefore("CurrencySignPos") ? sign + " " + text : text + " " + sign;
     else {

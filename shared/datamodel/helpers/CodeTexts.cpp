@@ -21,9 +21,9 @@ struct TCodeName
 };
 
 constexpr TCodeName FiscalPaymentForms[] = {
-    {1, "FISCALPAYMENTMODE_CASH", "gotówka"},      {2, "FISCALPAYMENTMODE_CARD", "karta"},
-    {3, "FISCALPAYMENTMODE_VOUCHER", "bon"},       {4, "FISCALPAYMENTMODE_CHECKQUE", "czek"},
-    {5, "FISCALPAYMENTMODE_CREDIT", "kredyt"},     {6, "FISCALPAYMENTMODE_OTHER", "inna"},
+    {1, "FISCALPAYMENTMODE_CASH", "gotówka"},  {2, "FISCALPAYMENTMODE_CARD", "karta"},
+    {3, "FISCALPAYMENTMODE_VOUCHER", "bon"},   {4, "FISCALPAYMENTMODE_CHECKQUE", "czek"},
+    {5, "FISCALPAYMENTMODE_CREDIT", "kredyt"}, {6, "FISCALPAYMENTMODE_OTHER", "inna"},
 };
 
 constexpr TCodeName RemittanceKinds[] = {
@@ -43,8 +43,9 @@ std::string NameOf(std::span<const TCodeName> names, std::uint32_t code, int lan
             continue;
         if (GetDataModelBuild() == TDataModelBuild::Manager)
             return std::string(name.managerText);
-        const Velmocommons::TShellIndex shell =
-            language < 0 ? Velmocommons::GTL_GetActiveShell() : static_cast<Velmocommons::TShellIndex>(language);
+        const Velmocommons::TShellIndex shell = language < 0
+                                                    ? Velmocommons::GTL_GetActiveShell()
+                                                    : static_cast<Velmocommons::TShellIndex>(language);
         return Velmocommons::GTL_LngStrW_2(shell, "DBALIASES", name.key);
     }
     return {};

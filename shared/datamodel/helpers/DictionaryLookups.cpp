@@ -10,14 +10,17 @@ namespace Gxdataspace {
 
 namespace {
 
-constexpr std::uint32_t EuCountryIds[] = {14,  20,  33,  40,  41,  44,  45,  52,  57,  59,  64,  75,  82, 113,
-                                          114, 115, 124, 141, 142, 161, 164, 171, 182, 183, 196, 219, 222, 242};
+constexpr std::uint32_t EuCountryIds[] = {14,  20,  33,  40,  41,  44,  45,  52,  57,  59,
+                                          64,  75,  82,  113, 114, 115, 124, 141, 142, 161,
+                                          164, 171, 182, 183, 196, 219, 222, 242};
 
 constexpr std::array<std::string_view, 12> ThirdPartyRoleKeys = {
-    "THIRDPARTYROLE_FACTOR",         "THIRDPARTYROLE_RECEIVER",      "THIRDPARTYROLE_ORIGINAL_ENTITY",
-    "THIRDPARTYROLE_ADDITIONAL_PURCHASER", "THIRDPARTYROLE_ISSUER", "THIRDPARTYROLE_PAYER",
-    "THIRDPARTYROLE_LGU_ISSUER",     "THIRDPARTYROLE_LGU_RECEIVER",  "THIRDPARTYROLE_VGM_ISSUER",
-    "THIRDPARTYROLE_VGM_RECEIVER",   "THIRDPARTYROLE_EMPLOYEE",      "THIRDPARTYROLE_OTHER",
+    "THIRDPARTYROLE_FACTOR",          "THIRDPARTYROLE_RECEIVER",
+    "THIRDPARTYROLE_ORIGINAL_ENTITY", "THIRDPARTYROLE_ADDITIONAL_PURCHASER",
+    "THIRDPARTYROLE_ISSUER",          "THIRDPARTYROLE_PAYER",
+    "THIRDPARTYROLE_LGU_ISSUER",      "THIRDPARTYROLE_LGU_RECEIVER",
+    "THIRDPARTYROLE_VGM_ISSUER",      "THIRDPARTYROLE_VGM_RECEIVER",
+    "THIRDPARTYROLE_EMPLOYEE",        "THIRDPARTYROLE_OTHER",
 };
 
 constexpr std::uint32_t MilkFund = 0;

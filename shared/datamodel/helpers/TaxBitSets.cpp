@@ -14,10 +14,21 @@ struct TBitCode
 
 // In the order of the texts; bit 0x0200 has no code.
 constexpr TBitCode ProcedureCodes[] = {
-    {0x0001, "SW"},     {0x0002, "EE"},          {0x0004, "TP"},           {0x0008, "TT_WNT"},
-    {0x0010, "TT_D"},   {0x0020, "MR_T"},        {0x0040, "MR_UZ"},        {0x0080, "I_42"},
-    {0x0100, "I_63"},   {0x0400, "B_SPV"},       {0x0800, "B_SPV_DOSTAWA"}, {0x1000, "B_MPV_PROWIZJA"},
-    {0x4000, "WSTO_EE"}, {0x8000, "IED"},        {ProcedureMPP, "MPP"},
+    {0x0001, "SW"},
+    {0x0002, "EE"},
+    {0x0004, "TP"},
+    {0x0008, "TT_WNT"},
+    {0x0010, "TT_D"},
+    {0x0020, "MR_T"},
+    {0x0040, "MR_UZ"},
+    {0x0080, "I_42"},
+    {0x0100, "I_63"},
+    {0x0400, "B_SPV"},
+    {0x0800, "B_SPV_DOSTAWA"},
+    {0x1000, "B_MPV_PROWIZJA"},
+    {0x4000, "WSTO_EE"},
+    {0x8000, "IED"},
+    {ProcedureMPP, "MPP"},
 };
 
 // Bits 0x0100, 0x4000 and 0x8000 have no code.

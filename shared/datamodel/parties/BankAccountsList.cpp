@@ -10,7 +10,8 @@ template <TColumnName Flag> int TBankAccountsList::CountFlagged() const
     return count;
 }
 
-template <typename Line> void TBankAccountsList::Fill(TBankAccountLookup& lines, bool renderedOnly, Line line) const
+template <typename Line>
+void TBankAccountsList::Fill(TBankAccountLookup& lines, bool renderedOnly, Line line) const
 {
     lines.clear();
     for (int i = 0; TBankAccount* account = GetVisibleItem(i); ++i)
@@ -40,7 +41,8 @@ TBankAccount* TBankAccountsList::AddCopy(const TBankAccount& account)
 
 void TBankAccountsList::FillLookup(TBankAccountLookup& lines, bool renderedOnly) const
 {
-    Fill(lines, renderedOnly, [](const TBankAccount& account) { return account.Prop<"number">().GetValue(); });
+    Fill(lines, renderedOnly,
+         [](const TBankAccount& account) { return account.Prop<"number">().GetValue(); });
 }
 
 void TBankAccountsList::FillDescriptionLookup(TBankAccountLookup& lines, bool renderedOnly) const

@@ -6,10 +6,8 @@ namespace Gxdataspace {
 
 inline constexpr TColumn CountryColumns[] = {
     // The ISO 3166 two-letter code.
-    {2582, "value", TColumnKind::Varchar},
-    {2583, "pl", TColumnKind::Varchar},
-    {2584, "en", TColumnKind::Varchar},
-    {2585, "de", TColumnKind::Varchar},
+    {2582, "value", TColumnKind::Varchar}, {2583, "pl", TColumnKind::Varchar},
+    {2584, "en", TColumnKind::Varchar},    {2585, "de", TColumnKind::Varchar},
     {2586, "nl", TColumnKind::Varchar},
 };
 

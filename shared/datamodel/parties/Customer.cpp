@@ -13,7 +13,8 @@
 
 namespace Gxdataspace {
 
-TCustomer::TCustomer(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light, bool referential)
+TCustomer::TCustomer(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,
+                     bool referential)
     : TTableDataObject(TypeId, owner, linkColumn, referential)
 {
     if (!light) {
@@ -25,7 +26,8 @@ TCustomer::TCustomer(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn
         m_bankAccounts = new TBankAccountsList(this, TBankAccount::ColumnId<"parent_id">(),
                                                TBankAccount::ColumnId<"parent_type">());
     }
-    Prop<"discount">().onChanging = Datacore::TChangeHandler<double>::Bind<&TCustomer::ValidateDiscount>(*this);
+    Prop<"discount">().onChanging =
+        Datacore::TChangeHandler<double>::Bind<&TCustomer::ValidateDiscount>(*this);
 }
 
 bool TCustomer::IsDuplicateOf(const Datacore::TBasicDataObject& other) const

@@ -9,8 +9,7 @@ TPriceListItem* TPriceListItemsList::FindByProductName(std::string_view name) co
     const std::string wanted = Velmocommons::AnsiTrimText(Velmocommons::AnsiLowerText(name));
     for (int i = 0; TPriceListItem* item = GetVisibleItem(i); ++i) {
         const TProduct* product = item->GetProduct();
-        if (product != nullptr &&
-            Velmocommons::AnsiTrimText(product->Prop<"name">().LowerCase()) == wanted)
+        if (product != nullptr && Velmocommons::AnsiTrimText(product->Prop<"name">().LowerCase()) == wanted)
             return item;
     }
     return nullptr;

@@ -14,10 +14,12 @@ TProduct::TProduct(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, 
     : TTableDataObject(TypeId, owner, linkColumn, referential)
 {
     if (!light) {
-        m_suppliers = new TProductToSupplierAssignmentsList(this, TProductToSupplierAssignment::ColumnId<"product">());
+        m_suppliers =
+            new TProductToSupplierAssignmentsList(this, TProductToSupplierAssignment::ColumnId<"product">());
         m_translatedValues = new TTranslatedValuesList(this, TTranslatedValue::ColumnId<"parent_id">(),
                                                        TTranslatedValue::ColumnId<"parent_type">());
-        m_newMeansOfTransport = new TNewMeansOfTransportList(this, TNewMeansOfTransport::ColumnId<"product">());
+        m_newMeansOfTransport =
+            new TNewMeansOfTransportList(this, TNewMeansOfTransport::ColumnId<"product">());
         for (const std::uint16_t column : {ColumnId<"name">(), ColumnId<"symbol">(), ColumnId<"unit_type">()})
             m_translatedValues->AddColumn(column, false, 0);
     }
@@ -51,7 +53,8 @@ int TProduct::CompareByColumn(const Datacore::TBasicDataObject& other, unsigned 
     case ColumnId<"name">():
         return ComparePolishTexts(Prop<"name">().LowerCase(), product->Prop<"name">().LowerCase());
     case ColumnId<"fiscal_name">():
-        return ComparePolishTexts(Prop<"fiscal_name">().LowerCase(), product->Prop<"fiscal_name">().LowerCase());
+        return ComparePolishTexts(Prop<"fiscal_name">().LowerCase(),
+                                  product->Prop<"fiscal_name">().LowerCase());
     default:
         return 0;
     }
@@ -103,8 +106,8 @@ void TProduct::RecalculateDependentPrice()
     Velmocommons::Currency net, vat, gross, unitPrice;
     switch (Prop<"calc_by">().GetValue()) {
     case 1:
-        Velmocommons::CalcLineFromNetPrice(Prop<"net_price">().GetValue(), rate, 1, 0, net, vat, gross, unitPrice,
-                                           decimals);
+        Velmocommons::CalcLineFromNetPrice(Prop<"net_price">().GetValue(), rate, 1, 0, net, vat, gross,
+                                           unitPrice, decimals);
         Prop<"gross_price">().SetValue(unitPrice);
         break;
     case 2:
@@ -125,7 +128,8 @@ bool TProduct::HasName() const
 void TProduct::ApplyPriceList(const TPriceList& priceList)
 {
     const TPriceListItemsList* items = priceList.GetItems();
-    const TPriceListItem* item = items == nullptr ? nullptr : items->FindByProductName(Prop<"name">().GetValue());
+    const TPriceListItem* item =
+        items == nullptr ? nullptr : items->FindByProductName(Prop<"name">().GetValue());
     if (item == nullptr)
         return;
     Prop<"net_price">().Assign(item->Prop<"net_price">());

@@ -20,7 +20,8 @@ public:
 };
 
 // A product's suppliers (no query of its own).
-class TProductToSupplierAssignmentsList : public Datacore::TItemsListBase<TProductToSupplierAssignment, 100, 0>
+class TProductToSupplierAssignmentsList
+    : public Datacore::TItemsListBase<TProductToSupplierAssignment, 100, 0>
 {
 public:
     using TItemsListBase::TItemsListBase;

@@ -16,7 +16,8 @@ void TTranslatedValue::SetValue(std::string_view text)
 
 std::string TTranslatedValue::GetValue() const
 {
-    return Prop<"text_mode">().GetValue() ? Prop<"text_value">().GetValue() : Prop<"varchar_value">().GetValue();
+    return Prop<"text_mode">().GetValue() ? Prop<"text_value">().GetValue()
+                                          : Prop<"varchar_value">().GetValue();
 }
 
 } // namespace Gxdataspace

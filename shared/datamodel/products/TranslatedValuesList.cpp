@@ -47,8 +47,8 @@ void TTranslatedValuesList::AddColumn(std::uint32_t columnId, bool textMode, std
     m_columns.push_back({columnId, textMode, maxLength});
 }
 
-TTranslatedValue* TTranslatedValuesList::AddValue(std::uint32_t columnId, bool textMode, std::uint32_t maxLength,
-                                                  std::uint32_t language)
+TTranslatedValue* TTranslatedValuesList::AddValue(std::uint32_t columnId, bool textMode,
+                                                  std::uint32_t maxLength, std::uint32_t language)
 {
     TTranslatedValue* value = AddNew();
     if (value != nullptr) {
@@ -113,8 +113,8 @@ void TTranslatedValuesList::SortByLanguage()
                 ExchangeItems(i, j);
 }
 
-void TTranslatedValuesList::CopyColumnValues(const TTranslatedValuesList& source, std::uint32_t sourceColumnId,
-                                             std::uint32_t targetColumnId)
+void TTranslatedValuesList::CopyColumnValues(const TTranslatedValuesList& source,
+                                             std::uint32_t sourceColumnId, std::uint32_t targetColumnId)
 {
     DropValues([targetColumnId](const TTranslatedValue& value) {
         return value.Prop<"column">().GetValue() == targetColumnId;
@@ -123,9 +123,9 @@ void TTranslatedValuesList::CopyColumnValues(const TTranslatedValuesList& source
         const TTranslatedValue* from = source.GetItem(i);
         if (from == nullptr || !from->IsNotDeleted() || from->Prop<"column">().GetValue() != sourceColumnId)
             continue;
-        if (TTranslatedValue* copy = AddValue(targetColumnId, from->Prop<"text_mode">().GetValue(),
-                                              from->Prop<"max_length">().GetValue(),
-                                              from->Prop<"language">().GetValue()))
+        if (TTranslatedValue* copy =
+                AddValue(targetColumnId, from->Prop<"text_mode">().GetValue(),
+                         from->Prop<"max_length">().GetValue(), from->Prop<"language">().GetValue()))
             copy->SetValue(from->GetValue());
     }
 }

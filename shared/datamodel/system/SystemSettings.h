@@ -18,16 +18,14 @@ class TSystemSettings : public TTableDataObject<SystemSettingsColumns, Datacore:
 public:
     explicit TSystemSettings(Datacore::TBasicDataObject* = nullptr, std::uint16_t = 0, bool light = false,
                              bool = false)
+        : m_translations(CreateDocumentTranslations(*this, light))
     {
-        if (!light)
-            m_translations = new TDocumentTranslationsList(this, TDocumentTranslation::ColumnId<"parent_id">(),
-                                                           TDocumentTranslation::ColumnId<"parent_type">());
     }
 
     TDocumentTranslationsList* GetTranslations() const { return m_translations; }
 
 private:
-    TDocumentTranslationsList* m_translations = nullptr;
+    TDocumentTranslationsList* m_translations;
 };
 
 } // namespace Gxdataspace

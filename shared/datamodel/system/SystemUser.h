@@ -29,18 +29,16 @@ public:
 
     explicit TSystemUser(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                          bool light = false, bool referential = false)
-        : TTableDataObject(owner, linkColumn, referential)
+        : TTableDataObject(owner, linkColumn, referential),
+          m_translations(CreateDocumentTranslations(*this, light))
     {
         privileges.SetValue(StandardUser);
-        if (!light)
-            m_translations = new TDocumentTranslationsList(this, TDocumentTranslation::ColumnId<"parent_id">(),
-                                                           TDocumentTranslation::ColumnId<"parent_type">());
     }
 
     TDocumentTranslationsList* GetTranslations() const { return m_translations; }
 
 private:
-    TDocumentTranslationsList* m_translations = nullptr;
+    TDocumentTranslationsList* m_translations;
 };
 
 } // namespace Gxdataspace

@@ -1,5 +1,5 @@
-#include "datacore/DataObjectFactory.h"
 #include "datamodel/core/DataVersions.h"
+#include "datacore/DataObjectFactory.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +66,9 @@ TEST(DataVersionTags, KnownVersionsAreTheGxDataVersionsOnly)
     RegisterDataModel();
     for (const std::string_view tag : GxDataVersions)
         EXPECT_TRUE(Datacore::IsKnownDataVersion(tag)) << tag;
-    for (const std::string_view tag : {std::string_view("GX410ORV26_BCK"), std::string_view("KV100ORV14"),
-                                       std::string_view(""), std::string_view("TMP"), std::string_view("gx420orv26"),
-                                       std::string_view("GX1910or11")})
+    for (const std::string_view tag :
+         {std::string_view("GX410ORV26_BCK"), std::string_view("KV100ORV14"), std::string_view(""),
+          std::string_view("TMP"), std::string_view("gx420orv26"), std::string_view("GX1910or11")})
         EXPECT_FALSE(IsKnownGxDataVersion(tag)) << tag;
 }
 

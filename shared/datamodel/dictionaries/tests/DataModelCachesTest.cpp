@@ -75,14 +75,15 @@ struct TDictionaryCase
 TEST_F(DataModelCachesTest, DictionariesLoadOnceAndReloadAfterTheMetaBlock)
 {
     const TDictionaryCase cases[] = {
-        {PriceListsDictionary, "108", 2291, 2292},     {CustomerAssistantsDictionary, "111", 2351, 2352},
-        {CountriesDictionary, "119", 2581, 2582},      {PartyCountriesDictionary, "120", 2581, 2582},
-        {CountriesDictionaryPl, "125", 2581, 2583},    {CountriesDictionaryEn, "126", 2581, 2584},
-        {CountriesDictionaryDe, "127", 2581, 2585},    {CountriesDictionaryNl, "128", 2581, 2586},
+        {PriceListsDictionary, "108", 2291, 2292},  {CustomerAssistantsDictionary, "111", 2351, 2352},
+        {CountriesDictionary, "119", 2581, 2582},   {PartyCountriesDictionary, "120", 2581, 2582},
+        {CountriesDictionaryPl, "125", 2581, 2583}, {CountriesDictionaryEn, "126", 2581, 2584},
+        {CountriesDictionaryDe, "127", 2581, 2585}, {CountriesDictionaryNl, "128", 2581, 2586},
     };
     for (const TDictionaryCase& c : cases) {
         SCOPED_TRACE(c.query);
-        connection.client.AddReply(SelectReply({c.idColumn, c.textColumn}, {{"7", std::string("T") + c.query}}));
+        connection.client.AddReply(
+            SelectReply({c.idColumn, c.textColumn}, {{"7", std::string("T") + c.query}}));
         Datacore::TDictionary* dictionary = c.function();
         EXPECT_EQ(LastQuery(), c.query);
         EXPECT_EQ(dictionary->GetText(7), std::string("T") + c.query);

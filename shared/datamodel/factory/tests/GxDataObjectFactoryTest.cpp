@@ -1,15 +1,15 @@
+#include "datamodel/factory/GxDataObjectFactory.h"
 #include "BusinessTypes.h"
 #include "datacore/DataObjectFactory.h"
 #include "datacore/SystemDataObjects.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/InterestRatesList.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipientsList.h"
 #include "datamodel/parties/BankAccountsList.h"
 #include "datamodel/parties/CustomField.h"
-#include "datamodel/parties/ThirdPartiesList.h"
 #include "datamodel/parties/Customer.h"
+#include "datamodel/parties/ThirdPartiesList.h"
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/products/TranslatedValuesList.h"
@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -52,7 +52,8 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
     for (const GxdataspaceTest::TBusinessType& type : GxdataspaceTest::BusinessTypes) {
         SCOPED_TRACE(type.typeId);
         for (const bool light : {false, true}) {
-            const std::unique_ptr<TBasicDataObject> object = DataObjectFactory().CreateObject(type.typeId, light);
+            const std::unique_ptr<TBasicDataObject> object =
+                DataObjectFactory().CreateObject(type.typeId, light);
             ASSERT_NE(object, nullptr);
             EXPECT_EQ(ClassName(*object), type.className);
             EXPECT_EQ(object->GetTypeId(), type.typeId);

@@ -27,20 +27,35 @@ std::string OtherValue(const TObjectProperty& property, int seed)
 {
     const std::string n = std::to_string(seed);
     switch (property.GetType()) {
-    case 1: return property.AsString() == "1" ? "0" : "1";
-    case 2: return "-" + n;
-    case 3: return n;
-    case 4: return "0." + std::to_string(125 + seed % 7 * 125);
-    case 5: return n + ".4321";
-    case 6: return "W" + n + " <ż&\"ółw'>";
-    case 7: return "2024-02-29 23:59:" + std::to_string(10 + seed % 40);
-    case 8: return "2023-10-" + std::to_string(10 + seed % 18);
-    case 9: return "07:08:" + std::to_string(10 + seed % 40);
-    case 10: return "Tekst " + n + "\r\nżółć & <b>";
-    case 11: return "00FF7A" + std::to_string(10 + seed % 89);
-    case 13: return std::to_string(1 + seed % 200);
-    case 14: return std::to_string(1000 + seed);
-    default: ADD_FAILURE() << "kind " << property.GetType(); return {};
+    case 1:
+        return property.AsString() == "1" ? "0" : "1";
+    case 2:
+        return "-" + n;
+    case 3:
+        return n;
+    case 4:
+        return "0." + std::to_string(125 + seed % 7 * 125);
+    case 5:
+        return n + ".4321";
+    case 6:
+        return "W" + n + " <ż&\"ółw'>";
+    case 7:
+        return "2024-02-29 23:59:" + std::to_string(10 + seed % 40);
+    case 8:
+        return "2023-10-" + std::to_string(10 + seed % 18);
+    case 9:
+        return "07:08:" + std::to_string(10 + seed % 40);
+    case 10:
+        return "Tekst " + n + "\r\nżółć & <b>";
+    case 11:
+        return "00FF7A" + std::to_string(10 + seed % 89);
+    case 13:
+        return std::to_string(1 + seed % 200);
+    case 14:
+        return std::to_string(1000 + seed);
+    default:
+        ADD_FAILURE() << "kind " << property.GetType();
+        return {};
     }
 }
 

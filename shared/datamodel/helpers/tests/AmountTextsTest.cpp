@@ -1,7 +1,7 @@
+#include "datamodel/helpers/AmountTexts.h"
 #include "datacore/tests/RecordingDatabaseClient.h"
 #include "datamodel/dictionaries/PublicCaches.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/helpers/AmountTexts.h"
 #include "foundation/GuiTransl.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,9 @@ protected:
     AmountTextsTest()
     {
         Velmocommons::InitGUITransl();
-        SetNumbers({{"DecimalSeparator", ""}, {"ThousandSeparator", ""}, {"DateFormat", "dd.mm.yyyy"},
+        SetNumbers({{"DecimalSeparator", ""},
+                    {"ThousandSeparator", ""},
+                    {"DateFormat", "dd.mm.yyyy"},
                     {"TimeFormat", "hh:nn:ss"}});
         // The currency list: the zloty with its sign, the euro without one.
         TCurrenciesList stored;
@@ -32,8 +34,9 @@ protected:
         euro->Prop<"iso">().SetValue("EUR");
         std::string text;
         stored.WriteXml(text, true, false);
-        connection.client.AddReply({"<select>", "<columns>", "<column symbol=\"1\" alias=\"id\" type=\"3\" />",
-                                    "</columns>", "<record>", "<fld value=\"1\" />", "</record>", "<record>",
+        connection.client.AddReply({"<select>", "<columns>",
+                                    "<column symbol=\"1\" alias=\"id\" type=\"3\" />", "</columns>",
+                                    "<record>", "<fld value=\"1\" />", "</record>", "<record>",
                                     "<fld value=\"2\" />", "</record>", "</select>"});
         connection.client.AddReply({text});
         ReloadCurrencies();
@@ -66,7 +69,9 @@ TEST_F(AmountTextsTest, NumberFormatFromTheShell)
     EXPECT_EQ(format.dateSeparator, ".");
     EXPECT_EQ(format.timeSeparator, ":");
     EXPECT_EQ(format.shortDateFormat, "dd.mm.yyyy");
-    SetNumbers({{"DecimalSeparator", "."}, {"ThousandSeparator", ","}, {"DateFormat", "yyyymmdd"},
+    SetNumbers({{"DecimalSeparator", "."},
+                {"ThousandSeparator", ","},
+                {"DateFormat", "yyyymmdd"},
                 {"TimeFormat", "hhnn"}});
     LoadNumberFormatSettings(format);
     EXPECT_EQ(format.decimalSeparator, ".");

@@ -41,13 +41,14 @@ TEST(TaxBitSets, Texts)
     EXPECT_EQ(ProductGroupsToText(0x0300), "GTU_09");
     EXPECT_EQ(ProductGroupsToText(0x2001), "GTU_01 | GTU_13");
     EXPECT_EQ(ProductGroupsToText(0xC100), "");
-    EXPECT_EQ(ProductGroupsToText(0x00FF), "GTU_01 | GTU_02 | GTU_03 | GTU_04 | GTU_05 | GTU_06 | GTU_07 | GTU_08");
+    EXPECT_EQ(ProductGroupsToText(0x00FF),
+              "GTU_01 | GTU_02 | GTU_03 | GTU_04 | GTU_05 | GTU_06 | GTU_07 | GTU_08");
 }
 
 TEST(DictionaryLookups, Codes)
 {
-    const std::pair<std::uint32_t, std::uint32_t> forms[] = {{0, 0}, {1, 1},  {2, 0},  {3, 1},  {4, 4},  {6, 6},
-                                                             {7, 7}, {8, 8},  {12, 12}, {13, 7}, {99, 7}};
+    const std::pair<std::uint32_t, std::uint32_t> forms[] = {
+        {0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 4}, {6, 6}, {7, 7}, {8, 8}, {12, 12}, {13, 7}, {99, 7}};
     for (const auto& [document, payment] : forms)
         EXPECT_EQ(PaymentFormOfPayment(document), payment) << document;
     for (const std::uint32_t id : {161u, 242u, 14u, 222u, 142u})
@@ -80,6 +81,19 @@ struct TConversionCase
     std::int64_t expectedNet, expectedVat, expectedGross;
 };
 
+template <std::size_t N>
+void Check(const TConversionCase (&cases)[N],
+           void (*convert)(Currency&, Currency&, Currency&, double, double, int, unsigned))
+{
+    for (const TConversionCase& c : cases) {
+        Currency net = Cents(c.net), vat = Cents(c.vat), gross = Cents(c.gross);
+        convert(net, vat, gross, c.vatRate, c.exchangeRate, c.denominator, c.mode);
+        EXPECT_EQ(net, Cents(c.expectedNet)) << c.mode << " " << c.exchangeRate;
+        EXPECT_EQ(vat, Cents(c.expectedVat)) << c.mode << " " << c.exchangeRate;
+        EXPECT_EQ(gross, Cents(c.expectedGross)) << c.mode << " " << c.exchangeRate;
+    }
+}
+
 TEST(AmountConversion, ByRateAndInverse)
 {
     const TConversionCase byRate[] = {
@@ -92,26 +106,14 @@ TEST(AmountConversion, ByRateAndInverse)
         // A rate of 0 leaves the converted amount, but the derived ones follow it.
         {2, 23, 0, 1, 10000, 0, 0, 10000, 2300, 12300},
     };
-    for (const TConversionCase& c : byRate) {
-        Currency net = Cents(c.net), vat = Cents(c.vat), gross = Cents(c.gross);
-        ConvertAmountsByRate(net, vat, gross, c.vatRate, c.exchangeRate, c.denominator, c.mode);
-        EXPECT_EQ(net, Cents(c.expectedNet)) << c.mode << " " << c.exchangeRate;
-        EXPECT_EQ(vat, Cents(c.expectedVat)) << c.mode << " " << c.exchangeRate;
-        EXPECT_EQ(gross, Cents(c.expectedGross)) << c.mode << " " << c.exchangeRate;
-    }
+    Check(byRate, ConvertAmountsByRate);
     const TConversionCase inverse[] = {
         {1, 23, 4.0, 1, 40000, 9200, 49200, 10000, 2300, 12300},
         {2, 23, 4.3, 1, 43000, 0, 0, 10000, 2300, 12300},
         {3, 8, 4.0, 1, 0, 0, 43200, 10000, 800, 10800},
         {2, 23, 0, 1, 10000, 0, 0, 10000, 2300, 12300},
     };
-    for (const TConversionCase& c : inverse) {
-        Currency net = Cents(c.net), vat = Cents(c.vat), gross = Cents(c.gross);
-        ConvertAmountsByInverseRate(net, vat, gross, c.vatRate, c.exchangeRate, c.denominator, c.mode);
-        EXPECT_EQ(net, Cents(c.expectedNet)) << c.mode << " " << c.exchangeRate;
-        EXPECT_EQ(vat, Cents(c.expectedVat)) << c.mode << " " << c.exchangeRate;
-        EXPECT_EQ(gross, Cents(c.expectedGross)) << c.mode << " " << c.exchangeRate;
-    }
+    Check(inverse, ConvertAmountsByInverseRate);
 }
 
 TEST(CodeTexts, CsvValues)

@@ -1,6 +1,6 @@
+#include "datamodel/parties/Customer.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 #include "datamodel/parties/BankAccountsList.h"
-#include "datamodel/parties/Customer.h"
 #include "datamodel/parties/PartyRoleSource.h"
 #include "datamodel/parties/ThirdPartiesList.h"
 

@@ -1,7 +1,7 @@
+#include "datamodel/products/Product.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 #include "datamodel/products/NewMeansOfTransport.h"
 #include "datamodel/products/PriceList.h"
-#include "datamodel/products/Product.h"
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsList.h"
 #include "datamodel/products/TranslatedValuesList.h"
@@ -101,7 +101,8 @@ TEST_F(ProductTest, RecalculateDependentPrice)
         product.Prop<"price_resolution">().SetValue(static_cast<std::uint8_t>(c.resolution));
         product.RecalculateDependentPrice();
         EXPECT_EQ(product.Prop<"net_price">().GetValue(), Money(c.expectedNet)) << c.calcBy << " " << c.net;
-        EXPECT_EQ(product.Prop<"gross_price">().GetValue(), Money(c.expectedGross)) << c.calcBy << " " << c.gross;
+        EXPECT_EQ(product.Prop<"gross_price">().GetValue(), Money(c.expectedGross))
+            << c.calcBy << " " << c.gross;
     }
 }
 
