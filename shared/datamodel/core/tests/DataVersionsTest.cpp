@@ -1,6 +1,7 @@
 #include "datamodel/core/DataVersions.h"
 #include "datacore/DataObjectFactory.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
+#include "datamodel/parties/Customer.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,58 @@ TEST(DataVersionTags, FormAndRanks)
     EXPECT_EQ(CurrentGxDataVersion, GxDataVersions[35]);
     EXPECT_EQ(CurrentGxBackupVersion, GxBackupVersions.back());
     EXPECT_EQ(KvSchemaVersions.back(), "KV220ORV26");
+}
+
+} // namespace
+
+namespace {
+
+// A customer as an older version's stream holds it: the id and only the columns that version had.
+std::string StreamOfVersion(const Gxdataspace::TCustomer& customer, std::string_view version)
+{
+    std::string bytes;
+    Datacore::TStreamWriter writer(bytes);
+    writer.WriteInt(customer.GetId());
+    for (int i = 0; i < customer.GetPropertyCount(); ++i)
+        if (customer.GetProperty(i)->ExistsInDataVersion(version))
+            customer.GetProperty(i)->WriteToStream(writer);
+    return bytes;
+}
+
+TEST(DataVersionTags, AnOlderStreamLeavesTheNewerColumnsAtTheirDefaults)
+{
+    RegisterDataModel();
+    TCustomer written;
+    written.SetId(12);
+    written.Prop<"name">().SetValue("Stary");
+    written.Prop<"relation">().SetValue(3);
+    written.Prop<"eori">().SetValue("PL123");
+    written.Prop<"gln">().SetValue("590");
+
+    struct TCase
+    {
+        std::string_view version;
+        std::uint32_t relation;
+        const char* eori;
+        const char* gln;
+    };
+    const TCase cases[] = {
+        {"GX260ORV13", 1, "", ""},         {"GX340ORV19", 3, "", ""}, {"GX400ORV25", 3, "PL123", ""},
+        {"GX420ORV26", 3, "PL123", "590"}, {"", 3, "PL123", "590"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.version);
+        const std::string bytes = StreamOfVersion(written, c.version);
+        TCustomer read;
+        Datacore::TStreamReader reader(bytes);
+        read.LoadFromStream(reader, c.version);
+        EXPECT_EQ(reader.Remaining(), 0u);
+        EXPECT_EQ(read.GetId(), 12u);
+        EXPECT_EQ(read.Prop<"name">().GetValue(), "Stary");
+        EXPECT_EQ(read.Prop<"relation">().GetValue(), c.relation);
+        EXPECT_EQ(read.Prop<"eori">().GetValue(), c.eori);
+        EXPECT_EQ(read.Prop<"gln">().GetValue(), c.gln);
+    }
 }
 
 } // namespace
