@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamodel/core/TableDataObject.h"
+#include "datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

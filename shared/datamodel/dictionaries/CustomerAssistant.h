@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datacore/ItemsListBase.h"
-#include "datamodel/core/TableDataObject.h"
+#include "datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

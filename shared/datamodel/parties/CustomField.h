@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datacore/ItemsListBase.h"
-#include "datamodel/core/TableDataObject.h"
+#include "datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 
@@ -24,10 +24,6 @@ public:
 };
 
 // A customer's custom fields (query 117).
-class TCustomFieldsList : public Datacore::TItemsListBase<TCustomField, 113, 117>
-{
-public:
-    using TItemsListBase::TItemsListBase;
-};
+using TCustomFieldsList = Datacore::TItemsListBase<TCustomField, 113, 117>;
 
 } // namespace Gxdataspace

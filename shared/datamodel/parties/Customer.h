@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datamodel/core/TableDataObject.h"
+#include "datamodel/parties/CustomField.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,6 @@ namespace Gxdataspace {
 class TActualRecipientsList;
 class TBankAccountsList;
 class TThirdPartiesList;
-class TCustomFieldsList;
 
 inline constexpr TColumn CustomerColumns[] = {
     {422, "name", TColumnKind::Text},

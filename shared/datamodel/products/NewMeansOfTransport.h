@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datacore/ItemsListBase.h"
-#include "datamodel/core/TableDataObject.h"
+#include "datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 
@@ -35,10 +35,6 @@ public:
 };
 
 // A product's new-means-of-transport data (query 129).
-class TNewMeansOfTransportList : public Datacore::TItemsListBase<TNewMeansOfTransport, 121, 129>
-{
-public:
-    using TItemsListBase::TItemsListBase;
-};
+using TNewMeansOfTransportList = Datacore::TItemsListBase<TNewMeansOfTransport, 121, 129>;
 
 } // namespace Gxdataspace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "datamodel/core/TableDataObject.h"
+#include "datamodel/products/NewMeansOfTransport.h"
+#include "datamodel/products/ProductToSupplierAssignment.h"
 
 #include <cstdint>
 #include <string>
@@ -8,8 +10,6 @@
 namespace Gxdataspace {
 
 class TPriceList;
-class TProductToSupplierAssignmentsList;
-class TNewMeansOfTransportList;
 class TTranslatedValuesList;
 
 inline constexpr TColumn ProductColumns[] = {

@@ -20,11 +20,6 @@ public:
 };
 
 // A product's suppliers (no query of its own).
-class TProductToSupplierAssignmentsList
-    : public Datacore::TItemsListBase<TProductToSupplierAssignment, 100, 0>
-{
-public:
-    using TItemsListBase::TItemsListBase;
-};
+using TProductToSupplierAssignmentsList = Datacore::TItemsListBase<TProductToSupplierAssignment, 100, 0>;
 
 } // namespace Gxdataspace
