@@ -1,5 +1,6 @@
 // The business model's cached dictionaries and lists over a recording connection.
 
+#include "SelectReplies.h"
 #include "datacore/PublicDictionary.h"
 #include "datacore/PublicList.h"
 #include "datacore/tests/RecordingDatabaseClient.h"
@@ -12,36 +13,9 @@
 #include <vector>
 
 using namespace Gxdataspace;
-using Lines = std::vector<std::string>;
+using namespace GxdataspaceTest;
 
 namespace {
-
-Lines SelectReply(const std::vector<unsigned>& columns, const std::vector<Lines>& rows)
-{
-    Lines lines{"<select>", "<columns>"};
-    for (const unsigned column : columns)
-        lines.push_back("<column symbol=\"" + std::to_string(column) + "\" alias=\"c\" type=\"6\" />");
-    lines.push_back("</columns>");
-    for (const Lines& row : rows) {
-        lines.push_back("<record>");
-        for (const std::string& value : row)
-            lines.push_back("<fld value=\"" + value + "\" />");
-        lines.push_back("</record>");
-    }
-    lines.push_back("</select>");
-    return lines;
-}
-
-// The lines of an object or list document.
-Lines XmlLines(const Datacore::TBasicDataObject& object)
-{
-    std::string text;
-    object.WriteXml(text, true, false);
-    Lines lines;
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
 
 class DataModelCachesTest : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 #include "datamodel/helpers/AmountTexts.h"
 #include "datacore/tests/RecordingDatabaseClient.h"
 #include "datamodel/dictionaries/PublicCaches.h"
+#include "datamodel/dictionaries/tests/SelectReplies.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 #include "foundation/GuiTransl.h"
 
@@ -32,13 +33,8 @@ protected:
         TCurrency* euro = stored.AddNew();
         euro->SetId(2);
         euro->Prop<"iso">().SetValue("EUR");
-        std::string text;
-        stored.WriteXml(text, true, false);
-        connection.client.AddReply({"<select>", "<columns>",
-                                    "<column symbol=\"1\" alias=\"id\" type=\"3\" />", "</columns>",
-                                    "<record>", "<fld value=\"1\" />", "</record>", "<record>",
-                                    "<fld value=\"2\" />", "</record>", "</select>"});
-        connection.client.AddReply({text});
+        connection.client.AddReply(GxdataspaceTest::SelectReply({321}, {{"1"}, {"2"}}));
+        connection.client.AddReply(GxdataspaceTest::XmlLines(stored));
         ReloadCurrencies();
         Currencies();
     }
