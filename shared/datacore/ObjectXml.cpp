@@ -1,6 +1,7 @@
 // The object XML of TBasicDataObject: the writer and the two readers.
 
 #include "datacore/BasicDataObject.h"
+#include "datacore/BasicObjectList.h"
 #include "datacore/InvalidResponse.h"
 #include "datacore/TypedProperties.h"
 #include "foundation/NumUtils.h"
@@ -208,17 +209,20 @@ void TBasicDataObject::ReadFromXml(XmlElement record)
     // Single sub-objects come first, then the lists; the first record out of that order ends the
     // reading. Only a non-zero link column attaches a new object to this one.
     std::size_t next = 0;
-    for (; next < records.size() && !records[next].Attribute("listcount"); ++next) {
-        const std::optional<std::string> link = AttributeText(records[next], "linkcolumn");
-        const std::uint16_t linkColumn = link ? ColumnOf(*link) : 0;
-        if (linkColumn == 0) {
-            TBasicDataObject(0, this, 0, false).ReadFromXml(records[next]);
-        } else {
-            (new TBasicDataObject(0, this, linkColumn, false))->ReadFromXml(records[next]);
+    const auto readRecords = [&]<typename T>(bool lists) {
+        for (; next < records.size() && static_cast<bool>(records[next].Attribute("listcount")) == lists;
+             ++next) {
+            const std::optional<std::string> link = AttributeText(records[next], "linkcolumn");
+            const std::uint16_t linkColumn = link ? ColumnOf(*link) : 0;
+            if (linkColumn == 0) {
+                T(0, this, 0).ReadFromXml(records[next]);
+            } else {
+                (new T(0, this, linkColumn))->ReadFromXml(records[next]);
+            }
         }
-    }
-    if (next < records.size() && records[next].Attribute("listcount"))
-        RaiseInvalidResponse("Object lists are not readable into generic objects.");
+    };
+    readRecords.template operator()<TBasicDataObject>(false);
+    readRecords.template operator()<TBasicObjectList>(true);
 }
 
 void TBasicDataObject::UpdateFromXml(XmlElement record, bool skipSubRecordsWhenNew, bool inPlace)

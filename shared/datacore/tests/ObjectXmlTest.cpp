@@ -1,6 +1,7 @@
 #include "datacore/BasicDataObject.h"
 
 #include "TestDataObjects.h"
+#include "datacore/BasicObjectList.h"
 #include "datacore/InvalidResponse.h"
 #include "foundation/StrUtils.h"
 #include "foundation/XmlUtils.h"
@@ -154,6 +155,44 @@ TEST_F(ObjectXmlTest, PlainFormUpdatesATypedTree)
     ASSERT_TRUE(generic.ReadFromXmlText(Xml(source)));
     EXPECT_EQ(generic.GetPropertyCount(), 0);
     EXPECT_EQ(generic.GetSubObjectCount(), 0);
+}
+
+// Records with a list count become lists of generic items, after the single sub-objects.
+TEST_F(ObjectXmlTest, GenericReaderBuildsLists)
+{
+    TParentObject parent;
+    auto* list = new TBasicObjectList(TChildObject::TypeId, &parent, 2001, 2002);
+    auto* child = static_cast<TChildObject*>(list->AddNew());
+    child->SetId(4);
+    child->value.SetValue("a & <b>");
+    list->AddNew()->SetDeleted(true);
+    const std::string text = Xml(parent, true, true);
+
+    TBasicDataObject generic(0);
+    ASSERT_TRUE(generic.ReadFromXmlText(text));
+    ASSERT_EQ(generic.GetSubObjectCount(), 3);
+    const auto* genericList = dynamic_cast<const TBasicObjectList*>(generic.GetSubObject(2));
+    ASSERT_NE(genericList, nullptr);
+    EXPECT_EQ(genericList->GetTypeId(), TChildObject::TypeId);
+    EXPECT_EQ(genericList->GetLinkColumn(), 2001);
+    EXPECT_EQ(genericList->GetParentTypeColumn(), 2002u);
+    ASSERT_EQ(genericList->GetItemCount(), 2);
+    EXPECT_EQ(genericList->GetItem(0)->GetId(), 4u);
+    EXPECT_EQ(genericList->GetItem(0)->FindProperty(2002)->AsString(), "a & <b>");
+    EXPECT_TRUE(genericList->GetItem(1)->IsDeleted());
+    EXPECT_EQ(Xml(generic, true, true), text);
+
+    // A single record after a list ends the reading; a list record without its type fails it.
+    const std::string single = "<record type=\"101\" id=\"9\" linkcolumn=\"3002\" >";
+    const std::string listed = "<record listcount=\"0\" type=\"101\" linkcolumn=\"2001\" >";
+    TBasicDataObject late(0);
+    ASSERT_TRUE(late.ReadFromXmlText("<object><record type=\"102\" id=\"1\">" + listed + "</record>" +
+                                     single + "</record></record></object>"));
+    ASSERT_EQ(late.GetSubObjectCount(), 1);
+    EXPECT_TRUE(late.GetSubObject(0)->IsObjectList());
+    TBasicDataObject untyped(0);
+    EXPECT_FALSE(untyped.ReadFromXmlText("<object><record type=\"102\" id=\"1\"><record listcount=\"0\" "
+                                         "linkcolumn=\"2001\" /></record></object>"));
 }
 
 TEST_F(ObjectXmlTest, RecordAttributes)

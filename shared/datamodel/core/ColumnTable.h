@@ -1,0 +1,124 @@
+#pragma once
+
+#include "datacore/BlobProperty.h"
+#include "datacore/DateProperties.h"
+#include "datacore/NumberProperties.h"
+#include "datacore/StringProperties.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace Gxdataspace {
+
+// The kinds of a column, numbered by their property type codes.
+enum class TColumnKind : std::int32_t {
+    Boolean = 1,
+    Integer = 2,
+    UnsignedInteger = 3,
+    Double = 4,
+    Currency = 5,
+    Varchar = 6,
+    DateTime = 7,
+    Date = 8,
+    Time = 9,
+    Text = 10,
+    Blob = 11,
+    Byte = 13,
+    Word = 14,
+};
+
+// One column of a business class: its id (the identity of the value in object XML, streams and the
+// server's catalog), its name in the class's table, its kind, its default and its pair of
+// data-version tags (GX line, KV line; empty: every version). A class's columns are one constexpr
+// array of these in property order, the only place the class states them.
+struct TColumn
+{
+    std::uint16_t id;
+    std::string_view name;
+    TColumnKind kind;
+    // The default in the value's wire text ("1", "0.5", "-1"); empty for the kind's zero.
+    std::string_view defaultValue = {};
+    std::string_view gxTag = {};
+    std::string_view kvTag = {};
+};
+
+// The property class of a kind.
+template <TColumnKind K> struct TPropertyOfKind;
+template <> struct TPropertyOfKind<TColumnKind::Boolean>
+{
+    using Type = Datacore::TBooleanProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Integer>
+{
+    using Type = Datacore::TIntegerProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::UnsignedInteger>
+{
+    using Type = Datacore::TUnsignedIntegerProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Double>
+{
+    using Type = Datacore::TDoubleProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Currency>
+{
+    using Type = Datacore::TCurrencyProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Varchar>
+{
+    using Type = Datacore::TVarcharProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::DateTime>
+{
+    using Type = Datacore::TDateTimeProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Date>
+{
+    using Type = Datacore::TDateProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Time>
+{
+    using Type = Datacore::TTimeProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Text>
+{
+    using Type = Datacore::TTextProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Blob>
+{
+    using Type = Datacore::TBlobProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Byte>
+{
+    using Type = Datacore::TByteProperty;
+};
+template <> struct TPropertyOfKind<TColumnKind::Word>
+{
+    using Type = Datacore::TWordProperty;
+};
+
+// A column name as a template argument, so that Prop<"discount">() is checked when compiled.
+template <std::size_t N> struct TColumnName
+{
+    char text[N]{};
+    constexpr TColumnName(const char (&name)[N]) { std::copy_n(name, N, text); }
+    constexpr std::string_view View() const { return {text, N - 1}; }
+};
+
+// The row of the name; the row count when the table has none.
+template <std::size_t N> constexpr std::size_t IndexOfColumn(const TColumn (&table)[N], std::string_view name)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].name == name)
+            return i;
+    return N;
+}
+
+// The property of a row with its default and tags, attached to the owner as its next property.
+std::unique_ptr<Datacore::TObjectProperty> CreateColumnProperty(Datacore::TBasicDataObject& owner,
+                                                                const TColumn& column);
+
+} // namespace Gxdataspace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "datacore/ItemsListBase.h"
+#include "datamodel/dictionaries/InterestRate.h"
+#include "foundation/Currency.h"
+
+namespace Gxdataspace {
+
+// The table of statutory interest rates (query 95), the cached public list of type 90.
+class TInterestRatesList : public Datacore::TItemsListBase<TInterestRate, 90, 95>
+{
+public:
+    using TItemsListBase::TItemsListBase;
+
+    // Earliest first day first; equal days keep their order.
+    virtual void SortByFirstDay();
+    // The interest on the amount from the first to the last day (both included), each part of the
+    // period at the rate in force then.
+    virtual Velmocommons::Currency ComputeInterest(Velmocommons::Currency amount,
+                                                   Velmocommons::TDateTime firstDay,
+                                                   Velmocommons::TDateTime lastDay);
+};
+
+} // namespace Gxdataspace

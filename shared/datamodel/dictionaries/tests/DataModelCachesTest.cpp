@@ -1,0 +1,129 @@
+// The business model's cached dictionaries and lists over a recording connection.
+
+#include "SelectReplies.h"
+#include "datacore/PublicDictionary.h"
+#include "datacore/PublicList.h"
+#include "datacore/tests/RecordingDatabaseClient.h"
+#include "datamodel/dictionaries/PublicCaches.h"
+#include "datamodel/factory/GxDataObjectFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Gxdataspace;
+using namespace GxdataspaceTest;
+
+namespace {
+
+class DataModelCachesTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterDataModel(); }
+    DataModelCachesTest()
+    {
+        Datacore::InvalidatePublicDictionaries();
+        Datacore::InvalidatePublicLists();
+    }
+
+    std::string LastQuery() const { return connection.client.LastRequest().Fields().at(1).second; }
+    std::size_t Posts() const { return connection.client.posts.size(); }
+    void ReplyWithMeta(const std::string& element)
+    {
+        connection.client.AddReply({"<meta>", element, "</meta>", "OK"});
+        EXPECT_EQ(connection.client.ExecuteText(), "OK");
+    }
+
+    DatacoreTest::TRecordingConnection connection;
+};
+
+struct TDictionaryCase
+{
+    Datacore::TDictionary* (*function)();
+    const char* query;
+    unsigned idColumn;
+    unsigned textColumn;
+};
+
+TEST_F(DataModelCachesTest, DictionariesLoadOnceAndReloadAfterTheMetaBlock)
+{
+    const TDictionaryCase cases[] = {
+        {PriceListsDictionary, "108", 2291, 2292},  {CustomerAssistantsDictionary, "111", 2351, 2352},
+        {CountriesDictionary, "119", 2581, 2582},   {PartyCountriesDictionary, "120", 2581, 2582},
+        {CountriesDictionaryPl, "125", 2581, 2583}, {CountriesDictionaryEn, "126", 2581, 2584},
+        {CountriesDictionaryDe, "127", 2581, 2585}, {CountriesDictionaryNl, "128", 2581, 2586},
+    };
+    for (const TDictionaryCase& c : cases) {
+        SCOPED_TRACE(c.query);
+        connection.client.AddReply(
+            SelectReply({c.idColumn, c.textColumn}, {{"7", std::string("T") + c.query}}));
+        Datacore::TDictionary* dictionary = c.function();
+        EXPECT_EQ(LastQuery(), c.query);
+        EXPECT_EQ(dictionary->GetText(7), std::string("T") + c.query);
+        const std::size_t posts = Posts();
+        EXPECT_EQ(c.function(), dictionary);
+        EXPECT_EQ(Posts(), posts);
+    }
+
+    // Lists changed: the dictionaries stay.
+    ReplyWithMeta("<updatelists/>");
+    const std::size_t posts = Posts();
+    for (const TDictionaryCase& c : cases)
+        c.function();
+    EXPECT_EQ(Posts(), posts);
+
+    // Dictionaries changed: each asks its query again.
+    ReplyWithMeta("<updatedicts/>");
+    for (const TDictionaryCase& c : cases) {
+        connection.client.AddReply(SelectReply({c.idColumn, c.textColumn}, {{"8", "nowy"}}));
+        EXPECT_EQ(c.function()->GetText(8), "nowy");
+        EXPECT_EQ(LastQuery(), c.query);
+    }
+}
+
+TEST_F(DataModelCachesTest, ListsComeFromTheListFactory)
+{
+    connection.client.AddReply(SelectReply({2051}, {}));
+    TInterestRatesList* rates = InterestRatesList();
+    ASSERT_NE(rates, nullptr);
+    EXPECT_EQ(LastQuery(), "95");
+    connection.client.AddReply(SelectReply({2351}, {}));
+    TCustomerAssistantsList* assistants = CustomerAssistantsList();
+    ASSERT_NE(assistants, nullptr);
+    EXPECT_EQ(LastQuery(), "110");
+    const std::size_t posts = Posts();
+    EXPECT_EQ(InterestRatesList(), rates);
+    EXPECT_EQ(Posts(), posts);
+
+    ReplyWithMeta("<updatelists/>");
+    connection.client.AddReply(SelectReply({2051}, {}));
+    InterestRatesList();
+    EXPECT_EQ(LastQuery(), "95");
+    EXPECT_EQ(Posts(), posts + 2);
+}
+
+TEST_F(DataModelCachesTest, CurrenciesLoadOnceAndReload)
+{
+    // A failed first load propagates and leaves the list empty until it is reloaded.
+    connection.client.AddReply({"FAIL", "5", "Błąd"});
+    EXPECT_THROW(Currencies(), Datacore::EDatabaseError);
+    const std::size_t posts = Posts();
+    EXPECT_EQ(Currencies().GetItemCount(), 0);
+    EXPECT_EQ(Posts(), posts);
+
+    TCurrenciesList stored;
+    TCurrency* euro = stored.AddNew();
+    euro->SetId(2);
+    euro->Prop<"iso">().SetValue("EUR");
+    euro->Prop<"sign">().SetValue("€");
+    connection.client.AddReply(SelectReply({321}, {{"2"}}));
+    connection.client.AddReply(XmlLines(stored));
+    ReloadCurrencies();
+    EXPECT_EQ(connection.client.posts.at(posts).at(0).Fields().at(1).second, "21");
+    ASSERT_EQ(Currencies().GetItemCount(), 1);
+    EXPECT_EQ(Currencies().FindById(2)->Prop<"iso">().GetValue(), "EUR");
+    EXPECT_EQ(Posts(), posts + 2);
+}
+
+} // namespace

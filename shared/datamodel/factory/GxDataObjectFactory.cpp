@@ -1,0 +1,120 @@
+#include "datamodel/factory/GxDataObjectFactory.h"
+
+#include "datacore/PublicList.h"
+#include "datamodel/core/DataVersions.h"
+#include "datamodel/dictionaries/Currency.h"
+#include "datamodel/dictionaries/CustomerAssistant.h"
+#include "datamodel/dictionaries/DesignerImage.h"
+#include "datamodel/dictionaries/DispatchQueueItem.h"
+#include "datamodel/dictionaries/DocumentTranslation.h"
+#include "datamodel/dictionaries/InterestRatesList.h"
+#include "datamodel/parties/ActualIssuer.h"
+#include "datamodel/parties/ActualRecipient.h"
+#include "datamodel/parties/AuthorizedParty.h"
+#include "datamodel/parties/BankAccount.h"
+#include "datamodel/parties/Country.h"
+#include "datamodel/parties/CustomField.h"
+#include "datamodel/parties/Customer.h"
+#include "datamodel/parties/CustomersDirItem.h"
+#include "datamodel/parties/ThirdParty.h"
+#include "datamodel/products/NewMeansOfTransport.h"
+#include "datamodel/products/PriceList.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/products/ProductToSupplierAssignment.h"
+#include "datamodel/products/ProductsDirItem.h"
+#include "datamodel/products/TranslatedValue.h"
+#include "datamodel/system/SystemSettings.h"
+#include "datamodel/system/SystemUser.h"
+
+#include <type_traits>
+
+namespace Gxdataspace {
+
+namespace {
+
+using Datacore::TBasicDataObject;
+
+// A class that takes the light flag gets it; one built without arguments is always whole.
+template <typename T> std::unique_ptr<TBasicDataObject> Create(bool light)
+{
+    if constexpr (std::is_constructible_v<T, TBasicDataObject*, std::uint16_t, bool>)
+        return std::make_unique<T>(nullptr, 0, light);
+    else
+        return std::make_unique<T>();
+}
+
+template <typename T> constexpr Datacore::TDataObjectType Row(std::uint16_t typeId = T::TypeId)
+{
+    return {typeId, Create<T>};
+}
+
+constexpr Datacore::TDataObjectType BusinessTypes[] = {
+    Row<TSystemUser>(Datacore::TSystemUserBase::TypeId),
+    Row<TSystemSettings>(Datacore::TSystemSettingsBase::TypeId),
+    Row<TCustomer>(),
+    Row<TProduct>(),
+    Row<TCustomersDirItem>(),
+    Row<TProductsDirItem>(),
+    Row<TCurrency>(),
+    Row<TDocumentTranslation>(),
+    Row<TDesignerImage>(),
+    Row<TInterestRate>(),
+    Row<TActualIssuer>(),
+    Row<TActualRecipient>(),
+    Row<TProductToSupplierAssignment>(),
+    Row<TPriceList>(),
+    Row<TPriceListItem>(),
+    Row<TDispatchQueueItem>(),
+    Row<TCustomerAssistant>(),
+    Row<TCustomField>(),
+    Row<TTranslatedValue>(),
+    Row<TCountry>(),
+    Row<TThirdParty>(),
+    Row<TAuthorizedParty>(),
+    Row<TNewMeansOfTransport>(),
+    Row<TBankAccount>(),
+};
+
+} // namespace
+
+std::unique_ptr<TBasicDataObject> TGxDataObjectFactory::CreateObject(unsigned typeId, bool light)
+{
+    return Datacore::CreateFromTable(BusinessTypes, typeId, light);
+}
+
+bool TGxDataObjectFactory::IsDataVersionAtLeast(std::string_view requiredVersion,
+                                                std::string_view availableVersion)
+{
+    return IsGxDataVersionAtLeast(requiredVersion, availableVersion);
+}
+
+bool TGxDataObjectFactory::IsKnownDataVersion(std::string_view version)
+{
+    return IsKnownGxDataVersion(version);
+}
+
+TGxDataObjectFactory& DataObjectFactory()
+{
+    static TGxDataObjectFactory factory;
+    return factory;
+}
+
+std::unique_ptr<Datacore::TBasicObjectList> CreatePublicList(std::uint32_t listType)
+{
+    switch (listType) {
+    case TInterestRate::TypeId:
+        return std::make_unique<TInterestRatesList>();
+    case TCustomerAssistant::TypeId:
+        return std::make_unique<TCustomerAssistantsList>();
+    default:
+        return nullptr;
+    }
+}
+
+void RegisterDataModel()
+{
+    Datacore::RegisterDataObjectFactory(DataObjectFactory());
+    Datacore::RegisterPublicListFactory(CreatePublicList);
+}
+
+} // namespace Gxdataspace

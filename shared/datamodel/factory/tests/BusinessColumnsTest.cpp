@@ -1,0 +1,86 @@
+// The columns of every business class: one kind per column id across all classes, no column twice in
+// an object, and the defaults (every column the kind's empty value unless listed here).
+
+#include "BusinessTypes.h"
+#include "datacore/TypedProperties.h"
+#include "datamodel/factory/GxDataObjectFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+using Datacore::TBasicDataObject;
+using Datacore::TObjectProperty;
+using GxdataspaceTest::TBusinessType;
+
+namespace {
+
+// The defaults that are not the kind's empty value, by column id.
+const std::map<unsigned, std::string> NonEmptyDefaults = {
+    {5, "2"},           {7, "1"},    {329, "1"},  {330, "1.000000"}, {436, "1"},     {439, "1"},
+    {441, "1"},         {478, "1"},  {1961, "2"}, {1962, "63"},      {1963, "7999"}, {1982, "-1"},
+    {2294, "1"},        {2315, "1"}, {2353, "1"}, {2508, "65535"},   {2509, "2"},    {2603, "1"},
+    {2605, "1.000000"}, {2733, "1"}, {2741, "1"}, {2818, "1"},       {2819, "1"},
+};
+
+// The kind's empty value as a property of that kind holds it when made on its own.
+std::string EmptyValueOf(const TObjectProperty& property)
+{
+    TBasicDataObject holder(0);
+    const TObjectProperty* fresh = Datacore::CreatePropertyOfType(property.GetType(), holder, 4000);
+    EXPECT_NE(fresh, nullptr);
+    std::string text = fresh == nullptr ? std::string() : fresh->AsString();
+    delete fresh;
+    return text;
+}
+
+// The property class of the kind that the column catalogue holds for the column.
+bool IsOfItsKind(const TObjectProperty& property)
+{
+    TBasicDataObject holder(0);
+    const std::unique_ptr<const TObjectProperty> sample(
+        Datacore::CreatePropertyOfType(property.GetType(), holder, 4000));
+    return sample && typeid(*sample) == typeid(property);
+}
+
+void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
+{
+    std::set<unsigned> columns;
+    for (int i = 0; i < object.GetPropertyCount(); ++i) {
+        const TObjectProperty& property = *object.GetProperty(i);
+        const unsigned column = property.GetColumnId();
+        SCOPED_TRACE("type " + std::to_string(object.GetTypeId()) + " column " + std::to_string(column));
+        EXPECT_TRUE(columns.insert(column).second);
+        EXPECT_TRUE(IsOfItsKind(property));
+        const auto [known, fresh] = kinds.emplace(column, property.GetType());
+        EXPECT_EQ(known->second, property.GetType());
+        const auto special = NonEmptyDefaults.find(column);
+        EXPECT_EQ(property.AsString(),
+                  special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
+    }
+    for (int i = 0; i < object.GetSubObjectCount(); ++i)
+        CheckTree(*object.GetSubObject(i), kinds);
+}
+
+TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
+{
+    Gxdataspace::RegisterDataModel();
+    std::map<unsigned, int> kinds;
+    for (const TBusinessType& type : GxdataspaceTest::BusinessTypes) {
+        const std::unique_ptr<TBasicDataObject> object =
+            Gxdataspace::DataObjectFactory().CreateObject(type.typeId, false);
+        ASSERT_NE(object, nullptr);
+        CheckTree(*object, kinds);
+    }
+    // The columns of the classes' tables: customer 34, product 26, the two directory rows 1 each,
+    // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
+    // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
+    // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
+    // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1.
+    EXPECT_EQ(kinds.size(), 188u);
+}
+
+} // namespace

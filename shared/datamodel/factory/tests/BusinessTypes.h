@@ -1,0 +1,44 @@
+#pragma once
+
+// The type ids the business model builds today, with the class names they stand for, written out
+// independently of the factory's own table.
+
+#include <array>
+#include <string_view>
+
+namespace GxdataspaceTest {
+
+struct TBusinessType
+{
+    unsigned typeId;
+    std::string_view className;
+};
+
+inline constexpr std::array<TBusinessType, 24> BusinessTypes = {{
+    {1, "TSystemUser"},
+    {5, "TSystemSettings"},
+    {16, "TCustomer"},
+    {17, "TProduct"},
+    {18, "TCustomersDirItem"},
+    {19, "TProductsDirItem"},
+    {31, "TCurrency"},
+    {88, "TDocumentTranslation"},
+    {89, "TDesignerImage"},
+    {90, "TInterestRate"},
+    {91, "TActualIssuer"},
+    {92, "TActualRecipient"},
+    {100, "TProductToSupplierAssignment"},
+    {101, "TPriceList"},
+    {102, "TPriceListItem"},
+    {103, "TDispatchQueueItem"},
+    {105, "TCustomerAssistant"},
+    {113, "TCustomField"},
+    {114, "TTranslatedValue"},
+    {115, "TCountry"},
+    {116, "TThirdParty"},
+    {117, "TAuthorizedParty"},
+    {121, "TNewMeansOfTransport"},
+    {122, "TBankAccount"},
+}};
+
+} // namespace GxdataspaceTest

@@ -1,0 +1,161 @@
+#include "datamodel/factory/GxDataObjectFactory.h"
+#include "BusinessTypes.h"
+#include "datacore/DataObjectFactory.h"
+#include "datacore/SystemDataObjects.h"
+#include "datamodel/dictionaries/CustomerAssistant.h"
+#include "datamodel/dictionaries/InterestRatesList.h"
+#include "datamodel/parties/ActualIssuer.h"
+#include "datamodel/parties/ActualRecipientsList.h"
+#include "datamodel/parties/BankAccountsList.h"
+#include "datamodel/parties/CustomField.h"
+#include "datamodel/parties/Customer.h"
+#include "datamodel/parties/ThirdPartiesList.h"
+#include "datamodel/products/PriceList.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/products/TranslatedValuesList.h"
+#include "datamodel/system/SystemSettings.h"
+#include "datamodel/system/SystemUser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+
+using namespace Gxdataspace;
+using Datacore::TBasicDataObject;
+
+namespace {
+
+// The class name of an object's dynamic type, without its namespace.
+std::string ClassName(const TBasicDataObject& object)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 ? demangled : typeid(object).name();
+    std::free(demangled);
+    return name.substr(name.rfind(':') + 1);
+}
+
+class GxDataObjectFactoryTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterDataModel(); }
+};
+
+TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
+{
+    EXPECT_EQ(Datacore::RegisteredDataObjectFactories()[0], &DataObjectFactory());
+    for (const GxdataspaceTest::TBusinessType& type : GxdataspaceTest::BusinessTypes) {
+        SCOPED_TRACE(type.typeId);
+        for (const bool light : {false, true}) {
+            const std::unique_ptr<TBasicDataObject> object =
+                DataObjectFactory().CreateObject(type.typeId, light);
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(ClassName(*object), type.className);
+            EXPECT_EQ(object->GetTypeId(), type.typeId);
+            EXPECT_EQ(object->GetOwner(), nullptr);
+            EXPECT_EQ(object->GetLinkColumn(), 0);
+            EXPECT_EQ(object->GetId(), type.typeId == Datacore::TSystemSettingsBase::TypeId ? 1u : 0u);
+            EXPECT_FALSE(object->IsReferential());
+            // A light object has its properties but no owned parts.
+            if (light) {
+                EXPECT_EQ(object->GetSubObjectCount(), 0);
+            }
+            EXPECT_GT(object->GetPropertyCount(), 0);
+        }
+        // The data core reaches the same classes.
+        EXPECT_NE(Datacore::CreateDataObject(type.typeId, false), nullptr);
+    }
+}
+
+TEST_F(GxDataObjectFactoryTest, RefusesEveryOtherTypeId)
+{
+    std::set<unsigned> known;
+    for (const GxdataspaceTest::TBusinessType& type : GxdataspaceTest::BusinessTypes)
+        known.insert(type.typeId);
+    for (unsigned typeId = 0; typeId <= 130; ++typeId)
+        if (!known.contains(typeId)) {
+            EXPECT_EQ(DataObjectFactory().CreateObject(typeId, false), nullptr) << typeId;
+        }
+    for (const unsigned typeId : {1000u, 65535u, 65536u, 4294967295u})
+        EXPECT_EQ(DataObjectFactory().CreateObject(typeId, false), nullptr) << typeId;
+    // The data core's own types come from its part of the factory.
+    const std::unique_ptr<TBasicDataObject> history = Datacore::CreateDataObject(2, false);
+    ASSERT_NE(history, nullptr);
+    EXPECT_NE(dynamic_cast<Datacore::TSystemObjectHistory*>(history.get()), nullptr);
+}
+
+TEST_F(GxDataObjectFactoryTest, LightFlagLeavesOutOwnedParts)
+{
+    const auto whole = DataObjectFactory().CreateObject(TCustomer::TypeId, false);
+    const auto& customer = dynamic_cast<const TCustomer&>(*whole);
+    ASSERT_NE(customer.GetActualRecipients(), nullptr);
+    ASSERT_NE(customer.GetCustomFields(), nullptr);
+    ASSERT_NE(customer.GetThirdParties(), nullptr);
+    ASSERT_NE(customer.GetBankAccounts(), nullptr);
+    EXPECT_EQ(customer.GetSubObjectCount(), 4);
+    EXPECT_EQ(customer.GetActualRecipients()->GetLinkColumn(), 2082);
+    EXPECT_EQ(customer.GetCustomFields()->GetParentTypeColumn(), 2506u);
+    EXPECT_EQ(customer.GetThirdParties()->GetLinkColumn(), 2607);
+    EXPECT_EQ(customer.GetBankAccounts()->GetParentTypeColumn(), 2821u);
+    EXPECT_EQ(customer.GetBankAccounts()->GetQuery().GetQueryId(), 130u);
+
+    const auto light = DataObjectFactory().CreateObject(TCustomer::TypeId, true);
+    const auto& lightCustomer = dynamic_cast<const TCustomer&>(*light);
+    EXPECT_EQ(lightCustomer.GetActualRecipients(), nullptr);
+    EXPECT_EQ(lightCustomer.GetCustomFields(), nullptr);
+    EXPECT_EQ(lightCustomer.GetThirdParties(), nullptr);
+    EXPECT_EQ(lightCustomer.GetBankAccounts(), nullptr);
+
+    const auto product = DataObjectFactory().CreateObject(TProduct::TypeId, true);
+    EXPECT_EQ(dynamic_cast<const TProduct&>(*product).GetTranslatedValues(), nullptr);
+    const auto issuer = DataObjectFactory().CreateObject(TActualIssuer::TypeId, false);
+    ASSERT_NE(dynamic_cast<const TActualIssuer&>(*issuer).GetParty(), nullptr);
+    EXPECT_EQ(dynamic_cast<const TActualIssuer&>(*issuer).GetParty()->GetLinkColumn(), 2063);
+    const auto priceList = DataObjectFactory().CreateObject(TPriceList::TypeId, false);
+    EXPECT_EQ(dynamic_cast<const TPriceList&>(*priceList).GetItems()->GetLinkColumn(), 2317);
+}
+
+TEST_F(GxDataObjectFactoryTest, SystemObjectsExtendTheCoreOnes)
+{
+    const auto user = DataObjectFactory().CreateObject(1, false);
+    const auto& systemUser = dynamic_cast<const TSystemUser&>(*user);
+    EXPECT_EQ(systemUser.privileges.GetValue(), 2u);
+    EXPECT_EQ(systemUser.Prop<"actions">().GetValue(), 2u);
+    EXPECT_EQ(systemUser.Prop<"departments">().GetValue(), 63u);
+    EXPECT_EQ(systemUser.Prop<"custom_settings_scope">().GetValue(), 7999u);
+    EXPECT_FALSE(systemUser.Prop<"provide_objects_history">().GetValue());
+    // The core's columns come first, then the business ones.
+    EXPECT_EQ(systemUser.GetProperty(0)->GetColumnId(), 2);
+    EXPECT_EQ(systemUser.GetProperty(7)->GetColumnId(), 1961);
+    ASSERT_NE(systemUser.GetTranslations(), nullptr);
+    EXPECT_EQ(systemUser.GetTranslations()->GetLinkColumn(), 1984);
+    EXPECT_EQ(systemUser.GetTranslations()->GetParentTypeColumn(), 1985u);
+
+    const auto settings = DataObjectFactory().CreateObject(5, false);
+    const auto& systemSettings = dynamic_cast<const TSystemSettings&>(*settings);
+    EXPECT_EQ(systemSettings.GetProperty(0)->GetColumnId(), 72);
+    EXPECT_EQ(systemSettings.GetProperty(1)->GetColumnId(), 2001);
+    ASSERT_NE(systemSettings.GetTranslations(), nullptr);
+}
+
+TEST_F(GxDataObjectFactoryTest, PublicLists)
+{
+    const auto rates = CreatePublicList(90);
+    ASSERT_NE(dynamic_cast<TInterestRatesList*>(rates.get()), nullptr);
+    EXPECT_EQ(rates->GetTypeId(), 90);
+    EXPECT_EQ(rates->GetItemCount(), 0);
+    EXPECT_EQ(rates->GetOwner(), nullptr);
+    EXPECT_EQ(rates->GetQuery().GetQueryId(), 95u);
+    const auto assistants = CreatePublicList(105);
+    ASSERT_NE(dynamic_cast<TCustomerAssistantsList*>(assistants.get()), nullptr);
+    EXPECT_EQ(assistants->GetQuery().GetQueryId(), 110u);
+    for (const std::uint32_t other : {0u, 91u, 31u, 106u})
+        EXPECT_EQ(CreatePublicList(other), nullptr) << other;
+}
+
+} // namespace

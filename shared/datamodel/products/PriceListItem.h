@@ -1,0 +1,39 @@
+#pragma once
+
+#include "datamodel/core/TableObject.h"
+#include "datamodel/products/Product.h"
+
+namespace Gxdataspace {
+
+inline constexpr TColumn PriceListItemColumns[] = {
+    {2312, "product", TColumnKind::UnsignedInteger},
+    {2313, "net_price", TColumnKind::Currency},
+    {2314, "gross_price", TColumnKind::Currency},
+    // 1 net is the base price, 2 gross is.
+    {2315, "calc_by", TColumnKind::UnsignedInteger, "1"},
+    // Decimals of the prices; 0 stands for 2.
+    {2316, "price_resolution", TColumnKind::Byte},
+    {2317, "price_list", TColumnKind::UnsignedInteger},
+};
+
+// One entry of a price list (tb_pricelistitems): the prices of a dictionary product, which it holds
+// as a referential sub-object (loaded with the entry, never saved through it).
+class TPriceListItem : public TTableObject<102, PriceListItemColumns>
+{
+public:
+    explicit TPriceListItem(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
+                            bool light = false, bool referential = false)
+        : TTableObject(owner, linkColumn, light, referential)
+    {
+        if (!light)
+            m_product = new TProduct(this, ColumnId<"product">(), false, true);
+    }
+
+    // Null in a light entry.
+    TProduct* GetProduct() const { return m_product; }
+
+private:
+    TProduct* m_product = nullptr;
+};
+
+} // namespace Gxdataspace
