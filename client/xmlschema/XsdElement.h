@@ -6,7 +6,7 @@
 //     TLine(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr)
 //         : TXsdElement(parent, std::move(name), typeCode, structure),
 //           Number(Add<TXsdElement>("Nr", 7)), Note(Optional(Add<TXsdElement>("Note", 2))),
-//           Kind(Required(*AddAttribute("kind", 1)))
+//           Kind(Mandatory(*AddAttribute("kind", 1)))
 //     { AddChoice({&Number, &Note}); }
 //
 // An element without element children is a leaf: written and read through its value. Children of a
@@ -73,7 +73,7 @@ template <class T> T& Optional(T& node)
     return node;
 }
 
-template <class T> T& Required(T& node)
+template <class T> T& Mandatory(T& node)
 {
     node.Required = 1;
     return node;

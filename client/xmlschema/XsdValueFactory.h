@@ -26,6 +26,14 @@ enum TXsdBuiltInType : int {
     XsdGYear = 10,
 };
 
+// For generated factories: a value of class T with its facets set by setup.
+template <class T, class Setup> std::unique_ptr<TXsdValue> MakeXsdValue(TXsdAtom* owner, Setup&& setup)
+{
+    auto value = std::make_unique<T>(owner);
+    setup(*value);
+    return value;
+}
+
 class TXsdValueFactory
 {
 public:
