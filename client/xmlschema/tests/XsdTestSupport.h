@@ -45,6 +45,21 @@ inline std::string SchemaErrors(const std::string& text)
     return result == 0 ? std::string() : errors + " (result " + std::to_string(result) + ")";
 }
 
+// A schema with the test factory and an empty root, for nodes and values made by hand: a node made
+// with &Schema as structure and no parent gets its value from the factory.
+class TBareSchema : public TXsdStructure
+{
+public:
+    TBareSchema() { Initialize(); }
+    std::unique_ptr<TXsdValueFactory> CreateValueFactory() override
+    {
+        auto factory = std::make_unique<TXsdValueFactory>();
+        factory->AddFactory(std::make_unique<TTestValueFactory>());
+        return factory;
+    }
+    std::unique_ptr<TXsdDocument> CreateDocument() override { return std::make_unique<TXsdDocument>("Root", this); }
+};
+
 // Two lines, a buyer who is a person, two payments, two notes; the optional Approved left out.
 inline void FillOrder(TOrder& order)
 {
