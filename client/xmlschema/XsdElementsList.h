@@ -24,6 +24,8 @@ public:
 
     // A new item with this list as parent and the list's name; none in the base.
     virtual std::unique_ptr<TXsdElement> CreateItem() { return nullptr; }
+    // Builders may also make an item in place: Add<TItem>(Name).
+    using TXsdAtom::Add;
     virtual void Add(std::unique_ptr<TXsdElement> item) { AddChild(std::move(item)); }
     // CreateItem, then Add; null when the list makes no items.
     virtual TXsdElement* AddNew();
