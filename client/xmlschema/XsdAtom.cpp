@@ -47,11 +47,15 @@ void TXsdAtom::AddChild(std::unique_ptr<TXsdAtom> node)
 {
     if (!node)
         return;
-    if (IndexOfChild(node.get()) >= 0) {
+    if (node->m_owned) {
         // Already owned through Children: the second owner must not delete it.
         static_cast<void>(node.release());
         return;
     }
+    node->m_owned = true;
+    // Complex types have a handful of children: one allocation instead of four growths.
+    if (Children.empty())
+        Children.reserve(8);
     Children.push_back(std::move(node));
 }
 
@@ -102,8 +106,29 @@ std::string TXsdAtom::PrefixOf(std::string_view name) const
 
 void TXsdAtom::SetCaption(std::string caption)
 {
-    SecondCaption = caption;
-    Caption = std::move(caption);
+    if (!m_captions)
+        m_captions = std::make_unique<TCaptions>();
+    m_captions->SecondCaption = caption;
+    m_captions->Caption = std::move(caption);
+}
+
+void TXsdAtom::SetSecondCaption(std::string caption)
+{
+    if (!m_captions)
+        m_captions = std::make_unique<TCaptions>();
+    m_captions->SecondCaption = std::move(caption);
+}
+
+const std::string& TXsdAtom::Caption() const
+{
+    static const std::string none;
+    return m_captions ? m_captions->Caption : none;
+}
+
+const std::string& TXsdAtom::SecondCaption() const
+{
+    static const std::string none;
+    return m_captions ? m_captions->SecondCaption : none;
 }
 
 int TXsdAtom::IndexOfChild(const TXsdAtom* node) const

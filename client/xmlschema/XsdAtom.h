@@ -48,7 +48,7 @@ public:
         return result;
     }
 
-    // Appends the node unless it is a child already (then the given pointer is simply released back).
+    // Appends the node unless a node owns it already (then the given pointer is only let go of).
     virtual void AddChild(std::unique_ptr<TXsdAtom> node);
     virtual int Kind() const = 0;
     virtual int ElementCount() const;
@@ -61,7 +61,11 @@ public:
     virtual std::string XmlName() const;
     // The part before the last ":" of the trimmed name; empty without one.
     virtual std::string PrefixOf(std::string_view name) const;
+    // Sets both labels that the preview windows show.
     virtual void SetCaption(std::string caption);
+    void SetSecondCaption(std::string caption);
+    const std::string& Caption() const;
+    const std::string& SecondCaption() const;
     virtual void WriteXml(TXmlLineList& lines) const = 0;
     virtual void ReadXml(const Velmocommons::XmlElement& x) = 0;
     virtual bool IsElement() const { return Kind() != XsdKindAttribute; }
@@ -79,8 +83,6 @@ public:
     bool IsNamed(const Velmocommons::XmlElement& x, std::string_view name) const;
 
     std::string Name;
-    std::string Caption;
-    std::string SecondCaption;
     TXsdAtom* const Parent;
     TXsdStructure* const Structure;
     std::unique_ptr<TXsdValue> Value;
@@ -89,6 +91,18 @@ public:
     const int TypeCode;
     // Set by the parent when it lists this node as an alternative of one of its choice groups.
     bool InParentChoice = false;
+
+private:
+    struct TCaptions
+    {
+        std::string Caption;
+        std::string SecondCaption;
+    };
+
+    // Most nodes of a read document never get a label: kept only where one is set.
+    std::unique_ptr<TCaptions> m_captions;
+    // Held in a parent's Children: known without searching them, which large lists cannot afford.
+    bool m_owned = false;
 };
 
 // Text of a value escaped for element content and double-quoted attributes, appended to the line.

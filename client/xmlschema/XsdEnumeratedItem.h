@@ -18,7 +18,7 @@ public:
     {
     }
 
-    TXsdValue* const Owner;
+    TXsdValue* Owner;
     Velmocommons::TMultiVar Value;
     std::string Label;
     std::string Description;

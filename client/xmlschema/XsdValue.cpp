@@ -115,7 +115,7 @@ void TXsdValue::CheckPattern(const std::string& text)
 
 void TXsdValue::CheckEnumeration(const TMultiVar& value)
 {
-    if (!Enumeration.empty() && FindEnumItem(value) == nullptr)
+    if (!Enumeration.empty() && FindEnumItem(value) < 0)
         RaiseOutOfRange(TextOf(value));
 }
 
@@ -130,14 +130,16 @@ void TXsdValue::StoreCheckedText(std::string text)
 
 void TXsdValue::AddEnumItem(TMultiVar value, std::string label, std::string description)
 {
-    Enumeration.push_back(
-        std::make_unique<TXsdEnumeratedItem>(this, std::move(value), std::move(label), std::move(description)));
+    // Schema enumerations are mostly short: one allocation instead of several growths.
+    if (Enumeration.empty())
+        Enumeration.reserve(8);
+    Enumeration.emplace_back(this, std::move(value), std::move(label), std::move(description));
 }
 
 bool TXsdValue::RemoveEnumItem(const TMultiVar& value)
 {
     for (auto item = Enumeration.begin(); item != Enumeration.end(); ++item) {
-        if ((*item)->Value == value) {
+        if (item->Value == value) {
             Enumeration.erase(item);
             return true;
         }
@@ -145,46 +147,46 @@ bool TXsdValue::RemoveEnumItem(const TMultiVar& value)
     return false;
 }
 
-TXsdEnumeratedItem* TXsdValue::FindEnumItem(const TMultiVar& value) const
+int TXsdValue::FindEnumItem(const TMultiVar& value) const
 {
-    for (const std::unique_ptr<TXsdEnumeratedItem>& item : Enumeration)
-        if (value == item->Value)
-            return item.get();
-    return nullptr;
+    for (std::size_t i = 0; i < Enumeration.size(); ++i)
+        if (value == Enumeration[i].Value)
+            return static_cast<int>(i);
+    return -1;
 }
 
 bool TXsdValue::HasEnumItem(const TMultiVar& value) const
 {
-    return FindEnumItem(value) != nullptr;
+    return FindEnumItem(value) >= 0;
 }
 
 std::string TXsdValue::EnumLabelOf(const TMultiVar& value) const
 {
-    const TXsdEnumeratedItem* item = FindEnumItem(value);
-    return item != nullptr ? item->Label : std::string();
+    const int index = FindEnumItem(value);
+    return index >= 0 ? EnumItem(index)->Label : std::string();
 }
 
 std::string TXsdValue::EnumDescriptionOf(const TMultiVar& value) const
 {
-    const TXsdEnumeratedItem* item = FindEnumItem(value);
-    return item != nullptr ? item->Description : std::string();
+    const int index = FindEnumItem(value);
+    return index >= 0 ? EnumItem(index)->Description : std::string();
 }
 
 bool TXsdValue::SetEnumDescription(const TMultiVar& value, std::string text)
 {
-    TXsdEnumeratedItem* item = FindEnumItem(value);
-    if (item == nullptr)
+    const int index = FindEnumItem(value);
+    if (index < 0)
         return false;
-    item->Description = std::move(text);
+    EnumItem(index)->Description = std::move(text);
     return true;
 }
 
 bool TXsdValue::SetEnumLabel(const TMultiVar& value, std::string text)
 {
-    TXsdEnumeratedItem* item = FindEnumItem(value);
-    if (item == nullptr)
+    const int index = FindEnumItem(value);
+    if (index < 0)
         return false;
-    item->Label = std::move(text);
+    EnumItem(index)->Label = std::move(text);
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
     // The typed text of a value (also for enumeration items in pick lists).
     virtual std::string FormatValue(const Velmocommons::TMultiVar& value) const = 0;
     virtual int EnumCount() const { return static_cast<int>(Enumeration.size()); }
-    virtual TXsdEnumeratedItem* EnumItem(int index) const { return Enumeration[static_cast<std::size_t>(index)].get(); }
+    virtual TXsdEnumeratedItem* EnumItem(int index) { return &Enumeration[static_cast<std::size_t>(index)]; }
+    const TXsdEnumeratedItem* EnumItem(int index) const { return &Enumeration[static_cast<std::size_t>(index)]; }
 
     // False, storing nothing, when ReadOnly or a before-set handler refuses; otherwise true.
     virtual bool SetText(const std::string& text);
@@ -61,7 +62,8 @@ public:
     // The schema's whiteSpace facet as recorded (0 preserve, 1 replace, 2 collapse); the class fixes
     // the whitespace rule.
     int WhiteSpace = 0;
-    std::vector<std::unique_ptr<TXsdEnumeratedItem>> Enumeration;
+    // Held in place: one allocation for the whole list. Adding or removing items moves them.
+    std::vector<TXsdEnumeratedItem> Enumeration;
 
     // Locale-free text of any value: numbers with ".", date-times as yyyy-mm-ddThh:nn:ss.
     static std::string TextOf(const Velmocommons::TMultiVar& value);
@@ -87,7 +89,8 @@ protected:
 private:
     // True when the failure is to be raised.
     bool ReportInvalid(const std::string& text);
-    TXsdEnumeratedItem* FindEnumItem(const Velmocommons::TMultiVar& value) const;
+    // The index of the first item equal to the value; -1 when none is.
+    int FindEnumItem(const Velmocommons::TMultiVar& value) const;
 };
 
 } // namespace Xsd

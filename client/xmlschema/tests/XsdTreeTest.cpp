@@ -150,9 +150,13 @@ TEST_F(XsdTree, NamesPrefixesAndPaths)
     EXPECT_EQ(b.XmlName(), "B");
     Root().WritePrefixes = true;
     EXPECT_EQ(b.XmlName(), "p:B");
+    EXPECT_EQ(b.Caption(), "");
     b.SetCaption("Label");
-    EXPECT_EQ(b.Caption, "Label");
-    EXPECT_EQ(b.SecondCaption, "Label");
+    EXPECT_EQ(b.Caption(), "Label");
+    EXPECT_EQ(b.SecondCaption(), "Label");
+    b.SetSecondCaption("Other");
+    EXPECT_EQ(b.Caption(), "Label");
+    EXPECT_EQ(b.SecondCaption(), "Other");
 }
 
 TEST_F(XsdTree, ListsWriteTheirItemsWrappedOrNot)
