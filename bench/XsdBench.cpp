@@ -75,7 +75,8 @@ void BM_LibxmlParseOrder(benchmark::State& state)
 {
     const std::string& text = OrderText();
     for (auto _ : state) {
-        xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
+        xmlDocPtr doc =
+            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
         benchmark::DoNotOptimize(doc);
         xmlFreeDoc(doc);
     }
@@ -100,7 +101,8 @@ BENCHMARK(BM_XsdWriteOrder)->Unit(benchmark::kMillisecond);
 void BM_LibxmlSerialiseOrder(benchmark::State& state)
 {
     const std::string& text = OrderText();
-    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
+    xmlDocPtr doc =
+        xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
     for (auto _ : state) {
         xmlChar* out = nullptr;
         int size = 0;

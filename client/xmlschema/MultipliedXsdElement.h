@@ -44,8 +44,8 @@ public:
             if (n == Max) {
                 if (Structure != nullptr && Structure->IgnoreValidation)
                     return;
-                throw Velmocommons::EXmlError("The element " + Path() + " occurs more than " + std::to_string(Max) +
-                                              " times.");
+                throw Velmocommons::EXmlError("The element " + Path() + " occurs more than " +
+                                              std::to_string(Max) + " times.");
             }
             Item(n++)->ReadXml(input);
         }

@@ -151,7 +151,8 @@ bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view given
     const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
     if (x.LocalName() != local)
         return false;
-    const std::string_view prefix = colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+    const std::string_view prefix =
+        colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
     const TXsdDocument* document = RootDocument();
     const std::string_view uri = document != nullptr ? document->NamespaceOf(prefix) : std::string_view();
     return x.NamespaceUri() == uri;

@@ -25,8 +25,8 @@ void TXsdAttribute::WriteXml(TXmlLineList& lines) const
 void TXsdAttribute::ReadXml(const Velmocommons::XmlElement& x)
 {
     const std::size_t colon = Name.rfind(':');
-    const std::string_view local = colon == std::string::npos ? std::string_view(Name)
-                                                              : std::string_view(Name).substr(colon + 1);
+    const std::string_view local =
+        colon == std::string::npos ? std::string_view(Name) : std::string_view(Name).substr(colon + 1);
     // An attribute without prefix stands in no namespace, whatever the document's default is.
     std::string_view uri;
     if (colon != std::string::npos && RootDocument() != nullptr)

@@ -45,8 +45,8 @@ std::optional<TimeTail> ReadTail(std::string_view rest)
     tail.zoned = true;
     if (rest == "Z")
         return tail;
-    if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' || !AllDigits(rest.substr(1, 2)) ||
-        !AllDigits(rest.substr(4, 2)))
+    if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' ||
+        !AllDigits(rest.substr(1, 2)) || !AllDigits(rest.substr(4, 2)))
         return std::nullopt;
     const int hours = std::stoi(std::string(rest.substr(1, 2)));
     const int minutes = std::stoi(std::string(rest.substr(4, 2)));
@@ -78,8 +78,8 @@ void TXsdDateTime::ParseText(const std::string& text)
         return;
     }
     const std::optional<double> date = DateOfGroups(groups);
-    const std::optional<double> time =
-        Velmocommons::TryEncodeTime(NumberOf(groups[4]), NumberOf(groups[5]), NumberOf(groups[6]), tail->millisecond);
+    const std::optional<double> time = Velmocommons::TryEncodeTime(NumberOf(groups[4]), NumberOf(groups[5]),
+                                                                   NumberOf(groups[6]), tail->millisecond);
     std::optional<double> moment;
     if (date && time) {
         // Before 1899-12-30 the day count is negative and the time of day counts the other way.

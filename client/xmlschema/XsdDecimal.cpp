@@ -3,8 +3,8 @@
 #include "client/xmlschema/XsdWhiteSpace.h"
 
 #include "foundation/DbValueUtils.h"
-#include "foundation/Exceptions.h"
 #include "foundation/ExactDecimal.h"
+#include "foundation/Exceptions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,9 +21,11 @@ bool IsDecimalText(std::string_view text)
         text.remove_prefix(1);
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     const auto digits = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        return std::all_of(part.begin(), part.end(),
+                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     };
     return whole.size() + fraction.size() > 0 && digits(whole) && digits(fraction);
 }
@@ -99,8 +101,9 @@ void TXsdDecimal::StoreValue(TMultiVar value)
         const double number = static_cast<double>(value.AsFloat());
         if (Coerce) {
             // Rounded on the decimal the number shows, so 1.005 gives 1.01 as people expect.
-            const std::int64_t units = Velmocommons::TExactQuotient(Velmocommons::ExactDecimalOf(number))
-                                           .RoundedUnits(FractionDigits, Velmocommons::TRounding::HalfAwayFromZero);
+            const std::int64_t units =
+                Velmocommons::TExactQuotient(Velmocommons::ExactDecimalOf(number))
+                    .RoundedUnits(FractionDigits, Velmocommons::TRounding::HalfAwayFromZero);
             value = Velmocommons::ToDouble(Velmocommons::TExactDecimal{units, -FractionDigits});
         } else {
             CheckFractionDigits(number);

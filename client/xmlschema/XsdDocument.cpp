@@ -81,8 +81,8 @@ std::string_view TXsdDocument::NamespaceOf(std::string_view prefix) const
         while (!name.empty() && name.back() == ' ')
             name.remove_suffix(1);
         const bool matches = prefix.empty() ? name == "xmlns"
-                                            : name.size() == prefix.size() + 6 && name.starts_with("xmlns:") &&
-                                                  name.substr(6) == prefix;
+                                            : name.size() == prefix.size() + 6 &&
+                                                  name.starts_with("xmlns:") && name.substr(6) == prefix;
         if (!matches)
             continue;
         const std::size_t open = declaration.find_first_of("\"'", equals);

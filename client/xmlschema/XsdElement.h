@@ -37,7 +37,10 @@ public:
     // Registers alternatives (children of this element) of which the schema allows one.
     virtual void AddChoice(std::initializer_list<TXsdElement*> group);
     virtual int AttributeCount() const { return static_cast<int>(Attributes.size()); }
-    virtual TXsdAttribute* AttributeAt(int index) const { return Attributes[static_cast<std::size_t>(index)]; }
+    virtual TXsdAttribute* AttributeAt(int index) const
+    {
+        return Attributes[static_cast<std::size_t>(index)];
+    }
     // An alternative of the parent's choice that is not chosen.
     virtual bool IsInactiveChoice() const;
     virtual int ChoiceCount() const { return static_cast<int>(Choices.size()); }

@@ -11,7 +11,8 @@ namespace Xsd {
 class TXsdElementsList : public TXsdElement
 {
 public:
-    TXsdElementsList(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr);
+    TXsdElementsList(TXsdAtom* parent, std::string name, int typeCode = 0,
+                     TXsdStructure* structure = nullptr);
 
     int Kind() const override { return XsdKindElementsList; }
     void WriteXml(TXmlLineList& lines) const override;

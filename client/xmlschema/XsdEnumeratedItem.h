@@ -13,7 +13,8 @@ class TXsdValue;
 class TXsdEnumeratedItem
 {
 public:
-    TXsdEnumeratedItem(TXsdValue* owner, Velmocommons::TMultiVar value, std::string label, std::string description)
+    TXsdEnumeratedItem(TXsdValue* owner, Velmocommons::TMultiVar value, std::string label,
+                       std::string description)
         : Owner(owner), Value(std::move(value)), Label(std::move(label)), Description(std::move(description))
     {
     }

@@ -4,10 +4,7 @@ namespace Xsd {
 
 TXsdInteger::TXsdInteger(TXsdAtom* owner) : TXsdNumericalBase(owner)
 {
-    Value = 0;
-    MinValue = 0;
-    MaxValue = 0;
-    Coerce = false;
+    SetIntegerDefaults();
 }
 
 std::string TXsdInteger::FormatValue(const Velmocommons::TMultiVar& value) const

@@ -9,6 +9,14 @@ namespace Xsd {
 
 using Velmocommons::TMultiVar;
 
+void TXsdNumericalBase::SetIntegerDefaults()
+{
+    Value = 0;
+    MinValue = 0;
+    MaxValue = 0;
+    Coerce = false;
+}
+
 void TXsdNumericalBase::CheckRange(TMultiVar& value)
 {
     if ((RangeMode == XsdRangeMin || RangeMode == XsdRangeBoth) && value < MinValue) {

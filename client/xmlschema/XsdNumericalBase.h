@@ -29,6 +29,8 @@ public:
     int FractionDigits = -1;
 
 protected:
+    // The defaults of the integer types: value and bounds 0, Coerce clear.
+    void SetIntegerDefaults();
     // Outside the range: with Coerce the bound replaces the value, else RaiseOutOfRange. Texts,
     // Booleans and empty values or bounds never compare, so never fail.
     virtual void CheckRange(Velmocommons::TMultiVar& value);

@@ -41,7 +41,8 @@ const Compiled& CompiledPattern(const std::string& pattern)
     PCRE2_SIZE errorOffset = 0;
     Compiled compiled;
     compiled.code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                      PCRE2_UTF | PCRE2_CASELESS | PCRE2_DOTALL, &errorCode, &errorOffset, nullptr));
+                                      PCRE2_UTF | PCRE2_CASELESS | PCRE2_DOTALL, &errorCode, &errorOffset,
+                                      nullptr));
     if (compiled.code)
         compiled.match.reset(pcre2_match_data_create_from_pattern(compiled.code.get(), nullptr));
     return cache.emplace(pattern, std::move(compiled)).first->second;
@@ -49,13 +50,14 @@ const Compiled& CompiledPattern(const std::string& pattern)
 
 } // namespace
 
-bool TXsdPattern::Matches(const std::string& pattern, std::string_view subject, std::vector<std::string>* groups)
+bool TXsdPattern::Matches(const std::string& pattern, std::string_view subject,
+                          std::vector<std::string>* groups)
 {
     const Compiled& compiled = CompiledPattern(pattern);
     if (!compiled.code || !compiled.match)
         return false;
-    const int result = pcre2_match(compiled.code.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                                   0, 0, compiled.match.get(), nullptr);
+    const int result = pcre2_match(compiled.code.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()),
+                                   subject.size(), 0, 0, compiled.match.get(), nullptr);
     if (result <= 0)
         return false;
     if (groups != nullptr) {

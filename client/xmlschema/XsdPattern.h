@@ -15,7 +15,8 @@ class TXsdPattern
 {
 public:
     // On a match, groups (when given) receive the whole match and then each group, in order.
-    static bool Matches(const std::string& pattern, std::string_view subject, std::vector<std::string>* groups);
+    static bool Matches(const std::string& pattern, std::string_view subject,
+                        std::vector<std::string>* groups);
 };
 
 } // namespace Xsd

@@ -1,6 +1,5 @@
 #include "client/xmlschema/XsdSequence.h"
 
-
 #include "foundation/XmlUtils.h"
 
 #include <algorithm>
@@ -36,7 +35,8 @@ bool TXsdSequence::Matches(const XmlElement& x) const
                 return false;
             continue;
         }
-        if (std::any_of(inputs.begin(), inputs.end(), [&](const XmlElement& e) { return child.IsNamed(e); })) {
+        if (std::any_of(inputs.begin(), inputs.end(),
+                        [&](const XmlElement& e) { return child.IsNamed(e); })) {
             ++found;
             continue;
         }

@@ -33,7 +33,10 @@ public:
     virtual std::string FormatValue(const Velmocommons::TMultiVar& value) const = 0;
     virtual int EnumCount() const { return static_cast<int>(Enumeration.size()); }
     virtual TXsdEnumeratedItem* EnumItem(int index) { return &Enumeration[static_cast<std::size_t>(index)]; }
-    const TXsdEnumeratedItem* EnumItem(int index) const { return &Enumeration[static_cast<std::size_t>(index)]; }
+    const TXsdEnumeratedItem* EnumItem(int index) const
+    {
+        return &Enumeration[static_cast<std::size_t>(index)];
+    }
 
     // False, storing nothing, when ReadOnly or a before-set handler refuses; otherwise true.
     virtual bool SetText(const std::string& text);
@@ -41,7 +44,8 @@ public:
     virtual bool SetValue(Velmocommons::TMultiVar value);
     virtual Velmocommons::TMultiVar GetValue() const { return Value; }
     virtual bool AssignValue(Velmocommons::TMultiVar value) { return SetValue(std::move(value)); }
-    virtual void AddEnumItem(Velmocommons::TMultiVar value, std::string label = {}, std::string description = {});
+    virtual void AddEnumItem(Velmocommons::TMultiVar value, std::string label = {},
+                             std::string description = {});
     // The first item equal to the value (the item on the left of the comparison); true when found.
     virtual bool RemoveEnumItem(const Velmocommons::TMultiVar& value);
     // These compare with the given value on the left.

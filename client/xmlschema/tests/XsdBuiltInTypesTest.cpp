@@ -137,7 +137,8 @@ TEST_P(BuiltInType, ReadsStoresAndWritesItsText)
         break;
     }
     const std::string stored = TXsdValue::TextOf(value.GetValue());
-    EXPECT_EQ(c.type == XsdDate || c.type == XsdDateTime ? (stored == "1899-12-30 00:00:00" ? "" : stored) : stored,
+    EXPECT_EQ(c.type == XsdDate || c.type == XsdDateTime ? (stored == "1899-12-30 00:00:00" ? "" : stored)
+                                                         : stored,
               c.stored);
     EXPECT_EQ(value.GetText(), c.written);
 }
@@ -155,9 +156,14 @@ TEST(BuiltInTypes, FactoryMakesEachBuiltInClassWithItsDefaults)
         bool coerce;
     };
     const Default defaults[] = {
-        {XsdToken, "", 255, true},      {XsdString, "", 65535, true},    {XsdDecimal, "0", -1, true},
-        {XsdInteger, "0", -1, false},   {XsdNonNegativeInteger, "0", -1, false},
-        {XsdByte, "0", -1, false},      {XsdBoolean, "false", -1, true}, {XsdGYear, "0000", -1, false},
+        {XsdToken, "", 255, true},
+        {XsdString, "", 65535, true},
+        {XsdDecimal, "0", -1, true},
+        {XsdInteger, "0", -1, false},
+        {XsdNonNegativeInteger, "0", -1, false},
+        {XsdByte, "0", -1, false},
+        {XsdBoolean, "false", -1, true},
+        {XsdGYear, "0000", -1, false},
     };
     for (const Default& d : defaults) {
         SCOPED_TRACE(d.type);

@@ -123,8 +123,8 @@ TEST(XsdDocument, PrefixedDocumentReadsAsTheUnprefixedOne)
 TEST(XsdDocument, ElementsOfAnotherNamespaceAreNotTaken)
 {
     // The seller's NIP in the order's namespace instead of the common one is not the NIP element.
-    const std::string document =
-        std::regex_replace(FilledOrderText(), std::regex("<etd:NIP>5260250274</etd:NIP>"), "<NIP>5260250274</NIP>");
+    const std::string document = std::regex_replace(
+        FilledOrderText(), std::regex("<etd:NIP>5260250274</etd:NIP>"), "<NIP>5260250274</NIP>");
     TOrderSchema schema;
     std::vector<std::string> missing;
     schema.OnMissingElement = [&](TXsdElement& element, bool& raise) {
@@ -150,8 +150,8 @@ TEST(XsdDocument, TextThatIsNotWellFormedGivesFalseAndLeavesTheTree)
 
 TEST(XsdDocument, MissingRequiredElementsRaiseOrReachTheEvent)
 {
-    const std::string document = Without(Without(FilledOrderText(), "<Number>FV/12/2026</Number>\r\n"),
-                                         "<Year>2026</Year>\r\n");
+    const std::string document =
+        Without(Without(FilledOrderText(), "<Number>FV/12/2026</Number>\r\n"), "<Year>2026</Year>\r\n");
     {
         TOrderSchema schema;
         EXPECT_THROW(schema.Initialize().LoadFromXml(document), ENoXsdElement);
@@ -212,7 +212,8 @@ TEST(XsdDocument, MissingRequiredAttributeRaisesOrReachesTheEvent)
 
 TEST(XsdDocument, InvalidValuesRaiseOrReachTheEvent)
 {
-    const std::string document = std::regex_replace(FilledOrderText(), std::regex("<Vat>zw</Vat>"), "<Vat>7</Vat>");
+    const std::string document =
+        std::regex_replace(FilledOrderText(), std::regex("<Vat>zw</Vat>"), "<Vat>7</Vat>");
     {
         TOrderSchema schema;
         EXPECT_THROW(schema.Initialize().LoadFromXml(document), EXsdValueOutOfRange);
@@ -274,8 +275,14 @@ TEST(XsdDocument, WritesDeclarationAndRootForAnEmptyDocument)
     class TEmpty : public TXsdStructure
     {
     public:
-        std::unique_ptr<TXsdValueFactory> CreateValueFactory() override { return std::make_unique<TXsdValueFactory>(); }
-        std::unique_ptr<TXsdDocument> CreateDocument() override { return std::make_unique<TXsdDocument>("Root", this); }
+        std::unique_ptr<TXsdValueFactory> CreateValueFactory() override
+        {
+            return std::make_unique<TXsdValueFactory>();
+        }
+        std::unique_ptr<TXsdDocument> CreateDocument() override
+        {
+            return std::make_unique<TXsdDocument>("Root", this);
+        }
     };
     TEmpty schema;
     schema.Initialize();

@@ -86,10 +86,11 @@ class THeader : public TXsdElement
 {
 public:
     THeader(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr)
-        : TXsdElement(parent, std::move(name), typeCode, structure), Number(Add<TXsdElement>("Number", DocumentNumberType)),
-          IssueDate(Add<TXsdElement>("IssueDate", XsdDate)), Created(Add<TXsdElement>("Created", XsdDateTime)),
-          SellerNip(Add<TXsdElement>("etd:NIP", NipType)), Kind(Mandatory(*AddAttribute("kind", KindType))),
-          Currency(*AddAttribute("currency", CurrencyType))
+        : TXsdElement(parent, std::move(name), typeCode, structure),
+          Number(Add<TXsdElement>("Number", DocumentNumberType)),
+          IssueDate(Add<TXsdElement>("IssueDate", XsdDate)),
+          Created(Add<TXsdElement>("Created", XsdDateTime)), SellerNip(Add<TXsdElement>("etd:NIP", NipType)),
+          Kind(Mandatory(*AddAttribute("kind", KindType))), Currency(*AddAttribute("currency", CurrencyType))
     {
     }
 
@@ -119,7 +120,8 @@ class TPerson : public TXsdSequence
 public:
     TPerson(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr)
         : TXsdSequence(parent, std::move(name), typeCode, structure),
-          FirstName(Add<TXsdElement>("FirstName", NameType)), LastName(Add<TXsdElement>("LastName", NameType)),
+          FirstName(Add<TXsdElement>("FirstName", NameType)),
+          LastName(Add<TXsdElement>("LastName", NameType)),
           Phone(Optional(Add<TXsdElement>("Phone", XsdToken)))
     {
     }
@@ -150,7 +152,8 @@ public:
     TLine(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr)
         : TXsdElement(parent, std::move(name), typeCode, structure), Name(Add<TXsdElement>("Name", NameType)),
           Quantity(Add<TXsdElement>("Quantity", QuantityType)), Price(Add<TXsdElement>("Price", AmountType)),
-          Vat(Add<TXsdElement>("Vat", VatRateType)), Discount(Optional(Add<TXsdElement>("Discount", XsdByte))),
+          Vat(Add<TXsdElement>("Vat", VatRateType)),
+          Discount(Optional(Add<TXsdElement>("Discount", XsdByte))),
           Number(Mandatory(*AddAttribute("nr", XsdNonNegativeInteger)))
     {
     }
@@ -167,8 +170,8 @@ class TPayment : public TXsdElement
 {
 public:
     TPayment(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr)
-        : TXsdElement(parent, std::move(name), typeCode, structure), Amount(Add<TXsdElement>("Amount", AmountType)),
-          Paid(Add<TXsdElement>("Paid", XsdBoolean))
+        : TXsdElement(parent, std::move(name), typeCode, structure),
+          Amount(Add<TXsdElement>("Amount", AmountType)), Paid(Add<TXsdElement>("Paid", XsdBoolean))
     {
     }
 
@@ -180,10 +183,11 @@ class TOrder : public TXsdDocument
 {
 public:
     TOrder(std::string name, TXsdStructure* structure)
-        : TXsdDocument(std::move(name), structure), Header(Add<THeader>("Header")), Buyer(Add<TBuyer>("Buyer")),
-          Lines(Add<TMultipliedXsdElement<TLine, 1, 10000>>("Line")),
-          Payments(Add<TXsdElementsListOf<TPayment>>("Payment")), Notes(Add<TXsdValuesList>("Note", XsdString)),
-          Year(Add<TXsdElement>("Year", XsdGYear)), Approved(Optional(Add<TXsdElement>("Approved", XsdBoolean)))
+        : TXsdDocument(std::move(name), structure), Header(Add<THeader>("Header")),
+          Buyer(Add<TBuyer>("Buyer")), Lines(Add<TMultipliedXsdElement<TLine, 1, 10000>>("Line")),
+          Payments(Add<TXsdElementsListOf<TPayment>>("Payment")),
+          Notes(Add<TXsdValuesList>("Note", XsdString)), Year(Add<TXsdElement>("Year", XsdGYear)),
+          Approved(Optional(Add<TXsdElement>("Approved", XsdBoolean)))
     {
     }
 

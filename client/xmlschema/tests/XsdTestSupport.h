@@ -31,7 +31,8 @@ inline std::string SchemaErrors(const std::string& text)
     xmlSchemaFreeParserCtxt(parser);
     if (schema == nullptr)
         return "the test schema does not parse";
-    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET);
+    xmlDocPtr doc =
+        xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET);
     if (doc == nullptr) {
         xmlSchemaFree(schema);
         return "the document does not parse";
@@ -57,7 +58,10 @@ public:
         factory->AddFactory(std::make_unique<TTestValueFactory>());
         return factory;
     }
-    std::unique_ptr<TXsdDocument> CreateDocument() override { return std::make_unique<TXsdDocument>("Root", this); }
+    std::unique_ptr<TXsdDocument> CreateDocument() override
+    {
+        return std::make_unique<TXsdDocument>("Root", this);
+    }
 };
 
 // Two lines, a buyer who is a person, two payments, two notes; the optional Approved left out.

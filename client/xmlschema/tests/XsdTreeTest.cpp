@@ -57,8 +57,9 @@ TEST_F(XsdTree, WritesRequiredOmittedNodesAndSkipsOptionalOnes)
     Mandatory(*tagged.AddAttribute("req", XsdString)).Omitted = true;
     tagged.AddAttribute("plain", XsdString)->Value->SetText("\"q\" & 'a'");
 
-    EXPECT_EQ(Inner(), (Lines{"<Required>r</Required>", "<NoValue></NoValue>", "<Parent>", "</Parent>",
-                              "<Tagged req=\"\" plain=\"&quot;q&quot; &amp; &apos;a&apos;\">a&lt;b</Tagged>"}));
+    EXPECT_EQ(Inner(),
+              (Lines{"<Required>r</Required>", "<NoValue></NoValue>", "<Parent>", "</Parent>",
+                     "<Tagged req=\"\" plain=\"&quot;q&quot; &amp; &apos;a&apos;\">a&lt;b</Tagged>"}));
 }
 
 TEST_F(XsdTree, WritesOnlyTheChosenAlternative)
@@ -168,8 +169,8 @@ TEST_F(XsdTree, ListsWriteTheirItemsWrappedOrNot)
     for (int i = 1; i <= 5; ++i)
         unwrapped.AddValue(i);
     EXPECT_TRUE(unwrapped.HasItems());
-    EXPECT_EQ(Inner(), (Lines{"<Pos>1</Pos>", "<Pos>2</Pos>", "<Pos>3</Pos>", "<Pos>4</Pos>", "<Pos>5</Pos>", "<Box>",
-                              "</Box>"}));
+    EXPECT_EQ(Inner(), (Lines{"<Pos>1</Pos>", "<Pos>2</Pos>", "<Pos>3</Pos>", "<Pos>4</Pos>", "<Pos>5</Pos>",
+                              "<Box>", "</Box>"}));
     unwrapped.Delete(0);
     unwrapped.Clear();
     EXPECT_FALSE(unwrapped.HasItems());

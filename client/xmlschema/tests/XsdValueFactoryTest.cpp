@@ -47,7 +47,8 @@ TEST(XsdValueFactory, BuiltInCodesMakeTheirClassesAndWinOverSubFactories)
 {
     int destroyed = 0;
     TXsdValueFactory composite;
-    ASSERT_TRUE(composite.AddFactory(std::make_unique<TCountingFactory>(std::vector<int>{1, 2, 200}, 7, &destroyed)));
+    ASSERT_TRUE(
+        composite.AddFactory(std::make_unique<TCountingFactory>(std::vector<int>{1, 2, 200}, 7, &destroyed)));
     TXsdElement owner(nullptr, "Owner", 0, nullptr);
     const std::pair<int, const std::type_info*> classes[] = {
         {XsdToken, &typeid(TXsdToken)},
@@ -116,7 +117,8 @@ TEST(XsdValueFactory, StructureDestroysTheTreeBeforeTheFactory)
     class TWatchingFactory : public TCountingFactory
     {
     public:
-        TWatchingFactory(int* destroyed, bool* seen) : TCountingFactory({}, 0, destroyed), m_destroyed(destroyed), m_seen(seen)
+        TWatchingFactory(int* destroyed, bool* seen)
+            : TCountingFactory({}, 0, destroyed), m_destroyed(destroyed), m_seen(seen)
         {
         }
         std::unique_ptr<TXsdValue> CreateValue(int typeCode, TXsdAtom* owner) override

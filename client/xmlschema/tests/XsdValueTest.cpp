@@ -94,9 +94,14 @@ TEST(XsdValue, MaxLengthCutsWholeCharactersOrRefuses)
         const char* stored; // nullptr: refused
     };
     const Case cases[] = {
-        {0, true, "abcdefgh", "abcdefgh"},   {-1, false, "abcdefgh", "abcdefgh"}, {5, true, "abcdefgh", "abcde"},
-        {5, false, "abcdefgh", nullptr},     {5, true, "żółćżółć", "żółćż"},      {5, false, "żółćż", "żółćż"},
-        {2, true, "€€€", "€€"},              {3, false, "ąęść", nullptr},
+        {0, true, "abcdefgh", "abcdefgh"},
+        {-1, false, "abcdefgh", "abcdefgh"},
+        {5, true, "abcdefgh", "abcde"},
+        {5, false, "abcdefgh", nullptr},
+        {5, true, "żółćżółć", "żółćż"},
+        {5, false, "żółćż", "żółćż"},
+        {2, true, "€€€", "€€"},
+        {3, false, "ąęść", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -171,7 +176,9 @@ TEST(XsdValue, ReadOnlyAndRefusingBeforeSetHandlersStoreNothing)
     EXPECT_EQ(leaf.Value.GetText(), "");
     EXPECT_TRUE(leaf.Value.SetValue(42));
     EXPECT_EQ(leaf.Value.GetText(), "42");
-    leaf.Schema.OnBeforeSetValue = [&](TXsdValue&, const TMultiVar& value, bool& allow) { allow = value == 7; };
+    leaf.Schema.OnBeforeSetValue = [&](TXsdValue&, const TMultiVar& value, bool& allow) {
+        allow = value == 7;
+    };
     EXPECT_FALSE(leaf.Value.AssignValue(8));
     EXPECT_TRUE(leaf.Value.AssignValue(7));
     EXPECT_EQ(leaf.Value.GetText(), "7");
@@ -188,10 +195,12 @@ TEST(XsdValue, DecimalDigitFacetsCheckOrRound)
         const char* written; // nullptr: refused as an invalid format
     };
     const Case cases[] = {
-        {5, -1, true, "123.456", nullptr}, {5, -1, true, "12.345", "12.345"},    {5, -1, true, "0.12345", "0.12345"},
-        {16, 2, true, "10.125", "10.13"},  {16, 2, true, "-10.125", "-10.13"},   {16, 2, true, "1.005", "1.01"},
-        {16, 2, false, "10.125", nullptr}, {16, 2, false, "10.12", "10.12"},     {-1, 2, true, "7", "7.00"},
-        {-1, -1, true, "0.125", "0.125"},  {16, 2, true, "2469.495", "2469.50"},
+        {5, -1, true, "123.456", nullptr},    {5, -1, true, "12.345", "12.345"},
+        {5, -1, true, "0.12345", "0.12345"},  {16, 2, true, "10.125", "10.13"},
+        {16, 2, true, "-10.125", "-10.13"},   {16, 2, true, "1.005", "1.01"},
+        {16, 2, false, "10.125", nullptr},    {16, 2, false, "10.12", "10.12"},
+        {-1, 2, true, "7", "7.00"},           {-1, -1, true, "0.125", "0.125"},
+        {16, 2, true, "2469.495", "2469.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);

@@ -93,8 +93,9 @@ TEST(XmlUtils, ReadsAttributesDecodedOrRaw)
 
 TEST(XmlUtils, NamesElementsAndAttributesByLocalNameAndNamespace)
 {
-    const XmlDocument doc = XmlDocument::Parse("<fa:Faktura xmlns:fa=\"urn:fa\" xmlns:x=\"urn:x\" a=\"1\" x:a=\"2\">"
-                                               "<fa:Wiersz/><Plain xmlns=\"urn:d\"/><None xmlns=\"\"/></fa:Faktura>");
+    const XmlDocument doc =
+        XmlDocument::Parse("<fa:Faktura xmlns:fa=\"urn:fa\" xmlns:x=\"urn:x\" a=\"1\" x:a=\"2\">"
+                           "<fa:Wiersz/><Plain xmlns=\"urn:d\"/><None xmlns=\"\"/></fa:Faktura>");
     const XmlElement root = doc.Root();
     EXPECT_EQ(root.LocalName(), "Faktura");
     EXPECT_EQ(root.NamespaceUri(), "urn:fa");
