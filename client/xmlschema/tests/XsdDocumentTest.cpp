@@ -141,7 +141,11 @@ TEST(XsdDocument, TextThatIsNotWellFormedGivesFalseAndLeavesTheTree)
     TOrder& order = static_cast<TOrder&>(schema.Initialize());
     FillOrder(order);
     const std::string before = Written(schema);
-    for (const char* text : {"", "<Order><Header></Order>", "<Order>", "not xml", "<a/><b/>"}) {
+    // Documents that declare entities are refused before anything outside the text could be read.
+    for (const char* text :
+         {"", "<Order><Header></Order>", "<Order>", "not xml", "<a/><b/>",
+          "<!DOCTYPE Order [<!ENTITY a \"x\">]><Order>&a;</Order>",
+          "<!DOCTYPE Order [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><Order>&e;</Order>"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(order.LoadFromXml(text));
     }
