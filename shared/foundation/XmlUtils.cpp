@@ -51,6 +51,11 @@ std::string FromXmlChars(const xmlChar* text)
     return text == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(text));
 }
 
+std::string_view CharsView(const xmlChar* text)
+{
+    return text == nullptr ? std::string_view() : std::string_view(reinterpret_cast<const char*>(text));
+}
+
 std::string QualifiedName(const xmlNs* ns, const xmlChar* name)
 {
     std::string result;
@@ -149,6 +154,28 @@ XmlAttribute XmlElement::Attribute(std::string_view name) const
         if (QualifiedName(attr->ns, attr->name) == name)
             return XmlAttribute(attr);
     return XmlAttribute();
+}
+
+XmlAttribute XmlElement::Attribute(std::string_view localName, std::string_view namespaceUri) const
+{
+    if (m_node == nullptr)
+        return XmlAttribute();
+    for (xmlAttr* attr = m_node->properties; attr != nullptr; attr = attr->next) {
+        const std::string_view uri = attr->ns != nullptr ? CharsView(attr->ns->href) : std::string_view();
+        if (CharsView(attr->name) == localName && uri == namespaceUri)
+            return XmlAttribute(attr);
+    }
+    return XmlAttribute();
+}
+
+std::string_view XmlElement::LocalName() const
+{
+    return m_node != nullptr ? CharsView(m_node->name) : std::string_view();
+}
+
+std::string_view XmlElement::NamespaceUri() const
+{
+    return m_node != nullptr && m_node->ns != nullptr ? CharsView(m_node->ns->href) : std::string_view();
 }
 
 std::string GetXmlContentText(XmlElement element, int index)

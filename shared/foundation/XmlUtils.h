@@ -53,6 +53,13 @@ public:
     int ContentCount() const;
     // Looked up by the name as written, prefix included; null when the element has none such.
     XmlAttribute Attribute(std::string_view name) const;
+    // Looked up by local name and namespace; an empty namespace means an attribute without prefix.
+    XmlAttribute Attribute(std::string_view localName, std::string_view namespaceUri) const;
+
+    // The tag without its prefix, and the namespace the element stands in (empty when none). Valid
+    // while the document lives; documents that write prefixes differently compare equal by these.
+    std::string_view LocalName() const;
+    std::string_view NamespaceUri() const;
 
 private:
     explicit XmlElement(_xmlNode* node) : m_node(node) {}

@@ -91,6 +91,27 @@ TEST(XmlUtils, ReadsAttributesDecodedOrRaw)
     EXPECT_EQ(GetXmlAttributeText(root.Attribute("missing"), false), "");
 }
 
+TEST(XmlUtils, NamesElementsAndAttributesByLocalNameAndNamespace)
+{
+    const XmlDocument doc =
+        XmlDocument::Parse("<fa:Faktura xmlns:fa=\"urn:fa\" xmlns:x=\"urn:x\" a=\"1\" x:a=\"2\">"
+                           "<fa:Wiersz/><Plain xmlns=\"urn:d\"/><None xmlns=\"\"/></fa:Faktura>");
+    const XmlElement root = doc.Root();
+    EXPECT_EQ(root.LocalName(), "Faktura");
+    EXPECT_EQ(root.NamespaceUri(), "urn:fa");
+    EXPECT_EQ(GetXmlAttributeText(root.Attribute("a", ""), false), "1");
+    EXPECT_EQ(GetXmlAttributeText(root.Attribute("a", "urn:x"), false), "2");
+    EXPECT_FALSE(root.Attribute("a", "urn:fa"));
+
+    const std::vector<XmlElement> children = root.ChildElements();
+    ASSERT_EQ(children.size(), 3U);
+    EXPECT_EQ(children[0].LocalName(), "Wiersz");
+    EXPECT_EQ(children[0].NamespaceUri(), "urn:fa");
+    EXPECT_EQ(children[1].NamespaceUri(), "urn:d");
+    EXPECT_EQ(children[2].NamespaceUri(), "");
+    EXPECT_EQ(XmlElement().LocalName(), "");
+}
+
 TEST(XmlUtils, ReadsTextsLargerThanTheParsersDefaultLimit)
 {
     std::string encoded;

@@ -1,0 +1,30 @@
+#pragma once
+
+// The lines a schema-bound tree writes: UTF-8 text, every line ended by CR LF, kept as one buffer so
+// that a large document costs one growing string instead of a string per line. Not thread-safe.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Xsd {
+
+class TXmlLineList
+{
+public:
+    // Adds a piece to the line being built; EndLine closes it.
+    void Append(std::string_view piece) { m_text.append(piece); }
+    void EndLine();
+    void Add(std::string_view line);
+
+    int Count() const { return m_count; }
+    std::vector<std::string> Lines() const;
+    // Every line followed by CR LF: the stored form of the document.
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+    int m_count = 0;
+};
+
+} // namespace Xsd

@@ -1,0 +1,111 @@
+#pragma once
+
+// A node of a schema-bound XML tree: an element, an attribute, a list, a sequence. A node owns its
+// typed value (created from its type code by the structure's value factory; none for type code 0)
+// and its children, which it destroys value first, then children in order. Nodes are made by their
+// parent (Add) and owned by it from then on. One tree belongs to one thread.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Velmocommons {
+class XmlElement;
+}
+
+namespace Xsd {
+
+class TXmlLineList;
+class TXsdDocument;
+class TXsdStructure;
+class TXsdValue;
+
+enum TXsdKind : int {
+    XsdKindElement = 1,
+    XsdKindAttribute = 2,
+    XsdKindElementsList = 3,
+    XsdKindValuesList = 4,
+    XsdKindSequence = 5,
+    XsdKindMultiplied = 6,
+};
+
+class TXsdAtom
+{
+public:
+    // structure: the owning structure; null takes the parent's.
+    TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure);
+    TXsdAtom(const TXsdAtom&) = delete;
+    TXsdAtom& operator=(const TXsdAtom&) = delete;
+    virtual ~TXsdAtom();
+
+    // Makes a node of class T with this node as parent and takes it as the last child.
+    template <class T, class... Args> T& Add(Args&&... args)
+    {
+        auto node = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T& result = *node;
+        AddChild(std::move(node));
+        return result;
+    }
+
+    // Appends the node unless a node owns it already (then the given pointer is only let go of).
+    virtual void AddChild(std::unique_ptr<TXsdAtom> node);
+    virtual int Kind() const = 0;
+    virtual int ElementCount() const;
+    virtual int ChildCount() const { return static_cast<int>(Children.size()); }
+    virtual TXsdAtom* Child(int index) const { return Children[static_cast<std::size_t>(index)].get(); }
+    // Qualified names from the root down, joined by "::", transparent nodes left out.
+    virtual std::string Path() const;
+    // The name with the document's prefix when the name has none and the document has one.
+    virtual std::string QualifiedName() const;
+    virtual std::string XmlName() const;
+    // The part before the last ":" of the trimmed name; empty without one.
+    virtual std::string PrefixOf(std::string_view name) const;
+    // Sets both labels that the preview windows show.
+    virtual void SetCaption(std::string caption);
+    void SetSecondCaption(std::string caption);
+    const std::string& Caption() const;
+    const std::string& SecondCaption() const;
+    virtual void WriteXml(TXmlLineList& lines) const = 0;
+    virtual void ReadXml(const Velmocommons::XmlElement& x) = 0;
+    virtual bool IsElement() const { return Kind() != XsdKindAttribute; }
+    virtual int IndexOfChild(const TXsdAtom* node) const;
+    virtual bool IsList() const = 0;
+    virtual bool HasItems() const = 0;
+    // Writes no tag of its own: its members stand in the parent's element.
+    virtual bool IsTransparent() const = 0;
+
+    TXsdDocument* RootDocument() const;
+    // True when the XML element x is this node's element: same local name, and the namespace that
+    // the name's prefix (or the default) stands for in the document's declarations.
+    bool IsNamed(const Velmocommons::XmlElement& x) const { return IsNamed(x, Name); }
+    // The same for another name given in this node's tree.
+    bool IsNamed(const Velmocommons::XmlElement& x, std::string_view name) const;
+
+    std::string Name;
+    TXsdAtom* const Parent;
+    TXsdStructure* const Structure;
+    std::unique_ptr<TXsdValue> Value;
+    std::vector<std::unique_ptr<TXsdAtom>> Children;
+    bool Omitted = false;
+    const int TypeCode;
+    // Set by the parent when it lists this node as an alternative of one of its choice groups.
+    bool InParentChoice = false;
+
+private:
+    struct TCaptions
+    {
+        std::string Caption;
+        std::string SecondCaption;
+    };
+
+    // Most nodes of a read document never get a label: kept only where one is set.
+    std::unique_ptr<TCaptions> m_captions;
+    // Held in a parent's Children: known without searching them, which large lists cannot afford.
+    bool m_owned = false;
+};
+
+// Text of a value escaped for element content and double-quoted attributes, appended to the line.
+void AppendEscaped(TXmlLineList& lines, std::string_view text);
+
+} // namespace Xsd
