@@ -12,8 +12,8 @@ namespace Velmoserver {
 struct THttpRequestInfo
 {
     std::string RemoteAddress;
-    // URL-encoded form fields: the query of the target, and the body when it is a form.
-    std::string QueryText;
+    // The URL-encoded form fields: the body of the POST when it is a form (fields in the URL are not
+    // taken, so that no password ends up in a URL).
     std::string FormBody;
 };
 
@@ -23,8 +23,10 @@ struct THttpResponseInfo
     std::string Content;
 };
 
-// The server's HTTP(S) listener: a pool of worker threads, each serving one keep-alive connection
-// at a time, that hands every GET or POST to the handler on the connection's worker.
+// The server's HTTP(S) listener: reads each request whole without tying up a thread (see
+// TEventListener), then hands every complete POST to the handler on one of WorkerCount worker
+// threads. Other methods, malformed or oversized heads and conflicting lengths get an HTTP error
+// without reaching the handler.
 class THttpListener
 {
 public:
@@ -37,7 +39,7 @@ public:
         std::filesystem::path PrivateKeyFile;
     };
 
-    // Connections served at the same time; more wait for a free worker.
+    // Requests handled at the same time; more complete requests wait for a free worker.
     static constexpr std::size_t WorkerCount = 64;
     // A larger request body is refused with 413 before the handler sees it.
     static constexpr std::size_t MaxRequestBytes = 32 * 1024 * 1024;
