@@ -128,7 +128,10 @@ THttpRequestParser::TResult THttpRequestParser::ParseHead(std::string_view head)
             return Fail(400);
         }
         const std::string_view value = Trimmed(line.substr(colon + 1));
-        if (!IsFieldValue(value) || ParseField(line.substr(0, colon), value) == TResult::Failed) {
+        if (!IsFieldValue(value)) {
+            return Fail(400);
+        }
+        if (ParseField(line.substr(0, colon), value) == TResult::Failed) {
             return TResult::Failed;
         }
     }
