@@ -215,3 +215,33 @@ TEST_F(KvServerConnections, KeptAliveConnectionsCarryPipelinedAndContinuedReques
     EXPECT_EQ(connection.ReadReply().Body, OkReply);
     EXPECT_TRUE(connection.ClosedWithin(5s));
 }
+
+TEST_F(KvServerConnections, LargeBodiesBeyondTheBudgetWaitThenGet503WhileSmallOnesGoOn)
+{
+    // Eight 32 MiB bodies announced and not sent hold the whole budget of bodies in flight.
+    std::vector<std::unique_ptr<TRawConnection>> holders;
+    for (int i = 0; i < 8; ++i) {
+        holders.push_back(std::make_unique<TRawConnection>(FServer->Port()));
+        ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\naction=2"));
+    }
+    std::this_thread::sleep_for(200ms);
+    const std::string large = Post("action=2&pad=" + std::string(1024 * 1024, 'x'));
+    struct Case
+    {
+        const char* name;
+        std::string request;
+        int status;
+    };
+    const Case cases[] = {{"small body", Post("action=2"), 200}, {"large body", large, 503}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRawConnection connection(FServer->Port());
+        ASSERT_TRUE(connection.Send(c.request));
+        EXPECT_EQ(connection.ReadReply(15s).Status, c.status);
+    }
+    // Once the budget is free again, the large body is read.
+    holders.clear();
+    TRawConnection connection(FServer->Port());
+    ASSERT_TRUE(connection.Send(large));
+    EXPECT_EQ(connection.ReadReply(15s).Body, OkReply);
+}
