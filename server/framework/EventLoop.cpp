@@ -82,6 +82,8 @@ struct TEventLoop::TConnection
     std::string Out;
     std::size_t Sent = 0;
     bool CloseAfterReply = false;
+    // The socket stirred while a worker had the request: the worker wakes the loop when done.
+    std::atomic<bool> Stirred = false;
 };
 
 TEventLoop::TEventLoop(TEventLoopShared& shared)
@@ -161,6 +163,8 @@ void TEventLoop::Loop()
                 const bool gone = (events[i].events & (EPOLLERR | EPOLLHUP)) != 0;
                 if (gone && (connection.State == TState::Budget || connection.State == TState::Writing)) {
                     Close(connection);
+                } else if (connection.State == TState::Processing) {
+                    connection.Stirred = true;
                 } else {
                     Advance(connection);
                 }
@@ -403,12 +407,16 @@ void TEventLoop::Dispatch(TConnection& connection)
     }
     connection.Body = std::string();
     const bool keepAlive = head.KeepAlive;
+    // The next request has come already (pipelined): the loop must look again once this one is done.
+    const bool pipelined = !connection.In.empty();
     connection.Parser.Reset();
     connection.State = TState::Processing;
+    connection.Stirred = false;
     ++FShared.InWorkers;
     // While the request is processed only its worker touches the socket: it writes the reply at once,
     // and this thread takes over what the client could not take yet.
-    FShared.Workers->Run([this, &stream = connection.Stream, id = connection.Id, keepAlive, job = std::move(job)]() mutable {
+    FShared.Workers->Run([this, &stream = connection.Stream, &stirred = connection.Stirred, id = connection.Id, keepAlive,
+                          pipelined, job = std::move(job)]() mutable {
         THttpResponseInfo response;
         int status = 200;
         try {
@@ -431,11 +439,18 @@ void TEventLoop::Dispatch(TConnection& connection)
         }
         const bool failed = io != TSocketStream::TIo::Done && io != TSocketStream::TIo::WantRead &&
                             io != TSocketStream::TIo::WantWrite;
+        const bool close = !keepAlive || status != 200;
+        const bool written = sent == reply.size();
         {
             const std::lock_guard lock(FCompletionMutex);
-            FCompletions.push_back({id, std::move(reply), sent, !keepAlive || status != 200, failed});
+            FCompletions.push_back({id, std::move(reply), sent, close, failed});
         }
-        Wake();
+        // A reply written whole on a kept connection needs nothing more of the loop until the client's
+        // next request stirs the socket; waking the loop now would cost a thread switch. Stirred is
+        // read after the completion is queued: the loop sets it before it takes the queue.
+        if (close || failed || !written || pipelined || stirred) {
+            Wake();
+        }
     });
 }
 

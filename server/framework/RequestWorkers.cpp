@@ -1,5 +1,7 @@
 #include "server/framework/RequestWorkers.h"
 
+#include <chrono>
+
 namespace Velmoserver {
 
 TRequestWorkers::TRequestWorkers(std::size_t count)
@@ -24,11 +26,16 @@ TRequestWorkers::~TRequestWorkers()
 
 void TRequestWorkers::Run(TJob job)
 {
+    bool wake;
     {
         const std::lock_guard lock(FMutex);
         FJobs.push_back(std::move(job));
+        FQueued = FJobs.size();
+        wake = FJobs.size() > FSpinning;
     }
-    FReady.notify_one();
+    if (wake) {
+        FReady.notify_one();
+    }
 }
 
 void TRequestWorkers::Serve()
@@ -37,12 +44,25 @@ void TRequestWorkers::Serve()
         TJob job;
         {
             std::unique_lock lock(FMutex);
+            // A worker that just finished looks for the next job a moment before it sleeps: waking a
+            // sleeping thread costs more than a request's own work.
+            if (FJobs.empty() && !FStopping && FSpinning < MaxSpinning) {
+                ++FSpinning;
+                lock.unlock();
+                const auto until = std::chrono::steady_clock::now() + SpinTime;
+                while (FQueued == 0 && !FStopping && std::chrono::steady_clock::now() < until) {
+                    std::this_thread::yield();
+                }
+                lock.lock();
+                --FSpinning;
+            }
             FReady.wait(lock, [this] { return FStopping || !FJobs.empty(); });
             if (FJobs.empty()) {
                 return;
             }
             job = std::move(FJobs.front());
             FJobs.pop_front();
+            FQueued = FJobs.size();
         }
         job();
     }

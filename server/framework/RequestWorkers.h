@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -29,10 +31,17 @@ public:
 private:
     void Serve();
 
+    // Workers that look for a job before they sleep, and for how long.
+    static constexpr std::size_t MaxSpinning = 2;
+    static constexpr std::chrono::microseconds SpinTime{200};
+
     std::mutex FMutex;
     std::condition_variable FReady;
     std::deque<TJob> FJobs;
-    bool FStopping = false;
+    // The queue's length, for the workers that look without the lock.
+    std::atomic<std::size_t> FQueued = 0;
+    std::size_t FSpinning = 0;
+    std::atomic<bool> FStopping = false;
     std::vector<std::thread> FThreads;
 };
 
