@@ -39,26 +39,8 @@ void BM_RequestBesideBadConnections(benchmark::State& state)
         state.SkipWithError("kvserver did not start");
         return;
     }
-    std::vector<std::unique_ptr<TRawConnection>> idle;
-    std::vector<std::unique_ptr<TRawConnection>> trickling;
-    for (int i = 0; i < state.range(0); ++i) {
-        idle.push_back(std::make_unique<TRawConnection>(server.Port()));
-    }
-    for (int i = 0; i < state.range(1); ++i) {
-        trickling.push_back(std::make_unique<TRawConnection>(server.Port()));
-        trickling.back()->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-    }
-    std::atomic<bool> done = false;
-    std::thread trickle([&] {
-        while (!done) {
-            for (const auto& connection : trickling) {
-                connection->Send("X-Slow: 1\r\n");
-            }
-            for (int i = 0; i < 10 && !done; ++i) {
-                std::this_thread::sleep_for(100ms);
-            }
-        }
-    });
+    const TBadConnections bad(server.Port(), static_cast<int>(state.range(0)),
+                              static_cast<int>(state.range(1)));
     double slowest = 0;
     for (auto _ : state) {
         TRawConnection client(server.Port());
@@ -73,8 +55,6 @@ void BM_RequestBesideBadConnections(benchmark::State& state)
         slowest = std::max(slowest, seconds);
         state.SetIterationTime(seconds);
     }
-    done = true;
-    trickle.join();
     state.counters["slowest_ms"] = slowest * 1000;
 }
 BENCHMARK(BM_RequestBesideBadConnections)
@@ -129,8 +109,10 @@ void BM_ParallelLargeBodies(benchmark::State& state)
     }
     state.counters["idle_MB"] = static_cast<double>(idleKb) / 1024;
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024;
-    state.counters["peak_per_body"] = static_cast<double>(peakKb - idleKb) * 1024 / (static_cast<double>(bodyBytes) * clients);
-    state.counters["settle_s"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - burstEnd).count();
+    state.counters["peak_per_body"] =
+        static_cast<double>(peakKb - idleKb) * 1024 / (static_cast<double>(bodyBytes) * clients);
+    state.counters["settle_s"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - burstEnd).count();
     state.counters["after_MB"] = static_cast<double>(afterKb) / 1024;
 }
 // One body alone (the cost of a request), eight at once, and eight one after another.

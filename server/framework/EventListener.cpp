@@ -28,8 +28,8 @@ std::size_t ConnectionCap()
         return TEventListener::MaxConnections;
     }
     const std::size_t files = limit.rlim_cur;
-    return std::min(TEventListener::MaxConnections, files > 2 * ReservedDescriptors ? files - ReservedDescriptors
-                                                                                       : files / 2);
+    return std::min(TEventListener::MaxConnections,
+                    files > 2 * ReservedDescriptors ? files - ReservedDescriptors : files / 2);
 }
 
 } // namespace
@@ -90,7 +90,8 @@ void TEventListener::Bind(const std::string& address, int port)
         throw Velmocommons::Exception("Cannot bind " + where + ": " + ::gai_strerror(resolved));
     }
     int error = 0;
-    for (const addrinfo* candidate = found; candidate && FShared.ListenFd < 0; candidate = candidate->ai_next) {
+    for (const addrinfo* candidate = found; candidate && FShared.ListenFd < 0;
+         candidate = candidate->ai_next) {
         const int fd = ::socket(candidate->ai_family, candidate->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                                 candidate->ai_protocol);
         const int yes = 1;

@@ -49,10 +49,17 @@ std::string AddressText(const sockaddr_storage& address)
 
 // Whether a body or reply started at started has moved fewer bytes than the slowest rate allowed,
 // after a grace of HeadSeconds.
-bool FallsBehind(std::chrono::steady_clock::time_point started, std::size_t bytes, std::chrono::steady_clock::time_point now)
+bool FallsBehind(std::chrono::steady_clock::time_point started, std::size_t bytes,
+                 std::chrono::steady_clock::time_point now)
 {
     const double seconds = std::chrono::duration<double>(now - started).count() - TEventListener::HeadSeconds;
     return seconds > 0 && static_cast<double>(bytes) < seconds * TEventListener::MinBytesPerSecond;
+}
+
+// The socket cannot go on now and will say when it can (the connection is registered edge-triggered).
+bool MustWait(TSocketStream::TIo io)
+{
+    return io == TSocketStream::TIo::WantRead || io == TSocketStream::TIo::WantWrite;
 }
 
 } // namespace
@@ -87,8 +94,8 @@ struct TEventLoop::TConnection
 };
 
 TEventLoop::TEventLoop(TEventLoopShared& shared)
-    : FShared(shared), FEpollFd(::epoll_create1(EPOLL_CLOEXEC)), FWakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      FBuffer(ReadChunk)
+    : FShared(shared), FEpollFd(::epoll_create1(EPOLL_CLOEXEC)),
+      FWakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), FBuffer(ReadChunk)
 {
     if (FEpollFd < 0 || FWakeFd < 0) {
         const int error = errno;
@@ -173,7 +180,8 @@ void TEventLoop::Loop()
         std::vector<std::uint64_t> resumed;
         resumed.swap(FResume);
         for (const std::uint64_t id : resumed) {
-            if (const auto found = FConnections.find(id); found != FConnections.end() && !found->second->Closed) {
+            if (const auto found = FConnections.find(id);
+                found != FConnections.end() && !found->second->Closed) {
                 Advance(*found->second);
             }
         }
@@ -220,7 +228,9 @@ void TEventLoop::Accept()
         const std::uint64_t id = FNextId++;
         auto connection = std::make_unique<TConnection>(id, fd, ssl, AddressText(address), FShared.Limits);
         connection->State = FShared.Tls ? TState::Handshake : TState::Idle;
-        connection->Deadline = TClock::now() + std::chrono::seconds(FShared.Tls ? TEventListener::HeadSeconds : TEventListener::IdleSeconds);
+        connection->Deadline =
+            TClock::now() +
+            std::chrono::seconds(FShared.Tls ? TEventListener::HeadSeconds : TEventListener::IdleSeconds);
         // Edge-triggered, once for the connection's life: every state reads or writes until the socket
         // would block, and a state that waits (for a worker, for the budget) tries again when it ends.
         epoll_event event{};
@@ -260,15 +270,11 @@ void TEventLoop::Advance(TConnection& connection)
 
 void TEventLoop::Handshake(TConnection& connection)
 {
-    switch (connection.Stream.Handshake()) {
-    case TSocketStream::TIo::Done:
+    const TSocketStream::TIo io = connection.Stream.Handshake();
+    if (io == TSocketStream::TIo::Done) {
         connection.State = TState::Idle;
         connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::IdleSeconds);
-        break;
-    case TSocketStream::TIo::WantRead:
-    case TSocketStream::TIo::WantWrite:
-        break;
-    default:
+    } else if (!MustWait(io)) {
         Close(connection);
     }
 }
@@ -287,15 +293,12 @@ void TEventLoop::ReadRequest(TConnection& connection)
             return;
         }
         std::size_t got = 0;
-        switch (connection.Stream.Read(FBuffer.data(), FBuffer.size(), got)) {
-        case TSocketStream::TIo::Done:
-            break;
-        case TSocketStream::TIo::WantRead:
-        case TSocketStream::TIo::WantWrite:
-            return;
-        default:
-            // The peer ended the stream: whatever it had not sent whole is dropped.
-            Close(connection);
+        const TSocketStream::TIo io = connection.Stream.Read(FBuffer.data(), FBuffer.size(), got);
+        if (io != TSocketStream::TIo::Done) {
+            // When the peer ended the stream, whatever it had not sent whole is dropped.
+            if (!MustWait(io)) {
+                Close(connection);
+            }
             return;
         }
         const std::string_view received(FBuffer.data(), got);
@@ -415,8 +418,8 @@ void TEventLoop::Dispatch(TConnection& connection)
     ++FShared.InWorkers;
     // While the request is processed only its worker touches the socket: it writes the reply at once,
     // and this thread takes over what the client could not take yet.
-    FShared.Workers->Run([this, &stream = connection.Stream, &stirred = connection.Stirred, id = connection.Id, keepAlive,
-                          pipelined, job = std::move(job)]() mutable {
+    FShared.Workers->Run([this, &stream = connection.Stream, &stirred = connection.Stirred,
+                          id = connection.Id, keepAlive, pipelined, job = std::move(job)]() mutable {
         THttpResponseInfo response;
         int status = 200;
         try {
@@ -437,8 +440,7 @@ void TEventLoop::Dispatch(TConnection& connection)
             io = stream.Write(reply.data() + sent, reply.size() - sent, done);
             sent += done;
         }
-        const bool failed = io != TSocketStream::TIo::Done && io != TSocketStream::TIo::WantRead &&
-                            io != TSocketStream::TIo::WantWrite;
+        const bool failed = io != TSocketStream::TIo::Done && !MustWait(io);
         const bool close = !keepAlive || status != 200;
         const bool written = sent == reply.size();
         {
@@ -500,16 +502,13 @@ void TEventLoop::WriteReply(TConnection& connection)
 {
     while (connection.Sent < connection.Out.size()) {
         std::size_t done = 0;
-        switch (connection.Stream.Write(connection.Out.data() + connection.Sent,
-                                        connection.Out.size() - connection.Sent, done)) {
-        case TSocketStream::TIo::Done:
-            connection.Sent += done;
-            break;
-        case TSocketStream::TIo::WantRead:
-        case TSocketStream::TIo::WantWrite:
-            return;
-        default:
-            Close(connection);
+        const TSocketStream::TIo io = connection.Stream.Write(connection.Out.data() + connection.Sent,
+                                                              connection.Out.size() - connection.Sent, done);
+        connection.Sent += done;
+        if (io != TSocketStream::TIo::Done) {
+            if (!MustWait(io)) {
+                Close(connection);
+            }
             return;
         }
     }

@@ -69,8 +69,8 @@ THttpRequestParser::TResult THttpRequestParser::Parse(std::string_view received)
     }
     std::size_t end = 0;
     for (std::size_t i = std::max(FScanned, start + 1); i < received.size() && end == 0; ++i) {
-        if (received[i] == '\n' &&
-            (received[i - 1] == '\n' || (received[i - 1] == '\r' && i >= start + 2 && received[i - 2] == '\n'))) {
+        if (received[i] == '\n' && (received[i - 1] == '\n' ||
+                                    (received[i - 1] == '\r' && i >= start + 2 && received[i - 2] == '\n'))) {
             end = i + 1;
         }
     }

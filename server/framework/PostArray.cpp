@@ -44,7 +44,8 @@ std::string DecodeFormText(std::string_view text)
     decoded.reserve(text.size());
     while (!text.empty()) {
         // Runs of plain bytes are copied whole: a form may carry tens of megabytes.
-        const auto special = std::find_if(text.begin(), text.end(), [](char c) { return c == '+' || c == '%'; });
+        const auto special =
+            std::find_if(text.begin(), text.end(), [](char c) { return c == '+' || c == '%'; });
         const auto plain = static_cast<std::size_t>(special - text.begin());
         decoded.append(text.substr(0, plain));
         text.remove_prefix(plain);

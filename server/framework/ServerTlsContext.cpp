@@ -35,19 +35,20 @@ TServerTlsContext::TServerTlsContext(const std::filesystem::path& certificateFil
     : FContext(SSL_CTX_new(TLS_server_method()))
 {
     ERR_clear_error();
-    const bool loaded = FContext && SSL_CTX_set_min_proto_version(FContext, TLS1_2_VERSION) == 1 &&
-                        SSL_CTX_set_cipher_list(FContext, Tls12Suites) == 1 &&
-                        SSL_CTX_use_certificate_chain_file(FContext, certificateFile.c_str()) == 1 &&
-                        SSL_CTX_use_PrivateKey_file(FContext, privateKeyFile.c_str(), SSL_FILETYPE_PEM) == 1 &&
-                        SSL_CTX_check_private_key(FContext) == 1;
+    const bool loaded =
+        FContext && SSL_CTX_set_min_proto_version(FContext, TLS1_2_VERSION) == 1 &&
+        SSL_CTX_set_cipher_list(FContext, Tls12Suites) == 1 &&
+        SSL_CTX_use_certificate_chain_file(FContext, certificateFile.c_str()) == 1 &&
+        SSL_CTX_use_PrivateKey_file(FContext, privateKeyFile.c_str(), SSL_FILETYPE_PEM) == 1 &&
+        SSL_CTX_check_private_key(FContext) == 1;
     if (!loaded) {
         const std::string failure = OpenSslErrors();
         SSL_CTX_free(FContext);
         throw Velmocommons::Exception("Unable to load the TLS certificate " + certificateFile.string() +
                                       " and key " + privateKeyFile.string() + ": " + failure);
     }
-    SSL_CTX_set_options(FContext, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION |
-                                      SSL_OP_CIPHER_SERVER_PREFERENCE);
+    SSL_CTX_set_options(FContext,
+                        SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
 }
 
 TServerTlsContext::~TServerTlsContext()

@@ -17,7 +17,8 @@ class TServerTlsContext
 public:
     // Velmocommons::Exception naming both files when the certificate chain (PEM) or the private key
     // cannot be loaded or do not match.
-    TServerTlsContext(const std::filesystem::path& certificateFile, const std::filesystem::path& privateKeyFile);
+    TServerTlsContext(const std::filesystem::path& certificateFile,
+                      const std::filesystem::path& privateKeyFile);
     ~TServerTlsContext();
     TServerTlsContext(const TServerTlsContext&) = delete;
     TServerTlsContext& operator=(const TServerTlsContext&) = delete;

@@ -21,8 +21,8 @@ const std::string OkReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n"
 
 std::string Post(const std::string& body, const std::string& fields = "")
 {
-    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" + fields +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+           fields + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 std::string ManyFields(int count)
@@ -62,38 +62,18 @@ TEST_F(KvServerConnections, ANormalRequestIsAnsweredWhileBadConnectionsAreOpen)
         int idle;
         int trickling;
     };
-    const Case cases[] = {{"2,000 idle", 2000, 0}, {"500 trickling", 0, 500}, {"2,000 idle, 500 trickling", 2000, 500}};
+    const Case cases[] = {
+        {"2,000 idle", 2000, 0}, {"500 trickling", 0, 500}, {"2,000 idle, 500 trickling", 2000, 500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::unique_ptr<TRawConnection>> idle;
-        std::vector<std::unique_ptr<TRawConnection>> trickling;
-        for (int i = 0; i < c.idle; ++i) {
-            idle.push_back(std::make_unique<TRawConnection>(FServer->Port()));
-            ASSERT_TRUE(idle.back()->Connected());
-        }
-        for (int i = 0; i < c.trickling; ++i) {
-            trickling.push_back(std::make_unique<TRawConnection>(FServer->Port()));
-            ASSERT_TRUE(trickling.back()->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
-        }
-        std::atomic<bool> done = false;
-        std::thread trickle([&] {
-            while (!done) {
-                for (const auto& connection : trickling) {
-                    connection->Send("X-Slow: 1\r\n");
-                }
-                for (int i = 0; i < 10 && !done; ++i) {
-                    std::this_thread::sleep_for(100ms);
-                }
-            }
-        });
+        const TBadConnections bad(FServer->Port(), c.idle, c.trickling);
+        ASSERT_TRUE(bad.Connected());
         TRawConnection client(FServer->Port());
         const auto sent = std::chrono::steady_clock::now();
         ASSERT_TRUE(client.Send(Post("action=2")));
         // Generous for a busy machine; the aim is one second, measured by the connection benchmark.
         const THttpReply reply = client.ReadReply(5s);
         const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
-        done = true;
-        trickle.join();
         EXPECT_EQ(reply.Status, 200) << took << " s";
         EXPECT_EQ(reply.Body, OkReply);
         std::cout << c.name << ": answered in " << took * 1000 << " ms\n";
@@ -168,14 +148,16 @@ TEST_F(KvServerConnections, RequestsOutsideTheProtocolGetAnHttpError)
         {"PUT", "PUT / HTTP/1.1\r\nContent-Length: 8\r\n\r\naction=2", 405, ""},
         {"two equal lengths", Post("action=2", "Content-Length: 8\r\n"), 400, ""},
         {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 8\r\n\r\naction=2", 400, ""},
-        {"chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\naction=2\r\n0\r\n\r\n", 411, ""},
+        {"chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\naction=2\r\n0\r\n\r\n", 411,
+         ""},
         {"101 header fields", Post("action=2", ManyFields(98)), 431, ""},
         {"20,000 header fields", Post("action=2", ManyFields(20000)), 431, ""},
         {"long URL", "POST /" + std::string(9000, 'a') + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 414, ""},
         {"body over 32 MiB", "POST / HTTP/1.1\r\nContent-Length: 33554433\r\n\r\naction=2", 413, ""},
         {"HTTP/2.0", "POST / HTTP/2.0\r\nContent-Length: 8\r\n\r\naction=2", 505, ""},
         {"range ignored", Post("action=2", "Range: bytes=0-3\r\n"), 200, OkReply},
-        {"fields in the URL ignored", "POST /?action=2 HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 200, "FAIL\r\n7\r\n"},
+        {"fields in the URL ignored", "POST /?action=2 HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 200,
+         "FAIL\r\n7\r\n"},
         {"100 header fields", Post("action=2", ManyFields(97)), 200, OkReply},
     };
     for (const Case& c : cases) {

@@ -13,10 +13,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -46,11 +49,13 @@ public:
     // with further lines of section HTTPSERVER; Port() is 0 when it did not come up within 10 s.
     TKvServerRunner(const std::filesystem::path& program, const std::string& name,
                     const std::string& httpServer = "")
-        : FFolder(std::filesystem::temp_directory_path() / ("kv-run-" + std::to_string(::getpid()) + "-" + name))
+        : FFolder(std::filesystem::temp_directory_path() /
+                  ("kv-run-" + std::to_string(::getpid()) + "-" + name))
     {
         std::filesystem::remove_all(FFolder);
         std::filesystem::create_directories(FFolder);
-        std::ofstream(FFolder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n" << httpServer;
+        std::ofstream(FFolder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n"
+                                                << httpServer;
         const std::string folder = FFolder.string();
         std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
                                 const_cast<char*>(folder.c_str()), nullptr};
@@ -201,7 +206,8 @@ private:
     // False at the end of the stream, on an error or once the time is up (FTimedOut).
     bool Receive(std::chrono::steady_clock::time_point end)
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         pollfd ready{FFd, POLLIN, 0};
         FTimedOut = left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0;
         if (FTimedOut) {
@@ -219,6 +225,54 @@ private:
     int FFd;
     std::string FReceived;
     bool FTimedOut = false;
+};
+
+// Connections that hold a server busy without a request: some send nothing, some a request head
+// that never ends, a header line every second, until destroyed.
+class TBadConnections
+{
+public:
+    TBadConnections(int port, int idle, int trickling)
+    {
+        for (int i = 0; i < idle; ++i) {
+            FIdle.push_back(std::make_unique<TRawConnection>(port));
+        }
+        for (int i = 0; i < trickling; ++i) {
+            FTrickling.push_back(std::make_unique<TRawConnection>(port));
+            FTrickling.back()->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+        FThread = std::thread([this] {
+            while (!FDone) {
+                for (const auto& connection : FTrickling) {
+                    connection->Send("X-Slow: 1\r\n");
+                }
+                for (int i = 0; i < 10 && !FDone; ++i) {
+                    std::this_thread::sleep_for(100ms);
+                }
+            }
+        });
+    }
+    ~TBadConnections()
+    {
+        FDone = true;
+        FThread.join();
+    }
+    TBadConnections(const TBadConnections&) = delete;
+    TBadConnections& operator=(const TBadConnections&) = delete;
+
+    // Whether every connection was made.
+    bool Connected() const
+    {
+        const auto made = [](const auto& connection) { return connection->Connected(); };
+        return std::all_of(FIdle.begin(), FIdle.end(), made) &&
+               std::all_of(FTrickling.begin(), FTrickling.end(), made);
+    }
+
+private:
+    std::vector<std::unique_ptr<TRawConnection>> FIdle;
+    std::vector<std::unique_ptr<TRawConnection>> FTrickling;
+    std::atomic<bool> FDone = false;
+    std::thread FThread;
 };
 
 } // namespace KvServerTest
