@@ -50,8 +50,11 @@ public:
     THttpListener& operator=(const THttpListener&) = delete;
 
     // Binds and starts serving; port 0 takes a free port. With tls the listener speaks TLS 1.2 or
-    // newer only. Velmocommons::Exception when the certificate or key cannot be loaded or the
-    // address cannot be bound; the listener then stays inactive.
+    // newer with forward-secret, authenticated suites only (TServerTlsContext). Velmocommons::Exception
+    // when the certificate or key cannot be loaded or the address cannot be bound; the listener then
+    // stays inactive. For the whole process: raises the open-file limit to the hard limit (thousands
+    // of connections) and has large memory blocks mapped on their own, so that they go back to the
+    // system when freed; SIGPIPE is ignored.
     void Start(const std::string& address, int port, const TTlsFiles* tls);
     // Closes the socket and waits for the requests under way.
     void Stop();
