@@ -157,7 +157,7 @@ struct TSelectBench
     // The request as the listener hands it to the server, without the socket.
     std::string SelectInProcess(std::int64_t rows)
     {
-        const THttpRequestInfo request{"127.0.0.1", {}, SelectForm(rows, SessionId)};
+        const THttpRequestInfo request{"127.0.0.1", SelectForm(rows, SessionId)};
         THttpResponseInfo response;
         Server.OnCommandGet(request, response);
         return std::move(response.Content);

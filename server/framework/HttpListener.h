@@ -12,8 +12,8 @@ namespace Velmoserver {
 struct THttpRequestInfo
 {
     std::string RemoteAddress;
-    // URL-encoded form fields: the query of the target, and the body when it is a form.
-    std::string QueryText;
+    // The URL-encoded form fields: the body of the POST when it is a form (fields in the URL are not
+    // taken, so that no password ends up in a URL).
     std::string FormBody;
 };
 
@@ -23,8 +23,10 @@ struct THttpResponseInfo
     std::string Content;
 };
 
-// The server's HTTP(S) listener: a pool of worker threads, each serving one keep-alive connection
-// at a time, that hands every GET or POST to the handler on the connection's worker.
+// The server's HTTP(S) listener: reads each request whole without tying up a thread (see
+// TEventListener), then hands every complete POST to the handler on one of WorkerCount worker
+// threads. Other methods, malformed or oversized heads and conflicting lengths get an HTTP error
+// without reaching the handler.
 class THttpListener
 {
 public:
@@ -37,7 +39,7 @@ public:
         std::filesystem::path PrivateKeyFile;
     };
 
-    // Connections served at the same time; more wait for a free worker.
+    // Requests handled at the same time; more complete requests wait for a free worker.
     static constexpr std::size_t WorkerCount = 64;
     // A larger request body is refused with 413 before the handler sees it.
     static constexpr std::size_t MaxRequestBytes = 32 * 1024 * 1024;
@@ -48,8 +50,11 @@ public:
     THttpListener& operator=(const THttpListener&) = delete;
 
     // Binds and starts serving; port 0 takes a free port. With tls the listener speaks TLS 1.2 or
-    // newer only. Velmocommons::Exception when the certificate or key cannot be loaded or the
-    // address cannot be bound; the listener then stays inactive.
+    // newer with forward-secret, authenticated suites only (TServerTlsContext). Velmocommons::Exception
+    // when the certificate or key cannot be loaded or the address cannot be bound; the listener then
+    // stays inactive. For the whole process: raises the open-file limit to the hard limit (thousands
+    // of connections) and has large memory blocks mapped on their own, so that they go back to the
+    // system when freed; SIGPIPE is ignored.
     void Start(const std::string& address, int port, const TTlsFiles* tls);
     // Closes the socket and waits for the requests under way.
     void Stop();

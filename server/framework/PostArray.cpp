@@ -42,16 +42,25 @@ std::string DecodeFormText(std::string_view text)
 {
     std::string decoded;
     decoded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
+    while (!text.empty()) {
+        // Runs of plain bytes are copied whole: a form may carry tens of megabytes.
+        const auto special =
+            std::find_if(text.begin(), text.end(), [](char c) { return c == '+' || c == '%'; });
+        const auto plain = static_cast<std::size_t>(special - text.begin());
+        decoded.append(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) {
+            break;
+        }
+        if (text[0] == '+') {
             decoded += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-                   HexDigit(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
+            text.remove_prefix(1);
+        } else if (text.size() >= 3 && HexDigit(text[1]) >= 0 && HexDigit(text[2]) >= 0) {
+            decoded += static_cast<char>(HexDigit(text[1]) * 16 + HexDigit(text[2]));
+            text.remove_prefix(3);
         } else {
-            decoded += c;
+            decoded += '%';
+            text.remove_prefix(1);
         }
     }
     return decoded;

@@ -87,7 +87,6 @@ void TVelmoServerThread::ProcessRequest()
 void TVelmoServerThread::Dispatch()
 {
     // Values are decoded here once; the field array decodes nothing more.
-    FFields.LoadFromForm(FRequest->QueryText);
     FFields.LoadFromForm(FRequest->FormBody);
     Session().OpenFromRequest();
     SelectClientLanguage();

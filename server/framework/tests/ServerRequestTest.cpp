@@ -303,14 +303,17 @@ TEST_F(ServerRequests, ARequestBodyOverTheLimitIsRefused)
     EXPECT_EQ(CheckedReply(PostLines("action=2")), std::vector<std::string>{"OK"});
 }
 
-TEST_F(ServerRequests, QueryFieldsAndFormFieldsAreBothRead)
+TEST_F(ServerRequests, FieldsComeOnlyFromTheBodyOfAPost)
 {
     httplib::Client client("127.0.0.1", FServer->ListeningPort());
+    // A field in the URL is not read: the request has no action.
     const httplib::Result result =
         client.Post("/?action=2", "clientlang=en", "application/x-www-form-urlencoded");
     ASSERT_TRUE(result);
-    EXPECT_EQ(CheckedReply(BodyLines(result->body)), std::vector<std::string>{"OK"});
+    EXPECT_EQ(CheckedReply(BodyLines(result->body)), Fail(7, "Invalid request."));
+    // Other methods run no action.
     const httplib::Result get = client.Get("/?action=3&clientlang=en");
     ASSERT_TRUE(get);
-    EXPECT_EQ(CheckedReply(BodyLines(get->body)), Fail(1, "The user is not logged in."));
+    EXPECT_EQ(get->status, 405);
+    EXPECT_EQ(get->body, "");
 }

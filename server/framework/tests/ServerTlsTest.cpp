@@ -33,10 +33,12 @@ void WritePem(const std::filesystem::path& path, auto write)
     std::fclose(file);
 }
 
-// A self-signed certificate for 127.0.0.1 (EC P-256, valid for a day) and its key, as PEM files.
-void MakeCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile)
+// A self-signed certificate for 127.0.0.1 (EC P-256 or RSA 2048, valid for a day) and its key, as
+// PEM files.
+void MakeCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
+                     bool rsa = false)
 {
-    const TKey key(EVP_EC_gen("P-256"));
+    const TKey key(rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256"));
     ASSERT_TRUE(key);
     const TCertificate certificate(X509_new());
     X509_set_version(certificate.get(), 2);
@@ -62,13 +64,15 @@ void MakeCertificate(const std::filesystem::path& certificateFile, const std::fi
     });
 }
 
-// The protocol version a client limited to min..max negotiates with the server; 0 when refused.
-int NegotiatedVersion(int port, int minVersion, int maxVersion)
+// The protocol version and suite a client limited to min..max and to the TLS 1.2 suites negotiates
+// with the server; 0 and "" when refused.
+std::pair<int, std::string> Negotiated(int port, int minVersion, int maxVersion,
+                                       const char* suites = "DEFAULT@SECLEVEL=0")
 {
     const std::unique_ptr<SSL_CTX, TFree<SSL_CTX, SSL_CTX_free>> context(SSL_CTX_new(TLS_client_method()));
-    // Let the client offer old versions at all, so that only the server can refuse them.
+    // Let the client offer old versions and suites at all, so that only the server can refuse them.
     SSL_CTX_set_security_level(context.get(), 0);
-    SSL_CTX_set_cipher_list(context.get(), "DEFAULT@SECLEVEL=0");
+    SSL_CTX_set_cipher_list(context.get(), suites);
     SSL_CTX_set_min_proto_version(context.get(), minVersion);
     SSL_CTX_set_max_proto_version(context.get(), maxVersion);
     const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -76,19 +80,24 @@ int NegotiatedVersion(int port, int minVersion, int maxVersion)
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int version = 0;
+    std::pair<int, std::string> negotiated{0, ""};
     if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         SSL* ssl = SSL_new(context.get());
         SSL_set_fd(ssl, sock);
         if (SSL_connect(ssl) == 1) {
-            version = SSL_version(ssl);
+            negotiated = {SSL_version(ssl), SSL_get_cipher_name(ssl)};
             SSL_shutdown(ssl);
         }
         SSL_free(ssl);
     }
     ::close(sock);
     ERR_clear_error();
-    return version;
+    return negotiated;
+}
+
+int NegotiatedVersion(int port, int minVersion, int maxVersion)
+{
+    return Negotiated(port, minVersion, maxVersion).first;
 }
 
 class ServerTls : public ServerFixture
@@ -177,5 +186,44 @@ TEST_F(ServerTls, RefusesToStartWithoutALoadableCertificate)
         EXPECT_NE(log.find("[error] Unable to start server on port 0. " + c.logged), std::string::npos)
             << log;
         EXPECT_EQ(log.find("Server up on port"), std::string::npos) << log;
+    }
+}
+
+// Before, TLS 1.2 also agreed on suites without forward secrecy (RSA key exchange) and on CBC-SHA1.
+TEST_F(ServerTls, OffersForwardSecretAuthenticatedSuitesOnly)
+{
+    struct Case
+    {
+        bool rsa;
+        const char* suites;
+        // The suite agreed on; empty when the server refuses the client.
+        std::string agreed;
+    };
+    const Case cases[] = {
+        {false, "ECDHE-ECDSA-AES128-SHA:ECDHE-ECDSA-AES256-SHA", ""},
+        {false, "ECDHE-ECDSA-AES128-SHA256:ECDHE-ECDSA-AES256-SHA384", ""},
+        {false, "ECDHE-ECDSA-AES128-GCM-SHA256", "ECDHE-ECDSA-AES128-GCM-SHA256"},
+        {false, "ECDHE-ECDSA-CHACHA20-POLY1305", "ECDHE-ECDSA-CHACHA20-POLY1305"},
+        {true, "AES128-GCM-SHA256:AES256-GCM-SHA384:AES128-SHA:AES256-SHA256", ""},
+        {true, "DHE-RSA-AES128-GCM-SHA256:DHE-RSA-AES256-SHA", ""},
+        {true, "ECDHE-RSA-AES128-SHA:ECDHE-RSA-AES256-SHA384", ""},
+        {true, "ECDHE-RSA-AES256-GCM-SHA384", "ECDHE-RSA-AES256-GCM-SHA384"},
+    };
+    for (const bool rsa : {false, true}) {
+        if (rsa) {
+            FServer.reset();
+            MakeCertificate(FFolder / "tls" / "cert.pem", FFolder / "tls" / "key.pem", true);
+            StartServer();
+        }
+        for (const Case& c : cases) {
+            if (c.rsa != rsa) {
+                continue;
+            }
+            SCOPED_TRACE(c.suites);
+            EXPECT_EQ(Negotiated(FServer->ListeningPort(), TLS1_2_VERSION, TLS1_2_VERSION, c.suites).second,
+                      c.agreed);
+        }
+        // TLS 1.3 keeps its own suites, all of them forward secret and authenticated.
+        EXPECT_EQ(Negotiated(FServer->ListeningPort(), TLS1_3_VERSION, TLS1_3_VERSION).first, TLS1_3_VERSION);
     }
 }

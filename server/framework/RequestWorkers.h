@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Velmoserver {
+
+// A fixed number of threads that run the jobs given to them in order of arrival. The listener gives
+// them complete requests only, so a slow client never holds one.
+//
+// Threads: Run from any thread; the destructor runs the jobs already given, then joins the threads.
+class TRequestWorkers
+{
+public:
+    using TJob = std::function<void()>;
+
+    explicit TRequestWorkers(std::size_t count);
+    ~TRequestWorkers();
+    TRequestWorkers(const TRequestWorkers&) = delete;
+    TRequestWorkers& operator=(const TRequestWorkers&) = delete;
+
+    void Run(TJob job);
+
+private:
+    void Serve();
+
+    // Workers that look for a job before they sleep, and for how long.
+    static constexpr std::size_t MaxSpinning = 2;
+    static constexpr std::chrono::microseconds SpinTime{200};
+
+    std::mutex FMutex;
+    std::condition_variable FReady;
+    std::deque<TJob> FJobs;
+    // The queue's length, for the workers that look without the lock.
+    std::atomic<std::size_t> FQueued = 0;
+    std::size_t FSpinning = 0;
+    std::atomic<bool> FStopping = false;
+    std::vector<std::thread> FThreads;
+};
+
+} // namespace Velmoserver

@@ -1,0 +1,278 @@
+#pragma once
+
+// The kvserver program on a fresh data folder, for tests and benchmarks that talk to it over
+// loopback as clients do, and a raw HTTP connection that sends exactly the bytes it is given.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace KvServerTest {
+
+using namespace std::chrono_literals;
+
+// Thousands of client sockets need as many descriptors as the system allows.
+inline void RaiseOpenFileLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+class TKvServerRunner
+{
+public:
+    // Starts the program on a new folder named after name, listening on a free port of 127.0.0.1,
+    // with further lines of section HTTPSERVER; Port() is 0 when it did not come up within 10 s.
+    TKvServerRunner(const std::filesystem::path& program, const std::string& name,
+                    const std::string& httpServer = "")
+        : FFolder(std::filesystem::temp_directory_path() /
+                  ("kv-run-" + std::to_string(::getpid()) + "-" + name))
+    {
+        std::filesystem::remove_all(FFolder);
+        std::filesystem::create_directories(FFolder);
+        std::ofstream(FFolder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n"
+                                                << httpServer;
+        const std::string folder = FFolder.string();
+        std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
+                                const_cast<char*>(folder.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, (FFolder / "stderr.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (::posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+            FPid = 0;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
+        for (auto waited = 0ms; FPid > 0 && FPort == 0 && waited < 10s; waited += 10ms) {
+            std::ifstream file(FFolder / "Logs" / "service.log", std::ios::binary);
+            const std::string log{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            std::smatch match;
+            if (std::regex_search(log, match, up)) {
+                FPort = std::stoi(match[1]);
+            } else {
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+    }
+
+    ~TKvServerRunner()
+    {
+        if (FPid > 0) {
+            ::kill(FPid, SIGKILL);
+            ::waitpid(FPid, nullptr, 0);
+        }
+        std::filesystem::remove_all(FFolder);
+    }
+
+    TKvServerRunner(const TKvServerRunner&) = delete;
+    TKvServerRunner& operator=(const TKvServerRunner&) = delete;
+
+    int Port() const { return FPort; }
+    pid_t Pid() const { return FPid; }
+    const std::filesystem::path& Folder() const { return FFolder; }
+
+    // A line of /proc/<pid>/status such as "VmRSS" or "VmHWM", in kB; -1 when absent.
+    long StatusKb(const std::string& key) const
+    {
+        std::ifstream status("/proc/" + std::to_string(FPid) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(key + ":")) {
+                return std::stol(line.substr(key.size() + 1));
+            }
+        }
+        return -1;
+    }
+
+private:
+    std::filesystem::path FFolder;
+    pid_t FPid = 0;
+    int FPort = 0;
+};
+
+struct THttpReply
+{
+    // 0 when no whole reply came.
+    int Status = 0;
+    std::string Head;
+    std::string Body;
+};
+
+// One blocking loopback connection.
+class TRawConnection
+{
+public:
+    explicit TRawConnection(int port) : FFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (FFd >= 0 && ::connect(FFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(FFd);
+            FFd = -1;
+        }
+    }
+    ~TRawConnection()
+    {
+        if (FFd >= 0) {
+            ::close(FFd);
+        }
+    }
+    TRawConnection(const TRawConnection&) = delete;
+    TRawConnection& operator=(const TRawConnection&) = delete;
+
+    bool Connected() const { return FFd >= 0; }
+
+    bool Send(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(FFd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    // The next reply (framed by its Content-Length; none for 1xx), waiting at most limit in all.
+    THttpReply ReadReply(std::chrono::milliseconds limit = 10s)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        std::size_t headEnd;
+        while ((headEnd = FReceived.find("\r\n\r\n")) == std::string::npos) {
+            if (!Receive(end)) {
+                return {};
+            }
+        }
+        THttpReply reply;
+        reply.Head = FReceived.substr(0, headEnd + 4);
+        std::size_t length = 0;
+        const std::regex contentLength(R"(\r\ncontent-length: *(\d+))", std::regex::icase);
+        std::smatch match;
+        if (std::regex_search(reply.Head, match, contentLength)) {
+            length = std::stoul(match[1]);
+        }
+        while (FReceived.size() < headEnd + 4 + length) {
+            if (!Receive(end)) {
+                return {};
+            }
+        }
+        reply.Body = FReceived.substr(headEnd + 4, length);
+        FReceived.erase(0, headEnd + 4 + length);
+        reply.Status = reply.Head.starts_with("HTTP/1.1 ") ? std::stoi(reply.Head.substr(9, 3)) : -1;
+        return reply;
+    }
+
+    // Whether the server ends the connection (end of stream or reset) within limit; what it sends
+    // before is kept for ReadReply.
+    bool ClosedWithin(std::chrono::milliseconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (!Receive(end)) {
+                return !FTimedOut;
+            }
+        }
+        return false;
+    }
+
+private:
+    // False at the end of the stream, on an error or once the time is up (FTimedOut).
+    bool Receive(std::chrono::steady_clock::time_point end)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready{FFd, POLLIN, 0};
+        FTimedOut = left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0;
+        if (FTimedOut) {
+            return false;
+        }
+        char buffer[65536];
+        const ssize_t got = ::recv(FFd, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            return false;
+        }
+        FReceived.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+
+    int FFd;
+    std::string FReceived;
+    bool FTimedOut = false;
+};
+
+// Connections that hold a server busy without a request: some send nothing, some a request head
+// that never ends, a header line every second, until destroyed.
+class TBadConnections
+{
+public:
+    TBadConnections(int port, int idle, int trickling)
+    {
+        for (int i = 0; i < idle; ++i) {
+            FIdle.push_back(std::make_unique<TRawConnection>(port));
+        }
+        for (int i = 0; i < trickling; ++i) {
+            FTrickling.push_back(std::make_unique<TRawConnection>(port));
+            FTrickling.back()->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        }
+        FThread = std::thread([this] {
+            while (!FDone) {
+                for (const auto& connection : FTrickling) {
+                    connection->Send("X-Slow: 1\r\n");
+                }
+                for (int i = 0; i < 10 && !FDone; ++i) {
+                    std::this_thread::sleep_for(100ms);
+                }
+            }
+        });
+    }
+    ~TBadConnections()
+    {
+        FDone = true;
+        FThread.join();
+    }
+    TBadConnections(const TBadConnections&) = delete;
+    TBadConnections& operator=(const TBadConnections&) = delete;
+
+    // Whether every connection was made.
+    bool Connected() const
+    {
+        const auto made = [](const auto& connection) { return connection->Connected(); };
+        return std::all_of(FIdle.begin(), FIdle.end(), made) &&
+               std::all_of(FTrickling.begin(), FTrickling.end(), made);
+    }
+
+private:
+    std::vector<std::unique_ptr<TRawConnection>> FIdle;
+    std::vector<std::unique_ptr<TRawConnection>> FTrickling;
+    std::atomic<bool> FDone = false;
+    std::thread FThread;
+};
+
+} // namespace KvServerTest
