@@ -29,6 +29,9 @@ public:
 
     BoxBlock(double containerWidth, const Geometry& geometry, BlockPtr content);
 
+    const BlockPtr& content() const { return content_; }
+    const Geometry& geometry() const { return geometry_; }
+
     void paint(PaintContext& context, QPointF topLeft) const override;
 
 protected:

@@ -75,6 +75,8 @@ QString decodeText(QStringView raw)
     return withoutControls(result);
 }
 
+constexpr std::size_t kMaxDepth = 128;
+
 class Reader
 {
 public:
@@ -168,7 +170,9 @@ private:
         const bool empty = readAttributes(*node);
         MarkupNode* element = node.get();
         open_.back()->children.push_back(std::move(node));
-        if (!empty) {
+        // Nesting deeper than any writer's keeps the content but no deeper level, so that hostile
+        // input cannot exhaust the stack of the layout.
+        if (!empty && open_.size() <= kMaxDepth) {
             open_.push_back(element);
         }
     }

@@ -14,7 +14,8 @@ namespace Renderengine {
 // other than tab, CR and LF are dropped, bytes that are not UTF-8 become U+FFFD, an unknown entity
 // stays as written, an end tag without its start tag is skipped, elements left open are closed at
 // the end, comments, processing instructions and declarations are skipped. Names are folded to
-// lower case. Unknown elements and attributes are kept; the layout ignores them.
+// lower case. Unknown elements and attributes are kept; the layout ignores them. Elements nested
+// deeper than 128 levels hold their content beside them instead.
 //
 // parse() returns the `document` element, or null when the text holds none (unusable markup).
 // Stateless; safe from any thread.

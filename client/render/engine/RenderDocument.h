@@ -35,6 +35,8 @@ public:
     const QString& title() const { return layout_.title; }
     const PageSetup& page() const { return layout_.page; }
     int pageCount() const { return int(pages_.size()); }
+    const DocumentLayout& layout() const { return layout_; }
+    const std::vector<Page>& pages() const { return pages_; }
 
     // The moment date and time fields show; the time of load() unless set.
     void setNow(const QDateTime& now) { now_ = now; }

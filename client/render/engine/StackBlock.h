@@ -18,6 +18,7 @@ public:
     static BlockPtr empty(double width) { return std::make_shared<StackBlock>(width, std::vector<BlockPtr>{}); }
 
     const std::vector<BlockPtr>& blocks() const { return blocks_; }
+    const std::vector<PlacedBlock>& placed() const { return placed_; }
 
     void paint(PaintContext& context, QPointF topLeft) const override;
 

@@ -36,6 +36,8 @@ public:
     // The widest line (to size boxes that have no width of their own).
     double naturalWidth() const;
 
+    const std::vector<Line>& lines() const { return lines_; }
+
     void paint(PaintContext& context, QPointF topLeft) const override;
 
 protected:

@@ -21,10 +21,10 @@ inline void ensureGuiApp()
     static int argc = 1;
     static char name[] = "rendertest";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
     if (QGuiApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        // Never destroyed: at exit Qt's own globals are gone before a static would be.
+        new QGuiApplication(argc, argv);
     }
 }
 
