@@ -163,9 +163,11 @@ QString TextBlock::fieldText(const PaintContext& context) const
 void TextBlock::paint(PaintContext& context, QPointF topLeft) const
 {
     QPainter& painter = context.painter;
-    painter.save();
     painter.setFont(font_->font);
     painter.setPen(color_);
+    // Glyphs are drawn in font units; setting the transform per line is much cheaper than saving
+    // and restoring the whole painter state (PDF output writes every state change).
+    const QTransform base = painter.transform();
     const double scale = 1.0 / FontInfo::kFontUnitsPerMm;
     double top = topLeft.y() + linesTop_;
     for (const Line& line : lines_) {
@@ -176,15 +178,12 @@ void TextBlock::paint(PaintContext& context, QPointF topLeft) const
             x = alignedX(font_->widthMm(text));
         }
         if (!text.trimmed().isEmpty()) {
-            painter.save();
-            painter.translate(topLeft.x() + x, top + font_->ascentMm);
-            painter.scale(scale, scale);
+            painter.setTransform(QTransform(scale, 0, 0, scale, topLeft.x() + x, top + font_->ascentMm) * base);
             painter.drawText(QPointF(0, 0), text);
-            painter.restore();
         }
         top += lineMm_;
     }
-    painter.restore();
+    painter.setTransform(base);
 }
 
 }  // namespace Renderengine
