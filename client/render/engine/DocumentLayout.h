@@ -34,6 +34,7 @@ struct DocumentLayout
 {
     QString title;
     PageSetup page;
+    bool autoDimensions = false;  // the page takes the device's sheet
     std::vector<Section> sections;
 };
 

@@ -130,7 +130,8 @@ DocumentLayout LayoutBuilder::build(const MarkupNode& document)
     const LengthBasis pageBasis{pageStyle.lineMm, 210};
     page_.width = std::max(1.0, pageAttributes.length(kWidth, pageBasis, 210));
     page_.height = std::max(1.0, pageAttributes.length(kHeight, pageBasis, 297));
-    if (pageAttributes.flag(QStringLiteral("autodimensions")).value_or(false) && deviceSheetMm_) {
+    layout.autoDimensions = pageAttributes.flag(QStringLiteral("autodimensions")).value_or(false);
+    if (layout.autoDimensions && deviceSheetMm_) {
         page_.width = deviceSheetMm_->width();
         page_.height = deviceSheetMm_->height();
     }
