@@ -78,52 +78,44 @@ void setPagesPerSecond(benchmark::State& state, int pages)
     state.counters["pages/s"] = benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_RenderEngine_Pdf(benchmark::State& state)
+// Loads (parses, lays out, paginates) the table each iteration, then gives the document to `output`.
+template <typename Output>
+void runEngine(benchmark::State& state, Output output)
 {
     ensureApp();
     const QByteArray markup = tableMarkup();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("out.pdf"));
     int pages = 0;
     for (auto _ : state) {
         Renderengine::RenderDocument document;
         document.load(markup);
         pages = document.pageCount();
-        document.writePdf(path);
+        output(document);
     }
     setPagesPerSecond(state, pages);
+}
+
+void BM_RenderEngine_Pdf(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    runEngine(state, [&](const Renderengine::RenderDocument& document) { document.writePdf(path); });
 }
 BENCHMARK(BM_RenderEngine_Pdf)->Unit(benchmark::kMillisecond);
 
 // Parse, lay out and paginate only: the part preview, print and PDF share.
 void BM_RenderEngine_Layout(benchmark::State& state)
 {
-    ensureApp();
-    const QByteArray markup = tableMarkup();
-    int pages = 0;
-    for (auto _ : state) {
-        Renderengine::RenderDocument document;
-        document.load(markup);
-        pages = document.pageCount();
-    }
-    setPagesPerSecond(state, pages);
+    runEngine(state, [](const Renderengine::RenderDocument&) {});
 }
 BENCHMARK(BM_RenderEngine_Layout)->Unit(benchmark::kMillisecond);
 
 void BM_RenderEngine_Images96(benchmark::State& state)
 {
-    ensureApp();
-    const QByteArray markup = tableMarkup();
-    int pages = 0;
-    for (auto _ : state) {
-        Renderengine::RenderDocument document;
-        document.load(markup);
-        pages = document.pageCount();
-        for (int page = 0; page < pages; ++page) {
+    runEngine(state, [](const Renderengine::RenderDocument& document) {
+        for (int page = 0; page < document.pageCount(); ++page) {
             benchmark::DoNotOptimize(document.pageImage(page, 96));
         }
-    }
-    setPagesPerSecond(state, pages);
+    });
 }
 BENCHMARK(BM_RenderEngine_Images96)->Unit(benchmark::kMillisecond);
 

@@ -31,14 +31,13 @@ struct Borders
 {
     BorderSide top, right, bottom, left;
 
+    // Sets the painter's pen as it goes (no state saved: PDF output would write every save).
     void paint(QPainter& painter, const QRectF& rect) const
     {
-        painter.save();
         top.paint(painter, rect.topLeft(), rect.topRight());
         right.paint(painter, rect.topRight(), rect.bottomRight());
         bottom.paint(painter, rect.bottomLeft(), rect.bottomRight());
         left.paint(painter, rect.topLeft(), rect.bottomLeft());
-        painter.restore();
     }
 };
 

@@ -48,7 +48,9 @@ public:
     // The page as a white picture at `dpi`.
     QImage pageImage(int index, double dpi) const;
 
-    // Paints pages first..last (from 0, inclusive) onto a paged device, one sheet each.
+    // Paints pages first..last (from 0, inclusive) onto a paged device, one sheet each. The device's
+    // origin must be the sheet's corner (a QPrinter in full-page mode, a QPdfWriter without
+    // margins).
     void print(QPagedPaintDevice& device, int first, int last) const;
 
     // The whole document as a PDF file with vector text and embedded fonts.
