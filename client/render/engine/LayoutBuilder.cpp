@@ -13,6 +13,9 @@ namespace Renderengine {
 
 namespace {
 
+constexpr double kMinSheetMm = 5;
+constexpr double kMaxSheetMm = 2000;
+
 const QString kPosition = QStringLiteral("position");
 const QString kWidth = QStringLiteral("width");
 const QString kHeight = QStringLiteral("height");
@@ -128,12 +131,13 @@ DocumentLayout LayoutBuilder::build(const MarkupNode& document)
     const ElementAttributes pageAttributes = resolver_->attributesOf(pageNode ? *pageNode : empty);
     const Style pageStyle = resolver_->derive(base, pageAttributes);
     const LengthBasis pageBasis{pageStyle.lineMm, 210};
-    page_.width = std::max(1.0, pageAttributes.length(kWidth, pageBasis, 210));
-    page_.height = std::max(1.0, pageAttributes.length(kHeight, pageBasis, 297));
+    // Sheets from a few millimetres to two metres; anything else is a damaged value.
+    page_.width = std::clamp(pageAttributes.length(kWidth, pageBasis, 210), kMinSheetMm, kMaxSheetMm);
+    page_.height = std::clamp(pageAttributes.length(kHeight, pageBasis, 297), kMinSheetMm, kMaxSheetMm);
     layout.autoDimensions = pageAttributes.flag(QStringLiteral("autodimensions")).value_or(false);
     if (layout.autoDimensions && deviceSheetMm_) {
-        page_.width = deviceSheetMm_->width();
-        page_.height = deviceSheetMm_->height();
+        page_.width = std::clamp(deviceSheetMm_->width(), kMinSheetMm, kMaxSheetMm);
+        page_.height = std::clamp(deviceSheetMm_->height(), kMinSheetMm, kMaxSheetMm);
     }
     page_.padding = readEdges(pageAttributes, QStringLiteral("padding"), {pageStyle.lineMm, page_.width}, {});
     layout.page = page_;

@@ -49,8 +49,11 @@ void RenderDocument::paintPage(QPainter& painter, int index, double dpiX, double
 
 QImage RenderDocument::pageImage(int index, double dpi) const
 {
-    const QSize size(int(layout_.page.width * dpi / 25.4), int(layout_.page.height * dpi / 25.4));
+    const QSize size(std::max(1, int(layout_.page.width * dpi / 25.4)), std::max(1, int(layout_.page.height * dpi / 25.4)));
     QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        return image;  // too large for memory: no picture rather than a crash
+    }
     image.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
     image.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     image.fill(Qt::white);
