@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -23,6 +24,24 @@ std::deque<TModalAction>& PendingActions()
 
 constexpr const char* HandledProperty = "kvTestAnswered";
 
+// Forgets that a window was answered once it hides, so a window shown again is answered again.
+class TForgetOnHide : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->setProperty(HandledProperty, false);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 void PollModals()
 {
     auto& pending = PendingActions();
@@ -32,6 +51,7 @@ void PollModals()
     QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && modal->isVisible() && !modal->property(HandledProperty).toBool()) {
         modal->setProperty(HandledProperty, true);
+        modal->installEventFilter(new TForgetOnHide(modal));
         TModalAction action = std::move(pending.front());
         pending.pop_front();
         action(*modal);
@@ -79,7 +99,7 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
 
 QString SaveScreenshot(QWidget& window, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("KV_SCREENSHOT_DIR", QDir::tempPath() + QStringLiteral("/kv-screenshots"));
+    const QString folder = QStringLiteral(KV_SCREENSHOT_DIR);
     if (!QDir().mkpath(folder)) {
         return {};
     }

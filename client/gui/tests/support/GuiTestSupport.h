@@ -23,7 +23,7 @@ TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.
 TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
 
-// Grabs the window to <KV_SCREENSHOT_DIR>/<name>.png; the saved file's path, empty on failure.
+// Grabs the window to <build folder>/screenshots/<name>.png; the saved file's path, empty on failure.
 QString SaveScreenshot(QWidget& window, const QString& name);
 
 // The client's languages, registered once per test process; interface language `code` active.
