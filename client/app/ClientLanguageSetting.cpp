@@ -1,4 +1,4 @@
-#include "ClientLanguageSetting.h"
+#include "app/ClientLanguageSetting.h"
 
 #include "foundation/DBSafeIniFiles.h"
 

@@ -1,7 +1,7 @@
-#include "ClientStartup.h"
+#include "app/ClientStartup.h"
 
-#include "ClientLanguageSetting.h"
-#include "KV220ORV26.h"
+#include "app/ClientLanguageSetting.h"
+#include "app/KV220ORV26.h"
 #include "foundation/Exceptions.h"
 #include "foundation/GuiTransl.h"
 #include "foundation/Languages.h"

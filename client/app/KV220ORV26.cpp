@@ -1,4 +1,4 @@
-#include "KV220ORV26.h"
+#include "app/KV220ORV26.h"
 
 #include "foundation/MyApplication.h"
 #include "gui/QtText.h"

@@ -1,6 +1,6 @@
 // kvclient: the desktop client of the sales, invoicing and warehouse system.
-#include "ClientStartup.h"
-#include "QuitOnSignal.h"
+#include "app/ClientStartup.h"
+#include "app/QuitOnSignal.h"
 #include "foundation/MyApplication.h"
 #include "gui/Calcs.h"
 
