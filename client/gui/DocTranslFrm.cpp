@@ -64,6 +64,7 @@ TDocTranslFrm::TDocTranslFrm(QWidget* parent)
     FStringGrid->setWordWrap(false);
     FStringGrid->setTextElideMode(Qt::ElideRight);
     FStringGrid->verticalHeader()->hide();
+    FStringGrid->verticalHeader()->setDefaultSectionSize(FStringGrid->fontMetrics().lineSpacing() + 6);
     FStringGrid->horizontalHeader()->setStretchLastSection(true);
     FStringGrid->installEventFilter(this);
     FStringGrid->viewport()->installEventFilter(this);

@@ -30,6 +30,7 @@ TLangWnd::TLangWnd(int guiLanguage, QWidget* parent)
     BOK->setObjectName(QStringLiteral("BOK"));
     for (QLabel* label : {LLanguages, Label1}) {
         label->setWordWrap(true);
+        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 60);
     }
 
     auto* buttons = new QDialogButtonBox(this);

@@ -1,14 +1,17 @@
 #include "gui/MessageBoxes.h"
 
+#include "foundation/GuiTransl.h"
 #include "foundation/MyApplication.h"
 #include "gui/QtText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
 #include <array>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace Velmocommons {
 
@@ -16,15 +19,36 @@ namespace {
 
 using Button = QMessageBox::StandardButton;
 
-constexpr std::array<std::pair<Button, TMsgBoxResult>, 7> ButtonResults{{
-    {QMessageBox::Ok, IDOK},
-    {QMessageBox::Cancel, IDCANCEL},
-    {QMessageBox::Abort, IDABORT},
-    {QMessageBox::Retry, IDRETRY},
-    {QMessageBox::Ignore, IDIGNORE},
-    {QMessageBox::Yes, IDYES},
-    {QMessageBox::No, IDNO},
+struct TButtonInfo
+{
+    Button Standard;
+    TMsgBoxResult Result;
+    std::string_view Key; // its text in section [MESSAGEBOXES] of the interface shell
+};
+
+constexpr std::array<TButtonInfo, 7> Buttons{{
+    {QMessageBox::Ok, IDOK, "OK"},
+    {QMessageBox::Cancel, IDCANCEL, "Cancel"},
+    {QMessageBox::Abort, IDABORT, "Abort"},
+    {QMessageBox::Retry, IDRETRY, "Retry"},
+    {QMessageBox::Ignore, IDIGNORE, "Ignore"},
+    {QMessageBox::Yes, IDYES, "Yes"},
+    {QMessageBox::No, IDNO, "No"},
 }};
+
+// The buttons speak the interface language, as the system's own boxes do.
+void NameButtons(QMessageBox& box)
+{
+    for (const TButtonInfo& info : Buttons) {
+        QAbstractButton* button = box.button(info.Standard);
+        if (button == nullptr) {
+            continue;
+        }
+        if (const std::optional<std::string> text = GTL_FindText("MESSAGEBOXES", info.Key)) {
+            button->setText(ToQString(*text));
+        }
+    }
+}
 
 QMessageBox::StandardButtons ButtonsOf(unsigned flags)
 {
@@ -81,12 +105,13 @@ int MsgBox(std::string_view text, unsigned flags)
     }
     QMessageBox box(IconOf(flags), ToQString(MyApp().Title()), ToQString(text), ButtonsOf(flags), parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    NameButtons(box);
     box.exec();
     QAbstractButton* pressed = box.clickedButton();
     const Button button = pressed != nullptr ? box.standardButton(pressed) : QMessageBox::NoButton;
-    for (const auto& [standard, result] : ButtonResults) {
-        if (standard == button) {
-            return result;
+    for (const TButtonInfo& info : Buttons) {
+        if (info.Standard == button) {
+            return info.Result;
         }
     }
     return (flags & 0x0F) == MB_YESNO ? IDNO : IDCANCEL;

@@ -34,6 +34,8 @@ TTranslatorWnd::TTranslatorWnd(QWidget* parent)
     layout->addWidget(PGCPanel, 1);
     layout->addWidget(buttons);
     setSizeGripEnabled(true);
+    // Room for the grid when the window is not maximised, in the units of the window's font.
+    resize(fontMetrics().averageCharWidth() * 130, fontMetrics().lineSpacing() * 36);
     connect(BOK, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,25 @@ std::string CaseName(const testing::TestParamInfo<TBoxCase>& boxCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, MsgBoxTest, testing::ValuesIn(BoxCases), CaseName);
+
+TEST(MsgBox, ButtonsSpeakTheInterfaceLanguage)
+{
+    for (const auto& [language, yes, cancel] : {std::tuple{0, "Tak", "Anuluj"}, std::tuple{1, "Yes", "Cancel"}}) {
+        GuiTest::UseClientLanguages(language);
+        QString yesText;
+        QString cancelText;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            yesText = box.button(QMessageBox::Yes)->text();
+            cancelText = box.button(QMessageBox::Cancel)->text();
+            GuiTest::SaveScreenshot(box, QStringLiteral("MsgBox_YesNoCancel_%1").arg(language));
+            GuiTest::Press(QMessageBox::Yes)(modal);
+        }});
+        EXPECT_EQ(MsgBox("Zapisać?", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
+        EXPECT_EQ(yesText, QString::fromUtf8(yes));
+        EXPECT_EQ(cancelText, QString::fromUtf8(cancel));
+    }
+}
 
 TEST(MsgBox, ClosingAYesNoCancelBoxAnswersCancel)
 {
