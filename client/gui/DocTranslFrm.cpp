@@ -109,10 +109,15 @@ void TDocTranslFrm::Load()
     UpdateInterface();
 }
 
-void TDocTranslFrm::SetGrid()
+void TDocTranslFrm::UpdateGridHeadings()
 {
     FModel->SetHeaderTexts({ToQString(GTL_LngStr(Section, "GridCol0")), ToQString(GTL_LngStr(Section, "GridCol1")),
                             ToQString(GTL_LngStr(Section, "GridCol2"))});
+}
+
+void TDocTranslFrm::SetGrid()
+{
+    UpdateGridHeadings();
     FModel->SetRows(FLngRecord != nullptr ? ReadTranslationRows(*FLngRecord) : std::vector<TRowData>{},
                     !IsBuiltIn());
     if (FModel->rowCount() > 1) {

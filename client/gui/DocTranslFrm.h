@@ -43,6 +43,8 @@ public:
     // Shows source's texts as unsaved changes of this user-defined language.
     void CopyFrom(TLanguageRecord* source);
     bool IsCellLocked(int column, int row) const;
+    // The grid's column titles in the interface language.
+    void UpdateGridHeadings();
 
     QPushButton* BSave;
     QPushButton* BUndo;

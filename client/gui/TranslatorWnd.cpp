@@ -76,6 +76,7 @@ void TTranslatorWnd::OnShellLoaded()
     if (static_cast<int>(FFrames.size()) == PGC->count()) {
         for (std::size_t i = 0; i < FFrames.size(); ++i) {
             FFrames[i]->SetTabSheet(PGC->widget(static_cast<int>(i)));
+            FFrames[i]->UpdateGridHeadings();
         }
     }
 }

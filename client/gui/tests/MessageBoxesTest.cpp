@@ -2,6 +2,7 @@
 // event handler ends in an error box.
 #include "foundation/MyApplication.h"
 #include "gui/BaseForm.h"
+#include "gui/CustomMessageWndBase.h"
 #include "gui/GuardedHandler.h"
 #include "gui/MessageBoxes.h"
 #include "support/GuiTestSupport.h"
@@ -9,7 +10,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 #include <tuple>
@@ -211,6 +216,53 @@ TEST(BaseForm, FindsTheEnclosingWindows)
     EXPECT_EQ(TBaseForm::FindParentForm(&inner), &plainWindow);
     EXPECT_EQ(TBaseForm::FindParentBaseForm(&inner), nullptr);
     EXPECT_FALSE(form.DynamicPopup());
+}
+
+} // namespace
+
+namespace {
+
+using namespace Velmocommons;
+
+// A dialog of its own design with one button, as derived dialogs build them.
+class TSampleMessageWnd : public TCustomMessageWndBase
+{
+public:
+    TSampleMessageWnd()
+    {
+        auto* ok = new QPushButton(QStringLiteral("OK"), ButtonsPanel);
+        ok->setObjectName(QStringLiteral("BOK"));
+        ButtonsLayout()->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    }
+};
+
+TEST(CustomMessageWndBase, SizesItselfToTheMessageAndShowsModallyOverItsParent)
+{
+    TSampleMessageWnd empty;
+    empty.SetIconResID(TCustomMessageWndBase::IconWarning);
+    empty.SetMessage(QString());
+    empty.show();
+    const int emptyHeight = empty.height();
+    EXPECT_FALSE(empty.MessageLabel->isVisible());
+    EXPECT_GE(emptyHeight, empty.IconImage->height() + empty.ButtonsPanel->height());
+
+    TSampleMessageWnd dialog;
+    dialog.SetIconResID(TCustomMessageWndBase::IconQuestion);
+    dialog.SetMessage(QString::fromUtf8("Dokument ma pozycje bez ceny. ").repeated(12));
+    EXPECT_EQ(dialog.IconResID(), TCustomMessageWndBase::IconQuestion);
+    QWidget owner;
+    owner.show();
+    bool transient = false;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        transient = modal.windowHandle()->transientParent() == owner.windowHandle();
+        GuiTest::SaveScreenshot(modal, QStringLiteral("CustomMessageWnd"));
+        QTest::mouseClick(modal.findChild<QPushButton*>(QStringLiteral("BOK")), Qt::LeftButton);
+    }});
+    EXPECT_EQ(dialog.Display(&owner), QDialog::Accepted);
+    EXPECT_TRUE(transient);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), nullptr);
+    EXPECT_GT(dialog.height(), emptyHeight); // the long message wraps onto several lines
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "gui/DocLanguageFrame.h"
 #include "gui/DocTranslFrm.h"
 #include "gui/DocTranslModel.h"
+#include "gui/InterfaceLanguage.h"
 #include "gui/TranslatorWnd.h"
 #include "support/GuiTestSupport.h"
 
@@ -108,6 +109,19 @@ TEST_F(TranslatorWndTest, ShowsOneTabPerLanguageWithTheShellsTexts)
     EXPECT_EQ(Grid(Frame(0)).model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Wartość"));
     EXPECT_EQ(GTL_GetActiveShell(), 0u); // filling the grids went back to the interface shell
     EXPECT_FALSE(GuiTest::SaveScreenshot(Window, QStringLiteral("TranslatorWnd")).isEmpty());
+}
+
+TEST_F(TranslatorWndTest, ChangingTheInterfaceLanguageRenamesTabsButtonsAndColumns)
+{
+    ASSERT_TRUE(ChangeGUILanguage(1));
+    EXPECT_EQ(Window.windowTitle(), QStringLiteral("Document translations"));
+    EXPECT_EQ(TabText(2), QStringLiteral("German"));
+    EXPECT_EQ(TabText(FirstUserFrame), QStringLiteral("user-defined 1"));
+    EXPECT_EQ(Frame(0).BCopyFrom->text(), QStringLiteral("Copy from:"));
+    EXPECT_EQ(Grid(Frame(0)).model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Section / Value name"));
+    EXPECT_EQ(Frame(0).LanguageFrame->Record(3)->Code(), 5);
+    ASSERT_TRUE(ChangeGUILanguage(0));
+    EXPECT_EQ(TabText(2), QStringLiteral("niemiecki"));
 }
 
 TEST_F(TranslatorWndTest, GridNumbersValueRowsAndLetsOnlyTheirTextsBeSelected)
