@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libssl-dev libpcre2-dev libjansson-dev libxml2-dev libicu-dev
   libcpp-httplib-dev
-  qt6-base-dev libxml2-utils fonts-liberation2 poppler-utils
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxml2-utils fonts-liberation2 poppler-utils
   locales
 )
 

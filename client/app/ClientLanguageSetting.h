@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+// The interface language chosen on this machine, kept in the client's INI file (section
+// "LANGUAGE", key "GUILanguage") until the company settings hold it. -1 when none was chosen.
+namespace Velmocommons {
+
+int LoadGUILanguageSetting(const std::filesystem::path& iniFile);
+void SaveGUILanguageSetting(const std::filesystem::path& iniFile, int code);
+
+} // namespace Velmocommons

@@ -1,0 +1,25 @@
+#include "app/KV220ORV26.h"
+
+#include "foundation/MyApplication.h"
+#include "gui/QtText.h"
+
+#include <QFontMetrics>
+
+namespace Velmocommons {
+
+TKV220ORV26::TKV220ORV26(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("KV220ORV26"));
+    setCentralWidget(new QWidget(this));
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.averageCharWidth() * 140, metrics.lineSpacing() * 40);
+    OnShellLoaded();
+}
+
+void TKV220ORV26::OnShellLoaded()
+{
+    setWindowTitle(ToQString(MyApp().Title()));
+}
+
+} // namespace Velmocommons

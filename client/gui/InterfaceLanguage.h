@@ -1,0 +1,18 @@
+#pragma once
+
+// The languages of the client: registration at start-up and the switch of the interface language
+// while the program runs. GUI thread only.
+namespace Velmocommons {
+
+// Start-up, in this order. Starts the translation engine and registers interface languages 0
+// (loaded into shell 0, active) and 1; false when the Polish shell cannot be loaded.
+bool RegisterInterfaceLanguages();
+// Registers the document languages 0, 1, 2 and 5 (shells 1 to 4) and activates interface
+// language 0 again; false when a document shell cannot be loaded.
+bool RegisterDocumentLanguages();
+
+// Loads interface language code into shell 0, activates it and applies it to every window;
+// false when no such language is registered or its shell cannot be loaded.
+bool ChangeGUILanguage(int code);
+
+} // namespace Velmocommons
