@@ -48,13 +48,14 @@ public:
     virtual bool IsActive() const;
     // Starts or stops the listener (nothing when it is so already). Starting needs Initialize and,
     // with TLS on, the certificate and key of the settings; a failure is logged and raised
-    // (Velmocommons::Exception) and leaves the listener inactive.
+    // (Velmocommons::Exception) and leaves the listener inactive. Once the listener is up, the
+    // configuration file is updated (UpdateConfigurationFile).
     virtual void SetActive(bool active);
     // One request: its request object processes it and is destroyed; nothing escapes.
     virtual void OnCommandGet(const THttpRequestInfo& request, THttpResponseInfo& response);
 
-    // Prepares the server: log (its switch: logEnabled), settings, configuration file, database
-    // (created or upgraded, and maintained).
+    // Prepares the server: log (its switch: logEnabled), settings (read, not yet written back),
+    // database (created or upgraded, and maintained).
     // Returns at once when done already. Raises on failure; the server then stays uninitialized.
     virtual void Initialize(bool logEnabled);
     bool Initialized() const { return FInitialized; }

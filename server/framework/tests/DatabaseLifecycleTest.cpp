@@ -339,17 +339,35 @@ TEST_F(DatabaseLifecycleTest, WithoutAPathNothingIsOpened)
 
 TEST_F(DatabaseLifecycleTest, AFailedUpgradeUndoesTheCoreSchemaToo)
 {
-    TTestServer failing(DatabasePath());
-    failing.FailBusinessUpgrade = true;
-    EXPECT_THROW(failing.InitializeDatabase(), EDatabaseError);
-    EXPECT_EQ(failing.Lines.back(),
-              "error Unable to update database structure | Database error business step failed");
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tb_users'"), "0");
-    EXPECT_EQ(Query("SELECT core_version || '/' || custom_version FROM tb_database"), "/");
+    struct TCase
+    {
+        const char* name;
+        bool blankFile;
+    };
+    for (const TCase c : {TCase{"new file", false}, TCase{"blank file", true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DatabasePath());
+        if (c.blankFile) {
+            TTestServer blank(DatabasePath());
+            blank.CreateDatabaseTable(*blank.OpenConnection(TSqliteConnection::TJournal::AsFound), true);
+        }
+        TTestServer failing(DatabasePath());
+        failing.FailBusinessUpgrade = true;
+        EXPECT_THROW(failing.InitializeDatabase(), EDatabaseError);
+        EXPECT_EQ(failing.Lines.back(),
+                  "error Unable to update database structure | Database error business step failed");
+        if (c.blankFile) {
+            EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tb_users'"), "0");
+            EXPECT_EQ(Query("SELECT core_version || '/' || custom_version FROM tb_database"), "/");
+        } else {
+            // A new file is built under a temporary name: nothing of it stays.
+            EXPECT_TRUE(std::filesystem::is_empty(FFolder));
+        }
 
-    TTestServer server(DatabasePath());
-    server.InitializeDatabase();
-    EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
+        TTestServer server(DatabasePath());
+        server.InitializeDatabase();
+        EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
+    }
 }
 
 TEST_F(DatabaseLifecycleTest, CreatingTheVersionRecordTwiceFails)
