@@ -5,6 +5,7 @@
 #include "server/framework/ConnectionPool.h"
 #include "server/framework/DatabaseLifecycle.h"
 #include "server/framework/HttpListener.h"
+#include "server/framework/LoginThrottle.h"
 #include "server/framework/SchedulerThread.h"
 #include "server/framework/Schedulers.h"
 #include "server/framework/ServerClock.h"
@@ -84,6 +85,9 @@ public:
     // outlives the server.
     const TServerClock& Clock() const { return *FClock; }
     void SetClock(const TServerClock& clock) { FClock = &clock; }
+
+    // The failed logins of each client address, which slow down its further logins (times from Clock).
+    TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -210,6 +214,7 @@ private:
     std::unique_ptr<TSqliteConnection> FKeeper;
     const TServerClock* FClock = &SystemClock();
     TConnectionPool FConnectionPool;
+    TLoginThrottle FLoginThrottle;
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;
