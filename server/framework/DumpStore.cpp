@@ -53,9 +53,15 @@ std::string DumpText(const std::vector<std::string>& lines, std::uint64_t maxByt
 
 } // namespace
 
-TDumpStore::TDumpStore(std::vector<std::filesystem::path> folders)
+TDumpStore::TDumpStore(std::vector<std::filesystem::path> folders, std::uint64_t blockBytes)
+    : FBlockBytes(blockBytes < 1 ? 1 : blockBytes)
 {
     CountExistingDumps(folders);
+}
+
+std::uint64_t TDumpStore::InBlocks(std::uint64_t bytes) const
+{
+    return std::max<std::uint64_t>(1, (bytes + FBlockBytes - 1) / FBlockBytes) * FBlockBytes;
 }
 
 void TDumpStore::CountExistingDumps(const std::vector<std::filesystem::path>& folders)
@@ -77,7 +83,7 @@ void TDumpStore::CountExistingDumps(const std::vector<std::filesystem::path>& fo
             const std::uintmax_t size = it->file_size(fileError);
             const auto time = it->last_write_time(fileError);
             if (!fileError) {
-                found.push_back({time, {it->path(), size}});
+                found.push_back({time, {it->path(), InBlocks(size)}});
             }
         }
     }
@@ -121,7 +127,7 @@ TDumpStore::TOutcome TDumpStore::Write(const std::filesystem::path& path, const 
     std::vector<std::filesystem::path> evicted;
     {
         const std::lock_guard guard(FLock);
-        if (!Reserve(path, text.size(), limits.MaxTotalBytes, evicted)) {
+        if (!Reserve(path, InBlocks(text.size()), limits.MaxTotalBytes, evicted)) {
             return TOutcome::Failed;
         }
     }

@@ -36,8 +36,10 @@ public:
         Failed,
     };
 
-    // The folders whose dumps count against the total; they need not exist.
-    explicit TDumpStore(std::vector<std::filesystem::path> folders);
+    // The folders whose dumps count against the total; they need not exist. A dump counts as the
+    // blocks it takes on the disk (blockBytes each; the disk's 4 KiB unless a test counts bytes), so
+    // that many small dumps cannot take more room, or more files, than the total allows.
+    explicit TDumpStore(std::vector<std::filesystem::path> folders, std::uint64_t blockBytes = 4096);
     TDumpStore(const TDumpStore&) = delete;
     TDumpStore& operator=(const TDumpStore&) = delete;
 
@@ -49,7 +51,7 @@ public:
     // yet), cut to the limit, after removing the oldest dumps that would leave no room for it.
     TOutcome Write(const std::filesystem::path& path, const std::vector<std::string>& lines, TLimits limits);
 
-    // The bytes of the dumps the store counts.
+    // The bytes of the dumps the store counts, in whole blocks.
     std::uint64_t TotalBytes() const;
 
 private:
@@ -66,12 +68,14 @@ private:
     };
 
     void CountExistingDumps(const std::vector<std::filesystem::path>& folders);
+    std::uint64_t InBlocks(std::uint64_t bytes) const;
     // Under the lock: counts the new dump and answers the dumps to remove to make room; false (nothing
     // counted) when the dump alone is larger than the total allows.
     bool Reserve(const std::filesystem::path& path, std::uint64_t size, std::uint64_t maxTotal,
                  std::vector<std::filesystem::path>& evicted);
     void Forget(const std::filesystem::path& path);
 
+    std::uint64_t FBlockBytes;
     mutable std::mutex FLock;
     std::deque<TEntry> FEntries;
     std::uint64_t FTotal = 0;

@@ -100,7 +100,7 @@ TEST_F(DumpStoreFolder, NamesComeFromACounterAndATakenNameIsReported)
 
     // A file left by someone else keeps its content and is not counted.
     std::ofstream(Requests() / "20260115_104209_reqdump") << "earlier run";
-    TDumpStore fresh({Requests()});
+    TDumpStore fresh({Requests()}, 1);
     const std::uint64_t before = fresh.TotalBytes();
     const std::filesystem::path taken = fresh.NextName(Requests(), "20260115_104209", "_reqdump");
     EXPECT_EQ(fresh.Write(taken, {"a=1"}, Roomy), TDumpStore::TOutcome::NameTaken);
@@ -120,7 +120,7 @@ TEST_F(DumpStoreFolder, TheOldestDumpsGiveWayToKeepTheTotal)
     std::filesystem::last_write_time(Requests() / "older_reqdump", now - std::chrono::hours(2));
     std::filesystem::last_write_time(Queries() / "old_qrydump", now - std::chrono::hours(1));
 
-    TDumpStore store({Requests(), Queries()});
+    TDumpStore store({Requests(), Queries()}, 1);
     EXPECT_EQ(store.TotalBytes(), 76u);
     const TDumpStore::TLimits limits{100, 100};
     const std::string line(38, 'n'); // 40 bytes a dump
@@ -147,11 +147,19 @@ TEST_F(DumpStoreFolder, TheOldestDumpsGiveWayToKeepTheTotal)
     EXPECT_EQ(store.Write(Requests() / "huge", {std::string(200, 'h')}, {1000, 100}),
               TDumpStore::TOutcome::Failed);
     EXPECT_EQ(FileNames(Requests()), (std::vector<std::string>{"new_b", "new_c"}));
+
+    // On the disk a dump takes whole blocks: small dumps count as one block each.
+    TDumpStore blocks({Queries()}, 4096);
+    for (const char* name : {"q1", "q2", "q3"}) {
+        ASSERT_EQ(blocks.Write(Queries() / name, {"a=1"}, {1000, 8192}), TDumpStore::TOutcome::Written);
+    }
+    EXPECT_EQ(FileNames(Queries()), (std::vector<std::string>{"q2", "q3"}));
+    EXPECT_EQ(blocks.TotalBytes(), 8192u);
 }
 
 TEST_F(DumpStoreFolder, ADumpThatCannotBeWrittenLeavesNoPartOfIt)
 {
-    TDumpStore store({Requests()});
+    TDumpStore store({Requests()}, 1);
     // Files may grow to 4 KiB only: the write fails as on a full disk.
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);

@@ -73,12 +73,17 @@ TEST_F(KvServerDumps, DumpsAreCutToTheirLimitAndTheFolderToItsTotal)
     for (int i = 0; i < 300; ++i) {
         ASSERT_TRUE(Post(client, "action=999&n=" + std::to_string(i) + "&note=" + big.substr(0, 8000)).starts_with("FAIL\r\n"));
     }
+    // What the dumps take on the disk, in whole blocks.
     std::uintmax_t total = 0;
     for (const auto& entry : std::filesystem::directory_iterator(RequestDumps())) {
-        total += entry.file_size();
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+        total += static_cast<std::uintmax_t>(info.st_blocks) * 512;
     }
     EXPECT_LE(total, 1024u * 1024u);
-    EXPECT_GT(total, 1024u * 1024u - 2 * 4200u);
+    EXPECT_GT(total, 1024u * 1024u - 3 * 8192u);
     EXPECT_FALSE(std::filesystem::exists(RequestDumps() / first));
     const std::string last = ReadFile(RequestDumps() / LastDumpName());
     EXPECT_TRUE(last.starts_with("action=999\r\nn=299\r\nnote=aaa")) << last.substr(0, 40);
