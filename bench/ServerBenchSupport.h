@@ -78,8 +78,9 @@ inline std::atomic<int>& ClosedClients()
 // The body of every thread of a benchmark run with Threads(ClientThreads): thread 0 starts the
 // server (start() gives it; it needs a member Port) before the library's start barrier, every thread
 // then POSTs bodyOf(thread index) over one keep-alive connection per iteration. A reply that is no
-// HTTP 200, or that starts with "FAIL" (unless errorReplies, when it must), stops the run with an error. Thread 0 sets the counters
-// req_per_s and p99_ms, stops the server and answers the rate; the other threads answer 0.
+// HTTP 200, or that starts with "FAIL" (unless errorReplies, when it must), stops the run with an error.
+// Thread 0 sets the counters req_per_s and p99_ms, stops the server and answers the rate; the other threads
+// answer 0.
 template <typename TServer>
 double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
                   const std::function<std::unique_ptr<TServer>()>& start,

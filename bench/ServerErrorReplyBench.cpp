@@ -23,7 +23,8 @@ std::string ErrorRequestOf(int)
 void BM_ServerErrorReplies(benchmark::State& state)
 {
     static std::unique_ptr<TKvBenchServer> server;
-    const std::string settings = std::string("[LOGS]\nLogRequestsOnError=") + (state.range(0) != 0 ? "1" : "0") + "\n";
+    const std::string settings =
+        std::string("[LOGS]\nLogRequestsOnError=") + (state.range(0) != 0 ? "1" : "0") + "\n";
     const double rate = RunClients<TKvBenchServer>(
         state, server, [&settings] { return std::make_unique<TKvBenchServer>("kv-dump-bench", settings); },
         ErrorRequestOf, true);

@@ -144,7 +144,12 @@ void BM_ServerWrongPassword(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ServerWrongPassword)->ArgName("existing")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ServerWrongPassword)
+    ->ArgName("existing")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ServerLoginBare)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginKvServer)
     ->Arg(PasswordHashIterations)

@@ -122,13 +122,14 @@ void TDatabaseLifecycle::InitializeDatabase()
     RunMaintenance();
 }
 
-std::unique_ptr<TSqliteConnection> TDatabaseLifecycle::CreateDatabase(std::unique_ptr<TNewDatabaseFile>& newFile)
+std::unique_ptr<TSqliteConnection>
+TDatabaseLifecycle::CreateDatabase(std::unique_ptr<TNewDatabaseFile>& newFile)
 {
     try {
         // Built under a temporary name: a start interrupted before the file is complete leaves none.
         newFile = std::make_unique<TNewDatabaseFile>(DatabasePath());
-        auto connection =
-            std::make_unique<TSqliteConnection>(newFile->TemporaryPath(), TSqliteConnection::TJournal::AsFound);
+        auto connection = std::make_unique<TSqliteConnection>(newFile->TemporaryPath(),
+                                                              TSqliteConnection::TJournal::AsFound);
         CreateDatabaseTable(*connection, true);
         LogNotice("Database " + DatabasePath() + " created.");
         return connection;
@@ -138,7 +139,8 @@ std::unique_ptr<TSqliteConnection> TDatabaseLifecycle::CreateDatabase(std::uniqu
     }
 }
 
-std::unique_ptr<TSqliteConnection> TDatabaseLifecycle::PublishNewDatabase(TNewDatabaseFile& newFile, bool replace)
+std::unique_ptr<TSqliteConnection> TDatabaseLifecycle::PublishNewDatabase(TNewDatabaseFile& newFile,
+                                                                          bool replace)
 {
     try {
         newFile.Publish(replace);

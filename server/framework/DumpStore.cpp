@@ -36,8 +36,10 @@ std::string DumpText(const std::vector<std::string>& lines, std::uint64_t maxByt
         if (text.size() >= kept) {
             break;
         }
-        text.append(line, 0, static_cast<std::size_t>(std::min<std::uint64_t>(line.size(), kept - text.size())));
-        text.append(LineEnd.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(2, kept - text.size()))));
+        text.append(line, 0,
+                    static_cast<std::size_t>(std::min<std::uint64_t>(line.size(), kept - text.size())));
+        text.append(
+            LineEnd.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(2, kept - text.size()))));
     }
     if (!cut) {
         return text;
@@ -120,8 +122,8 @@ std::filesystem::path TDumpStore::NextName(const std::filesystem::path& folder, 
     return folder / name;
 }
 
-TDumpStore::TOutcome TDumpStore::Write(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                                       TLimits limits)
+TDumpStore::TOutcome TDumpStore::Write(const std::filesystem::path& path,
+                                       const std::vector<std::string>& lines, TLimits limits)
 {
     const std::string text = DumpText(lines, limits.MaxDumpBytes);
     std::vector<std::filesystem::path> evicted;

@@ -73,12 +73,14 @@ void TLoginThrottle::Prune(std::int64_t now)
 {
     std::erase_if(FAddresses, [&](const auto& item) {
         const TAddress& entry = item.second;
-        return entry.Checking == 0 && now >= entry.BlockedUntil && now - entry.LastSeen >= FPolicy.ForgetAfter;
+        return entry.Checking == 0 && now >= entry.BlockedUntil &&
+               now - entry.LastSeen >= FPolicy.ForgetAfter;
     });
     while (FAddresses.size() >= FPolicy.MaxAddresses) {
-        const auto stalest = std::min_element(FAddresses.begin(), FAddresses.end(), [](const auto& a, const auto& b) {
-            return a.second.LastSeen < b.second.LastSeen;
-        });
+        const auto stalest =
+            std::min_element(FAddresses.begin(), FAddresses.end(), [](const auto& a, const auto& b) {
+                return a.second.LastSeen < b.second.LastSeen;
+            });
         FAddresses.erase(stalest);
     }
 }

@@ -46,8 +46,8 @@ std::string RandomBytes(std::size_t count)
 
 std::string StoredForm(int iterations, std::string_view salt, std::string_view key)
 {
-    return std::string(Scheme) + "$" + std::to_string(iterations) + "$" + Velmocommons::StrConv_Base64Encode(salt) +
-           "$" + Velmocommons::StrConv_Base64Encode(key);
+    return std::string(Scheme) + "$" + std::to_string(iterations) + "$" +
+           Velmocommons::StrConv_Base64Encode(salt) + "$" + Velmocommons::StrConv_Base64Encode(key);
 }
 
 bool SameBytes(std::string_view a, std::string_view b)

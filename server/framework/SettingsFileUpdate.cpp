@@ -36,8 +36,9 @@ std::string_view SectionName(std::string_view line)
         line.remove_prefix(3);
     }
     line = Trimmed(line);
-    return line.size() >= 2 && line.front() == '[' && line.back() == ']' ? Trimmed(line.substr(1, line.size() - 2))
-                                                                        : std::string_view();
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']'
+               ? Trimmed(line.substr(1, line.size() - 2))
+               : std::string_view();
 }
 
 bool IsKeyLine(std::string_view line)

@@ -17,6 +17,7 @@ std::string WithMissingSettingsKeys(std::string_view text, const Velmocommons::T
 // Writes the missing keys of the settings to the file (all of them, with the HEAD section, when there
 // is no file), replacing the file at once; writes nothing when no key is missing. EFileError when the
 // file cannot be read or written, EConvertError when it is no INI text.
-void AddMissingSettingsKeys(const Velmocommons::TAppSettingsBase& settings, const std::filesystem::path& path);
+void AddMissingSettingsKeys(const Velmocommons::TAppSettingsBase& settings,
+                            const std::filesystem::path& path);
 
 } // namespace Velmoserver

@@ -52,9 +52,10 @@ void CheckSettingValues(const Velmocommons::TDBSafeMemIniFile& ini, const std::v
         }
         const std::string value = ini.ReadString(range.Section, range.Key, {});
         if (!IsWithin(value, range)) {
-            throw Velmocommons::Exception("Invalid value \"" + value + "\" of the key " + std::string(range.Key) +
-                                          " in section " + std::string(range.Section) + " of " +
-                                          ini.FileName().string() + ": " + Expected(range) + " is expected.");
+            throw Velmocommons::Exception("Invalid value \"" + value + "\" of the key " +
+                                          std::string(range.Key) + " in section " +
+                                          std::string(range.Section) + " of " + ini.FileName().string() +
+                                          ": " + Expected(range) + " is expected.");
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "foundation/StrUtils.h"
 #include "server/framework/VelmoServer.h"
 #include "server/framework/VelmoServerSettings.h"
-
 #include "server/framework/WriteAll.h"
 
 #include <fcntl.h>
@@ -116,7 +115,8 @@ TDumpStore::TLimits TVelmoServerLog::DumpLimits() const
 {
     static const TVelmoServerSettings defaults;
     const TVelmoServerSettings& settings = FServer.Settings() ? *FServer.Settings() : defaults;
-    return {AtLeastOne(settings.MaxDumpSizeKB) * 1024, AtLeastOne(settings.MaxDumpFolderSizeMB) * 1024 * 1024};
+    return {AtLeastOne(settings.MaxDumpSizeKB) * 1024,
+            AtLeastOne(settings.MaxDumpFolderSizeMB) * 1024 * 1024};
 }
 
 void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remoteAddress, int code,
@@ -136,8 +136,7 @@ void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remote
         line += "; Extended information: " + Velmocommons::JoinStrings(*extendedInfo, " | ");
     }
     if ((!settings || settings->LogRequestsOnError) && requestLines && !IsDumpSuppressed(code)) {
-        const std::string name =
-            WriteDump([&] { return MakeRequestDumpName(dumpStamp); }, *requestLines);
+        const std::string name = WriteDump([&] { return MakeRequestDumpName(dumpStamp); }, *requestLines);
         if (!name.empty()) {
             line += "; Client request dumped to " + name;
         }

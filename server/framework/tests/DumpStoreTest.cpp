@@ -69,13 +69,22 @@ TEST_F(DumpStoreFolder, ADumpBeyondItsLimitKeepsItsStartAndSaysItIsCut)
     const Case cases[] = {
         {"fits", {"action=3", "password="}, 21, "action=3\r\npassword=\r\n"},
         {"fits exactly", {"action=3"}, 10, "action=3\r\n"},
-        {"cut in a line", {"action=3", "objxml=<a>0123456789</a>"}, 16,
+        {"cut in a line",
+         {"action=3", "objxml=<a>0123456789</a>"},
+         16,
          "action=3\r\nobjxml\r\n[cut: only the first 16 bytes are kept]\r\n"},
-        {"cut before a line end", {"action=3", "x=1"}, 9, "action=3\r\r\n[cut: only the first 9 bytes are kept]\r\n"},
+        {"cut before a line end",
+         {"action=3", "x=1"},
+         9,
+         "action=3\r\r\n[cut: only the first 9 bytes are kept]\r\n"},
         // "ż" is two bytes: the limit falls between them and the whole letter goes.
-        {"cut in a letter", {"name=\xC5\xBC\xC3\xB3\xC5\x82w"}, 6,
+        {"cut in a letter",
+         {"name=\xC5\xBC\xC3\xB3\xC5\x82w"},
+         6,
          "name=\r\n[cut: only the first 5 bytes are kept]\r\n"},
-        {"cut after a letter", {"name=\xC5\xBC\xC3\xB3\xC5\x82w"}, 7,
+        {"cut after a letter",
+         {"name=\xC5\xBC\xC3\xB3\xC5\x82w"},
+         7,
          "name=\xC5\xBC\r\n[cut: only the first 7 bytes are kept]\r\n"},
     };
     TDumpStore store({Requests()});
@@ -90,13 +99,16 @@ TEST_F(DumpStoreFolder, ADumpBeyondItsLimitKeepsItsStartAndSaysItIsCut)
 TEST_F(DumpStoreFolder, NamesComeFromACounterAndATakenNameIsReported)
 {
     TDumpStore store({Requests(), Queries()});
-    EXPECT_EQ(store.NextName(Requests(), "20260115_104207", "_reqdump"), Requests() / "20260115_104207_reqdump");
+    EXPECT_EQ(store.NextName(Requests(), "20260115_104207", "_reqdump"),
+              Requests() / "20260115_104207_reqdump");
     EXPECT_EQ(store.NextName(Requests(), "20260115_104207", "_reqdump"),
               Requests() / "20260115_104207_reqdump (1)");
-    EXPECT_EQ(store.NextName(Queries(), "20260115_104207", "_qrydump"), Queries() / "20260115_104207_qrydump");
+    EXPECT_EQ(store.NextName(Queries(), "20260115_104207", "_qrydump"),
+              Queries() / "20260115_104207_qrydump");
     EXPECT_EQ(store.NextName(Requests(), "20260115_104207", "_reqdump"),
               Requests() / "20260115_104207_reqdump (2)");
-    EXPECT_EQ(store.NextName(Requests(), "20260115_104208", "_reqdump"), Requests() / "20260115_104208_reqdump");
+    EXPECT_EQ(store.NextName(Requests(), "20260115_104208", "_reqdump"),
+              Requests() / "20260115_104208_reqdump");
 
     // A file left by someone else keeps its content and is not counted.
     std::ofstream(Requests() / "20260115_104209_reqdump") << "earlier run";

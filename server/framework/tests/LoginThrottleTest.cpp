@@ -15,7 +15,7 @@ struct TStep
 {
     std::int64_t time;
     const char* address;
-    TOutcome outcome; // of a login tried at that time
+    TOutcome outcome;        // of a login tried at that time
     std::int64_t windowLeft; // of the address afterwards
 };
 
@@ -57,8 +57,8 @@ TEST(LoginThrottle, FailuresOpenAGrowingCappedWindowThatAlwaysEnds)
                            {115, A, TOutcome::Failed, 8}, // capped
                            {120, A, TOutcome::Refused, 3},
                            {123, A, TOutcome::Abandoned, 8}, // a check that ends without an outcome failed
-                           {131, A, TOutcome::Matched, 0},   // the window has ended: the right password passes
-                           {131, A, TOutcome::Failed, 0},    // and the count starts again
+                           {131, A, TOutcome::Matched, 0}, // the window has ended: the right password passes
+                           {131, A, TOutcome::Failed, 0},  // and the count starts again
                        });
 }
 

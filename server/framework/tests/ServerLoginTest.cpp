@@ -108,16 +108,13 @@ TEST_F(ServerLogin, RepeatedFailuresFromOneAddressAreRefusedAtOnceUntilTheirWind
         int code; // 0: logged in
     };
     const Step steps[] = {
-        {0, "admin", "wrong", 3},
-        {0, "nobody", "x", 3},
-        {0, "admin", "wrong", 3},
+        {0, "admin", "wrong", 3},      {0, "nobody", "x", 3},         {0, "admin", "wrong", 3},
         {0, "admin", "wrong", 3},      // the fourth failure opens a window of 1 s
         {0, "admin", "adminPass1", 3}, // within it even the right password is refused, unchecked
         {1, "admin", "wrong", 3},      // the next failure doubles it
-        {1, "clerk", "clerkPass1", 3},
-        {1, "clerk", "clerkPass1", 0}, // the window has ended: the real user gets in, which resets it
-        {0, "admin", "wrong", 3},
-        {0, "admin", "adminPass1", 0},
+        {1, "clerk", "clerkPass1", 3}, {1, "clerk", "clerkPass1", 0}, // the window has ended: the real user
+                                                                      // gets in, which resets it
+        {0, "admin", "wrong", 3},      {0, "admin", "adminPass1", 0},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Step& step = steps[i];

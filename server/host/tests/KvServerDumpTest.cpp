@@ -58,7 +58,8 @@ TEST_F(KvServerDumps, DumpsAreCutToTheirLimitAndTheFolderToItsTotal)
         {"small", "action=999&note=hello", "action=999\r\nnote=hello\r\n"},
         {"secret", "action=999&password=Secret1&note=x", "action=999\r\npassword=\r\nnote=x\r\n"},
         {"large", "action=999&note=" + big + "&tail=end",
-         "action=999\r\nnote=" + big.substr(0, 4096 - 17) + "\r\n[cut: only the first 4096 bytes are kept]\r\n"},
+         "action=999\r\nnote=" + big.substr(0, 4096 - 17) +
+             "\r\n[cut: only the first 4096 bytes are kept]\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,7 +72,8 @@ TEST_F(KvServerDumps, DumpsAreCutToTheirLimitAndTheFolderToItsTotal)
     // 300 dumps of about 4 KiB are more than 1 MiB: the oldest make room for the newest.
     const std::string first = LastDumpName();
     for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(Post(client, "action=999&n=" + std::to_string(i) + "&note=" + big.substr(0, 8000)).starts_with("FAIL\r\n"));
+        ASSERT_TRUE(Post(client, "action=999&n=" + std::to_string(i) + "&note=" + big.substr(0, 8000))
+                        .starts_with("FAIL\r\n"));
     }
     // What the dumps take on the disk, in whole blocks.
     std::uintmax_t total = 0;

@@ -102,7 +102,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(Program())) << "build the kvserver target first";
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        FRoot = std::filesystem::temp_directory_path() / ("kv-run-" + std::to_string(::getpid()) + "-" + name);
+        FRoot =
+            std::filesystem::temp_directory_path() / ("kv-run-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(FRoot);
         std::filesystem::create_directories(Data());
         Settings("");
@@ -162,8 +163,8 @@ protected:
         if (FPid == 0) {
             const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || ::dup2(fd, 2) < 0 ||
-                (asServerUser && (::setgroups(0, nullptr) != 0 || ::setgid(ServerGroup) != 0 ||
-                                  ::setuid(ServerUser) != 0))) {
+                (asServerUser &&
+                 (::setgroups(0, nullptr) != 0 || ::setgid(ServerGroup) != 0 || ::setuid(ServerUser) != 0))) {
                 ::_exit(126);
             }
             ::execve(program.c_str(), const_cast<char* const*>(argv), envp.data());

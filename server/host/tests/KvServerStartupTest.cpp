@@ -14,7 +14,8 @@ protected:
     // Fills a page of the table's data with bytes no page can hold.
     void DamageTablePage(const std::string& table) const
     {
-        const int page = std::stoi(QueryText(Database(), "SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'"));
+        const int page = std::stoi(
+            QueryText(Database(), "SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'"));
         const int pageSize = std::stoi(QueryText(Database(), "PRAGMA page_size"));
         std::string bytes = ReadFile(Database());
         ASSERT_GE(bytes.size(), static_cast<std::size_t>(page) * pageSize);
@@ -36,9 +37,12 @@ TEST_F(KvServerStartup, ADatabaseItCannotServeIsRefusedWithTheReasonAndLeftAsItW
     const Case cases[] = {
         {"empty file", [this] { WriteFile(Database(), ""); }, {}},
         {"database without tables",
-         [this] { ASSERT_EQ(RunSql(Database(), "PRAGMA journal_mode = WAL; PRAGMA user_version = 7"), ""); }, {}},
+         [this] { ASSERT_EQ(RunSql(Database(), "PRAGMA journal_mode = WAL; PRAGMA user_version = 7"), ""); },
+         {}},
         {"tables missing",
-         [this] { ASSERT_EQ(RunSql(Database(), "CREATE TABLE notes (id INT); INSERT INTO notes VALUES (1)"), ""); },
+         [this] {
+             ASSERT_EQ(RunSql(Database(), "CREATE TABLE notes (id INT); INSERT INTO notes VALUES (1)"), "");
+         },
          [] { return std::string("Unable to determine database version."); }},
         {"damaged page",
          [this] {
@@ -51,11 +55,15 @@ TEST_F(KvServerStartup, ADatabaseItCannotServeIsRefusedWithTheReasonAndLeftAsItW
              MakeDatabase();
              std::filesystem::permissions(Database(), std::filesystem::perms::owner_read);
          },
-         [this] { return "The database file " + Database().string() + " cannot be read and written: Permission denied."; }},
+         [this] {
+             return "The database file " + Database().string() +
+                    " cannot be read and written: Permission denied.";
+         }},
         {"read-only folder",
          [this] {
              MakeDatabase();
-             std::filesystem::permissions(Data(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+             std::filesystem::permissions(Data(), std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
          },
          [this] { return "The data folder " + Data().string() + " cannot be written: Permission denied."; }},
         {"directory in place of the file",
@@ -65,7 +73,9 @@ TEST_F(KvServerStartup, ADatabaseItCannotServeIsRefusedWithTheReasonAndLeftAsItW
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::group_exec);
          },
-         [this] { return "The database path " + Database().string() + " is a directory, not a database file."; }},
+         [this] {
+             return "The database path " + Database().string() + " is a directory, not a database file.";
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,15 +89,18 @@ TEST_F(KvServerStartup, ADatabaseItCannotServeIsRefusedWithTheReasonAndLeftAsItW
         if (!c.reason) {
             ASSERT_TRUE(WaitUntilUp()) << ServiceLog() << StandardError();
             EXPECT_EQ(Stop(), 0);
-            EXPECT_EQ(QueryText(Database(), "SELECT core_version FROM tb_database"), "VELMOSERVER_VERSIGN_100");
+            EXPECT_EQ(QueryText(Database(), "SELECT core_version FROM tb_database"),
+                      "VELMOSERVER_VERSIGN_100");
             EXPECT_EQ(Mode(Database()), 0600u);
             continue;
         }
         EXPECT_EQ(WaitForExit(), 1);
         const std::string reason = c.reason();
-        EXPECT_TRUE(StandardError().starts_with("kvserver: the server could not start: " + reason)) << StandardError();
+        EXPECT_TRUE(StandardError().starts_with("kvserver: the server could not start: " + reason))
+            << StandardError();
         EXPECT_EQ(LastStartLog().find("Server up"), std::string::npos) << LastStartLog();
-        EXPECT_NE(LastStartLog().find("[error] The server could not start. Error message: " + reason), std::string::npos)
+        EXPECT_NE(LastStartLog().find("[error] The server could not start. Error message: " + reason),
+                  std::string::npos)
             << LastStartLog();
         EXPECT_EQ(ReadFile(Database()), before);
         EXPECT_EQ(Mode(Database()), mode);
@@ -107,7 +120,8 @@ TEST_F(KvServerStartup, AFirstStartKilledAtAnyMomentLeavesNoDatabaseOrAWholeOne)
         Kill();
         if (std::filesystem::exists(Database())) {
             EXPECT_EQ(QueryText(Database(), "PRAGMA quick_check"), "ok");
-            EXPECT_EQ(QueryText(Database(), "SELECT core_version FROM tb_database"), "VELMOSERVER_VERSIGN_100");
+            EXPECT_EQ(QueryText(Database(), "SELECT core_version FROM tb_database"),
+                      "VELMOSERVER_VERSIGN_100");
         }
         // The next start finds its way, and leaves no temporary file behind.
         Start();
@@ -129,14 +143,20 @@ TEST_F(KvServerStartup, AnInvalidSettingRefusesTheStartNamingKeyAndValue)
     };
     const std::string http = "[HTTPSERVER]\nListenAddress=127.0.0.1\n";
     const Case cases[] = {
-        {"port out of range", http + "Port=99999\n", "Invalid value \"99999\" of the key Port in section HTTPSERVER"},
-        {"port no number", http + "Port=abc\n", "Invalid value \"abc\" of the key Port in section HTTPSERVER"},
+        {"port out of range", http + "Port=99999\n",
+         "Invalid value \"99999\" of the key Port in section HTTPSERVER"},
+        {"port no number", http + "Port=abc\n",
+         "Invalid value \"abc\" of the key Port in section HTTPSERVER"},
         {"negative port", http + "Port=-1\n", "Invalid value \"-1\" of the key Port in section HTTPSERVER"},
         {"switch in words", http + "Port=0\nUseSSL=yes\n", "Invalid value \"yes\" of the key UseSSL"},
-        {"dump size 0", http + "Port=0\n[LOGS]\nMaxDumpSizeKB=0\n", "Invalid value \"0\" of the key MaxDumpSizeKB"},
+        {"dump size 0", http + "Port=0\n[LOGS]\nMaxDumpSizeKB=0\n",
+         "Invalid value \"0\" of the key MaxDumpSizeKB"},
         {"look-up switch", http + "Port=0\n[VIES]\nEnableViesSearch=2\n",
          "Invalid value \"2\" of the key EnableViesSearch in section VIES"},
-        {"garbage", "\x7f" "ELF\x02\x01\x01 binary\nno sections here\n", "Invalid line 1 in \""},
+        {"garbage",
+         "\x7f"
+         "ELF\x02\x01\x01 binary\nno sections here\n",
+         "Invalid line 1 in \""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,9 +184,10 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
     ASSERT_TRUE(WaitUntilUp()) << ServiceLog() << StandardError();
     EXPECT_EQ(Stop(), 0);
     const std::string completed = ReadFile(Ini());
-    EXPECT_TRUE(completed.starts_with("; our server\n[HTTPSERVER]\nPort=0\n; loopback only\nListenAddress=127.0.0.1\n"
-                                      "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n[LOGS]\nMaxDumpSizeKB=64\n"
-                                      "EnableProtocolLog=1\n"))
+    EXPECT_TRUE(completed.starts_with(
+        "; our server\n[HTTPSERVER]\nPort=0\n; loopback only\nListenAddress=127.0.0.1\n"
+        "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n[LOGS]\nMaxDumpSizeKB=64\n"
+        "EnableProtocolLog=1\n"))
         << completed;
     EXPECT_NE(completed.find("[VIES]\n; no VIES here\nEnableViesSearch=0\n\n[REGON]\nEnableRegonSearch=1\n"),
               std::string::npos)
