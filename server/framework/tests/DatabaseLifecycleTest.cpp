@@ -200,6 +200,32 @@ TEST_F(DatabaseLifecycleTest, NewOrEmptyFilesAreCreatedWithTheWholeSchema)
     }
 }
 
+TEST_F(DatabaseLifecycleTest, ANewFileRemovesWhatInterruptedStartsLeftAndNothingElse)
+{
+    struct TCase
+    {
+        const char* name;
+        bool removed;
+    };
+    const TCase files[] = {
+        {".kv.dat.creating-a1B2c3", true},
+        {".kv.dat.creating-a1B2c3-journal", true},
+        {".other.dat.creating-a1B2c3", false},
+        {"kv.dat.creating-a1B2c3", false},
+        {"notes.txt", false},
+    };
+    for (const TCase& file : files) {
+        WriteFile(FFolder / file.name, "left");
+    }
+    TTestServer server(DatabasePath());
+    server.InitializeDatabase();
+    for (const TCase& file : files) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(std::filesystem::exists(FFolder / file.name), !file.removed);
+    }
+    EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
+}
+
 TEST_F(DatabaseLifecycleTest, TheCoreSchemaHasItsColumnsInOrder)
 {
     MakeCurrentFile();
