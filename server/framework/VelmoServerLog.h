@@ -16,10 +16,10 @@ class TVelmoServer;
 // protocol.log for every request that ended in an error reply, and dumps of those requests and of
 // their failed SQL statements. Lines are UTF-8 ending in CR LF, appended by opening and closing the
 // file each time; a line or dump that cannot be written is dropped without an error, so logging never
-// stops a request or the server. Every operation of every log runs under one process-wide lock.
+// stops a request or the server. Every line of every log is written under one process-wide lock.
 //
 // Files and folders are created owner-only: the dumps hold what clients sent. The dumps stay within
-// the size limits of the settings (TDumpStore); they are written outside the log's lock, so that
+// the size limits of the settings (TDumpStore); they are written outside the lines' lock, so that
 // one failed request's dump does not hold up the lines of the others.
 class TVelmoServerLog
 {
