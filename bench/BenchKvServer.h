@@ -5,10 +5,14 @@
 #include "datacore/DataObjectFactory.h"
 #include "datacore/SystemDataObjects.h"
 #include "server/framework/VelmoServer.h"
+#include "server/host/KvServer.h"
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace ServerBench {
@@ -44,5 +48,34 @@ inline void InitializeBenchServer(Velmoserver::TVelmoServer& server, const std::
     server.SetListenAddress("127.0.0.1");
     server.Initialize(false);
 }
+
+// kvserver's own server on a fresh temporary folder named after the benchmark, its log on, listening on
+// a free port of 127.0.0.1; settings are further lines of kvserver.ini.
+struct TKvBenchServer
+{
+    std::filesystem::path Folder;
+    Velmoserver::TKvServer Server;
+    int Port = 0;
+
+    explicit TKvBenchServer(const std::string& name, const std::string& settings = {})
+        : Folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n" << settings;
+        Server.SetDataDirectory(Folder);
+        Server.SetConfigurationPath(Folder / "kvserver.ini");
+        Server.SetDatabasePath((Folder / "kv.dat").string());
+        Server.SetListenAddress("127.0.0.1");
+        Server.Initialize(true);
+        Server.SetActive(true);
+        Port = Server.ListeningPort();
+    }
+    ~TKvBenchServer()
+    {
+        Server.SetActive(false);
+        std::filesystem::remove_all(Folder);
+    }
+};
 
 } // namespace ServerBench

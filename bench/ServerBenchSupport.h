@@ -78,12 +78,13 @@ inline std::atomic<int>& ClosedClients()
 // The body of every thread of a benchmark run with Threads(ClientThreads): thread 0 starts the
 // server (start() gives it; it needs a member Port) before the library's start barrier, every thread
 // then POSTs bodyOf(thread index) over one keep-alive connection per iteration. A reply that is no
-// HTTP 200 or that starts with "FAIL" stops the run with an error. Thread 0 sets the counters
-// req_per_s and p99_ms, stops the server and answers the rate; the other threads answer 0.
+// HTTP 200, or that starts with "FAIL" (unless errorReplies, when it must), stops the run with an error.
+// Thread 0 sets the counters req_per_s and p99_ms, stops the server and answers the rate; the other threads
+// answer 0.
 template <typename TServer>
 double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
                   const std::function<std::unique_ptr<TServer>()>& start,
-                  const std::function<std::string(int)>& bodyOf)
+                  const std::function<std::string(int)>& bodyOf, bool errorReplies = false)
 {
     if (state.thread_index() == 0) {
         server = start();
@@ -111,7 +112,7 @@ double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
         const TClock::time_point sent = TClock::now();
         const httplib::Result result = client->Post("/", body, "application/x-www-form-urlencoded");
         latencies.push_back(std::chrono::duration<double, std::milli>(TClock::now() - sent).count());
-        if (!result || result->status != 200 || result->body.starts_with("FAIL")) {
+        if (!result || result->status != 200 || result->body.starts_with("FAIL") != errorReplies) {
             state.SkipWithError(!result                 ? httplib::to_string(result.error()).c_str()
                                 : result->status != 200 ? ("status " + std::to_string(result->status)).c_str()
                                                         : result->body.c_str());

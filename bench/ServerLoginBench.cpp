@@ -3,17 +3,23 @@
 // The argument is the PBKDF2 iteration count of the stored passwords: the server's own count shows
 // the rate users get, a small one shows what the login road costs besides the hash. Counters:
 // req_per_s, p99_ms and ratio_to_bare.
+//
+// BM_ServerWrongPassword: the time of one wrong-password answer, one client, for a login that exists
+// and for one that does not (which must take as long); the server's clock jumps past the back-off
+// of the failed logins before each, so that every password is checked.
 #include "ServerBenchSupport.h"
 
 #include "BenchKvServer.h"
 #include "datacore/BasicDataObject.h"
 #include "foundation/MyApplication.h"
 #include "server/framework/PasswordHash.h"
+#include "server/framework/ServerClock.h"
 #include "server/host/KvServer.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -39,9 +45,10 @@ struct TLoginBenchServer
     TKvServer Server;
     int Port = 0;
 
-    explicit TLoginBenchServer(int iterations)
+    explicit TLoginBenchServer(int iterations, const TServerClock& clock = SystemClock())
         : Folder(std::filesystem::temp_directory_path() / ("kv-login-bench-" + std::to_string(::getpid())))
     {
+        Server.SetClock(clock);
         ServerBench::InitializeBenchServer(Server, Folder);
         AddUsers(iterations);
         Server.SetActive(true);
@@ -106,8 +113,43 @@ void BM_ServerLoginKvServer(benchmark::State& state)
     }
 }
 
+// A clock each read of which is an hour after the one before.
+class TLeapingClock : public TServerClock
+{
+public:
+    std::int64_t Now() const override { return FNow += 3600; }
+
+private:
+    mutable std::atomic<std::int64_t> FNow{1'700'000'000};
+};
+
+void BM_ServerWrongPassword(benchmark::State& state)
+{
+    static TLeapingClock clock;
+    const TLoginBenchServer server(PasswordHashIterations, clock);
+    const std::string login = state.range(0) != 0 ? UserLogin(0) : "nobody";
+    httplib::Client client("127.0.0.1", server.Port);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    const std::string body =
+        "action=1&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + login + "&password=wrong";
+    for (auto _ : state) {
+        const httplib::Result result = client.Post("/", body, "application/x-www-form-urlencoded");
+        if (!result || !result->body.starts_with("FAIL\r\n3\r\n")) {
+            state.SkipWithError(result ? result->body.c_str() : "no response");
+            break;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ServerWrongPassword)
+    ->ArgName("existing")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_ServerLoginBare)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginKvServer)
     ->Arg(PasswordHashIterations)

@@ -5,12 +5,7 @@
 // ratio_to_bare (when the bare case ran first in the same run).
 #include "ServerBenchSupport.h"
 
-#include "server/host/KvServer.h"
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include "BenchKvServer.h"
 
 using namespace Velmoserver;
 using namespace ServerBench;
@@ -20,34 +15,6 @@ namespace {
 constexpr const char* RequestBody = "action=2&sessionid=bench-session";
 
 double g_bareRate = 0;
-
-// kvserver's server on a fresh data folder (created database, port chosen by the system).
-struct TKvBenchServer
-{
-    std::filesystem::path Folder;
-    TKvServer Server;
-    int Port = 0;
-
-    TKvBenchServer()
-        : Folder(std::filesystem::temp_directory_path() / ("kv-bench-" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-        std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";
-        Server.SetDataDirectory(Folder);
-        Server.SetConfigurationPath(Folder / "kvserver.ini");
-        Server.SetDatabasePath((Folder / "kv.dat").string());
-        Server.SetListenAddress("127.0.0.1");
-        Server.Initialize(true);
-        Server.SetActive(true);
-        Port = Server.ListeningPort();
-    }
-    ~TKvBenchServer()
-    {
-        Server.SetActive(false);
-        std::filesystem::remove_all(Folder);
-    }
-};
 
 std::string RequestBodyOf(int)
 {
@@ -68,7 +35,7 @@ void BM_ServerRequestKvServer(benchmark::State& state)
 {
     static std::unique_ptr<TKvBenchServer> server;
     const double rate = RunClients<TKvBenchServer>(
-        state, server, [] { return std::make_unique<TKvBenchServer>(); }, RequestBodyOf);
+        state, server, [] { return std::make_unique<TKvBenchServer>("kv-bench"); }, RequestBodyOf);
     if (state.thread_index() == 0 && g_bareRate > 0) {
         state.counters["ratio_to_bare"] = rate / g_bareRate;
     }

@@ -4,7 +4,9 @@
 #include "foundation/Exceptions.h"
 #include "foundation/StrUtils.h"
 #include "server/framework/DatabaseErrors.h"
+#include "server/framework/DatabaseStartupCheck.h"
 #include "server/framework/DbValueConversions.h"
+#include "server/framework/NewDatabaseFile.h"
 #include "server/framework/SchemaCatalogs.h"
 #include "server/framework/Transaction.h"
 
@@ -63,10 +65,25 @@ void TDatabaseLifecycle::InitializeDatabase()
     if (DatabasePath().empty()) {
         RaiseUndefinedDatabasePath();
     }
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(DatabasePath(), error);
-    const std::unique_ptr<TSqliteConnection> connection =
-        error || size == 0 ? CreateDatabase() : OpenExistingDatabase();
+    TDatabasePlace place = TDatabasePlace::Missing;
+    try {
+        place = InspectDatabasePlace(DatabasePath());
+    } catch (const std::exception& exception) {
+        LogAndRaise(exception.what());
+    }
+    std::unique_ptr<TNewDatabaseFile> newFile;
+    std::unique_ptr<TSqliteConnection> connection;
+    if (place == TDatabasePlace::DatabaseFile) {
+        connection = OpenExistingDatabase();
+        // A file without any table, left by an interrupted start of an older program, holds nothing
+        // to keep; refusing it would stop every later start too.
+        if (!ReadDatabaseVersions(*connection, FCoreVersion, FCustomVersion) && HoldsNoSchema(*connection)) {
+            connection.reset();
+        }
+    }
+    if (!connection) {
+        connection = CreateDatabase(newFile);
+    }
 
     if (!ReadDatabaseVersions(*connection, FCoreVersion, FCustomVersion)) {
         RaiseUnableToDetermineVersion();
@@ -78,12 +95,26 @@ void TDatabaseLifecycle::InitializeDatabase()
     if (!AcceptsCoreVersion(FCoreVersion) || !AcceptsCustomVersion(FCustomVersion)) {
         RaiseInvalidVersion();
     }
+    if (!newFile) {
+        try {
+            CheckDatabaseContents(*connection, DatabasePath());
+        } catch (const std::exception& exception) {
+            LogAndRaise(exception.what());
+        }
+    }
     try {
-        connection->UseWriteAheadLog();
+        // A new file gets its write-ahead log once in place: the log's name goes with the file's.
+        if (!newFile) {
+            connection->UseWriteAheadLog();
+        }
         UpgradeDatabase(*connection, true, FCoreVersion, FCustomVersion, {}, {});
     } catch (const std::exception& exception) {
         LogError("Unable to update database structure", exception.what());
         throw;
+    }
+    if (newFile) {
+        connection.reset();
+        connection = PublishNewDatabase(*newFile, place != TDatabasePlace::Missing);
     }
     LogNotice("Database structure up to date.");
     // An archive written later must carry the versions of the data it holds.
@@ -91,18 +122,29 @@ void TDatabaseLifecycle::InitializeDatabase()
     RunMaintenance();
 }
 
-std::unique_ptr<TSqliteConnection> TDatabaseLifecycle::CreateDatabase()
+std::unique_ptr<TSqliteConnection>
+TDatabaseLifecycle::CreateDatabase(std::unique_ptr<TNewDatabaseFile>& newFile)
 {
     try {
-        // An empty file left by someone else becomes the database, which holds users' data.
-        std::error_code missing;
-        std::filesystem::permissions(DatabasePath(),
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     missing);
-        std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+        // Built under a temporary name: a start interrupted before the file is complete leaves none.
+        newFile = std::make_unique<TNewDatabaseFile>(DatabasePath());
+        auto connection = std::make_unique<TSqliteConnection>(newFile->TemporaryPath(),
+                                                              TSqliteConnection::TJournal::AsFound);
         CreateDatabaseTable(*connection, true);
         LogNotice("Database " + DatabasePath() + " created.");
         return connection;
+    } catch (const std::exception& exception) {
+        LogError("Unable to create database " + DatabasePath(), exception.what());
+        throw;
+    }
+}
+
+std::unique_ptr<TSqliteConnection> TDatabaseLifecycle::PublishNewDatabase(TNewDatabaseFile& newFile,
+                                                                          bool replace)
+{
+    try {
+        newFile.Publish(replace);
+        return OpenConnection();
     } catch (const std::exception& exception) {
         LogError("Unable to create database " + DatabasePath(), exception.what());
         throw;

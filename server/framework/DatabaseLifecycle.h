@@ -10,6 +10,7 @@
 namespace Velmoserver {
 
 class TFieldsArray;
+class TNewDatabaseFile;
 class TObjectsArray;
 class TTablesArray;
 
@@ -36,6 +37,10 @@ public:
     // The database side of the server's initialization, before the listener starts: fills the
     // schema catalogs, opens or creates the file, checks its versions, upgrades both schemas in one
     // transaction and runs the maintenance. Logs each step; raises at the first failure.
+    //
+    // A new file is built whole under a temporary name before it takes the database's name. An
+    // existing file is refused, unchanged, when it is no regular file, when it or its folder cannot be
+    // written, or when it is damaged (DatabaseStartupCheck.h).
     void InitializeDatabase();
 
     // The versions the file held when it was last opened by InitializeDatabase, brought up to date
@@ -122,7 +127,10 @@ protected:
 
 private:
     [[noreturn]] void LogAndRaise(const std::string& text);
-    std::unique_ptr<TSqliteConnection> CreateDatabase();
+    // A connection to a new file under a temporary name, with its version record.
+    std::unique_ptr<TSqliteConnection> CreateDatabase(std::unique_ptr<TNewDatabaseFile>& newFile);
+    // Moves the complete new file into place and opens it.
+    std::unique_ptr<TSqliteConnection> PublishNewDatabase(TNewDatabaseFile& newFile, bool replace);
     std::unique_ptr<TSqliteConnection> OpenExistingDatabase();
 
     std::string FCoreVersion;

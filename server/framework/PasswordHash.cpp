@@ -35,6 +35,21 @@ std::string DeriveKey(std::string_view password, std::string_view salt, int iter
     return key;
 }
 
+std::string RandomBytes(std::size_t count)
+{
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) != 1) {
+        throw Velmocommons::Exception("The random number generator failed.");
+    }
+    return bytes;
+}
+
+std::string StoredForm(int iterations, std::string_view salt, std::string_view key)
+{
+    return std::string(Scheme) + "$" + std::to_string(iterations) + "$" +
+           Velmocommons::StrConv_Base64Encode(salt) + "$" + Velmocommons::StrConv_Base64Encode(key);
+}
+
 bool SameBytes(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -80,13 +95,16 @@ std::string HashPassword(std::string_view password, int iterations)
         throw Velmocommons::EConvertError("Invalid password hash iteration count " +
                                           std::to_string(iterations) + ".");
     }
-    std::string salt(SaltSize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1) {
-        throw Velmocommons::Exception("The random number generator failed.");
-    }
-    return std::string(Scheme) + "$" + std::to_string(iterations) + "$" +
-           Velmocommons::StrConv_Base64Encode(salt) + "$" +
-           Velmocommons::StrConv_Base64Encode(DeriveKey(password, salt, iterations));
+    const std::string salt = RandomBytes(SaltSize);
+    return StoredForm(iterations, salt, DeriveKey(password, salt, iterations));
+}
+
+const std::string& UnmatchablePasswordHash()
+{
+    // A random key: no password is known to derive it.
+    static const std::string hash =
+        StoredForm(PasswordHashIterations, RandomBytes(SaltSize), RandomBytes(KeySize));
+    return hash;
 }
 
 TPasswordMatch MatchPassword(std::string_view password, std::string_view stored)

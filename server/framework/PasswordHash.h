@@ -27,4 +27,9 @@ enum class TPasswordMatch {
 // Compares in constant time; an unreadable stored form matches nothing.
 TPasswordMatch MatchPassword(std::string_view password, std::string_view stored);
 
+// A stored form of the current kind and iteration count that no password matches: checking a
+// password against it takes as long as against a user's, so that a login that does not exist is
+// answered no sooner than a wrong password.
+const std::string& UnmatchablePasswordHash();
+
 } // namespace Velmoserver

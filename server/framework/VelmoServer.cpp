@@ -53,6 +53,8 @@ void TVelmoServer::SetActive(bool active)
             throw;
         }
         FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
+        // Only a start that succeeded writes to the configuration file.
+        UpdateConfigurationFile();
         StartAutobackups();
     } else {
         StopAutobackups();
@@ -116,7 +118,6 @@ void TVelmoServer::Initialize(bool logEnabled)
     PrepareScheduler();
     LoadConfiguration();
     LoadAutobackupSchedule();
-    UpdateConfigurationFile();
     SaveAutobackupSchedule();
     InitializeDatabase();
     if (FExtensions.Folder().empty() && !FDataDirectory.empty()) {

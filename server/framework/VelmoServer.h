@@ -5,6 +5,7 @@
 #include "server/framework/ConnectionPool.h"
 #include "server/framework/DatabaseLifecycle.h"
 #include "server/framework/HttpListener.h"
+#include "server/framework/LoginThrottle.h"
 #include "server/framework/SchedulerThread.h"
 #include "server/framework/Schedulers.h"
 #include "server/framework/ServerClock.h"
@@ -48,13 +49,14 @@ public:
     virtual bool IsActive() const;
     // Starts or stops the listener (nothing when it is so already). Starting needs Initialize and,
     // with TLS on, the certificate and key of the settings; a failure is logged and raised
-    // (Velmocommons::Exception) and leaves the listener inactive.
+    // (Velmocommons::Exception) and leaves the listener inactive. Once the listener is up, the
+    // configuration file is updated (UpdateConfigurationFile).
     virtual void SetActive(bool active);
     // One request: its request object processes it and is destroyed; nothing escapes.
     virtual void OnCommandGet(const THttpRequestInfo& request, THttpResponseInfo& response);
 
-    // Prepares the server: log (its switch: logEnabled), settings, configuration file, database
-    // (created or upgraded, and maintained).
+    // Prepares the server: log (its switch: logEnabled), settings (read, not yet written back),
+    // database (created or upgraded, and maintained).
     // Returns at once when done already. Raises on failure; the server then stays uninitialized.
     virtual void Initialize(bool logEnabled);
     bool Initialized() const { return FInitialized; }
@@ -83,6 +85,9 @@ public:
     // outlives the server.
     const TServerClock& Clock() const { return *FClock; }
     void SetClock(const TServerClock& clock) { FClock = &clock; }
+
+    // The failed logins of each client address, which slow down its further logins (times from Clock).
+    TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -209,6 +214,7 @@ private:
     std::unique_ptr<TSqliteConnection> FKeeper;
     const TServerClock* FClock = &SystemClock();
     TConnectionPool FConnectionPool;
+    TLoginThrottle FLoginThrottle;
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;

@@ -3,6 +3,7 @@
 #include "foundation/StrUtils.h"
 #include "server/framework/VelmoServer.h"
 #include "server/framework/VelmoServerSettings.h"
+#include "server/framework/WriteAll.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,8 +15,7 @@ namespace Velmoserver {
 
 namespace {
 
-// One lock for every log object: lines never interleave and a dump name is taken and written before
-// another thread looks for a free one.
+// One lock for every log line of every log object: lines never interleave.
 std::recursive_mutex& LogLock()
 {
     static std::recursive_mutex lock;
@@ -32,22 +32,10 @@ std::string LocalTimeText(const char* format)
     return std::string(buffer, length);
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+// False when the file cannot be opened or written.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// False when the file cannot be opened (exclusive: when it exists already) or written.
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes, int flags)
-{
-    const int fd = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_APPEND | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         return false;
     }
@@ -63,23 +51,21 @@ void CreateOwnerOnlyFolder(const std::filesystem::path& folder)
     }
 }
 
-std::filesystem::path FreeDumpName(const std::filesystem::path& folder, std::string_view stamp,
-                                   std::string_view suffix)
+// A name taken by a file the store does not know of (left by an earlier run in the same second) is
+// passed over; a few such names in a row mean something else is wrong.
+constexpr int DumpNameAttempts = 8;
+
+std::uint64_t AtLeastOne(std::int32_t value)
 {
-    const std::string base = std::string(stamp) + std::string(suffix);
-    std::filesystem::path path = folder / base;
-    std::error_code error;
-    for (int n = 1; std::filesystem::exists(path, error); ++n) {
-        path = folder / (base + " (" + std::to_string(n) + ")");
-    }
-    return path;
+    return value < 1 ? 1 : static_cast<std::uint64_t>(value);
 }
 
 } // namespace
 
 TVelmoServerLog::TVelmoServerLog(const TVelmoServer& server, std::filesystem::path folder)
     : FServer(server), FServiceLogPath(folder / "service.log"), FProtocolLogPath(folder / "protocol.log"),
-      FRequestDumpFolder(folder / "Dumps" / "Requests"), FQueryDumpFolder(folder / "Dumps" / "Queries")
+      FRequestDumpFolder(folder / "Dumps" / "Requests"), FQueryDumpFolder(folder / "Dumps" / "Queries"),
+      FDumps({FRequestDumpFolder, FQueryDumpFolder})
 {
     for (const auto& path :
          {folder, folder / "Dumps", FRequestDumpFolder, folder / "Dumps" / "Replies", FQueryDumpFolder}) {
@@ -90,7 +76,7 @@ TVelmoServerLog::TVelmoServerLog(const TVelmoServer& server, std::filesystem::pa
 void TVelmoServerLog::AppendLine(const std::filesystem::path& path, std::string_view text)
 {
     const std::lock_guard guard(LogLock());
-    WriteFile(path, std::string(text) + "\r\n", O_APPEND);
+    AppendToFile(path, std::string(text) + "\r\n");
 }
 
 std::string TVelmoServerLog::GetTimestamp()
@@ -107,14 +93,12 @@ std::string TVelmoServerLog::GetDumpTimestamp()
 
 std::filesystem::path TVelmoServerLog::MakeRequestDumpName(std::string_view stamp)
 {
-    const std::lock_guard guard(LogLock());
-    return FreeDumpName(FRequestDumpFolder, stamp, "_reqdump");
+    return FDumps.NextName(FRequestDumpFolder, stamp, "_reqdump");
 }
 
 std::filesystem::path TVelmoServerLog::MakeQueryDumpName(std::string_view stamp)
 {
-    const std::lock_guard guard(LogLock());
-    return FreeDumpName(FQueryDumpFolder, stamp, "_qrydump");
+    return FDumps.NextName(FQueryDumpFolder, stamp, "_qrydump");
 }
 
 bool TVelmoServerLog::IsDumpSuppressed(int)
@@ -122,12 +106,24 @@ bool TVelmoServerLog::IsDumpSuppressed(int)
     return false;
 }
 
+std::size_t TVelmoServerLog::MaxDumpBytes() const
+{
+    return static_cast<std::size_t>(DumpLimits().MaxDumpBytes);
+}
+
+TDumpStore::TLimits TVelmoServerLog::DumpLimits() const
+{
+    static const TVelmoServerSettings defaults;
+    const TVelmoServerSettings& settings = FServer.Settings() ? *FServer.Settings() : defaults;
+    return {AtLeastOne(settings.MaxDumpSizeKB) * 1024,
+            AtLeastOne(settings.MaxDumpFolderSizeMB) * 1024 * 1024};
+}
+
 void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remoteAddress, int code,
                                  std::string_view userMessage, const std::vector<std::string>* extendedInfo,
                                  const std::vector<std::string>* requestLines,
                                  const std::vector<std::string>* queryLines, std::string_view sqlError)
 {
-    const std::lock_guard guard(LogLock());
     const TVelmoServerSettings* settings = FServer.Settings();
     if (!Enabled() || (settings && !settings->EnableProtocolLog)) {
         return;
@@ -140,13 +136,13 @@ void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remote
         line += "; Extended information: " + Velmocommons::JoinStrings(*extendedInfo, " | ");
     }
     if ((!settings || settings->LogRequestsOnError) && requestLines && !IsDumpSuppressed(code)) {
-        const std::string name = WriteDump(MakeRequestDumpName(dumpStamp), *requestLines);
+        const std::string name = WriteDump([&] { return MakeRequestDumpName(dumpStamp); }, *requestLines);
         if (!name.empty()) {
             line += "; Client request dumped to " + name;
         }
     }
     if ((!settings || settings->LogQueriesOnError) && queryLines && !IsDumpSuppressed(code)) {
-        const std::string name = WriteDump(MakeQueryDumpName(dumpStamp), *queryLines);
+        const std::string name = WriteDump([&] { return MakeQueryDumpName(dumpStamp); }, *queryLines);
         if (!name.empty()) {
             line += "; Failed SQL query dumped to " + name + "; SQL error message: " + std::string(sqlError);
         }
@@ -199,15 +195,22 @@ void TVelmoServerLog::ServiceLine(std::string_view level, std::string_view text,
     AppendLine(FServiceLogPath, line);
 }
 
-std::string TVelmoServerLog::WriteDump(const std::filesystem::path& path,
-                                       const std::vector<std::string>& lines)
+template <typename TMakeName>
+std::string TVelmoServerLog::WriteDump(TMakeName makeName, const std::vector<std::string>& lines)
 {
-    std::string text;
-    for (const std::string& item : lines) {
-        text += item;
-        text += "\r\n";
+    const TDumpStore::TLimits limits = DumpLimits();
+    for (int attempt = 0; attempt < DumpNameAttempts; ++attempt) {
+        const std::filesystem::path path = makeName();
+        switch (FDumps.Write(path, lines, limits)) {
+        case TDumpStore::TOutcome::Written:
+            return path.filename().string();
+        case TDumpStore::TOutcome::NameTaken:
+            continue;
+        case TDumpStore::TOutcome::Failed:
+            return {};
+        }
     }
-    return WriteFile(path, text, O_EXCL) ? path.filename().string() : std::string();
+    return {};
 }
 
 } // namespace Velmoserver

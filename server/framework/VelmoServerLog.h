@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/framework/DumpStore.h"
+
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -14,9 +16,11 @@ class TVelmoServer;
 // protocol.log for every request that ended in an error reply, and dumps of those requests and of
 // their failed SQL statements. Lines are UTF-8 ending in CR LF, appended by opening and closing the
 // file each time; a line or dump that cannot be written is dropped without an error, so logging never
-// stops a request or the server. Every operation of every log runs under one process-wide lock.
+// stops a request or the server. Every line of every log is written under one process-wide lock.
 //
-// Files and folders are created owner-only: the dumps hold what clients sent.
+// Files and folders are created owner-only: the dumps hold what clients sent. The dumps stay within
+// the size limits of the settings (TDumpStore); they are written outside the lines' lock, so that
+// one failed request's dump does not hold up the lines of the others.
 class TVelmoServerLog
 {
 public:
@@ -40,11 +44,14 @@ public:
     virtual std::string GetTimestamp();
     // Local time as "YYYYmmdd_hhnnss".
     virtual std::string GetDumpTimestamp();
-    // stamp + "_reqdump", or stamp + "_reqdump (N)" for the first N that names no file yet.
+    // stamp + "_reqdump", then stamp + "_reqdump (N)" for N = 1, 2, ... (not looked up on the disk: a
+    // name that turns out to be taken is passed over when the dump is written).
     virtual std::filesystem::path MakeRequestDumpName(std::string_view stamp);
     // The same with "_qrydump".
     virtual std::filesystem::path MakeQueryDumpName(std::string_view stamp);
     virtual bool IsDumpSuppressed(int code);
+    // The bytes of a request dump, from the settings: a request's lines beyond it need not be copied.
+    std::size_t MaxDumpBytes() const;
     // One protocol line and, as the switches allow, the dumps. A list that is nullptr is absent;
     // requestLines come with their secrets already blanked.
     virtual void LogFailure(std::string_view login, std::string_view remoteAddress, int code,
@@ -66,7 +73,9 @@ public:
 private:
     void ServiceLine(std::string_view level, std::string_view text, std::string_view message);
     // The dump's file name without its folder; empty when it could not be written.
-    std::string WriteDump(const std::filesystem::path& path, const std::vector<std::string>& lines);
+    template <typename TMakeName>
+    std::string WriteDump(TMakeName makeName, const std::vector<std::string>& lines);
+    TDumpStore::TLimits DumpLimits() const;
 
     const TVelmoServer& FServer;
     std::atomic<bool> FEnabled = true;
@@ -74,6 +83,7 @@ private:
     std::filesystem::path FProtocolLogPath;
     std::filesystem::path FRequestDumpFolder;
     std::filesystem::path FQueryDumpFolder;
+    TDumpStore FDumps;
 };
 
 } // namespace Velmoserver

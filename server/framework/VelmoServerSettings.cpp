@@ -25,6 +25,8 @@ void TVelmoServerSettings::DoLoad(TDBSafeMemIniFile& ini)
     EnableProtocolLog = ini.ReadBool(SectionLogs, "EnableProtocolLog", EnableProtocolLog);
     LogRequestsOnError = ini.ReadBool(SectionLogs, "LogRequestsOnError", LogRequestsOnError);
     LogQueriesOnError = ini.ReadBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
+    MaxDumpSizeKB = ini.ReadInteger(SectionLogs, "MaxDumpSizeKB", MaxDumpSizeKB);
+    MaxDumpFolderSizeMB = ini.ReadInteger(SectionLogs, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
 }
 
 void TVelmoServerSettings::DoSave(TDBSafeMemIniFile& ini) const
@@ -37,6 +39,8 @@ void TVelmoServerSettings::DoSave(TDBSafeMemIniFile& ini) const
     ini.WriteBool(SectionLogs, "EnableProtocolLog", EnableProtocolLog);
     ini.WriteBool(SectionLogs, "LogRequestsOnError", LogRequestsOnError);
     ini.WriteBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
+    ini.WriteInteger(SectionLogs, "MaxDumpSizeKB", MaxDumpSizeKB);
+    ini.WriteInteger(SectionLogs, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
 }
 
 void TVelmoServerSettings::DoLoad(const TRegistryKey& key)
@@ -49,6 +53,8 @@ void TVelmoServerSettings::DoLoad(const TRegistryKey& key)
     EnableProtocolLog = ReadBool(key, "EnableProtocolLog", EnableProtocolLog);
     LogRequestsOnError = ReadBool(key, "LogRequestsOnError", LogRequestsOnError);
     LogQueriesOnError = ReadBool(key, "LogQueriesOnError", LogQueriesOnError);
+    MaxDumpSizeKB = ReadInteger(key, "MaxDumpSizeKB", MaxDumpSizeKB);
+    MaxDumpFolderSizeMB = ReadInteger(key, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
 }
 
 void TVelmoServerSettings::DoSave(const TRegistryKey& key) const
@@ -61,6 +67,8 @@ void TVelmoServerSettings::DoSave(const TRegistryKey& key) const
     WriteBool(key, "EnableProtocolLog", EnableProtocolLog);
     WriteBool(key, "LogRequestsOnError", LogRequestsOnError);
     WriteBool(key, "LogQueriesOnError", LogQueriesOnError);
+    WriteInteger(key, "MaxDumpSizeKB", MaxDumpSizeKB);
+    WriteInteger(key, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
 }
 
 } // namespace Velmoserver

@@ -14,6 +14,9 @@ namespace Velmoserver {
 // private key named by SSLCertificateFile and SSLPrivateKeyFile (relative paths are taken from the
 // settings file's folder); a server that cannot load them does not start. ListenAddress binds the
 // listener to one local address (empty: every interface).
+//
+// Dumps of failed requests and queries: each keeps at most MaxDumpSizeKB KiB (the start, marked as
+// cut), and together they keep at most MaxDumpFolderSizeMB MiB, the oldest removed first.
 class TVelmoServerSettings : public Velmocommons::TAppSettingsBase
 {
 public:
@@ -25,6 +28,8 @@ public:
     bool EnableProtocolLog = true;
     bool LogRequestsOnError = true;
     bool LogQueriesOnError = true;
+    std::int32_t MaxDumpSizeKB = 256;
+    std::int32_t MaxDumpFolderSizeMB = 100;
 
 protected:
     void DoLoad(Velmocommons::TDBSafeMemIniFile& ini) override;

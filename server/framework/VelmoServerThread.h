@@ -314,8 +314,9 @@ private:
     void Dispatch();
     void DispatchSessionAction(int action);
     void AppendMetaBlock(std::vector<std::string>& lines);
-    // The form fields as "name=value" lines with every secret value left empty.
-    std::vector<std::string> LoggableRequestLines() const;
+    // The form fields as "name=value" lines with every secret value left empty; once the lines hold
+    // more than byteLimit bytes the rest is left out (a dump keeps no more).
+    std::vector<std::string> LoggableRequestLines(std::size_t byteLimit) const;
     // The parameters "0", "1" ... of a predefined query, up to the first one missing.
     std::vector<std::string> QueryParameters() const;
     // " ORDER BY" and " LIMIT" as the request asks; false when it has replied an error.

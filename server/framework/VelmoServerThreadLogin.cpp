@@ -158,6 +158,14 @@ void TVelmoServerThread::Login()
         ReplyError(ERROR_INCOMPATIBLE_CLIENT);
         return;
     }
+    // An address in its back-off window is answered at once, as for a wrong password: the worker is
+    // not held and the guess is not checked.
+    std::optional<TLoginThrottle::TAttempt> attempt =
+        Server().LoginThrottle().TryBegin(RequestInfo().RemoteAddress, ClockNow());
+    if (!attempt) {
+        ReplyError(ERROR_AUTH_FAILED);
+        return;
+    }
     // The stored hash is salted and slow on purpose, so the password is checked here rather than in
     // the statement, and before the write lock: logins check their passwords side by side.
     const std::string password = Fields().GetRaw(FieldPassword);
@@ -167,8 +175,10 @@ void TVelmoServerThread::Login()
     }
     const std::string storedPassword =
         checked.GetRowCount() == 0 ? std::string() : checked.GetRow(0).GetString(Column(UserPassword));
+    // A login that does not exist costs the same check, so the time of the answer does not tell.
     const TPasswordMatch match =
-        checked.GetRowCount() == 0 ? TPasswordMatch::None : MatchPassword(password, storedPassword);
+        MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
+    attempt->Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
         ReplyError(ERROR_AUTH_FAILED);
         return;

@@ -229,7 +229,7 @@ void TVelmoServerThread::ReplyError(int code, std::string_view message, int deta
 
     if (TVelmoServerLog* log = FServer ? FServer->Log() : nullptr) {
         const std::string login = SessionVariable("login");
-        const std::vector<std::string> request = LoggableRequestLines();
+        const std::vector<std::string> request = LoggableRequestLines(log->MaxDumpBytes());
         if (code == ERROR_DBQUERY_FAILED && !GetLastQuery().empty()) {
             const std::vector<std::string> query{GetLastQuery()};
             log->LogQueryFailure(login, FRequest->RemoteAddress, code, text, details, &request, &query,
@@ -247,13 +247,20 @@ void TVelmoServerThread::ReplyDatabaseError(int code)
     ReplyError(code);
 }
 
-std::vector<std::string> TVelmoServerThread::LoggableRequestLines() const
+std::vector<std::string> TVelmoServerThread::LoggableRequestLines(std::size_t byteLimit) const
 {
     std::vector<std::string> lines;
-    lines.reserve(FFields.GetCount());
-    for (std::size_t i = 0; i < FFields.GetCount(); ++i) {
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < FFields.GetCount() && bytes <= byteLimit; ++i) {
         const std::string name = FFields.GetNameAt(i);
-        lines.push_back(name + "=" + (IsSecretField(name, FFields) ? std::string() : FFields.GetRawAt(i)));
+        std::string line = name + "=";
+        if (!IsSecretField(name, FFields)) {
+            // One byte past the limit tells the dump that it is cut.
+            const std::size_t used = bytes + line.size();
+            line += FFields.GetRawAt(i).substr(0, used <= byteLimit ? byteLimit + 1 - used : 0);
+        }
+        bytes += line.size() + 2;
+        lines.push_back(std::move(line));
     }
     return lines;
 }

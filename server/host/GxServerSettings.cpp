@@ -52,6 +52,15 @@ std::int32_t CheckedKsefMode(std::int32_t mode)
 
 } // namespace
 
+std::vector<TSettingRange> TGxServerSettings::ValueRanges()
+{
+    std::vector<TSettingRange> ranges = ServerSettingRanges();
+    for (const TSwitchKey& entry : Switches) {
+        ranges.push_back({entry.Section, entry.Key, 0, 1});
+    }
+    return ranges;
+}
+
 void TGxServerSettings::DoLoad(TDBSafeMemIniFile& ini)
 {
     TVelmoServerSettings::DoLoad(ini);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/framework/SettingsValidation.h"
 #include "server/framework/VelmoServerSettings.h"
 
 #include <cstdint>
@@ -29,6 +30,10 @@ public:
     std::string KsefDemoAccessKeyFilePath;
     std::string KsefDemoOfflineCerFilePath;
     std::string KsefDemoOfflineKeyFilePath;
+
+    // The ranges of the file's numeric keys and switches: the framework's and the look-up and KSeF
+    // switches. KsefMode is left out: a value it cannot use becomes 2.
+    static std::vector<TSettingRange> ValueRanges();
 
 protected:
     void DoLoad(Velmocommons::TDBSafeMemIniFile& ini) override;

@@ -2,6 +2,8 @@
 
 #include "server/framework/FieldsArray.h"
 #include "server/framework/ObjectsArray.h"
+#include "server/framework/SettingsFileUpdate.h"
+#include "server/framework/SettingsValidation.h"
 #include "server/framework/TablesArray.h"
 #include "server/framework/VelmoServerConst.h"
 #include "server/host/GxServerSettings.h"
@@ -38,11 +40,11 @@ void TKvServer::CreateSettings()
 
 void TKvServer::LoadConfiguration()
 {
-    try {
-        FSettings->LoadFromFile(ConfigurationPath());
-    } catch (const std::exception& error) {
-        Log()->Warning("Unable to read configuraion file. Default settings may apply", error.what());
-    }
+    // Settings that cannot be read would start the server on defaults nobody chose (TLS off, another
+    // port): the start is refused instead, with the reason.
+    const Velmocommons::TDBSafeMemIniFile ini(ConfigurationPath());
+    CheckSettingValues(ini, TGxServerSettings::ValueRanges());
+    FSettings->LoadFromFile(ConfigurationPath());
     FPort = FSettings->Port;
     FUseTls = FSettings->UseSSL;
     if (!FSettings->ListenAddress.empty()) {
@@ -53,7 +55,7 @@ void TKvServer::LoadConfiguration()
 void TKvServer::UpdateConfigurationFile()
 {
     try {
-        FSettings->SaveToFile(ConfigurationPath());
+        AddMissingSettingsKeys(*FSettings, ConfigurationPath());
     } catch (const std::exception& error) {
         Log()->Warning("Unable to update configuraion file. Some settings may be lost", error.what());
     }

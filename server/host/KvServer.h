@@ -19,8 +19,10 @@ public:
 
 protected:
     void CreateSettings() override;
-    // A file that cannot be read or written is a warning: the defaults or the old file stay.
+    // A file that cannot be read, is no INI text or holds a value out of its range is refused
+    // (Velmocommons::Exception naming the key and the value); a missing file gives the defaults.
     void LoadConfiguration() override;
+    // Adds the keys the file lacks, leaving its other lines as they are; a failure is a warning.
     void UpdateConfigurationFile() override;
     std::unique_ptr<TVelmoServerThread> CreateRequestObject() override;
 

@@ -192,6 +192,16 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content)
 
 } // namespace
 
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& path)
+{
+    return ReadFileIfExists(path);
+}
+
+void ReplaceSettingsFile(const std::filesystem::path& path, std::string_view content)
+{
+    ReplaceFile(path, content);
+}
+
 double SafeIniStrToFloat(std::string_view text)
 {
     text = Trimmed(text);

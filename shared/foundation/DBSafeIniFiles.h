@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,12 @@ namespace Velmocommons {
 double SafeIniStrToFloat(std::string_view text);
 // The shortest general form with up to 15 significant digits.
 std::string SafeIniFloatToStr(double value);
+
+// The bytes of a settings file; nullopt when there is none. EFileError when it cannot be read.
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& path);
+// Replaces the file's content at once: an owner-only temporary file beside it, synced, then renamed
+// over it. EFileError on failure; the old file then stays whole.
+void ReplaceSettingsFile(const std::filesystem::path& path, std::string_view content);
 
 // An INI file held in memory. The constructor reads the file when it exists; nothing reaches the disk
 // before UpdateFile, which replaces the whole file at once. Texts are UTF-8; section and key names

@@ -351,7 +351,8 @@ TEST_F(BackupArchiveTest, AnAbortStopsEitherWayWithoutATrace)
         files.push_back(entry.path().filename().string());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"Logs", "full.bck", "kv.dat", "kvserver.ini"}));
+    // The configuration file is written only by a start of the listener, which this server never had.
+    EXPECT_EQ(files, (std::vector<std::string>{"Logs", "full.bck", "kv.dat"}));
 }
 
 TEST_F(BackupArchiveTest, NothingIsDoneBeforeInitialization)

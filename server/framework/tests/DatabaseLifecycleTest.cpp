@@ -200,6 +200,32 @@ TEST_F(DatabaseLifecycleTest, NewOrEmptyFilesAreCreatedWithTheWholeSchema)
     }
 }
 
+TEST_F(DatabaseLifecycleTest, ANewFileRemovesWhatInterruptedStartsLeftAndNothingElse)
+{
+    struct TCase
+    {
+        const char* name;
+        bool removed;
+    };
+    const TCase files[] = {
+        {".kv.dat.creating-a1B2c3", true},
+        {".kv.dat.creating-a1B2c3-journal", true},
+        {".other.dat.creating-a1B2c3", false},
+        {"kv.dat.creating-a1B2c3", false},
+        {"notes.txt", false},
+    };
+    for (const TCase& file : files) {
+        WriteFile(FFolder / file.name, "left");
+    }
+    TTestServer server(DatabasePath());
+    server.InitializeDatabase();
+    for (const TCase& file : files) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(std::filesystem::exists(FFolder / file.name), !file.removed);
+    }
+    EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
+}
+
 TEST_F(DatabaseLifecycleTest, TheCoreSchemaHasItsColumnsInOrder)
 {
     MakeCurrentFile();
@@ -339,17 +365,35 @@ TEST_F(DatabaseLifecycleTest, WithoutAPathNothingIsOpened)
 
 TEST_F(DatabaseLifecycleTest, AFailedUpgradeUndoesTheCoreSchemaToo)
 {
-    TTestServer failing(DatabasePath());
-    failing.FailBusinessUpgrade = true;
-    EXPECT_THROW(failing.InitializeDatabase(), EDatabaseError);
-    EXPECT_EQ(failing.Lines.back(),
-              "error Unable to update database structure | Database error business step failed");
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tb_users'"), "0");
-    EXPECT_EQ(Query("SELECT core_version || '/' || custom_version FROM tb_database"), "/");
+    struct TCase
+    {
+        const char* name;
+        bool blankFile;
+    };
+    for (const TCase c : {TCase{"new file", false}, TCase{"blank file", true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(DatabasePath());
+        if (c.blankFile) {
+            TTestServer blank(DatabasePath());
+            blank.CreateDatabaseTable(*blank.OpenConnection(TSqliteConnection::TJournal::AsFound), true);
+        }
+        TTestServer failing(DatabasePath());
+        failing.FailBusinessUpgrade = true;
+        EXPECT_THROW(failing.InitializeDatabase(), EDatabaseError);
+        EXPECT_EQ(failing.Lines.back(),
+                  "error Unable to update database structure | Database error business step failed");
+        if (c.blankFile) {
+            EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tb_users'"), "0");
+            EXPECT_EQ(Query("SELECT core_version || '/' || custom_version FROM tb_database"), "/");
+        } else {
+            // A new file is built under a temporary name: nothing of it stays.
+            EXPECT_TRUE(std::filesystem::is_empty(FFolder));
+        }
 
-    TTestServer server(DatabasePath());
-    server.InitializeDatabase();
-    EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
+        TTestServer server(DatabasePath());
+        server.InitializeDatabase();
+        EXPECT_EQ(server.CoreVersion(), "VELMOSERVER_VERSIGN_100");
+    }
 }
 
 TEST_F(DatabaseLifecycleTest, CreatingTheVersionRecordTwiceFails)

@@ -108,3 +108,17 @@ TEST(PasswordHash, UnreadableStoredFormsMatchNothing)
         EXPECT_EQ(MatchPassword("password", form), TPasswordMatch::None);
     }
 }
+
+TEST(PasswordHash, TheStandInForAMissingLoginCostsAFullCheckAndMatchesNothing)
+{
+    const std::string& standIn = UnmatchablePasswordHash();
+    // The same form and iteration count as a current hash, so its check takes as long.
+    EXPECT_TRUE(std::regex_match(
+        standIn, std::regex(R"(pbkdf2-sha256\$600000\$[A-Za-z0-9+/]{22}==\$[A-Za-z0-9+/]{43}=)")))
+        << standIn;
+    EXPECT_EQ(&UnmatchablePasswordHash(), &standIn) << "made once";
+    for (const char* password : {"", "password", "adminPass1", "Zażółć1"}) {
+        SCOPED_TRACE(password);
+        EXPECT_EQ(MatchPassword(password, standIn), TPasswordMatch::None);
+    }
+}

@@ -72,8 +72,11 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
         {"action=51&exaction=1&sessionid=" + unknown, 1},
         {"action=51&exaction=1&sessionid=../kv.dat", 1},
     };
+    // Past the back-off window of the failures before, so that every case has its password checked.
+    const std::int64_t pastBackOff = TLoginThrottle::TPolicy{}.MaxWindow;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
+        FClock.Advance(pastBackOff);
         EXPECT_EQ(ErrorCode(Request(c.form)), c.code);
     }
     EXPECT_EQ(Request("action=2&sessionid=" + unknown), std::vector<std::string>{"OK"});
@@ -83,6 +86,7 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
 
     // Refused after its session id was made: nothing of the login is kept.
     AddUser("blocked", 2, 1, HashPassword("blockedPass1", 1000));
+    FClock.Advance(pastBackOff);
     EXPECT_EQ(ErrorCode(Login("blocked", "blockedPass1")), 101);
     EXPECT_EQ(SessionFileCount(), 0u);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
@@ -92,6 +96,35 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
     const std::string session = LoginAs("admin", unknown);
     EXPECT_NE(session, unknown);
     EXPECT_EQ(SessionFileCount(), 1u);
+}
+
+TEST_F(ServerLogin, RepeatedFailuresFromOneAddressAreRefusedAtOnceUntilTheirWindowEnds)
+{
+    struct Step
+    {
+        std::int64_t advance; // seconds before the login
+        const char* login;
+        const char* password;
+        int code; // 0: logged in
+    };
+    const Step steps[] = {
+        {0, "admin", "wrong", 3},      {0, "nobody", "x", 3},         {0, "admin", "wrong", 3},
+        {0, "admin", "wrong", 3},      // the fourth failure opens a window of 1 s
+        {0, "admin", "adminPass1", 3}, // within it even the right password is refused, unchecked
+        {1, "admin", "wrong", 3},      // the next failure doubles it
+        {1, "clerk", "clerkPass1", 3}, {1, "clerk", "clerkPass1", 0}, // the window has ended: the real user
+                                                                      // gets in, which resets it
+        {0, "admin", "wrong", 3},      {0, "admin", "adminPass1", 0},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i));
+        FClock.Advance(step.advance);
+        const std::vector<std::string> reply = Login(step.login, step.password);
+        EXPECT_EQ(ErrorCode(reply), step.code) << testing::PrintToString(reply);
+        EXPECT_EQ(FLastSessionId.empty(), step.code != 0);
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"2"});
 }
 
 TEST_F(ServerLogin, APasswordWithAQuoteLogsInAndALegacyDigestIsReplacedOnce)

@@ -54,7 +54,8 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
     EXPECT_EQ(
         body,
         "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n"
-        "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\n\n"
+        "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\nMaxDumpSizeKB=256\n"
+        "MaxDumpFolderSizeMB=100\n\n"
         "[REGON]\nEnableRegonSearch=1\n\n[VIES]\nEnableViesSearch=1\n\n"
         "[VATREGISTER]\nEnableVatRegisterSearch=1\n\n[NBP]\nEnableCurrencySearch=1\n\n"
         "[KSEF]\nKsefConfigure=0\nKsefMode=2\nKsefAccessCerFilePath=\nKsefAccessKeyFilePath=\n"

@@ -1,0 +1,43 @@
+// Error replies per second over loopback keep-alive from 16 client threads: kvserver answering a
+// request for an action it does not know, with request dumps on (a protocol line and a dump per
+// reply) and off (the protocol line only). Counters: req_per_s, p99_ms, and for dumps on
+// ratio_to_off (when the off case ran first in the same run).
+#include "ServerBenchSupport.h"
+
+#include "BenchKvServer.h"
+
+using namespace Velmoserver;
+using namespace ServerBench;
+
+namespace {
+
+constexpr const char* ErrorRequest = "action=999&note=a%20request%20no%20action%20answers";
+
+double g_offRate = 0;
+
+std::string ErrorRequestOf(int)
+{
+    return ErrorRequest;
+}
+
+void BM_ServerErrorReplies(benchmark::State& state)
+{
+    static std::unique_ptr<TKvBenchServer> server;
+    const std::string settings =
+        std::string("[LOGS]\nLogRequestsOnError=") + (state.range(0) != 0 ? "1" : "0") + "\n";
+    const double rate = RunClients<TKvBenchServer>(
+        state, server, [&settings] { return std::make_unique<TKvBenchServer>("kv-dump-bench", settings); },
+        ErrorRequestOf, true);
+    if (state.thread_index() != 0) {
+        return;
+    }
+    if (state.range(0) == 0) {
+        g_offRate = rate;
+    } else if (g_offRate > 0) {
+        state.counters["ratio_to_off"] = rate / g_offRate;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ServerErrorReplies)->ArgName("dumps")->Arg(0)->Arg(1)->Threads(ClientThreads)->UseRealTime();

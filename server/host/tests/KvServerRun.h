@@ -1,0 +1,250 @@
+#pragma once
+
+// The kvserver program run on a data folder of its own, as the service runs it: under a user of its
+// own when the tests run as root (so that file modes bind it), with its standard error kept.
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace KvServerTest {
+
+using namespace std::chrono_literals;
+
+// Empty for anything but a regular file.
+inline std::string ReadFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return {};
+    }
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// The permission bits; 0 when the path is missing.
+inline unsigned Mode(const std::filesystem::path& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+// Runs SQL on the file; the SQLite error text, empty on success.
+inline std::string RunSql(const std::filesystem::path& database, const std::string& sql)
+{
+    sqlite3* connection = nullptr;
+    std::string error;
+    if (sqlite3_open(database.c_str(), &connection) != SQLITE_OK) {
+        error = sqlite3_errmsg(connection);
+    } else {
+        char* message = nullptr;
+        if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            error = message != nullptr ? message : "failed";
+        }
+        sqlite3_free(message);
+    }
+    sqlite3_close(connection);
+    return error;
+}
+
+// The first column of the first row as text; "<none>" without a row or when the query fails. Opened
+// for writing (but never created), so that closing removes the write-ahead log it opened.
+inline std::string QueryText(const std::filesystem::path& database, const std::string& sql)
+{
+    sqlite3* connection = nullptr;
+    std::string text = "<none>";
+    if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr) {
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+    return text;
+}
+
+// A folder per test: the data folder "data" (kvserver.ini, kv.dat, Logs) and the program's standard
+// error beside it.
+class KvServerRun : public testing::Test
+{
+protected:
+    // nobody: a user that owns nothing else here.
+    static constexpr uid_t ServerUser = 65534;
+    static constexpr gid_t ServerGroup = 65534;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(std::filesystem::exists(Program())) << "build the kvserver target first";
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        FRoot =
+            std::filesystem::temp_directory_path() / ("kv-run-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(FRoot);
+        std::filesystem::create_directories(Data());
+        Settings("");
+    }
+
+    void TearDown() override
+    {
+        Kill();
+        // A read-only folder of the test must not keep its files.
+        std::error_code error;
+        std::filesystem::permissions(Data(), std::filesystem::perms::owner_all, error);
+        std::filesystem::remove_all(FRoot, error);
+    }
+
+    std::filesystem::path Data() const { return FRoot / "data"; }
+    std::filesystem::path Database() const { return Data() / "kv.dat"; }
+    std::filesystem::path Ini() const { return Data() / "kvserver.ini"; }
+    std::string ServiceLog() const { return ReadFile(Data() / "Logs" / "service.log"); }
+    // The service log of the last start only.
+    std::string LastStartLog() const
+    {
+        const std::string log = ServiceLog();
+        const std::size_t start = log.rfind("Starting server initialization");
+        return start == std::string::npos ? std::string() : log.substr(start);
+    }
+    std::string StandardError() const { return ReadFile(FRoot / "stderr.txt"); }
+
+    // kvserver.ini: port chosen by the system, loopback only, then the lines given.
+    void Settings(const std::string& lines) const
+    {
+        WriteFile(Ini(), "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n" + lines);
+    }
+
+    // Starts the program (not waiting for it); every file of the folder becomes the server user's.
+    void Start()
+    {
+        const bool asServerUser = ::geteuid() == 0;
+        if (asServerUser) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(FRoot)) {
+                ASSERT_EQ(::lchown(entry.path().c_str(), ServerUser, ServerGroup), 0) << entry.path();
+            }
+            ASSERT_EQ(::lchown(FRoot.c_str(), ServerUser, ServerGroup), 0);
+        }
+        // Everything the child needs is made before the fork.
+        const std::string program = Program().string();
+        const std::string data = Data().string();
+        const std::string errors = (FRoot / "stderr.txt").string();
+        std::vector<std::string> environment{"HOME=" + FRoot.string(), "LC_ALL=C.UTF-8", "TZ=Europe/Warsaw"};
+        std::vector<char*> envp;
+        for (std::string& entry : environment) {
+            envp.push_back(entry.data());
+        }
+        envp.push_back(nullptr);
+        const char* argv[] = {program.c_str(), "--data", data.c_str(), nullptr};
+        FPid = ::fork();
+        ASSERT_GE(FPid, 0);
+        if (FPid == 0) {
+            const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::dup2(fd, 2) < 0 ||
+                (asServerUser &&
+                 (::setgroups(0, nullptr) != 0 || ::setgid(ServerGroup) != 0 || ::setuid(ServerUser) != 0))) {
+                ::_exit(126);
+            }
+            ::execve(program.c_str(), const_cast<char* const*>(argv), envp.data());
+            ::_exit(127);
+        }
+    }
+
+    // The port of the ups-th "Server up" line once written; nullopt when the program ended or ten
+    // seconds passed first.
+    std::optional<int> WaitUntilUp(std::size_t ups = 1)
+    {
+        const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
+        for (auto waited = 0ms; waited < 10s && FPid > 0; waited += 10ms) {
+            const std::string log = ServiceLog();
+            std::vector<int> ports;
+            for (std::sregex_iterator it(log.begin(), log.end(), up), end; it != end; ++it) {
+                ports.push_back(std::stoi((*it)[1]));
+            }
+            if (ports.size() >= ups) {
+                return ports.back();
+            }
+            Reap();
+            std::this_thread::sleep_for(10ms);
+        }
+        return std::nullopt;
+    }
+
+    // The exit code; -1 when it did not end within ten seconds or ended by a signal.
+    int WaitForExit()
+    {
+        for (auto waited = 0ms; waited < 10s && FPid > 0; waited += 10ms) {
+            Reap();
+            if (FPid > 0) {
+                std::this_thread::sleep_for(10ms);
+            }
+        }
+        return FPid == 0 && WIFEXITED(FStatus) ? WEXITSTATUS(FStatus) : -1;
+    }
+
+    int Stop()
+    {
+        if (FPid > 0) {
+            ::kill(FPid, SIGTERM);
+        }
+        return WaitForExit();
+    }
+
+    void Kill()
+    {
+        if (FPid > 0) {
+            ::kill(FPid, SIGKILL);
+            ::waitpid(FPid, &FStatus, 0);
+            FPid = 0;
+        }
+    }
+
+    // A database made by a whole first start and a clean stop.
+    void MakeDatabase()
+    {
+        Start();
+        ASSERT_TRUE(WaitUntilUp()) << ServiceLog() << StandardError();
+        ASSERT_EQ(Stop(), 0);
+    }
+
+    std::filesystem::path FRoot;
+    pid_t FPid = 0;
+    int FStatus = 0;
+
+private:
+    static std::filesystem::path Program()
+    {
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kvserver";
+    }
+
+    void Reap()
+    {
+        if (FPid > 0 && ::waitpid(FPid, &FStatus, WNOHANG) == FPid) {
+            FPid = 0;
+        }
+    }
+};
+
+} // namespace KvServerTest
