@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/settings/lists/TemplateField.h"
+
+#include "foundation/DBSafeIniFiles.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Clientsettings {
+
+// A third party of the seller's invoices (the roles of the KSeF invoice schema).
+class TThirdPartyTemplate
+{
+public:
+    static constexpr std::string_view PresenceKey = "Name";
+
+    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const;
+    // Reads every key with the current value as default, then applies the load rules.
+    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix);
+    bool operator==(const TThirdPartyTemplate&) const = default;
+
+    // 1-12, 0 for none (other values load as 0); 12 is described by RoleDescription.
+    std::int32_t Role = 0;
+    std::string RoleDescription;
+    std::string Name;
+    std::string Address;
+    // Country dictionary ids 1-243, 0 for none (other values load as 0).
+    std::int32_t Country = 0;
+    std::string Gln;
+    std::string Nip;
+    // 1 a Polish NIP, 0 none (other values load as 0).
+    std::int32_t NipType = 1;
+    std::string Eori;
+    std::string CorrespondenceAddress;
+    std::int32_t CorrespondenceCountry = 0;
+    std::string Phone;
+    std::string Email;
+    std::string CustomerNo;
+    // A fraction 0..1 (other values load as 1).
+    double Share = 1.0;
+    bool Use = true;
+    bool Print = false;
+};
+
+} // namespace Clientsettings
