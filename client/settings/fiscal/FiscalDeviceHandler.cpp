@@ -6,72 +6,37 @@ namespace Clientsettings {
 
 using Velmocommons::TAppSettingsBase;
 
-std::string TFiscalDeviceHandler::Header() const
+TFiscalHandlerSettings TFiscalDeviceHandler::Settings() const
 {
     const std::lock_guard lock(FLock);
-    return FHeader;
+    return FSettings;
 }
 
-void TFiscalDeviceHandler::SetHeader(std::string_view value)
+void TFiscalDeviceHandler::SetSettings(const TFiscalHandlerSettings& value)
 {
     const std::lock_guard lock(FLock);
-    FHeader = value;
-}
-
-bool TFiscalDeviceHandler::PrintFooter() const
-{
-    const std::lock_guard lock(FLock);
-    return FPrintFooter;
-}
-
-void TFiscalDeviceHandler::SetPrintFooter(bool value)
-{
-    const std::lock_guard lock(FLock);
-    FPrintFooter = value;
-}
-
-std::string TFiscalDeviceHandler::Footer() const
-{
-    const std::lock_guard lock(FLock);
-    return FFooter;
-}
-
-void TFiscalDeviceHandler::SetFooter(std::string_view value)
-{
-    const std::lock_guard lock(FLock);
-    FFooter = value;
-}
-
-bool TFiscalDeviceHandler::PrintSystemNumber() const
-{
-    const std::lock_guard lock(FLock);
-    return FPrintSystemNumber;
-}
-
-void TFiscalDeviceHandler::SetPrintSystemNumber(bool value)
-{
-    const std::lock_guard lock(FLock);
-    FPrintSystemNumber = value;
+    FSettings = value;
 }
 
 void TFiscalDeviceHandler::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini) const
 {
-    const std::lock_guard lock(FLock);
-    ini.WriteString(FIniSectionName, "Header", TAppSettingsBase::EncodeSpecialChars(FHeader));
-    ini.WriteBool(FIniSectionName, "PrintFooter", FPrintFooter);
-    ini.WriteString(FIniSectionName, "Footer", TAppSettingsBase::EncodeSpecialChars(FFooter));
-    ini.WriteBool(FIniSectionName, "PrintSystemNumber", FPrintSystemNumber);
+    const TFiscalHandlerSettings settings = Settings();
+    ini.WriteString(FIniSectionName, "Header", TAppSettingsBase::EncodeSpecialChars(settings.Header));
+    ini.WriteBool(FIniSectionName, "PrintFooter", settings.PrintFooter);
+    ini.WriteString(FIniSectionName, "Footer", TAppSettingsBase::EncodeSpecialChars(settings.Footer));
+    ini.WriteBool(FIniSectionName, "PrintSystemNumber", settings.PrintSystemNumber);
 }
 
 void TFiscalDeviceHandler::ReadFromIni(const Velmocommons::TDBSafeMemIniFile& ini)
 {
     const std::lock_guard lock(FLock);
-    FHeader = TAppSettingsBase::DecodeSpecialChars(
-        ini.ReadString(FIniSectionName, "Header", TAppSettingsBase::EncodeSpecialChars(FHeader)));
-    FPrintFooter = ini.ReadBool(FIniSectionName, "PrintFooter", FPrintFooter);
-    FFooter = TAppSettingsBase::DecodeSpecialChars(
-        ini.ReadString(FIniSectionName, "Footer", TAppSettingsBase::EncodeSpecialChars(FFooter)));
-    FPrintSystemNumber = ini.ReadBool(FIniSectionName, "PrintSystemNumber", FPrintSystemNumber);
+    TFiscalHandlerSettings& s = FSettings;
+    s.Header = TAppSettingsBase::DecodeSpecialChars(
+        ini.ReadString(FIniSectionName, "Header", TAppSettingsBase::EncodeSpecialChars(s.Header)));
+    s.PrintFooter = ini.ReadBool(FIniSectionName, "PrintFooter", s.PrintFooter);
+    s.Footer = TAppSettingsBase::DecodeSpecialChars(
+        ini.ReadString(FIniSectionName, "Footer", TAppSettingsBase::EncodeSpecialChars(s.Footer)));
+    s.PrintSystemNumber = ini.ReadBool(FIniSectionName, "PrintSystemNumber", s.PrintSystemNumber);
 }
 
 } // namespace Clientsettings

@@ -8,6 +8,19 @@
 
 namespace Clientsettings {
 
+// The settings every fiscal printer handler has.
+struct TFiscalHandlerSettings
+{
+    // Printed at the top and the bottom of receipts.
+    std::string Header;
+    bool PrintFooter = false;
+    std::string Footer;
+    // Print the numbers of linked invoices as the receipt's system number.
+    bool PrintSystemNumber = false;
+
+    bool operator==(const TFiscalHandlerSettings&) const = default;
+};
+
 // A fiscal printer handler as the company settings see it: its name, the INI section of its
 // settings and the settings common to every handler (receipt header and footer, whether the footer
 // and the system number are printed). The settings are guarded by the handler's own lock, so server
@@ -26,14 +39,8 @@ public:
     const std::string& Name() const { return FName; }
     const std::string& IniSectionName() const { return FIniSectionName; }
 
-    std::string Header() const;
-    void SetHeader(std::string_view value);
-    bool PrintFooter() const;
-    void SetPrintFooter(bool value);
-    std::string Footer() const;
-    void SetFooter(std::string_view value);
-    bool PrintSystemNumber() const;
-    void SetPrintSystemNumber(bool value);
+    TFiscalHandlerSettings Settings() const;
+    void SetSettings(const TFiscalHandlerSettings& value);
 
     // In the handler's section: "Header" (coded), "PrintFooter", "Footer" (coded),
     // "PrintSystemNumber".
@@ -45,10 +52,7 @@ private:
     const std::string FName;
     const std::string FIniSectionName;
     mutable std::mutex FLock;
-    std::string FHeader;
-    bool FPrintFooter = false;
-    std::string FFooter;
-    bool FPrintSystemNumber = false;
+    TFiscalHandlerSettings FSettings;
 };
 
 } // namespace Clientsettings

@@ -1,5 +1,6 @@
 #include "client/settings/layouts/LayoutKindRules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Clientsettings {
@@ -15,41 +16,38 @@ constexpr TAlignment Left = TAlignment::taLeftJustify;
 constexpr TAlignment Right = TAlignment::taRightJustify;
 constexpr TAlignment Centre = TAlignment::taCenter;
 
+template <std::size_t N, std::size_t M>
+constexpr std::array<TDefaultLayoutItem, N + M> Join(const std::array<TDefaultLayoutItem, N>& a,
+                                                     const std::array<TDefaultLayoutItem, M>& b)
+{
+    std::array<TDefaultLayoutItem, N + M> joined{};
+    std::copy(a.begin(), a.end(), joined.begin());
+    std::copy(b.begin(), b.end(), joined.begin() + N);
+    return joined;
+}
+
+// Header, parties and table of the invoice-like kinds.
+constexpr std::array<TDefaultLayoutItem, 6> InvoiceTop = {{
+    {diDocHeader, 0, 0, 1, Left, NoFields},
+    {diDateLocation, 1, 0, 1, Right, NoFields},
+    {diIssuer, 0, 1, 1, Left, NoFields},
+    {diLogo, 1, 1, 1, Right, ImageFields},
+    {diRecipient, 0, 2, 1, Left, NoFields},
+    {diTable, 0, 3, 2, Centre, NoFields},
+}};
+constexpr TDefaultLayoutItem PageFooter{diPageFooter, 0, 9, 2, Centre, FooterFields};
+
 // On invoices the recipient signs on the left; on orders and warehouse notes on the right.
-constexpr std::array<TDefaultLayoutItem, 9> InvoiceItems = {{
-    {diDocHeader, 0, 0, 1, Left, NoFields},
-    {diDateLocation, 1, 0, 1, Right, NoFields},
-    {diIssuer, 0, 1, 1, Left, NoFields},
-    {diLogo, 1, 1, 1, Right, ImageFields},
-    {diRecipient, 0, 2, 1, Left, NoFields},
-    {diTable, 0, 3, 2, Centre, NoFields},
-    {diRecipientSignature, 0, 4, 1, Left, difPrint},
-    {diIssuerSignature, 1, 4, 1, Right, ImageFields},
-    {diPageFooter, 0, 9, 2, Centre, FooterFields},
-}};
-
-constexpr std::array<TDefaultLayoutItem, 9> OrderItems = {{
-    {diDocHeader, 0, 0, 1, Left, NoFields},
-    {diDateLocation, 1, 0, 1, Right, NoFields},
-    {diIssuer, 0, 1, 1, Left, NoFields},
-    {diLogo, 1, 1, 1, Right, ImageFields},
-    {diRecipient, 0, 2, 1, Left, NoFields},
-    {diTable, 0, 3, 2, Centre, NoFields},
-    {diRecipientSignature, 1, 4, 1, Right, difPrint},
-    {diIssuerSignature, 0, 4, 1, Left, ImageFields},
-    {diPageFooter, 0, 9, 2, Centre, FooterFields},
-}};
-
-constexpr std::array<TDefaultLayoutItem, 8> AccountingNoteItems = {{
-    {diDocHeader, 0, 0, 1, Left, NoFields},
-    {diDateLocation, 1, 0, 1, Right, NoFields},
-    {diIssuer, 0, 1, 1, Left, NoFields},
-    {diLogo, 1, 1, 1, Right, ImageFields},
-    {diRecipient, 0, 2, 1, Left, NoFields},
-    {diTable, 0, 3, 2, Centre, NoFields},
-    {diIssuerSignature, 1, 4, 1, Right, ImageFields},
-    {diPageFooter, 0, 9, 2, Centre, FooterFields},
-}};
+constexpr auto InvoiceItems =
+    Join(InvoiceTop, std::array<TDefaultLayoutItem, 3>{{{diRecipientSignature, 0, 4, 1, Left, difPrint},
+                                                         {diIssuerSignature, 1, 4, 1, Right, ImageFields},
+                                                         PageFooter}});
+constexpr auto OrderItems =
+    Join(InvoiceTop, std::array<TDefaultLayoutItem, 3>{{{diRecipientSignature, 1, 4, 1, Right, difPrint},
+                                                         {diIssuerSignature, 0, 4, 1, Left, ImageFields},
+                                                         PageFooter}});
+constexpr auto AccountingNoteItems = Join(
+    InvoiceTop, std::array<TDefaultLayoutItem, 2>{{{diIssuerSignature, 1, 4, 1, Right, ImageFields}, PageFooter}});
 
 constexpr std::array<TDefaultLayoutItem, 10> InterestNoteItems = {{
     {diDocHeader, 0, 0, 1, Left, NoFields},
@@ -61,7 +59,7 @@ constexpr std::array<TDefaultLayoutItem, 10> InterestNoteItems = {{
     {diTable, 0, 4, 2, Centre, NoFields},
     {diAfterText, 0, 5, 2, Left, difText},
     {diIssuerSignature, 1, 6, 1, Right, ImageFields},
-    {diPageFooter, 0, 9, 2, Centre, FooterFields},
+    PageFooter,
 }};
 
 constexpr std::array<TDefaultLayoutItem, 11> ReminderItems = {{
@@ -75,7 +73,7 @@ constexpr std::array<TDefaultLayoutItem, 11> ReminderItems = {{
     {diAfterText, 0, 5, 2, Left, difText},
     {diStamp, 0, 6, 1, Centre, ImageFields},
     {diIssuerSignature, 1, 6, 1, Right, ImageFields},
-    {diPageFooter, 0, 9, 2, Centre, FooterFields},
+    PageFooter,
 }};
 
 constexpr std::array<TDocItemType, 9> InvoiceRequired = {diDocHeader,    diIssuer,          diRecipient,

@@ -1,5 +1,7 @@
 #include "client/settings/lists/AuthorizedPartyTemplate.h"
 
+#include <array>
+
 #include "client/settings/lists/PartyTemplateRules.h"
 
 namespace Clientsettings {
@@ -8,7 +10,7 @@ namespace {
 
 using TField = TTemplateField<TAuthorizedPartyTemplate>;
 
-const std::array<TField, 12> Fields = {{
+constexpr std::array<TField, 12> FieldTable = {{
     {"Role", &TAuthorizedPartyTemplate::Role},
     {"Name", &TAuthorizedPartyTemplate::Name},
     {"Address", &TAuthorizedPartyTemplate::Address, true},
@@ -22,16 +24,16 @@ const std::array<TField, 12> Fields = {{
     {"Email", &TAuthorizedPartyTemplate::Email},
     {"Print", &TAuthorizedPartyTemplate::Print},
 }};
+
 } // namespace
 
-void TAuthorizedPartyTemplate::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const
+std::span<const TField> TAuthorizedPartyTemplate::Fields()
 {
-    WriteTemplateFields<TAuthorizedPartyTemplate>(*this, Fields, ini, section, suffix);
+    return FieldTable;
 }
 
-void TAuthorizedPartyTemplate::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix)
+void TAuthorizedPartyTemplate::ApplyLoadRules()
 {
-    LoadTemplateFields<TAuthorizedPartyTemplate>(*this, Fields, ini, section, suffix);
     Role = ClampToRange(Role, 1, 3, 0);
     Country = ClampToRange(Country, 0, MaxCountryId, 0);
     CorrespondenceCountry = ClampToRange(CorrespondenceCountry, 0, MaxCountryId, 0);

@@ -2,24 +2,21 @@
 
 #include "client/settings/lists/TemplateField.h"
 
-#include "foundation/DBSafeIniFiles.h"
-
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace Clientsettings {
 
 // An authorised party of the seller's invoices (the roles of the KSeF invoice schema).
-class TAuthorizedPartyTemplate
+class TAuthorizedPartyTemplate : public TTemplateItem<TAuthorizedPartyTemplate>
 {
 public:
     static constexpr std::string_view PresenceKey = "Name";
 
-    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const;
-    // Reads every key with the current value as default, then applies the load rules.
-    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix);
+    static std::span<const TTemplateField<TAuthorizedPartyTemplate>> Fields();
+    void ApplyLoadRules();
     bool operator==(const TAuthorizedPartyTemplate&) const = default;
 
     // 1 enforcement authority, 2 judicial enforcement officer, 3 tax agent, 0 none (other values load

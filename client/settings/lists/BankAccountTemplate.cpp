@@ -1,12 +1,14 @@
 #include "client/settings/lists/BankAccountTemplate.h"
 
+#include <array>
+
 namespace Clientsettings {
 
 namespace {
 
 using TField = TTemplateField<TBankAccountTemplate>;
 
-const std::array<TField, 7> Fields = {{
+constexpr std::array<TField, 7> FieldTable = {{
     {"Number", &TBankAccountTemplate::Number},
     {"Swift", &TBankAccountTemplate::Swift},
     {"BankName", &TBankAccountTemplate::BankName},
@@ -15,17 +17,12 @@ const std::array<TField, 7> Fields = {{
     {"Render", &TBankAccountTemplate::Render},
     {"Ksef", &TBankAccountTemplate::Ksef},
 }};
+
 } // namespace
 
-void TBankAccountTemplate::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const
+std::span<const TField> TBankAccountTemplate::Fields()
 {
-    WriteTemplateFields<TBankAccountTemplate>(*this, Fields, ini, section, suffix);
-}
-
-void TBankAccountTemplate::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix)
-{
-    LoadTemplateFields<TBankAccountTemplate>(*this, Fields, ini, section, suffix);
-
+    return FieldTable;
 }
 
 } // namespace Clientsettings

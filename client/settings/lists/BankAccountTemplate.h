@@ -2,24 +2,22 @@
 
 #include "client/settings/lists/TemplateField.h"
 
-#include "foundation/DBSafeIniFiles.h"
-
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace Clientsettings {
 
 // A bank account of the seller that new documents copy.
-class TBankAccountTemplate
+class TBankAccountTemplate : public TTemplateItem<TBankAccountTemplate>
 {
 public:
     static constexpr std::string_view PresenceKey = "Number";
 
-    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const;
-    // Reads every key with the current value as default, then applies the load rules.
-    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix);
+    static std::span<const TTemplateField<TBankAccountTemplate>> Fields();
+    // Every stored value is valid.
+    void ApplyLoadRules() {}
     bool operator==(const TBankAccountTemplate&) const = default;
 
     std::string Number;

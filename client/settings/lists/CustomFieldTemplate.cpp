@@ -1,5 +1,7 @@
 #include "client/settings/lists/CustomFieldTemplate.h"
 
+#include <array>
+
 #include "client/settings/lists/DocumentLanguageCode.h"
 
 namespace Clientsettings {
@@ -8,7 +10,7 @@ namespace {
 
 using TField = TTemplateField<TCustomFieldTemplate>;
 
-const std::array<TField, 6> Fields = {{
+constexpr std::array<TField, 6> FieldTable = {{
     {"Name", &TCustomFieldTemplate::Name},
     {"Value", &TCustomFieldTemplate::Value},
     {"Category", &TCustomFieldTemplate::Category},
@@ -16,16 +18,16 @@ const std::array<TField, 6> Fields = {{
     {"Language", &TCustomFieldTemplate::Language},
     {"Position", &TCustomFieldTemplate::Position},
 }};
+
 } // namespace
 
-void TCustomFieldTemplate::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const
+std::span<const TField> TCustomFieldTemplate::Fields()
 {
-    WriteTemplateFields<TCustomFieldTemplate>(*this, Fields, ini, section, suffix);
+    return FieldTable;
 }
 
-void TCustomFieldTemplate::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix)
+void TCustomFieldTemplate::ApplyLoadRules()
 {
-    LoadTemplateFields<TCustomFieldTemplate>(*this, Fields, ini, section, suffix);
     if (!IsDocumentLanguageCode(Language)) {
         Language = AnyLanguage;
     }

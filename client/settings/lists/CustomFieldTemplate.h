@@ -2,24 +2,21 @@
 
 #include "client/settings/lists/TemplateField.h"
 
-#include "foundation/DBSafeIniFiles.h"
-
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace Clientsettings {
 
 // A custom data field of the seller printed on documents.
-class TCustomFieldTemplate
+class TCustomFieldTemplate : public TTemplateItem<TCustomFieldTemplate>
 {
 public:
     static constexpr std::string_view PresenceKey = "Name";
 
-    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const;
-    // Reads every key with the current value as default, then applies the load rules.
-    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix);
+    static std::span<const TTemplateField<TCustomFieldTemplate>> Fields();
+    void ApplyLoadRules();
     bool operator==(const TCustomFieldTemplate&) const = default;
 
     std::string Name;

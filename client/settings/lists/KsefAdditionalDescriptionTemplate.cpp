@@ -1,28 +1,25 @@
 #include "client/settings/lists/KsefAdditionalDescriptionTemplate.h"
 
+#include <array>
+
 namespace Clientsettings {
 
 namespace {
 
 using TField = TTemplateField<TKsefAdditionalDescriptionTemplate>;
 
-const std::array<TField, 4> Fields = {{
+constexpr std::array<TField, 4> FieldTable = {{
     {"Key", &TKsefAdditionalDescriptionTemplate::Key},
     {"Value", &TKsefAdditionalDescriptionTemplate::Value},
     {"Default", &TKsefAdditionalDescriptionTemplate::Default},
     {"KsefInvoiceType", &TKsefAdditionalDescriptionTemplate::KsefInvoiceType},
 }};
+
 } // namespace
 
-void TKsefAdditionalDescriptionTemplate::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const
+std::span<const TField> TKsefAdditionalDescriptionTemplate::Fields()
 {
-    WriteTemplateFields<TKsefAdditionalDescriptionTemplate>(*this, Fields, ini, section, suffix);
-}
-
-void TKsefAdditionalDescriptionTemplate::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix)
-{
-    LoadTemplateFields<TKsefAdditionalDescriptionTemplate>(*this, Fields, ini, section, suffix);
-
+    return FieldTable;
 }
 
 } // namespace Clientsettings

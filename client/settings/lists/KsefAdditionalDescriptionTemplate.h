@@ -2,24 +2,22 @@
 
 #include "client/settings/lists/TemplateField.h"
 
-#include "foundation/DBSafeIniFiles.h"
-
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace Clientsettings {
 
 // A key and value pair that KSeF invoices carry as an additional description.
-class TKsefAdditionalDescriptionTemplate
+class TKsefAdditionalDescriptionTemplate : public TTemplateItem<TKsefAdditionalDescriptionTemplate>
 {
 public:
     static constexpr std::string_view PresenceKey = "Key";
 
-    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const;
-    // Reads every key with the current value as default, then applies the load rules.
-    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix);
+    static std::span<const TTemplateField<TKsefAdditionalDescriptionTemplate>> Fields();
+    // Every stored value is valid.
+    void ApplyLoadRules() {}
     bool operator==(const TKsefAdditionalDescriptionTemplate&) const = default;
 
     std::string Key;

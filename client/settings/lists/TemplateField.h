@@ -75,4 +75,23 @@ void LoadTemplateFields(TItem& item, std::span<const TTemplateField<TItem>> fiel
     }
 }
 
+// Base of the settings template items: stores the fields that TItem::Fields() lists, each key
+// followed by the item's position, and applies TItem::ApplyLoadRules after a load.
+template <class TItem> class TTemplateItem
+{
+public:
+    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const
+    {
+        WriteTemplateFields<TItem>(static_cast<const TItem&>(*this), TItem::Fields(), ini, section, suffix);
+    }
+    // Reads every key with the current value as default, then applies the load rules.
+    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix)
+    {
+        auto& item = static_cast<TItem&>(*this);
+        LoadTemplateFields<TItem>(item, TItem::Fields(), ini, section, suffix);
+        item.ApplyLoadRules();
+    }
+    bool operator==(const TTemplateItem&) const = default;
+};
+
 } // namespace Clientsettings

@@ -1,5 +1,7 @@
 #include "client/settings/lists/ThirdPartyTemplate.h"
 
+#include <array>
+
 #include "client/settings/lists/PartyTemplateRules.h"
 
 namespace Clientsettings {
@@ -8,7 +10,7 @@ namespace {
 
 using TField = TTemplateField<TThirdPartyTemplate>;
 
-const std::array<TField, 17> Fields = {{
+constexpr std::array<TField, 17> FieldTable = {{
     {"Role", &TThirdPartyTemplate::Role},
     {"RoleDescription", &TThirdPartyTemplate::RoleDescription},
     {"Name", &TThirdPartyTemplate::Name},
@@ -27,16 +29,16 @@ const std::array<TField, 17> Fields = {{
     {"Use", &TThirdPartyTemplate::Use},
     {"Print", &TThirdPartyTemplate::Print},
 }};
+
 } // namespace
 
-void TThirdPartyTemplate::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const
+std::span<const TField> TThirdPartyTemplate::Fields()
 {
-    WriteTemplateFields<TThirdPartyTemplate>(*this, Fields, ini, section, suffix);
+    return FieldTable;
 }
 
-void TThirdPartyTemplate::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix)
+void TThirdPartyTemplate::ApplyLoadRules()
 {
-    LoadTemplateFields<TThirdPartyTemplate>(*this, Fields, ini, section, suffix);
     Role = ClampToRange(Role, 1, 12, 0);
     Country = ClampToRange(Country, 0, MaxCountryId, 0);
     CorrespondenceCountry = ClampToRange(CorrespondenceCountry, 0, MaxCountryId, 0);

@@ -2,24 +2,21 @@
 
 #include "client/settings/lists/TemplateField.h"
 
-#include "foundation/DBSafeIniFiles.h"
-
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace Clientsettings {
 
 // A third party of the seller's invoices (the roles of the KSeF invoice schema).
-class TThirdPartyTemplate
+class TThirdPartyTemplate : public TTemplateItem<TThirdPartyTemplate>
 {
 public:
     static constexpr std::string_view PresenceKey = "Name";
 
-    void WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix) const;
-    // Reads every key with the current value as default, then applies the load rules.
-    void LoadFromIni(const Velmocommons::TDBSafeMemIniFile& ini, std::string_view section, int suffix);
+    static std::span<const TTemplateField<TThirdPartyTemplate>> Fields();
+    void ApplyLoadRules();
     bool operator==(const TThirdPartyTemplate&) const = default;
 
     // 1-12, 0 for none (other values load as 0); 12 is described by RoleDescription.

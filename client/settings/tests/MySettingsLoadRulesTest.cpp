@@ -467,7 +467,7 @@ TEST(MySettingsLoad, HandlerActivatesOnlyWhenTheFiscalSectionExists)
     EXPECT_EQ(registry.ActiveHandlerName(), "DavIrizod");
     s.FromString("[FISCAL_DEVICES]\nHandler=1\n[NOVITUS]\nHeader=Sklep\xC3\xB7U\xC3\xB7Jana\n");
     EXPECT_EQ(registry.ActiveHandlerName(), "Novitus");
-    EXPECT_EQ(registry.FindHandlerByName("Novitus")->Header(), "Sklep U Jana");
+    EXPECT_EQ(registry.FindHandlerByName("Novitus")->Settings().Header, "Sklep U Jana");
     s.FromString("[FISCAL_DEVICES]\nHandler=0\n");
     EXPECT_EQ(registry.ActiveHandlerName(), "Novitus");
     registry.SetActiveHandler(nullptr);

@@ -323,6 +323,25 @@ TEST_F(MySettingsRoundTrip, SaveToFileReplacesTheFileWholeAndLoadFromFileReadsIt
     EXPECT_EQ(entries, 1);
 }
 
+TEST_F(MySettingsRoundTrip, SavingOverAFileKeepsKeysTheSettingsDoNotKnow)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("kvsettings-unknown-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "settings.ini";
+    std::ofstream(file) << "[EXTENSION]\nOwnKey=own value\n[GENERAL]\nView=1\nFutureKey=5\n";
+    TMySettings s;
+    s.LoadFromFile(file);
+    EXPECT_EQ(s.View, 1u);
+    s.View = 0;
+    s.SaveToFile(file);
+    TDBSafeMemIniFile ini(file);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(ini.ReadString("EXTENSION", "OwnKey", ""), "own value");
+    EXPECT_EQ(ini.ReadInteger("GENERAL", "FutureKey", 0), 5);
+    EXPECT_EQ(ini.ReadInteger("GENERAL", "View", -1), 0);
+}
+
 TEST(MySettingsProcessWide, RecreateSettingsGivesFreshDefaults)
 {
     Settings().SellerName = "Zmieniona";

@@ -47,10 +47,7 @@ TEST(FiscalDevice, HandlersRoundTripTheirSettingsAndOneFailureSkipsOnlyItself)
     registry.RegisterHandler(std::make_unique<TBrokenHandler>());
     TFiscalDeviceHandler* emulator =
         registry.RegisterHandler(std::make_unique<TFiscalDeviceHandler>("DavIrizod", "DAVIRIZOD"));
-    emulator->SetHeader("FIRMA \"X\"\r\nul. Długa 1");
-    emulator->SetFooter(" Dziękujemy ");
-    emulator->SetPrintFooter(true);
-    emulator->SetPrintSystemNumber(true);
+    emulator->SetSettings({"FIRMA \"X\"\r\nul. Długa 1", true, " Dziękujemy ", true});
     TDBSafeMemIniFile ini;
     registry.WriteAllToIni(ini);
     EXPECT_TRUE(ini.SectionExists("DAVIRIZOD"));
@@ -59,10 +56,8 @@ TEST(FiscalDevice, HandlersRoundTripTheirSettingsAndOneFailureSkipsOnlyItself)
     other.RegisterHandler(std::make_unique<TBrokenHandler>());
     TFiscalDeviceHandler* copy = other.RegisterHandler(std::make_unique<TFiscalDeviceHandler>("DavIrizod", "DAVIRIZOD"));
     other.ReadAllFromIni(ini);
-    EXPECT_EQ(copy->Header(), emulator->Header());
-    EXPECT_EQ(copy->Footer(), " Dziękujemy ");
-    EXPECT_TRUE(copy->PrintFooter());
-    EXPECT_TRUE(copy->PrintSystemNumber());
+    EXPECT_EQ(copy->Settings(), emulator->Settings());
+    EXPECT_EQ(copy->Settings().Footer, " Dziękujemy ");
 }
 
 // Request threads of the server save and load settings at the same time; the registry and its
