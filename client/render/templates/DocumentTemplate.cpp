@@ -154,13 +154,16 @@ void TDocumentTemplate::ReplaceFormerWebSiteFooter()
     if (footer == nullptr || !footer->HasField(difText)) {
         return;
     }
-    const std::string lower = AsciiLower(footer->Text);
-    for (const std::string_view site : FormerWebSites) {
-        if (lower.find(site) != std::string::npos) {
-            footer->Text = DefaultFooterText();
-            return;
-        }
+    if (NamesFormerWebSite(footer->Text)) {
+        footer->Text = DefaultFooterText();
     }
+}
+
+bool TDocumentTemplate::NamesFormerWebSite(std::string_view text)
+{
+    const std::string lower = AsciiLower(text);
+    return std::any_of(FormerWebSites.begin(), FormerWebSites.end(),
+                       [&](std::string_view site) { return lower.find(site) != std::string::npos; });
 }
 
 TDocumentTemplateItem* TDocumentTemplate::FindItem(TDocItemType type) const

@@ -105,6 +105,8 @@ public:
     static std::int32_t DocItemCodeToInteger(TDocItemType item);
     static TDocItemType IntegerToDocItemCode(std::int32_t code);
     static void CorrectFilePath(std::string& path);
+    // Whether the text names one of the product's former web sites, in any letter case.
+    static bool NamesFormerWebSite(std::string_view text);
 
 protected:
     // Sizes the grid (through SetMatrixSize), clears it and adds the kind's default blocks.

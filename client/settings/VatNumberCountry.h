@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Clientsettings {
+
+// The ISO 3166 code of the country a tax number belongs to, for the settings' country search by
+// identifier (DefaultCountryAutoSearch); empty when the number does not tell. Separators are
+// ignored. A two-letter prefix names the country: the VAT prefixes that are no ISO codes map to
+// theirs (EL Greece to GR, XI Northern Ireland to GB), and the non-union scheme's EU names none. A
+// number without a prefix is Polish only when it is a valid NIP. Never throws.
+std::string VatNumberCountryCode(std::string_view taxNumber);
+
+} // namespace Clientsettings
