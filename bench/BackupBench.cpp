@@ -4,8 +4,8 @@
 // over the online backup's, when that ran first for the same size), archive_MiB, and peak_heap_MiB:
 // the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
 // level before the operation, sampled every millisecond by a watcher thread during one run.
-#include "datacore/DataObjectFactory.h"
-#include "datacore/SystemDataObjects.h"
+#include "datacore/objects/DataObjectFactory.h"
+#include "datacore/objects/SystemDataObjects.h"
 #include "server/host/KvServer.h"
 
 #include <benchmark/benchmark.h>

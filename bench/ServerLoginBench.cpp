@@ -3,12 +3,12 @@
 // The argument is the PBKDF2 iteration count of the stored passwords: the server's own count shows
 // the rate users get, a small one shows what the login road costs besides the hash. Counters:
 // req_per_s, p99_ms and ratio_to_bare.
-#include "ServerBenchSupport.h"
+#include "testsupport/ServerBenchSupport.h"
 
-#include "BenchKvServer.h"
-#include "datacore/BasicDataObject.h"
-#include "foundation/MyApplication.h"
-#include "server/framework/PasswordHash.h"
+#include "testsupport/BenchKvServer.h"
+#include "datacore/objects/BasicDataObject.h"
+#include "foundation/application/MyApplication.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
 
 #include <sqlite3.h>

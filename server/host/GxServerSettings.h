@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/framework/VelmoServerSettings.h"
+#include "server/framework/http/VelmoServerSettings.h"
 
 #include <cstdint>
 #include <string>

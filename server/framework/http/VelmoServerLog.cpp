@@ -1,0 +1,213 @@
+#include "server/framework/http/VelmoServerLog.h"
+
+#include "foundation/text/StrUtils.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/http/VelmoServerSettings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <mutex>
+
+namespace Velmoserver {
+
+namespace {
+
+// One lock for every log object: lines never interleave and a dump name is taken and written before
+// another thread looks for a free one.
+std::recursive_mutex& LogLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+std::string LocalTimeText(const char* format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char buffer[32];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, format, &local);
+    return std::string(buffer, length);
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// False when the file cannot be opened (exclusive: when it exists already) or written.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes);
+    return ::close(fd) == 0 && written;
+}
+
+void CreateOwnerOnlyFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+}
+
+std::filesystem::path FreeDumpName(const std::filesystem::path& folder, std::string_view stamp,
+                                   std::string_view suffix)
+{
+    const std::string base = std::string(stamp) + std::string(suffix);
+    std::filesystem::path path = folder / base;
+    std::error_code error;
+    for (int n = 1; std::filesystem::exists(path, error); ++n) {
+        path = folder / (base + " (" + std::to_string(n) + ")");
+    }
+    return path;
+}
+
+} // namespace
+
+TVelmoServerLog::TVelmoServerLog(const TVelmoServer& server, std::filesystem::path folder)
+    : FServer(server), FServiceLogPath(folder / "service.log"), FProtocolLogPath(folder / "protocol.log"),
+      FRequestDumpFolder(folder / "Dumps" / "Requests"), FQueryDumpFolder(folder / "Dumps" / "Queries")
+{
+    for (const auto& path :
+         {folder, folder / "Dumps", FRequestDumpFolder, folder / "Dumps" / "Replies", FQueryDumpFolder}) {
+        CreateOwnerOnlyFolder(path);
+    }
+}
+
+void TVelmoServerLog::AppendLine(const std::filesystem::path& path, std::string_view text)
+{
+    const std::lock_guard guard(LogLock());
+    WriteFile(path, std::string(text) + "\r\n", O_APPEND);
+}
+
+std::string TVelmoServerLog::GetTimestamp()
+{
+    const std::lock_guard guard(LogLock());
+    return LocalTimeText("%Y-%m-%d %H:%M:%S");
+}
+
+std::string TVelmoServerLog::GetDumpTimestamp()
+{
+    const std::lock_guard guard(LogLock());
+    return LocalTimeText("%Y%m%d_%H%M%S");
+}
+
+std::filesystem::path TVelmoServerLog::MakeRequestDumpName(std::string_view stamp)
+{
+    const std::lock_guard guard(LogLock());
+    return FreeDumpName(FRequestDumpFolder, stamp, "_reqdump");
+}
+
+std::filesystem::path TVelmoServerLog::MakeQueryDumpName(std::string_view stamp)
+{
+    const std::lock_guard guard(LogLock());
+    return FreeDumpName(FQueryDumpFolder, stamp, "_qrydump");
+}
+
+bool TVelmoServerLog::IsDumpSuppressed(int)
+{
+    return false;
+}
+
+void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remoteAddress, int code,
+                                 std::string_view userMessage, const std::vector<std::string>* extendedInfo,
+                                 const std::vector<std::string>* requestLines,
+                                 const std::vector<std::string>* queryLines, std::string_view sqlError)
+{
+    const std::lock_guard guard(LogLock());
+    const TVelmoServerSettings* settings = FServer.Settings();
+    if (!Enabled() || (settings && !settings->EnableProtocolLog)) {
+        return;
+    }
+    const std::string stamp = GetTimestamp();
+    const std::string dumpStamp = GetDumpTimestamp();
+    std::string line = stamp + " [error] " + std::string(login) + "@" + std::string(remoteAddress) +
+                       "; Code: " + std::to_string(code) + "; User message: " + std::string(userMessage);
+    if (extendedInfo) {
+        line += "; Extended information: " + Velmocommons::JoinStrings(*extendedInfo, " | ");
+    }
+    if ((!settings || settings->LogRequestsOnError) && requestLines && !IsDumpSuppressed(code)) {
+        const std::string name = WriteDump(MakeRequestDumpName(dumpStamp), *requestLines);
+        if (!name.empty()) {
+            line += "; Client request dumped to " + name;
+        }
+    }
+    if ((!settings || settings->LogQueriesOnError) && queryLines && !IsDumpSuppressed(code)) {
+        const std::string name = WriteDump(MakeQueryDumpName(dumpStamp), *queryLines);
+        if (!name.empty()) {
+            line += "; Failed SQL query dumped to " + name + "; SQL error message: " + std::string(sqlError);
+        }
+    }
+    AppendLine(FProtocolLogPath, line);
+}
+
+void TVelmoServerLog::Notice(std::string_view text)
+{
+    ServiceLine("notice", text, {});
+}
+
+void TVelmoServerLog::LogRequestFailure(std::string_view login, std::string_view remoteAddress, int code,
+                                        std::string_view userMessage,
+                                        const std::vector<std::string>* extendedInfo,
+                                        const std::vector<std::string>* requestLines)
+{
+    LogFailure(login, remoteAddress, code, userMessage, extendedInfo, requestLines, nullptr, {});
+}
+
+void TVelmoServerLog::LogQueryFailure(std::string_view login, std::string_view remoteAddress, int code,
+                                      std::string_view userMessage,
+                                      const std::vector<std::string>* extendedInfo,
+                                      const std::vector<std::string>* requestLines,
+                                      const std::vector<std::string>* queryLines, std::string_view sqlError)
+{
+    LogFailure(login, remoteAddress, code, userMessage, extendedInfo, requestLines, queryLines, sqlError);
+}
+
+void TVelmoServerLog::Error(std::string_view text, std::string_view message)
+{
+    ServiceLine("error", text, message);
+}
+
+void TVelmoServerLog::Warning(std::string_view text, std::string_view message)
+{
+    ServiceLine("warning", text, message);
+}
+
+void TVelmoServerLog::ServiceLine(std::string_view level, std::string_view text, std::string_view message)
+{
+    const std::lock_guard guard(LogLock());
+    if (!Enabled()) {
+        return;
+    }
+    std::string line = GetTimestamp() + " [" + std::string(level) + "] " + std::string(text);
+    if (!message.empty()) {
+        line += ". Error message: " + std::string(message);
+    }
+    AppendLine(FServiceLogPath, line);
+}
+
+std::string TVelmoServerLog::WriteDump(const std::filesystem::path& path,
+                                       const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& item : lines) {
+        text += item;
+        text += "\r\n";
+    }
+    return WriteFile(path, text, O_EXCL) ? path.filename().string() : std::string();
+}
+
+} // namespace Velmoserver
