@@ -4,22 +4,23 @@ function(kv_project_warnings target)
                                            -Wnon-virtual-dtor -Wpedantic)
 endfunction()
 
-# One GoogleTest executable per test source (named after the file), each registered with CTest.
-function(kv_add_tests)
+# One GoogleTest executable NAME for the test sources of one folder (linking one executable per
+# folder rather than per file keeps the build short); every test is registered with CTest apart.
+function(kv_add_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  foreach(source IN LISTS ARG_SOURCES)
-    get_filename_component(target ${source} NAME_WE)
-    add_executable(${target} ${source})
-    kv_project_warnings(${target})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                         PROPERTIES ENVIRONMENT "TZ=Europe/Warsaw;LC_ALL=C.UTF-8")
-  endforeach()
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  kv_project_warnings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                       PROPERTIES ENVIRONMENT "TZ=Europe/Warsaw;LC_ALL=C.UTF-8")
 endfunction()
 
 # An area's library, made of one object library per concern folder named in PARTS (the calling
 # folder itself when none is named): every .cpp of a part (less EXCLUDE) goes into the library, and
-# each part's tests/*.cpp become its tests. Until the area has sources the library is an interface
+# each part's tests/*.cpp become its test executable <target>_<part>_tests. Until the area has sources the library is an interface
 # of its dependencies.
 function(kv_add_area_library target)
   cmake_parse_arguments(ARG "" "EXCLUDE" "PARTS;PUBLIC;PRIVATE;TEST_LIBS" ${ARGN})
@@ -58,6 +59,12 @@ function(kv_add_area_library target)
   endif()
   foreach(part IN LISTS parts)
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${part}/tests/*.cpp)
-    kv_add_tests(SOURCES ${test_sources} LIBS ${target} ${ARG_TEST_LIBS})
+    if(part STREQUAL ".")
+      set(test_target ${target}_tests)
+    else()
+      string(REPLACE "/" "_" part_name ${part})
+      set(test_target ${target}_${part_name}_tests)
+    endif()
+    kv_add_tests(${test_target} SOURCES ${test_sources} LIBS ${target} ${ARG_TEST_LIBS})
   endforeach()
 endfunction()

@@ -22,7 +22,7 @@ namespace {
 // The handlers of logged-in sessions' actions; the table is closed: any other action is unknown.
 struct TActionHandler
 {
-    int Action;
+    TAction Action;
     void (TVelmoServerThread::*Handler)();
 };
 
@@ -91,35 +91,35 @@ void TVelmoServerThread::Dispatch()
     FFields.LoadFromForm(FRequest->FormBody);
     Session().OpenFromRequest();
     SelectClientLanguage();
-    if (!FFields.HasField(FieldAction)) {
+    if (!FFields.HasField(RequestFields::Action)) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
     if (!CheckDatabase()) {
         return;
     }
-    const int action = FFields.GetInteger(FieldAction);
+    const int action = FFields.GetInteger(RequestFields::Action);
     if (!IsActionAllowed(action)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }
-    if (action == 12) {
+    if (action == ActionUserStatus) {
         GetUserStatus();
         return;
     }
-    if (action == 22) {
+    if (action == ActionSessionPolicy) {
         GetSessionPolicy();
         return;
     }
     if (!LoadSession()) {
         switch (action) {
-        case 1:
+        case ActionLogin:
             Login();
             break;
-        case 2:
+        case ActionLogout:
             ReplyOk();
             break;
-        case 19:
+        case ActionNoReply19:
             break;
         default:
             ReplyError(ERROR_USER_NOT_LOGGED);
@@ -127,16 +127,16 @@ void TVelmoServerThread::Dispatch()
         return;
     }
     switch (action) {
-    case 18:
+    case ActionNoReply18:
         HandleAction18();
         return;
-    case 2:
+    case ActionLogout:
         Logout();
         Session().Delete();
         ReplyOk();
         return;
-    case 1:
-    case 19:
+    case ActionLogin:
+    case ActionNoReply19:
         ReplyError(ERROR_ALREADY_LOGGED);
         return;
     default:
@@ -153,31 +153,31 @@ void TVelmoServerThread::Dispatch()
 void TVelmoServerThread::DispatchSessionAction(int action)
 {
     static constexpr std::array<TActionHandler, 16> Handlers = {{
-        {3, &TVelmoServerThread::SelectQuery},
-        {4, &TVelmoServerThread::InsertObject},
-        {5, &TVelmoServerThread::UpdateObject},
-        {6, &TVelmoServerThread::LoadObject},
-        {7, &TVelmoServerThread::UnlockObjects},
-        {8, &TVelmoServerThread::DeleteObjects},
-        {9, &TVelmoServerThread::HandleAction9},
-        {10, &TVelmoServerThread::IsObjectLocked},
-        {11, &TVelmoServerThread::ObjectExists},
-        {13, &TVelmoServerThread::HandleAction13},
-        {14, &TVelmoServerThread::CountObjects},
-        {15, &TVelmoServerThread::ImportCsv},
-        {16, &TVelmoServerThread::GetObjectFieldIds},
-        {17, &TVelmoServerThread::TerminateSession},
-        {20, &TVelmoServerThread::GetDbAliases},
-        {21, &TVelmoServerThread::GetCsvCapabilities},
+        {ActionSelectQuery, &TVelmoServerThread::SelectQuery},
+        {ActionInsertObject, &TVelmoServerThread::InsertObject},
+        {ActionUpdateObject, &TVelmoServerThread::UpdateObject},
+        {ActionLoadObject, &TVelmoServerThread::LoadObject},
+        {ActionUnlockObjects, &TVelmoServerThread::UnlockObjects},
+        {ActionDeleteObjects, &TVelmoServerThread::DeleteObjects},
+        {ActionNoReply9, &TVelmoServerThread::HandleAction9},
+        {ActionIsObjectLocked, &TVelmoServerThread::IsObjectLocked},
+        {ActionObjectExists, &TVelmoServerThread::ObjectExists},
+        {ActionNoReply13, &TVelmoServerThread::HandleAction13},
+        {ActionCountObjects, &TVelmoServerThread::CountObjects},
+        {ActionImportCsv, &TVelmoServerThread::ImportCsv},
+        {ActionObjectFieldIds, &TVelmoServerThread::GetObjectFieldIds},
+        {ActionTerminateSession, &TVelmoServerThread::TerminateSession},
+        {ActionDbAliases, &TVelmoServerThread::GetDbAliases},
+        {ActionCsvCapabilities, &TVelmoServerThread::GetCsvCapabilities},
     }};
     if (!FAccessRightsLoaded) {
-        if (!LoadAccessRights(TextToInt(SessionVariable("id")))) {
+        if (!LoadAccessRights(TextToInt(SessionVariable(SessionVariables::Id)))) {
             ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
             return;
         }
         FAccessRightsLoaded = true;
     }
-    if (action == 51) {
+    if (action == ActionExtended) {
         if (MayRunExtendedActions()) {
             ExtendedAction();
         } else {
@@ -197,10 +197,10 @@ void TVelmoServerThread::DispatchSessionAction(int action)
 void TVelmoServerThread::SelectClientLanguage()
 {
     FLanguage = GTL_GetActiveShell();
-    if (!FFields.HasField(FieldClientLang)) {
+    if (!FFields.HasField(RequestFields::ClientLang)) {
         return;
     }
-    const std::string wanted = LanguageSymbol(FFields.GetText(FieldClientLang));
+    const std::string wanted = LanguageSymbol(FFields.GetText(RequestFields::ClientLang));
     for (TShellIndex index = 0; index < GTL_GetShellCount(); ++index) {
         TLangHeader header;
         if (GTL_GetShellHdr(index, header) && LanguageSymbol(header.Symbol) == wanted) {

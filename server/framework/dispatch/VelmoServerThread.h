@@ -33,8 +33,9 @@ struct TDBObject;
 // of the action, which ends with exactly one reply; then it is destroyed. It is no thread: it runs on
 // the listener's worker of the client's connection.
 //
-// Handlers of the business server and of later parts of the framework are virtual operations; those
-// not built in this class answer error 34 (operation not supported), never a success.
+// Handlers are virtual operations, so that the business server may extend or replace them. Actions
+// 9, 13 and 18 (ActionNoReply9, ActionNoReply13, ActionNoReply18) have handlers that do nothing here:
+// such a request gets no reply lines at all.
 class TVelmoServerThread : public TRequestConnection
 {
 public:

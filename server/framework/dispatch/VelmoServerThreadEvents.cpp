@@ -2,6 +2,7 @@
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/dispatch/VelmoServerConst.h"
 
 namespace Velmoserver {
 
@@ -10,7 +11,7 @@ using namespace CoreSchema;
 void TVelmoServerThread::LogSysEvent(int event, std::int32_t userId)
 {
     if (userId == 0) {
-        userId = static_cast<std::int32_t>(Session().GetVariableInt64("id"));
+        userId = static_cast<std::int32_t>(Session().GetVariableInt64(SessionVariables::Id));
     }
     const TFieldsArray& fields = GetFieldsArray();
     ExecuteSql("INSERT INTO " + GetTablesArray().GetTableName(HistoryTable) + " (" +

@@ -31,7 +31,7 @@ bool TVelmoServerThread::BeforeDelete(TBasicDataObject& object, int& errorCode)
         return false;
     }
     // Whatever the business rules say, nobody deletes the account they are logged in with.
-    const std::string sessionUser = SessionVariable("id");
+    const std::string sessionUser = SessionVariable(SessionVariables::Id);
     if (object.GetTypeId() == Datacore::TSystemUserBase::TypeId && !sessionUser.empty() &&
         Velmocommons::TextToInt64(sessionUser) == std::int64_t{object.GetId()}) {
         errorCode = ERROR_USER_SELF_DELETION;

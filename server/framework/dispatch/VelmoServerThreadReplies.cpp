@@ -106,15 +106,15 @@ std::string WithoutLineBreaks(std::string_view message)
 // that may be a user's (it carries a new password in plain text).
 bool IsSecretField(std::string_view name, const TPostArray& fields)
 {
-    if (name == FieldPassword || name == FieldSessionId) {
+    if (name == RequestFields::Password || name == RequestFields::SessionId) {
         return true;
     }
     constexpr int UserTypeId = 1;
-    if (name != FieldObjectXml || !fields.HasField(FieldObjectType)) {
-        return name == FieldObjectXml;
+    if (name != RequestFields::ObjectXml || !fields.HasField(RequestFields::ObjectType)) {
+        return name == RequestFields::ObjectXml;
     }
     try {
-        return fields.GetInteger(FieldObjectType) == UserTypeId;
+        return fields.GetInteger(RequestFields::ObjectType) == UserTypeId;
     } catch (const EConvertError&) {
         // A type that cannot be read may be the users'; and the error reply must not fail on it.
         return true;
@@ -125,22 +125,22 @@ bool IsSecretField(std::string_view name, const TPostArray& fields)
 
 void TVelmoServerThread::ReplyOk()
 {
-    ReplyLine(ReplyWordOk);
+    ReplyLine(ReplyWords::Ok);
 }
 
 void TVelmoServerThread::ReplyYes()
 {
-    ReplyLine(ReplyWordYes);
+    ReplyLine(ReplyWords::Yes);
 }
 
 void TVelmoServerThread::ReplyNo()
 {
-    ReplyLine(ReplyWordNo);
+    ReplyLine(ReplyWords::No);
 }
 
 void TVelmoServerThread::ReplyNull()
 {
-    ReplyLine(ReplyWordNull);
+    ReplyLine(ReplyWords::Null);
 }
 
 void TVelmoServerThread::ReplyLine(std::string_view text)
@@ -228,7 +228,7 @@ void TVelmoServerThread::ReplyError(int code, std::string_view message, int deta
     text = WithoutLineBreaks(text);
 
     if (TVelmoServerLog* log = FServer ? FServer->Log() : nullptr) {
-        const std::string login = SessionVariable("login");
+        const std::string login = SessionVariable(SessionVariables::Login);
         const std::vector<std::string> request = LoggableRequestLines();
         if (code == ERROR_DBQUERY_FAILED && !GetLastQuery().empty()) {
             const std::vector<std::string> query{GetLastQuery()};
@@ -239,7 +239,7 @@ void TVelmoServerThread::ReplyError(int code, std::string_view message, int deta
             log->LogRequestFailure(login, FRequest->RemoteAddress, code, text, details, &request);
         }
     }
-    SendReply({std::string(ReplyWordFail), std::to_string(code), text});
+    SendReply({std::string(ReplyWords::Fail), std::to_string(code), text});
 }
 
 void TVelmoServerThread::ReplyDatabaseError(int code)

@@ -146,7 +146,7 @@ void TVelmoServerSession::OpenFromRequest()
     if (!FId.empty()) {
         return;
     }
-    const std::string requested = FFields.GetRaw(FieldSessionId);
+    const std::string requested = FFields.GetRaw(RequestFields::SessionId);
     std::error_code error;
     if (!IsWellFormedId(requested) || !std::filesystem::is_regular_file(FilePath(requested), error)) {
         return;

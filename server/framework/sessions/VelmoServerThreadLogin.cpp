@@ -15,8 +15,6 @@ namespace {
 
 using namespace CoreSchema;
 
-constexpr std::string_view FieldLogin = "login";
-constexpr std::string_view FieldClientVersion = "clientver";
 
 constexpr std::int32_t RefuseSecondLogin = 2;
 constexpr std::int32_t EndOtherLogins = 3;
@@ -99,7 +97,7 @@ bool TVelmoServerThread::LoadSession()
     query.SetSql("SELECT " + Field(SessionSessionId) + " FROM " + Table(SessionsTable) + " WHERE " +
                  Field(SessionSessionId) + " = ?1 LIMIT 1");
     query.SetParams({Session().Id()});
-    return query.Execute(false) && query.GetRowCount() > 0 && Session().HasVariable("logged");
+    return query.Execute(false) && query.GetRowCount() > 0 && Session().HasVariable(SessionVariables::Logged);
 }
 
 bool TVelmoServerThread::TouchSession()
@@ -108,16 +106,16 @@ bool TVelmoServerThread::TouchSession()
         return false;
     }
     const std::int64_t now = ClockNow();
-    if (IsSessionTimedOut(Session().GetVariableInt64("logtime"), GetSessionTimeout(), now)) {
+    if (IsSessionTimedOut(Session().GetVariableInt64(SessionVariables::LogTime), GetSessionTimeout(), now)) {
         LogSysEvent(TimeoutEvent, 0);
         return false;
     }
     // Times are whole seconds: a request in the same second as the last one has nothing to write,
     // and busy sessions do not queue for the write lock on every request.
-    if (Session().GetVariableInt64("logtime") == now) {
+    if (Session().GetVariableInt64(SessionVariables::LogTime) == now) {
         return true;
     }
-    Session().SetVariableInt64("logtime", now);
+    Session().SetVariableInt64(SessionVariables::LogTime, now);
     ExecuteSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) + " = ?1 WHERE " +
                    Field(SessionSessionId) + " = ?2",
                {now, Session().Id()}, false);
@@ -127,9 +125,9 @@ bool TVelmoServerThread::TouchSession()
 void TVelmoServerThread::ExpireSession()
 {
     // Kept so that only a user with at least these rights may take the session over.
-    const std::string privileges = Session().GetVariable("privileges");
+    const std::string privileges = Session().GetVariable(SessionVariables::Privileges);
     Logout();
-    Session().SetVariable("expired_privileges", privileges);
+    Session().SetVariable(SessionVariables::ExpiredPrivileges, privileges);
 }
 
 bool TVelmoServerThread::IsClientCompatible(std::string_view clientVersion)
@@ -149,20 +147,20 @@ void TVelmoServerThread::OnLoginReply(std::vector<std::string>&, const TSQLiteSe
 
 void TVelmoServerThread::Login()
 {
-    if (!Fields().HasField(FieldLogin) || !Fields().HasField(FieldPassword) ||
-        !Fields().HasField(FieldClientVersion)) {
+    if (!Fields().HasField(RequestFields::Login) || !Fields().HasField(RequestFields::Password) ||
+        !Fields().HasField(RequestFields::ClientVersion)) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
-    if (!IsClientCompatible(Fields().GetText(FieldClientVersion))) {
+    if (!IsClientCompatible(Fields().GetText(RequestFields::ClientVersion))) {
         ReplyError(ERROR_INCOMPATIBLE_CLIENT);
         return;
     }
     // The stored hash is salted and slow on purpose, so the password is checked here rather than in
     // the statement, and before the write lock: logins check their passwords side by side.
-    const std::string password = Fields().GetRaw(FieldPassword);
+    const std::string password = Fields().GetRaw(RequestFields::Password);
     TSQLiteSelectQuery checked(this);
-    if (!SelectActiveUser(checked, Fields().GetRaw(FieldLogin))) {
+    if (!SelectActiveUser(checked, Fields().GetRaw(RequestFields::Login))) {
         return;
     }
     const std::string storedPassword =
@@ -181,7 +179,7 @@ void TVelmoServerThread::Login()
     }
     // The user as the write lock finds it: still active, with the password that was checked.
     TSQLiteSelectQuery users(this);
-    if (!SelectActiveUser(users, Fields().GetRaw(FieldLogin))) {
+    if (!SelectActiveUser(users, Fields().GetRaw(RequestFields::Login))) {
         return;
     }
     if (users.GetRowCount() == 0 || users.GetRow(0).GetString(Column(UserPassword)) != storedPassword) {
@@ -199,12 +197,12 @@ void TVelmoServerThread::Login()
 
     // A timed-out session passes only to a user with at least its rights (1 is the highest).
     TVelmoServerSession& session = Session();
-    if (session.HasVariable("expired_privileges")) {
-        if (session.GetVariableInt64("expired_privileges") < privileges) {
+    if (session.HasVariable(SessionVariables::ExpiredPrivileges)) {
+        if (session.GetVariableInt64(SessionVariables::ExpiredPrivileges) < privileges) {
             ReplyError(ERROR_UNDERPRIVILEGED_LOGIN);
             return;
         }
-        session.RemoveVariable("expired_privileges");
+        session.RemoveVariable(SessionVariables::ExpiredPrivileges);
     }
     if (!FAccessRights && !LoadAccessRights(static_cast<std::int32_t>(userId))) {
         ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
@@ -243,22 +241,22 @@ void TVelmoServerThread::Login()
 
     TNewSessionGuard newSession(session);
     session.Begin();
-    session.SetVariableInt64("timeout", timeout);
+    session.SetVariableInt64(SessionVariables::Timeout, timeout);
     if (!ExecuteSql("INSERT INTO " + Table(SessionsTable) + " (" + Column(SessionUser) + ", " +
                         Column(SessionSessionId) + ", " + Column(SessionLastAccess) + ", " +
                         Column(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)",
                     {userId, session.Id(), now}, true)) {
         return;
     }
-    session.SetVariableInt64("logged", 1);
-    session.SetVariableInt64("logtime", now);
-    session.SetVariableInt64("id", userId);
-    session.SetVariable("name", user->GetString(Column(UserName)));
-    session.SetVariable("login", user->GetString(Column(UserLogin)));
-    session.SetVariable("signature", user->GetString(Column(UserSignature)));
-    session.SetVariableInt64("privileges", privileges);
+    session.SetVariableInt64(SessionVariables::Logged, 1);
+    session.SetVariableInt64(SessionVariables::LogTime, now);
+    session.SetVariableInt64(SessionVariables::Id, userId);
+    session.SetVariable(SessionVariables::Name, user->GetString(Column(UserName)));
+    session.SetVariable(SessionVariables::Login, user->GetString(Column(UserLogin)));
+    session.SetVariable(SessionVariables::Signature, user->GetString(Column(UserSignature)));
+    session.SetVariableInt64(SessionVariables::Privileges, privileges);
     OnLoginUser(*user);
-    session.SetVariableInt64("password_expired", 0);
+    session.SetVariableInt64(SessionVariables::PasswordExpired, 0);
     int errorCode = 0;
     if (!AcceptLogin(*user, errorCode)) {
         ReplyError(errorCode);
@@ -271,10 +269,10 @@ void TVelmoServerThread::Login()
     newSession.Keep();
 
     std::vector<std::string> lines{
-        "id=" + session.GetVariable("id"),
-        "privileges=" + session.GetVariable("privileges"),
-        "name=" + session.GetVariable("name"),
-        "signature=" + session.GetVariable("signature"),
+        "id=" + session.GetVariable(SessionVariables::Id),
+        "privileges=" + session.GetVariable(SessionVariables::Privileges),
+        "name=" + session.GetVariable(SessionVariables::Name),
+        "signature=" + session.GetVariable(SessionVariables::Signature),
         "password_expired=0",
         "sessionid=" + session.Id(),
     };
@@ -284,14 +282,14 @@ void TVelmoServerThread::Login()
 
 void TVelmoServerThread::GetUserStatus()
 {
-    if (!Fields().HasField(FieldLogin)) {
+    if (!Fields().HasField(RequestFields::Login)) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
     TSQLiteSelectQuery users(this);
     users.SetSql("SELECT " + Field(UserId) + " FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) +
                  " = ?1 AND " + Field(UserActive) + " <> 0");
-    users.SetParams({Fields().GetRaw(FieldLogin)});
+    users.SetParams({Fields().GetRaw(RequestFields::Login)});
     if (!users.Execute(true)) {
         return;
     }

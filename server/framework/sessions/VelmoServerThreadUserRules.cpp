@@ -118,7 +118,7 @@ bool TVelmoServerThread::CheckUpdate(TBasicDataObject& object, int& errorCode)
           CheckUserSignature(object, errorCode) && CheckUserSignatureFormat(object, errorCode))) {
         return false;
     }
-    const std::string sessionUser = SessionVariable("id");
+    const std::string sessionUser = SessionVariable(SessionVariables::Id);
     if (!sessionUser.empty() && Velmocommons::TextToInt64(sessionUser) == std::int64_t{userId}) {
         if (InUpdate(object, UserActive) && NumberOf(object, UserActive) == 0) {
             errorCode = ERROR_USER_SELF_DEACTIVATION;

@@ -6,7 +6,8 @@
 #include "datacore/requests/Datacoreconst.h"
 #include "datacore/requests/InvalidResponse.h"
 #include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/RequestFields.h"
+#include "protocol/Actions.h"
+#include "protocol/RequestFields.h"
 #include "datacore/requests/SelectQuery.h"
 #include "foundation/values/DbValueUtils.h"
 #include "foundation/numbers/DecimalDigits.h"
@@ -23,7 +24,6 @@ namespace Datacore {
 
 namespace {
 
-constexpr std::string_view ImportCsvAction = "15";
 constexpr std::string_view DefaultDatePattern = "yyyy-mm-dd";
 constexpr std::string_view DefaultTimePattern = "hh:nn:ss.zzz";
 
@@ -153,16 +153,16 @@ int TCsvExchangeItem::ImportFrom(const std::vector<std::string>& lines) const
     TDatabaseClient& client = DbClient();
     TRequest& request = client.Request();
     request.Clear();
-    request.AddValue(RequestFields::Action, ImportCsvAction);
-    request.AddValue(RequestFields::ObjectType, DecimalText(ObjectType));
-    request.AddValue(RequestFields::Columns, Velmocommons::JoinNumbers(SelectedColumns, U';'));
-    request.AddValue(RequestFields::CsvFieldSeparator, std::string(1, settings.FieldSeparator));
-    request.AddValue(RequestFields::CsvDecimalSeparator, std::string(1, settings.DecimalSeparator));
-    request.AddValue(RequestFields::CsvDateFormat, settings.DateFormat);
-    request.AddValue(RequestFields::CsvImportMode, DecimalText(settings.ImportMode));
+    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionImportCsv));
+    request.AddValue(Protocol::RequestFields::ObjectType, DecimalText(ObjectType));
+    request.AddValue(Protocol::RequestFields::Columns, Velmocommons::JoinNumbers(SelectedColumns, U';'));
+    request.AddValue(Protocol::RequestFields::CsvFieldSeparator, std::string(1, settings.FieldSeparator));
+    request.AddValue(Protocol::RequestFields::CsvDecimalSeparator, std::string(1, settings.DecimalSeparator));
+    request.AddValue(Protocol::RequestFields::CsvDateFormat, settings.DateFormat);
+    request.AddValue(Protocol::RequestFields::CsvImportMode, DecimalText(settings.ImportMode));
     if (settings.IncludesHeaders)
-        request.AddValue(RequestFields::CsvIncludesHeaders, "");
-    request.AddValue(RequestFields::CsvData, Velmocommons::ConvertToUnicode(bytes, settings.Encoding));
+        request.AddValue(Protocol::RequestFields::CsvIncludesHeaders, "");
+    request.AddValue(Protocol::RequestFields::CsvData, Velmocommons::ConvertToUnicode(bytes, settings.Encoding));
     return CountOfReply(client.ExecuteText());
 }
 

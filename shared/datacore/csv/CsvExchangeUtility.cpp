@@ -2,7 +2,8 @@
 
 #include "datacore/requests/DatabaseClient.h"
 #include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/RequestFields.h"
+#include "protocol/Actions.h"
+#include "protocol/RequestFields.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/numbers/NumUtils.h"
 #include "foundation/text/StrUtils.h"
@@ -16,7 +17,6 @@ namespace Datacore {
 
 namespace {
 
-constexpr std::string_view GetCsvCapabilitiesAction = "21";
 
 // One "object" of a capabilities XML as read, before it becomes an entry.
 struct TCapability
@@ -173,7 +173,7 @@ void TCsvExchangeUtility::LoadCapabilities()
         return;
     TDatabaseClient& client = DbClient();
     client.Request().Clear();
-    client.Request().AddValue(RequestFields::Action, GetCsvCapabilitiesAction);
+    client.Request().AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionCsvCapabilities));
     std::vector<std::string> lines;
     client.ExecuteLines(lines);
     ReadCapabilities(lines);

@@ -1,13 +1,13 @@
 #include "datacore/objects/BasicObjectList.h"
 
 #include "datacore/requests/DataObjectRequests.h"
-#include "datacore/requests/RequestFields.h"
+#include "protocol/RequestFields.h"
 
 #include <algorithm>
 
 namespace Datacore {
 
-namespace Fields = RequestFields;
+namespace Fields = Protocol::RequestFields;
 
 namespace {
 
@@ -53,7 +53,7 @@ void TBasicObjectList::UnlockOnServer()
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> types;
     CollectIds(ids, &types, false, false);
-    TRequest& request = NewObjectRequest(ActionUnlock, m_typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionUnlockObjects, m_typeId);
     request.AddValue(Fields::Id, JoinIds(ids));
     if (IsMixed())
         request.AddValue(Fields::Type, JoinIds(types));
@@ -89,7 +89,7 @@ void TBasicObjectList::LoadFromServer(std::uint32_t mode)
     if (ids.empty())
         return;
 
-    TRequest& request = NewObjectRequest(ActionLoad, m_typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionLoadObject, m_typeId);
     AddNumberValue(request, Fields::Mode, mode);
     request.AddValue(Fields::Id, JoinIds(ids));
     if (IsMixed())
@@ -118,7 +118,7 @@ void TBasicObjectList::LoadFromServer(std::uint32_t mode)
 std::uint32_t TBasicObjectList::SaveToServer(std::optional<TDuplicationParams> duplicationParams,
                                              std::optional<std::uint32_t> dictionaryParam)
 {
-    TRequest& request = NewObjectRequest(ActionInsert, m_typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionInsertObject, m_typeId);
     request.AddValue(Fields::ListCount, "0");
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, false));
     AddDuplicationParams(false, duplicationParams);
@@ -137,7 +137,7 @@ void TBasicObjectList::UpdateOnServer(bool dismiss, std::optional<TDuplicationPa
 void TBasicObjectList::SendUpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams,
                                          std::uint32_t)
 {
-    TRequest& request = NewObjectRequest(ActionUpdate, m_typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionUpdateObject, m_typeId);
     request.AddValue(Fields::ListCount, "0");
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
     AddDuplicationParams(false, duplicationParams);
@@ -152,7 +152,7 @@ bool TBasicObjectList::RequestAction10()
 {
     std::vector<std::uint32_t> ids;
     CollectIds(ids, nullptr, false, false);
-    TRequest& request = NewObjectRequest(ActionLockTest, m_typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionIsObjectLocked, m_typeId);
     request.AddValue(Fields::Id, JoinIds(ids));
     return ExecuteLockTest();
 }

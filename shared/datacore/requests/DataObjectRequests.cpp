@@ -2,7 +2,8 @@
 
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/RequestFields.h"
+#include "protocol/ReplyWords.h"
+#include "protocol/RequestFields.h"
 #include "foundation/numbers/NumUtils.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
@@ -12,7 +13,7 @@
 
 namespace Datacore {
 
-namespace Fields = RequestFields;
+namespace Fields = Protocol::RequestFields;
 
 namespace {
 
@@ -70,7 +71,7 @@ void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace
 }
 
 // The request of an object by id: "action", "objecttype", "id".
-TRequest& NewIdRequest(TObjectAction action, const TBasicDataObject& object)
+TRequest& NewIdRequest(Protocol::TAction action, const TBasicDataObject& object)
 {
     TRequest& request = NewObjectRequest(action, object.GetTypeId());
     AddNumberValue(request, Fields::Id, object.GetId());
@@ -79,7 +80,7 @@ TRequest& NewIdRequest(TObjectAction action, const TBasicDataObject& object)
 
 } // namespace
 
-TRequest& NewObjectRequest(TObjectAction action, unsigned typeId)
+TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId)
 {
     TRequest& request = DbClient().Request();
     request.Clear();
@@ -119,21 +120,21 @@ bool ExecuteLockTest()
 {
     std::vector<std::string> lines;
     DbClient().ExecuteLines(lines);
-    return !SameLetters(Trimmed(JoinLines(lines)), Fields::ReplyNo);
+    return !SameLetters(Trimmed(JoinLines(lines)), Protocol::ReplyWords::No);
 }
 
 void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids)
 {
-    TRequest& request = NewObjectRequest(ActionDelete, typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionDeleteObjects, typeId);
     request.AddValue(Fields::Id, JoinIds(std::vector<std::uint32_t>(ids.begin(), ids.end())));
     DbClient().ExecuteText();
 }
 
 bool QueryObjectStatus(unsigned typeId, std::uint32_t id)
 {
-    TRequest& request = NewObjectRequest(ActionExists, typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionObjectExists, typeId);
     AddNumberValue(request, Fields::Id, id);
-    return SameLetters(DbClient().ExecuteText(), Fields::ReplyYes);
+    return SameLetters(DbClient().ExecuteText(), Protocol::ReplyWords::Yes);
 }
 
 bool TBasicDataObject::IsBatchingAllowed() const
@@ -144,7 +145,7 @@ bool TBasicDataObject::IsBatchingAllowed() const
 void TBasicDataObject::AddInsertRequest(std::optional<TDuplicationParams> duplicationParams,
                                         std::optional<std::uint32_t> dictionaryParam) const
 {
-    TRequest& request = NewObjectRequest(ActionInsert, m_typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionInsertObject, m_typeId);
     if (duplicationParams) {
         AddNumberValue(request, Fields::Duplicates, duplicationParams->duplicates);
         AddNumberValue(request, Fields::DuplicationParam, duplicationParams->param);
@@ -194,7 +195,7 @@ void TBasicDataObject::UpdateOnServer(bool dismiss, std::optional<TDuplicationPa
 {
     if (m_referential)
         return;
-    TRequest& request = NewIdRequest(ActionUpdate, *this);
+    TRequest& request = NewIdRequest(Protocol::ActionUpdateObject, *this);
     AddDuplicationParams(dismiss, duplicationParams);
     request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
     if (RangesRestrict(m_saveColumns, m_skipSaveColumns)) {
@@ -211,7 +212,7 @@ void TBasicDataObject::UpdateOnServer(bool dismiss, std::optional<TDuplicationPa
 
 void TBasicDataObject::LoadFromServer(std::uint32_t mode)
 {
-    TRequest& request = NewObjectRequest(ActionLoad, m_typeId);
+    TRequest& request = NewObjectRequest(Protocol::ActionLoadObject, m_typeId);
     AddNumberValue(request, Fields::Mode, mode);
     AddNumberValue(request, Fields::Id, m_id);
     if (RangesRestrict(m_retrieveColumns, m_skipRetrieveColumns)) {
@@ -227,7 +228,7 @@ void TBasicDataObject::LoadFromServer(std::uint32_t mode)
 
 void TBasicDataObject::UnlockOnServer()
 {
-    NewIdRequest(ActionUnlock, *this);
+    NewIdRequest(Protocol::ActionUnlockObjects, *this);
     DbClient().ExecuteText();
 }
 
@@ -256,7 +257,7 @@ void TBasicDataObject::DeleteOnServer()
         TBatchScope& operator=(const TBatchScope&) = delete;
     } scope(batching && m_owner == nullptr ? &client : nullptr);
 
-    NewIdRequest(ActionDelete, *this);
+    NewIdRequest(Protocol::ActionDeleteObjects, *this);
     // An owned object queues into its top object's open batch; without one open it must not be
     // dropped, so it goes alone.
     if (batching && client.InBatch()) {
@@ -272,7 +273,7 @@ bool TBasicDataObject::RequestAction10()
 {
     if (m_referential)
         return false;
-    NewIdRequest(ActionLockTest, *this);
+    NewIdRequest(Protocol::ActionIsObjectLocked, *this);
     return ExecuteLockTest();
 }
 

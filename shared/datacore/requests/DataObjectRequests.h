@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/Actions.h"
+
 #include "datacore/requests/DatabaseClient.h"
 
 #include <cstdint>
@@ -27,19 +29,8 @@ bool QueryObjectStatus(unsigned typeId, std::uint32_t id);
 
 // Helpers of the objects' and lists' requests.
 
-// Action numbers of the server's dispatcher.
-enum TObjectAction : unsigned {
-    ActionInsert = 4,
-    ActionUpdate = 5,
-    ActionLoad = 6,
-    ActionUnlock = 7,
-    ActionDelete = 8,
-    ActionLockTest = 10,
-    ActionExists = 11,
-};
-
 // The current request of DbClient(), emptied, with "action" and "objecttype".
-TRequest& NewObjectRequest(TObjectAction action, unsigned typeId);
+TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId);
 void AddNumberValue(TRequest& request, std::string_view name, std::uint64_t number);
 // "savetodictionary" and "dictsaveparam" when the caller gives a dictionary parameter.
 void AddDictionaryParam(TRequest& request, std::optional<std::uint32_t> dictionaryParam);

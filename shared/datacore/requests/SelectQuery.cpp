@@ -2,7 +2,8 @@
 
 #include "datacore/requests/DatabaseClient.h"
 #include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/RequestFields.h"
+#include "protocol/Actions.h"
+#include "protocol/RequestFields.h"
 
 #include <algorithm>
 
@@ -16,24 +17,24 @@ void TSelectQuery::Execute(std::string* stream)
     TDatabaseClient& client = DbClient();
     TRequest& request = client.Request();
     request.Clear();
-    request.AddValue(RequestFields::Action, "3");
-    request.AddValue(RequestFields::Query, DecimalText(m_queryId));
+    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionSelectQuery));
+    request.AddValue(Protocol::RequestFields::Query, DecimalText(m_queryId));
     for (std::size_t i = 0; i < m_parameters.size(); ++i)
         request.AddValue(DecimalText(i), m_parameters[i]);
     if (m_orderMode != TOrderMode::None) {
-        request.AddValue(RequestFields::Ascending, m_ascending ? "1" : "0");
+        request.AddValue(Protocol::RequestFields::Ascending, m_ascending ? "1" : "0");
         if (m_orderMode == TOrderMode::ByIndex && m_orderIndex != 0)
-            request.AddValue(RequestFields::OrderByIndex, DecimalText(m_orderIndex));
+            request.AddValue(Protocol::RequestFields::OrderByIndex, DecimalText(m_orderIndex));
         else if (m_orderMode == TOrderMode::ByColumn)
-            request.AddValue(RequestFields::OrderByCol, DecimalText(m_orderColumn));
+            request.AddValue(Protocol::RequestFields::OrderByCol, DecimalText(m_orderColumn));
     }
     if (m_limitOffset != 0 || m_limitCount != 0)
-        request.AddValue(RequestFields::Limit, DecimalText(m_limitOffset) + ";" + DecimalText(m_limitCount));
+        request.AddValue(Protocol::RequestFields::Limit, DecimalText(m_limitOffset) + ";" + DecimalText(m_limitCount));
 
     if (stream != nullptr) {
-        request.AddValue(RequestFields::Csv, "");
+        request.AddValue(Protocol::RequestFields::Csv, "");
         if (m_indexColumn != 0)
-            request.AddValue(RequestFields::IndexCol, DecimalText(m_indexColumn));
+            request.AddValue(Protocol::RequestFields::IndexCol, DecimalText(m_indexColumn));
         client.Execute(*stream);
     } else {
         std::string reply;

@@ -1,6 +1,6 @@
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 
-#include "datacore/requests/RequestFields.h"
+#include "protocol/RequestFields.h"
 #include "foundation/text/StrUtils.h"
 #include "foundation/text/Utf8.h"
 #include "server/framework/http/PostArray.h"
@@ -9,7 +9,7 @@
 
 namespace Velmoserver {
 
-namespace Fields = Datacore::RequestFields;
+namespace Fields = Protocol::RequestFields;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // in one transaction by the import mode, with the hooks of the business request object on the way.
 #include "datacore/objects/BasicObjectList.h"
 #include "datacore/objects/DataObjectFactory.h"
-#include "datacore/requests/RequestFields.h"
+#include "protocol/RequestFields.h"
 #include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/text/StrConv.h"
@@ -22,11 +22,10 @@
 namespace Velmoserver {
 
 using Datacore::TBasicDataObject;
-namespace Fields = Datacore::RequestFields;
+namespace Fields = Protocol::RequestFields;
 
 namespace {
 
-constexpr int ImportCsvAction = 15;
 constexpr std::size_t MaxImportLines = 5001;
 constexpr std::uint32_t MaxRequiredColumn = 4096;
 
@@ -59,7 +58,7 @@ void TVelmoServerThread::ImportCsv()
         ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
         return;
     }
-    if (!rights->MayRunAction(ImportCsvAction)) {
+    if (!rights->MayRunAction(ActionImportCsv)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }

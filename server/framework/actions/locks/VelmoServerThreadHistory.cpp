@@ -6,6 +6,9 @@
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/dispatch/VelmoServerConst.h"
+
+#include "server/framework/dispatch/VelmoServerConst.h"
 
 #include "datacore/objects/SystemDataObjects.h"
 #include "foundation/values/DbValueUtils.h"
@@ -43,7 +46,7 @@ std::uint32_t TVelmoServerThread::FindObjectHistoryId(std::uint32_t typeId, std:
 
 std::uint32_t TVelmoServerThread::HistoryUserId() const
 {
-    return static_cast<std::uint32_t>(Velmocommons::TextToInt64(SessionVariable("id")));
+    return static_cast<std::uint32_t>(Velmocommons::TextToInt64(SessionVariable(SessionVariables::Id)));
 }
 
 void TVelmoServerThread::RecordObjectCreated(std::uint32_t typeId, std::uint32_t objectId)

@@ -33,11 +33,11 @@ constexpr std::uint32_t SessionKeyField = CoreSchema::SessionSessionId;
 
 void TVelmoServerThread::UnlockObjects()
 {
-    if (!FFields.HasField(FieldObjectType) || !FFields.HasField("id")) {
+    if (!FFields.HasField(RequestFields::ObjectType) || !FFields.HasField("id")) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
-    const std::int32_t objectType = FFields.GetInteger(FieldObjectType);
+    const std::int32_t objectType = FFields.GetInteger(RequestFields::ObjectType);
     const bool mixed = objectType == MixedObjectType;
     if (!mixed && GetObjectsArray().GetObject(static_cast<std::uint32_t>(objectType)) == nullptr) {
         ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
@@ -86,11 +86,11 @@ void TVelmoServerThread::UnlockObjects()
 
 std::unique_ptr<TBasicDataObject> TVelmoServerThread::RequestedObject()
 {
-    if (!FFields.HasField(FieldObjectType) || !FFields.HasField("id")) {
+    if (!FFields.HasField(RequestFields::ObjectType) || !FFields.HasField("id")) {
         ReplyError(ERROR_INVALID_REQUEST);
         return nullptr;
     }
-    const auto typeId = static_cast<std::uint32_t>(FFields.GetInteger(FieldObjectType));
+    const auto typeId = static_cast<std::uint32_t>(FFields.GetInteger(RequestFields::ObjectType));
     if (GetObjectsArray().GetObject(typeId) == nullptr) {
         ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
         return nullptr;
@@ -161,7 +161,7 @@ void TVelmoServerThread::TerminateSession()
         ReplyError(ERROR_SESSION_DOES_NOT_EXIST);
         return;
     }
-    const std::int64_t ownUser = Velmocommons::TextToInt64(SessionVariable("id"));
+    const std::int64_t ownUser = Velmocommons::TextToInt64(SessionVariable(SessionVariables::Id));
     for (int i = 0; i < query.GetRowCount(); ++i) {
         if (query.GetRow(i).GetInt64(0) == ownUser) {
             ReplyError(ERROR_SELF_ADMIN_LOGOUT);

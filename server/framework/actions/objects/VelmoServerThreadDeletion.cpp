@@ -19,7 +19,6 @@ using Datacore::TBasicObjectList;
 
 namespace {
 
-constexpr int ActionDelete = 8;
 
 // The ids of "id": decimal numbers separated by ";", an empty part standing for 0 (never found) and
 // a separator at the end adding nothing. None for a part that is no such number: a destructive
@@ -52,11 +51,11 @@ void TVelmoServerThread::DeleteObjects()
         ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
         return;
     }
-    if (!rights->MayRunAction(ActionDelete)) {
+    if (!rights->MayRunAction(ActionDeleteObjects)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }
-    if (!Fields().HasField(FieldObjectType) || !Fields().HasField("id")) {
+    if (!Fields().HasField(RequestFields::ObjectType) || !Fields().HasField("id")) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }

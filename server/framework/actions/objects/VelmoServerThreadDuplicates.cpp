@@ -16,9 +16,6 @@ using Datacore::TBasicDataObject;
 
 namespace {
 
-constexpr int ActionUpdate = 5;
-constexpr int ActionLoad = 6;
-constexpr int ActionDelete = 8;
 
 enum TDuplicateMode : std::int32_t {
     DuplicatesAllowed = 0,
@@ -65,8 +62,8 @@ bool TVelmoServerThread::HandleDuplicates(TBasicDataObject& object, std::int32_t
         return false;
     }
     const bool allowed = mode == DuplicatesReplaced
-                             ? rights->MayRunAction(ActionDelete)
-                             : rights->MayRunAction(ActionLoad) && rights->MayRunAction(ActionUpdate);
+                             ? rights->MayRunAction(ActionDeleteObjects)
+                             : rights->MayRunAction(ActionLoadObject) && rights->MayRunAction(ActionUpdateObject);
     if (!allowed) {
         errorCode = ERROR_NO_PRIVILEGES;
         return false;

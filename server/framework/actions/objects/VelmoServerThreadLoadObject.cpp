@@ -21,8 +21,6 @@ using Datacore::TBasicObjectList;
 
 namespace {
 
-constexpr int ActionLoad = 6;
-constexpr int ActionUpdate = 5;
 // Each id names its own type in the field "type".
 constexpr std::int32_t MixedObjectType = 65535;
 
@@ -107,15 +105,15 @@ void TVelmoServerThread::LoadObject()
         ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
         return;
     }
-    if (!rights->MayRunAction(ActionLoad)) {
+    if (!rights->MayRunAction(ActionLoadObject)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }
-    if (!FFields.HasField(FieldObjectType) || !FFields.HasField("id") || !FFields.HasField("mode")) {
+    if (!FFields.HasField(RequestFields::ObjectType) || !FFields.HasField("id") || !FFields.HasField("mode")) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
-    const std::int32_t objectType = FFields.GetInteger(FieldObjectType);
+    const std::int32_t objectType = FFields.GetInteger(RequestFields::ObjectType);
     const bool mixed = objectType == MixedObjectType;
     if (mixed && (!FFields.HasField("type") || !FFields.HasField("listcount"))) {
         ReplyError(ERROR_INVALID_REQUEST);
@@ -136,7 +134,7 @@ void TVelmoServerThread::LoadObject()
         return;
     }
     // Only who may save may edit.
-    const std::int32_t mode = rights->MayRunAction(ActionUpdate) ? FFields.GetInteger("mode") : LoadReadOnly;
+    const std::int32_t mode = rights->MayRunAction(ActionUpdateObject) ? FFields.GetInteger("mode") : LoadReadOnly;
     // A load that writes nothing (no edit locks, no access to stamp) reads one snapshot without the
     // write lock, so that readers never queue behind each other; should a tree need a repair, it is
     // read again under the write lock.

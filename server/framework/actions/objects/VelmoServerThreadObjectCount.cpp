@@ -17,12 +17,12 @@ namespace {
 // The catalog entry of the request's "objecttype"; nullptr once the error is replied.
 const TDBObject* RequestedObjectType(TVelmoServerThread& request)
 {
-    if (!request.Fields().HasField(FieldObjectType)) {
+    if (!request.Fields().HasField(RequestFields::ObjectType)) {
         request.ReplyError(ERROR_INVALID_REQUEST);
         return nullptr;
     }
     const TDBObject* entry =
-        GetObjectsArray().GetObject(static_cast<std::uint32_t>(request.Fields().GetInteger(FieldObjectType)));
+        GetObjectsArray().GetObject(static_cast<std::uint32_t>(request.Fields().GetInteger(RequestFields::ObjectType)));
     if (entry == nullptr) {
         request.ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
     }
@@ -43,7 +43,7 @@ void TVelmoServerThread::GetObjectFieldIds()
     if (!ids.empty() && ids.front() == 0) {
         ids.erase(ids.begin());
     }
-    ReplyLine(ids.empty() ? std::string(ReplyWordOk) : Velmocommons::JoinNumbers(ids, U';'));
+    ReplyLine(ids.empty() ? std::string(ReplyWords::Ok) : Velmocommons::JoinNumbers(ids, U';'));
 }
 
 void TVelmoServerThread::CountObjects()

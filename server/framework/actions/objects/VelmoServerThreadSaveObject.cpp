@@ -22,16 +22,7 @@ using Datacore::TBasicObjectList;
 
 namespace {
 
-constexpr int ActionInsert = 4;
-constexpr int ActionUpdate = 5;
-constexpr int ActionDelete = 8;
 
-constexpr std::string_view FieldListCount = "listcount";
-constexpr std::string_view FieldDuplicates = "duplicates";
-constexpr std::string_view FieldDuplicationParam = "duplicationparam";
-constexpr std::string_view FieldSaveToDictionary = "savetodictionary";
-constexpr std::string_view FieldDismiss = "dismiss";
-constexpr std::string_view FieldColumns = "columns";
 
 // The stored object's XML for the reply: it carries the new ids and cleared inserted flags, but no
 // password, not even the one the client has just sent.
@@ -66,7 +57,7 @@ void TVelmoServerThread::ReplyUnlessReplied(int code)
 std::optional<std::uint32_t> TVelmoServerThread::RequestedTypeId()
 {
     try {
-        const auto typeId = static_cast<std::uint32_t>(Fields().GetInteger(FieldObjectType));
+        const auto typeId = static_cast<std::uint32_t>(Fields().GetInteger(RequestFields::ObjectType));
         if (GetObjectsArray().GetObject(typeId) != nullptr) {
             return typeId;
         }
@@ -88,7 +79,7 @@ std::optional<std::uint32_t> TVelmoServerThread::StartObjectWrite(int action, st
         ReplyError(ERROR_NO_PRIVILEGES);
         return std::nullopt;
     }
-    if (!Fields().HasField(FieldObjectType) || !Fields().HasField(FieldObjectXml)) {
+    if (!Fields().HasField(RequestFields::ObjectType) || !Fields().HasField(RequestFields::ObjectXml)) {
         ReplyError(ERROR_INVALID_REQUEST);
         return std::nullopt;
     }
@@ -98,25 +89,25 @@ std::optional<std::uint32_t> TVelmoServerThread::StartObjectWrite(int action, st
     }
     // Read before any work so that a malformed number cannot stop the request half-way.
     try {
-        Fields().GetInteger(FieldDuplicates);
-        Fields().GetInteger(FieldDuplicationParam);
+        Fields().GetInteger(RequestFields::Duplicates);
+        Fields().GetInteger(RequestFields::DuplicationParam);
         std::vector<std::uint32_t> columns;
-        Velmocommons::SplitTextToNumbers(U';', Fields().GetText(FieldColumns), columns);
+        Velmocommons::SplitTextToNumbers(U';', Fields().GetText(RequestFields::Columns), columns);
     } catch (const Velmocommons::EConvertError&) {
         ReplyError(ERROR_INVALID_REQUEST_PARAM);
         return std::nullopt;
     }
-    xml = Velmocommons::StrConv_Base64Decode(Fields().GetRaw(FieldObjectXml));
+    xml = Velmocommons::StrConv_Base64Decode(Fields().GetRaw(RequestFields::ObjectXml));
     return typeId;
 }
 
 bool TVelmoServerThread::RunDuplicateStep(TBasicDataObject& object, int& errorCode)
 {
-    if (!Fields().HasField(FieldDuplicates) || !Fields().HasField(FieldDuplicationParam)) {
+    if (!Fields().HasField(RequestFields::Duplicates) || !Fields().HasField(RequestFields::DuplicationParam)) {
         return true;
     }
-    return HandleDuplicates(object, Fields().GetInteger(FieldDuplicates),
-                            static_cast<std::uint32_t>(Fields().GetInteger(FieldDuplicationParam)),
+    return HandleDuplicates(object, Fields().GetInteger(RequestFields::Duplicates),
+                            static_cast<std::uint32_t>(Fields().GetInteger(RequestFields::DuplicationParam)),
                             errorCode);
 }
 
@@ -131,7 +122,7 @@ bool TVelmoServerThread::InsertRequestObject(TBasicDataObject& object, int& erro
         return false;
     }
     const TDBObject& entry = *GetObjectsArray().GetObject(object.GetTypeId());
-    if (entry.DirItemsTable != 0 && Fields().HasField(FieldSaveToDictionary) &&
+    if (entry.DirItemsTable != 0 && Fields().HasField(RequestFields::SaveToDictionary) &&
         !ExecuteSql("INSERT INTO " + GetTablesArray().GetTableName(entry.DirItemsTable) +
                         " VALUES (NULL, ?1)",
                     {std::int64_t{id}}, true)) {
@@ -166,7 +157,7 @@ bool TVelmoServerThread::UpdateRequestObject(TBasicDataObject& object, int& erro
         return false;
     }
     errorCode = ERROR_DBQUERY_FAILED;
-    if (Fields().HasField(FieldDismiss) && !UnlockTree(object)) {
+    if (Fields().HasField(RequestFields::Dismiss) && !UnlockTree(object)) {
         return false;
     }
     RecordObjectModified(object.GetTypeId(), object.GetId());
@@ -205,11 +196,11 @@ bool TVelmoServerThread::WriteInTransaction(const std::function<bool(int& errorC
 void TVelmoServerThread::InsertObject()
 {
     std::string xml;
-    const std::optional<std::uint32_t> typeId = StartObjectWrite(ActionInsert, xml);
+    const std::optional<std::uint32_t> typeId = StartObjectWrite(ActionInsertObject, xml);
     if (!typeId) {
         return;
     }
-    if (Fields().HasField(FieldListCount)) {
+    if (Fields().HasField(RequestFields::ListCount)) {
         TBasicObjectList list(static_cast<std::uint16_t>(*typeId));
         if (!list.UpdateFromXmlText(xml, false)) {
             ReplyError(ERROR_INVALID_REQUEST_PARAM);
@@ -246,11 +237,11 @@ void TVelmoServerThread::InsertObject()
 void TVelmoServerThread::UpdateObject()
 {
     std::string xml;
-    const std::optional<std::uint32_t> typeId = StartObjectWrite(ActionUpdate, xml);
+    const std::optional<std::uint32_t> typeId = StartObjectWrite(ActionUpdateObject, xml);
     if (!typeId) {
         return;
     }
-    if (Fields().HasField(FieldListCount)) {
+    if (Fields().HasField(RequestFields::ListCount)) {
         TBasicObjectList list(static_cast<std::uint16_t>(*typeId));
         if (!list.UpdateFromXmlText(xml, false)) {
             ReplyError(ERROR_INVALID_REQUEST_PARAM);
@@ -285,14 +276,14 @@ bool TVelmoServerThread::UpdateListMember(TBasicDataObject& member, int& errorCo
     // alone, and goes the same way through the checks and hooks.
     const TAccessRightsRecord& rights = *AccessRights();
     if (member.IsInserted()) {
-        if (!rights.MayRunAction(ActionInsert)) {
+        if (!rights.MayRunAction(ActionInsertObject)) {
             errorCode = ERROR_NO_PRIVILEGES;
             return false;
         }
         return member.IsDeleted() || InsertRequestObject(member, errorCode);
     }
     if (member.IsDeleted()) {
-        if (!rights.MayRunAction(ActionDelete)) {
+        if (!rights.MayRunAction(ActionDeleteObjects)) {
             errorCode = ERROR_NO_PRIVILEGES;
             return false;
         }

@@ -1,6 +1,6 @@
 // Predefined select queries (action 3): the SQL of a query id from the extensions or the business
 // query builder, ordering and row window from the request, the rows as select result XML.
-#include "datacore/requests/RequestFields.h"
+#include "protocol/RequestFields.h"
 #include "datacore/requests/SelectResult.h"
 #include "foundation/values/DbValueUtils.h"
 #include "server/framework/http/RequestIntegers.h"
@@ -16,11 +16,10 @@
 
 namespace Velmoserver {
 
-namespace Fields = Datacore::RequestFields;
+namespace Fields = Protocol::RequestFields;
 
 namespace {
 
-constexpr int SelectQueryAction = 3;
 
 // " LIMIT skip, count" of a "skip;count" text; none unless there are exactly two parts, each empty
 // (0) or digits.
@@ -89,7 +88,7 @@ void TVelmoServerThread::SelectQuery()
         ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
         return;
     }
-    if (!rights->MayRunAction(SelectQueryAction)) {
+    if (!rights->MayRunAction(ActionSelectQuery)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }
