@@ -4,16 +4,18 @@ function(kv_project_warnings target)
                                            -Wnon-virtual-dtor -Wpedantic)
 endfunction()
 
-# One GoogleTest executable NAME for the test sources of one folder (linking one executable per
+# One GoogleTest executable NAME for the test sources of one folder DIR (linking one executable per
 # folder rather than per file keeps the build short); every test is registered with CTest apart.
+# The tests find files beside their sources (golden files) through KV_TEST_SOURCE_DIR.
 function(kv_add_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
   kv_project_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE KV_TEST_SOURCE_DIR="${ARG_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "TZ=Europe/Warsaw;LC_ALL=C.UTF-8")
 endfunction()
@@ -65,6 +67,7 @@ function(kv_add_area_library target)
       string(REPLACE "/" "_" part_name ${part})
       set(test_target ${target}_${part_name}_tests)
     endif()
-    kv_add_tests(${test_target} SOURCES ${test_sources} LIBS ${target} ${ARG_TEST_LIBS})
+    kv_add_tests(${test_target} SOURCES ${test_sources} LIBS ${target} ${ARG_TEST_LIBS}
+                 DIR ${CMAKE_CURRENT_SOURCE_DIR}/${part}/tests)
   endforeach()
 endfunction()

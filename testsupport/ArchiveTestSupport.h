@@ -15,6 +15,7 @@
 #include "server/framework/schema/TablesArray.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -227,16 +228,8 @@ private:
     std::string FNewest;
 };
 
-inline std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using TestSupport::ReadFile;
+using TestSupport::WriteFile;
 
 // Equal texts; on a difference, where it starts and a little of both texts there, rather than
 // the whole of two database files.
@@ -260,13 +253,7 @@ protected:
     void SetUp() override
     {
         RegisterTestFactory();
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        FFolder = std::filesystem::temp_directory_path() /
-                  ("kv-archive-" + std::to_string(::getpid()) + "-" + name);
-        std::filesystem::remove_all(FFolder);
-        std::filesystem::create_directories(FFolder);
+        FFolder = TestSupport::FreshTestFolder("archive");
     }
 
     void TearDown() override { std::filesystem::remove_all(FFolder); }

@@ -4,23 +4,19 @@
 // request object whose session, rights and extended actions the request's own fields control.
 
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "foundation/translation/GuiTransl.h"
 #include "foundation/text/StrUtils.h"
+#include "foundation/translation/GuiTransl.h"
 #include "server/framework/schema/FieldsArray.h"
 #include "server/framework/schema/ObjectsArray.h"
 #include "server/framework/schema/TablesArray.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <unistd.h>
 
-#include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,40 +61,7 @@ protected:
     }
     void RegisterBusinessSqlFunctions(sqlite3*) override {}
 
-    void ExtendedAction() override
-    {
-        const std::string action = Fields().GetRaw("exaction");
-        if (action == "lines") {
-            // The raw values of every "line" field, in order.
-            std::vector<std::string> lines;
-            for (std::size_t i = 0; i < Fields().GetCount(); ++i) {
-                if (Fields().GetNameAt(i) == "line") {
-                    lines.push_back(Fields().GetRawAt(i));
-                }
-            }
-            SendReply(lines);
-        } else if (action == "okthenerror") {
-            ReplyOk();
-            ReplyError(5);
-        } else if (action == "error") {
-            ReplyError(Fields().GetInteger("code"), Fields().GetRaw("message"));
-        } else if (action == "changed") {
-            FDictionariesChanged = true;
-            ReplyOk();
-        } else if (action == "badsql") {
-            ExecuteSql("SELECT missing FROM no_such_table", true);
-            ReplyError(5);
-        } else if (action == "throw") {
-            throw std::runtime_error("handler failed");
-        } else if (action == "throwint") {
-            throw 42;
-        } else if (action == "replythenthrow") {
-            ReplyYes();
-            throw std::runtime_error("late failure");
-        } else {
-            ReplyNull();
-        }
-    }
+    void ExtendedAction() override;
 };
 
 class TTestServer : public TVelmoServer
@@ -129,64 +92,20 @@ protected:
 };
 
 // Shell 0 Polish (active), shell 1 English, as the server host loads them.
-inline void LoadServerShells()
-{
-    Velmocommons::InitGUITransl();
-    ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(std::array{20102, 10002}))
-        << Velmocommons::GTL_LastLoadError();
-    ASSERT_TRUE(Velmocommons::GTL_ActivateShell(Velmocommons::GTL_CreateNewShell()));
-    ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(std::array{20103, 10003}))
-        << Velmocommons::GTL_LastLoadError();
-    Velmocommons::GTL_ActivateShell(0);
-}
+void LoadServerShells();
 
-inline std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+using TestSupport::ReadFile;
+using TestSupport::WriteFile;
 
 // The body's lines without their CR LF; an unterminated tail is kept as a last line.
-inline std::vector<std::string> BodyLines(const std::string& body)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = body.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(body.substr(start, end - start));
-    }
-    if (start < body.size()) {
-        lines.push_back(body.substr(start));
-    }
-    return lines;
-}
+std::vector<std::string> BodyLines(const std::string& body);
 
 // A data folder with a server started on it (initialized and listening on 127.0.0.1).
 class ServerFixture : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        LoadServerShells();
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        FFolder = std::filesystem::temp_directory_path() / ("kv-server-" + std::to_string(::getpid()) + "-" +
-                                                            test->test_suite_name() + "-" + test->name());
-        std::filesystem::remove_all(FFolder);
-        std::filesystem::create_directories(FFolder);
-        WriteFile(FFolder / "kvserver.ini", "[HTTPSERVER]\r\nPort=0\r\n" + ExtraSettings());
-        PrepareFolder();
-        StartServer();
-    }
-
-    void TearDown() override
-    {
-        FServer.reset();
-        std::filesystem::remove_all(FFolder);
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Further lines of kvserver.ini (section HTTPSERVER).
     virtual std::string ExtraSettings() const { return {}; }
@@ -195,24 +114,10 @@ protected:
     // The server to start.
     virtual std::unique_ptr<TTestServer> CreateServer() { return std::make_unique<TTestServer>(); }
 
-    void StartServer()
-    {
-        FServer = CreateServer();
-        FServer->SetDataDirectory(FFolder);
-        FServer->SetConfigurationPath(FFolder / "kvserver.ini");
-        FServer->SetDatabasePath((FFolder / "kv.dat").string());
-        FServer->SetListenAddress("127.0.0.1");
-        FServer->Initialize(true);
-        FServer->SetActive(true);
-    }
+    void StartServer();
 
     // POSTs the form and answers the HTTP status and body (status -1 when no response came).
-    std::pair<int, std::string> Post(const std::string& form) const
-    {
-        httplib::Client client("127.0.0.1", FServer->ListeningPort());
-        const httplib::Result result = client.Post("/", form, "application/x-www-form-urlencoded");
-        return result ? std::pair{result->status, result->body} : std::pair{-1, std::string()};
-    }
+    std::pair<int, std::string> Post(const std::string& form) const;
 
     std::vector<std::string> PostLines(const std::string& form) const { return BodyLines(Post(form).second); }
 
@@ -223,29 +128,6 @@ protected:
 };
 
 // The reply lines with the digest line checked and removed.
-inline std::vector<std::string> CheckedReply(std::vector<std::string> lines)
-{
-    if (lines.empty()) {
-        ADD_FAILURE() << "no reply lines";
-        return lines;
-    }
-    const std::string digest = lines.back();
-    lines.pop_back();
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\r\n";
-    }
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32) {
-        ++first;
-    }
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) {
-        --last;
-    }
-    const std::string covered = text.substr(first, last - first);
-    EXPECT_EQ(digest, Velmocommons::Md5HexOfAnsi(covered));
-    return lines;
-}
+std::vector<std::string> CheckedReply(std::vector<std::string> lines);
 
 } // namespace ServerTest

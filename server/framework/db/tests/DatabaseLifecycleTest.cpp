@@ -196,7 +196,7 @@ TEST_F(DatabaseLifecycleTest, NewOrEmptyFilesAreCreatedWithTheWholeSchema)
         EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE '%_index'"),
                   "6");
         EXPECT_EQ(Query("PRAGMA journal_mode"), "wal");
-        EXPECT_EQ(Mode(DatabasePath()), 0600u);
+        EXPECT_EQ(FileMode(DatabasePath()), 0600u);
     }
 }
 

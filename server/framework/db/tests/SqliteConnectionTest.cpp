@@ -30,8 +30,8 @@ TEST_F(SqliteConnectionTest, CreatesTheFileOwnerOnlyInWriteAheadLogModeWithFullS
 {
     TSqliteConnection connection(DatabasePath());
     connection.Execute("CREATE TABLE t (id INTEGER)");
-    EXPECT_EQ(Mode(DatabasePath()), 0600u);
-    EXPECT_EQ(Mode(DatabasePath() + "-wal"), 0600u);
+    EXPECT_EQ(FileMode(DatabasePath()), 0600u);
+    EXPECT_EQ(FileMode(DatabasePath() + "-wal"), 0600u);
     EXPECT_EQ(QueryText(connection.Handle(), "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(QueryText(connection.Handle(), "PRAGMA synchronous"), "2");
     EXPECT_EQ(QueryText(connection.Handle(), "PRAGMA busy_timeout"), "10000");

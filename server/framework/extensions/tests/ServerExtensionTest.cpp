@@ -245,7 +245,7 @@ protected:
                 {TEST_EXTENSION_PATH, "c_group.so",
                  std::filesystem::perms::owner_read | std::filesystem::perms::group_write},
                 {TEST_PARTIAL_EXTENSION_PATH, "d_partial.so"},
-                {__FILE__, "e_notalibrary.so"},
+                {KV_TEST_SOURCE_DIR "/ServerExtensionTest.cpp", "e_notalibrary.so"},
                 {TEST_EXTENSION_PATH, "notes.txt"}};
     }
 

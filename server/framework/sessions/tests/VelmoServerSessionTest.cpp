@@ -111,8 +111,8 @@ TEST_F(SessionStore, SaveWritesOwnerOnlyLinesThatLoadBackWhole)
     session.SetVariable("empty", "");
     session.Save();
 
-    EXPECT_EQ(Mode(Folder()), 0700u);
-    EXPECT_EQ(Mode(session.FilePath()), 0600u);
+    EXPECT_EQ(FileMode(Folder()), 0700u);
+    EXPECT_EQ(FileMode(session.FilePath()), 0600u);
     EXPECT_EQ(ReadFile(session.FilePath()),
               "logged=1\r\nname=Zażółć = gęślą\r\nlogtime=-1700000000\r\nempty=\r\n");
     EXPECT_EQ(FileCount(), 1u) << "no temporary file left";

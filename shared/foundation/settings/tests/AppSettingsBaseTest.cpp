@@ -181,7 +181,7 @@ TEST_F(AppSettingsTest, FileStreamAndTextFormsRoundTripWithHeader)
     const std::string separator = UserFormatSettings().timeSeparator;
     const std::regex pattern("\\d{4}-\\d\\d-\\d\\d \\d\\d" + separator + "\\d\\d" + separator + "\\d\\d");
     EXPECT_TRUE(std::regex_match(ini.ReadString("HEAD", "CreationDateTime", ""), pattern));
-    EXPECT_EQ(Mode(path), 0600u);
+    EXPECT_EQ(FileMode(path), 0600u);
 }
 
 TEST_F(AppSettingsTest, HeaderCanBeLeftOutAndAnOldOneStays)
@@ -246,7 +246,7 @@ TEST_F(AppSettingsTest, RegistryFormIsAnOwnerOnlyIniFileInTheConfigurationFolder
     EXPECT_EQ(loaded.Note, saved.Note);
     EXPECT_EQ(loaded.Count, saved.Count);
     EXPECT_EQ(loaded.Flag, saved.Flag);
-    EXPECT_EQ(Mode(ConfigFolder() / "registry.ini"), 0600u);
+    EXPECT_EQ(FileMode(ConfigFolder() / "registry.ini"), 0600u);
 
     TTestSettings untouched;
     untouched.LoadFromRegistry("Software\\Orvanta\\Other");

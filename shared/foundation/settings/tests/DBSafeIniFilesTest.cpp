@@ -145,14 +145,14 @@ TEST_F(IniFileTest, UpdateFileWritesOwnerOnlyAndKeepsKeysItDidNotTouch)
     ini.UpdateFile();
 
     EXPECT_EQ(ReadFile(path), "[Other]\nKey=old\n\n[Mine]\nValue=2\nFlag=1\n");
-    EXPECT_EQ(Mode(path), 0600u);
+    EXPECT_EQ(FileMode(path), 0600u);
 
     const fs::path fresh = FFolder / "new" / "folder" / "fresh.ini";
     TDBSafeMemIniFile created(fresh);
     created.WriteString("S", "K", "v");
     created.UpdateFile();
-    EXPECT_EQ(Mode(fresh), 0600u);
-    EXPECT_EQ(Mode(fresh.parent_path()), 0700u);
+    EXPECT_EQ(FileMode(fresh), 0600u);
+    EXPECT_EQ(FileMode(fresh.parent_path()), 0700u);
 }
 
 TEST_F(IniFileTest, FailedReadOrWriteIsReportedAndLeavesNoTemporaryFile)

@@ -85,7 +85,7 @@ TEST_F(LocalSettingsTest, SaveWritesKeysInOrderKeepsOtherKeysAndReadsBack)
 
     EXPECT_EQ(ReadFile(path), "[SERVER]\nPath1=localhost\nPath2=srv.example\nPath3=old3\nPath=srv.example\n"
                               "Port=4501\nUseSSL=1\n\n[FISCAL]\nPrinter=emulator\n");
-    EXPECT_EQ(Mode(path), 0600u);
+    EXPECT_EQ(FileMode(path), 0600u);
 
     TLocalSettingsBase loaded;
     loaded.LoadFromFile(path);

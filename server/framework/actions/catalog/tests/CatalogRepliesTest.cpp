@@ -6,8 +6,6 @@
 
 #include "datacore/csv/CsvColumnCatalogue.h"
 
-#include <cstdlib>
-
 using namespace ServerTest;
 
 namespace {
@@ -23,11 +21,6 @@ protected:
     }
 };
 
-std::filesystem::path GoldenFile(const std::string& name)
-{
-    return std::filesystem::path(__FILE__).parent_path() / name;
-}
-
 } // namespace
 
 TEST_F(CatalogReplies, AliasesDocumentMatchesTheGoldenFile)
@@ -37,12 +30,7 @@ TEST_F(CatalogReplies, AliasesDocumentMatchesTheGoldenFile)
     for (const std::string& line : Request("action=20&sessionid=" + admin)) {
         document += line + "\n";
     }
-    const std::filesystem::path golden = GoldenFile("CatalogRepliesTest.dbaliases.xml");
-    const char* update = std::getenv("KV_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        WriteFile(golden, document);
-    }
-    EXPECT_EQ(document, ReadFile(golden)) << "KV_UPDATE_GOLDEN=1 rewrites " << golden;
+    TestSupport::ExpectMatchesGoldenFile(document, KV_TEST_SOURCE_DIR "/CatalogRepliesTest.dbaliases.xml");
     // The client's XML reader gets the captions back whole.
     const Velmocommons::XmlDocument parsed = Velmocommons::XmlDocument::Parse(document);
     EXPECT_NE(document.find("<value>Name &amp; &lt;first&gt; name</value>"), std::string::npos);

@@ -4,14 +4,9 @@
 
 #include "datacore/requests/SelectResult.h"
 
-#include <cstdlib>
-
 using namespace ServerTest;
 
 namespace {
-
-const std::filesystem::path GoldenFile =
-    std::filesystem::path(__FILE__).parent_path() / "ServerSelectQueryTest.golden.xml";
 
 // Line breaks, quotes, markup characters, a tab and Polish letters.
 const std::string TrickyText =
@@ -78,10 +73,7 @@ TEST_F(ServerSelectQueryTest, EveryKindOfValueAsTheGoldenFileHoldsIt)
         "INSERT INTO tb_dataitems (id, name, created, due, at) VALUES (3, 'Zera', 0, 'abc', 90000);");
     const std::vector<std::string> reply = Select(FClerk, "&query=1");
     const std::string text = JoinStrings(reply);
-    if (std::getenv("KV_UPDATE_GOLDEN") != nullptr) {
-        WriteFile(GoldenFile, text);
-    }
-    EXPECT_EQ(text, ReadFile(GoldenFile));
+    TestSupport::ExpectMatchesGoldenFile(text, KV_TEST_SOURCE_DIR "/ServerSelectQueryTest.golden.xml");
 
     // The client's reader takes it back.
     Datacore::TSelectResult result;
