@@ -154,7 +154,7 @@ protected:
         TSQLiteSelectQuery query(this);
         query.SetSql("SELECT id FROM tb_dataitems WHERE lower(trim(name)) = lower(trim(?1)) ORDER BY id");
         query.SetParams({item->name.AsString()});
-        if (!query.Execute(true)) {
+        if (!query.Execute(TOnFailure::ReplyError)) {
             return false;
         }
         for (int i = 0; i < query.GetRowCount(); ++i) {

@@ -134,7 +134,7 @@ protected:
         query.SetSql(
             "SELECT id FROM tb_testcustomers WHERE LOWER(name) = LOWER(?1) AND id <> ?2 ORDER BY id");
         query.SetParams({object.FindProperty(1602)->AsString(), std::int64_t{object.GetId()}});
-        if (!query.Execute(false)) {
+        if (!query.Execute(TOnFailure::Quiet)) {
             return false;
         }
         for (int i = 0; i < query.GetRowCount(); ++i) {

@@ -26,7 +26,7 @@ void TTestThread::ExtendedAction()
         FDictionariesChanged = true;
         ReplyOk();
     } else if (action == "badsql") {
-        ExecuteSql("SELECT missing FROM no_such_table", true);
+        ExecuteSql("SELECT missing FROM no_such_table", TOnFailure::ReplyError);
         ReplyError(5);
     } else if (action == "throw") {
         throw std::runtime_error("handler failed");

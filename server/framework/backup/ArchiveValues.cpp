@@ -61,7 +61,7 @@ std::int64_t ColumnSecondsOf(double dateTime, double (*normal)(double))
 void Bind(sqlite3_stmt* insert, int result)
 {
     if (result != SQLITE_OK) {
-        throw EDatabaseError::FromSqlite(sqlite3_errmsg(sqlite3_db_handle(insert)));
+        throw EServerDatabaseError::FromSqlite(sqlite3_errmsg(sqlite3_db_handle(insert)));
     }
 }
 

@@ -104,7 +104,7 @@ void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, con
         rowDone();
     }
     if (result != SQLITE_DONE) {
-        throw EDatabaseError::FromSqlite(connection.LastError());
+        throw EServerDatabaseError::FromSqlite(connection.LastError());
     }
     if (written != rowCount) {
         throw Velmocommons::Exception("The rows of the table " + table + " do not fit the archive.");
@@ -125,13 +125,13 @@ void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection
     for (std::uint32_t n = 0; n < rowCount; ++n) {
         sqlite3_reset(insert);
         if (sqlite3_bind_int64(insert, 1, reader.ReadInt<std::uint32_t>()) != SQLITE_OK) {
-            throw EDatabaseError::FromSqlite(connection.LastError());
+            throw EServerDatabaseError::FromSqlite(connection.LastError());
         }
         for (std::size_t k = 0; k < columns.size(); ++k) {
             BindArchiveValue(reader, longForm, insert, static_cast<int>(k) + 2, columns[k]);
         }
         if (sqlite3_step(insert) != SQLITE_DONE) {
-            throw EDatabaseError::FromSqlite(connection.LastError());
+            throw EServerDatabaseError::FromSqlite(connection.LastError());
         }
         rowDone();
     }

@@ -46,11 +46,11 @@ void RunInsert(TSqliteConnection& connection, sqlite3_stmt* insert, const TRowVa
         const std::string& text = values[i];
         if (sqlite3_bind_text64(insert, first + static_cast<int>(i), text.data(), text.size(), SQLITE_STATIC,
                                 SQLITE_UTF8) != SQLITE_OK) {
-            throw EDatabaseError::FromSqlite(connection.LastError());
+            throw EServerDatabaseError::FromSqlite(connection.LastError());
         }
     }
     if (sqlite3_step(insert) != SQLITE_DONE) {
-        throw EDatabaseError::FromSqlite(connection.LastError());
+        throw EServerDatabaseError::FromSqlite(connection.LastError());
     }
 }
 
@@ -112,7 +112,7 @@ void TVelmoServer::ImportObjectList(const TBulkImportStorage& storage)
             }
             sqlite3_reset(insert->second.get());
             if (sqlite3_bind_int64(insert->second.get(), 1, object.GetId()) != SQLITE_OK) {
-                throw EDatabaseError::FromSqlite(connection->LastError());
+                throw EServerDatabaseError::FromSqlite(connection->LastError());
             }
             RunInsert(*connection, insert->second.get(), values, 2);
             bool abort = false;
@@ -152,7 +152,7 @@ void TVelmoServer::ImportCsvTable(std::uint32_t typeId, std::istream& stream)
                                           " has no data object.");
         }
         if (static_cast<std::size_t>(object->GetPropertyCount()) != values.size()) {
-            throw EDatabaseError(Velmocommons::GTL_LngStr("DBSERVER", "ERROR_CSV_INVALID_COLUMN_COUNT"));
+            throw EServerDatabaseError(Velmocommons::GTL_LngStr("DBSERVER", "ERROR_CSV_INVALID_COLUMN_COUNT"));
         }
         for (int i = 0; i < object->GetPropertyCount(); ++i) {
             object->GetProperty(i)->SetAsString(values[static_cast<std::size_t>(i)]);
@@ -160,7 +160,7 @@ void TVelmoServer::ImportCsvTable(std::uint32_t typeId, std::istream& stream)
         rows.push_back(ColumnValues(*object));
     }
     if (rows.empty()) {
-        throw EDatabaseError(Velmocommons::GTL_LngStr("DBSERVER", "ERROR_NO_DATA_FOUND"));
+        throw EServerDatabaseError(Velmocommons::GTL_LngStr("DBSERVER", "ERROR_NO_DATA_FOUND"));
     }
 
     const std::unique_ptr<TSqliteConnection> connection = OpenConnection();

@@ -166,7 +166,7 @@ std::uint32_t CountRows(TSqliteConnection& connection, const std::string& table)
 {
     const TSqliteStatement statement = connection.Prepare("SELECT COUNT(*) FROM " + table);
     if (sqlite3_step(statement.get()) != SQLITE_ROW) {
-        throw EDatabaseError::FromSqlite(connection.LastError());
+        throw EServerDatabaseError::FromSqlite(connection.LastError());
     }
     const sqlite3_int64 count = sqlite3_column_int64(statement.get(), 0);
     if (count > std::numeric_limits<std::uint32_t>::max()) {

@@ -7,16 +7,17 @@
 
 namespace Velmoserver {
 
-// A statement or a connection of the database file failed.
-class EDatabaseError : public Velmocommons::Exception
+// A statement or a connection of the server's database file failed. Named apart from the data
+// core's Datacore::EDatabaseError, the client's error reply, with which it has nothing in common.
+class EServerDatabaseError : public Velmocommons::Exception
 {
 public:
     using Velmocommons::Exception::Exception;
 
     // "Database error " followed by SQLite's message, which is also kept apart for the request log.
-    static EDatabaseError FromSqlite(std::string_view sqliteMessage)
+    static EServerDatabaseError FromSqlite(std::string_view sqliteMessage)
     {
-        EDatabaseError error("Database error " + std::string(sqliteMessage));
+        EServerDatabaseError error("Database error " + std::string(sqliteMessage));
         error.FSqliteMessage = sqliteMessage;
         return error;
     }

@@ -160,7 +160,7 @@ bool TDatabaseLifecycle::ReadDatabaseVersions(TSqliteConnection& connection, std
         core = ColumnText(statement.get(), 0);
         custom = ColumnText(statement.get(), 1);
         return true;
-    } catch (const EDatabaseError&) {
+    } catch (const EServerDatabaseError&) {
         return false;
     }
 }

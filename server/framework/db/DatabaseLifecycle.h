@@ -43,12 +43,12 @@ public:
     const std::string& CoreVersion() const { return FCoreVersion; }
     const std::string& CustomVersion() const { return FCustomVersion; }
 
-    // A connection of the server's own (no request SQL functions); EDatabaseError when the file
+    // A connection of the server's own (no request SQL functions); EServerDatabaseError when the file
     // cannot be opened.
     std::unique_ptr<TSqliteConnection>
     OpenConnection(TSqliteConnection::TJournal journal = TSqliteConnection::TJournal::WriteAheadLog) const;
     // Runs an embedded script (a UTF-8 byte-order mark skipped) as one batch; Velmocommons::Exception
-    // when the program holds no script of that name, EDatabaseError when a statement fails.
+    // when the program holds no script of that name, EServerDatabaseError when a statement fails.
     void ExecuteScript(TSqliteConnection& connection, std::string_view name);
     // False when the version record cannot be read (no such table, no row, no database).
     bool ReadDatabaseVersions(TSqliteConnection& connection, std::string& core, std::string& custom);

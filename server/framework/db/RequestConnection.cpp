@@ -26,7 +26,7 @@ sqlite3* TRequestConnection::OpenConnection()
             RegisterSqlFunctions(connection->Handle());
             RegisterBusinessSqlFunctions(connection->Handle());
             FConnection = std::move(connection);
-        } catch (const EDatabaseError&) {
+        } catch (const EServerDatabaseError&) {
             return nullptr;
         }
     }
@@ -43,12 +43,12 @@ bool TRequestConnection::CheckDatabase()
 }
 
 bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement& statement,
-                                          bool reportErrors)
+                                          TOnFailure onFailure)
 {
     statement.reset();
     sqlite3* connection = OpenConnection();
     if (connection == nullptr) {
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             ReplyDatabaseError(4);
         }
         return false;
@@ -62,7 +62,7 @@ bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement
     if (result != SQLITE_OK) {
         FConnectionFailed = true;
         statement.reset();
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             ReportStatementError(sql);
         }
         return false;
@@ -70,10 +70,10 @@ bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement
     return true;
 }
 
-bool TRequestConnection::ExecuteSql(const std::string& sql, bool reportErrors)
+bool TRequestConnection::ExecuteSql(const std::string& sql, TOnFailure onFailure)
 {
     if (OpenConnection() == nullptr) {
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             ReplyDatabaseError(4);
         }
         return false;
@@ -81,7 +81,7 @@ bool TRequestConnection::ExecuteSql(const std::string& sql, bool reportErrors)
     std::string error;
     if (!FConnection->TryExecute(sql, error)) {
         FConnectionFailed = true;
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             RememberFailure(sql, error);
             ReplyDatabaseError(5);
         }
@@ -90,10 +90,10 @@ bool TRequestConnection::ExecuteSql(const std::string& sql, bool reportErrors)
     return true;
 }
 
-bool TRequestConnection::ExecuteSql(std::string_view sql, const TSqlParams& params, bool reportErrors)
+bool TRequestConnection::ExecuteSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure)
 {
     TSqliteStatement statement;
-    if (!PrepareStatement(sql, statement, reportErrors)) {
+    if (!PrepareStatement(sql, statement, onFailure)) {
         return false;
     }
     bool done = BindParams(statement.get(), params);
@@ -106,26 +106,26 @@ bool TRequestConnection::ExecuteSql(std::string_view sql, const TSqlParams& para
     }
     if (!done) {
         FConnectionFailed = true;
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             ReportStatementError(sql);
         }
     }
     return done;
 }
 
-std::optional<TTransaction> TRequestConnection::BeginTransaction(bool reportErrors)
+std::optional<TTransaction> TRequestConnection::BeginTransaction(TOnFailure onFailure)
 {
     if (OpenConnection() == nullptr) {
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             ReplyDatabaseError(4);
         }
         return std::nullopt;
     }
     try {
         return std::optional<TTransaction>(std::in_place, *FConnection);
-    } catch (const EDatabaseError& error) {
+    } catch (const EServerDatabaseError& error) {
         FConnectionFailed = true;
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             RememberFailure("BEGIN IMMEDIATE TRANSACTION", error.SqliteMessage());
             ReplyDatabaseError(5);
         }
@@ -133,7 +133,7 @@ std::optional<TTransaction> TRequestConnection::BeginTransaction(bool reportErro
     }
 }
 
-bool TRequestConnection::CommitTransaction(TTransaction& transaction, bool reportErrors)
+bool TRequestConnection::CommitTransaction(TTransaction& transaction, TOnFailure onFailure)
 {
     if (ErrorReplied()) {
         transaction.Rollback();
@@ -142,9 +142,9 @@ bool TRequestConnection::CommitTransaction(TTransaction& transaction, bool repor
     try {
         transaction.Commit();
         return true;
-    } catch (const EDatabaseError& error) {
+    } catch (const EServerDatabaseError& error) {
         FConnectionFailed = true;
-        if (reportErrors) {
+        if (onFailure == TOnFailure::ReplyError) {
             RememberFailure("COMMIT TRANSACTION", error.SqliteMessage());
             ReplyDatabaseError(5);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/framework/db/ConnectionPool.h"
+#include "server/framework/db/OnFailure.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/db/Transaction.h"
 
@@ -37,18 +38,17 @@ public:
     // Opens the connection; without one it replies error 4 and answers false.
     bool CheckDatabase();
 
-    // reportErrors: on failure remember the statement and SQLite's message and reply error 5 (4
-    // without a connection); otherwise the caller deals with the false result.
-    bool PrepareStatement(std::string_view sql, TSqliteStatement& statement, bool reportErrors);
-    bool ExecuteSql(const std::string& sql, bool reportErrors);
+    // Each answers false on failure; onFailure says whether the request also replies the error.
+    bool PrepareStatement(std::string_view sql, TSqliteStatement& statement, TOnFailure onFailure);
+    bool ExecuteSql(const std::string& sql, TOnFailure onFailure);
     // One statement with outside values bound to its parameters 1..n, stepped to its end.
-    bool ExecuteSql(std::string_view sql, const TSqlParams& params, bool reportErrors);
+    bool ExecuteSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure);
 
     // "BEGIN IMMEDIATE TRANSACTION"; none when the write lock cannot be had within the busy time-out.
-    std::optional<TTransaction> BeginTransaction(bool reportErrors);
+    std::optional<TTransaction> BeginTransaction(TOnFailure onFailure);
     // Commits unless the request has already replied an error, in which case the work is rolled
     // back and the answer is false.
-    bool CommitTransaction(TTransaction& transaction, bool reportErrors);
+    bool CommitTransaction(TTransaction& transaction, TOnFailure onFailure);
 
     // Remembers the statement and SQLite's current message of the connection, then replies error 5.
     void ReportStatementError(std::string_view sql);

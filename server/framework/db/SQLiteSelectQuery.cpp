@@ -76,11 +76,11 @@ double TSQLiteSelectRow::GetFloat(int index) const
     }
 }
 
-bool TSQLiteSelectQuery::Execute(bool reportErrors)
+bool TSQLiteSelectQuery::Execute(TOnFailure onFailure)
 {
     Reset();
     if (FRequest != nullptr) {
-        if (!FRequest->PrepareStatement(FSql, FStatement, reportErrors)) {
+        if (!FRequest->PrepareStatement(FSql, FStatement, onFailure)) {
             sqlite3* connection = Connection();
             FLastResult = connection != nullptr ? sqlite3_errcode(connection) : SQLITE_CANTOPEN;
             return false;
@@ -100,7 +100,7 @@ bool TSQLiteSelectQuery::Execute(bool reportErrors)
     }
     if (!BindParams(FStatement.get(), FParams)) {
         FLastResult = sqlite3_errcode(Connection());
-        ReportFailure(reportErrors);
+        ReportFailure(onFailure);
         return false;
     }
     if (!FReadAll) {
@@ -110,20 +110,20 @@ bool TSQLiteSelectQuery::Execute(bool reportErrors)
         FLastResult = StepOnce();
     } while (FLastResult == SQLITE_ROW);
     if (FLastResult != SQLITE_DONE) {
-        ReportFailure(reportErrors);
+        ReportFailure(onFailure);
         return false;
     }
     return true;
 }
 
-bool TSQLiteSelectQuery::Step(bool reportErrors)
+bool TSQLiteSelectQuery::Step(TOnFailure onFailure)
 {
     FLastResult = StepOnce();
     if (FLastResult == SQLITE_ROW) {
         return true;
     }
     if (FLastResult != SQLITE_DONE) {
-        ReportFailure(reportErrors);
+        ReportFailure(onFailure);
     }
     return false;
 }
@@ -184,9 +184,9 @@ sqlite3* TSQLiteSelectQuery::Connection() const
     return FRequest != nullptr ? FRequest->OpenConnection() : FConnection;
 }
 
-void TSQLiteSelectQuery::ReportFailure(bool reportErrors)
+void TSQLiteSelectQuery::ReportFailure(TOnFailure onFailure)
 {
-    if (reportErrors && FRequest != nullptr) {
+    if (onFailure == TOnFailure::ReplyError && FRequest != nullptr) {
         FRequest->ReportStatementError(FSql);
     }
 }

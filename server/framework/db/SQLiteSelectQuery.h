@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/framework/db/OnFailure.h"
 #include "server/framework/db/SqliteConnection.h"
 
 #include <cstdint>
@@ -70,9 +71,9 @@ public:
     void SetReadAll(bool readAll) { FReadAll = readAll; }
 
     // Starts from scratch (Reset), prepares and, when reading all, reads every row.
-    bool Execute(bool reportErrors);
+    bool Execute(TOnFailure onFailure);
     // Reads one more row; false at the end or on failure (GetLastResult tells them apart).
-    bool Step(bool reportErrors);
+    bool Step(TOnFailure onFailure);
     // One step; the SQLite result code. After the end it stays at the end.
     int StepOnce();
     // Finalizes the statement and forgets the rows and the column names.
@@ -90,7 +91,7 @@ private:
     friend class TSQLiteSelectRow;
 
     sqlite3* Connection() const;
-    void ReportFailure(bool reportErrors);
+    void ReportFailure(TOnFailure onFailure);
 
     TRequestConnection* FRequest = nullptr;
     sqlite3* FConnection = nullptr;

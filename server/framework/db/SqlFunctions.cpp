@@ -106,7 +106,7 @@ void RegisterSqlFunctions(sqlite3* connection)
         if (sqlite3_create_function_v2(connection, function.name, function.arguments,
                                        SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function.body, nullptr,
                                        nullptr, nullptr) != SQLITE_OK) {
-            throw EDatabaseError::FromSqlite(sqlite3_errmsg(connection));
+            throw EServerDatabaseError::FromSqlite(sqlite3_errmsg(connection));
         }
     }
 }

@@ -11,7 +11,7 @@ namespace Velmoserver {
 //   shell of that index (a negative index: the active shell); other events give the empty text.
 // VERIFYDOUBLE(value): the value as a floating-point number, read without regard to the locale;
 //   NULL and a text that is no number give 0.
-// EDatabaseError when SQLite refuses a registration.
+// EServerDatabaseError when SQLite refuses a registration.
 void RegisterSqlFunctions(sqlite3* connection);
 
 } // namespace Velmoserver

@@ -63,9 +63,9 @@ TSqliteConnection::TSqliteConnection(const std::string& path, TJournal journal)
         path.c_str(), &FHandle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         if (FHandle == nullptr) {
-            throw EDatabaseError("Unable to open database " + path);
+            throw EServerDatabaseError("Unable to open database " + path);
         }
-        const EDatabaseError error = EDatabaseError::FromSqlite(sqlite3_errmsg(FHandle));
+        const EServerDatabaseError error = EServerDatabaseError::FromSqlite(sqlite3_errmsg(FHandle));
         sqlite3_close_v2(FHandle);
         throw error;
     }
@@ -93,10 +93,10 @@ void TSqliteConnection::UseWriteAheadLog()
     const int result = sqlite3_step(statement.get());
     const auto* mode = result == SQLITE_ROW ? sqlite3_column_text(statement.get(), 0) : nullptr;
     if (mode == nullptr) {
-        throw EDatabaseError::FromSqlite(LastError());
+        throw EServerDatabaseError::FromSqlite(LastError());
     }
     if (std::string_view(reinterpret_cast<const char*>(mode)) != "wal") {
-        throw EDatabaseError::FromSqlite("the journal could not be switched to write-ahead logging");
+        throw EServerDatabaseError::FromSqlite("the journal could not be switched to write-ahead logging");
     }
     // A commit must survive a power cut too, not only a crash of the program.
     Execute("PRAGMA synchronous = FULL");
@@ -106,7 +106,7 @@ void TSqliteConnection::Execute(const std::string& sql)
 {
     std::string error;
     if (!TryExecute(sql, error)) {
-        throw EDatabaseError::FromSqlite(error);
+        throw EServerDatabaseError::FromSqlite(error);
     }
 }
 
@@ -114,14 +114,14 @@ void TSqliteConnection::Execute(std::string_view sql, const TSqlParams& params)
 {
     const TSqliteStatement statement = Prepare(sql);
     if (!BindParams(statement.get(), params)) {
-        throw EDatabaseError::FromSqlite(LastError());
+        throw EServerDatabaseError::FromSqlite(LastError());
     }
     int result = SQLITE_ROW;
     while (result == SQLITE_ROW) {
         result = sqlite3_step(statement.get());
     }
     if (result != SQLITE_DONE) {
-        throw EDatabaseError::FromSqlite(LastError());
+        throw EServerDatabaseError::FromSqlite(LastError());
     }
 }
 
@@ -143,7 +143,7 @@ TSqliteStatement TSqliteConnection::Prepare(std::string_view sql)
         sqlite3_prepare_v2(FHandle, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
             SQLITE_OK) {
         sqlite3_finalize(statement);
-        throw EDatabaseError::FromSqlite(LastError());
+        throw EServerDatabaseError::FromSqlite(LastError());
     }
     return TSqliteStatement(statement);
 }

@@ -41,7 +41,7 @@ public:
         AsFound, // leaves the file as it is, for reading a file that may yet be refused
     };
 
-    // EDatabaseError when the file cannot be opened.
+    // EServerDatabaseError when the file cannot be opened.
     explicit TSqliteConnection(const std::string& path, TJournal journal = TJournal::WriteAheadLog);
     TSqliteConnection(const TSqliteConnection&) = delete;
     TSqliteConnection& operator=(const TSqliteConnection&) = delete;
@@ -49,18 +49,18 @@ public:
 
     sqlite3* Handle() const { return FHandle; }
 
-    // Also syncs fully at commit. EDatabaseError when the file cannot be switched (it is no
+    // Also syncs fully at commit. EServerDatabaseError when the file cannot be switched (it is no
     // database, or another connection holds it in the old mode).
     void UseWriteAheadLog();
 
-    // One or more statements; EDatabaseError with SQLite's message on failure.
+    // One or more statements; EServerDatabaseError with SQLite's message on failure.
     void Execute(const std::string& sql);
     // The same without raising: false with SQLite's message in error.
     bool TryExecute(const std::string& sql, std::string& error);
-    // One statement with values bound to its parameters 1..n, stepped to its end; EDatabaseError on
+    // One statement with values bound to its parameters 1..n, stepped to its end; EServerDatabaseError on
     // failure.
     void Execute(std::string_view sql, const TSqlParams& params);
-    // The first statement of the text; EDatabaseError on failure.
+    // The first statement of the text; EServerDatabaseError on failure.
     TSqliteStatement Prepare(std::string_view sql);
     // SQLite's message of the connection's last failure.
     std::string LastError() const;

@@ -25,12 +25,12 @@ TTransaction::~TTransaction()
 void TTransaction::Commit()
 {
     if (FConnection == nullptr) {
-        throw EDatabaseError("Database error: no transaction is open.");
+        throw EServerDatabaseError("Database error: no transaction is open.");
     }
     std::string error;
     if (!FConnection->TryExecute("COMMIT TRANSACTION", error)) {
         Rollback();
-        throw EDatabaseError::FromSqlite(error);
+        throw EServerDatabaseError::FromSqlite(error);
     }
     FConnection = nullptr;
 }

@@ -10,13 +10,13 @@ class TTransaction
 {
 public:
     // "BEGIN IMMEDIATE TRANSACTION": waits up to the busy time-out for another writer, then raises
-    // EDatabaseError.
+    // EServerDatabaseError.
     explicit TTransaction(TSqliteConnection& connection);
     TTransaction(TTransaction&& other) noexcept;
     TTransaction& operator=(TTransaction&&) = delete;
     ~TTransaction();
 
-    // EDatabaseError when the commit fails; the work is then rolled back.
+    // EServerDatabaseError when the commit fails; the work is then rolled back.
     void Commit();
     void Rollback() noexcept;
     // True until committed or rolled back.

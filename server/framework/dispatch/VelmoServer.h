@@ -121,7 +121,7 @@ public:
     // keep their ids. An abort from the import-progress event ends it without an error.
     virtual void ImportObjectList(const TBulkImportStorage& storage);
     // Replaces the rows of the type's table with the CSV records (a value per property, "," between
-    // them), numbered from 1, and has every session reload its dictionaries. EDatabaseError with the
+    // them), numbered from 1, and has every session reload its dictionaries. EServerDatabaseError with the
     // translated reason for a record of another length or a text without records.
     virtual void ImportCsvTable(std::uint32_t typeId, std::istream& stream);
 

@@ -138,7 +138,7 @@ protected:
     virtual bool LoadObjectValues(Datacore::TBasicDataObject& object, int& code, bool skipRightsTest);
     // Inserts the object's own row from its values (its sub-objects untouched); the new id, 0 when the
     // insert failed.
-    std::uint32_t InsertObjectRow(const Datacore::TBasicDataObject& object, bool reportErrors);
+    std::uint32_t InsertObjectRow(const Datacore::TBasicDataObject& object, TOnFailure onFailure);
 
     // The object history, kept only when the server's switch is on. Failures reply error 5, so that
     // the handler under way does not commit, and never stop it.
@@ -293,9 +293,9 @@ protected:
     virtual bool FinishCsvObject(Datacore::TBasicDataObject& object,
                                  const std::vector<std::uint32_t>& columns, int& errorCode);
     // Empties the table and restarts its row ids.
-    virtual bool ClearImportTable(std::string_view tableName, bool reportErrors);
+    virtual bool ClearImportTable(std::string_view tableName, TOnFailure onFailure);
     // Deletes the main-table rows that the type's directory lists, then the directory.
-    virtual bool DeleteDirectoryObjects(const TDBObject& entry, bool reportErrors);
+    virtual bool DeleteDirectoryObjects(const TDBObject& entry, TOnFailure onFailure);
     // Writes a new object and enters it in its type's directory; its new id, 0 on failure.
     virtual std::uint32_t InsertImportedObject(Datacore::TBasicDataObject& object, int& errorCode);
     // The stored object of the object's type and id; error 14 (and true) when there is none.

@@ -18,7 +18,7 @@ void TVelmoServerThread::LogSysEvent(int event, std::int32_t userId)
                    fields.GetColumnName(HistoryEvent) + ", " + fields.GetColumnName(HistoryUser) + ", " +
                    fields.GetColumnName(HistoryIp) + ", " + fields.GetColumnName(HistoryTime) +
                    ") VALUES (?1, ?2, ?3, ?4)",
-               {std::int64_t{event}, std::int64_t{userId}, RequestInfo().RemoteAddress, ClockNow()}, false);
+               {std::int64_t{event}, std::int64_t{userId}, RequestInfo().RemoteAddress, ClockNow()}, TOnFailure::Quiet);
 }
 
 bool TVelmoServerThread::ReleaseSessionLocks(std::string_view sessionId)
@@ -29,7 +29,7 @@ bool TVelmoServerThread::ReleaseSessionLocks(std::string_view sessionId)
     }
     return ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(ObjectsTable) + " WHERE " +
                           GetFieldsArray().GetField(ObjectSessionId) + " = ?1",
-                      {id}, false);
+                      {id}, TOnFailure::Quiet);
 }
 
 void TVelmoServerThread::Logout()
@@ -39,7 +39,7 @@ void TVelmoServerThread::Logout()
     if (!Session().Id().empty()) {
         ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(SessionsTable) + " WHERE " +
                        GetFieldsArray().GetField(SessionSessionId) + " = ?1",
-                   {Session().Id()}, false);
+                   {Session().Id()}, TOnFailure::Quiet);
     }
     Session().ClearVariables();
 }

@@ -190,7 +190,7 @@ void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
     if (FDictionariesChanged || FListsChanged) {
         lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
         // Every other session learns of the change with its next reply.
-        ExecuteSql(setFlag + " = 1 WHERE " + sessionId + " IS NOT ?1", {session}, false);
+        ExecuteSql(setFlag + " = 1 WHERE " + sessionId + " IS NOT ?1", {session}, TOnFailure::Quiet);
         return;
     }
     if (session.empty()) {
@@ -199,12 +199,12 @@ void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
     TSqliteStatement statement;
     if (!PrepareStatement("SELECT * FROM " + table + " WHERE " + sessionId + " = ?1 AND " + updateDicts +
                               " <> 0 LIMIT 1",
-                          statement, false) ||
+                          statement, TOnFailure::Quiet) ||
         !BindParams(statement.get(), {session}) || sqlite3_step(statement.get()) != SQLITE_ROW) {
         return;
     }
     lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
-    ExecuteSql(setFlag + " = 0 WHERE " + sessionId + " = ?1", {session}, false);
+    ExecuteSql(setFlag + " = 0 WHERE " + sessionId + " = ?1", {session}, TOnFailure::Quiet);
 }
 
 void TVelmoServerThread::ReplyError(int code, std::string_view message, int detailNumber,

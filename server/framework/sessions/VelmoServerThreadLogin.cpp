@@ -40,7 +40,7 @@ bool SelectActiveUser(TSQLiteSelectQuery& query, const std::string& login)
     query.SetSql("SELECT * FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) + " = ?1 AND " +
                  Field(UserActive) + " <> 0");
     query.SetParams({login});
-    return query.Execute(true);
+    return query.Execute(TOnFailure::ReplyError);
 }
 
 // Forgets a session id made by a login that did not complete, so that no session file is written.
@@ -80,7 +80,7 @@ std::int64_t TVelmoServerThread::GetSessionTimeout()
     TSQLiteSelectQuery query(this);
     query.SetSql("SELECT " + Field(SettingsSessionTimeout) + " FROM " + Table(SettingsTable) + " ORDER BY " +
                  Field(SettingsId) + " LIMIT 0, 1");
-    if (!query.Execute(false)) {
+    if (!query.Execute(TOnFailure::Quiet)) {
         // Not 0, which would keep every login alive.
         return DefaultSessionTimeout;
     }
@@ -97,7 +97,7 @@ bool TVelmoServerThread::LoadSession()
     query.SetSql("SELECT " + Field(SessionSessionId) + " FROM " + Table(SessionsTable) + " WHERE " +
                  Field(SessionSessionId) + " = ?1 LIMIT 1");
     query.SetParams({Session().Id()});
-    return query.Execute(false) && query.GetRowCount() > 0 && Session().HasVariable(SessionVariables::Logged);
+    return query.Execute(TOnFailure::Quiet) && query.GetRowCount() > 0 && Session().HasVariable(SessionVariables::Logged);
 }
 
 bool TVelmoServerThread::TouchSession()
@@ -118,7 +118,7 @@ bool TVelmoServerThread::TouchSession()
     Session().SetVariableInt64(SessionVariables::LogTime, now);
     ExecuteSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) + " = ?1 WHERE " +
                    Field(SessionSessionId) + " = ?2",
-               {now, Session().Id()}, false);
+               {now, Session().Id()}, TOnFailure::Quiet);
     return true;
 }
 
@@ -173,7 +173,7 @@ void TVelmoServerThread::Login()
     }
     const std::string replacement = match == TPasswordMatch::Legacy ? HashPassword(password) : std::string();
 
-    std::optional<TTransaction> transaction = BeginTransaction(true);
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -191,7 +191,7 @@ void TVelmoServerThread::Login()
     const std::int64_t privileges = user->GetInt64(Column(UserPrivileges));
     if (!replacement.empty() && !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) +
                                                 " = ?1 WHERE " + Field(UserId) + " = ?2",
-                                            {replacement, userId}, true)) {
+                                            {replacement, userId}, TOnFailure::ReplyError)) {
         return;
     }
 
@@ -217,7 +217,7 @@ void TVelmoServerThread::Login()
         live.SetSql("SELECT " + Field(SessionSessionId) + " FROM " + Table(SessionsTable) + " WHERE " +
                     Field(SessionUser) + " = ?1 AND " + Field(SessionLastAccess) + " >= ?2");
         live.SetParams({userId, OldestLiveAccess(timeout, now)});
-        if (!live.Execute(true)) {
+        if (!live.Execute(TOnFailure::ReplyError)) {
             return;
         }
         if (live.GetRowCount() > 0 && policy == RefuseSecondLogin) {
@@ -233,7 +233,7 @@ void TVelmoServerThread::Login()
                 LogSysEvent(LogoutEvent, static_cast<std::int32_t>(userId));
             }
             if (!ExecuteSql("DELETE FROM " + Table(SessionsTable) + " WHERE " + Field(SessionUser) + " = ?1",
-                            {userId}, true)) {
+                            {userId}, TOnFailure::ReplyError)) {
                 return;
             }
         }
@@ -245,7 +245,7 @@ void TVelmoServerThread::Login()
     if (!ExecuteSql("INSERT INTO " + Table(SessionsTable) + " (" + Column(SessionUser) + ", " +
                         Column(SessionSessionId) + ", " + Column(SessionLastAccess) + ", " +
                         Column(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)",
-                    {userId, session.Id(), now}, true)) {
+                    {userId, session.Id(), now}, TOnFailure::ReplyError)) {
         return;
     }
     session.SetVariableInt64(SessionVariables::Logged, 1);
@@ -263,7 +263,7 @@ void TVelmoServerThread::Login()
         return;
     }
     LogSysEvent(LoginEvent, 0);
-    if (!CommitTransaction(*transaction, true)) {
+    if (!CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }
     newSession.Keep();
@@ -290,7 +290,7 @@ void TVelmoServerThread::GetUserStatus()
     users.SetSql("SELECT " + Field(UserId) + " FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) +
                  " = ?1 AND " + Field(UserActive) + " <> 0");
     users.SetParams({Fields().GetRaw(RequestFields::Login)});
-    if (!users.Execute(true)) {
+    if (!users.Execute(TOnFailure::ReplyError)) {
         return;
     }
     // 0: no active user of that login; 1: no live login; 2: a live login.
@@ -300,7 +300,7 @@ void TVelmoServerThread::GetUserStatus()
         sessions.SetSql("SELECT " + Field(SessionLastAccess) + " FROM " + Table(SessionsTable) + " WHERE " +
                         Field(SessionUser) + " = ?1 ORDER BY " + Field(SessionLastAccess) + " DESC LIMIT 1");
         sessions.SetParams({users.GetRow(0).GetInt64(0)});
-        if (!sessions.Execute(true)) {
+        if (!sessions.Execute(TOnFailure::ReplyError)) {
             return;
         }
         const std::int64_t lastAccess = sessions.GetRowCount() > 0 ? sessions.GetRow(0).GetInt64(0) : 0;

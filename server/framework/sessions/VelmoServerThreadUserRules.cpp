@@ -53,7 +53,7 @@ bool IsUserValueFree(TRequestConnection& connection, const TBasicDataObject& use
                  " WHERE LOWER(" + fields.GetField(column) + ") = LOWER(?1) AND " + fields.GetField(UserId) +
                  " <> ?2 LIMIT 1");
     query.SetParams({ValueOf(user, column), std::int64_t{ownId}});
-    if (!query.Execute(false)) {
+    if (!query.Execute(TOnFailure::Quiet)) {
         errorCode = ERROR_DBQUERY_FAILED;
         return false;
     }

@@ -132,7 +132,7 @@ void TVelmoServerThread::ImportCsv()
     if (!ReadCsvObjects(params, list)) {
         return;
     }
-    std::optional<TTransaction> transaction = BeginTransaction(true);
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -146,7 +146,7 @@ void TVelmoServerThread::ImportCsv()
         ReplyError(ERROR_OBJECT_IN_USE);
         return;
     }
-    if (params.ImportMode == ReplaceAll && !DeleteDirectoryObjects(*entry, true)) {
+    if (params.ImportMode == ReplaceAll && !DeleteDirectoryObjects(*entry, TOnFailure::ReplyError)) {
         ReplyError(ERROR_DBQUERY_FAILED);
         return;
     }
@@ -156,7 +156,7 @@ void TVelmoServerThread::ImportCsv()
             return;
         }
     }
-    if (CommitTransaction(*transaction, true)) {
+    if (CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         ReplyLine(std::to_string(count));
     }
 }
@@ -270,7 +270,7 @@ std::optional<bool> TVelmoServerThread::HasLiveDirectoryLocks(const TDBObject& e
                  fields.GetField(SessionSessionId) + " = " + fields.GetField(ObjectSessionId) + " AND " +
                  fields.GetField(SessionLastAccess) + " >= ?2)");
     query.SetParams({std::int64_t{entry.Id}, OldestLiveAccess(GetSessionTimeout(), ClockNow())});
-    if (!query.Execute(true) || query.GetRowCount() == 0) {
+    if (!query.Execute(TOnFailure::ReplyError) || query.GetRowCount() == 0) {
         return std::nullopt;
     }
     return query.GetRow(0).GetInt64(0) > 0;
@@ -328,7 +328,7 @@ bool TVelmoServerThread::WriteImportedObject(TBasicDataObject& object, std::int3
             }
             if (!ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(entry.DirItemsTable) + " WHERE " +
                                 std::string(DirItemsObjectColumn) + " = ?1",
-                            {std::int64_t{id}}, true)) {
+                            {std::int64_t{id}}, TOnFailure::ReplyError)) {
                 return false;
             }
             continue;
@@ -386,21 +386,21 @@ bool TVelmoServerThread::FinishCsvObject(TBasicDataObject&, const std::vector<st
     return true;
 }
 
-bool TVelmoServerThread::ClearImportTable(std::string_view tableName, bool reportErrors)
+bool TVelmoServerThread::ClearImportTable(std::string_view tableName, TOnFailure onFailure)
 {
     const std::string table(tableName);
-    return ExecuteSql("DELETE FROM " + table, reportErrors) &&
-           ExecuteSql("DELETE FROM sqlite_sequence WHERE name == ?1", {table}, reportErrors);
+    return ExecuteSql("DELETE FROM " + table, onFailure) &&
+           ExecuteSql("DELETE FROM sqlite_sequence WHERE name == ?1", {table}, onFailure);
 }
 
-bool TVelmoServerThread::DeleteDirectoryObjects(const TDBObject& entry, bool reportErrors)
+bool TVelmoServerThread::DeleteDirectoryObjects(const TDBObject& entry, TOnFailure onFailure)
 {
     const std::string& main = GetTablesArray().GetTableName(entry.MainTable);
     const std::string& directory = GetTablesArray().GetTableName(entry.DirItemsTable);
     return ExecuteSql("DELETE FROM " + main + " WHERE EXISTS (SELECT * FROM " + directory + " WHERE " +
                           std::string(DirItemsObjectColumn) + " = " + main + ".id)",
-                      reportErrors) &&
-           ClearImportTable(directory, reportErrors);
+                      onFailure) &&
+           ClearImportTable(directory, onFailure);
 }
 
 std::uint32_t TVelmoServerThread::InsertImportedObject(TBasicDataObject& object, int& errorCode)
@@ -420,7 +420,7 @@ std::uint32_t TVelmoServerThread::InsertImportedObject(TBasicDataObject& object,
     // An object missing from its directory would be lost to the dictionary: the failure counts.
     if (!ExecuteSql("INSERT INTO " + GetTablesArray().GetTableName(entry->DirItemsTable) +
                         " VALUES (NULL, ?1)",
-                    {std::int64_t{id}}, true)) {
+                    {std::int64_t{id}}, TOnFailure::ReplyError)) {
         errorCode = ERROR_DBQUERY_FAILED;
         return 0;
     }

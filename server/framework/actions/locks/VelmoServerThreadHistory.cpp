@@ -38,7 +38,7 @@ std::uint32_t TVelmoServerThread::FindObjectHistoryId(std::uint32_t typeId, std:
                  fields.GetField(HistoryObjTypeField) + " = ?1 AND " + fields.GetField(HistoryObjIdField) +
                  " = ?2 LIMIT 1");
     query.SetParams({std::int64_t{typeId}, std::int64_t{objectId}});
-    if (!query.Execute(false) || query.GetRowCount() == 0) {
+    if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0) {
         return 0;
     }
     return static_cast<std::uint32_t>(query.GetRow(0).GetInt64(0));

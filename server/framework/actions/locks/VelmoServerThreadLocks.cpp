@@ -62,7 +62,7 @@ std::optional<bool> TVelmoServerThread::HasLiveLock(const TBasicDataObject& obje
                  " >= ?4) LIMIT 1");
     query.SetParams({SessionId(), std::int64_t{object.GetTypeId()}, std::int64_t{object.GetId()},
                      OldestLiveAccess(GetSessionTimeout(), ClockNow())});
-    if (!query.Execute(false)) {
+    if (!query.Execute(TOnFailure::Quiet)) {
         return std::nullopt;
     }
     return query.GetRowCount() > 0;
@@ -83,7 +83,7 @@ bool TVelmoServerThread::InsertLock(TBasicDataObject& object)
 {
     return ExecuteSql(
         "INSERT INTO " + GetTablesArray().GetTableName(ObjectsTable) + " VALUES (NULL, ?1, ?2, ?3, ?4)",
-        {std::int64_t{object.GetTypeId()}, std::int64_t{object.GetId()}, SessionId(), ClockNow()}, true);
+        {std::int64_t{object.GetTypeId()}, std::int64_t{object.GetId()}, SessionId(), ClockNow()}, TOnFailure::ReplyError);
 }
 
 bool TVelmoServerThread::DeleteLock(TBasicDataObject& object)
@@ -92,7 +92,7 @@ bool TVelmoServerThread::DeleteLock(TBasicDataObject& object)
     return ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(ObjectsTable) + " WHERE " +
                           fields.GetField(LockObjIdField) + " = ?1 AND " + fields.GetField(LockObjTypeField) +
                           " = ?2 AND " + fields.GetField(LockSessionIdField) + " == ?3",
-                      {std::int64_t{object.GetId()}, std::int64_t{object.GetTypeId()}, SessionId()}, true);
+                      {std::int64_t{object.GetId()}, std::int64_t{object.GetTypeId()}, SessionId()}, TOnFailure::ReplyError);
 }
 
 bool TVelmoServerThread::IsTreeNotLockedByOther(TBasicDataObject& object)
@@ -124,7 +124,7 @@ bool TVelmoServerThread::ObjectIdExists(TBasicDataObject& object)
     const std::string sql =
         "SELECT id FROM " + GetTablesArray().GetTableName(entry->MainTable) + " WHERE id = ?1";
     TSqliteStatement statement;
-    if (!PrepareStatement(sql, statement, true)) {
+    if (!PrepareStatement(sql, statement, TOnFailure::ReplyError)) {
         return false;
     }
     const int result = BindParams(statement.get(), {std::int64_t{object.GetId()}})

@@ -58,7 +58,7 @@ void TVelmoServerThread::UnlockObjects()
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
-    std::optional<TTransaction> transaction = BeginTransaction(true);
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -79,7 +79,7 @@ void TVelmoServerThread::UnlockObjects()
             return;
         }
     }
-    if (CommitTransaction(*transaction, true)) {
+    if (CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         ReplyOk();
     }
 }
@@ -143,7 +143,7 @@ void TVelmoServerThread::TerminateSession()
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }
-    std::optional<TTransaction> transaction = BeginTransaction(true);
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -154,7 +154,7 @@ void TVelmoServerThread::TerminateSession()
     query.SetSql("SELECT " + fields.GetField(SessionsUserField) + ", " + fields.GetField(SessionKeyField) +
                  " FROM " + sessions + " WHERE " + fields.GetField(SessionsIdField) + " = ?1");
     query.SetParams({rowId});
-    if (!query.Execute(true)) {
+    if (!query.Execute(TOnFailure::ReplyError)) {
         return;
     }
     if (query.GetRowCount() == 0) {
@@ -169,7 +169,7 @@ void TVelmoServerThread::TerminateSession()
         }
     }
     if (!ExecuteSql("DELETE FROM " + sessions + " WHERE " + fields.GetField(SessionsIdField) + " = ?1",
-                    {rowId}, true)) {
+                    {rowId}, TOnFailure::ReplyError)) {
         return;
     }
     for (int i = 0; i < query.GetRowCount(); ++i) {
@@ -181,7 +181,7 @@ void TVelmoServerThread::TerminateSession()
         }
         LogSysEvent(CoreSchema::LogoutEvent, row.GetInt(0));
     }
-    if (CommitTransaction(*transaction, true)) {
+    if (CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         ReplyOk();
     }
 }

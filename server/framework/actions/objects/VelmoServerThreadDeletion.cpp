@@ -72,7 +72,7 @@ void TVelmoServerThread::DeleteObjects()
         ReplyOk();
         return;
     }
-    std::optional<TTransaction> transaction = BeginTransaction(true);
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -83,7 +83,7 @@ void TVelmoServerThread::DeleteObjects()
             return;
         }
     }
-    if (CommitTransaction(*transaction, true)) {
+    if (CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         ReplyOk();
     }
 }
@@ -119,7 +119,7 @@ bool TVelmoServerThread::DeleteStoredObject(std::uint32_t typeId, std::uint32_t 
     if (entry->DirItemsTable != 0 &&
         !ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(entry->DirItemsTable) +
                         " WHERE object = ?1",
-                    {std::int64_t{id}}, true)) {
+                    {std::int64_t{id}}, TOnFailure::ReplyError)) {
         return false;
     }
     if (!UnlockTree(*object)) {
@@ -162,7 +162,7 @@ bool TVelmoServerThread::DeleteObjectTree(TBasicDataObject& object, int& errorCo
         }
     }
     if (!ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(entry->MainTable) + " WHERE id = ?1",
-                    {std::int64_t{object.GetId()}}, true)) {
+                    {std::int64_t{object.GetId()}}, TOnFailure::ReplyError)) {
         return false;
     }
     RaiseChangeFlags(*entry);

@@ -54,7 +54,7 @@ class TReadSnapshot
 {
 public:
     TReadSnapshot(TRequestConnection& connection, bool begin)
-        : FConnection(connection), FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", true))
+        : FConnection(connection), FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", TOnFailure::ReplyError))
     {
     }
     TReadSnapshot(const TReadSnapshot&) = delete;
@@ -66,7 +66,7 @@ public:
     {
         if (FOpen) {
             FOpen = false;
-            FConnection.ExecuteSql("ROLLBACK TRANSACTION", false);
+            FConnection.ExecuteSql("ROLLBACK TRANSACTION", TOnFailure::Quiet);
         }
     }
 
@@ -152,7 +152,7 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (FFields.HasField("listcount")) {
         result = std::make_unique<TBasicObjectList>(static_cast<std::uint16_t>(objectType));
     }
-    std::optional<TTransaction> transaction = underWriteLock ? BeginTransaction(true) : std::nullopt;
+    std::optional<TTransaction> transaction = underWriteLock ? BeginTransaction(TOnFailure::ReplyError) : std::nullopt;
     TReadSnapshot snapshot(*this, !underWriteLock);
     if (underWriteLock ? !transaction : !snapshot.IsOpen()) {
         return true;
@@ -194,7 +194,7 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
             object->WriteXml(xml, true, false);
         }
     }
-    if (ReplySent() || (transaction && !CommitTransaction(*transaction, true))) {
+    if (ReplySent() || (transaction && !CommitTransaction(*transaction, TOnFailure::ReplyError))) {
         return true;
     }
     // The reply may write the session's refresh flag, which is no part of the snapshot.

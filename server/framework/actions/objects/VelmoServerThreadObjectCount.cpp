@@ -63,7 +63,7 @@ void TVelmoServerThread::CountObjects()
     }
     TSQLiteSelectQuery query(this);
     query.SetSql(std::move(sql));
-    if (!query.Execute(true)) {
+    if (!query.Execute(TOnFailure::ReplyError)) {
         return;
     }
     ReplyLine(std::to_string(query.GetRowCount() > 0 ? query.GetRow(0).GetInt64(0) : 0));

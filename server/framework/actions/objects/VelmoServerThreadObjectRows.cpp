@@ -17,7 +17,7 @@ constexpr std::string_view TemporaryColumnVersion = "TMP";
 
 } // namespace
 
-std::uint32_t TVelmoServerThread::InsertObjectRow(const Datacore::TBasicDataObject& object, bool reportErrors)
+std::uint32_t TVelmoServerThread::InsertObjectRow(const Datacore::TBasicDataObject& object, TOnFailure onFailure)
 {
     const TDBObject* entry = GetObjectsArray().GetObject(object.GetTypeId());
     sqlite3* connection = OpenConnection();
@@ -43,7 +43,7 @@ std::uint32_t TVelmoServerThread::InsertObjectRow(const Datacore::TBasicDataObje
     const std::string sql = columns.empty()
                                 ? "INSERT INTO " + table + " DEFAULT VALUES"
                                 : "INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")";
-    if (!ExecuteSql(sql, params, reportErrors)) {
+    if (!ExecuteSql(sql, params, onFailure)) {
         return 0;
     }
     return static_cast<std::uint32_t>(sqlite3_last_insert_rowid(connection));

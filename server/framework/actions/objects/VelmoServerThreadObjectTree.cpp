@@ -47,7 +47,7 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
     }
     {
         TSqliteStatement statement;
-        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement, false) ||
+        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement, TOnFailure::Quiet) ||
             !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
             return false;
         }
@@ -113,7 +113,7 @@ bool TVelmoServerThread::RepairSubObject(TBasicDataObject& owner, const TDBObjec
     }
     return ExecuteSql("UPDATE " + MainTableOf(ownerEntry) + " SET " +
                           GetFieldsArray().GetColumnName(sub.GetLinkColumn()) + " = ?1 WHERE id = ?2",
-                      {std::int64_t{id}, std::int64_t{owner.GetId()}}, false);
+                      {std::int64_t{id}, std::int64_t{owner.GetId()}}, TOnFailure::Quiet);
 }
 
 bool TVelmoServerThread::LoadListMembers(TBasicDataObject& owner, TBasicObjectList& list, bool repair)
@@ -132,7 +132,7 @@ bool TVelmoServerThread::LoadListMembers(TBasicDataObject& owner, TBasicObjectLi
     }
     sql += " ORDER BY id";
     TSqliteStatement statement;
-    if (!PrepareStatement(sql, statement, false) || !BindParams(statement.get(), params)) {
+    if (!PrepareStatement(sql, statement, TOnFailure::Quiet) || !BindParams(statement.get(), params)) {
         return false;
     }
     int result = SQLITE_ROW;
@@ -170,7 +170,7 @@ bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, b
     }
     {
         TSqliteStatement statement;
-        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement, false) ||
+        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement, TOnFailure::Quiet) ||
             !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
             return false;
         }

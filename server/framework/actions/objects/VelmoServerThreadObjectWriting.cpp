@@ -132,7 +132,7 @@ std::uint32_t TVelmoServerThread::SaveObjectRecords(TBasicDataObject& object, in
         sql += "\r\n,?" + std::to_string(params.size());
     }
     sql += "\r\n);";
-    if (!ExecuteSql(sql, params, true)) {
+    if (!ExecuteSql(sql, params, TOnFailure::ReplyError)) {
         return 0;
     }
     object.SetId(static_cast<std::uint32_t>(sqlite3_last_insert_rowid(OpenConnection())));
@@ -205,7 +205,7 @@ bool TVelmoServerThread::UpdateObjectRecord(TBasicDataObject& object, int& error
         params.emplace_back(std::int64_t{object.GetId()});
         if (!ExecuteSql("UPDATE " + GetTablesArray().GetTableName(entry->MainTable) + " SET \r\n" +
                             assignments + "\r\nWHERE id = ?" + std::to_string(params.size()) + ";",
-                        params, true)) {
+                        params, TOnFailure::ReplyError)) {
             return false;
         }
     }

@@ -125,7 +125,7 @@ bool TVelmoServerThread::InsertRequestObject(TBasicDataObject& object, int& erro
     if (entry.DirItemsTable != 0 && Fields().HasField(RequestFields::SaveToDictionary) &&
         !ExecuteSql("INSERT INTO " + GetTablesArray().GetTableName(entry.DirItemsTable) +
                         " VALUES (NULL, ?1)",
-                    {std::int64_t{id}}, true)) {
+                    {std::int64_t{id}}, TOnFailure::ReplyError)) {
         errorCode = ERROR_DBQUERY_FAILED;
         return false;
     }
@@ -181,7 +181,7 @@ std::unique_ptr<TBasicDataObject> TVelmoServerThread::RequestObjectFromXml(std::
 
 bool TVelmoServerThread::WriteInTransaction(const std::function<bool(int& errorCode)>& write)
 {
-    std::optional<TTransaction> transaction = BeginTransaction(true);
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return false;
     }
@@ -190,7 +190,7 @@ bool TVelmoServerThread::WriteInTransaction(const std::function<bool(int& errorC
         ReplyUnlessReplied(errorCode);
         return false;
     }
-    return CommitTransaction(*transaction, true);
+    return CommitTransaction(*transaction, TOnFailure::ReplyError);
 }
 
 void TVelmoServerThread::InsertObject()

@@ -144,7 +144,7 @@ void TVelmoServerThread::SelectQuery()
         return;
     }
     TSqliteStatement statement;
-    if (!PrepareStatement(sql, statement, true)) {
+    if (!PrepareStatement(sql, statement, TOnFailure::ReplyError)) {
         return;
     }
     // The query's parameters are values: bound, never part of the text.

@@ -77,7 +77,7 @@ TEST_F(BulkImportTest, ABadCsvTextChangesNothing)
         try {
             ImportCsv(c.text);
             ADD_FAILURE() << "accepted";
-        } catch (const EDatabaseError& error) {
+        } catch (const EServerDatabaseError& error) {
             EXPECT_EQ(error.what(), Velmocommons::GTL_LngStr("DBSERVER", c.key));
             EXPECT_FALSE(std::string(error.what()).empty());
         }

@@ -51,7 +51,7 @@ TEST_F(ConnectionPoolTest, ACleanConnectionServesTheNextRequest)
     {
         TPooledRequest request(DatabasePath(), FPool);
         first = request.OpenConnection();
-        ASSERT_TRUE(request.ExecuteSql("INSERT INTO t (value) VALUES ('a')", true));
+        ASSERT_TRUE(request.ExecuteSql("INSERT INTO t (value) VALUES ('a')", TOnFailure::ReplyError));
     }
     EXPECT_EQ(FPool.IdleCount(), 1u);
     TPooledRequest next(DatabasePath(), FPool);
@@ -65,8 +65,8 @@ TEST_F(ConnectionPoolTest, WorkLeftOpenIsRolledBackBeforeTheConnectionIsReused)
     {
         TPooledRequest request(DatabasePath(), FPool);
         // A handler that began work by hand and never finished it.
-        ASSERT_TRUE(request.ExecuteSql("BEGIN IMMEDIATE TRANSACTION", true));
-        ASSERT_TRUE(request.ExecuteSql("INSERT INTO t (value) VALUES ('lost')", true));
+        ASSERT_TRUE(request.ExecuteSql("BEGIN IMMEDIATE TRANSACTION", TOnFailure::ReplyError));
+        ASSERT_TRUE(request.ExecuteSql("INSERT INTO t (value) VALUES ('lost')", TOnFailure::ReplyError));
     }
     EXPECT_EQ(Rows(), "0");
     EXPECT_EQ(FPool.IdleCount(), 1u);
@@ -79,7 +79,7 @@ TEST_F(ConnectionPoolTest, AConnectionWhoseStatementFailedIsClosed)
 {
     {
         TPooledRequest request(DatabasePath(), FPool);
-        EXPECT_FALSE(request.ExecuteSql("INSERT INTO missing VALUES (1)", true));
+        EXPECT_FALSE(request.ExecuteSql("INSERT INTO missing VALUES (1)", TOnFailure::ReplyError));
         EXPECT_EQ(request.Replies, std::vector<int>{5});
     }
     EXPECT_EQ(FPool.IdleCount(), 0u);

@@ -101,7 +101,7 @@ protected:
                              std::string_view to) override
     {
         if (FailBusinessUpgrade) {
-            throw EDatabaseError::FromSqlite("business step failed");
+            throw EServerDatabaseError::FromSqlite("business step failed");
         }
         const int last = StepIndex(to.empty() ? std::string_view(FNewest) : to);
         for (int i = StepIndex(from) + 1; i <= last; ++i) {
@@ -341,7 +341,7 @@ TEST_F(DatabaseLifecycleTest, AFailedUpgradeUndoesTheCoreSchemaToo)
 {
     TTestServer failing(DatabasePath());
     failing.FailBusinessUpgrade = true;
-    EXPECT_THROW(failing.InitializeDatabase(), EDatabaseError);
+    EXPECT_THROW(failing.InitializeDatabase(), EServerDatabaseError);
     EXPECT_EQ(failing.Lines.back(),
               "error Unable to update database structure | Database error business step failed");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tb_users'"), "0");
@@ -357,7 +357,7 @@ TEST_F(DatabaseLifecycleTest, CreatingTheVersionRecordTwiceFails)
     TTestServer server(DatabasePath());
     const std::unique_ptr<TSqliteConnection> connection = server.OpenConnection();
     server.CreateDatabaseTable(*connection, true);
-    EXPECT_THROW(server.CreateDatabaseTable(*connection, true), EDatabaseError);
+    EXPECT_THROW(server.CreateDatabaseTable(*connection, true), EServerDatabaseError);
     EXPECT_FALSE(connection->InTransaction());
     EXPECT_THROW(server.ExecuteScript(*connection, "NO_SUCH_SCRIPT"), Velmocommons::Exception);
 }

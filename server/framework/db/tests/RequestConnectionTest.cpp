@@ -67,15 +67,15 @@ TEST_F(RequestConnectionTest, FailedStatementsReplyError5OnlyWhenReported)
     struct TCase
     {
         const char* name;
-        bool (*run)(TRequestConnection&, const std::string&, bool);
+        bool (*run)(TRequestConnection&, const std::string&, TOnFailure);
     };
     const TCase cases[] = {
         {"ExecuteSql", [](TRequestConnection& r, const std::string& sql,
-                          bool report) { return r.ExecuteSql(sql, report); }},
+                          TOnFailure report) { return r.ExecuteSql(sql, report); }},
         {"ExecuteSql with parameters", [](TRequestConnection& r, const std::string& sql,
-                                          bool report) { return r.ExecuteSql(sql, TSqlParams{}, report); }},
+                                          TOnFailure report) { return r.ExecuteSql(sql, TSqlParams{}, report); }},
         {"PrepareStatement",
-         [](TRequestConnection& r, const std::string& sql, bool report) {
+         [](TRequestConnection& r, const std::string& sql, TOnFailure report) {
              TSqliteStatement statement;
              return r.PrepareStatement(sql, statement, report);
          }},
@@ -84,11 +84,11 @@ TEST_F(RequestConnectionTest, FailedStatementsReplyError5OnlyWhenReported)
         SCOPED_TRACE(c.name);
         TRecordingRequest request;
         request.SetDatabasePath(DatabasePath());
-        EXPECT_FALSE(c.run(request, "SELECT * FROM nowhere", false));
+        EXPECT_FALSE(c.run(request, "SELECT * FROM nowhere", TOnFailure::Quiet));
         EXPECT_TRUE(request.Replies.empty());
         EXPECT_EQ(request.GetLastQuery(), "");
 
-        EXPECT_FALSE(c.run(request, "SELECT * FROM nowhere", true));
+        EXPECT_FALSE(c.run(request, "SELECT * FROM nowhere", TOnFailure::ReplyError));
         EXPECT_EQ(request.Replies, std::vector<int>{5});
         EXPECT_EQ(request.GetLastQuery(), "SELECT * FROM nowhere");
         EXPECT_EQ(request.GetLastSqlError(), "no such table: nowhere");
@@ -101,10 +101,10 @@ TEST_F(RequestConnectionTest, FailedStatementsReplyError5OnlyWhenReported)
 
 TEST_F(RequestConnectionTest, AStepThatFailsIsReportedWithItsStatement)
 {
-    ASSERT_TRUE(FRequest.ExecuteSql("CREATE TABLE u (id INTEGER PRIMARY KEY)", true));
+    ASSERT_TRUE(FRequest.ExecuteSql("CREATE TABLE u (id INTEGER PRIMARY KEY)", TOnFailure::ReplyError));
     const std::string insert = "INSERT INTO u (id) VALUES (?)";
-    ASSERT_TRUE(FRequest.ExecuteSql(insert, {std::int64_t{1}}, true));
-    EXPECT_FALSE(FRequest.ExecuteSql(insert, {std::int64_t{1}}, true));
+    ASSERT_TRUE(FRequest.ExecuteSql(insert, {std::int64_t{1}}, TOnFailure::ReplyError));
+    EXPECT_FALSE(FRequest.ExecuteSql(insert, {std::int64_t{1}}, TOnFailure::ReplyError));
     EXPECT_EQ(FRequest.Replies, std::vector<int>{5});
     EXPECT_EQ(FRequest.GetLastQuery(), insert);
     EXPECT_EQ(FRequest.GetLastSqlError(), "UNIQUE constraint failed: u.id");
@@ -113,20 +113,20 @@ TEST_F(RequestConnectionTest, AStepThatFailsIsReportedWithItsStatement)
 TEST_F(RequestConnectionTest, OutsideValuesAreBoundNotSpliced)
 {
     const std::string hostile = "x'); DELETE FROM t; --";
-    ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES ('kept')", true));
-    ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES (?)", {hostile}, true));
+    ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES ('kept')", TOnFailure::ReplyError));
+    ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES (?)", {hostile}, TOnFailure::ReplyError));
     EXPECT_EQ(Rows(), "2:kept," + hostile);
 }
 
 TEST_F(RequestConnectionTest, AWriteIsCommittedAsOneUnit)
 {
     {
-        std::optional<TTransaction> transaction = FRequest.BeginTransaction(true);
+        std::optional<TTransaction> transaction = FRequest.BeginTransaction(TOnFailure::ReplyError);
         ASSERT_TRUE(transaction);
-        ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES ('a')", true));
-        ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES (?)", {std::string("b")}, true));
+        ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES ('a')", TOnFailure::ReplyError));
+        ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES (?)", {std::string("b")}, TOnFailure::ReplyError));
         EXPECT_EQ(Rows(), "0:");
-        EXPECT_TRUE(FRequest.CommitTransaction(*transaction, true));
+        EXPECT_TRUE(FRequest.CommitTransaction(*transaction, TOnFailure::ReplyError));
     }
     EXPECT_EQ(Rows(), "2:a,b");
     EXPECT_TRUE(FRequest.Replies.empty());
@@ -134,11 +134,11 @@ TEST_F(RequestConnectionTest, AWriteIsCommittedAsOneUnit)
 
 TEST_F(RequestConnectionTest, AfterAnErrorReplyNothingIsCommitted)
 {
-    std::optional<TTransaction> transaction = FRequest.BeginTransaction(true);
+    std::optional<TTransaction> transaction = FRequest.BeginTransaction(TOnFailure::ReplyError);
     ASSERT_TRUE(transaction);
-    ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES ('a')", true));
-    EXPECT_FALSE(FRequest.ExecuteSql("INSERT INTO nowhere VALUES (1)", true));
-    EXPECT_FALSE(FRequest.CommitTransaction(*transaction, true));
+    ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES ('a')", TOnFailure::ReplyError));
+    EXPECT_FALSE(FRequest.ExecuteSql("INSERT INTO nowhere VALUES (1)", TOnFailure::ReplyError));
+    EXPECT_FALSE(FRequest.CommitTransaction(*transaction, TOnFailure::ReplyError));
     EXPECT_FALSE(transaction->IsOpen());
     EXPECT_EQ(FRequest.Replies, std::vector<int>{5});
     EXPECT_EQ(Rows(), "0:");
@@ -152,9 +152,9 @@ TEST_F(RequestConnectionTest, AHandlerThatLeavesWithoutCommitLeavesNothingBehind
     {
         TRecordingRequest request;
         request.SetDatabasePath(DatabasePath());
-        std::optional<TTransaction> transaction = request.BeginTransaction(true);
+        std::optional<TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
         ASSERT_TRUE(transaction);
-        ASSERT_TRUE(request.ExecuteSql("INSERT INTO t (value) VALUES ('a')", true));
+        ASSERT_TRUE(request.ExecuteSql("INSERT INTO t (value) VALUES ('a')", TOnFailure::ReplyError));
     }
     EXPECT_EQ(Rows(), "0:");
     {
@@ -162,18 +162,18 @@ TEST_F(RequestConnectionTest, AHandlerThatLeavesWithoutCommitLeavesNothingBehind
         TRecordingRequest request;
         request.SetDatabasePath(DatabasePath());
         ASSERT_TRUE(
-            request.ExecuteSql("BEGIN IMMEDIATE TRANSACTION; INSERT INTO t (value) VALUES ('b')", true));
+            request.ExecuteSql("BEGIN IMMEDIATE TRANSACTION; INSERT INTO t (value) VALUES ('b')", TOnFailure::ReplyError));
     }
     EXPECT_EQ(Rows(), "0:");
 }
 
 TEST_F(RequestConnectionTest, ABeginThatFailsIsError5WithTheStatement)
 {
-    std::optional<TTransaction> outer = FRequest.BeginTransaction(true);
+    std::optional<TTransaction> outer = FRequest.BeginTransaction(TOnFailure::ReplyError);
     ASSERT_TRUE(outer);
-    EXPECT_FALSE(FRequest.BeginTransaction(false));
+    EXPECT_FALSE(FRequest.BeginTransaction(TOnFailure::Quiet));
     EXPECT_TRUE(FRequest.Replies.empty());
-    EXPECT_FALSE(FRequest.BeginTransaction(true));
+    EXPECT_FALSE(FRequest.BeginTransaction(TOnFailure::ReplyError));
     EXPECT_EQ(FRequest.Replies, std::vector<int>{5});
     EXPECT_EQ(FRequest.GetLastQuery(), "BEGIN IMMEDIATE TRANSACTION");
     EXPECT_EQ(FRequest.GetLastSqlError(), "cannot start a transaction within a transaction");

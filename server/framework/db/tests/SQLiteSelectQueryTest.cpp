@@ -42,7 +42,7 @@ TEST_F(SQLiteSelectQueryTest, ReadsEveryRowAsTexts)
 {
     TSQLiteSelectQuery query(&FRequest);
     query.SetSql("SELECT id, amount, name, note FROM t ORDER BY id DESC");
-    ASSERT_TRUE(query.Execute(true));
+    ASSERT_TRUE(query.Execute(TOnFailure::ReplyError));
     ASSERT_EQ(query.GetRowCount(), 2);
     ASSERT_EQ(query.GetColumnCount(), 4);
     EXPECT_EQ(query.GetColumnName(2), "name");
@@ -66,7 +66,7 @@ TEST_F(SQLiteSelectQueryTest, GettersNeverFail)
     TSQLiteSelectQuery query(FConnection->Handle());
     query.SetSql("SELECT NULL AS n, '3.0' AS r, '12abc' AS d, '-7' AS m, 4294967301 AS big, '2.5' AS f, "
                  "'abc' AS t, '99999999999999999999' AS huge, 'Id' AS Id");
-    ASSERT_TRUE(query.Execute(false));
+    ASSERT_TRUE(query.Execute(TOnFailure::Quiet));
     const TSQLiteSelectRow& row = query.GetRow(0);
     struct TCase
     {
@@ -106,7 +106,7 @@ TEST_F(SQLiteSelectQueryTest, ASelectWithoutRowsStillKnowsItsColumns)
 {
     TSQLiteSelectQuery query(&FRequest);
     query.SetSql("SELECT id, name FROM t WHERE id > 100");
-    ASSERT_TRUE(query.Execute(true));
+    ASSERT_TRUE(query.Execute(TOnFailure::ReplyError));
     EXPECT_EQ(query.GetRowCount(), 0);
     EXPECT_EQ(query.GetColumnCount(), 2);
     EXPECT_EQ(query.GetColumnName(1), "name");
@@ -131,9 +131,9 @@ TEST_F(SQLiteSelectQueryTest, FailuresOnARequestReplyError5WithTheStatement)
         request.SetDatabasePath(DatabasePath());
         TSQLiteSelectQuery query(&request);
         query.SetSql(c.sql);
-        EXPECT_FALSE(query.Execute(false));
+        EXPECT_FALSE(query.Execute(TOnFailure::Quiet));
         EXPECT_TRUE(request.Replies.empty());
-        EXPECT_FALSE(query.Execute(true));
+        EXPECT_FALSE(query.Execute(TOnFailure::ReplyError));
         EXPECT_EQ(request.Replies, std::vector<int>{5});
         EXPECT_EQ(request.GetLastQuery(), c.sql);
         EXPECT_EQ(request.GetLastSqlError(), c.message);
@@ -141,7 +141,7 @@ TEST_F(SQLiteSelectQueryTest, FailuresOnARequestReplyError5WithTheStatement)
 
         TSQLiteSelectQuery bare(FConnection->Handle());
         bare.SetSql(c.sql);
-        EXPECT_FALSE(bare.Execute(true));
+        EXPECT_FALSE(bare.Execute(TOnFailure::ReplyError));
         EXPECT_EQ(bare.GetLastResult(), SQLITE_ERROR);
     }
 }
@@ -151,13 +151,13 @@ TEST_F(SQLiteSelectQueryTest, StepReadsRowByRowAndStopsAtTheEnd)
     TSQLiteSelectQuery query(&FRequest);
     query.SetReadAll(false);
     query.SetSql("SELECT id FROM t ORDER BY id");
-    ASSERT_TRUE(query.Execute(true));
+    ASSERT_TRUE(query.Execute(TOnFailure::ReplyError));
     EXPECT_EQ(query.GetRowCount(), 0);
-    EXPECT_TRUE(query.Step(true));
+    EXPECT_TRUE(query.Step(TOnFailure::ReplyError));
     const TSQLiteSelectRow& first = query.GetRow(0);
-    EXPECT_TRUE(query.Step(true));
-    EXPECT_FALSE(query.Step(true));
-    EXPECT_FALSE(query.Step(true));
+    EXPECT_TRUE(query.Step(TOnFailure::ReplyError));
+    EXPECT_FALSE(query.Step(TOnFailure::ReplyError));
+    EXPECT_FALSE(query.Step(TOnFailure::ReplyError));
     EXPECT_EQ(query.GetRowCount(), 2);
     EXPECT_EQ(first.GetInt(0), -7);
     EXPECT_EQ(query.GetRow(1).GetInt(0), 1);
@@ -165,12 +165,12 @@ TEST_F(SQLiteSelectQueryTest, StepReadsRowByRowAndStopsAtTheEnd)
 
     // A second Execute starts from scratch.
     query.SetReadAll(true);
-    ASSERT_TRUE(query.Execute(true));
+    ASSERT_TRUE(query.Execute(TOnFailure::ReplyError));
     EXPECT_EQ(query.GetRowCount(), 2);
     query.Reset();
     EXPECT_EQ(query.GetRowCount(), 0);
     EXPECT_EQ(query.GetColumnCount(), 0);
-    EXPECT_FALSE(query.Step(false));
+    EXPECT_FALSE(query.Step(TOnFailure::Quiet));
 }
 
 TEST_F(SQLiteSelectQueryTest, ParametersCarryOutsideValues)
@@ -178,7 +178,7 @@ TEST_F(SQLiteSelectQueryTest, ParametersCarryOutsideValues)
     TSQLiteSelectQuery query(&FRequest);
     query.SetSql("SELECT id FROM t WHERE name = ? OR name = ?");
     query.SetParams({std::string("Łódź"), std::string("x' OR '1'='1")});
-    ASSERT_TRUE(query.Execute(true));
+    ASSERT_TRUE(query.Execute(TOnFailure::ReplyError));
     ASSERT_EQ(query.GetRowCount(), 1);
     EXPECT_EQ(query.GetRow(0).GetInt(0), 1);
 }

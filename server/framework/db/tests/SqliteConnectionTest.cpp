@@ -51,26 +51,26 @@ TEST_F(SqliteConnectionTest, AsFoundLeavesTheJournalModeOfTheFile)
 
 TEST_F(SqliteConnectionTest, FailuresRaiseWithSqlitesMessage)
 {
-    EXPECT_THROW(TSqliteConnection((FFolder / "missing" / "kv.dat").string()), EDatabaseError);
+    EXPECT_THROW(TSqliteConnection((FFolder / "missing" / "kv.dat").string()), EServerDatabaseError);
 
     TSqliteConnection connection(DatabasePath());
     try {
         connection.Execute("SELECT * FROM nowhere");
         FAIL() << "no exception";
-    } catch (const EDatabaseError& error) {
+    } catch (const EServerDatabaseError& error) {
         EXPECT_STREQ(error.what(), "Database error no such table: nowhere");
         EXPECT_EQ(error.SqliteMessage(), "no such table: nowhere");
     }
     std::string message;
     EXPECT_FALSE(connection.TryExecute("CREATE TABLE", message));
     EXPECT_EQ(message, "incomplete input");
-    EXPECT_THROW(connection.Prepare("SELEC 1"), EDatabaseError);
+    EXPECT_THROW(connection.Prepare("SELEC 1"), EServerDatabaseError);
 }
 
 TEST_F(SqliteConnectionTest, AFileThatIsNoDatabaseIsRefusedWhenSwitchedToTheLog)
 {
     WriteFile(DatabasePath(), std::string(4096, 'x'));
-    EXPECT_THROW(TSqliteConnection{DatabasePath()}, EDatabaseError);
+    EXPECT_THROW(TSqliteConnection{DatabasePath()}, EServerDatabaseError);
     EXPECT_EQ(ReadFile(DatabasePath()), std::string(4096, 'x'));
 }
 
@@ -136,7 +136,7 @@ TEST_F(SqliteConnectionTest, ExplicitRollbackAndMovedTransactions)
     first.Rollback();
     EXPECT_FALSE(first.IsOpen());
     EXPECT_FALSE(connection.InTransaction());
-    EXPECT_THROW(first.Commit(), EDatabaseError);
+    EXPECT_THROW(first.Commit(), EServerDatabaseError);
 
     TTransaction moved(TTransaction{connection});
     connection.Execute("INSERT INTO t (value) VALUES ('y')");
@@ -149,7 +149,7 @@ TEST_F(SqliteConnectionTest, ASecondBeginOnTheSameConnectionFails)
     CreateTable();
     TSqliteConnection connection(DatabasePath());
     TTransaction outer(connection);
-    EXPECT_THROW(TTransaction{connection}, EDatabaseError);
+    EXPECT_THROW(TTransaction{connection}, EServerDatabaseError);
     EXPECT_TRUE(connection.InTransaction());
 }
 
