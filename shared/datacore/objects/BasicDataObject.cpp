@@ -155,30 +155,34 @@ void TBasicDataObject::RemoveSubObject(TBasicDataObject* object)
 void TBasicDataObject::SetSaveColumns(const TSmartColsRange& range)
 {
     m_saveColumns = range;
-    for (int i = 0; i < GetSubObjectCount(); ++i)
-        if (!GetSubObject(i)->IsReferential())
-            GetSubObject(i)->SetSaveColumns(range);
+    ForEachColumnRangeChild(true, [&range](TBasicDataObject& child) { child.SetSaveColumns(range); });
 }
 
 void TBasicDataObject::SetSkipSaveColumns(const TSmartColsRange& range)
 {
     m_skipSaveColumns = range;
-    for (int i = 0; i < GetSubObjectCount(); ++i)
-        GetSubObject(i)->SetSkipSaveColumns(range);
+    ForEachColumnRangeChild(false, [&range](TBasicDataObject& child) { child.SetSkipSaveColumns(range); });
 }
 
 void TBasicDataObject::SetRetrieveColumns(const TSmartColsRange& range)
 {
     m_retrieveColumns = range;
-    for (int i = 0; i < GetSubObjectCount(); ++i)
-        GetSubObject(i)->SetRetrieveColumns(range);
+    ForEachColumnRangeChild(false, [&range](TBasicDataObject& child) { child.SetRetrieveColumns(range); });
 }
 
 void TBasicDataObject::SetSkipRetrieveColumns(const TSmartColsRange& range)
 {
     m_skipRetrieveColumns = range;
+    ForEachColumnRangeChild(false,
+                            [&range](TBasicDataObject& child) { child.SetSkipRetrieveColumns(range); });
+}
+
+void TBasicDataObject::ForEachColumnRangeChild(bool ownedOnly,
+                                               const std::function<void(TBasicDataObject&)>& visit)
+{
     for (int i = 0; i < GetSubObjectCount(); ++i)
-        GetSubObject(i)->SetSkipRetrieveColumns(range);
+        if (!ownedOnly || !GetSubObject(i)->IsReferential())
+            visit(*GetSubObject(i));
 }
 
 TSmartColsRange TBasicDataObject::GetSaveColumns() const

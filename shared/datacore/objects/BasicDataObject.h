@@ -1,14 +1,15 @@
 #pragma once
 
-#include "datacore/wire/BinaryStream.h"
 #include "datacore/catalogue/ColumnSets.h"
-#include "datacore/requests/DataObjectRequests.h"
 #include "datacore/objects/ObjectComparison.h"
-#include "datacore/properties/ObjectProperty.h"
 #include "datacore/objects/TypedContainers.h"
+#include "datacore/properties/ObjectProperty.h"
+#include "datacore/requests/DataObjectRequests.h"
+#include "datacore/wire/BinaryStream.h"
 #include "foundation/files/XmlUtils.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,11 +116,12 @@ public:
     }
     virtual bool HasSubObjects() const { return GetSubObjectCount() != 0; }
 
-    // Sets the range here and on the sub-objects (saving: only on those that are not referential).
-    virtual void SetSaveColumns(const TSmartColsRange& range);
-    virtual void SetSkipSaveColumns(const TSmartColsRange& range);
-    virtual void SetRetrieveColumns(const TSmartColsRange& range);
-    virtual void SetSkipRetrieveColumns(const TSmartColsRange& range);
+    // Sets the range here and on the children that ForEachColumnRangeChild visits (the save range
+    // only on those that are not referential).
+    void SetSaveColumns(const TSmartColsRange& range);
+    void SetSkipSaveColumns(const TSmartColsRange& range);
+    void SetRetrieveColumns(const TSmartColsRange& range);
+    void SetSkipRetrieveColumns(const TSmartColsRange& range);
     // The save range united with those of the sub-objects that are not lists.
     virtual TSmartColsRange GetSaveColumns() const;
     // The columns that pass the ranges, each object type once, from its first place in the tree.
@@ -219,6 +221,10 @@ public:
     virtual void UpdateFromXml(Velmocommons::XmlElement record, bool skipSubRecordsWhenNew, bool inPlace);
 
 protected:
+    // The objects that take this object's column ranges: its sub-objects (ownedOnly: only those
+    // that are not referential); a list's items instead.
+    virtual void ForEachColumnRangeChild(bool ownedOnly, const std::function<void(TBasicDataObject&)>& visit);
+
     CommonContainer<TObjectProperty> m_properties;
     CommonContainer<TBasicDataObject> m_subObjects;
     TBasicDataObject* m_owner;

@@ -54,32 +54,10 @@ void TBasicObjectList::GetFields(TDBFields&) const {}
 
 void TBasicObjectList::SetFields(const TDBFields&) {}
 
-void TBasicObjectList::SetSaveColumns(const TSmartColsRange& range)
+void TBasicObjectList::ForEachColumnRangeChild(bool, const std::function<void(TBasicDataObject&)>& visit)
 {
-    m_saveColumns = range;
     for (int i = 0; i < GetItemCount(); ++i)
-        Item(i)->SetSaveColumns(range);
-}
-
-void TBasicObjectList::SetSkipSaveColumns(const TSmartColsRange& range)
-{
-    m_skipSaveColumns = range;
-    for (int i = 0; i < GetItemCount(); ++i)
-        Item(i)->SetSkipSaveColumns(range);
-}
-
-void TBasicObjectList::SetRetrieveColumns(const TSmartColsRange& range)
-{
-    m_retrieveColumns = range;
-    for (int i = 0; i < GetItemCount(); ++i)
-        Item(i)->SetRetrieveColumns(range);
-}
-
-void TBasicObjectList::SetSkipRetrieveColumns(const TSmartColsRange& range)
-{
-    m_skipRetrieveColumns = range;
-    for (int i = 0; i < GetItemCount(); ++i)
-        Item(i)->SetSkipRetrieveColumns(range);
+        visit(*Item(i));
 }
 
 std::unique_ptr<TBasicDataObject> TBasicObjectList::NewItemOfType(unsigned typeId) const

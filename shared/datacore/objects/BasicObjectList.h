@@ -35,10 +35,6 @@ public:
     void SetFields(const TDBFields& fields) override;
 
     // The list's own range, then the same range on every item.
-    void SetSaveColumns(const TSmartColsRange& range) override;
-    void SetSkipSaveColumns(const TSmartColsRange& range) override;
-    void SetRetrieveColumns(const TSmartColsRange& range) override;
-    void SetSkipRetrieveColumns(const TSmartColsRange& range) override;
 
     // Copies between lists of one type id (false otherwise, nothing changed). The new items come
     // from the factory, each of its source item's type; creating stops at the first failure.
@@ -157,6 +153,9 @@ public:
     virtual void UnselectAll();
 
 protected:
+    void ForEachColumnRangeChild(bool ownedOnly,
+                                 const std::function<void(TBasicDataObject&)>& visit) override;
+
     std::uint32_t m_parentTypeColumn;
     CommonContainer<TBasicDataObject> m_items;
     std::unique_ptr<TSelectQuery> m_query;
