@@ -3,6 +3,7 @@
 // A real server on 127.0.0.1 whose request object runs the framework's own login, session checks,
 // logout and rights, with a clock the test sets, and users stored in the database.
 
+#include "testsupport/CoreObjectFactory.h"
 #include "testsupport/ServerTestSupport.h"
 
 #include "datacore/objects/BasicDataObject.h"
@@ -24,28 +25,8 @@
 
 namespace ServerTest {
 
-// The framework's own object types and the user (type 1), which the business model would extend.
-class TCoreObjectFactory : public Datacore::TDataObjectFactory
-{
-public:
-    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
-    {
-        return typeId == Datacore::TSystemUserBase::TypeId
-                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
-                   : nullptr;
-    }
-    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
-    {
-        return required.empty() || available.empty() || required == available;
-    }
-    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
-};
-
-inline void RegisterCoreObjectFactory()
-{
-    static TCoreObjectFactory factory;
-    Datacore::RegisterDataObjectFactory(factory);
-}
+using TestSupport::RegisterCoreObjectFactory;
+using TestSupport::TCoreObjectFactory;
 
 class TManualClock : public TServerClock
 {
