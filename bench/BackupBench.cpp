@@ -4,9 +4,8 @@
 // over the online backup's, when that ran first for the same size), archive_MiB, and peak_heap_MiB:
 // the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
 // level before the operation, sampled every millisecond by a watcher thread during one run.
-#include "datacore/DataObjectFactory.h"
-#include "datacore/SystemDataObjects.h"
 #include "server/host/KvServer.h"
+#include "testsupport/CoreObjectFactory.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -31,22 +30,6 @@ constexpr double MiB = 1024.0 * 1024.0;
 
 std::map<std::int64_t, double> g_onlineSeconds;
 
-class TCoreObjectFactory : public Datacore::TDataObjectFactory
-{
-public:
-    std::unique_ptr<Datacore::TBasicDataObject> CreateObject(unsigned typeId, bool referential) override
-    {
-        return typeId == Datacore::TSystemUserBase::TypeId
-                   ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)
-                   : nullptr;
-    }
-    bool IsDataVersionAtLeast(std::string_view required, std::string_view available) override
-    {
-        return required.empty() || available.empty() || required == available;
-    }
-    bool IsKnownDataVersion(std::string_view version) override { return version.empty(); }
-};
-
 void Check(int result, sqlite3* connection)
 {
     if (result != SQLITE_OK && result != SQLITE_DONE) {
@@ -65,8 +48,7 @@ struct TBenchDatabase
         : Folder(std::filesystem::temp_directory_path() /
                  ("kv-backup-bench-" + std::to_string(::getpid()) + "-" + std::to_string(rows)))
     {
-        static TCoreObjectFactory factory;
-        Datacore::RegisterDataObjectFactory(factory);
+        TestSupport::RegisterCoreObjectFactory();
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
         std::ofstream(Folder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\n";

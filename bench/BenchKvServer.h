@@ -2,9 +2,9 @@
 
 // kvserver's core server on a fresh data folder for the server benchmarks, with the one data object
 // type a login needs: the user, whose record gives a session its rights.
-#include "datacore/DataObjectFactory.h"
-#include "datacore/SystemDataObjects.h"
-#include "server/framework/VelmoServer.h"
+#include "datacore/objects/DataObjectFactory.h"
+#include "datacore/objects/SystemDataObjects.h"
+#include "server/framework/dispatch/VelmoServer.h"
 #include "server/host/KvServer.h"
 
 #include <unistd.h>

@@ -1,6 +1,6 @@
-#include "datacore/BasicDataObject.h"
-#include "datacore/DataObjectOfType.h"
-#include "datacore/TypedProperties.h"
+#include "datacore/objects/BasicDataObject.h"
+#include "datacore/objects/DataObjectOfType.h"
+#include "datacore/properties/TypedProperties.h"
 
 #include <benchmark/benchmark.h>
 

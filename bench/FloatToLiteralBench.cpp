@@ -1,5 +1,5 @@
-#include "foundation/FloatToLiteral.h"
-#include "foundation/GuiTransl.h"
+#include "foundation/numbers/FloatToLiteral.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/InvoiceArithmetic.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
 
 #include <benchmark/benchmark.h>
 

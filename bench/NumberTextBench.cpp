@@ -1,5 +1,5 @@
-#include "foundation/DbValueUtils.h"
-#include "foundation/NumUtils.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/numbers/NumUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "datacore/SelectResult.h"
+#include "datacore/requests/SelectResult.h"
 
 #include <benchmark/benchmark.h>
 

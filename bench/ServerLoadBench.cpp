@@ -3,12 +3,12 @@
 // the whole road of a logged-in request (session file, session check and touch, rights from the
 // user's record, the object's tree and its XML) against the bare cpp-httplib handler of the same
 // listener settings. Counters: req_per_s, p99_ms and, for the server, ratio_to_bare.
-#include "ServerBenchSupport.h"
+#include "testsupport/ServerBenchSupport.h"
 
-#include "BenchKvServer.h"
-#include "datacore/BasicDataObject.h"
-#include "foundation/MyApplication.h"
-#include "server/framework/PasswordHash.h"
+#include "testsupport/BenchKvServer.h"
+#include "datacore/objects/BasicDataObject.h"
+#include "foundation/application/MyApplication.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
 
 #include <sqlite3.h>

@@ -7,13 +7,13 @@
 // BM_ServerWrongPassword: the time of one wrong-password answer, one client, for a login that exists
 // and for one that does not (which must take as long); the server's clock jumps past the back-off
 // of the failed logins before each, so that every password is checked.
-#include "ServerBenchSupport.h"
+#include "testsupport/ServerBenchSupport.h"
 
-#include "BenchKvServer.h"
-#include "datacore/BasicDataObject.h"
-#include "foundation/MyApplication.h"
-#include "server/framework/PasswordHash.h"
-#include "server/framework/ServerClock.h"
+#include "testsupport/BenchKvServer.h"
+#include "datacore/objects/BasicDataObject.h"
+#include "foundation/application/MyApplication.h"
+#include "server/framework/sessions/PasswordHash.h"
+#include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
 
 #include <sqlite3.h>

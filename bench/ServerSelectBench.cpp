@@ -6,10 +6,10 @@
 // of the same size runs first), reply_MB and peak_MB, the process's resident memory above its start
 // while one request runs.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "BenchKvServer.h"
-#include "datacore/BasicDataObject.h"
-#include "foundation/MyApplication.h"
-#include "server/framework/PasswordHash.h"
+#include "testsupport/BenchKvServer.h"
+#include "datacore/objects/BasicDataObject.h"
+#include "foundation/application/MyApplication.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "foundation/StrConv.h"
+#include "foundation/text/StrConv.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/GuiTransl.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <benchmark/benchmark.h>
 

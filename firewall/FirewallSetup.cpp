@@ -1,8 +1,8 @@
 #include "firewall/FirewallSetup.h"
 
-#include "foundation/DBSafeIniFiles.h"
-#include "foundation/Exceptions.h"
-#include "foundation/MyApplication.h"
+#include "foundation/settings/DBSafeIniFiles.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/application/MyApplication.h"
 
 #include <cerrno>
 #include <charconv>

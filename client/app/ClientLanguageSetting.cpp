@@ -1,6 +1,6 @@
 #include "app/ClientLanguageSetting.h"
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 namespace Velmocommons {
 

@@ -2,9 +2,9 @@
 
 #include "app/ClientLanguageSetting.h"
 #include "app/KV220ORV26.h"
-#include "foundation/Exceptions.h"
-#include "foundation/GuiTransl.h"
-#include "foundation/Languages.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/translation/Languages.h"
 #include "gui/InterfaceLanguage.h"
 #include "gui/LangWnd.h"
 #include "gui/MessageBoxes.h"

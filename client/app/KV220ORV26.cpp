@@ -1,6 +1,6 @@
 #include "app/KV220ORV26.h"
 
-#include "foundation/MyApplication.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/QtText.h"
 
 #include <QFontMetrics>

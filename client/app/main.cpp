@@ -1,7 +1,7 @@
 // kvclient: the desktop client of the sales, invoicing and warehouse system.
 #include "app/ClientStartup.h"
 #include "app/QuitOnSignal.h"
-#include "foundation/MyApplication.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/Calcs.h"
 
 #include <QApplication>

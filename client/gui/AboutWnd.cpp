@@ -1,7 +1,7 @@
 #include "gui/AboutWnd.h"
 
-#include "foundation/GuiTransl.h"
-#include "foundation/MyApplication.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/ExternalLinks.h"
 #include "gui/GuardedHandler.h"
 #include "gui/LicenceWnd.h"

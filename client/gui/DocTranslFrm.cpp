@@ -1,7 +1,7 @@
 #include "gui/DocTranslFrm.h"
 
-#include "foundation/DocumentLanguages.h"
-#include "foundation/GuiTransl.h"
+#include "foundation/translation/DocumentLanguages.h"
+#include "foundation/translation/GuiTransl.h"
 #include "gui/DocLanguageFrame.h"
 #include "gui/DocTranslModel.h"
 #include "gui/GuardedHandler.h"

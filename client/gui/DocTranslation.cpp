@@ -1,7 +1,7 @@
 #include "gui/DocTranslation.h"
 
-#include "foundation/GuiTransl.h"
-#include "foundation/ShellText.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/translation/ShellText.h"
 
 namespace Velmocommons {
 

@@ -1,6 +1,6 @@
 #include "gui/HTMLTipWnd.h"
 
-#include "foundation/MyApplication.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/ExternalLinks.h"
 #include "gui/GuardedHandler.h"
 #include "gui/QtText.h"

@@ -1,7 +1,7 @@
 #include "gui/InterfaceLanguage.h"
 
-#include "foundation/GuiTransl.h"
-#include "foundation/Languages.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/translation/Languages.h"
 #include "gui/WindowTexts.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "gui/LangWnd.h"
 
-#include "foundation/Languages.h"
+#include "foundation/translation/Languages.h"
 #include "gui/GUILanguageFrame.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Languages.h"
+#include "foundation/translation/Languages.h"
 
 #include <QFrame>
 #include <QMetaType>

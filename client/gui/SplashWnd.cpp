@@ -1,7 +1,7 @@
 #include "gui/SplashWnd.h"
 
-#include "foundation/GuiTransl.h"
-#include "foundation/MyApplication.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/QtText.h"
 
 #include <QCoreApplication>

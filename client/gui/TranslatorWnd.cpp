@@ -1,7 +1,7 @@
 #include "gui/TranslatorWnd.h"
 
-#include "foundation/GuiTransl.h"
-#include "foundation/Languages.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/translation/Languages.h"
 #include "gui/DocTranslFrm.h"
 #include "gui/MessageBoxes.h"
 #include "gui/QtText.h"

@@ -1,6 +1,6 @@
 #include "client/settings/InvoiceLayoutIni.h"
 
-#include "foundation/AppSettingsBase.h"
+#include "foundation/settings/AppSettingsBase.h"
 
 #include <string>
 

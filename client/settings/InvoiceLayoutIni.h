@@ -2,7 +2,7 @@
 
 #include "client/render/templates/DocumentTemplate.h"
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 namespace Clientsettings {
 

@@ -5,7 +5,7 @@
 #include "client/settings/fiscal/FiscalDevice.h"
 #include "client/settings/layouts/DefaultTexts.h"
 
-#include "foundation/VatRateTexts.h"
+#include "foundation/numbers/VatRateTexts.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 #include "client/settings/messages/MessageTemplates.h"
 #include "client/settings/numbering/SeqNoTemplates.h"
 
-#include "foundation/AppSettingsBase.h"
-#include "foundation/DateTimeCore.h"
+#include "foundation/settings/AppSettingsBase.h"
+#include "foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "client/settings/MySettings.h"
 #include "client/settings/lists/DocumentLanguageCode.h"
 
-#include "foundation/Exceptions.h"
-#include "foundation/VatRateTexts.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/numbers/VatRateTexts.h"
 
 namespace Clientsettings {
 

@@ -1,6 +1,6 @@
 #include "client/settings/VatNumberCountry.h"
 
-#include "foundation/TaxIdentifiers.h"
+#include "foundation/taxids/TaxIdentifiers.h"
 
 #include <array>
 #include <utility>

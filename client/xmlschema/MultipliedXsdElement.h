@@ -9,8 +9,8 @@
 #include "client/xmlschema/XsdElement.h"
 #include "client/xmlschema/XsdStructure.h"
 
-#include "foundation/Exceptions.h"
-#include "foundation/XmlUtils.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/files/XmlUtils.h"
 
 namespace Xsd {
 

@@ -6,8 +6,8 @@
 #include "client/xmlschema/XsdValue.h"
 #include "client/xmlschema/XsdValueFactory.h"
 
-#include "foundation/StrConv.h"
-#include "foundation/XmlUtils.h"
+#include "foundation/text/StrConv.h"
+#include "foundation/files/XmlUtils.h"
 
 #include <algorithm>
 

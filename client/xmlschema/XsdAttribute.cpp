@@ -6,7 +6,7 @@
 #include "client/xmlschema/XsdStructure.h"
 #include "client/xmlschema/XsdValue.h"
 
-#include "foundation/XmlUtils.h"
+#include "foundation/files/XmlUtils.h"
 
 namespace Xsd {
 

@@ -1,7 +1,7 @@
 #include "client/xmlschema/XsdDateTime.h"
 
-#include "foundation/DateTimeCore.h"
-#include "foundation/DateUtils.h"
+#include "foundation/dates/DateTimeCore.h"
+#include "foundation/dates/DateUtils.h"
 
 #include <cctype>
 

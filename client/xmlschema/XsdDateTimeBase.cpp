@@ -2,8 +2,8 @@
 
 #include "client/xmlschema/XsdPattern.h"
 
-#include "foundation/DateTimeCore.h"
-#include "foundation/DateUtils.h"
+#include "foundation/dates/DateTimeCore.h"
+#include "foundation/dates/DateUtils.h"
 
 #include <charconv>
 #include <cmath>

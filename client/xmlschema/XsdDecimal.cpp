@@ -2,9 +2,9 @@
 
 #include "client/xmlschema/XsdWhiteSpace.h"
 
-#include "foundation/DbValueUtils.h"
-#include "foundation/ExactDecimal.h"
-#include "foundation/Exceptions.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/numbers/ExactDecimal.h"
+#include "foundation/application/Exceptions.h"
 
 #include <algorithm>
 #include <cctype>

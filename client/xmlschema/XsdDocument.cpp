@@ -2,8 +2,8 @@
 
 #include "client/xmlschema/XmlLineList.h"
 
-#include "foundation/Exceptions.h"
-#include "foundation/XmlUtils.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/files/XmlUtils.h"
 
 #include <fstream>
 #include <iterator>

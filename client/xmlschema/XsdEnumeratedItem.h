@@ -2,7 +2,7 @@
 
 // One allowed value of a simple type, with the texts the pick lists show beside it.
 
-#include "foundation/Multivar.h"
+#include "foundation/values/Multivar.h"
 
 #include <string>
 

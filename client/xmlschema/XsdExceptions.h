@@ -4,7 +4,7 @@
 // structure had its say (IgnoreValidation, then the matching event). The messages name neither the
 // node nor the text: the events receive those.
 
-#include "foundation/Exceptions.h"
+#include "foundation/application/Exceptions.h"
 
 namespace Xsd {
 

@@ -1,6 +1,6 @@
 #include "client/xmlschema/XsdGYear.h"
 
-#include "foundation/Utf8.h"
+#include "foundation/text/Utf8.h"
 
 namespace Xsd {
 

@@ -1,6 +1,6 @@
 #include "client/xmlschema/XsdSequence.h"
 
-#include "foundation/XmlUtils.h"
+#include "foundation/files/XmlUtils.h"
 
 #include <algorithm>
 

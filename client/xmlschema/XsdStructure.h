@@ -6,7 +6,7 @@
 // suppress the exception (or refuse the change); IgnoreValidation silences every missing-node and
 // invalid-value report but not the before-set events. One thread at a time.
 
-#include "foundation/Multivar.h"
+#include "foundation/values/Multivar.h"
 
 #include <functional>
 #include <memory>

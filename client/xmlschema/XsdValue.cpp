@@ -5,8 +5,8 @@
 #include "client/xmlschema/XsdPattern.h"
 #include "client/xmlschema/XsdStructure.h"
 
-#include "foundation/DbValueUtils.h"
-#include "foundation/Utf8.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/text/Utf8.h"
 
 namespace Xsd {
 

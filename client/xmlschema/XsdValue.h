@@ -10,7 +10,7 @@
 
 #include "client/xmlschema/XsdEnumeratedItem.h"
 
-#include "foundation/Multivar.h"
+#include "foundation/values/Multivar.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "client/xmlschema/XsdValue.h"
 #include "client/xmlschema/XsdValueFactory.h"
 
-#include "foundation/XmlUtils.h"
+#include "foundation/files/XmlUtils.h"
 
 namespace Xsd {
 

@@ -5,7 +5,7 @@
 
 #include "client/xmlschema/XsdElement.h"
 
-#include "foundation/Multivar.h"
+#include "foundation/values/Multivar.h"
 
 namespace Xsd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/framework/SettingsValidation.h"
-#include "server/framework/VelmoServerSettings.h"
+#include "server/framework/http/SettingsValidation.h"
+#include "server/framework/http/VelmoServerSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "server/host/KvServer.h"
 
-#include "server/framework/FieldsArray.h"
-#include "server/framework/ObjectsArray.h"
-#include "server/framework/SettingsFileUpdate.h"
-#include "server/framework/SettingsValidation.h"
-#include "server/framework/TablesArray.h"
-#include "server/framework/VelmoServerConst.h"
+#include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/http/SettingsFileUpdate.h"
+#include "server/framework/http/SettingsValidation.h"
+#include "server/framework/schema/FieldsArray.h"
+#include "server/framework/schema/ObjectsArray.h"
+#include "server/framework/schema/TablesArray.h"
 #include "server/host/GxServerSettings.h"
 
 namespace Velmoserver {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/framework/VelmoServer.h"
-#include "server/framework/VelmoServerThread.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 //   kvserver [--data DIR]
 //
 // DIR holds kvserver.ini, the database kv.dat and Logs/; by default the folder of the executable.
-#include "foundation/MyApplication.h"
+#include "foundation/application/MyApplication.h"
 #include "server/host/KvSrvc.h"
 
 #include <cstring>

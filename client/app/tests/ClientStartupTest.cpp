@@ -2,8 +2,8 @@
 #include "app/ClientLanguageSetting.h"
 #include "app/ClientStartup.h"
 #include "app/KV220ORV26.h"
-#include "foundation/GuiTransl.h"
-#include "foundation/MyApplication.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/LangWnd.h"
 #include "support/GuiTestSupport.h"
 

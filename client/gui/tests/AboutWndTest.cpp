@@ -1,7 +1,7 @@
 // The about, licence and tip windows and the hint pages: texts, the link scheme rule, the tip
 // window's result, the licence window's minimum size.
-#include "foundation/GuiTransl.h"
-#include "foundation/MyApplication.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/AboutWnd.h"
 #include "gui/ExternalLinks.h"
 #include "gui/HTMLTipWnd.h"

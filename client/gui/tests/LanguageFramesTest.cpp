@@ -1,7 +1,7 @@
 // Language frames list their registry and keep each item's record when the shell renames the items;
 // the first-run dialog preselects the settings' language and loads the one chosen.
-#include "foundation/GuiTransl.h"
-#include "foundation/Languages.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/translation/Languages.h"
 #include "gui/DocLanguageFrame.h"
 #include "gui/GUILanguageFrame.h"
 #include "gui/LangWnd.h"

@@ -1,6 +1,6 @@
 // Message boxes answer the button pressed; the form base places windows on the desktop; a failing
 // event handler ends in an error box.
-#include "foundation/MyApplication.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/BaseForm.h"
 #include "gui/CustomMessageWndBase.h"
 #include "gui/GuardedHandler.h"

@@ -1,6 +1,6 @@
 // The splash window's lines, the calculator launcher on programs it started itself, and the
 // folder picker.
-#include "foundation/MyApplication.h"
+#include "foundation/application/MyApplication.h"
 #include "gui/Calcs.h"
 #include "gui/FolderPicker.h"
 #include "gui/SplashWnd.h"

@@ -1,9 +1,9 @@
 // The document translation editor: built-in languages are read-only; a user-defined language is
 // edited, saved in the shell's file form, undone, copied from another language, and the window asks
 // before closing with unsaved changes.
-#include "foundation/DocumentLanguages.h"
-#include "foundation/GuiTransl.h"
-#include "foundation/Languages.h"
+#include "foundation/translation/DocumentLanguages.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/translation/Languages.h"
 #include "gui/DocLanguageFrame.h"
 #include "gui/DocTranslFrm.h"
 #include "gui/DocTranslModel.h"

@@ -1,6 +1,6 @@
 // The window-text pass: a widget tree takes its texts from the active shell and takes them again
 // after the language changes.
-#include "foundation/GuiTransl.h"
+#include "foundation/translation/GuiTransl.h"
 #include "gui/AboutWnd.h"
 #include "gui/BaseForm.h"
 #include "gui/InterfaceLanguage.h"

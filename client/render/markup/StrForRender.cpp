@@ -1,7 +1,7 @@
 #include "client/render/markup/StrForRender.h"
 
-#include "foundation/StrConv.h"
-#include "foundation/Utf8.h"
+#include "foundation/text/StrConv.h"
+#include "foundation/text/Utf8.h"
 
 namespace Docoutput {
 

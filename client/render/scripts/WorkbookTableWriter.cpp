@@ -1,9 +1,9 @@
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/TableScriptForms.h"
 
-#include "foundation/DbValueUtils.h"
-#include "foundation/StrConv.h"
-#include "foundation/Utf8.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/text/StrConv.h"
+#include "foundation/text/Utf8.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "client/settings/fiscal/FiscalDevice.h"
 
-#include "foundation/Exceptions.h"
+#include "foundation/application/Exceptions.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "client/settings/fiscal/FiscalDeviceHandler.h"
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <memory>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "client/settings/fiscal/FiscalDeviceHandler.h"
 
-#include "foundation/AppSettingsBase.h"
+#include "foundation/settings/AppSettingsBase.h"
 
 namespace Clientsettings {
 

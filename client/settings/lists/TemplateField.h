@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/AppSettingsBase.h"
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/AppSettingsBase.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <cstdint>
 #include <span>

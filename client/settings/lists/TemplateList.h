@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/CommonContainer.h"
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/text/CommonContainer.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include "client/settings/messages/DefaultRemarksItem.h"
 
-#include "foundation/CommonContainer.h"
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/text/CommonContainer.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "client/settings/messages/DefaultRemarksItem.h"
 
-#include "foundation/AppSettingsBase.h"
+#include "foundation/settings/AppSettingsBase.h"
 
 namespace Clientsettings {
 

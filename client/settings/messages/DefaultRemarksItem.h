@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <cstdint>
 #include <string>

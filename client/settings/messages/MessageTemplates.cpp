@@ -1,7 +1,7 @@
 #include "client/settings/messages/MessageTemplates.h"
 
-#include "foundation/AppSettingsBase.h"
-#include "foundation/VatRateTexts.h"
+#include "foundation/settings/AppSettingsBase.h"
+#include "foundation/numbers/VatRateTexts.h"
 
 #include <string>
 

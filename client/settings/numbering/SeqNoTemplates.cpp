@@ -1,7 +1,7 @@
 #include "client/settings/numbering/SeqNoTemplates.h"
 
-#include "foundation/AppSettingsBase.h"
-#include "foundation/Utf8.h"
+#include "foundation/settings/AppSettingsBase.h"
+#include "foundation/text/Utf8.h"
 
 #include <array>
 #include <charconv>

@@ -2,9 +2,9 @@
 
 #include "client/settings/numbering/SeqNoTemplate.h"
 
-#include "foundation/CommonContainer.h"
-#include "foundation/DBSafeIniFiles.h"
-#include "foundation/DateTimeCore.h"
+#include "foundation/text/CommonContainer.h"
+#include "foundation/settings/DBSafeIniFiles.h"
+#include "foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "SettingsTestSupport.h"
 
-#include "foundation/AppSettingsBase.h"
-#include "foundation/DBSafeIniFiles.h"
-#include "foundation/Exceptions.h"
+#include "foundation/settings/AppSettingsBase.h"
+#include "foundation/settings/DBSafeIniFiles.h"
+#include "foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "SettingsTestSupport.h"
 
-#include "foundation/DBSafeIniFiles.h"
-#include "foundation/Exceptions.h"
+#include "foundation/settings/DBSafeIniFiles.h"
+#include "foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "client/settings/MySettingsKeys.h"
 #include "client/settings/fiscal/FiscalDevice.h"
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <memory>
 #include <sstream>

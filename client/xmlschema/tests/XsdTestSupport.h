@@ -15,7 +15,7 @@ namespace XsdTest {
 
 inline std::filesystem::path TestFile(const std::string& name)
 {
-    return std::filesystem::path(XSD_TEST_DIR) / name;
+    return std::filesystem::path(KV_TEST_SOURCE_DIR) / name;
 }
 
 // Empty when the text is valid; else libxml2's messages.

@@ -8,7 +8,7 @@
 #include "client/xmlschema/XsdNormalizedString.h"
 #include "client/xmlschema/XsdWhiteSpace.h"
 
-#include "foundation/DateUtils.h"
+#include "foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 

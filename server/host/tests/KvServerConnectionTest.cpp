@@ -1,5 +1,5 @@
 // The kvserver program under clients that send slowly, not at all, or outside the protocol.
-#include "foundation/StrUtils.h"
+#include "foundation/text/StrUtils.h"
 #include "server/host/tests/KvServerRunner.h"
 
 #include <gtest/gtest.h>

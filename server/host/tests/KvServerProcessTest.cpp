@@ -1,6 +1,6 @@
 // The kvserver program itself: started with posix_spawn on a data folder, stopped with a signal.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "foundation/StrUtils.h"
+#include "foundation/text/StrUtils.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

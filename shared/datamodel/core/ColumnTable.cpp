@@ -1,7 +1,7 @@
 #include "datamodel/core/ColumnTable.h"
 
-#include "datacore/Datacoreconst.h"
-#include "foundation/Exceptions.h"
+#include "datacore/requests/Datacoreconst.h"
+#include "foundation/application/Exceptions.h"
 
 #include <string>
 #include <type_traits>

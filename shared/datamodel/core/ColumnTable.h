@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datacore/BlobProperty.h"
-#include "datacore/DateProperties.h"
-#include "datacore/NumberProperties.h"
-#include "datacore/StringProperties.h"
+#include "datacore/properties/BlobProperty.h"
+#include "datacore/properties/DateProperties.h"
+#include "datacore/properties/NumberProperties.h"
+#include "datacore/properties/StringProperties.h"
 
 #include <algorithm>
 #include <cstddef>

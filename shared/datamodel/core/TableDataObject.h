@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/BasicDataObject.h"
+#include "datacore/objects/BasicDataObject.h"
 #include "datamodel/core/ColumnTable.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "datamodel/dictionaries/InterestRate.h"
 
-#include "datacore/Datacoreconst.h"
+#include "datacore/requests/Datacoreconst.h"
 #include "datamodel/dictionaries/InterestRatesList.h"
 
 namespace Gxdataspace {

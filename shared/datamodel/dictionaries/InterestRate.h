@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datamodel/core/TableObject.h"
-#include "foundation/DateTimeCore.h"
+#include "foundation/dates/DateTimeCore.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
 #include "datamodel/dictionaries/InterestRatesList.h"
 
-#include "foundation/Interest.h"
+#include "foundation/numbers/Interest.h"
 
 namespace Gxdataspace {
 

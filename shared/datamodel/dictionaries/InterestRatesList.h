@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/ItemsListBase.h"
+#include "datacore/objects/ItemsListBase.h"
 #include "datamodel/dictionaries/InterestRate.h"
-#include "foundation/Currency.h"
+#include "foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
 #include "datamodel/dictionaries/PublicCaches.h"
 
-#include "datacore/PublicDictionary.h"
-#include "datacore/PublicList.h"
+#include "datacore/dictionaries/PublicDictionary.h"
+#include "datacore/dictionaries/PublicList.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/Dictionary.h"
+#include "datacore/dictionaries/Dictionary.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/InterestRatesList.h"

@@ -1,6 +1,6 @@
 #include "datamodel/factory/GxDataObjectFactory.h"
 
-#include "datacore/PublicList.h"
+#include "datacore/dictionaries/PublicList.h"
 #include "datamodel/core/DataVersions.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/BasicObjectList.h"
-#include "datacore/DataObjectFactory.h"
+#include "datacore/objects/BasicObjectList.h"
+#include "datacore/objects/DataObjectFactory.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "datamodel/helpers/AmountConversion.h"
 
-#include "foundation/InvoiceArithmetic.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "datamodel/helpers/AmountTexts.h"
 
 #include "datamodel/dictionaries/PublicCaches.h"
-#include "foundation/GuiTransl.h"
-#include "foundation/NumUtils.h"
-#include "foundation/VatRateTexts.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/numbers/NumUtils.h"
+#include "foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Currency.h"
-#include "foundation/FormatSettings.h"
+#include "foundation/numbers/Currency.h"
+#include "foundation/settings/FormatSettings.h"
 
 #include <cstdint>
 #include <string>

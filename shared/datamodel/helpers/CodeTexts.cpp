@@ -1,8 +1,8 @@
 #include "datamodel/helpers/CodeTexts.h"
 
 #include "datamodel/core/DataModelBuild.h"
-#include "foundation/DbValueUtils.h"
-#include "foundation/GuiTransl.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <cmath>
 #include <span>

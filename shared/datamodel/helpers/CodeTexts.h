@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Currency.h"
+#include "foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <string>

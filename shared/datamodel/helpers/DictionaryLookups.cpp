@@ -1,7 +1,7 @@
 #include "datamodel/helpers/DictionaryLookups.h"
 
 #include "datamodel/dictionaries/PublicCaches.h"
-#include "foundation/GuiTransl.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <algorithm>
 #include <array>

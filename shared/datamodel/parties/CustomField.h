@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/ItemsListBase.h"
+#include "datacore/objects/ItemsListBase.h"
 #include "datamodel/core/TableObject.h"
 
 namespace Gxdataspace {

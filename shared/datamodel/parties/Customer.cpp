@@ -6,10 +6,10 @@
 #include "datamodel/parties/CustomField.h"
 #include "datamodel/parties/PartyRoleSource.h"
 #include "datamodel/parties/ThirdPartiesList.h"
-#include "foundation/InvoiceArithmetic.h"
-#include "foundation/StrUtils.h"
-#include "foundation/TaxIdentifiers.h"
-#include "foundation/VatRateTexts.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
+#include "foundation/text/StrUtils.h"
+#include "foundation/taxids/TaxIdentifiers.h"
+#include "foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
 #include "datamodel/parties/ThirdPartiesList.h"
 
-#include "foundation/VatRateTexts.h"
+#include "foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

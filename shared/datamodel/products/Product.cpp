@@ -5,8 +5,8 @@
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/TranslatedValuesList.h"
-#include "foundation/InvoiceArithmetic.h"
-#include "foundation/Languages.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
+#include "foundation/translation/Languages.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
 #include "datamodel/products/TranslatedValuesList.h"
 
-#include "foundation/VatRateTexts.h"
+#include "foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/SystemDataObjects.h"
+#include "datacore/objects/SystemDataObjects.h"
 #include "datamodel/core/TableDataObject.h"
 #include "datamodel/dictionaries/DocumentTranslation.h"
 

@@ -1,7 +1,7 @@
 #include "client/settings/fiscal/FiscalDevice.h"
 
-#include "foundation/DBSafeIniFiles.h"
-#include "foundation/Exceptions.h"
+#include "foundation/settings/DBSafeIniFiles.h"
+#include "foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "client/settings/layouts/DefaultTexts.h"
 #include "client/settings/layouts/LayoutTemplate.h"
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <gtest/gtest.h>
 

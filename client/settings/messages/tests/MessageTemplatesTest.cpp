@@ -1,7 +1,7 @@
 #include "client/settings/messages/DefaultRemarks.h"
 #include "client/settings/messages/MessageTemplates.h"
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <gtest/gtest.h>
 

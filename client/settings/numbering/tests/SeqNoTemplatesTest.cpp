@@ -1,6 +1,6 @@
 #include "client/settings/numbering/SeqNoTemplates.h"
 
-#include "foundation/DBSafeIniFiles.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "datamodel/core/DataVersions.h"
-#include "datacore/DataObjectFactory.h"
+#include "datacore/objects/DataObjectFactory.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 #include "datamodel/parties/Customer.h"
 

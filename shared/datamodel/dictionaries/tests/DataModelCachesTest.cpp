@@ -1,9 +1,9 @@
 // The business model's cached dictionaries and lists over a recording connection.
 
 #include "SelectReplies.h"
-#include "datacore/PublicDictionary.h"
-#include "datacore/PublicList.h"
-#include "datacore/tests/RecordingDatabaseClient.h"
+#include "datacore/dictionaries/PublicDictionary.h"
+#include "datacore/dictionaries/PublicList.h"
+#include "testsupport/RecordingDatabaseClient.h"
 #include "datamodel/dictionaries/PublicCaches.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 

@@ -2,7 +2,7 @@
 // an object, and the defaults (every column the kind's empty value unless listed here).
 
 #include "BusinessTypes.h"
-#include "datacore/TypedProperties.h"
+#include "datacore/properties/TypedProperties.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 
 #include <gtest/gtest.h>

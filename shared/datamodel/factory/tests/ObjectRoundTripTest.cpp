@@ -1,7 +1,7 @@
 // Every business class, fully filled, written as object XML and as a binary stream and read back.
 
 #include "BusinessTypes.h"
-#include "datacore/BasicObjectList.h"
+#include "datacore/objects/BasicObjectList.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
 
 #include <gtest/gtest.h>

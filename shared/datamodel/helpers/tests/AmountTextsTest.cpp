@@ -1,9 +1,9 @@
 #include "datamodel/helpers/AmountTexts.h"
-#include "datacore/tests/RecordingDatabaseClient.h"
+#include "testsupport/RecordingDatabaseClient.h"
 #include "datamodel/dictionaries/PublicCaches.h"
 #include "datamodel/dictionaries/tests/SelectReplies.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
-#include "foundation/GuiTransl.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "datamodel/helpers/CodeTexts.h"
 #include "datamodel/helpers/DictionaryLookups.h"
 #include "datamodel/helpers/TaxBitSets.h"
-#include "foundation/GuiTransl.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

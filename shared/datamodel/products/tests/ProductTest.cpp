@@ -5,8 +5,8 @@
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsList.h"
 #include "datamodel/products/TranslatedValuesList.h"
-#include "foundation/GuiTransl.h"
-#include "foundation/Languages.h"
+#include "foundation/translation/GuiTransl.h"
+#include "foundation/translation/Languages.h"
 
 #include <gtest/gtest.h>
 

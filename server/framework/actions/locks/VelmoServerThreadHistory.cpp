@@ -1,0 +1,112 @@
+// The object history: when and by whom each stored object was created, last changed and last read.
+// Kept only when the server's history switch is on. Statement failures are replied as error 5 so
+// that the handler under way does not commit, but never stop that handler.
+#include "server/framework/db/DbValueConversions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/dispatch/VelmoServerConst.h"
+
+#include "server/framework/dispatch/VelmoServerConst.h"
+
+#include "datacore/objects/SystemDataObjects.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/numbers/NumUtils.h"
+
+namespace Velmoserver {
+
+namespace {
+
+constexpr std::uint32_t ObjectHistoryTable = 2;
+constexpr std::uint32_t HistoryIdField = 21;
+constexpr std::uint32_t HistoryObjTypeField = 22;
+constexpr std::uint32_t HistoryObjIdField = 23;
+constexpr std::uint32_t ModificationTimeField = 25;
+constexpr std::uint32_t AccessTimeField = 26;
+constexpr std::uint32_t ModifiedByField = 28;
+constexpr std::uint32_t AccessedByField = 29;
+
+} // namespace
+
+std::uint32_t TVelmoServerThread::FindObjectHistoryId(std::uint32_t typeId, std::uint32_t objectId)
+{
+    const TFieldsArray& fields = GetFieldsArray();
+    TSQLiteSelectQuery query(this);
+    query.SetSql("SELECT " + fields.GetField(HistoryIdField) + " FROM " +
+                 GetTablesArray().GetTableName(ObjectHistoryTable) + " WHERE " +
+                 fields.GetField(HistoryObjTypeField) + " = ?1 AND " + fields.GetField(HistoryObjIdField) +
+                 " = ?2 LIMIT 1");
+    query.SetParams({std::int64_t{typeId}, std::int64_t{objectId}});
+    if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(query.GetRow(0).GetInt64(0));
+}
+
+std::uint32_t TVelmoServerThread::HistoryUserId() const
+{
+    return static_cast<std::uint32_t>(Velmocommons::TextToInt64(SessionVariable(SessionVariables::Id)));
+}
+
+void TVelmoServerThread::RecordObjectCreated(std::uint32_t typeId, std::uint32_t objectId)
+{
+    if (!Server().ObjectHistory() || FindObjectHistoryId(typeId, objectId) != 0) {
+        return;
+    }
+    Datacore::TSystemObjectHistory history;
+    history.objType.SetValue(typeId);
+    history.objId.SetValue(objectId);
+    history.creationTime.SetValue(UnixSecondsToDateTime(ClockNow()));
+    history.createdBy.SetValue(HistoryUserId());
+    int code = 0;
+    SaveObjectRecords(history, code, true);
+}
+
+void TVelmoServerThread::StampObjectHistory(std::uint32_t typeId, std::uint32_t objectId,
+                                            std::uint32_t timeField, std::uint32_t userField)
+{
+    if (!Server().ObjectHistory()) {
+        return;
+    }
+    Datacore::TSystemObjectHistory history;
+    history.SetId(FindObjectHistoryId(typeId, objectId));
+    int code = 0;
+    if (history.GetId() == 0 || !LoadObjectValues(history, code, true)) {
+        return;
+    }
+    history.FindProperty(timeField)->SetAsString(
+        Velmocommons::DateTimeToSqlText(UnixSecondsToDateTime(ClockNow())));
+    history.FindProperty(userField)->SetAsString(std::to_string(HistoryUserId()));
+    // Only these two: the other stamps stay as stored.
+    Datacore::TSmartColsRange columns;
+    columns.Include(timeField);
+    columns.Include(userField);
+    history.SetSaveColumns(columns);
+    UpdateObjectRecord(history, code, true);
+}
+
+void TVelmoServerThread::RecordObjectModified(std::uint32_t typeId, std::uint32_t objectId)
+{
+    StampObjectHistory(typeId, objectId, ModificationTimeField, ModifiedByField);
+}
+
+void TVelmoServerThread::RecordObjectAccessed(std::uint32_t typeId, std::uint32_t objectId)
+{
+    StampObjectHistory(typeId, objectId, AccessTimeField, AccessedByField);
+}
+
+void TVelmoServerThread::DeleteObjectHistory(std::uint32_t typeId, std::uint32_t objectId)
+{
+    if (!Server().ObjectHistory()) {
+        return;
+    }
+    Datacore::TSystemObjectHistory history;
+    history.SetId(FindObjectHistoryId(typeId, objectId));
+    int code = 0;
+    if (history.GetId() != 0) {
+        DeleteObjectTree(history, code, true);
+    }
+}
+
+} // namespace Velmoserver

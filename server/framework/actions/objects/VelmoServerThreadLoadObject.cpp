@@ -1,0 +1,240 @@
+// Action 6: stored objects sent to the client as object XML, read-only or for editing; for editing
+// the session takes edit locks on each object's whole tree.
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
+
+#include "datacore/objects/BasicObjectList.h"
+#include "datacore/objects/DataObjectFactory.h"
+#include "foundation/text/StrUtils.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmoserver {
+
+using Datacore::TBasicDataObject;
+using Datacore::TBasicObjectList;
+
+namespace {
+
+// Each id names its own type in the field "type".
+constexpr std::int32_t MixedObjectType = 65535;
+
+constexpr int LoadReadOnly = 0;
+constexpr int LoadForEditing = 1;
+constexpr int LoadForEditingIfFree = 2;
+
+// Whether an owned record of the tree is missing (its link holds 0), which only a load under the
+// write lock repairs.
+bool NeedsRepair(const TBasicDataObject& object)
+{
+    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
+        const TBasicDataObject& sub = *object.GetSubObject(i);
+        if (sub.IsObjectList()) {
+            const auto& list = static_cast<const TBasicObjectList&>(sub);
+            for (int n = 0; n < list.GetItemCount(); ++n) {
+                if (NeedsRepair(*list.GetItem(n))) {
+                    return true;
+                }
+            }
+        } else if (sub.GetId() == 0 ? !sub.IsReferential() : NeedsRepair(sub)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One snapshot of the committed data for all statements of the request until it goes; it takes no
+// write lock.
+class TReadSnapshot
+{
+public:
+    TReadSnapshot(TRequestConnection& connection, bool begin)
+        : FConnection(connection), FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", TOnFailure::ReplyError))
+    {
+    }
+    TReadSnapshot(const TReadSnapshot&) = delete;
+    TReadSnapshot& operator=(const TReadSnapshot&) = delete;
+    ~TReadSnapshot() { End(); }
+    bool IsOpen() const { return FOpen; }
+    // Nothing was written in it: ending it is a rollback.
+    void End()
+    {
+        if (FOpen) {
+            FOpen = false;
+            FConnection.ExecuteSql("ROLLBACK TRANSACTION", TOnFailure::Quiet);
+        }
+    }
+
+private:
+    TRequestConnection& FConnection;
+    bool FOpen;
+};
+
+} // namespace
+
+void TVelmoServerThread::ApplyRequestedColumns(TBasicDataObject& object)
+{
+    if (!FFields.HasField("columns")) {
+        Datacore::TSmartColsRange all;
+        all.Include(Datacore::AllColumns);
+        object.SetRetrieveColumns(all);
+        object.SetSaveColumns(all);
+        return;
+    }
+    std::vector<std::uint32_t> columns;
+    if (Velmocommons::SplitTextToNumbers(U';', FFields.GetText("columns"), columns) == 0) {
+        return;
+    }
+    Datacore::TSmartColsRange range;
+    for (std::uint32_t column : columns) {
+        range.Include(column);
+    }
+    object.SetRetrieveColumns(range);
+    object.SetSaveColumns(range);
+}
+
+void TVelmoServerThread::LoadObject()
+{
+    const TAccessRightsRecord* rights = AccessRights();
+    if (rights == nullptr) {
+        ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
+        return;
+    }
+    if (!rights->MayRunAction(ActionLoadObject)) {
+        ReplyError(ERROR_NO_PRIVILEGES);
+        return;
+    }
+    if (!FFields.HasField(RequestFields::ObjectType) || !FFields.HasField("id") || !FFields.HasField("mode")) {
+        ReplyError(ERROR_INVALID_REQUEST);
+        return;
+    }
+    const std::int32_t objectType = FFields.GetInteger(RequestFields::ObjectType);
+    const bool mixed = objectType == MixedObjectType;
+    if (mixed && (!FFields.HasField("type") || !FFields.HasField("listcount"))) {
+        ReplyError(ERROR_INVALID_REQUEST);
+        return;
+    }
+    if (!mixed && GetObjectsArray().GetObject(static_cast<std::uint32_t>(objectType)) == nullptr) {
+        ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
+        return;
+    }
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t> types;
+    Velmocommons::SplitTextToNumbers(U';', FFields.GetText("id"), ids);
+    if (mixed) {
+        Velmocommons::SplitTextToNumbers(U';', FFields.GetText("type"), types);
+    }
+    if (ids.empty() || (mixed && types.size() != ids.size())) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM);
+        return;
+    }
+    // Only who may save may edit.
+    const std::int32_t mode = rights->MayRunAction(ActionUpdateObject) ? FFields.GetInteger("mode") : LoadReadOnly;
+    // A load that writes nothing (no edit locks, no access to stamp) reads one snapshot without the
+    // write lock, so that readers never queue behind each other; should a tree need a repair, it is
+    // read again under the write lock.
+    const bool writes = mode == LoadForEditing || mode == LoadForEditingIfFree || Server().ObjectHistory();
+    if (writes || !LoadObjects(objectType, ids, types, mode, false)) {
+        LoadObjects(objectType, ids, types, mode, true);
+    }
+}
+
+bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<std::uint32_t>& ids,
+                                     const std::vector<std::uint32_t>& types, std::int32_t mode,
+                                     bool underWriteLock)
+{
+    std::unique_ptr<TBasicObjectList> result;
+    if (FFields.HasField("listcount")) {
+        result = std::make_unique<TBasicObjectList>(static_cast<std::uint16_t>(objectType));
+    }
+    std::optional<TTransaction> transaction = underWriteLock ? BeginTransaction(TOnFailure::ReplyError) : std::nullopt;
+    TReadSnapshot snapshot(*this, !underWriteLock);
+    if (underWriteLock ? !transaction : !snapshot.IsOpen()) {
+        return true;
+    }
+    std::string xml;
+    // Without a list only the first id is read.
+    const std::size_t count = result ? ids.size() : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t typeId = types.empty() ? static_cast<std::uint32_t>(objectType) : types[i];
+        std::unique_ptr<TBasicDataObject> object = Datacore::CreateDataObject(typeId, false);
+        if (!object) {
+            ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
+            return true;
+        }
+        object->SetId(ids[i]);
+        bool found = false;
+        if (!LoadObjectStructure(*object, found, underWriteLock)) {
+            ReplyError(ERROR_DBQUERY_FAILED);
+            return true;
+        }
+        if (!found) {
+            ReplyError(ERROR_OBJECT_DOESNT_EXIST);
+            return true;
+        }
+        if (!underWriteLock && NeedsRepair(*object)) {
+            return false;
+        }
+        if (!LoadOneObject(*object, mode)) {
+            return true;
+        }
+        if (ReplySent()) {
+            continue;
+        }
+        // Nothing of a user's stored password, not even its hash, reaches a client.
+        ClearUserPasswords(*object);
+        if (result) {
+            result->AddItem(object.release());
+        } else {
+            object->WriteXml(xml, true, false);
+        }
+    }
+    if (ReplySent() || (transaction && !CommitTransaction(*transaction, TOnFailure::ReplyError))) {
+        return true;
+    }
+    // The reply may write the session's refresh flag, which is no part of the snapshot.
+    snapshot.End();
+    if (result) {
+        result->WriteXml(xml, true, false);
+    }
+    // The framing ends every line itself.
+    if (xml.ends_with("\r\n")) {
+        xml.resize(xml.size() - 2);
+    }
+    SendReply({std::move(xml)});
+    return true;
+}
+
+bool TVelmoServerThread::LoadOneObject(TBasicDataObject& object, std::int32_t mode)
+{
+    FLoadMode = mode;
+    if (FLoadMode == LoadForEditing || FLoadMode == LoadForEditingIfFree) {
+        if (IsTreeNotLockedByOther(object)) {
+            FLoadMode = LoadForEditing;
+            if (!LockTree(object)) {
+                ReplyError(ERROR_DBQUERY_FAILED);
+                return false;
+            }
+        } else if (FLoadMode == LoadForEditing) {
+            ReplyError(ERROR_OBJECT_IN_USE);
+            return false;
+        } else {
+            FLoadMode = LoadReadOnly;
+        }
+    }
+    ApplyRequestedColumns(object);
+    int code = 0;
+    if (!LoadObjectValues(object, code, false)) {
+        ReplyError(code);
+        return false;
+    }
+    RecordObjectAccessed(object.GetTypeId(), object.GetId());
+    return true;
+}
+
+} // namespace Velmoserver

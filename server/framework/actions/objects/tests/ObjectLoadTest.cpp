@@ -1,0 +1,295 @@
+// Action 6 over HTTP: object trees read from real tables, load modes against locked and unlocked
+// trees, rights, column ranges, repair of missing owned records, object history and the user's
+// password hash that never leaves the server.
+#include "testsupport/ObjectServerSupport.h"
+
+using namespace ServerTest;
+
+namespace {
+
+std::vector<std::string> Record(const std::string& mode, int type, int id, std::vector<std::string> fields,
+                                const std::vector<std::string>& inner = {})
+{
+    std::vector<std::string> lines{"<record accessmode=\"" + mode + "\" type=\"" + std::to_string(type) +
+                                   "\" id=\"" + std::to_string(id) +
+                                   "\" inserted=\"0\" deleted=\"0\" selected=\"0\" >"};
+    for (std::string& field : fields) {
+        lines.push_back(std::move(field));
+    }
+    lines.insert(lines.end(), inner.begin(), inner.end());
+    lines.emplace_back("</record>");
+    return lines;
+}
+
+std::string Field(int column, const std::string& value)
+{
+    return "<fld column=\"" + std::to_string(column) + "\" value=\"" + value + "\" />";
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> lines;
+    for (const auto& part : parts) {
+        lines.insert(lines.end(), part.begin(), part.end());
+    }
+    return lines;
+}
+
+// The object XML of document 1 as stored, every record with the access mode given.
+std::vector<std::string> DocumentOne(const std::string& mode)
+{
+    const std::vector<std::string> items =
+        Join({{"<record listcount=\"2\" >"},
+              Record(mode, 20, 3, {Field(2002, "1"), Field(2003, "17"), Field(2004, "first")}),
+              Record(mode, 20, 4, {Field(2002, "1"), Field(2003, "17"), Field(2004, "second")}),
+              {"</record>"}});
+    return Join({{R"(<?xml version="1.0" encoding="UTF-8"?>)", R"(<object type="17" id="1">)"},
+                 Record(mode, 17, 1, {Field(1702, "Invoice &amp; co"), Field(1703, "5"), Field(1704, "7")},
+                        Join({Record(mode, 16, 5, {Field(1602, "Acme")}),
+                              Record(mode, 19, 7, {Field(1902, "first note")}), items})),
+                 {"</object>"}});
+}
+
+class ObjectLoad : public ObjectServerFixture
+{
+};
+
+} // namespace
+
+TEST_F(ObjectLoad, ReadsTheWholeTreeReadOnlyOrForEditing)
+{
+    const std::string admin = LoginAs("admin");
+    EXPECT_EQ(Load(admin, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    EXPECT_TRUE(Locks(admin).empty());
+
+    // For editing: one lock per object of the tree, the sub-objects in their order (the customer, the
+    // data record, the items), the document last.
+    EXPECT_EQ(Load(admin, "objecttype=17&id=1&mode=1"), DocumentOne("1"));
+    const std::vector<std::string> treeLocks = {"16|5", "19|7", "20|3", "20|4", "17|1"};
+    EXPECT_EQ(Locks(admin), treeLocks);
+
+    // The same session again: no conflict with itself, a second set of locks.
+    EXPECT_EQ(Load(admin, "objecttype=17&id=1&mode=2"), DocumentOne("1"));
+    EXPECT_EQ(Locks(admin).size(), 2 * treeLocks.size());
+}
+
+TEST_F(ObjectLoad, ModesAgainstATreeThatAnotherSessionLocked)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string clerk = LoginAs("clerk");
+    // The admin edits only one item of the document.
+    Sql("INSERT INTO tb_objects VALUES (NULL, 20, 4, '" + admin + "', " + std::to_string(FClock.Now()) + ")");
+
+    struct Case
+    {
+        const char* mode;
+        int error;          // 0: the document is read
+        const char* access; // the access modes of the document's 5 records
+    };
+    const Case cases[] = {
+        {"0", 0, "00000"},
+        {"1", ERROR_OBJECT_IN_USE, ""},
+        {"2", 0, "00000"},
+        // Any other mode takes no lock and tests none.
+        {"3", 0, "11111"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::vector<std::string> reply = Load(clerk, std::string("objecttype=17&id=1&mode=") + c.mode);
+        EXPECT_EQ(ErrorCode(reply), c.error);
+        EXPECT_EQ(AccessModes(reply), c.access);
+        EXPECT_TRUE(Locks(clerk).empty());
+    }
+
+    // Once the admin's lock is gone the clerk takes the tree.
+    Sql("DELETE FROM tb_objects");
+    EXPECT_EQ(AccessModes(Load(clerk, "objecttype=17&id=1&mode=2")), "11111");
+    EXPECT_EQ(Locks(clerk).size(), 5U);
+    EXPECT_EQ(ErrorCode(Load(admin, "objecttype=17&id=1&mode=1")), ERROR_OBJECT_IN_USE);
+}
+
+TEST_F(ObjectLoad, AUserWhoMayNotSaveReadsOnly)
+{
+    const std::string reader = LoginAs("reader");
+    EXPECT_EQ(Load(reader, "objecttype=17&id=1&mode=1"), DocumentOne("0"));
+    EXPECT_TRUE(Locks(reader).empty());
+}
+
+TEST_F(ObjectLoad, IdListsTypeListsAndRequestErrors)
+{
+    const std::string admin = LoginAs("admin");
+    // Without "listcount" only the first id is read; 13 does not exist and is not even looked at.
+    const std::vector<std::string> single = Load(admin, "objecttype=16&id=5;13&mode=0");
+    EXPECT_EQ(single, Join({{R"(<?xml version="1.0" encoding="UTF-8"?>)", R"(<object type="16" id="5">)"},
+                            Record("0", 16, 5, {Field(1602, "Acme")}),
+                            {"</object>"}}));
+    // Objects of several types as one list, in the order asked.
+    const std::vector<std::string> mixed =
+        Load(admin, "objecttype=65535&type=16;19&id=6;7&mode=0&listcount=2");
+    EXPECT_EQ(mixed,
+              Join({{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<object>", "<record listcount=\"2\" >"},
+                    Record("0", 16, 6, {Field(1602, "Zenith")}),
+                    Record("0", 19, 7, {Field(1902, "first note")}),
+                    {"</record>", "</object>"}}));
+
+    struct Case
+    {
+        const char* fields;
+        int error;
+    };
+    const Case cases[] = {
+        {"objecttype=17&id=1", ERROR_INVALID_REQUEST},
+        {"objecttype=17&mode=0", ERROR_INVALID_REQUEST},
+        {"id=1&mode=0", ERROR_INVALID_REQUEST},
+        {"objecttype=65535&type=16;19&id=6;7&mode=0", ERROR_INVALID_REQUEST},
+        {"objecttype=65535&id=6&mode=0&listcount=1", ERROR_INVALID_REQUEST},
+        {"objecttype=65535&type=16&id=6;7&mode=0&listcount=2", ERROR_INVALID_REQUEST_PARAM},
+        {"objecttype=65535&type=16;77&id=6;7&mode=0&listcount=2", ERROR_UNKNOWN_OBJECT_TYPE},
+        {"objecttype=77&id=1&mode=0", ERROR_UNKNOWN_OBJECT_TYPE},
+        {"objecttype=17&id=&mode=0", ERROR_INVALID_REQUEST_PARAM},
+        {"objecttype=17&id=99&mode=0", ERROR_OBJECT_DOESNT_EXIST},
+        // One missing object fails the whole list.
+        {"objecttype=16&id=5;99&mode=0&listcount=2", ERROR_OBJECT_DOESNT_EXIST},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        EXPECT_EQ(ErrorCode(Load(admin, c.fields)), c.error);
+    }
+    EXPECT_TRUE(Locks(admin).empty());
+}
+
+TEST_F(ObjectLoad, AFailedListLeavesNoLocks)
+{
+    const std::string admin = LoginAs("admin");
+    EXPECT_EQ(ErrorCode(Load(admin, "objecttype=17&id=1;99&mode=1&listcount=2")), ERROR_OBJECT_DOESNT_EXIST);
+    EXPECT_TRUE(Locks(admin).empty());
+}
+
+TEST_F(ObjectLoad, RequestedColumnsOnly)
+{
+    const std::string admin = LoginAs("admin");
+    // The other properties keep a new object's values (the data record's note "new note").
+    const std::vector<std::string> reply = Load(admin, "objecttype=17&id=1&mode=0&columns=1702;2004");
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1702, "Invoice &amp; co")), 1);
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1902, "new note")), 1);
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(2004, "first")), 1);
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1602, "")), 1);
+    // The links are the skeleton's and always read.
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1703, "5")), 1);
+}
+
+TEST_F(ObjectLoad, RightsApplyToTheTopObjectOnly)
+{
+    const std::string clerk = LoginAs("clerk");
+    EXPECT_EQ(ErrorCode(Load(clerk, "objecttype=16&id=5&mode=0")), ERROR_NO_PRIVILEGES);
+    // The customer of a document is read with the document's rights.
+    const std::vector<std::string> document = Load(clerk, "objecttype=17&id=1&mode=0");
+    EXPECT_EQ(std::count(document.begin(), document.end(), Field(1602, "Acme")), 1);
+
+    const std::string guest = LoginAs("guest");
+    EXPECT_EQ(ErrorCode(Load(guest, "objecttype=17&id=1&mode=0")), ERROR_NO_PRIVILEGES);
+}
+
+TEST_F(ObjectLoad, RepairsAMissingOwnedRecordAndLeavesAMissingReferenceEmpty)
+{
+    const std::string admin = LoginAs("admin");
+    Sql("DELETE FROM tb_testcustomers WHERE id = 6");
+    // Document 2's data link is 0: a record of default values takes its place.
+    const std::vector<std::string> reply = Load(admin, "objecttype=17&id=2&mode=0");
+    ASSERT_EQ(ErrorCode(reply), 0) << testing::PrintToString(reply);
+    const std::vector<std::string> stored = Rows("SELECT id, note FROM tb_testdocumentdata ORDER BY id");
+    ASSERT_EQ(stored, (std::vector<std::string>{"7|first note", "8|new note"}));
+    EXPECT_EQ(Rows("SELECT data FROM tb_testdocuments WHERE id = 2"), std::vector<std::string>{"8"});
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1704, "8")), 1);
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1902, "new note")), 1);
+    // The deleted customer: the link stays, the record is empty.
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1703, "6")), 1);
+    EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(1602, "")), 1);
+}
+
+TEST_F(ObjectLoad, NoStoredPasswordHashReachesTheClient)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string stored = Rows("SELECT password FROM tb_users WHERE login = 'clerk'").at(0);
+    ASSERT_FALSE(stored.empty());
+    const std::string clerkId = Rows("SELECT id FROM tb_users WHERE login = 'clerk'").at(0);
+    for (const std::string& fields :
+         {"objecttype=1&mode=0&id=" + clerkId, "objecttype=1&mode=0&listcount=2&id=1;" + clerkId,
+          "objecttype=65535&type=16;1&mode=0&listcount=2&id=5;" + clerkId}) {
+        SCOPED_TRACE(fields);
+        const std::vector<std::string> reply = Load(admin, fields);
+        ASSERT_EQ(ErrorCode(reply), 0);
+        EXPECT_EQ(std::count(reply.begin(), reply.end(), Field(2, "clerk")), 1);
+        EXPECT_GE(std::count(reply.begin(), reply.end(), Field(3, "")), 1);
+        for (const std::string& line : reply) {
+            EXPECT_EQ(line.find("pbkdf2"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST_F(ObjectLoad, LoadingStampsTheAccessOfAnObjectWithHistory)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string adminId = Rows("SELECT id FROM tb_users WHERE login = 'admin'").at(0);
+    // Without a history row nothing is written.
+    Load(admin, "objecttype=16&id=5&mode=0");
+    EXPECT_TRUE(Rows("SELECT * FROM tb_objectshistory").empty());
+
+    Sql("INSERT INTO tb_objectshistory VALUES (NULL, 16, 5, 100, 200, 300, 11, 12, 13)");
+    FClock.Advance(5);
+    Load(admin, "objecttype=16&id=5&mode=0");
+    EXPECT_EQ(Rows("SELECT objtype, objid, creation_time, modification_time, access_time, created_by, "
+                   "modified_by, accessed_by FROM tb_objectshistory"),
+              std::vector<std::string>{"16|5|100|200|" + std::to_string(FClock.Now()) + "|11|12|" + adminId});
+}
+
+TEST_F(ObjectLoad, HistoryOperationsKeepOneRowPerObject)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string adminId = Rows("SELECT id FROM tb_users WHERE login = 'admin'").at(0);
+    const auto history = [&](int exaction, const std::string& id) {
+        return Request("action=51&exaction=" + std::to_string(exaction) + "&objecttype=17&id=" + id +
+                       "&sessionid=" + admin);
+    };
+    const std::string created = std::to_string(FClock.Now());
+    // Modifying or deleting the history of an object without one writes nothing.
+    EXPECT_EQ(history(101, "1"), std::vector<std::string>{"0"});
+    EXPECT_EQ(history(103, "1"), std::vector<std::string>{"0"});
+    EXPECT_EQ(history(100, "1"), std::vector<std::string>{"1"});
+    FClock.Advance(60);
+    // A second creation keeps the first creation time.
+    EXPECT_EQ(history(100, "1"), std::vector<std::string>{"1"});
+    EXPECT_EQ(history(101, "1"), std::vector<std::string>{"1"});
+    EXPECT_EQ(history(100, "2"), std::vector<std::string>{"2"});
+    const std::vector<std::string> rows = Rows(
+        "SELECT objid, creation_time, modification_time, created_by, modified_by FROM tb_objectshistory");
+    const std::string modified = std::to_string(FClock.Now());
+    EXPECT_EQ(rows.at(0), "1|" + created + "|" + modified + "|" + adminId + "|" + adminId);
+    EXPECT_EQ(history(103, "1"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Rows("SELECT objid FROM tb_objectshistory"), std::vector<std::string>{"2"});
+
+    // With the switch off nothing is read or written.
+    FObjectServer->SetObjectHistory(false);
+    EXPECT_EQ(history(100, "3"), std::vector<std::string>{"0"});
+    EXPECT_EQ(history(103, "2"), std::vector<std::string>{"2"});
+    EXPECT_EQ(Rows("SELECT objid FROM tb_objectshistory"), std::vector<std::string>{"2"});
+}
+
+TEST_F(ObjectLoad, WithoutHistoryAReadOnlyLoadTakesNoWriteLock)
+{
+    FObjectServer->SetObjectHistory(false);
+    const std::string admin = LoginAs("admin");
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((FFolder / "kv.dat").c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Another writer holds the lock meanwhile, and the load does not wait for it.
+    EXPECT_EQ(Load(admin, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    ASSERT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+
+    // A tree that needs a repair is read again under the write lock.
+    const std::vector<std::string> repaired = Load(admin, "objecttype=17&id=2&mode=0");
+    EXPECT_EQ(std::count(repaired.begin(), repaired.end(), Field(1704, "8")), 1);
+    EXPECT_EQ(Rows("SELECT data FROM tb_testdocuments WHERE id = 2"), std::vector<std::string>{"8"});
+    EXPECT_EQ(AccessModes(repaired), "000");
+}

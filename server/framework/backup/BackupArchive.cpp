@@ -1,0 +1,140 @@
+#include "server/framework/backup/BackupArchive.h"
+
+#include "datacore/objects/BasicDataObject.h"
+#include "foundation/application/Exceptions.h"
+#include "server/framework/backup/ArchiveReader.h"
+#include "server/framework/backup/ArchiveValues.h"
+#include "server/framework/backup/ArchiveWriter.h"
+#include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/SqliteConnection.h"
+#include "server/framework/backup/StorageErrors.h"
+
+#include <limits>
+
+namespace Velmoserver {
+
+namespace {
+
+// Version tags are short; a longer one is damage, not a reason to read on.
+constexpr std::uint32_t MaxVersionLength = 255;
+
+std::string ReadVersion(TArchiveReader& reader)
+{
+    const auto length = reader.ReadInt<std::uint32_t>();
+    if (length > MaxVersionLength) {
+        throw ECorruptedStorage();
+    }
+    return reader.ReadBytes(length);
+}
+
+} // namespace
+
+void WriteArchiveHeader(TArchiveWriter& writer, const TArchiveHeader& header)
+{
+    writer.WriteString(LongArchiveMarker);
+    writer.WriteString(header.CoreVersion);
+    writer.WriteString(header.CustomVersion);
+    writer.WriteInt(header.TableCount);
+    writer.WriteInt(header.TotalRows);
+}
+
+TArchiveHeader ReadArchiveHeader(TArchiveReader& reader)
+{
+    TArchiveHeader header;
+    std::string first = ReadVersion(reader);
+    header.LongForm = first == LongArchiveMarker;
+    header.CoreVersion = header.LongForm ? ReadVersion(reader) : std::move(first);
+    header.CustomVersion = ReadVersion(reader);
+    header.TableCount = reader.ReadInt<std::uint32_t>();
+    header.TotalRows = reader.ReadInt<std::uint64_t>();
+    return header;
+}
+
+void WriteArchiveSection(TArchiveWriter& writer, const TArchiveSection& section)
+{
+    writer.WriteInt(section.TableId);
+    writer.WriteString(section.Version);
+    writer.WriteInt(section.RowCount);
+}
+
+TArchiveSection ReadArchiveSection(TArchiveReader& reader)
+{
+    TArchiveSection section;
+    section.TableId = reader.ReadInt<std::uint32_t>();
+    section.Version = ReadVersion(reader);
+    section.RowCount = reader.ReadInt<std::uint32_t>();
+    return section;
+}
+
+std::vector<int> ArchivedColumns(const Datacore::TBasicDataObject& object, const TArchivedTag& held)
+{
+    std::vector<int> columns;
+    for (int i = 0; i < object.GetPropertyCount(); ++i) {
+        const Datacore::TObjectProperty& property = *object.GetProperty(i);
+        // The second tag is the schema version that added the column.
+        if (property.GetSinceVersion() != "TMP" && held(property.GetUntilVersion())) {
+            columns.push_back(property.GetType());
+        }
+    }
+    return columns;
+}
+
+void WriteArchiveRows(TArchiveWriter& writer, TSqliteConnection& connection, const std::string& table,
+                      const std::vector<int>& columns, std::uint32_t rowCount,
+                      const std::function<void()>& rowDone)
+{
+    const TSqliteStatement statement = connection.Prepare("SELECT * FROM " + table);
+    sqlite3_stmt* row = statement.get();
+    if (static_cast<std::size_t>(sqlite3_column_count(row)) < columns.size() + 1) {
+        throw Velmocommons::Exception("The table " + table +
+                                      " has fewer columns than its data object has properties.");
+    }
+    std::uint32_t written = 0;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+        const sqlite3_int64 id = sqlite3_column_int64(row, 0);
+        if (id < 0 || id > std::numeric_limits<std::uint32_t>::max() || written == rowCount) {
+            throw Velmocommons::Exception("The rows of the table " + table + " do not fit the archive.");
+        }
+        writer.WriteInt(static_cast<std::uint32_t>(id));
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            WriteArchiveValue(writer, row, static_cast<int>(k) + 1, columns[k]);
+        }
+        ++written;
+        rowDone();
+    }
+    if (result != SQLITE_DONE) {
+        throw EServerDatabaseError::FromSqlite(connection.LastError());
+    }
+    if (written != rowCount) {
+        throw Velmocommons::Exception("The rows of the table " + table + " do not fit the archive.");
+    }
+}
+
+void RestoreArchiveRows(TArchiveReader& reader, bool longForm, TSqliteConnection& connection,
+                        const std::string& table, const std::vector<int>& columns, std::uint32_t rowCount,
+                        const std::function<void()>& rowDone)
+{
+    std::string sql = "INSERT INTO " + table + " VALUES (?";
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        sql += ",?";
+    }
+    sql += ")";
+    const TSqliteStatement statement = connection.Prepare(sql);
+    sqlite3_stmt* insert = statement.get();
+    for (std::uint32_t n = 0; n < rowCount; ++n) {
+        sqlite3_reset(insert);
+        if (sqlite3_bind_int64(insert, 1, reader.ReadInt<std::uint32_t>()) != SQLITE_OK) {
+            throw EServerDatabaseError::FromSqlite(connection.LastError());
+        }
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            BindArchiveValue(reader, longForm, insert, static_cast<int>(k) + 2, columns[k]);
+        }
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            throw EServerDatabaseError::FromSqlite(connection.LastError());
+        }
+        rowDone();
+    }
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,426 @@
+#include "server/framework/dispatch/VelmoServer.h"
+
+#include "datacore/objects/BasicDataObject.h"
+#include "datacore/objects/DataObjectFactory.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/files/ZipUtils.h"
+#include "server/framework/backup/ArchiveReader.h"
+#include "server/framework/backup/ArchiveWriter.h"
+#include "server/framework/backup/ArchiveZip.h"
+#include "server/framework/backup/BackupArchive.h"
+#include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/backup/StorageErrors.h"
+#include "server/framework/db/Transaction.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+namespace Velmoserver {
+
+namespace {
+
+constexpr std::uint32_t ObjectsTable = 7;
+constexpr std::uint32_t SessionsTable = 8;
+constexpr std::size_t CopyBufferSize = 1 << 16;
+
+// An owner-only file of a unique name in a folder, removed when it goes unless kept.
+class TScratchFile
+{
+public:
+    explicit TScratchFile(const std::filesystem::path& folder, std::string_view prefix)
+    {
+        std::string name = (folder / (std::string(prefix) + "XXXXXX")).string();
+        const int descriptor = ::mkstemp(name.data());
+        if (descriptor < 0) {
+            throw Velmocommons::EFileError("A temporary file could not be created in " + folder.string() +
+                                           ".");
+        }
+        ::close(descriptor);
+        FPath = name;
+    }
+    ~TScratchFile()
+    {
+        if (!FPath.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove(FPath, ignored);
+        }
+    }
+    TScratchFile(const TScratchFile&) = delete;
+    TScratchFile& operator=(const TScratchFile&) = delete;
+
+    const std::filesystem::path& Path() const { return FPath; }
+    // Gives the file the name; it is then no longer removed.
+    void RenameTo(const std::filesystem::path& path)
+    {
+        std::filesystem::rename(FPath, path);
+        FPath.clear();
+    }
+
+private:
+    std::filesystem::path FPath;
+};
+
+std::ofstream OpenForWriting(const std::filesystem::path& path)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        throw Velmocommons::EFileError("The file " + path.string() + " could not be opened for writing.");
+    }
+    return file;
+}
+
+std::ifstream OpenForReading(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw Velmocommons::EFileError("The file " + path.string() + " could not be opened.");
+    }
+    return file;
+}
+
+// The bytes reach the disk before the file takes the place of an older backup.
+void SyncFile(const std::filesystem::path& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    if (!synced) {
+        throw Velmocommons::EFileError("The file " + path.string() + " could not be written to the disk.");
+    }
+}
+
+void CopyStream(std::istream& from, std::ostream& to)
+{
+    std::vector<char> buffer(CopyBufferSize);
+    while (from) {
+        from.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        if (from.gcount() > 0 && !to.write(buffer.data(), from.gcount())) {
+            throw Velmocommons::EFileError("The archive could not be written.");
+        }
+    }
+    if (from.bad()) {
+        throw Velmocommons::EFileError("The archive could not be read.");
+    }
+}
+
+// The stream's bytes after the prefix already read from it.
+TArchiveSource StreamSource(std::istream& stream, std::string prefix)
+{
+    return [&stream, prefix = std::move(prefix)](char* buffer, std::size_t size) mutable -> std::size_t {
+        if (!prefix.empty()) {
+            const std::size_t count = std::min(size, prefix.size());
+            std::copy_n(prefix.data(), count, buffer);
+            prefix.erase(0, count);
+            return count;
+        }
+        stream.read(buffer, static_cast<std::streamsize>(size));
+        if (stream.bad()) {
+            throw Velmocommons::EFileError("The archive could not be read.");
+        }
+        return static_cast<std::size_t>(stream.gcount());
+    };
+}
+
+// The first bytes of the stream, as many as it has of the zip signature's length.
+std::string ReadSignature(std::istream& stream)
+{
+    std::array<char, 4> bytes{};
+    stream.read(bytes.data(), bytes.size());
+    if (stream.bad()) {
+        throw Velmocommons::EFileError("The archive could not be read.");
+    }
+    return std::string(bytes.data(), static_cast<std::size_t>(stream.gcount()));
+}
+
+const TDBTable* FindTable(std::uint32_t id)
+{
+    const TTablesArray& tables = GetTablesArray();
+    for (int n = 0; n < tables.GetEntryCount(); ++n) {
+        if (tables.GetEntry(n)->Id == id) {
+            return tables.GetEntry(n);
+        }
+    }
+    return nullptr;
+}
+
+// A table that an archive holds: the kinds of its columns after the id, and its rows.
+struct TArchivedTable
+{
+    const TDBTable* Table;
+    std::vector<int> Columns;
+    std::uint32_t RowCount = 0;
+};
+
+std::uint32_t CountRows(TSqliteConnection& connection, const std::string& table)
+{
+    const TSqliteStatement statement = connection.Prepare("SELECT COUNT(*) FROM " + table);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        throw EServerDatabaseError::FromSqlite(connection.LastError());
+    }
+    const sqlite3_int64 count = sqlite3_column_int64(statement.get(), 0);
+    if (count > std::numeric_limits<std::uint32_t>::max()) {
+        throw Velmocommons::Exception("The table " + table + " has more rows than an archive can hold.");
+    }
+    return static_cast<std::uint32_t>(count);
+}
+
+} // namespace
+
+void TVelmoServer::WriteArchive(std::ostream& stream, bool compress)
+{
+    if (!compress) {
+        WritePlainArchive(stream);
+        return;
+    }
+    if (!FInitialized) {
+        RaiseNotInitialized();
+    }
+    const TScratchFile zip(std::filesystem::temp_directory_path(), "kvarchive-");
+    WriteCompressedArchive(zip.Path());
+    std::ifstream file = OpenForReading(zip.Path());
+    CopyStream(file, stream);
+    if (!stream.flush()) {
+        throw Velmocommons::EFileError("The archive could not be written.");
+    }
+}
+
+void TVelmoServer::WriteArchiveToFile(const std::filesystem::path& path, bool compress)
+{
+    if (!FInitialized) {
+        RaiseNotInitialized();
+    }
+    // Written beside its place, so that an unfinished archive never bears the name of a backup.
+    TScratchFile result(path.parent_path().empty() ? "." : path.parent_path(),
+                        path.filename().string() + ".");
+    if (compress) {
+        WriteCompressedArchive(result.Path());
+    } else {
+        std::ofstream file = OpenForWriting(result.Path());
+        WritePlainArchive(file);
+        file.close();
+        if (!file) {
+            throw Velmocommons::EFileError("The archive could not be written.");
+        }
+    }
+    SyncFile(result.Path());
+    result.RenameTo(path);
+}
+
+void TVelmoServer::WriteCompressedArchive(const std::filesystem::path& zipFile)
+{
+    const TScratchFile plain(zipFile.parent_path(), zipFile.filename().string() + ".plain.");
+    {
+        std::ofstream file = OpenForWriting(plain.Path());
+        WritePlainArchive(file);
+        file.close();
+        if (!file) {
+            throw Velmocommons::EFileError("The archive could not be written.");
+        }
+    }
+    ZipArchiveFile(plain.Path(), zipFile);
+}
+
+void TVelmoServer::WritePlainArchive(std::ostream& stream)
+{
+    if (!FInitialized) {
+        RaiseNotInitialized();
+    }
+    const std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+    // A read transaction: every read below sees the database as it was at the first one, while
+    // requests go on writing.
+    connection->Execute("BEGIN DEFERRED TRANSACTION");
+    TArchiveHeader header;
+    if (!ReadDatabaseVersions(*connection, header.CoreVersion, header.CustomVersion)) {
+        RaiseUnableToDetermineVersion();
+    }
+    const TTablesArray& tables = GetTablesArray();
+    std::vector<TArchivedTable> archived;
+    for (int n = 0; n < tables.GetEntryCount(); ++n) {
+        const TDBTable* table = tables.GetEntry(n);
+        if (table->Name.empty() || IsTableSkippedInArchive(table->Id)) {
+            continue;
+        }
+        const TDBObject* type = GetObjectsArray().FindObjectOfTable(table->Id);
+        const std::unique_ptr<Datacore::TBasicDataObject> object =
+            type == nullptr ? nullptr : Datacore::CreateDataObject(type->Id, false);
+        if (!object) {
+            LogWarning(
+                "The table " + table->Name + " has no data object type; it is left out of the archive.", {});
+            continue;
+        }
+        // The columns that the reader takes the archive's versions to hold.
+        archived.push_back({table, ArchivedColumns(*object, ArchivedTag(table->Core, header)),
+                            CountRows(*connection, table->Name)});
+        header.TotalRows += archived.back().RowCount;
+    }
+    header.TableCount = static_cast<std::uint32_t>(archived.size());
+
+    TArchiveWriter writer(stream);
+    WriteArchiveHeader(writer, header);
+    std::uint64_t done = 0;
+    for (const TArchivedTable& table : archived) {
+        WriteArchiveSection(
+            writer,
+            {table.Table->Id, table.Table->Core ? header.CoreVersion : header.CustomVersion, table.RowCount});
+        WriteArchiveRows(writer, *connection, table.Table->Name, table.Columns, table.RowCount,
+                         [&] { ReportProgress(OnArchiveProgress, nullptr, ++done, header.TotalRows); });
+    }
+    writer.FinishWithDigest();
+    connection->Execute("COMMIT TRANSACTION");
+}
+
+void TVelmoServer::ReadArchive(std::istream& stream)
+{
+    if (!FInitialized) {
+        RaiseNotInitialized();
+    }
+    std::string signature = ReadSignature(stream);
+    if (!Velmocommons::IsZipStream(signature)) {
+        TArchiveReader reader(StreamSource(stream, std::move(signature)));
+        RestoreArchive(reader);
+        return;
+    }
+    // A zip file is read from its end; the stream becomes a file first.
+    const TScratchFile zip(std::filesystem::temp_directory_path(), "kvarchive-");
+    {
+        std::ofstream file = OpenForWriting(zip.Path());
+        file.write(signature.data(), static_cast<std::streamsize>(signature.size()));
+        CopyStream(stream, file);
+        file.close();
+        if (!file) {
+            throw Velmocommons::EFileError("The archive could not be read.");
+        }
+    }
+    ReadArchiveFromFile(zip.Path());
+}
+
+void TVelmoServer::ReadArchiveFromFile(const std::filesystem::path& path)
+{
+    if (!FInitialized) {
+        RaiseNotInitialized();
+    }
+    std::ifstream file = OpenForReading(path);
+    std::string signature = ReadSignature(file);
+    if (!Velmocommons::IsZipStream(signature)) {
+        TArchiveReader reader(StreamSource(file, std::move(signature)));
+        RestoreArchive(reader);
+        return;
+    }
+    file.close();
+    TZipArchiveSource zip(path);
+    TArchiveReader reader([&zip](char* buffer, std::size_t size) { return zip.Read(buffer, size); });
+    RestoreArchive(reader);
+}
+
+void TVelmoServer::RestoreArchive(TArchiveReader& reader)
+{
+    const TArchiveHeader header = ReadArchiveHeader(reader);
+    if (!AcceptsCoreVersion(header.CoreVersion) || !AcceptsCustomVersion(header.CustomVersion)) {
+        throw ECorruptedStorage();
+    }
+    std::string coreVersion;
+    std::string customVersion;
+    {
+        const std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+        // Nothing of the file changes for good before the commit at the end.
+        TTransaction transaction(*connection);
+        DropAllTables(*connection, false);
+        CreateDatabaseTable(*connection, false);
+        // The schema as it was at the archive's versions, for rows of exactly its columns.
+        UpgradeDatabase(*connection, false, {}, {}, header.CoreVersion, header.CustomVersion);
+
+        std::uint64_t done = 0;
+        std::uint32_t lastTableId = 0;
+        for (std::uint32_t n = 0; n < header.TableCount; ++n) {
+            const TArchiveSection section = ReadArchiveSection(reader);
+            const TDBTable* table = FindTable(section.TableId);
+            const TDBObject* type = GetObjectsArray().FindObjectOfTable(section.TableId);
+            // Sections come in ascending table order, each once.
+            if (table == nullptr || type == nullptr || table->Name.empty() ||
+                (n > 0 && section.TableId <= lastTableId) ||
+                !(table->Core ? AcceptsCoreVersion(section.Version)
+                              : AcceptsCustomVersion(section.Version)) ||
+                section.RowCount > header.TotalRows - done) {
+                throw ECorruptedStorage();
+            }
+            lastTableId = section.TableId;
+            const std::unique_ptr<Datacore::TBasicDataObject> object =
+                Datacore::CreateDataObject(type->Id, false);
+            if (!object) {
+                throw ECorruptedStorage();
+            }
+            ClearTable(*connection, table->Name);
+            RestoreArchiveRows(reader, header.LongForm, *connection, table->Name,
+                               ArchivedColumns(*object, ArchivedTag(table->Core, header)), section.RowCount,
+                               [&] { ReportProgress(OnRestoreProgress, this, ++done, header.TotalRows); });
+        }
+        if (done != header.TotalRows) {
+            throw ECorruptedStorage();
+        }
+        if (header.LongForm) {
+            reader.CheckDigest();
+        }
+        reader.CheckEnd();
+
+        if (!ReadDatabaseVersions(*connection, coreVersion, customVersion)) {
+            RaiseUnableToDetermineVersion();
+        }
+        UpgradeDatabase(*connection, false, coreVersion, customVersion, {}, {});
+        UpdateAuxiliaryIndices(*connection, false);
+        transaction.Commit();
+        // The versions of the data the file holds now, after the upgrade.
+        RereadDatabaseVersions(*connection);
+    }
+    MaintainDatabase();
+    CustomMaintenance();
+}
+
+TArchivedTag TVelmoServer::ArchivedTag(bool coreTable, const TArchiveHeader& header) const
+{
+    // Business scripts add columns to core tables too.
+    return [this, coreTable, &header](std::string_view tag) {
+        return (!coreTable || IsCoreVersionAtLeast(tag, header.CoreVersion)) &&
+               IsCustomVersionAtLeast(tag, header.CustomVersion);
+    };
+}
+
+void TVelmoServer::ReportProgress(const TProgressEvent& event, TVelmoServer* sender, std::uint64_t done,
+                                  std::uint64_t total)
+{
+    bool abort = false;
+    if (event) {
+        event(sender, done, total, abort);
+    }
+    if (abort) {
+        throw EAbort();
+    }
+}
+
+bool TVelmoServer::IsTableSkippedInArchive(std::uint32_t tableId) const
+{
+    return tableId == ObjectsTable || tableId == SessionsTable || IsCustomTableSkipped(tableId) ||
+           FExtensions.SkipTableFromBackup(static_cast<std::int32_t>(tableId));
+}
+
+bool TVelmoServer::IsCustomTableSkipped(std::uint32_t) const
+{
+    return false;
+}
+
+bool TVelmoServer::IsCustomVersionAtLeast(std::string_view, std::string_view) const
+{
+    return true;
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,124 @@
+#include "server/framework/db/DbValueConversions.h"
+
+#include "datacore/properties/ObjectProperty.h"
+#include "foundation/dates/DateUtils.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/settings/FormatSettings.h"
+#include "foundation/numbers/NumUtils.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Velmoserver {
+
+namespace {
+
+constexpr std::int64_t SecondsPerDay = 86400;
+constexpr std::int64_t UnixEpochDay = 25569; // 1970-01-01 as a TDateTime
+// Beyond the years 1 to 9999 either way, and small enough to count in milliseconds.
+constexpr std::int64_t SecondsLimit = 4000000 * SecondsPerDay;
+
+std::int64_t ColumnSeconds(std::string_view text)
+{
+    // Column texts are written without regional separators.
+    return Velmocommons::TextToInt64(text, Velmocommons::TFormatSettings());
+}
+
+} // namespace
+
+std::string PropertyToColumnText(const Datacore::TObjectProperty& property)
+{
+    switch (property.GetType()) {
+    case Velmocommons::ctDateTime:
+        return std::to_string(DateTimeToUnixSeconds(Velmocommons::SqlTextToDateTime(property.AsString())));
+    case Velmocommons::ctDate:
+        return std::to_string(DateTimeToUnixSeconds(Velmocommons::SqlTextToDate(property.AsString())));
+    case Velmocommons::ctTime:
+        return std::to_string(SecondsOfDay(Velmocommons::SqlTextToTime(property.AsString())));
+    default:
+        return property.AsUtf8();
+    }
+}
+
+std::string PropertyToSqlText(const Datacore::TObjectProperty& property)
+{
+    return EscapeSqlQuotes(PropertyToColumnText(property));
+}
+
+void PropertyFromSqlText(Datacore::TObjectProperty& property, std::string_view text)
+{
+    switch (property.GetType()) {
+    case Velmocommons::ctDateTime:
+        property.SetAsString(Velmocommons::DateTimeToSqlText(UnixSecondsToDateTime(ColumnSeconds(text))));
+        break;
+    case Velmocommons::ctDate:
+        property.SetAsString(Velmocommons::DateToSqlText(UnixSecondsToDateTime(ColumnSeconds(text))));
+        break;
+    case Velmocommons::ctTime:
+        property.SetAsString(Velmocommons::TimeToSqlText(TimeFromSecondsOfDay(ColumnSeconds(text))));
+        break;
+    default:
+        property.SetAsUtf8(text);
+    }
+}
+
+std::int64_t DateTimeToUnixSeconds(Velmocommons::TDateTime value)
+{
+    const Velmocommons::TDateParts date = Velmocommons::DecodeDate(value);
+    const std::optional<Velmocommons::TDateTime> day =
+        Velmocommons::TryEncodeDate(date.year, date.month, date.day);
+    if (!day) {
+        throw Velmocommons::EConvertError("The date is outside the range from year 1 to year 9999.");
+    }
+    return (static_cast<std::int64_t>(*day) - UnixEpochDay) * SecondsPerDay + SecondsOfDay(value);
+}
+
+Velmocommons::TDateTime UnixSecondsToDateTime(std::int64_t seconds)
+{
+    const std::optional<Velmocommons::TDateTime> value =
+        seconds > -SecondsLimit && seconds < SecondsLimit
+            ? Velmocommons::TryIncMilliSecond(static_cast<Velmocommons::TDateTime>(UnixEpochDay),
+                                              seconds * 1000)
+            : std::nullopt;
+    if (!value) {
+        throw Velmocommons::EConvertError("The time " + std::to_string(seconds) +
+                                          " is outside the range from year 1 to year 9999.");
+    }
+    return *value;
+}
+
+std::int64_t NowAsUnixSeconds()
+{
+    return DateTimeToUnixSeconds(Velmocommons::Now());
+}
+
+std::int64_t SecondsOfDay(Velmocommons::TDateTime value)
+{
+    const Velmocommons::TTimeParts time = Velmocommons::DecodeTime(value);
+    return time.hour * 3600 + time.minute * 60 + time.second;
+}
+
+Velmocommons::TDateTime TimeFromSecondsOfDay(std::int64_t seconds)
+{
+    if (seconds < 0) {
+        return 0;
+    }
+    const auto clamped = static_cast<int>(std::min<std::int64_t>(seconds, SecondsPerDay - 1));
+    return *Velmocommons::TryEncodeTime(clamped / 3600, clamped % 3600 / 60, clamped % 60);
+}
+
+std::string EscapeSqlQuotes(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        escaped += c;
+        if (c == '\'') {
+            escaped += '\'';
+        }
+    }
+    return escaped;
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,173 @@
+#include "server/framework/db/RequestConnection.h"
+
+#include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/SqlFunctions.h"
+
+#include <climits>
+
+namespace Velmoserver {
+
+TRequestConnection::~TRequestConnection()
+{
+    if (FPool != nullptr && FConnection && !FConnectionFailed) {
+        FConnection->RollbackOpenTransaction();
+        FPool->Give(std::move(FConnection));
+    }
+}
+
+sqlite3* TRequestConnection::OpenConnection()
+{
+    if (!FConnection && FPool != nullptr) {
+        FConnection = FPool->Take();
+    }
+    if (!FConnection) {
+        try {
+            auto connection = std::make_unique<TSqliteConnection>(FDatabasePath);
+            RegisterSqlFunctions(connection->Handle());
+            RegisterBusinessSqlFunctions(connection->Handle());
+            FConnection = std::move(connection);
+        } catch (const EServerDatabaseError&) {
+            return nullptr;
+        }
+    }
+    return FConnection->Handle();
+}
+
+bool TRequestConnection::CheckDatabase()
+{
+    if (OpenConnection() == nullptr) {
+        ReplyDatabaseError(4);
+        return false;
+    }
+    return true;
+}
+
+bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement& statement,
+                                          TOnFailure onFailure)
+{
+    statement.reset();
+    sqlite3* connection = OpenConnection();
+    if (connection == nullptr) {
+        if (onFailure == TOnFailure::ReplyError) {
+            ReplyDatabaseError(4);
+        }
+        return false;
+    }
+    sqlite3_stmt* prepared = nullptr;
+    const int result =
+        sql.size() > static_cast<std::size_t>(INT_MAX)
+            ? SQLITE_TOOBIG
+            : sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
+    statement.reset(prepared);
+    if (result != SQLITE_OK) {
+        FConnectionFailed = true;
+        statement.reset();
+        if (onFailure == TOnFailure::ReplyError) {
+            ReportStatementError(sql);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TRequestConnection::ExecuteSql(const std::string& sql, TOnFailure onFailure)
+{
+    if (OpenConnection() == nullptr) {
+        if (onFailure == TOnFailure::ReplyError) {
+            ReplyDatabaseError(4);
+        }
+        return false;
+    }
+    std::string error;
+    if (!FConnection->TryExecute(sql, error)) {
+        FConnectionFailed = true;
+        if (onFailure == TOnFailure::ReplyError) {
+            RememberFailure(sql, error);
+            ReplyDatabaseError(5);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TRequestConnection::ExecuteSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure)
+{
+    TSqliteStatement statement;
+    if (!PrepareStatement(sql, statement, onFailure)) {
+        return false;
+    }
+    bool done = BindParams(statement.get(), params);
+    while (done) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW) {
+            done = result == SQLITE_DONE;
+            break;
+        }
+    }
+    if (!done) {
+        FConnectionFailed = true;
+        if (onFailure == TOnFailure::ReplyError) {
+            ReportStatementError(sql);
+        }
+    }
+    return done;
+}
+
+std::optional<TTransaction> TRequestConnection::BeginTransaction(TOnFailure onFailure)
+{
+    if (OpenConnection() == nullptr) {
+        if (onFailure == TOnFailure::ReplyError) {
+            ReplyDatabaseError(4);
+        }
+        return std::nullopt;
+    }
+    try {
+        return std::optional<TTransaction>(std::in_place, *FConnection);
+    } catch (const EServerDatabaseError& error) {
+        FConnectionFailed = true;
+        if (onFailure == TOnFailure::ReplyError) {
+            RememberFailure("BEGIN IMMEDIATE TRANSACTION", error.SqliteMessage());
+            ReplyDatabaseError(5);
+        }
+        return std::nullopt;
+    }
+}
+
+bool TRequestConnection::CommitTransaction(TTransaction& transaction, TOnFailure onFailure)
+{
+    if (ErrorReplied()) {
+        transaction.Rollback();
+        return false;
+    }
+    try {
+        transaction.Commit();
+        return true;
+    } catch (const EServerDatabaseError& error) {
+        FConnectionFailed = true;
+        if (onFailure == TOnFailure::ReplyError) {
+            RememberFailure("COMMIT TRANSACTION", error.SqliteMessage());
+            ReplyDatabaseError(5);
+        }
+        return false;
+    }
+}
+
+void TRequestConnection::ReportStatementError(std::string_view sql)
+{
+    RememberFailure(sql, FConnection ? FConnection->LastError() : std::string());
+    ReplyDatabaseError(5);
+}
+
+void TRequestConnection::ClearLastStatementError()
+{
+    FLastQuery.clear();
+    FLastSqlError.clear();
+}
+
+void TRequestConnection::RememberFailure(std::string_view sql, std::string_view message)
+{
+    FLastQuery = sql;
+    FLastSqlError = message;
+}
+
+} // namespace Velmoserver

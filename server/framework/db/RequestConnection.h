@@ -1,0 +1,81 @@
+#pragma once
+
+#include "server/framework/db/ConnectionPool.h"
+#include "server/framework/db/OnFailure.h"
+#include "server/framework/db/SqliteConnection.h"
+#include "server/framework/db/Transaction.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Velmoserver {
+
+// The database side of one request: its own SQLite connection, opened on first use with the SQL
+// functions and the busy time-out, and the statement that failed last. The request object derives
+// from it and supplies the error reply.
+//
+// Writing handlers hold their work in the TTransaction that BeginTransaction gives and commit it
+// with CommitTransaction; once the request has replied an error nothing is committed, and whatever
+// is left open is rolled back explicitly when the transaction or the request goes.
+class TRequestConnection
+{
+public:
+    TRequestConnection() = default;
+    TRequestConnection(const TRequestConnection&) = delete;
+    TRequestConnection& operator=(const TRequestConnection&) = delete;
+    virtual ~TRequestConnection();
+
+    // The database file; set before the first statement.
+    void SetDatabasePath(std::string path) { FDatabasePath = std::move(path); }
+    // Where the connection comes from and goes back to, clean, when the request ends; without a
+    // pool each request opens its own.
+    void SetConnectionPool(TConnectionPool* pool) { FPool = pool; }
+
+    // The connection, opened on first use; nullptr when the file cannot be opened.
+    sqlite3* OpenConnection();
+    // Opens the connection; without one it replies error 4 and answers false.
+    bool CheckDatabase();
+
+    // Each answers false on failure; onFailure says whether the request also replies the error.
+    bool PrepareStatement(std::string_view sql, TSqliteStatement& statement, TOnFailure onFailure);
+    bool ExecuteSql(const std::string& sql, TOnFailure onFailure);
+    // One statement with outside values bound to its parameters 1..n, stepped to its end.
+    bool ExecuteSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure);
+
+    // "BEGIN IMMEDIATE TRANSACTION"; none when the write lock cannot be had within the busy time-out.
+    std::optional<TTransaction> BeginTransaction(TOnFailure onFailure);
+    // Commits unless the request has already replied an error, in which case the work is rolled
+    // back and the answer is false.
+    bool CommitTransaction(TTransaction& transaction, TOnFailure onFailure);
+
+    // Remembers the statement and SQLite's current message of the connection, then replies error 5.
+    void ReportStatementError(std::string_view sql);
+    // The last statement that failed with errors reported, and SQLite's message; the error reply
+    // writes them into the log and clears them.
+    const std::string& GetLastQuery() const { return FLastQuery; }
+    const std::string& GetLastSqlError() const { return FLastSqlError; }
+    void ClearLastStatementError();
+
+protected:
+    // The business request object adds its own SQL functions to each new connection.
+    virtual void RegisterBusinessSqlFunctions(sqlite3* connection) = 0;
+    // The request's error reply: 4 (no database) or 5 (a statement failed).
+    virtual void ReplyDatabaseError(int code) = 0;
+    // True once the request has replied an error.
+    virtual bool ErrorReplied() const = 0;
+
+private:
+    void RememberFailure(std::string_view sql, std::string_view message);
+
+    std::string FDatabasePath;
+    TConnectionPool* FPool = nullptr;
+    std::unique_ptr<TSqliteConnection> FConnection;
+    // A connection on which a statement failed is closed, never handed to another request.
+    bool FConnectionFailed = false;
+    std::string FLastQuery;
+    std::string FLastSqlError;
+};
+
+} // namespace Velmoserver

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Velmoserver {
+
+struct TStatementFinalizer
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+// A prepared statement, finalized with its owner.
+using TSqliteStatement = std::unique_ptr<sqlite3_stmt, TStatementFinalizer>;
+
+// A value from outside the program (a request, a file) for a statement; it is bound, never spliced
+// into the SQL text. std::monostate stands for NULL.
+using TSqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
+using TSqlParams = std::vector<TSqlValue>;
+
+// Binds params to the parameters 1..n of the statement; false when SQLite refuses one.
+bool BindParams(sqlite3_stmt* statement, const TSqlParams& params);
+
+// One SQLite connection to the database file, which it creates owner-only when missing. Every
+// connection waits up to BusyTimeout for another writer. The file is kept in write-ahead-log mode,
+// so that readers never block the writer, with full syncs at commit. A transaction still open when
+// the connection goes is rolled back explicitly before the close.
+class TSqliteConnection
+{
+public:
+    static constexpr int BusyTimeout = 10000; // milliseconds
+
+    enum class TJournal {
+        WriteAheadLog,
+        AsFound, // leaves the file as it is, for reading a file that may yet be refused
+    };
+
+    // EServerDatabaseError when the file cannot be opened.
+    explicit TSqliteConnection(const std::string& path, TJournal journal = TJournal::WriteAheadLog);
+    TSqliteConnection(const TSqliteConnection&) = delete;
+    TSqliteConnection& operator=(const TSqliteConnection&) = delete;
+    ~TSqliteConnection();
+
+    sqlite3* Handle() const { return FHandle; }
+
+    // Also syncs fully at commit. EServerDatabaseError when the file cannot be switched (it is no
+    // database, or another connection holds it in the old mode).
+    void UseWriteAheadLog();
+
+    // One or more statements; EServerDatabaseError with SQLite's message on failure.
+    void Execute(const std::string& sql);
+    // The same without raising: false with SQLite's message in error.
+    bool TryExecute(const std::string& sql, std::string& error);
+    // One statement with values bound to its parameters 1..n, stepped to its end; EServerDatabaseError on
+    // failure.
+    void Execute(std::string_view sql, const TSqlParams& params);
+    // The first statement of the text; EServerDatabaseError on failure.
+    TSqliteStatement Prepare(std::string_view sql);
+    // SQLite's message of the connection's last failure.
+    std::string LastError() const;
+
+    bool InTransaction() const;
+    void RollbackOpenTransaction() noexcept;
+
+private:
+    sqlite3* FHandle = nullptr;
+};
+
+} // namespace Velmoserver

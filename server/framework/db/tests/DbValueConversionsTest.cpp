@@ -1,0 +1,176 @@
+#include "server/framework/db/DbValueConversions.h"
+
+#include "datacore/objects/BasicDataObject.h"
+#include "datacore/properties/TypedProperties.h"
+#include "foundation/dates/DateTimeCore.h"
+#include "foundation/values/DbValueUtils.h"
+#include "foundation/application/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+using namespace Velmoserver;
+using Velmocommons::DateTimeToSqlText;
+using Velmocommons::SqlTextToDateTime;
+
+namespace {
+
+// One property of each kind that has its own column form, and two that pass their text.
+class TValuesObject : public Datacore::TBasicDataObject
+{
+public:
+    TValuesObject() : TBasicDataObject(390) {}
+
+    Datacore::TDateTimeProperty created{*this, 0, 3901};
+    Datacore::TDateProperty due{*this, 0, 3902};
+    Datacore::TTimeProperty at{*this, 0, 3903};
+    Datacore::TVarcharProperty name{*this, "", 3904};
+    Datacore::TIntegerProperty count{*this, 0, 3905};
+    Datacore::TTextProperty note{*this, "", 3906};
+};
+
+TEST(DbValueConversionsTest, PropertiesRoundTripThroughTheirColumnForms)
+{
+    TValuesObject object;
+    struct TCase
+    {
+        Datacore::TObjectProperty& property;
+        const char* value;
+        const char* sqlText;
+        const char* columnText;
+    };
+    const TCase cases[] = {
+        {object.created, "2024-03-31 02:30:00", "1711852200", "1711852200"},
+        {object.created, "1899-12-30 00:00:00", "-2209161600", "-2209161600"},
+        {object.due, "2024-03-31", "1711843200", "1711843200"},
+        {object.at, "23:59:59", "86399", "86399"},
+        {object.at, "00:00:00", "0", "0"},
+        {object.name, "O'Brien", "O''Brien", "O'Brien"},
+        {object.name, "Zażółć 'gęślą'", "Zażółć ''gęślą''", "Zażółć 'gęślą'"},
+        {object.count, "-42", "-42", "-42"},
+        {object.note, "two\r\nlines", "two\r\nlines", "two\r\nlines"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        c.property.SetAsString(c.value);
+        EXPECT_EQ(PropertyToSqlText(c.property), c.sqlText);
+        EXPECT_EQ(PropertyToColumnText(c.property), c.columnText);
+        c.property.Clear();
+        PropertyFromSqlText(c.property, c.columnText);
+        EXPECT_EQ(c.property.AsString(), c.value);
+    }
+}
+
+TEST(DbValueConversionsTest, ColumnsReadIntoTheKindOfTheProperty)
+{
+    TValuesObject object;
+    struct TCase
+    {
+        Datacore::TObjectProperty& property;
+        const char* column;
+        const char* value;
+    };
+    const TCase cases[] = {
+        {object.created, "", "1970-01-01 00:00:00"},
+        {object.due, "", "1970-01-01"},
+        {object.at, "", "00:00:00"},
+        {object.due, "1711852200", "2024-03-31"}, // not at midnight: the time goes
+        {object.at, "90000", "23:59:59"},
+        {object.at, "-5", "00:00:00"},
+        {object.created, "1711852200.0", "2024-03-31 02:30:00"},
+        {object.name, "O''Brien", "O''Brien"}, // a column holds the value itself
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " -> " + c.value);
+        c.property.SetAsString("1999-01-01 01:01:01");
+        PropertyFromSqlText(c.property, c.column);
+        EXPECT_EQ(c.property.AsString(), c.value);
+    }
+    EXPECT_THROW(PropertyFromSqlText(object.created, "253402300800"), Velmocommons::EConvertError);
+    EXPECT_THROW(PropertyFromSqlText(object.created, "-"), Velmocommons::EConvertError);
+}
+
+TEST(DbValueConversionsTest, DateTimesAreWallClockSecondsSince1970WithoutAZoneShift)
+{
+    struct TCase
+    {
+        const char* text;
+        std::int64_t seconds;
+    };
+    const TCase cases[] = {
+        {"1970-01-01 00:00:00", 0},
+        {"1969-12-31 23:59:59", -1},
+        // Neither the hour the clocks go forward nor the one they go back moves the count.
+        {"2024-03-31 02:30:00", 1711852200},
+        {"2024-10-27 02:30:00", 1729996200},
+        {"1899-12-30 00:00:00", -2209161600},
+        {"1899-12-29 06:00:00", -2209226400},
+        {"0001-01-01 00:00:00", -62135596800},
+        {"9999-12-31 23:59:59", 253402300799},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DateTimeToUnixSeconds(SqlTextToDateTime(c.text)), c.seconds);
+        EXPECT_EQ(DateTimeToSqlText(UnixSecondsToDateTime(c.seconds)), c.text);
+    }
+    EXPECT_EQ(DateTimeToUnixSeconds(SqlTextToDateTime("2024-01-01 12:00:00") + 0.999 / 86400), 1704110400);
+    EXPECT_THROW(UnixSecondsToDateTime(253402300800), Velmocommons::EConvertError);
+    EXPECT_THROW(UnixSecondsToDateTime(-62135596801), Velmocommons::EConvertError);
+    EXPECT_THROW(UnixSecondsToDateTime(INT64_MAX), Velmocommons::EConvertError);
+}
+
+TEST(DbValueConversionsTest, NowIsTheLocalWallClock)
+{
+    const std::time_t utc = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&utc, &local);
+    const std::int64_t expected = static_cast<std::int64_t>(utc) + local.tm_gmtoff;
+    const std::int64_t now = NowAsUnixSeconds();
+    EXPECT_GE(now, expected);
+    EXPECT_LE(now, expected + 5);
+}
+
+TEST(DbValueConversionsTest, TimesOfDayAreSecondsSinceMidnight)
+{
+    const auto time = [](int h, int m, int s, int ms) { return *Velmocommons::TryEncodeTime(h, m, s, ms); };
+    EXPECT_EQ(SecondsOfDay(time(23, 59, 59, 999)), 86399);
+    EXPECT_EQ(SecondsOfDay(time(12, 34, 56, 0)), 45296);
+    EXPECT_EQ(SecondsOfDay(SqlTextToDateTime("2024-05-01 00:00:01")), 1);
+    EXPECT_EQ(SecondsOfDay(SqlTextToDateTime("1899-12-29 06:00:00")), 21600);
+
+    struct TCase
+    {
+        std::int64_t seconds;
+        const char* text;
+    };
+    const TCase cases[] = {{0, "00:00:00"}, {45296, "12:34:56"}, {86399, "23:59:59"}, {90000, "23:59:59"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(Velmocommons::TimeToSqlText(TimeFromSecondsOfDay(c.seconds)), c.text);
+        EXPECT_LT(TimeFromSecondsOfDay(c.seconds), 1.0);
+    }
+    EXPECT_EQ(TimeFromSecondsOfDay(-5), 0.0);
+}
+
+TEST(DbValueConversionsTest, EscapeSqlQuotesDoublesEverySingleQuote)
+{
+    struct TCase
+    {
+        const char* text;
+        const char* escaped;
+    };
+    const TCase cases[] = {
+        {"O'Brien", "O''Brien"},
+        {"''", "''''"},
+        {"", ""},
+        {"zażółć \"gęślą\"", "zażółć \"gęślą\""},
+        {"x'); DROP TABLE tb_users; --", "x''); DROP TABLE tb_users; --"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(EscapeSqlQuotes(c.text), c.escaped);
+    }
+}
+
+} // namespace

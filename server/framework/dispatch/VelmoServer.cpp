@@ -1,0 +1,174 @@
+#include "server/framework/dispatch/VelmoServer.h"
+
+#include "datacore/objects/BasicDataObject.h"
+#include "datacore/objects/DataObjectFactory.h"
+#include "foundation/application/Exceptions.h"
+#include "foundation/application/MyApplication.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
+
+namespace Velmoserver {
+
+using Velmocommons::Exception;
+
+TVelmoServer::~TVelmoServer()
+{
+    FSchedulerThread.reset();
+    FListener.reset();
+    FConnectionPool.Clear();
+    FKeeper.reset();
+    FLog.reset();
+    FSettings.reset();
+    if (FAsksExtensions) {
+        Datacore::SetFallbackCreator(nullptr);
+    }
+}
+
+bool TVelmoServer::IsActive() const
+{
+    return FListener && FListener->IsActive();
+}
+
+int TVelmoServer::ListeningPort() const
+{
+    return IsActive() ? FListener->Port() : 0;
+}
+
+void TVelmoServer::SetActive(bool active)
+{
+    if (IsActive() == active) {
+        return;
+    }
+    if (active && !FInitialized) {
+        RaiseNotInitialized();
+    }
+    const std::string port = std::to_string(FPort);
+    FLog->Notice((active ? "Starting server on port " : "Shutting down server on port ") + port + ".");
+    if (active) {
+        try {
+            FKeeper = OpenConnection();
+            StartListener();
+        } catch (const std::exception& error) {
+            FKeeper.reset();
+            FLog->Error("Unable to start server on port " + port, error.what());
+            throw;
+        }
+        FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
+        // Only a start that succeeded writes to the configuration file.
+        UpdateConfigurationFile();
+        StartAutobackups();
+    } else {
+        StopAutobackups();
+        FListener->Stop();
+        FConnectionPool.Clear();
+        FKeeper.reset();
+        FLog->Notice("Server on port " + port + " has been shut down.");
+    }
+}
+
+void TVelmoServer::StartListener()
+{
+    if (!FListener) {
+        FListener = std::make_unique<THttpListener>(
+            [this](const THttpRequestInfo& request, THttpResponseInfo& response) {
+                OnCommandGet(request, response);
+            });
+    }
+    if (!FUseTls) {
+        FListener->Start(FListenAddress, FPort, nullptr);
+        return;
+    }
+    const TVelmoServerSettings* settings = Settings();
+    if (!settings || settings->SSLCertificateFile.empty() || settings->SSLPrivateKeyFile.empty()) {
+        throw Exception("UseSSL is on, but SSLCertificateFile and SSLPrivateKeyFile of section HTTPSERVER do "
+                        "not both name a file.");
+    }
+    const THttpListener::TTlsFiles files{TlsFile(settings->SSLCertificateFile),
+                                         TlsFile(settings->SSLPrivateKeyFile)};
+    FListener->Start(FListenAddress, FPort, &files);
+}
+
+std::filesystem::path TVelmoServer::TlsFile(const std::string& path) const
+{
+    return FConfigurationPath.parent_path() / path;
+}
+
+void TVelmoServer::OnCommandGet(const THttpRequestInfo& request, THttpResponseInfo& response)
+{
+    try {
+        const std::unique_ptr<TVelmoServerThread> thread = CreateRequestObject();
+        thread->Attach(*this, request, response);
+        thread->ProcessRequest();
+    } catch (...) {
+        // The request objects reply their own failures; the listener goes on serving.
+    }
+}
+
+void TVelmoServer::Initialize(bool logEnabled)
+{
+    if (FInitialized) {
+        return;
+    }
+    CreateLog();
+    if (!FLog) {
+        throw Exception("Server log not initialized.");
+    }
+    FLog->SetEnabled(logEnabled);
+    CreateSettings();
+    FLog->Notice("Starting server initialization. Version number " + Velmocommons::MyApp().FileVersion());
+    PrepareScheduler();
+    LoadConfiguration();
+    LoadAutobackupSchedule();
+    SaveAutobackupSchedule();
+    InitializeDatabase();
+    if (FExtensions.Folder().empty() && !FDataDirectory.empty()) {
+        FExtensions.SetFolder(FDataDirectory / "Ext");
+    }
+    FExtensions.LoadExtensions(FLog.get());
+    FExtensions.InitializeDatabases(FLog.get());
+    if (FExtensions.GetCount() > 0) {
+        Datacore::SetFallbackCreator([this](Datacore::TDataObjectFactory&, unsigned typeId, bool flag) {
+            return AskExtensions(typeId, flag);
+        });
+        FAsksExtensions = true;
+    }
+    FLog->Notice("Server initialized successfully.");
+    FInitialized = true;
+}
+
+std::unique_ptr<Datacore::TBasicDataObject> TVelmoServer::AskExtensions(unsigned typeId, bool flag)
+{
+    for (int i = 0; i < FExtensions.GetCount(); ++i) {
+        const auto type = static_cast<std::int32_t>(typeId);
+        if (auto object = FExtensions.GetExtension(i).CreateCustomDataObject(type, flag)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+void TVelmoServer::CreateLog()
+{
+    FLog = std::make_unique<TVelmoServerLog>(*this, FDataDirectory / "Logs");
+}
+
+void TVelmoServer::LogNotice(std::string_view text)
+{
+    FLog->Notice(text);
+}
+
+void TVelmoServer::LogWarning(std::string_view text, std::string_view message)
+{
+    FLog->Warning(text, message);
+}
+
+void TVelmoServer::LogError(std::string_view text, std::string_view message)
+{
+    FLog->Error(text, message);
+}
+
+void TVelmoServer::RaiseNotInitialized()
+{
+    throw Exception("Server not initialized.");
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "server/framework/backup/BackupArchive.h"
+#include "server/framework/backup/BulkImport.h"
+#include "server/framework/db/ConnectionPool.h"
+#include "server/framework/db/DatabaseLifecycle.h"
+#include "server/framework/extensions/VelmoServerExtensionsList.h"
+#include "server/framework/http/HttpListener.h"
+#include "server/framework/http/VelmoServerLog.h"
+#include "server/framework/http/VelmoServerSettings.h"
+#include "server/framework/scheduling/SchedulerThread.h"
+#include "server/framework/scheduling/Schedulers.h"
+#include "server/framework/sessions/LoginThrottle.h"
+#include "server/framework/sessions/ServerClock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace Datacore {
+class TBasicDataObject;
+} // namespace Datacore
+
+namespace Velmoserver {
+
+class TArchiveReader;
+class TVelmoServerThread;
+
+// The application server of a process: owns the HTTP(S) listener, the database file (its life is
+// TDatabaseLifecycle's), the log and the settings, and turns every request into one request object.
+// The business server derives from it and supplies the request objects, the settings, the
+// configuration file, the catalogs and the business schema.
+//
+// Threads: Initialize and SetActive run on the service's thread before and after requests; while
+// the listener is active the request threads only read the server's fields and write its log. A
+// derived server stops the listener (SetActive(false)) before it is destroyed, as the requests under
+// way still call its operations.
+class TVelmoServer : public TDatabaseLifecycle
+{
+public:
+    TVelmoServer() = default;
+    ~TVelmoServer() override;
+    TVelmoServer(const TVelmoServer&) = delete;
+    TVelmoServer& operator=(const TVelmoServer&) = delete;
+
+    virtual bool IsActive() const;
+    // Starts or stops the listener (nothing when it is so already). Starting needs Initialize and,
+    // with TLS on, the certificate and key of the settings; a failure is logged and raised
+    // (Velmocommons::Exception) and leaves the listener inactive. Once the listener is up, the
+    // configuration file is updated (UpdateConfigurationFile).
+    virtual void SetActive(bool active);
+    // One request: its request object processes it and is destroyed; nothing escapes.
+    virtual void OnCommandGet(const THttpRequestInfo& request, THttpResponseInfo& response);
+
+    // Prepares the server: log (its switch: logEnabled), settings (read, not yet written back),
+    // database (created or upgraded, and maintained).
+    // Returns at once when done already. Raises on failure; the server then stays uninitialized.
+    virtual void Initialize(bool logEnabled);
+    bool Initialized() const { return FInitialized; }
+
+    std::int32_t Port() const { return FPort; }
+    void SetPort(std::int32_t port) { FPort = port; }
+    bool UseTls() const { return FUseTls; }
+    void SetUseTls(bool useTls) { FUseTls = useTls; }
+    // The listener's address; every interface unless set.
+    const std::string& ListenAddress() const { return FListenAddress; }
+    void SetListenAddress(std::string address) { FListenAddress = std::move(address); }
+    // The port the listener is bound to while active (Port, or the free port taken for port 0).
+    int ListeningPort() const;
+
+    const std::string& DatabasePath() const override { return FDatabasePath; }
+    void SetDatabasePath(std::string path) { FDatabasePath = std::move(path); }
+    const std::filesystem::path& ConfigurationPath() const { return FConfigurationPath; }
+    void SetConfigurationPath(std::filesystem::path path) { FConfigurationPath = std::move(path); }
+    // The folder that holds "Logs".
+    const std::filesystem::path& DataDirectory() const { return FDataDirectory; }
+    void SetDataDirectory(std::filesystem::path folder) { FDataDirectory = std::move(folder); }
+
+    std::int32_t SessionPolicy() const { return FSessionPolicy; }
+    bool ObjectHistory() const { return FObjectHistory; }
+    // The clock of session and lock times: the system's unless set, before SetActive, to one that
+    // outlives the server.
+    const TServerClock& Clock() const { return *FClock; }
+    void SetClock(const TServerClock& clock) { FClock = &clock; }
+
+    // The failed logins of each client address, which slow down its further logins (times from Clock).
+    TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
+
+    // The idle request connections; emptied when the listener stops.
+    TConnectionPool& ConnectionPool() { return FConnectionPool; }
+
+    // The extensions of the data folder's "Ext" (the program folder's without a data folder), loaded
+    // by Initialize and only read afterwards.
+    TVelmoServerExtensionsList& Extensions() { return FExtensions; }
+    const TVelmoServerExtensionsList& Extensions() const { return FExtensions; }
+    // The first object of the type that an extension makes; null when none does. The data core asks
+    // it for type ids its factories do not know once an extension is loaded.
+    virtual std::unique_ptr<Datacore::TBasicDataObject> AskExtensions(unsigned typeId, bool flag);
+
+    // Backup archives (VelmoServerArchive.cpp): the tables that are not skipped, row by row, read
+    // from one snapshot of the database while clients go on working; compressed, a zip file of one
+    // entry. EAbort when the archive-progress event asks to stop.
+    virtual void WriteArchive(std::ostream& stream, bool compress);
+    // The file (owner-only) takes its name only once the archive is complete.
+    virtual void WriteArchiveToFile(const std::filesystem::path& path, bool compress);
+    // Replaces the database's contents with the archive's in one transaction, then brings the data
+    // up to the newest schema. ECorruptedStorage for an archive that is damaged, cut short or of
+    // versions this program does not know, EAbort when the restore-progress event asks to stop; the
+    // database is then as it was.
+    virtual void ReadArchive(std::istream& stream);
+    virtual void ReadArchiveFromFile(const std::filesystem::path& path);
+    // The edit locks, the sessions, the business server's choice and the tables extensions claim.
+    virtual bool IsTableSkippedInArchive(std::uint32_t tableId) const;
+    // The business server's tables that archives leave out; none here.
+    virtual bool IsCustomTableSkipped(std::uint32_t tableId) const;
+    // Whether the business schema version available has the columns added at required: the business
+    // server's order of its version tags. Without a business schema chain every version has them.
+    virtual bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const;
+
+    // Bulk imports for the server manager (BulkImport.cpp), each in one transaction that a failure
+    // or an abort rolls back.
+    // Replaces the data tables (those not preserved on clearing) with the storage's objects, which
+    // keep their ids. An abort from the import-progress event ends it without an error.
+    virtual void ImportObjectList(const TBulkImportStorage& storage);
+    // Replaces the rows of the type's table with the CSV records (a value per property, "," between
+    // them), numbered from 1, and has every session reload its dictionaries. EServerDatabaseError with the
+    // translated reason for a record of another length or a text without records.
+    virtual void ImportCsvTable(std::uint32_t typeId, std::istream& stream);
+
+    // Automatic backups (VelmoServerAutobackup.cpp). Initialize loads the schedule from section
+    // "AUTOBACKUP" of the configuration file and writes it back; while the listener is active one
+    // thread ticks the scheduler every 20 seconds, and the backups run on it.
+    // nullptr when the server makes no automatic backups.
+    Schedulers::TScheduler* Scheduler() const { return FScheduler.get(); }
+    // Writes a compressed archive under the first free name; logs the outcome and raises nothing.
+    virtual bool RunScheduledAutobackup();
+    // A failure is logged as a warning.
+    virtual void SaveAutobackupSchedule();
+    virtual void OnScheduleChanged();
+    // "Autobackup" of the data folder (created owner-only), then "backup_", the local time as
+    // "YYYYmmdd_hhnn", " (index)" for an index of 1 and above, and ".bck".
+    virtual std::filesystem::path GetAutobackupFileName(int index);
+
+    // (sender, done, total, abort): setting abort stops the operation.
+    using TProgressEvent = std::function<void(TVelmoServer*, std::uint64_t, std::uint64_t, bool&)>;
+    // After each object imported (sender: the server), row archived (no sender) and row restored
+    // (the server).
+    TProgressEvent OnImportProgress;
+    TProgressEvent OnArchiveProgress;
+    TProgressEvent OnRestoreProgress;
+
+    // nullptr before Initialize.
+    TVelmoServerLog* Log() const { return FLog.get(); }
+    const TVelmoServerSettings* Settings() const { return FSettings.get(); }
+
+protected:
+    virtual void CreateLog();
+    // The business server's settings object, stored in FSettings.
+    virtual void CreateSettings() = 0;
+    // Reads the settings from the configuration file and copies the port and the TLS switch.
+    virtual void LoadConfiguration() = 0;
+    virtual void UpdateConfigurationFile() = 0;
+    // A new request object of the business server.
+    virtual std::unique_ptr<TVelmoServerThread> CreateRequestObject() = 0;
+
+    [[noreturn]] virtual void RaiseNotInitialized();
+    // The automatic-backup scheduler, stored in FScheduler; none here.
+    virtual void CreateScheduler();
+
+    void LogNotice(std::string_view text) override;
+    void LogWarning(std::string_view text, std::string_view message) override;
+    void LogError(std::string_view text, std::string_view message) override;
+
+    std::unique_ptr<TVelmoServerSettings> FSettings;
+    std::int32_t FPort = 8080;
+    bool FUseTls = false;
+    std::int32_t FSessionPolicy = 1;
+    bool FObjectHistory = false;
+    std::unique_ptr<Schedulers::TScheduler> FScheduler;
+
+private:
+    // The automatic backups' part of Initialize and SetActive.
+    void PrepareScheduler();
+    void LoadAutobackupSchedule();
+    void StartAutobackups();
+    void StopAutobackups();
+    // The clock's time as a local date-time.
+    Velmocommons::TDateTime LocalNow() const;
+    void WritePlainArchive(std::ostream& stream);
+    void WriteCompressedArchive(const std::filesystem::path& zipFile);
+    void RestoreArchive(TArchiveReader& reader);
+    // The rule by which the archive of that header holds a column of a core or business table.
+    TArchivedTag ArchivedTag(bool coreTable, const TArchiveHeader& header) const;
+    // EAbort when the event asks to stop.
+    static void ReportProgress(const TProgressEvent& event, TVelmoServer* sender, std::uint64_t done,
+                               std::uint64_t total);
+
+    void StartListener();
+    // The settings' TLS file, relative paths taken from the configuration file's folder.
+    std::filesystem::path TlsFile(const std::string& path) const;
+
+    bool FInitialized = false;
+    std::string FListenAddress = "0.0.0.0";
+    std::string FDatabasePath;
+    std::filesystem::path FConfigurationPath;
+    std::filesystem::path FDataDirectory;
+    std::unique_ptr<TVelmoServerLog> FLog;
+    std::unique_ptr<THttpListener> FListener;
+    // Open while the listener is: keeps the write-ahead log in place between requests, which would
+    // otherwise checkpoint and delete it whenever the last request connection closes.
+    std::unique_ptr<TSqliteConnection> FKeeper;
+    const TServerClock* FClock = &SystemClock();
+    TConnectionPool FConnectionPool;
+    TLoginThrottle FLoginThrottle;
+    TVelmoServerExtensionsList FExtensions{*this};
+    // Whether the data core's fallback creator is this server's AskExtensions.
+    bool FAsksExtensions = false;
+    // Ticks the scheduler while the listener is active.
+    std::unique_ptr<Schedulers::TSchedulerThread> FSchedulerThread;
+};
+
+} // namespace Velmoserver

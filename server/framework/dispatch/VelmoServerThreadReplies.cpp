@@ -1,0 +1,268 @@
+// The reply operations of the request object: framing with the meta block and the MD5 line, and the
+// numbered error replies.
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
+
+#include "foundation/application/Exceptions.h"
+#include "foundation/text/StrUtils.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Velmoserver {
+
+using namespace Velmocommons;
+
+namespace {
+
+constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr std::array<std::string_view, 4> MetaBlock = {"<meta>", "<updatedicts></updatedicts>",
+                                                       "<updatelists></updatelists>", "</meta>"};
+
+bool HasLineBreak(const std::string& line)
+{
+    return line.find('\r') != std::string::npos || line.find('\n') != std::string::npos;
+}
+
+// The lines written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
+// Replies run to hundreds of thousands of lines: lines are moved, never copied, unless split.
+std::vector<std::string> SplitAtLineBreaks(std::vector<std::string> lines)
+{
+    if (std::none_of(lines.begin(), lines.end(), HasLineBreak)) {
+        return lines;
+    }
+    std::vector<std::string> split;
+    split.reserve(lines.size());
+    for (std::string& line : lines) {
+        if (!HasLineBreak(line)) {
+            split.push_back(std::move(line));
+            continue;
+        }
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\r' || line[i] == '\n') {
+                split.push_back(line.substr(start, i - start));
+                if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') {
+                    ++i;
+                }
+                start = i + 1;
+            }
+        }
+        split.push_back(line.substr(start));
+    }
+    return split;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + 2;
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The digest covers the body without its blanks and control characters at both ends.
+std::string Digest(const std::string& body)
+{
+    std::size_t first = 0;
+    std::size_t last = body.size();
+    while (first < last && static_cast<unsigned char>(body[first]) <= 32) {
+        ++first;
+    }
+    while (last > first && static_cast<unsigned char>(body[last - 1]) <= 32) {
+        --last;
+    }
+    return Md5HexOfAnsi(std::string_view(body).substr(first, last - first));
+}
+
+// CR LF, then a lone CR or LF, each become one space.
+std::string WithoutLineBreaks(std::string_view message)
+{
+    std::string cleaned;
+    cleaned.reserve(message.size());
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r' || message[i] == '\n') {
+            if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') {
+                ++i;
+            }
+            cleaned += ' ';
+        } else {
+            cleaned += message[i];
+        }
+    }
+    return cleaned;
+}
+
+// Fields whose values never reach a log or a dump: the password, the session id, and object XML
+// that may be a user's (it carries a new password in plain text).
+bool IsSecretField(std::string_view name, const TPostArray& fields)
+{
+    if (name == RequestFields::Password || name == RequestFields::SessionId) {
+        return true;
+    }
+    constexpr int UserTypeId = 1;
+    if (name != RequestFields::ObjectXml || !fields.HasField(RequestFields::ObjectType)) {
+        return name == RequestFields::ObjectXml;
+    }
+    try {
+        return fields.GetInteger(RequestFields::ObjectType) == UserTypeId;
+    } catch (const EConvertError&) {
+        // A type that cannot be read may be the users'; and the error reply must not fail on it.
+        return true;
+    }
+}
+
+} // namespace
+
+void TVelmoServerThread::ReplyOk()
+{
+    ReplyLine(ReplyWords::Ok);
+}
+
+void TVelmoServerThread::ReplyYes()
+{
+    ReplyLine(ReplyWords::Yes);
+}
+
+void TVelmoServerThread::ReplyNo()
+{
+    ReplyLine(ReplyWords::No);
+}
+
+void TVelmoServerThread::ReplyNull()
+{
+    ReplyLine(ReplyWords::Null);
+}
+
+void TVelmoServerThread::ReplyLine(std::string_view text)
+{
+    SendReply({std::string(text)});
+}
+
+void TVelmoServerThread::ReplyXml(std::vector<std::string> lines)
+{
+    lines.insert(lines.begin(), std::string(XmlDeclaration));
+    SendReply(std::move(lines));
+}
+
+void TVelmoServerThread::ReplyXmlText(std::string_view text)
+{
+    ReplyXml({std::string(text)});
+}
+
+void TVelmoServerThread::SendReply(std::vector<std::string> lines)
+{
+    if (FReplySent) {
+        return;
+    }
+    lines = SplitAtLineBreaks(std::move(lines));
+    AppendMetaBlock(lines);
+    std::string text = JoinLines(lines);
+    lines.clear();
+    const std::string digest = Digest(text);
+    text += digest;
+    text += "\r\n";
+    FReplyStream = std::move(text);
+    FReplySent = true;
+}
+
+void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
+{
+    constexpr std::uint32_t SessionsTable = 8;
+    constexpr std::uint32_t SessionIdField = 153;
+    constexpr std::uint32_t UpdateDictsField = 155;
+    const std::string& table = GetTablesArray().GetTableName(SessionsTable);
+    const TFieldsArray& fields = GetFieldsArray();
+    const std::string& sessionId = fields.GetField(SessionIdField);
+    const std::string& updateDicts = fields.GetField(UpdateDictsField);
+    const std::string setFlag = "UPDATE " + table + " SET " + fields.GetColumnName(UpdateDictsField);
+
+    const std::string session = SessionId();
+    if (FDictionariesChanged || FListsChanged) {
+        lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
+        // Every other session learns of the change with its next reply.
+        ExecuteSql(setFlag + " = 1 WHERE " + sessionId + " IS NOT ?1", {session}, TOnFailure::Quiet);
+        return;
+    }
+    if (session.empty()) {
+        return;
+    }
+    TSqliteStatement statement;
+    if (!PrepareStatement("SELECT * FROM " + table + " WHERE " + sessionId + " = ?1 AND " + updateDicts +
+                              " <> 0 LIMIT 1",
+                          statement, TOnFailure::Quiet) ||
+        !BindParams(statement.get(), {session}) || sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return;
+    }
+    lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
+    ExecuteSql(setFlag + " = 0 WHERE " + sessionId + " = ?1", {session}, TOnFailure::Quiet);
+}
+
+void TVelmoServerThread::ReplyError(int code, std::string_view message, int detailNumber,
+                                    const std::vector<std::string>* details)
+{
+    FErrorReplied = true;
+    // A request that failed commits nothing, so it has changed no cached data either.
+    FDictionariesChanged = false;
+    FListsChanged = false;
+    std::string text(message);
+    if (text.empty()) {
+        const std::string_view key = ErrorTextKey(code);
+        if (key.empty()) {
+            text = GetCustomErrorText(code, detailNumber);
+        } else if (code == ERROR_CSV_TO_MANY_IMPORT_LINES) {
+            text = GTL_LngStr_2(FLanguage, DbServerSection, key, CsvImportLineLimitText);
+        } else {
+            text = GTL_LngStr_2(FLanguage, DbServerSection, key);
+        }
+    }
+    text = WithoutLineBreaks(text);
+
+    if (TVelmoServerLog* log = FServer ? FServer->Log() : nullptr) {
+        const std::string login = SessionVariable(SessionVariables::Login);
+        const std::vector<std::string> request = LoggableRequestLines(log->MaxDumpBytes());
+        if (code == ERROR_DBQUERY_FAILED && !GetLastQuery().empty()) {
+            const std::vector<std::string> query{GetLastQuery()};
+            log->LogQueryFailure(login, FRequest->RemoteAddress, code, text, details, &request, &query,
+                                 GetLastSqlError());
+            ClearLastStatementError();
+        } else {
+            log->LogRequestFailure(login, FRequest->RemoteAddress, code, text, details, &request);
+        }
+    }
+    SendReply({std::string(ReplyWords::Fail), std::to_string(code), text});
+}
+
+void TVelmoServerThread::ReplyDatabaseError(int code)
+{
+    ReplyError(code);
+}
+
+std::vector<std::string> TVelmoServerThread::LoggableRequestLines(std::size_t byteLimit) const
+{
+    std::vector<std::string> lines;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < FFields.GetCount() && bytes <= byteLimit; ++i) {
+        const std::string name = FFields.GetNameAt(i);
+        std::string line = name + "=";
+        if (!IsSecretField(name, FFields)) {
+            // One byte past the limit tells the dump that it is cut.
+            const std::size_t used = bytes + line.size();
+            line += FFields.GetRawAt(i).substr(0, used <= byteLimit ? byteLimit + 1 - used : 0);
+        }
+        bytes += line.size() + 2;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,216 @@
+#include "server/framework/http/VelmoServerLog.h"
+
+#include "foundation/text/StrUtils.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/http/VelmoServerSettings.h"
+#include "server/framework/http/WriteAll.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <mutex>
+
+namespace Velmoserver {
+
+namespace {
+
+// One lock for every log line of every log object: lines never interleave.
+std::recursive_mutex& LogLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+std::string LocalTimeText(const char* format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char buffer[32];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, format, &local);
+    return std::string(buffer, length);
+}
+
+// False when the file cannot be opened or written.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    const int fd = ::open(path.c_str(), O_APPEND | O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes);
+    return ::close(fd) == 0 && written;
+}
+
+void CreateOwnerOnlyFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+}
+
+// A name taken by a file the store does not know of (left by an earlier run in the same second) is
+// passed over; a few such names in a row mean something else is wrong.
+constexpr int DumpNameAttempts = 8;
+
+std::uint64_t AtLeastOne(std::int32_t value)
+{
+    return value < 1 ? 1 : static_cast<std::uint64_t>(value);
+}
+
+} // namespace
+
+TVelmoServerLog::TVelmoServerLog(const TVelmoServer& server, std::filesystem::path folder)
+    : FServer(server), FServiceLogPath(folder / "service.log"), FProtocolLogPath(folder / "protocol.log"),
+      FRequestDumpFolder(folder / "Dumps" / "Requests"), FQueryDumpFolder(folder / "Dumps" / "Queries"),
+      FDumps({FRequestDumpFolder, FQueryDumpFolder})
+{
+    for (const auto& path :
+         {folder, folder / "Dumps", FRequestDumpFolder, folder / "Dumps" / "Replies", FQueryDumpFolder}) {
+        CreateOwnerOnlyFolder(path);
+    }
+}
+
+void TVelmoServerLog::AppendLine(const std::filesystem::path& path, std::string_view text)
+{
+    const std::lock_guard guard(LogLock());
+    AppendToFile(path, std::string(text) + "\r\n");
+}
+
+std::string TVelmoServerLog::GetTimestamp()
+{
+    const std::lock_guard guard(LogLock());
+    return LocalTimeText("%Y-%m-%d %H:%M:%S");
+}
+
+std::string TVelmoServerLog::GetDumpTimestamp()
+{
+    const std::lock_guard guard(LogLock());
+    return LocalTimeText("%Y%m%d_%H%M%S");
+}
+
+std::filesystem::path TVelmoServerLog::MakeRequestDumpName(std::string_view stamp)
+{
+    return FDumps.NextName(FRequestDumpFolder, stamp, "_reqdump");
+}
+
+std::filesystem::path TVelmoServerLog::MakeQueryDumpName(std::string_view stamp)
+{
+    return FDumps.NextName(FQueryDumpFolder, stamp, "_qrydump");
+}
+
+bool TVelmoServerLog::IsDumpSuppressed(int)
+{
+    return false;
+}
+
+std::size_t TVelmoServerLog::MaxDumpBytes() const
+{
+    return static_cast<std::size_t>(DumpLimits().MaxDumpBytes);
+}
+
+TDumpStore::TLimits TVelmoServerLog::DumpLimits() const
+{
+    static const TVelmoServerSettings defaults;
+    const TVelmoServerSettings& settings = FServer.Settings() ? *FServer.Settings() : defaults;
+    return {AtLeastOne(settings.MaxDumpSizeKB) * 1024,
+            AtLeastOne(settings.MaxDumpFolderSizeMB) * 1024 * 1024};
+}
+
+void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remoteAddress, int code,
+                                 std::string_view userMessage, const std::vector<std::string>* extendedInfo,
+                                 const std::vector<std::string>* requestLines,
+                                 const std::vector<std::string>* queryLines, std::string_view sqlError)
+{
+    const TVelmoServerSettings* settings = FServer.Settings();
+    if (!Enabled() || (settings && !settings->EnableProtocolLog)) {
+        return;
+    }
+    const std::string stamp = GetTimestamp();
+    const std::string dumpStamp = GetDumpTimestamp();
+    std::string line = stamp + " [error] " + std::string(login) + "@" + std::string(remoteAddress) +
+                       "; Code: " + std::to_string(code) + "; User message: " + std::string(userMessage);
+    if (extendedInfo) {
+        line += "; Extended information: " + Velmocommons::JoinStrings(*extendedInfo, " | ");
+    }
+    if ((!settings || settings->LogRequestsOnError) && requestLines && !IsDumpSuppressed(code)) {
+        const std::string name = WriteDump([&] { return MakeRequestDumpName(dumpStamp); }, *requestLines);
+        if (!name.empty()) {
+            line += "; Client request dumped to " + name;
+        }
+    }
+    if ((!settings || settings->LogQueriesOnError) && queryLines && !IsDumpSuppressed(code)) {
+        const std::string name = WriteDump([&] { return MakeQueryDumpName(dumpStamp); }, *queryLines);
+        if (!name.empty()) {
+            line += "; Failed SQL query dumped to " + name + "; SQL error message: " + std::string(sqlError);
+        }
+    }
+    AppendLine(FProtocolLogPath, line);
+}
+
+void TVelmoServerLog::Notice(std::string_view text)
+{
+    ServiceLine("notice", text, {});
+}
+
+void TVelmoServerLog::LogRequestFailure(std::string_view login, std::string_view remoteAddress, int code,
+                                        std::string_view userMessage,
+                                        const std::vector<std::string>* extendedInfo,
+                                        const std::vector<std::string>* requestLines)
+{
+    LogFailure(login, remoteAddress, code, userMessage, extendedInfo, requestLines, nullptr, {});
+}
+
+void TVelmoServerLog::LogQueryFailure(std::string_view login, std::string_view remoteAddress, int code,
+                                      std::string_view userMessage,
+                                      const std::vector<std::string>* extendedInfo,
+                                      const std::vector<std::string>* requestLines,
+                                      const std::vector<std::string>* queryLines, std::string_view sqlError)
+{
+    LogFailure(login, remoteAddress, code, userMessage, extendedInfo, requestLines, queryLines, sqlError);
+}
+
+void TVelmoServerLog::Error(std::string_view text, std::string_view message)
+{
+    ServiceLine("error", text, message);
+}
+
+void TVelmoServerLog::Warning(std::string_view text, std::string_view message)
+{
+    ServiceLine("warning", text, message);
+}
+
+void TVelmoServerLog::ServiceLine(std::string_view level, std::string_view text, std::string_view message)
+{
+    const std::lock_guard guard(LogLock());
+    if (!Enabled()) {
+        return;
+    }
+    std::string line = GetTimestamp() + " [" + std::string(level) + "] " + std::string(text);
+    if (!message.empty()) {
+        line += ". Error message: " + std::string(message);
+    }
+    AppendLine(FServiceLogPath, line);
+}
+
+template <typename TMakeName>
+std::string TVelmoServerLog::WriteDump(TMakeName makeName, const std::vector<std::string>& lines)
+{
+    const TDumpStore::TLimits limits = DumpLimits();
+    for (int attempt = 0; attempt < DumpNameAttempts; ++attempt) {
+        const std::filesystem::path path = makeName();
+        switch (FDumps.Write(path, lines, limits)) {
+        case TDumpStore::TOutcome::Written:
+            return path.filename().string();
+        case TDumpStore::TOutcome::NameTaken:
+            continue;
+        case TDumpStore::TOutcome::Failed:
+            return {};
+        }
+    }
+    return {};
+}
+
+} // namespace Velmoserver

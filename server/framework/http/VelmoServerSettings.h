@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/settings/AppSettingsBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Velmoserver {
+
+// The framework's part of the server's settings file: the listener (section HTTPSERVER) and the
+// switches of the protocol log (section LOGS).
+//
+// HTTPS: with UseSSL on, the listener serves TLS 1.2 or newer with the PEM certificate chain and
+// private key named by SSLCertificateFile and SSLPrivateKeyFile (relative paths are taken from the
+// settings file's folder); a server that cannot load them does not start. ListenAddress binds the
+// listener to one local address (empty: every interface).
+//
+// Dumps of failed requests and queries: each keeps at most MaxDumpSizeKB KiB (the start, marked as
+// cut), and together they keep at most MaxDumpFolderSizeMB MiB, the oldest removed first.
+class TVelmoServerSettings : public Velmocommons::TAppSettingsBase
+{
+public:
+    std::int32_t Port = 80;
+    bool UseSSL = false;
+    std::string ListenAddress;
+    std::string SSLCertificateFile;
+    std::string SSLPrivateKeyFile;
+    bool EnableProtocolLog = true;
+    bool LogRequestsOnError = true;
+    bool LogQueriesOnError = true;
+    std::int32_t MaxDumpSizeKB = 256;
+    std::int32_t MaxDumpFolderSizeMB = 100;
+
+protected:
+    void DoLoad(Velmocommons::TDBSafeMemIniFile& ini) override;
+    void DoSave(Velmocommons::TDBSafeMemIniFile& ini) const override;
+    void DoLoad(const Velmocommons::TRegistryKey& key) override;
+    void DoSave(const Velmocommons::TRegistryKey& key) const override;
+};
+
+} // namespace Velmoserver

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "server/framework/listener/EventLoop.h"
+#include "server/framework/http/HttpListener.h"
+#include "server/framework/listener/ServerTlsContext.h"
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmoserver {
+
+// The event-driven HTTP(S) listener behind THttpListener. A few threads (TEventLoop) wait on every
+// connection at once (epoll, non-blocking sockets, TLS handshakes and reads that never wait), read
+// each request whole and only then give it to the request workers, which write the reply at once; a
+// client slow to take it is served by the loop. So clients that send slowly or not at all cost a
+// socket and a few bytes, never a worker.
+//
+// Limits: a connection with no request under way is closed after IdleSeconds; a request's TLS
+// handshake and head must arrive within HeadSeconds, and after that grace its body must keep up an
+// average of MinBytesPerSecond (408 otherwise); replies must be taken at that rate too. Bodies over
+// SmallBodyBytes in flight share a budget of BodyBudgetBytes: a request beyond it waits up to
+// BudgetWaitSeconds, then gets 503. Connections over MaxConnections (less when the process may open
+// fewer files) are closed at once. After an error reply the listener reads and drops what the client
+// still sends for up to LingerSeconds, so that the client sees the reply rather than a reset. Once
+// the server is quiet after large requests, freed memory goes back to the system.
+//
+// Threads: constructed and destroyed on one thread; the handler runs on the workers.
+class TEventListener
+{
+public:
+    using THandler = THttpListener::THandler;
+    using TClock = std::chrono::steady_clock;
+
+    static constexpr int IdleSeconds = 5;
+    static constexpr int HeadSeconds = 10;
+    static constexpr std::size_t MinBytesPerSecond = 64 * 1024;
+    static constexpr std::size_t MaxConnections = 10000;
+    static constexpr std::size_t SmallBodyBytes = 64 * 1024;
+    static constexpr std::size_t BodyBudgetBytes = 8 * THttpListener::MaxRequestBytes;
+    static constexpr int BudgetWaitSeconds = 5;
+    static constexpr int LingerSeconds = 2;
+
+    // Binds the address and port (0: a free one) and serves at once; tls null serves plain HTTP.
+    // Velmocommons::Exception "Cannot bind address:port: reason" when the socket cannot be had.
+    TEventListener(THandler handler, const std::string& address, int port,
+                   std::unique_ptr<TServerTlsContext> tls);
+    // Stops accepting, lets the workers end the requests under way and closes every connection.
+    ~TEventListener();
+    TEventListener(const TEventListener&) = delete;
+    TEventListener& operator=(const TEventListener&) = delete;
+
+    int Port() const { return FPort; }
+
+private:
+    void Bind(const std::string& address, int port);
+
+    TEventLoopShared FShared;
+    int FPort = 0;
+    std::atomic<bool> FStopping = false;
+    std::vector<std::unique_ptr<TEventLoop>> FLoops;
+};
+
+} // namespace Velmoserver

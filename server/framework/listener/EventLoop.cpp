@@ -1,0 +1,621 @@
+#include "server/framework/listener/EventLoop.h"
+
+#include "server/framework/listener/EventListener.h"
+
+#include "foundation/application/Exceptions.h"
+#include "server/framework/listener/HttpReplyHead.h"
+#include "server/framework/listener/SocketStream.h"
+
+#include <arpa/inet.h>
+#include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <pthread.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Velmoserver {
+
+namespace {
+
+constexpr std::uint64_t ListenKey = 0;
+constexpr std::uint64_t WakeKey = 1;
+constexpr std::size_t ReadChunk = 64 * 1024;
+constexpr std::size_t MaxReadPerTurn = 16 * ReadChunk;
+// A body or reply of this size is worth giving its memory back for once the server is quiet.
+constexpr std::size_t LargeBytes = 1024 * 1024;
+constexpr auto SweepInterval = std::chrono::milliseconds(100);
+
+bool IsFormBody(const std::string& contentType)
+{
+    return contentType.empty() || contentType.starts_with("application/x-www-form-urlencoded");
+}
+
+std::string AddressText(const sockaddr_storage& address)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+    } else if (address.ss_family == AF_INET6) {
+        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof text);
+    }
+    return text;
+}
+
+// Whether a body or reply started at started has moved fewer bytes than the slowest rate allowed,
+// after a grace of HeadSeconds.
+bool FallsBehind(std::chrono::steady_clock::time_point started, std::size_t bytes,
+                 std::chrono::steady_clock::time_point now)
+{
+    const double seconds = std::chrono::duration<double>(now - started).count() - TEventListener::HeadSeconds;
+    return seconds > 0 && static_cast<double>(bytes) < seconds * TEventListener::MinBytesPerSecond;
+}
+
+// The socket cannot go on now and will say when it can (the connection is registered edge-triggered).
+bool MustWait(TSocketStream::TIo io)
+{
+    return io == TSocketStream::TIo::WantRead || io == TSocketStream::TIo::WantWrite;
+}
+
+} // namespace
+
+struct TEventLoop::TConnection
+{
+    TConnection(std::uint64_t id, int fd, SSL* ssl, std::string remoteAddress,
+                const THttpRequestParser::TLimits& limits)
+        : Id(id), Stream(fd, ssl), RemoteAddress(std::move(remoteAddress)), Parser(limits)
+    {
+    }
+
+    std::uint64_t Id;
+    TSocketStream Stream;
+    std::string RemoteAddress;
+    TState State = TState::Idle;
+    bool Closed = false;
+    TClock::time_point Deadline;
+    // When the request's first byte came, or its reply began.
+    TClock::time_point Started;
+    TClock::time_point BudgetGiveUp;
+    THttpRequestParser Parser;
+    // Received bytes not yet taken: a head under way, or the start of the next request.
+    std::string In;
+    std::string Body;
+    std::optional<TBodyBudget::TReservation> Reservation;
+    std::string Out;
+    std::size_t Sent = 0;
+    bool CloseAfterReply = false;
+    // The socket stirred while a worker had the request: the worker wakes the loop when done.
+    std::atomic<bool> Stirred = false;
+};
+
+TEventLoop::TEventLoop(TEventLoopShared& shared)
+    : FShared(shared), FEpollFd(::epoll_create1(EPOLL_CLOEXEC)),
+      FWakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), FBuffer(ReadChunk)
+{
+    if (FEpollFd < 0 || FWakeFd < 0) {
+        const int error = errno;
+        for (const int fd : {FEpollFd, FWakeFd}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        throw Velmocommons::Exception(std::string("Cannot watch connections: ") + std::strerror(error));
+    }
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.u64 = WakeKey;
+    ::epoll_ctl(FEpollFd, EPOLL_CTL_ADD, FWakeFd, &event);
+    // Every loop waits on the listening socket; the system wakes one of them for a new connection.
+    event.events = EPOLLIN | EPOLLEXCLUSIVE;
+    event.data.u64 = ListenKey;
+    ::epoll_ctl(FEpollFd, EPOLL_CTL_ADD, FShared.ListenFd, &event);
+}
+
+TEventLoop::~TEventLoop()
+{
+    Stop();
+    FShared.Connections -= FConnections.size();
+    FConnections.clear();
+    ::close(FEpollFd);
+    ::close(FWakeFd);
+}
+
+void TEventLoop::Start()
+{
+    FThread = std::thread([this] { Loop(); });
+    ::pthread_setname_np(FThread.native_handle(), "kv-listener");
+}
+
+void TEventLoop::Stop()
+{
+    if (FThread.joinable()) {
+        FStopping = true;
+        Wake();
+        FThread.join();
+    }
+}
+
+void TEventLoop::Wake()
+{
+    if (FWakePending.exchange(true)) {
+        return;
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(FWakeFd, &one, sizeof one);
+}
+
+void TEventLoop::Loop()
+{
+    std::vector<epoll_event> events(256);
+    while (!FStopping) {
+        const int count = ::epoll_wait(FEpollFd, events.data(), static_cast<int>(events.size()),
+                                       FResume.empty() ? static_cast<int>(SweepInterval.count()) : 0);
+        for (int i = 0; i < count; ++i) {
+            const std::uint64_t key = events[i].data.u64;
+            if (key == ListenKey) {
+                Accept();
+            } else if (key == WakeKey) {
+                std::uint64_t value = 0;
+                [[maybe_unused]] const ssize_t got = ::read(FWakeFd, &value, sizeof value);
+            } else if (const auto found = FConnections.find(key);
+                       found != FConnections.end() && !found->second->Closed) {
+                TConnection& connection = *found->second;
+                // A peer that is gone is noticed even while its request waits; one whose request
+                // runs is left to its worker, whose write fails.
+                const bool gone = (events[i].events & (EPOLLERR | EPOLLHUP)) != 0;
+                if (gone && (connection.State == TState::Budget || connection.State == TState::Writing)) {
+                    Close(connection);
+                } else if (connection.State == TState::Processing) {
+                    connection.Stirred = true;
+                } else {
+                    Advance(connection);
+                }
+            }
+        }
+        std::vector<std::uint64_t> resumed;
+        resumed.swap(FResume);
+        for (const std::uint64_t id : resumed) {
+            if (const auto found = FConnections.find(id);
+                found != FConnections.end() && !found->second->Closed) {
+                Advance(*found->second);
+            }
+        }
+        TakeCompletions();
+        RetryBudgetWaiters();
+        if (TClock::now() >= FNextSweep) {
+            Sweep();
+            FNextSweep = TClock::now() + SweepInterval;
+        }
+        RemoveClosed();
+    }
+}
+
+void TEventLoop::Accept()
+{
+    for (;;) {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        const int fd = ::accept4(FShared.ListenFd, reinterpret_cast<sockaddr*>(&address), &length,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of descriptors: stop watching the socket until the next sweep, or the loop spins.
+                ::epoll_ctl(FEpollFd, EPOLL_CTL_DEL, FShared.ListenFd, nullptr);
+                FAcceptPaused = true;
+            }
+            if (errno == ECONNABORTED || errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        if (FShared.Connections >= FShared.MaxConnections) {
+            ::close(fd);
+            continue;
+        }
+        const int yes = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        SSL* ssl = FShared.Tls ? FShared.Tls->NewSession() : nullptr;
+        if (FShared.Tls && !ssl) {
+            ::close(fd);
+            continue;
+        }
+        ++FShared.Connections;
+        const std::uint64_t id = FNextId++;
+        auto connection = std::make_unique<TConnection>(id, fd, ssl, AddressText(address), FShared.Limits);
+        connection->State = FShared.Tls ? TState::Handshake : TState::Idle;
+        connection->Deadline =
+            TClock::now() +
+            std::chrono::seconds(FShared.Tls ? TEventListener::HeadSeconds : TEventListener::IdleSeconds);
+        // Edge-triggered, once for the connection's life: every state reads or writes until the socket
+        // would block, and a state that waits (for a worker, for the budget) tries again when it ends.
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLOUT | EPOLLET;
+        event.data.u64 = id;
+        ::epoll_ctl(FEpollFd, EPOLL_CTL_ADD, fd, &event);
+        FConnections.emplace(id, std::move(connection));
+    }
+}
+
+void TEventLoop::Advance(TConnection& connection)
+{
+    for (;;) {
+        const TState before = connection.State;
+        switch (connection.State) {
+        case TState::Handshake:
+            Handshake(connection);
+            break;
+        case TState::Idle:
+        case TState::Head:
+        case TState::Body:
+        case TState::Lingering:
+            ReadRequest(connection);
+            break;
+        case TState::Writing:
+            WriteReply(connection);
+            break;
+        case TState::Budget:
+        case TState::Processing:
+            return;
+        }
+        if (connection.Closed || connection.State == before) {
+            return;
+        }
+    }
+}
+
+void TEventLoop::Handshake(TConnection& connection)
+{
+    const TSocketStream::TIo io = connection.Stream.Handshake();
+    if (io == TSocketStream::TIo::Done) {
+        connection.State = TState::Idle;
+        connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::IdleSeconds);
+    } else if (!MustWait(io)) {
+        Close(connection);
+    }
+}
+
+void TEventLoop::ReadRequest(TConnection& connection)
+{
+    const TState state = connection.State;
+    if (state != TState::Lingering && state != TState::Body && TakeHead(connection)) {
+        return;
+    }
+    for (std::size_t taken = 0;; taken += FBuffer.size()) {
+        // One fast sender must not keep the thread from the other connections for long; the socket
+        // stays readable and is read again on the next turn.
+        if (taken >= MaxReadPerTurn) {
+            FResume.push_back(connection.Id);
+            return;
+        }
+        std::size_t got = 0;
+        const TSocketStream::TIo io = connection.Stream.Read(FBuffer.data(), FBuffer.size(), got);
+        if (io != TSocketStream::TIo::Done) {
+            // When the peer ended the stream, whatever it had not sent whole is dropped.
+            if (!MustWait(io)) {
+                Close(connection);
+            }
+            return;
+        }
+        const std::string_view received(FBuffer.data(), got);
+        if (state == TState::Lingering) {
+            continue;
+        }
+        if (state == TState::Body) {
+            const std::size_t wanted = connection.Parser.Head().ContentLength - connection.Body.size();
+            connection.Body.append(received.substr(0, wanted));
+            connection.In.append(received.substr(std::min(wanted, received.size())));
+            if (connection.Body.size() == connection.Parser.Head().ContentLength) {
+                Dispatch(connection);
+                return;
+            }
+            continue;
+        }
+        connection.In.append(received);
+        if (TakeHead(connection)) {
+            return;
+        }
+    }
+}
+
+bool TEventLoop::TakeHead(TConnection& connection)
+{
+    if (connection.In.empty()) {
+        return false;
+    }
+    if (connection.State == TState::Idle) {
+        connection.State = TState::Head;
+        connection.Started = TClock::now();
+        connection.Deadline = connection.Started + std::chrono::seconds(TEventListener::HeadSeconds);
+        return true;
+    }
+    switch (connection.Parser.Parse(connection.In)) {
+    case THttpRequestParser::TResult::NeedMore:
+        return false;
+    case THttpRequestParser::TResult::Failed:
+        ReplyError(connection, connection.Parser.FailureStatus());
+        return true;
+    case THttpRequestParser::TResult::Complete:
+        connection.In.erase(0, connection.Parser.HeadLength());
+        StartBody(connection);
+        return true;
+    }
+    return false;
+}
+
+void TEventLoop::StartBody(TConnection& connection)
+{
+    const std::size_t length = connection.Parser.Head().ContentLength;
+    if (length == 0) {
+        Dispatch(connection);
+        return;
+    }
+    // Small bodies are not held back, so that clients' everyday requests go on beside large ones.
+    std::optional<TBodyBudget::TReservation> reservation;
+    if (length > TEventListener::SmallBodyBytes && !(reservation = FShared.Budget->TryReserve(length))) {
+        connection.State = TState::Budget;
+        connection.BudgetGiveUp = TClock::now() + std::chrono::seconds(TEventListener::BudgetWaitSeconds);
+        FBudgetWaiters.push_back(connection.Id);
+        return;
+    }
+    BeginBody(connection, std::move(reservation));
+}
+
+void TEventLoop::BeginBody(TConnection& connection, std::optional<TBodyBudget::TReservation> reservation)
+{
+    const THttpRequestHead& head = connection.Parser.Head();
+    connection.Reservation = std::move(reservation);
+    // One allocation of the stated length: the body is never copied while it grows.
+    connection.Body.reserve(head.ContentLength);
+    const std::size_t buffered = std::min(connection.In.size(), head.ContentLength);
+    connection.Body.assign(connection.In, 0, buffered);
+    connection.In.erase(0, buffered);
+    connection.State = TState::Body;
+    if (connection.Body.size() == head.ContentLength) {
+        Dispatch(connection);
+        return;
+    }
+    if (head.ExpectsContinue) {
+        // 25 bytes into an empty send buffer: written whole, or the peer is gone.
+        const std::string_view interim = HttpContinueReply;
+        std::size_t done = 0;
+        if (connection.Stream.Write(interim.data(), interim.size(), done) != TSocketStream::TIo::Done ||
+            done != interim.size()) {
+            Close(connection);
+        }
+    }
+}
+
+void TEventLoop::Dispatch(TConnection& connection)
+{
+    struct TJob
+    {
+        std::optional<TBodyBudget::TReservation> Reservation;
+        THttpRequestInfo Request;
+    };
+    const THttpRequestHead& head = connection.Parser.Head();
+    auto job = std::make_shared<TJob>();
+    job->Reservation = std::move(connection.Reservation);
+    connection.Reservation.reset();
+    job->Request.RemoteAddress = connection.RemoteAddress;
+    if (connection.Body.size() >= LargeBytes) {
+        FShared.LargeSinceTrim = true;
+    }
+    if (IsFormBody(head.ContentType)) {
+        job->Request.FormBody = std::move(connection.Body);
+    }
+    connection.Body = std::string();
+    const bool keepAlive = head.KeepAlive;
+    // The next request has come already (pipelined): the loop must look again once this one is done.
+    const bool pipelined = !connection.In.empty();
+    connection.Parser.Reset();
+    connection.State = TState::Processing;
+    connection.Stirred = false;
+    ++FShared.InWorkers;
+    // While the request is processed only its worker touches the socket: it writes the reply at once,
+    // and this thread takes over what the client could not take yet.
+    FShared.Workers->Run([this, &stream = connection.Stream, &stirred = connection.Stirred,
+                          id = connection.Id, keepAlive, pipelined, job = std::move(job)]() mutable {
+        THttpResponseInfo response;
+        int status = 200;
+        try {
+            FShared.Handler(job->Request, response);
+        } catch (...) {
+            status = 500;
+            response.Content.clear();
+        }
+        // The body and its share of the budget go before the reply is made.
+        job.reset();
+        std::string reply = HttpReplyHead(status, response.Content.size(), keepAlive && status == 200);
+        reply += response.Content;
+        response = THttpResponseInfo();
+        std::size_t sent = 0;
+        TSocketStream::TIo io = TSocketStream::TIo::Done;
+        while (sent < reply.size() && io == TSocketStream::TIo::Done) {
+            std::size_t done = 0;
+            io = stream.Write(reply.data() + sent, reply.size() - sent, done);
+            sent += done;
+        }
+        const bool failed = io != TSocketStream::TIo::Done && !MustWait(io);
+        const bool close = !keepAlive || status != 200;
+        const bool written = sent == reply.size();
+        {
+            const std::lock_guard lock(FCompletionMutex);
+            FCompletions.push_back({id, std::move(reply), sent, close, failed});
+        }
+        // A reply written whole on a kept connection needs nothing more of the loop until the client's
+        // next request stirs the socket; waking the loop now would cost a thread switch. Stirred is
+        // read after the completion is queued: the loop sets it before it takes the queue.
+        if (close || failed || !written || pipelined || stirred) {
+            Wake();
+        }
+    });
+}
+
+void TEventLoop::TakeCompletions()
+{
+    // Cleared before the queue is taken, so that a completion queued later wakes the loop again.
+    FWakePending = false;
+    std::vector<TCompletion> completions;
+    {
+        const std::lock_guard lock(FCompletionMutex);
+        completions.swap(FCompletions);
+    }
+    for (TCompletion& completion : completions) {
+        --FShared.InWorkers;
+        if (completion.Reply.size() >= LargeBytes) {
+            FShared.LargeSinceTrim = true;
+        }
+        TConnection& connection = *FConnections.at(completion.Id);
+        if (completion.Failed) {
+            Close(connection);
+            continue;
+        }
+        Reply(connection, std::move(completion.Reply), completion.Close);
+        connection.Sent = completion.Sent;
+        Advance(connection);
+    }
+}
+
+void TEventLoop::Reply(TConnection& connection, std::string reply, bool close)
+{
+    connection.Out = std::move(reply);
+    connection.Sent = 0;
+    connection.CloseAfterReply = close;
+    connection.State = TState::Writing;
+    connection.Started = TClock::now();
+}
+
+void TEventLoop::ReplyError(TConnection& connection, int status)
+{
+    connection.Body = std::string();
+    connection.Reservation.reset();
+    connection.In = std::string();
+    Reply(connection, HttpReplyHead(status, 0, false), true);
+}
+
+void TEventLoop::WriteReply(TConnection& connection)
+{
+    while (connection.Sent < connection.Out.size()) {
+        std::size_t done = 0;
+        const TSocketStream::TIo io = connection.Stream.Write(connection.Out.data() + connection.Sent,
+                                                              connection.Out.size() - connection.Sent, done);
+        connection.Sent += done;
+        if (io != TSocketStream::TIo::Done) {
+            if (!MustWait(io)) {
+                Close(connection);
+            }
+            return;
+        }
+    }
+    connection.Out = std::string();
+    if (connection.CloseAfterReply) {
+        connection.Stream.ShutdownWrite();
+        connection.State = TState::Lingering;
+        connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::LingerSeconds);
+    } else {
+        connection.State = TState::Idle;
+        connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::IdleSeconds);
+    }
+}
+
+void TEventLoop::Close(TConnection& connection)
+{
+    if (!connection.Closed) {
+        connection.Closed = true;
+        FClosed.push_back(connection.Id);
+    }
+}
+
+void TEventLoop::RemoveClosed()
+{
+    for (const std::uint64_t id : FClosed) {
+        FConnections.erase(id);
+        --FShared.Connections;
+    }
+    FClosed.clear();
+}
+
+void TEventLoop::RetryBudgetWaiters()
+{
+    while (!FBudgetWaiters.empty()) {
+        const auto found = FConnections.find(FBudgetWaiters.front());
+        if (found == FConnections.end() || found->second->Closed || found->second->State != TState::Budget) {
+            FBudgetWaiters.pop_front();
+            continue;
+        }
+        TConnection& connection = *found->second;
+        std::optional<TBodyBudget::TReservation> reservation =
+            FShared.Budget->TryReserve(connection.Parser.Head().ContentLength);
+        if (!reservation) {
+            return;
+        }
+        FBudgetWaiters.pop_front();
+        BeginBody(connection, std::move(reservation));
+        Advance(connection);
+    }
+}
+
+void TEventLoop::Sweep()
+{
+    const TClock::time_point now = TClock::now();
+    for (const auto& [id, pointer] : FConnections) {
+        TConnection& connection = *pointer;
+        if (connection.Closed) {
+            continue;
+        }
+        switch (connection.State) {
+        case TState::Processing:
+            break;
+        case TState::Budget:
+            if (now >= connection.BudgetGiveUp) {
+                ReplyError(connection, 503);
+                Advance(connection);
+            }
+            break;
+        case TState::Head:
+            if (now >= connection.Deadline) {
+                ReplyError(connection, 408);
+                Advance(connection);
+            }
+            break;
+        case TState::Body:
+            if (FallsBehind(connection.Started, connection.Body.size(), now)) {
+                ReplyError(connection, 408);
+                Advance(connection);
+            }
+            break;
+        case TState::Writing:
+            if (FallsBehind(connection.Started, connection.Sent, now)) {
+                Close(connection);
+            }
+            break;
+        default:
+            if (now >= connection.Deadline) {
+                Close(connection);
+            }
+        }
+    }
+    if (FAcceptPaused) {
+        epoll_event event{};
+        event.events = EPOLLIN | EPOLLEXCLUSIVE;
+        event.data.u64 = ListenKey;
+        FAcceptPaused = ::epoll_ctl(FEpollFd, EPOLL_CTL_ADD, FShared.ListenFd, &event) != 0;
+    }
+    ReturnMemory();
+}
+
+void TEventLoop::ReturnMemory()
+{
+    // Freed request memory stays with the allocator's arenas until trimmed; once the server is quiet
+    // after large requests it goes back to the system.
+    if (FShared.InWorkers == 0 && FShared.Budget->InUse() == 0 && FShared.LargeSinceTrim.exchange(false)) {
+        ::malloc_trim(0);
+    }
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "server/framework/listener/BodyBudget.h"
+#include "server/framework/http/HttpListener.h"
+#include "server/framework/listener/HttpRequestParser.h"
+#include "server/framework/listener/RequestWorkers.h"
+#include "server/framework/listener/ServerTlsContext.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace Velmoserver {
+
+// What the event loops of one listener share; the listener owns it and outlives its loops.
+struct TEventLoopShared
+{
+    THttpListener::THandler Handler;
+    std::unique_ptr<TServerTlsContext> Tls;
+    THttpRequestParser::TLimits Limits;
+    int ListenFd = -1;
+    std::size_t MaxConnections = 0;
+    std::atomic<std::size_t> Connections = 0;
+    // Requests given to the workers whose reply is not yet taken back by their loop.
+    std::atomic<std::size_t> InWorkers = 0;
+    // Large bodies or replies were handled since memory was last given back.
+    std::atomic<bool> LargeSinceTrim = false;
+    std::unique_ptr<TBodyBudget> Budget;
+    std::unique_ptr<TRequestWorkers> Workers;
+};
+
+// One thread of the listener (TEventListener says what it does and its limits): takes its share of
+// new connections from the listening socket and serves them, edge-triggered, each state reading or
+// writing until the socket would block.
+//
+// Threads: Start, Stop and the destructor on the listener's owner; Wake from any thread.
+class TEventLoop
+{
+public:
+    // Velmocommons::Exception when the system gives no event queue.
+    explicit TEventLoop(TEventLoopShared& shared);
+    // Stopped first; closes the loop's connections.
+    ~TEventLoop();
+    TEventLoop(const TEventLoop&) = delete;
+    TEventLoop& operator=(const TEventLoop&) = delete;
+
+    void Start();
+    // Returns once the thread has ended; the requests with the workers go on.
+    void Stop();
+    // Replies or budget are ready: the thread looks at them on its next turn.
+    void Wake();
+
+private:
+    using TClock = std::chrono::steady_clock;
+    enum class TState { Handshake, Idle, Head, Body, Budget, Processing, Writing, Lingering };
+    struct TConnection;
+    struct TCompletion
+    {
+        std::uint64_t Id;
+        std::string Reply;
+        // Bytes of the reply the worker could write at once.
+        std::size_t Sent;
+        bool Close;
+        // The socket failed: the client is gone.
+        bool Failed;
+    };
+
+    void Loop();
+    void Accept();
+    void Advance(TConnection& connection);
+    void Handshake(TConnection& connection);
+    void ReadRequest(TConnection& connection);
+    // Moves the connection on with the bytes it has buffered; false when they hold no whole head yet.
+    bool TakeHead(TConnection& connection);
+    void StartBody(TConnection& connection);
+    void BeginBody(TConnection& connection, std::optional<TBodyBudget::TReservation> reservation);
+    void Dispatch(TConnection& connection);
+    void WriteReply(TConnection& connection);
+    void Reply(TConnection& connection, std::string reply, bool close);
+    void ReplyError(TConnection& connection, int status);
+    void Close(TConnection& connection);
+    void TakeCompletions();
+    void RetryBudgetWaiters();
+    void Sweep();
+    void ReturnMemory();
+    void RemoveClosed();
+
+    TEventLoopShared& FShared;
+    int FEpollFd = -1;
+    int FWakeFd = -1;
+    std::atomic<bool> FStopping = false;
+    // The wake-up is written and not yet taken: more completions need not write it again.
+    std::atomic<bool> FWakePending = false;
+    bool FAcceptPaused = false;
+    TClock::time_point FNextSweep;
+
+    std::unordered_map<std::uint64_t, std::unique_ptr<TConnection>> FConnections;
+    std::vector<std::uint64_t> FClosed;
+    // Connections that stopped reading to give the others a turn.
+    std::vector<std::uint64_t> FResume;
+    std::deque<std::uint64_t> FBudgetWaiters;
+    std::uint64_t FNextId = 2;
+    std::vector<char> FBuffer;
+
+    std::mutex FCompletionMutex;
+    std::vector<TCompletion> FCompletions;
+    std::thread FThread;
+};
+
+} // namespace Velmoserver

@@ -1,0 +1,341 @@
+// The login (action 1), the user status (action 12) and the checks that keep a login alive.
+#include "foundation/application/MyApplication.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/sessions/PasswordHash.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/SessionTimeout.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
+
+namespace Velmoserver {
+
+namespace {
+
+using namespace CoreSchema;
+
+
+constexpr std::int32_t RefuseSecondLogin = 2;
+constexpr std::int32_t EndOtherLogins = 3;
+
+const std::string& Table(std::uint32_t id)
+{
+    return GetTablesArray().GetTableName(id);
+}
+
+const std::string& Field(std::uint32_t id)
+{
+    return GetFieldsArray().GetField(id);
+}
+
+std::string Column(std::uint32_t id)
+{
+    return GetFieldsArray().GetColumnName(id);
+}
+
+// The active user of that login (error 5 replied when the select fails).
+bool SelectActiveUser(TSQLiteSelectQuery& query, const std::string& login)
+{
+    query.SetSql("SELECT * FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) + " = ?1 AND " +
+                 Field(UserActive) + " <> 0");
+    query.SetParams({login});
+    return query.Execute(TOnFailure::ReplyError);
+}
+
+// Forgets a session id made by a login that did not complete, so that no session file is written.
+class TNewSessionGuard
+{
+public:
+    explicit TNewSessionGuard(TVelmoServerSession& session)
+        : FSession(session.Id().empty() ? &session : nullptr)
+    {
+    }
+    TNewSessionGuard(const TNewSessionGuard&) = delete;
+    TNewSessionGuard& operator=(const TNewSessionGuard&) = delete;
+    ~TNewSessionGuard()
+    {
+        if (FSession) {
+            FSession->Delete();
+        }
+    }
+    void Keep() { FSession = nullptr; }
+
+private:
+    TVelmoServerSession* FSession;
+};
+
+} // namespace
+
+std::int64_t TVelmoServerThread::ClockNow() const
+{
+    return Server().Clock().Now();
+}
+
+std::int64_t TVelmoServerThread::GetSessionTimeout()
+{
+    if (FSessionTimeout) {
+        return *FSessionTimeout;
+    }
+    TSQLiteSelectQuery query(this);
+    query.SetSql("SELECT " + Field(SettingsSessionTimeout) + " FROM " + Table(SettingsTable) + " ORDER BY " +
+                 Field(SettingsId) + " LIMIT 0, 1");
+    if (!query.Execute(TOnFailure::Quiet)) {
+        // Not 0, which would keep every login alive.
+        return DefaultSessionTimeout;
+    }
+    FSessionTimeout = query.GetRowCount() == 0 ? DefaultSessionTimeout : query.GetRow(0).GetInt64(0);
+    return *FSessionTimeout;
+}
+
+bool TVelmoServerThread::LoadSession()
+{
+    if (Session().Id().empty()) {
+        return false;
+    }
+    TSQLiteSelectQuery query(this);
+    query.SetSql("SELECT " + Field(SessionSessionId) + " FROM " + Table(SessionsTable) + " WHERE " +
+                 Field(SessionSessionId) + " = ?1 LIMIT 1");
+    query.SetParams({Session().Id()});
+    return query.Execute(TOnFailure::Quiet) && query.GetRowCount() > 0 && Session().HasVariable(SessionVariables::Logged);
+}
+
+bool TVelmoServerThread::TouchSession()
+{
+    if (!LoadSession()) {
+        return false;
+    }
+    const std::int64_t now = ClockNow();
+    if (IsSessionTimedOut(Session().GetVariableInt64(SessionVariables::LogTime), GetSessionTimeout(), now)) {
+        LogSysEvent(TimeoutEvent, 0);
+        return false;
+    }
+    // Times are whole seconds: a request in the same second as the last one has nothing to write,
+    // and busy sessions do not queue for the write lock on every request.
+    if (Session().GetVariableInt64(SessionVariables::LogTime) == now) {
+        return true;
+    }
+    Session().SetVariableInt64(SessionVariables::LogTime, now);
+    ExecuteSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) + " = ?1 WHERE " +
+                   Field(SessionSessionId) + " = ?2",
+               {now, Session().Id()}, TOnFailure::Quiet);
+    return true;
+}
+
+void TVelmoServerThread::ExpireSession()
+{
+    // Kept so that only a user with at least these rights may take the session over.
+    const std::string privileges = Session().GetVariable(SessionVariables::Privileges);
+    Logout();
+    Session().SetVariable(SessionVariables::ExpiredPrivileges, privileges);
+}
+
+bool TVelmoServerThread::IsClientCompatible(std::string_view clientVersion)
+{
+    return clientVersion == Velmocommons::MyApp().VersionSign();
+}
+
+bool TVelmoServerThread::AcceptLogin(const TSQLiteSelectRow&, int& errorCode)
+{
+    errorCode = 0;
+    return true;
+}
+
+void TVelmoServerThread::OnLoginUser(const TSQLiteSelectRow&) {}
+
+void TVelmoServerThread::OnLoginReply(std::vector<std::string>&, const TSQLiteSelectRow&) {}
+
+void TVelmoServerThread::Login()
+{
+    if (!Fields().HasField(RequestFields::Login) || !Fields().HasField(RequestFields::Password) ||
+        !Fields().HasField(RequestFields::ClientVersion)) {
+        ReplyError(ERROR_INVALID_REQUEST);
+        return;
+    }
+    if (!IsClientCompatible(Fields().GetText(RequestFields::ClientVersion))) {
+        ReplyError(ERROR_INCOMPATIBLE_CLIENT);
+        return;
+    }
+    // An address in its back-off window is answered at once, as for a wrong password: the worker is
+    // not held and the guess is not checked.
+    std::optional<TLoginThrottle::TAttempt> attempt =
+        Server().LoginThrottle().TryBegin(RequestInfo().RemoteAddress, ClockNow());
+    if (!attempt) {
+        ReplyError(ERROR_AUTH_FAILED);
+        return;
+    }
+    // The stored hash is salted and slow on purpose, so the password is checked here rather than in
+    // the statement, and before the write lock: logins check their passwords side by side.
+    const std::string password = Fields().GetRaw(RequestFields::Password);
+    TSQLiteSelectQuery checked(this);
+    if (!SelectActiveUser(checked, Fields().GetRaw(RequestFields::Login))) {
+        return;
+    }
+    const std::string storedPassword =
+        checked.GetRowCount() == 0 ? std::string() : checked.GetRow(0).GetString(Column(UserPassword));
+    // A login that does not exist costs the same check, so the time of the answer does not tell.
+    const TPasswordMatch match =
+        MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
+    attempt->Finish(match != TPasswordMatch::None, ClockNow());
+    if (match == TPasswordMatch::None) {
+        ReplyError(ERROR_AUTH_FAILED);
+        return;
+    }
+    const std::string replacement = match == TPasswordMatch::Legacy ? HashPassword(password) : std::string();
+
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    // The user as the write lock finds it: still active, with the password that was checked.
+    TSQLiteSelectQuery users(this);
+    if (!SelectActiveUser(users, Fields().GetRaw(RequestFields::Login))) {
+        return;
+    }
+    if (users.GetRowCount() == 0 || users.GetRow(0).GetString(Column(UserPassword)) != storedPassword) {
+        ReplyError(ERROR_AUTH_FAILED);
+        return;
+    }
+    const TSQLiteSelectRow* user = &users.GetRow(0);
+    const std::int64_t userId = user->GetInt64(Column(UserId));
+    const std::int64_t privileges = user->GetInt64(Column(UserPrivileges));
+    if (!replacement.empty() && !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) +
+                                                " = ?1 WHERE " + Field(UserId) + " = ?2",
+                                            {replacement, userId}, TOnFailure::ReplyError)) {
+        return;
+    }
+
+    // A timed-out session passes only to a user with at least its rights (1 is the highest).
+    TVelmoServerSession& session = Session();
+    if (session.HasVariable(SessionVariables::ExpiredPrivileges)) {
+        if (session.GetVariableInt64(SessionVariables::ExpiredPrivileges) < privileges) {
+            ReplyError(ERROR_UNDERPRIVILEGED_LOGIN);
+            return;
+        }
+        session.RemoveVariable(SessionVariables::ExpiredPrivileges);
+    }
+    if (!FAccessRights && !LoadAccessRights(static_cast<std::int32_t>(userId))) {
+        ReplyError(ERROR_UNINITIALIZED_ACCESS_RIGHTS);
+        return;
+    }
+
+    const std::int64_t timeout = GetSessionTimeout();
+    const std::int64_t now = ClockNow();
+    const std::int32_t policy = Server().SessionPolicy();
+    if (policy == RefuseSecondLogin || policy == EndOtherLogins) {
+        TSQLiteSelectQuery live(this);
+        live.SetSql("SELECT " + Field(SessionSessionId) + " FROM " + Table(SessionsTable) + " WHERE " +
+                    Field(SessionUser) + " = ?1 AND " + Field(SessionLastAccess) + " >= ?2");
+        live.SetParams({userId, OldestLiveAccess(timeout, now)});
+        if (!live.Execute(TOnFailure::ReplyError)) {
+            return;
+        }
+        if (live.GetRowCount() > 0 && policy == RefuseSecondLogin) {
+            ReplyError(ERROR_ALREADY_LOGGED);
+            return;
+        }
+        if (live.GetRowCount() > 0) {
+            for (int i = 0; i < live.GetRowCount(); ++i) {
+                if (!ReleaseSessionLocks(live.GetRow(i).GetString(0))) {
+                    ReplyError(ERROR_DBQUERY_FAILED);
+                    return;
+                }
+                LogSysEvent(LogoutEvent, static_cast<std::int32_t>(userId));
+            }
+            if (!ExecuteSql("DELETE FROM " + Table(SessionsTable) + " WHERE " + Field(SessionUser) + " = ?1",
+                            {userId}, TOnFailure::ReplyError)) {
+                return;
+            }
+        }
+    }
+
+    TNewSessionGuard newSession(session);
+    session.Begin();
+    session.SetVariableInt64(SessionVariables::Timeout, timeout);
+    if (!ExecuteSql("INSERT INTO " + Table(SessionsTable) + " (" + Column(SessionUser) + ", " +
+                        Column(SessionSessionId) + ", " + Column(SessionLastAccess) + ", " +
+                        Column(SessionUpdateDicts) + ") VALUES (?1, ?2, ?3, 0)",
+                    {userId, session.Id(), now}, TOnFailure::ReplyError)) {
+        return;
+    }
+    session.SetVariableInt64(SessionVariables::Logged, 1);
+    session.SetVariableInt64(SessionVariables::LogTime, now);
+    session.SetVariableInt64(SessionVariables::Id, userId);
+    session.SetVariable(SessionVariables::Name, user->GetString(Column(UserName)));
+    session.SetVariable(SessionVariables::Login, user->GetString(Column(UserLogin)));
+    session.SetVariable(SessionVariables::Signature, user->GetString(Column(UserSignature)));
+    session.SetVariableInt64(SessionVariables::Privileges, privileges);
+    OnLoginUser(*user);
+    session.SetVariableInt64(SessionVariables::PasswordExpired, 0);
+    int errorCode = 0;
+    if (!AcceptLogin(*user, errorCode)) {
+        ReplyError(errorCode);
+        return;
+    }
+    LogSysEvent(LoginEvent, 0);
+    if (!CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        return;
+    }
+    newSession.Keep();
+
+    std::vector<std::string> lines{
+        "id=" + session.GetVariable(SessionVariables::Id),
+        "privileges=" + session.GetVariable(SessionVariables::Privileges),
+        "name=" + session.GetVariable(SessionVariables::Name),
+        "signature=" + session.GetVariable(SessionVariables::Signature),
+        "password_expired=0",
+        "sessionid=" + session.Id(),
+    };
+    OnLoginReply(lines, *user);
+    SendReply(std::move(lines));
+}
+
+void TVelmoServerThread::GetUserStatus()
+{
+    if (!Fields().HasField(RequestFields::Login)) {
+        ReplyError(ERROR_INVALID_REQUEST);
+        return;
+    }
+    TSQLiteSelectQuery users(this);
+    users.SetSql("SELECT " + Field(UserId) + " FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) +
+                 " = ?1 AND " + Field(UserActive) + " <> 0");
+    users.SetParams({Fields().GetRaw(RequestFields::Login)});
+    if (!users.Execute(TOnFailure::ReplyError)) {
+        return;
+    }
+    // 0: no active user of that login; 1: no live login; 2: a live login.
+    int status = 0;
+    if (users.GetRowCount() > 0) {
+        TSQLiteSelectQuery sessions(this);
+        sessions.SetSql("SELECT " + Field(SessionLastAccess) + " FROM " + Table(SessionsTable) + " WHERE " +
+                        Field(SessionUser) + " = ?1 ORDER BY " + Field(SessionLastAccess) + " DESC LIMIT 1");
+        sessions.SetParams({users.GetRow(0).GetInt64(0)});
+        if (!sessions.Execute(TOnFailure::ReplyError)) {
+            return;
+        }
+        const std::int64_t lastAccess = sessions.GetRowCount() > 0 ? sessions.GetRow(0).GetInt64(0) : 0;
+        status = lastAccess == 0 || IsSessionTimedOut(lastAccess, GetSessionTimeout(), ClockNow()) ? 1 : 2;
+    }
+    ReplyLine("userstatus=" + std::to_string(status));
+}
+
+std::string TVelmoServerThread::SessionId() const
+{
+    return FSession ? FSession->Id() : std::string();
+}
+
+std::string TVelmoServerThread::SessionVariable(std::string_view name) const
+{
+    return FSession ? FSession->GetVariable(name) : std::string();
+}
+
+std::vector<std::string> TVelmoServerThread::SessionVariableLines() const
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; FSession && i < FSession->GetVariableCount(); ++i) {
+        lines.push_back(FSession->GetVariableNameAt(i) + "=" + FSession->GetVariableAt(i));
+    }
+    return lines;
+}
+
+} // namespace Velmoserver

@@ -1,0 +1,92 @@
+#include "server/framework/sessions/LoginThrottle.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace Velmoserver;
+
+namespace {
+
+enum class TOutcome { Refused, Failed, Matched, Abandoned };
+
+struct TStep
+{
+    std::int64_t time;
+    const char* address;
+    TOutcome outcome;        // of a login tried at that time
+    std::int64_t windowLeft; // of the address afterwards
+};
+
+// Logins one after the other: each step begins a check (or is refused) and ends it.
+void RunSteps(TLoginThrottle& throttle, const std::vector<TStep>& steps)
+{
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const TStep& step = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(step.time));
+        std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(step.address, step.time);
+        EXPECT_EQ(attempt.has_value(), step.outcome != TOutcome::Refused);
+        if (attempt && step.outcome != TOutcome::Abandoned) {
+            attempt->Finish(step.outcome == TOutcome::Matched, step.time);
+        }
+        attempt.reset();
+        EXPECT_EQ(throttle.WindowLeft(step.address, step.time), step.windowLeft);
+    }
+}
+
+const char* const A = "10.0.0.7";
+const char* const B = "10.0.0.8";
+
+} // namespace
+
+TEST(LoginThrottle, FailuresOpenAGrowingCappedWindowThatAlwaysEnds)
+{
+    TLoginThrottle throttle({3, 1, 8, 900, 100});
+    RunSteps(throttle, {
+                           {100, A, TOutcome::Failed, 0},
+                           {100, A, TOutcome::Failed, 0},
+                           {100, A, TOutcome::Failed, 0},
+                           {100, A, TOutcome::Failed, 1},  // the fourth opens a window of 1 s
+                           {100, A, TOutcome::Refused, 1}, // refused within it, window unchanged
+                           {100, B, TOutcome::Failed, 0},  // another address is not concerned
+                           {101, A, TOutcome::Failed, 2},
+                           {102, A, TOutcome::Refused, 1},
+                           {103, A, TOutcome::Failed, 4},
+                           {107, A, TOutcome::Failed, 8},
+                           {115, A, TOutcome::Failed, 8}, // capped
+                           {120, A, TOutcome::Refused, 3},
+                           {123, A, TOutcome::Abandoned, 8}, // a check that ends without an outcome failed
+                           {131, A, TOutcome::Matched, 0}, // the window has ended: the right password passes
+                           {131, A, TOutcome::Failed, 0},  // and the count starts again
+                       });
+}
+
+TEST(LoginThrottle, AQuietAddressIsForgottenAndTheStalestGiveWayWhenFull)
+{
+    TLoginThrottle throttle({1, 10, 60, 900, 2});
+    RunSteps(throttle, {
+                           {0, A, TOutcome::Failed, 0},
+                           {0, A, TOutcome::Failed, 10},
+                           {900, A, TOutcome::Failed, 0}, // 15 minutes quiet: a first failure again
+                           {901, A, TOutcome::Failed, 10},
+                           {902, B, TOutcome::Failed, 0},
+                           {903, "10.0.0.9", TOutcome::Failed, 0}, // full: A, the stalest, is forgotten
+                           {904, A, TOutcome::Failed, 0},
+                       });
+}
+
+TEST(LoginThrottle, AFailingAddressHasOneCheckAtATime)
+{
+    TLoginThrottle throttle;
+    // Without failures, logins of one address run side by side (an office behind one router).
+    std::optional<TLoginThrottle::TAttempt> first = throttle.TryBegin(A, 0);
+    std::optional<TLoginThrottle::TAttempt> second = throttle.TryBegin(A, 0);
+    ASSERT_TRUE(first && second);
+    second->Finish(false, 0);
+    // Once one failed, a guess sent beside a running check is refused at once.
+    EXPECT_FALSE(throttle.TryBegin(A, 0));
+    EXPECT_TRUE(throttle.TryBegin(B, 0));
+    first->Finish(true, 0);
+    EXPECT_TRUE(throttle.TryBegin(A, 0));
+}

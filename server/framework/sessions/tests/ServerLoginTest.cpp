@@ -1,0 +1,299 @@
+#include "testsupport/LoginServerSupport.h"
+
+#include "foundation/text/StrUtils.h"
+
+#include <regex>
+
+using namespace ServerTest;
+
+namespace {
+
+class ServerLogin : public LoginServerFixture
+{
+};
+
+} // namespace
+
+TEST_F(ServerLogin, ALoginRepliesTheUserAndStartsAnOwnerOnlySession)
+{
+    const std::vector<std::string> reply = Login("admin", "adminPass1");
+    ASSERT_EQ(reply.size(), 6u) << testing::PrintToString(reply);
+    const std::string userId = Rows("SELECT id FROM tb_users WHERE login = 'admin'").at(0);
+    EXPECT_EQ(reply[0], "id=" + userId);
+    EXPECT_EQ(reply[1], "privileges=1");
+    EXPECT_EQ(reply[2], "name=Name of admin");
+    EXPECT_EQ(reply[3], "signature=SIGadmin");
+    EXPECT_EQ(reply[4], "password_expired=0");
+    EXPECT_TRUE(std::regex_match(reply[5], std::regex("sessionid=VELMOSESSID_[0-9a-z]{32}"))) << reply[5];
+    const std::string session = FLastSessionId;
+    const std::string now = std::to_string(FClock.Now());
+
+    EXPECT_EQ(Rows("SELECT user, sessionid, lastaccess, updatedicts FROM tb_sessions"),
+              std::vector<std::string>{userId + "|" + session + "|" + now + "|0"});
+    EXPECT_EQ(Rows("SELECT event, user, ip, time FROM tb_history"),
+              std::vector<std::string>{"1|" + userId + "|127.0.0.1|" + now});
+    EXPECT_EQ(Mode(SessionFolder()), 0700u);
+    EXPECT_EQ(Mode(SessionFile(session)), 0600u);
+    const std::string file = ReadFile(SessionFile(session));
+    for (const std::string& line :
+         std::vector<std::string>{"logged=1", "logtime=" + now, "id=" + userId, "login=admin", "privileges=1",
+                                  "timeout=600", "password_expired=0"}) {
+        EXPECT_NE(file.find(line + "\r\n"), std::string::npos) << line;
+    }
+    EXPECT_EQ(file.find("Pass1"), std::string::npos);
+
+    EXPECT_EQ(Touch(session), std::vector<std::string>{"login=admin"});
+    // A login sent within a logged-in session is refused by the dispatcher.
+    EXPECT_EQ(ErrorCode(Login("admin", "adminPass1", session)), 8);
+}
+
+TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
+{
+    const std::string version = std::string("&clientver=") + ClientVersion;
+    const std::string unknown = "VELMOSESSID_00000000000000000000000000000000";
+    struct Case
+    {
+        std::string form;
+        int code;
+    };
+    const Case cases[] = {
+        {"action=1&login=admin&password=wrong" + version, 3},
+        {"action=1&login=admin&password=ADMINPASS1" + version, 3},
+        {"action=1&login=admin&password=" + version, 3},
+        {"action=1&login=nobody&password=adminPass1" + version, 3},
+        {"action=1&login=Admin&password=adminPass1" + version, 3},
+        {"action=1&login=former&password=formerPass1" + version, 3},
+        {"action=1&login=admin%27--&password=x" + version, 3},
+        {"action=1&password=adminPass1" + version, 7},
+        {"action=1&login=admin" + version, 7},
+        {"action=1&login=admin&password=adminPass1", 7},
+        {"action=1&login=admin&password=adminPass1&clientver=KV220ORV25", 16},
+        {"action=51&exaction=1", 1},
+        {"action=51&exaction=1&sessionid=" + unknown, 1},
+        {"action=51&exaction=1&sessionid=../kv.dat", 1},
+    };
+    // Past the back-off window of the failures before, so that every case has its password checked.
+    const std::int64_t pastBackOff = TLoginThrottle::TPolicy{}.MaxWindow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        FClock.Advance(pastBackOff);
+        EXPECT_EQ(ErrorCode(Request(c.form)), c.code);
+    }
+    EXPECT_EQ(Request("action=2&sessionid=" + unknown), std::vector<std::string>{"OK"});
+    EXPECT_EQ(SessionFileCount(), 0u);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_history"), std::vector<std::string>{"0"});
+
+    // Refused after its session id was made: nothing of the login is kept.
+    AddUser("blocked", 2, 1, HashPassword("blockedPass1", 1000));
+    FClock.Advance(pastBackOff);
+    EXPECT_EQ(ErrorCode(Login("blocked", "blockedPass1")), 101);
+    EXPECT_EQ(SessionFileCount(), 0u);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_history"), std::vector<std::string>{"0"});
+
+    // A login with an id that names no stored session gets a new one.
+    const std::string session = LoginAs("admin", unknown);
+    EXPECT_NE(session, unknown);
+    EXPECT_EQ(SessionFileCount(), 1u);
+}
+
+TEST_F(ServerLogin, RepeatedFailuresFromOneAddressAreRefusedAtOnceUntilTheirWindowEnds)
+{
+    struct Step
+    {
+        std::int64_t advance; // seconds before the login
+        const char* login;
+        const char* password;
+        int code; // 0: logged in
+    };
+    const Step steps[] = {
+        {0, "admin", "wrong", 3},      {0, "nobody", "x", 3},         {0, "admin", "wrong", 3},
+        {0, "admin", "wrong", 3},      // the fourth failure opens a window of 1 s
+        {0, "admin", "adminPass1", 3}, // within it even the right password is refused, unchecked
+        {1, "admin", "wrong", 3},      // the next failure doubles it
+        {1, "clerk", "clerkPass1", 3}, {1, "clerk", "clerkPass1", 0}, // the window has ended: the real user
+                                                                      // gets in, which resets it
+        {0, "admin", "wrong", 3},      {0, "admin", "adminPass1", 0},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i));
+        FClock.Advance(step.advance);
+        const std::vector<std::string> reply = Login(step.login, step.password);
+        EXPECT_EQ(ErrorCode(reply), step.code) << testing::PrintToString(reply);
+        EXPECT_EQ(FLastSessionId.empty(), step.code != 0);
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"2"});
+}
+
+TEST_F(ServerLogin, APasswordWithAQuoteLogsInAndALegacyDigestIsReplacedOnce)
+{
+    AddUser("obrien", 2, 1, Velmocommons::Md5HexOfAnsi("O'Brien"));
+    AddUser("quoted", 2, 1, HashPassword("O'Brien", 1000));
+    // Upper-case hexadecimal digits, as older databases may hold them.
+    Sql("UPDATE tb_users SET password = UPPER(password) WHERE login = 'obrien'");
+
+    EXPECT_EQ(Login("quoted", "O%27Brien").at(1), "privileges=2");
+    EXPECT_EQ(Login("obrien", "O%27Brien%27").at(0), "FAIL");
+    const std::vector<std::string> legacy = Rows("SELECT password FROM tb_users WHERE login = 'obrien'");
+    EXPECT_EQ(legacy, Rows("SELECT UPPER('" + Velmocommons::Md5HexOfAnsi("O'Brien") + "')"))
+        << "kept on failure";
+
+    EXPECT_EQ(Login("obrien", "O%27Brien").at(1), "privileges=2");
+    const std::string stored = Rows("SELECT password FROM tb_users WHERE login = 'obrien'").at(0);
+    EXPECT_TRUE(stored.starts_with("pbkdf2-sha256$600000$")) << stored;
+    EXPECT_EQ(MatchPassword("O'Brien", stored), TPasswordMatch::Current);
+    // The new form logs in as well, and is not replaced again.
+    EXPECT_EQ(Request("action=2&sessionid=" + FLastSessionId), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Login("obrien", "O%27Brien").at(1), "privileges=2");
+    EXPECT_EQ(Rows("SELECT password FROM tb_users WHERE login = 'obrien'").at(0), stored);
+}
+
+TEST_F(ServerLogin, LogoutEndsTheSessionWithItsLocksAndFile)
+{
+    const std::string session = LoginAs("clerk");
+    const std::string other = LoginAs("admin");
+    const std::string userId = Rows("SELECT id FROM tb_users WHERE login = 'clerk'").at(0);
+    Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (16, 1, '" + session +
+        "', 0), (16, 2, '" + session + "', 0), (16, 3, '" + other + "', 0)");
+    FClock.Advance(5);
+
+    EXPECT_EQ(Request("action=2&sessionid=" + session), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Rows("SELECT event, user, ip, time FROM tb_history WHERE event = 2"),
+              std::vector<std::string>{"2|" + userId + "|127.0.0.1|" + std::to_string(FClock.Now())});
+    EXPECT_EQ(Rows("SELECT sessionid FROM tb_objects"), std::vector<std::string>{other});
+    EXPECT_EQ(Rows("SELECT sessionid FROM tb_sessions"), std::vector<std::string>{other});
+    EXPECT_FALSE(std::filesystem::exists(SessionFile(session)));
+    EXPECT_TRUE(std::filesystem::exists(SessionFile(other)));
+    EXPECT_EQ(ErrorCode(Touch(session)), 1);
+    EXPECT_EQ(Request("action=2&sessionid=" + session), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Touch(other), std::vector<std::string>{"login=admin"});
+}
+
+TEST_F(ServerLogin, ALoginTimesOutOneSecondAfterTheTimeOut)
+{
+    struct Case
+    {
+        const char* settings; // tb_settings rows
+        std::int64_t timeout;
+    };
+    const Case cases[] = {{"", 600}, {"(1, 600)", 600}, {"(1, 30), (2, 600)", 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Sql("DELETE FROM tb_settings; DELETE FROM tb_history");
+        if (*c.settings) {
+            Sql(std::string("INSERT INTO tb_settings (id, session_timeout) VALUES ") + c.settings);
+        }
+        const std::string session = LoginAs("boss");
+        const std::string userId = Rows("SELECT id FROM tb_users WHERE login = 'boss'").at(0);
+        FClock.Advance(c.timeout);
+        EXPECT_EQ(Touch(session), std::vector<std::string>{"login=boss"});
+        EXPECT_EQ(Rows("SELECT lastaccess FROM tb_sessions"),
+                  std::vector<std::string>{std::to_string(FClock.Now())});
+        FClock.Advance(c.timeout);
+        EXPECT_EQ(Touch(session), std::vector<std::string>{"login=boss"});
+        FClock.Advance(c.timeout + 1);
+        EXPECT_EQ(ErrorCode(Touch(session)), 2);
+        EXPECT_EQ(Rows("SELECT event, user FROM tb_history ORDER BY id"),
+                  (std::vector<std::string>{"1|" + userId, "3|" + userId, "2|" + userId}));
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
+        EXPECT_EQ(ReadFile(SessionFile(session)), "expired_privileges=1\r\n");
+        EXPECT_EQ(ErrorCode(Touch(session)), 1);
+        std::filesystem::remove(SessionFile(session));
+    }
+}
+
+TEST_F(ServerLogin, ATimeOutOfZeroKeepsLoginsAlive)
+{
+    Sql("INSERT INTO tb_settings (id, session_timeout) VALUES (1, 0)");
+    const std::string first = LoginAs("admin");
+    FClock.Advance(10LL * 365 * 86400);
+    EXPECT_EQ(Touch(first), std::vector<std::string>{"login=admin"});
+    EXPECT_EQ(Request("action=12&login=admin"), std::vector<std::string>{"userstatus=2"});
+    FClock.Advance(10LL * 365 * 86400);
+    // Under policy 2 a login that never times out refuses the next one.
+    FLoginServer->SetSessionPolicy(2);
+    EXPECT_EQ(ErrorCode(Login("admin", "adminPass1")), 8);
+    EXPECT_NE(ReadFile(SessionFile(first)).find("logged=1\r\n"), std::string::npos);
+}
+
+TEST_F(ServerLogin, OnlyAUserWithAtLeastTheSameRightsTakesOverATimedOutSession)
+{
+    const std::string session = LoginAs("admin");
+    FClock.Advance(601);
+    // Until a request has found it timed out, the login holds its session.
+    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1", session)), 8);
+    EXPECT_EQ(ErrorCode(Touch(session)), 2);
+
+    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1", session)), 17);
+    EXPECT_EQ(ReadFile(SessionFile(session)), "expired_privileges=1\r\n");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
+
+    EXPECT_EQ(Login("boss", "bossPass1", session).at(5), "sessionid=" + session);
+    EXPECT_EQ(Touch(session), std::vector<std::string>{"login=boss"});
+    EXPECT_EQ(ReadFile(SessionFile(session)).find("expired_privileges"), std::string::npos);
+}
+
+TEST_F(ServerLogin, SessionPoliciesDecideAboutASecondLoginOfTheSameUser)
+{
+    const std::string clerkId = Rows("SELECT id FROM tb_users WHERE login = 'clerk'").at(0);
+
+    // Any other policy: both logins live.
+    const std::string first = LoginAs("clerk");
+    const std::string second = LoginAs("clerk");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Touch(first), std::vector<std::string>{"login=clerk"});
+    EXPECT_EQ(Touch(second), std::vector<std::string>{"login=clerk"});
+
+    // Policy 2: refused while one lives; a timed-out one does not count.
+    FLoginServer->SetSessionPolicy(2);
+    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1")), 8);
+    EXPECT_EQ(SessionFileCount(), 2u);
+    EXPECT_EQ(LoginAs("admin").empty(), false) << "other users are not affected";
+    FClock.Advance(601);
+    const std::string third = LoginAs("clerk");
+
+    // Policy 3: the new login ends the live ones, with their locks.
+    FLoginServer->SetSessionPolicy(3);
+    Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (16, 1, '" + third + "', 0)");
+    Sql("DELETE FROM tb_history");
+    const std::string fourth = LoginAs("clerk");
+    EXPECT_EQ(ErrorCode(Touch(third)), 1);
+    EXPECT_EQ(Touch(fourth), std::vector<std::string>{"login=clerk"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_objects"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Rows("SELECT sessionid FROM tb_sessions WHERE user = " + clerkId),
+              std::vector<std::string>{fourth});
+    // Only the live session was ended and logged out; the timed-out rows went with it.
+    EXPECT_EQ(Rows("SELECT event, user FROM tb_history ORDER BY id"),
+              (std::vector<std::string>{"2|" + clerkId, "1|" + clerkId}));
+}
+
+TEST_F(ServerLogin, UserStatusTellsWhetherAnActiveUserHasALiveLogin)
+{
+    const std::string session = LoginAs("clerk");
+    struct Case
+    {
+        const char* form;
+        const char* status;
+    };
+    const Case live[] = {{"login=nobody", "0"}, {"login=former", "0"}, {"login=guest", "1"},
+                         {"login=clerk", "2"},  {"login=CLERK", "0"},  {"login=clerk&sessionid=x", "2"}};
+    for (const Case& c : live) {
+        SCOPED_TRACE(c.form);
+        EXPECT_EQ(Request(std::string("action=12&") + c.form),
+                  std::vector<std::string>{std::string("userstatus=") + c.status});
+    }
+    FClock.Advance(600);
+    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=2"});
+    FClock.Advance(1);
+    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=1"});
+    EXPECT_EQ(ErrorCode(Request("action=12")), 7);
+    // A row whose last access is 0 counts as no login.
+    Sql("UPDATE tb_sessions SET lastaccess = 0");
+    FClock.Advance(-601);
+    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=1"});
+    FClock.Advance(601);
+    EXPECT_EQ(ErrorCode(Touch(session)), 2);
+    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=1"});
+}

@@ -1,0 +1,80 @@
+#include "datacore/dictionaries/PublicList.h"
+
+#include "datacore/requests/DatabaseClient.h"
+#include "foundation/application/Exceptions.h"
+
+#include <string>
+
+namespace Datacore {
+
+namespace {
+
+struct TListState
+{
+    CommonContainer<TPublicList> caches;
+    TPublicListFactory factory;
+
+    TListState() { caches.SetOwnsObjects(false); }
+};
+
+TListState& State()
+{
+    static TListState state;
+    return state;
+}
+
+} // namespace
+
+TPublicList::TPublicList(std::uint32_t listType) : m_listType(listType)
+{
+    // A reply's meta block reaches the caches only once one exists.
+    RegisterMetaAction("updatelists", InvalidatePublicLists);
+    State().caches.Add(this);
+}
+
+TPublicList::~TPublicList()
+{
+    State().caches.Extract(this);
+}
+
+TBasicObjectList* TPublicList::GetList()
+{
+    if (!m_list)
+        Load();
+    return m_list.get();
+}
+
+void TPublicList::Load()
+{
+    m_list.reset();
+    const TPublicListFactory& factory = State().factory;
+    std::unique_ptr<TBasicObjectList> list = factory ? factory(m_listType) : nullptr;
+    if (!list)
+        throw Velmocommons::Exception("No list of type " + std::to_string(m_listType) + " can be created.");
+    list->LoadFromServer(0);
+    m_list = std::move(list);
+}
+
+void TPublicList::Reload()
+{
+    Load();
+}
+
+void TPublicList::Invalidate()
+{
+    m_list.reset();
+}
+
+void RegisterPublicListFactory(TPublicListFactory factory)
+{
+    State().factory = std::move(factory);
+}
+
+void InvalidatePublicLists()
+{
+    const CommonContainer<TPublicList>& caches = State().caches;
+    for (int i = 0; i < caches.Count(); ++i)
+        caches[static_cast<std::uint32_t>(i)]->Invalidate();
+}
+
+} // namespace Datacore

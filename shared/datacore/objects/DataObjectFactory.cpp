@@ -1,0 +1,114 @@
+#include "datacore/objects/DataObjectFactory.h"
+
+#include "datacore/objects/BasicDataObject.h"
+#include "datacore/objects/CoreObjectTypes.h"
+#include "foundation/application/Exceptions.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Datacore {
+
+namespace {
+
+constexpr std::string_view TemporaryVersion = "TMP";
+
+struct TFactoryRegistry
+{
+    TFactoryRegistry() { factories.SetOwnsObjects(false); }
+
+    CommonContainer<TDataObjectFactory> factories;
+    TDataObjectFactory* defaultFactory = nullptr;
+    TFallbackCreator fallback;
+};
+
+TFactoryRegistry& Registry()
+{
+    static TFactoryRegistry registry;
+    return registry;
+}
+
+} // namespace
+
+std::unique_ptr<TBasicDataObject> TDataObjectFactory::CreateCoreDataObject(unsigned typeId, bool)
+{
+    return CreateCoreObjectType(typeId);
+}
+
+std::unique_ptr<TBasicDataObject> CreateFromTable(std::span<const TDataObjectType> table, unsigned typeId,
+                                                  bool referential)
+{
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const TDataObjectType& type) { return type.typeId == typeId; });
+    return row == table.end() ? nullptr : row->create(referential);
+}
+
+bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
+                            std::string_view requiredVersion, std::string_view availableVersion)
+{
+    if (requiredVersion == TemporaryVersion)
+        return false;
+    if (availableVersion.empty())
+        return true;
+    const auto rank = [&](std::string_view version) {
+        const auto found = std::find(orderedVersions.begin(), orderedVersions.end(), version);
+        return found == orderedVersions.end() ? -1 : found - orderedVersions.begin();
+    };
+    return rank(availableVersion) >= rank(requiredVersion);
+}
+
+bool RegisterDataObjectFactory(TDataObjectFactory& factory)
+{
+    TFactoryRegistry& registry = Registry();
+    registry.factories.SetOwnsObjects(false);
+    if (registry.factories.IndexOf(&factory) >= 0)
+        return false;
+    registry.factories.Add(&factory);
+    if (registry.defaultFactory == nullptr)
+        registry.defaultFactory = &factory;
+    return true;
+}
+
+void SetFallbackCreator(TFallbackCreator creator)
+{
+    Registry().fallback = std::move(creator);
+}
+
+std::unique_ptr<TBasicDataObject> CreateDataObject(unsigned typeId, bool referential)
+{
+    TFactoryRegistry& registry = Registry();
+    if (registry.defaultFactory == nullptr)
+        return nullptr;
+    if (auto object = registry.defaultFactory->CreateCoreDataObject(typeId, referential))
+        return object;
+    if (auto object = registry.defaultFactory->CreateObject(typeId, referential))
+        return object;
+    return registry.fallback ? registry.fallback(*registry.defaultFactory, typeId, referential) : nullptr;
+}
+
+bool IsDataVersionAtLeast(std::string_view requiredVersion, std::string_view availableVersion)
+{
+    TDataObjectFactory* factory = Registry().defaultFactory;
+    if (factory != nullptr)
+        return factory->IsDataVersionAtLeast(requiredVersion, availableVersion);
+    if (requiredVersion == TemporaryVersion)
+        return false;
+    if (availableVersion.empty() || requiredVersion.empty() || requiredVersion == availableVersion)
+        return true;
+    throw Velmocommons::EConvertError("The data versions \"" + std::string(requiredVersion) + "\" and \"" +
+                                      std::string(availableVersion) +
+                                      "\" cannot be compared before the object factory is registered.");
+}
+
+bool IsKnownDataVersion(std::string_view version)
+{
+    TDataObjectFactory* factory = Registry().defaultFactory;
+    return factory != nullptr && factory->IsKnownDataVersion(version);
+}
+
+const CommonContainer<TDataObjectFactory>& RegisteredDataObjectFactories()
+{
+    return Registry().factories;
+}
+
+} // namespace Datacore

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "datacore/objects/TypedContainers.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace Datacore {
+
+class TBasicDataObject;
+
+// Creates data objects from their type id. The business data model supplies its classes and the
+// order of its data-version tags through a factory that it registers at start-up.
+class TDataObjectFactory
+{
+public:
+    TDataObjectFactory() = default;
+    TDataObjectFactory(const TDataObjectFactory&) = delete;
+    TDataObjectFactory& operator=(const TDataObjectFactory&) = delete;
+    virtual ~TDataObjectFactory() = default;
+
+    // Null for a type id the factory does not know.
+    virtual std::unique_ptr<TBasicDataObject> CreateObject(unsigned typeId, bool referential) = 0;
+    // The data core's own types (no owner, link column 0, not referential); null for any other id.
+    virtual std::unique_ptr<TBasicDataObject> CreateCoreDataObject(unsigned typeId, bool referential);
+    // False when required is "TMP"; true when available is empty; otherwise whether available ranks
+    // at or after required in the model's order of tags.
+    virtual bool IsDataVersionAtLeast(std::string_view requiredVersion,
+                                      std::string_view availableVersion) = 0;
+    virtual bool IsKnownDataVersion(std::string_view version) = 0;
+};
+
+// One row of a factory's table of classes.
+struct TDataObjectType
+{
+    unsigned typeId;
+    std::unique_ptr<TBasicDataObject> (*create)(bool referential);
+};
+
+// The creator of a table row: a T with no owner and link column 0.
+template <typename T> std::unique_ptr<TBasicDataObject> CreateDataObjectOf(bool referential)
+{
+    return std::make_unique<T>(nullptr, 0, referential);
+}
+
+// The object of the table's row for the type id; null when the table has none.
+std::unique_ptr<TBasicDataObject> CreateFromTable(std::span<const TDataObjectType> table, unsigned typeId,
+                                                  bool referential);
+
+// The rule of IsDataVersionAtLeast over an ordered list of tags (oldest first), in which a tag the
+// list does not hold ranks before every listed one.
+bool IsDataVersionAtLeastIn(std::span<const std::string_view> orderedVersions,
+                            std::string_view requiredVersion, std::string_view availableVersion);
+
+// A host's last resort for type ids that no factory knows: (default factory, type id, referential).
+using TFallbackCreator =
+    std::function<std::unique_ptr<TBasicDataObject>(TDataObjectFactory&, unsigned, bool)>;
+
+// Registration happens at start-up, before any other thread creates objects; creation then only
+// reads the registry. The first factory registered becomes the default; a factory is listed once
+// (false when it is already). Factories are static objects of their modules and are never deleted.
+bool RegisterDataObjectFactory(TDataObjectFactory& factory);
+void SetFallbackCreator(TFallbackCreator creator);
+// The default factory's core types first, then its own types, then the fallback creator; null when
+// no factory is registered or nobody knows the type id.
+std::unique_ptr<TBasicDataObject> CreateDataObject(unsigned typeId, bool referential);
+// The default factory's answers. Before any factory is registered only the rules that need no order
+// of tags apply ("TMP" never, an empty available tag and equal tags always); EConvertError when an
+// order would be needed. IsKnownDataVersion is then false.
+bool IsDataVersionAtLeast(std::string_view requiredVersion, std::string_view availableVersion);
+bool IsKnownDataVersion(std::string_view version);
+
+// The registered factories, in order of registration (not owning).
+const CommonContainer<TDataObjectFactory>& RegisteredDataObjectFactories();
+
+} // namespace Datacore

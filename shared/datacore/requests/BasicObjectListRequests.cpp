@@ -1,0 +1,160 @@
+#include "datacore/objects/BasicObjectList.h"
+
+#include "datacore/requests/DataObjectRequests.h"
+#include "protocol/RequestFields.h"
+
+#include <algorithm>
+
+namespace Datacore {
+
+namespace Fields = Protocol::RequestFields;
+
+namespace {
+
+void AddMembers(TRequest& request, std::string_view name, const TSmartColsRange& range)
+{
+    std::vector<unsigned> members;
+    range.GetMembers(members);
+    request.AddValue(name, JoinIds(std::vector<std::uint32_t>(members.begin(), members.end())));
+}
+
+// "columns" with the include range's members, else "skipcolumns" with the skip range's.
+void AddColumnRanges(TRequest& request, const TSmartColsRange& include, const TSmartColsRange& skip)
+{
+    if (!include.IsEmpty())
+        AddMembers(request, Fields::Columns, include);
+    else if (!skip.IsEmpty())
+        AddMembers(request, Fields::SkipColumns, skip);
+}
+
+} // namespace
+
+void TBasicObjectList::CollectIds(std::vector<std::uint32_t>& ids, std::vector<std::uint32_t>* types,
+                                  bool skipDeleted, bool skipReferential) const
+{
+    for (int i = 0; i < GetItemCount(); ++i) {
+        const TBasicDataObject& item = *Item(i);
+        if ((skipDeleted && item.IsDeleted()) || (skipReferential && item.IsReferential()))
+            continue;
+        ids.push_back(item.GetId());
+        if (types != nullptr)
+            types->push_back(item.GetTypeId());
+    }
+}
+
+void TBasicObjectList::ClearInsertedItems()
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+        Item(i)->SetInserted(false);
+}
+
+void TBasicObjectList::UnlockOnServer()
+{
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t> types;
+    CollectIds(ids, &types, false, false);
+    TRequest& request = NewObjectRequest(Protocol::ActionUnlockObjects, m_typeId);
+    request.AddValue(Fields::Id, JoinIds(ids));
+    if (IsMixed())
+        request.AddValue(Fields::Type, JoinIds(types));
+    DbClient().ExecuteText();
+}
+
+void TBasicObjectList::DeleteOnServer()
+{
+    if (m_owner != nullptr && IsBatchingAllowed())
+        return;
+    std::vector<std::uint32_t> ids;
+    CollectIds(ids, nullptr, false, true);
+    if (!ids.empty())
+        SendObjectIdsRequest(m_typeId, ids);
+}
+
+void TBasicObjectList::LoadFromServer(std::uint32_t mode)
+{
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t> types;
+    if (m_query->GetQueryId() != 0) {
+        m_query->Run();
+        const TSelectResult& result = m_query->result;
+        for (int i = 0; i < result.GetRecordCount(); ++i) {
+            const TSelectRecord& row = *result.GetRecord(i);
+            ids.push_back(row.GetField(0) != nullptr ? row.GetField(0)->AsUnsigned() : 0);
+            if (IsMixed())
+                types.push_back(row.GetField(1) != nullptr ? row.GetField(1)->AsUnsigned() : 0);
+        }
+    } else {
+        CollectIds(ids, &types, true, false);
+    }
+    if (ids.empty())
+        return;
+
+    TRequest& request = NewObjectRequest(Protocol::ActionLoadObject, m_typeId);
+    AddNumberValue(request, Fields::Mode, mode);
+    request.AddValue(Fields::Id, JoinIds(ids));
+    if (IsMixed())
+        request.AddValue(Fields::Type, JoinIds(types));
+    AddNumberValue(request, Fields::ListCount, static_cast<std::uint64_t>(GetItemCount()));
+    AddColumnRanges(request, m_retrieveColumns, m_skipRetrieveColumns);
+    std::string reply;
+    DbClient().Execute(reply);
+
+    // The former items stay sub-objects through the rebuild, so a reply that cannot be applied
+    // puts them back and drops what the rebuild made.
+    std::vector<TBasicDataObject*> before;
+    for (int i = 0; i < GetItemCount(); ++i)
+        before.push_back(Item(i));
+    if (UpdateFromXmlText(reply, false))
+        return;
+    for (int i = GetItemCount() - 1; i >= 0; --i)
+        if (std::find(before.begin(), before.end(), Item(i)) == before.end())
+            RemoveItem(Item(i));
+    Clear();
+    for (TBasicDataObject* item : before)
+        m_items.Add(item);
+    RaiseInvalidResponse("The reply does not fit the list of type " + std::to_string(m_typeId) + ".");
+}
+
+std::uint32_t TBasicObjectList::SaveToServer(std::optional<TDuplicationParams> duplicationParams,
+                                             std::optional<std::uint32_t> dictionaryParam)
+{
+    TRequest& request = NewObjectRequest(Protocol::ActionInsertObject, m_typeId);
+    request.AddValue(Fields::ListCount, "0");
+    request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, false));
+    AddDuplicationParams(false, duplicationParams);
+    AddDictionaryParam(request, dictionaryParam);
+    DbClient().ExecuteText();
+    ClearInsertedItems();
+    return 0;
+}
+
+void TBasicObjectList::UpdateOnServer(bool dismiss, std::optional<TDuplicationParams> duplicationParams)
+{
+    SendUpdateRequest(dismiss, duplicationParams, 0);
+    ClearInsertedItems();
+}
+
+void TBasicObjectList::SendUpdateRequest(bool dismiss, std::optional<TDuplicationParams> duplicationParams,
+                                         std::uint32_t)
+{
+    TRequest& request = NewObjectRequest(Protocol::ActionUpdateObject, m_typeId);
+    request.AddValue(Fields::ListCount, "0");
+    request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
+    AddDuplicationParams(false, duplicationParams);
+    // A list asks for the release with "1".
+    if (dismiss)
+        request.AddValue(Fields::Dismiss, "1");
+    AddColumnRanges(request, m_saveColumns, m_skipSaveColumns);
+    DbClient().ExecuteText();
+}
+
+bool TBasicObjectList::RequestAction10()
+{
+    std::vector<std::uint32_t> ids;
+    CollectIds(ids, nullptr, false, false);
+    TRequest& request = NewObjectRequest(Protocol::ActionIsObjectLocked, m_typeId);
+    request.AddValue(Fields::Id, JoinIds(ids));
+    return ExecuteLockTest();
+}
+
+} // namespace Datacore

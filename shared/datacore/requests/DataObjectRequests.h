@@ -1,0 +1,45 @@
+#pragma once
+
+#include "protocol/Actions.h"
+
+#include "datacore/requests/DatabaseClient.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Datacore {
+
+class TBasicDataObject;
+
+// The caller's duplicate-check words, passed through to the server unchanged.
+struct TDuplicationParams
+{
+    std::uint32_t duplicates = 0;
+    std::uint32_t param = 0;
+};
+
+// Deletes the objects of one type by id in one request (action 8); the reply is not read.
+void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids);
+// Whether the server holds the object (action 11).
+bool QueryObjectStatus(unsigned typeId, std::uint32_t id);
+
+// Helpers of the objects' and lists' requests.
+
+// The current request of DbClient(), emptied, with "action" and "objecttype".
+TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId);
+void AddNumberValue(TRequest& request, std::string_view name, std::uint64_t number);
+// "savetodictionary" and "dictsaveparam" when the caller gives a dictionary parameter.
+void AddDictionaryParam(TRequest& request, std::optional<std::uint32_t> dictionaryParam);
+// Column and id lists travel as unsigned numbers joined by ";".
+std::string JoinIds(const std::vector<std::uint32_t>& ids);
+// The "objectxml" value: the object XML, its lines joined by CR LF, Base64-encoded.
+std::string ObjectXmlValue(const TBasicDataObject& object, bool withWrapper);
+// Sends the current request of a lock test: true unless the whole reply, trimmed, is "NO" in any
+// letter case.
+bool ExecuteLockTest();
+
+} // namespace Datacore

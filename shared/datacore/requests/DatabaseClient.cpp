@@ -1,0 +1,126 @@
+#include "datacore/requests/DatabaseClient.h"
+
+#include "foundation/files/XmlUtils.h"
+
+#include <map>
+#include <mutex>
+
+namespace Datacore {
+
+namespace {
+
+struct TMetaActions
+{
+    std::mutex lock;
+    std::map<std::string, TMetaAction, std::less<>> actions;
+};
+
+TMetaActions& MetaActions()
+{
+    static TMetaActions actions;
+    return actions;
+}
+
+TDatabaseClient* registeredClient = nullptr;
+
+} // namespace
+
+std::vector<std::string> SplitReplyLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            break;
+        }
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+void TDatabaseClient::ExecuteLines(std::vector<std::string>& lines, const TRequest* request)
+{
+    std::string stream;
+    Execute(stream, request);
+    lines = SplitReplyLines(stream);
+}
+
+std::string TDatabaseClient::ExecuteText(const TRequest* request)
+{
+    std::string text;
+    Execute(text, request);
+    if (text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    else if (text.ends_with('\n') || text.ends_with('\r'))
+        text.pop_back();
+    return text;
+}
+
+void TDatabaseClient::QueueRequest(const TRequest* request)
+{
+    if (m_inBatch)
+        m_batch.push_back(request ? *request : m_request);
+}
+
+void TDatabaseClient::BeginBatch()
+{
+    if (!m_batchingAllowed)
+        return;
+    CancelBatch();
+    m_inBatch = true;
+}
+
+void TDatabaseClient::CancelBatch()
+{
+    if (!m_batchingAllowed)
+        return;
+    m_inBatch = false;
+    m_batch.clear();
+}
+
+void TDatabaseClient::ProcessMeta(std::string_view metaText)
+{
+    const Velmocommons::XmlDocument document = [metaText] {
+        try {
+            return Velmocommons::XmlDocument::Parse(metaText);
+        } catch (const Velmocommons::EXmlError&) {
+            throw Velmocommons::EXmlError(std::string(metaText));
+        }
+    }();
+    for (const Velmocommons::XmlElement child : document.Root().ChildElements()) {
+        TMetaAction action = nullptr;
+        {
+            TMetaActions& registry = MetaActions();
+            const std::lock_guard guard(registry.lock);
+            const auto found = registry.actions.find(Velmocommons::GetXmlElementName(child));
+            if (found != registry.actions.end())
+                action = found->second;
+        }
+        if (action)
+            action();
+    }
+}
+
+void RegisterMetaAction(std::string_view elementName, TMetaAction action)
+{
+    TMetaActions& registry = MetaActions();
+    const std::lock_guard guard(registry.lock);
+    registry.actions.insert_or_assign(std::string(elementName), action);
+}
+
+TDatabaseClient& DbClient()
+{
+    if (!registeredClient)
+        throw Velmocommons::Exception("No server connection has been set up.");
+    return *registeredClient;
+}
+
+TDatabaseClient* SetDbClient(TDatabaseClient* client)
+{
+    return std::exchange(registeredClient, client);
+}
+
+} // namespace Datacore

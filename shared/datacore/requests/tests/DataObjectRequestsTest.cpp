@@ -1,0 +1,427 @@
+#include "datacore/requests/DataObjectRequests.h"
+#include "datacore/objects/BasicDataObject.h"
+
+#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/TestDataObjects.h"
+#include "foundation/text/StrConv.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Datacore;
+using namespace DatacoreTest;
+
+namespace {
+
+using TFields = std::vector<TRequest::TField>;
+
+// Stands for the "objectxml" value in golden lists; the value itself is checked apart.
+constexpr std::string_view XmlMark = "<objectxml>";
+
+class DataObjectRequestsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { UseTestFactory(); }
+
+    // The object XML with wrapper, without its final line break.
+    static std::string XmlOf(const TBasicDataObject& object)
+    {
+        std::string text;
+        object.WriteXml(text, true, false);
+        text.resize(text.size() - 2);
+        return text;
+    }
+
+    // The fields of the only request of the only post, with "objectxml" replaced by the mark after
+    // checking that it carries the XML expected.
+    TFields SentFields(const std::string& expectedXml) const
+    {
+        EXPECT_EQ(connection.client.posts.size(), 1u);
+        if (connection.client.posts.size() != 1 || connection.client.posts[0].size() != 1)
+            return {};
+        TFields fields = connection.client.posts[0][0].Fields();
+        for (auto& [name, value] : fields)
+            if (name == "objectxml") {
+                EXPECT_EQ(Velmocommons::StrConv_Base64Decode(value), expectedXml);
+                value = XmlMark;
+            }
+        return fields;
+    }
+
+    static TSmartColsRange Range(std::initializer_list<unsigned> columns)
+    {
+        TSmartColsRange range;
+        for (unsigned column : columns)
+            range.Include(column);
+        return range;
+    }
+
+    static std::string ParentXml(std::string_view id, std::string_view title, int subRecords = 2)
+    {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<object type=\"102\">\r\n"
+                           "<record accessmode=\"1\" type=\"102\" id=\"" +
+                           std::string(id) + "\">\r\n<fld column=\"3001\" value=\"" + std::string(title) +
+                           "\" />\r\n";
+        for (int i = 0; i < subRecords; ++i)
+            text += "<record type=\"101\" id=\"" + std::to_string(70 + i) +
+                    "\"><fld column=\"2002\" value=\"loaded\" /></record>\r\n";
+        return text + "</record>\r\n</object>";
+    }
+
+    TRecordingConnection connection;
+};
+
+TEST_F(DataObjectRequestsTest, InsertSendsItsFieldsAndReadsTheNewId)
+{
+    struct TCase
+    {
+        const char* name;
+        std::optional<TDuplicationParams> duplication;
+        std::optional<std::uint32_t> dictionary;
+        TSmartColsRange saveColumns;
+        TFields expected;
+    };
+    const TCase cases[] = {
+        {"plain",
+         std::nullopt,
+         std::nullopt,
+         {},
+         {{"action", "4"}, {"objecttype", "101"}, {"objectxml", "<objectxml>"}}},
+        {"duplication of all columns",
+         TDuplicationParams{1, 2},
+         std::nullopt,
+         Range({AllColumns}),
+         {{"action", "4"},
+          {"objecttype", "101"},
+          {"duplicates", "1"},
+          {"duplicationparam", "2"},
+          {"duplicationcolumns", "2001;2002"},
+          {"objectxml", "<objectxml>"}}},
+        {"duplication of one column and a dictionary",
+         TDuplicationParams{4294967295u, 0},
+         9,
+         Range({2002, 3001}),
+         {{"action", "4"},
+          {"objecttype", "101"},
+          {"duplicates", "4294967295"},
+          {"duplicationparam", "0"},
+          {"duplicationcolumns", "2002"},
+          {"savetodictionary", ""},
+          {"dictsaveparam", "9"},
+          {"objectxml", "<objectxml>"}}},
+        {"duplication without save columns",
+         TDuplicationParams{0, 0},
+         std::nullopt,
+         {},
+         {{"action", "4"},
+          {"objecttype", "101"},
+          {"duplicates", "0"},
+          {"duplicationparam", "0"},
+          {"duplicationcolumns", ""},
+          {"objectxml", "<objectxml>"}}},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        connection.client.posts.clear();
+        TChildObject child;
+        child.value.SetValue("Nowy & <ładny>");
+        child.SetSaveColumns(testCase.saveColumns);
+        connection.client.AddReply({"id=57", "ignored"});
+        const std::string xml = XmlOf(child);
+        EXPECT_EQ(child.SaveToServer(testCase.duplication, testCase.dictionary), 57u);
+        EXPECT_EQ(child.GetId(), 57u);
+        EXPECT_EQ(SentFields(xml), testCase.expected);
+    }
+}
+
+TEST_F(DataObjectRequestsTest, InsertReplies)
+{
+    struct TCase
+    {
+        std::vector<std::string> reply;
+        std::uint32_t id;
+    };
+    const TCase cases[] = {
+        {{"id=57"}, 57}, {{"57"}, 0}, {{"id="}, 0}, {{"id=abc"}, 0}, {{}, 0}, {{"x=1=2"}, 12},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.reply.empty() ? "(empty)" : testCase.reply.front());
+        TChildObject child;
+        child.SetId(5);
+        connection.client.AddReply(testCase.reply);
+        EXPECT_EQ(child.SaveToServer(), testCase.id);
+    }
+
+    // An XML reply updates the object in place: ids of the new tree come back.
+    TParentObject parent;
+    connection.client.AddReply(SplitReplyLines(ParentXml("31", "stored")));
+    EXPECT_EQ(parent.SaveToServer(), 31u);
+    EXPECT_EQ(parent.title.AsString(), "stored");
+    EXPECT_EQ(parent.Owned().GetId(), 70u);
+    EXPECT_EQ(parent.Reference().value.AsString(), "loaded");
+}
+
+TEST_F(DataObjectRequestsTest, InsertReplyThatIsXmlInCapitalsButCannotBeAppliedIsRefused)
+{
+    TParentObject parent;
+    parent.title.SetValue("mine");
+    std::string reply = ParentXml("31", "stored", 1);
+    connection.client.AddReply(SplitReplyLines(reply));
+    EXPECT_THROW(parent.SaveToServer(), EInvalidResponse);
+    EXPECT_EQ(parent.GetId(), 0u);
+    EXPECT_EQ(parent.title.AsString(), "mine");
+
+    // "<?XML" marks an XML reply too (which the parser then refuses), never an id line.
+    connection.client.AddReply({"<?XML version=\"1.0\"?>", "<object><record id=\"3\"/></object>"});
+    EXPECT_THROW(parent.SaveToServer(), EInvalidResponse);
+    EXPECT_EQ(parent.GetId(), 0u);
+}
+
+TEST_F(DataObjectRequestsTest, UpdateSendsTheColumnsThatTheRangesLeave)
+{
+    struct TCase
+    {
+        const char* name;
+        TSmartColsRange save;
+        TSmartColsRange skip;
+        std::optional<std::string> columns;
+    };
+    const TCase cases[] = {
+        {"no ranges", {}, {}, std::nullopt},
+        {"all columns", Range({AllColumns}), {}, std::nullopt},
+        // Every column of the tree but the skipped one, each type once; never an empty list.
+        {"all columns but one", Range({AllColumns}), Range({3001}), "3002;3003;2001;2002"},
+        {"no save range, one skipped", {}, Range({3001}), "3002;3003;2001;2002"},
+        {"named columns", Range({3001, 2002}), {}, "3001;2002"},
+        {"named columns, one skipped", Range({3001, 2002}), Range({2002}), "3001"},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        connection.client.posts.clear();
+        TParentObject parent;
+        parent.SetId(12);
+        parent.SetSaveColumns(testCase.save);
+        parent.SetSkipSaveColumns(testCase.skip);
+        parent.UpdateOnServer();
+        TFields expected = {
+            {"action", "5"}, {"objecttype", "102"}, {"id", "12"}, {"objectxml", "<objectxml>"}};
+        if (testCase.columns)
+            expected.emplace_back("columns", *testCase.columns);
+        EXPECT_EQ(SentFields(XmlOf(parent)), expected);
+    }
+}
+
+TEST_F(DataObjectRequestsTest, UpdateWithDuplicationAndDismissAndItsReplies)
+{
+    TParentObject parent;
+    parent.SetId(12);
+    connection.client.AddReply({"OK"});
+    parent.UpdateOnServer(true, TDuplicationParams{3, 8});
+    const TFields expected = {{"action", "5"},
+                              {"objecttype", "102"},
+                              {"id", "12"},
+                              {"duplicates", "3"},
+                              {"duplicationparam", "8"},
+                              {"dismiss", ""},
+                              {"objectxml", "<objectxml>"}};
+    EXPECT_EQ(SentFields(XmlOf(parent)), expected);
+    EXPECT_EQ(parent.GetId(), 12u);
+
+    connection.client.AddReply(SplitReplyLines(ParentXml("12", "renamed")));
+    parent.UpdateOnServer();
+    EXPECT_EQ(parent.title.AsString(), "renamed");
+
+    connection.client.AddReply({"<?xml version=\"1.0\"?>", "<object><record"});
+    EXPECT_THROW(parent.UpdateOnServer(), EInvalidResponse);
+    EXPECT_EQ(parent.title.AsString(), "renamed");
+
+    // A referential object never reaches the server.
+    const std::size_t posts = connection.client.posts.size();
+    parent.Reference().UpdateOnServer();
+    parent.Reference().DeleteOnServer();
+    EXPECT_FALSE(parent.Reference().RequestAction10());
+    EXPECT_EQ(connection.client.posts.size(), posts);
+}
+
+TEST_F(DataObjectRequestsTest, LoadSendsModeIdAndColumns)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TParentObject&)> setRanges;
+        std::optional<std::string> columns;
+    };
+    const TCase cases[] = {
+        {"all columns", [](TParentObject&) {}, std::nullopt},
+        {"retrieve range with all columns and one more",
+         [](TParentObject& parent) {
+             TRetrieveColsRange range;
+             range.Include(3001);
+             parent.SetRetrieveColumns(range);
+         },
+         std::nullopt},
+        {"named columns",
+         [](TParentObject& parent) {
+             parent.SetRetrieveColumns(Range({3001, 2002}));
+         },
+         "3001;2002"},
+        {"all but skipped ones",
+         [](TParentObject& parent) {
+             parent.SetSkipRetrieveColumns(Range({2002, 3003}));
+         },
+         "3001;3002;2001"},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        connection.client.posts.clear();
+        TParentObject parent;
+        parent.SetId(31);
+        testCase.setRanges(parent);
+        connection.client.AddReply(SplitReplyLines(ParentXml("31", "loaded")));
+        parent.LoadFromServer(3);
+        TFields expected = {{"action", "6"}, {"objecttype", "102"}, {"mode", "3"}, {"id", "31"}};
+        if (testCase.columns)
+            expected.emplace_back("columns", *testCase.columns);
+        EXPECT_EQ(SentFields(XmlOf(parent)), expected);
+        EXPECT_EQ(parent.title.AsString(), "loaded");
+        EXPECT_EQ(parent.Owned().value.AsString(), "loaded");
+    }
+}
+
+TEST_F(DataObjectRequestsTest, LoadReplyThatCannotBeAppliedIsRefusedAndChangesNothing)
+{
+    const std::vector<std::string> replies = {
+        "",
+        "OK",
+        "<?xml version=\"1.0\"?>\r\n<object><record type=\"102\" id=\"9\">",
+        // The parent's own values would fit, its sub-records do not.
+        ParentXml("31", "half", 1),
+        ParentXml("31", "half", 3),
+        "<?xml version=\"1.0\"?>\r\n<object><record type=\"101\" id=\"31\"/></object>",
+    };
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        TParentObject parent;
+        parent.SetId(31);
+        parent.title.SetValue("before");
+        parent.Owned().value.SetValue("child before");
+        parent.SetModified(false);
+        connection.client.AddReply(SplitReplyLines(reply));
+        EXPECT_THROW(parent.LoadFromServer(0), EInvalidResponse);
+        EXPECT_EQ(parent.GetId(), 31u);
+        EXPECT_EQ(parent.title.AsString(), "before");
+        EXPECT_EQ(parent.Owned().value.AsString(), "child before");
+        EXPECT_EQ(parent.Owned().GetId(), 0u);
+        EXPECT_FALSE(parent.IsModified());
+        EXPECT_FALSE(parent.IsReadOnly());
+    }
+}
+
+TEST_F(DataObjectRequestsTest, UnlockLockTestAndExistence)
+{
+    TChildObject child;
+    child.SetId(4000000000u);
+    const TFields byId = {{"objecttype", "101"}, {"id", "4000000000"}};
+    auto expectRequest = [&](std::string_view action) {
+        TFields expected = {{"action", std::string(action)}};
+        expected.insert(expected.end(), byId.begin(), byId.end());
+        EXPECT_EQ(connection.client.LastRequest().Fields(), expected);
+    };
+
+    connection.client.AddReply({"whatever"});
+    child.UnlockOnServer();
+    expectRequest("7");
+
+    struct TCase
+    {
+        std::vector<std::string> reply;
+        bool locked;
+        bool exists;
+    };
+    const TCase cases[] = {
+        {{"NO"}, false, false},     {{" no "}, false, false},    {{}, true, false},
+        {{"YES"}, true, true},      {{"yes"}, true, true},       {{"NOT"}, true, false},
+        {{"NO", ""}, false, false}, {{"YES", "x"}, true, false},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.reply.empty() ? "(empty)" : testCase.reply.front());
+        connection.client.AddReply(testCase.reply);
+        EXPECT_EQ(child.RequestAction10(), testCase.locked);
+        expectRequest("10");
+        connection.client.AddReply(testCase.reply);
+        EXPECT_EQ(child.ExistsOnServer(), testCase.exists);
+        expectRequest("11");
+    }
+}
+
+TEST_F(DataObjectRequestsTest, DeleteAloneOrAsOneBatch)
+{
+    const TFields expected = {{"action", "8"}, {"objecttype", "102"}, {"id", "12"}};
+    for (const bool batching : {false, true}) {
+        SCOPED_TRACE(batching ? "batching" : "no batching");
+        connection.client.posts.clear();
+        connection.client.SetBatchingAllowed(batching);
+        TParentObject parent;
+        parent.SetId(12);
+        parent.DeleteOnServer();
+        ASSERT_EQ(connection.client.posts.size(), 1u);
+        ASSERT_EQ(connection.client.posts[0].size(), 1u);
+        EXPECT_EQ(connection.client.posts[0][0].Fields(), expected);
+        EXPECT_FALSE(connection.client.InBatch());
+        EXPECT_TRUE(connection.client.Batch().empty());
+    }
+}
+
+TEST_F(DataObjectRequestsTest, OwnedObjectsJoinTheOpenBatchOrGoAlone)
+{
+    TParentObject parent;
+    parent.Owned().SetId(70);
+
+    connection.client.BeginBatch();
+    parent.Owned().DeleteOnServer();
+    EXPECT_TRUE(connection.client.posts.empty());
+    EXPECT_EQ(connection.client.Batch().size(), 1u);
+    connection.client.CancelBatch();
+
+    // Without an open batch the deletion is not dropped.
+    parent.Owned().DeleteOnServer();
+    ASSERT_EQ(connection.client.posts.size(), 1u);
+    EXPECT_EQ(connection.client.posts[0][0].Fields(),
+              (TFields{{"action", "8"}, {"objecttype", "101"}, {"id", "70"}}));
+}
+
+TEST_F(DataObjectRequestsTest, BatchDeleteWithAnErrorReplyClosesTheBatch)
+{
+    TParentObject parent;
+    parent.SetId(12);
+    connection.client.AddReply({"FAIL", "6", "Obiekt jest w użyciu."});
+    try {
+        parent.DeleteOnServer();
+        FAIL() << "no exception";
+    } catch (const EDatabaseError& error) {
+        EXPECT_EQ(error.Code(), 6);
+        EXPECT_STREQ(error.what(), "Obiekt jest w użyciu.");
+    }
+    EXPECT_EQ(connection.client.posts.size(), 1u);
+    EXPECT_FALSE(connection.client.InBatch());
+    EXPECT_TRUE(connection.client.Batch().empty());
+
+    // The next deletion is a batch of its own.
+    parent.DeleteOnServer();
+    ASSERT_EQ(connection.client.posts.size(), 2u);
+    EXPECT_EQ(connection.client.posts[1].size(), 1u);
+}
+
+TEST_F(DataObjectRequestsTest, DeletingByIds)
+{
+    const std::uint32_t ids[] = {4, 9, 12};
+    SendObjectIdsRequest(55, ids);
+    EXPECT_EQ(connection.client.LastRequest().Fields(),
+              (TFields{{"action", "8"}, {"objecttype", "55"}, {"id", "4;9;12"}}));
+    SendObjectIdsRequest(55, std::span(ids, 1));
+    EXPECT_EQ(connection.client.LastRequest().Fields(),
+              (TFields{{"action", "8"}, {"objecttype", "55"}, {"id", "4"}}));
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "datacore/requests/DatabaseClient.h"
+#include "testsupport/RecordingDatabaseClient.h"
+
+#include <gtest/gtest.h>
+
+using namespace Datacore;
+using DatacoreTest::TRecordingConnection;
+using DatacoreTest::TRecordingDatabaseClient;
+
+namespace {
+
+int dictsInvalidated = 0;
+int listsInvalidated = 0;
+std::string order;
+
+TRequest MakeRequest(std::string_view action)
+{
+    TRequest request;
+    request.AddValue("action", action);
+    return request;
+}
+
+} // namespace
+
+TEST(DatabaseClientTest, RequestKeepsFieldsInOrderUntilCleared)
+{
+    TRequest request;
+    request.AddValue("action", "6");
+    request.AddValue("objecttype", "17");
+    request.AddValue("action", "7");
+    const std::vector<TRequest::TField> expected = {{"action", "6"}, {"objecttype", "17"}, {"action", "7"}};
+    EXPECT_EQ(request.Fields(), expected);
+    request.Clear();
+    EXPECT_TRUE(request.Fields().empty());
+}
+
+TEST(DatabaseClientTest, ReplyLinesAndText)
+{
+    TRecordingDatabaseClient client;
+    client.AddReply({"first", "", "third"});
+    std::vector<std::string> lines;
+    client.ExecuteLines(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "", "third"}));
+
+    client.AddReply({"YES"});
+    EXPECT_EQ(client.ExecuteText(), "YES");
+    client.AddReply({"a", "b"});
+    EXPECT_EQ(client.ExecuteText(), "a\r\nb");
+    EXPECT_EQ(client.ExecuteText(), "");
+
+    EXPECT_EQ(SplitReplyLines("a\nb\rc\r\n\r\nd"), (std::vector<std::string>{"a", "b", "c", "", "d"}));
+    EXPECT_TRUE(SplitReplyLines("").empty());
+}
+
+TEST(DatabaseClientTest, PostsCarryTheGivenTheCurrentOrTheBatchedRequests)
+{
+    TRecordingDatabaseClient client;
+    client.Request().AddValue("action", "11");
+    const TRequest given = MakeRequest("10");
+    client.ExecuteText(&given);
+    client.ExecuteText();
+    ASSERT_EQ(client.posts.size(), 2u);
+    EXPECT_EQ(client.posts[0], std::vector<TRequest>{given});
+    EXPECT_EQ(client.posts[1], std::vector<TRequest>{client.Request()});
+
+    // Outside batch mode queueing does nothing.
+    client.QueueRequest();
+    EXPECT_TRUE(client.Batch().empty());
+
+    client.BeginBatch();
+    EXPECT_TRUE(client.InBatch());
+    client.QueueRequest();
+    client.QueueRequest(&given);
+    client.ExecuteText();
+    EXPECT_EQ(client.posts.back(), (std::vector<TRequest>{client.Request(), given}));
+    client.CancelBatch();
+    EXPECT_FALSE(client.InBatch());
+    EXPECT_TRUE(client.Batch().empty());
+    EXPECT_TRUE(client.GetBatchMode());
+}
+
+TEST(DatabaseClientTest, BatchCallsDoNothingWhenBatchingIsNotAllowed)
+{
+    TRecordingDatabaseClient client;
+    client.BeginBatch();
+    client.QueueRequest();
+    client.SetBatchingAllowed(false);
+    EXPECT_FALSE(client.GetBatchMode());
+    client.CancelBatch();
+    EXPECT_TRUE(client.InBatch());
+    EXPECT_EQ(client.Batch().size(), 1u);
+    client.BeginBatch();
+    EXPECT_EQ(client.Batch().size(), 1u);
+
+    TRecordingDatabaseClient other;
+    other.SetBatchingAllowed(false);
+    other.BeginBatch();
+    EXPECT_FALSE(other.InBatch());
+}
+
+TEST(DatabaseClientTest, ErrorReplyRaisesWithTheServersMessage)
+{
+    TRecordingDatabaseClient client;
+    client.AddReply({"FAIL", "14", "Obiekt nie istnieje."});
+    try {
+        client.ExecuteText();
+        FAIL() << "no exception";
+    } catch (const EDatabaseError& error) {
+        EXPECT_EQ(error.Code(), 14);
+        EXPECT_STREQ(error.what(), "Obiekt nie istnieje.");
+    }
+}
+
+TEST(DatabaseClientTest, MetaBlockRunsRegisteredActionsInOrderAndIsCut)
+{
+    RegisterMetaAction("updatedicts", [] {
+        ++dictsInvalidated;
+        order += "d";
+    });
+    RegisterMetaAction("updatelists", [] {
+        ++listsInvalidated;
+        order += "l";
+    });
+    TRecordingDatabaseClient client;
+    client.AddReply({"OK", "<meta>", "<updatelists></updatelists>", "<other/>", "<updatedicts></updatedicts>",
+                     "</meta>"});
+    dictsInvalidated = listsInvalidated = 0;
+    order.clear();
+    EXPECT_EQ(client.ExecuteText(), "OK");
+    EXPECT_EQ(order, "ld");
+
+    client.ProcessMeta("<meta><updatedicts/></meta>");
+    EXPECT_EQ(dictsInvalidated, 2);
+    EXPECT_EQ(listsInvalidated, 1);
+
+    try {
+        client.ProcessMeta("<meta><updatedicts>");
+        FAIL() << "no exception";
+    } catch (const Velmocommons::EXmlError& error) {
+        EXPECT_STREQ(error.what(), "<meta><updatedicts>");
+    }
+}
+
+TEST(DatabaseClientTest, ProcessWideConnection)
+{
+    {
+        TRecordingConnection connection;
+        EXPECT_EQ(&DbClient(), &connection.client);
+        {
+            TRecordingConnection inner;
+            EXPECT_EQ(&DbClient(), &inner.client);
+        }
+        EXPECT_EQ(&DbClient(), &connection.client);
+    }
+    EXPECT_THROW(DbClient(), Velmocommons::Exception);
+}
+
+TEST(DatabaseClientTest, InvalidResponseHasTheFixedText)
+{
+    try {
+        RaiseInvalidResponse("bad count");
+        FAIL() << "no exception";
+    } catch (const EInvalidResponse& error) {
+        EXPECT_STREQ(error.what(), "Nieprawidłowa odpowiedź serwera.");
+    }
+}

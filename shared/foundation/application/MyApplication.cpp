@@ -1,0 +1,77 @@
+#include "foundation/application/MyApplication.h"
+
+#include "foundation/application/Exceptions.h"
+
+#include <atomic>
+
+namespace Velmocommons {
+
+namespace {
+
+struct TProgramValues
+{
+    std::string_view Title; // empty: the product name
+    std::string_view VersionSign;
+    std::uint32_t AppId;
+    std::string_view IniFile;
+    std::string_view HelpFile;
+    std::string_view ServerIniFile;
+    std::string_view RemoteFileStorageIniFile;
+};
+
+TProgramValues ValuesOf(TProgramKind kind)
+{
+    switch (kind) {
+    case TProgramKind::Client:
+    case TProgramKind::Server:
+        return {"", "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", ""};
+    case TProgramKind::Manager:
+        return {"Orvanta - Menedżer Serwera",
+                "KV210ORV26",
+                19,
+                "kvmanager.ini",
+                "../kv.chm",
+                "kvserver.ini",
+                "remote.ini"};
+    case TProgramKind::FirewallSetup:
+        return {"Orvanta Server Service Firewall Setup", "", 0, "", "", "", ""};
+    }
+    throw Exception("Unknown program kind.");
+}
+
+std::atomic<TProgramKind> g_kind{TProgramKind::Client};
+std::atomic<bool> g_built{false};
+
+} // namespace
+
+TMyApplication::TMyApplication(TProgramKind kind, const TVersionInfo& version)
+    : TMyApplicationBase(version), FKind(kind)
+{
+    const TProgramValues values = ValuesOf(kind);
+    FTitle = values.Title.empty() ? FProductName : std::string(values.Title);
+    FVersionSign = values.VersionSign;
+    FAppId = values.AppId;
+    FIniFile = values.IniFile;
+    FHelpFile = values.HelpFile;
+    FServerIniFile = values.ServerIniFile;
+    FRemoteFileStorageIniFile = values.RemoteFileStorageIniFile;
+}
+
+void SetMyAppProgramKind(TProgramKind kind)
+{
+    if (g_built && MyApp().Kind() != kind) {
+        throw Exception("The application identity is already in use.");
+    }
+    g_kind = kind;
+}
+
+const TMyApplication& MyApp()
+{
+    static const TMyApplication application = [] {
+        g_built = true;
+        return TMyApplication(g_kind);
+    }();
+    return application;
+}
+
+} // namespace Velmocommons

@@ -1,0 +1,132 @@
+#include "foundation/application/MyApplication.h"
+
+#include "foundation/application/Exceptions.h"
+#include "foundation/application/Version.h"
+
+#include "testsupport/SettingsTestFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velmocommons;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramCase
+{
+    TProgramKind kind;
+    const char* title; // nullptr: the product name
+    const char* versionSign;
+    std::uint32_t appId;
+    const char* iniFile;
+    const char* helpFile;
+    const char* serverIniFile;
+    const char* remoteIniFile;
+};
+
+// A program installed in a known folder.
+class TInstalledApplication : public TMyApplication
+{
+public:
+    TInstalledApplication() : TMyApplication(TProgramKind::Client) {}
+    std::string GetDirectory() const override { return "/opt/orvanta/"; }
+};
+
+using ConfigFolderTest = SettingsTestFolder;
+
+} // namespace
+
+TEST(MyApplication, EachProgramCarriesItsOwnValues)
+{
+    const ProgramCase cases[] = {
+        {TProgramKind::Client, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", ""},
+        {TProgramKind::Server, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", ""},
+        {TProgramKind::Manager, "Orvanta - Menedżer Serwera", "KV210ORV26", 19, "kvmanager.ini", "../kv.chm",
+         "kvserver.ini", "remote.ini"},
+        {TProgramKind::FirewallSetup, "Orvanta Server Service Firewall Setup", "", 0, "", "", "", ""},
+    };
+    for (const ProgramCase& c : cases) {
+        const TMyApplication application(c.kind);
+        SCOPED_TRACE(application.Title());
+        EXPECT_EQ(application.Kind(), c.kind);
+        EXPECT_EQ(application.Title(), c.title != nullptr ? c.title : BuildVersion::ProductName);
+        EXPECT_EQ(application.VersionSign(), c.versionSign);
+        EXPECT_EQ(application.AppId(), c.appId);
+        EXPECT_EQ(application.IniFile(), c.iniFile);
+        EXPECT_EQ(application.HelpFile(), c.helpFile);
+        EXPECT_EQ(application.ServerIniFile(), c.serverIniFile);
+        EXPECT_EQ(application.RemoteFileStorageIniFile(), c.remoteIniFile);
+        EXPECT_EQ(application.ProductName(), BuildVersion::ProductName);
+        EXPECT_EQ(application.ProductVersion(), BuildVersion::ProductVersion);
+        EXPECT_EQ(application.FileVersion(), BuildVersion::FileVersion);
+        EXPECT_EQ(application.Copyright(), BuildVersion::LegalCopyright);
+        EXPECT_FALSE(application.PublisherEmail().empty());
+        EXPECT_FALSE(application.PublisherWebsite().empty());
+        EXPECT_EQ(application.VersionSuffix(), "");
+        EXPECT_EQ(application.DataFile(), "");
+        EXPECT_EQ(application.LegacyDataFile(), "");
+        EXPECT_EQ(application.ArchiveVersionSign(), "");
+        EXPECT_EQ(application.Mutex(), "");
+        EXPECT_EQ(application.GetShortName(),
+                  application.Title() + " " + std::string(BuildVersion::ProductVersion));
+    }
+}
+
+TEST(MyApplication, WithoutVersionTextsTheShortNameIsTheTitleAndASpace)
+{
+    const TMyApplication manager(TProgramKind::Manager, TVersionInfo{});
+    EXPECT_EQ(manager.ProductVersion(), "");
+    EXPECT_EQ(manager.FileVersion(), "");
+    EXPECT_EQ(manager.Copyright(), "");
+    EXPECT_EQ(manager.GetShortName(), "Orvanta - Menedżer Serwera ");
+
+    const TMyApplication client(TProgramKind::Client, TVersionInfo{});
+    EXPECT_EQ(client.Title(), "");
+    EXPECT_EQ(client.GetShortName(), " ");
+}
+
+TEST(MyApplication, FoldersOfTheProgram)
+{
+    const TMyApplication application(TProgramKind::Client);
+    const std::string directory = application.GetDirectory();
+    EXPECT_TRUE(directory.ends_with("/"));
+    EXPECT_EQ(directory + fs::read_symlink("/proc/self/exe").filename().string(),
+              fs::read_symlink("/proc/self/exe").string());
+    EXPECT_EQ(application.GetHintsDirectory(), directory + "Hints/");
+
+    const TInstalledApplication installed;
+    EXPECT_EQ(installed.GetHintsDirectory(), "/opt/orvanta/Hints/");
+}
+
+TEST_F(ConfigFolderTest, ConfigurationFolderFollowsXdgElseHome)
+{
+    const TMyApplication application(TProgramKind::Client);
+    EXPECT_EQ(application.GetConfigDirectory(), ConfigHome().string() + "/orvanta/");
+
+    const char* home = std::getenv("HOME");
+    const std::optional<std::string> oldHome =
+        home != nullptr ? std::optional<std::string>(home) : std::nullopt;
+    ::setenv("HOME", "/home/someone", 1);
+    for (const char* ignored : {"", "relative/config"}) {
+        ::setenv("XDG_CONFIG_HOME", ignored, 1);
+        EXPECT_EQ(application.GetConfigDirectory(), "/home/someone/.config/orvanta/");
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(application.GetConfigDirectory(), "/home/someone/.config/orvanta/");
+    if (oldHome) {
+        ::setenv("HOME", oldHome->c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+}
+
+TEST(MyApplication, MyAppIsOneObjectForTheWholeProcess)
+{
+    SetMyAppProgramKind(TProgramKind::Manager);
+    const TMyApplication& first = MyApp();
+    EXPECT_EQ(&first, &MyApp());
+    EXPECT_EQ(first.Kind(), TProgramKind::Manager);
+    EXPECT_EQ(first.IniFile(), "kvmanager.ini");
+    EXPECT_NO_THROW(SetMyAppProgramKind(TProgramKind::Manager));
+    EXPECT_THROW(SetMyAppProgramKind(TProgramKind::Client), Exception);
+}

@@ -1,0 +1,249 @@
+#include "foundation/dates/DateUtils.h"
+
+#include "foundation/application/Exceptions.h"
+#include "foundation/translation/GuiTransl.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+using namespace Velmocommons;
+
+namespace {
+
+TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0)
+{
+    const TDateTime date = *TryEncodeDate(year, month, day);
+    const TDateTime time = *TryEncodeTime(hour, minute, second, millisecond);
+    return date >= 0 ? date + time : date - time;
+}
+
+struct ShiftCase
+{
+    TDateTime from;
+    TDateTime expected;
+};
+
+// Pins the zone whatever the environment says, so that the DST days below are Poland's.
+class LocalTimeTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("TZ", "Europe/Warsaw", 1);
+        tzset();
+    }
+};
+
+// Builds an active shell with only the given "Numbers" keys.
+void UseNumbers(std::initializer_list<std::pair<const char*, const char*>> keys)
+{
+    InitGUITransl();
+    const int section = GTL_AddSection("Numbers");
+    for (const auto& [key, text] : keys)
+        GTL_AddValue(section, key, text);
+}
+
+} // namespace
+
+TEST(DateUtils, StartAndEndOfMonthDropTheTime)
+{
+    struct MonthCase
+    {
+        TDateTime value;
+        TDateTime start;
+        TDateTime end;
+    };
+    const MonthCase cases[] = {
+        {At(2024, 2, 1), At(2024, 2, 1), At(2024, 2, 29)},
+        {At(2024, 2, 15, 12), At(2024, 2, 1), At(2024, 2, 29)},
+        {At(2024, 2, 29, 23, 59, 59, 999), At(2024, 2, 1), At(2024, 2, 29)},
+        {At(2025, 2, 10), At(2025, 2, 1), At(2025, 2, 28)},
+        {At(2100, 2, 10), At(2100, 2, 1), At(2100, 2, 28)},
+        {At(2000, 2, 10), At(2000, 2, 1), At(2000, 2, 29)},
+        {At(2025, 1, 31, 23, 59), At(2025, 1, 1), At(2025, 1, 31)},
+        {At(2025, 4, 30, 8), At(2025, 4, 1), At(2025, 4, 30)},
+        {At(2025, 12, 24, 18), At(2025, 12, 1), At(2025, 12, 31)},
+        {At(1899, 12, 15, 6), At(1899, 12, 1), At(1899, 12, 31)},
+    };
+    for (const MonthCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_DOUBLE_EQ(StartOfMonth(c.value), c.start);
+        EXPECT_DOUBLE_EQ(EndOfMonth(c.value), c.end);
+    }
+}
+
+TEST(DateUtils, IncMonthKeepsTheDayOrTakesTheLastOne)
+{
+    struct IncCase
+    {
+        TDateTime from;
+        int months;
+        TDateTime expected;
+    };
+    const IncCase cases[] = {
+        {At(2025, 1, 31), 1, At(2025, 2, 28)},
+        {At(2024, 1, 31), 1, At(2024, 2, 29)},
+        {At(2024, 2, 29), 12, At(2025, 2, 28)},
+        {At(2024, 2, 29), 48, At(2028, 2, 29)},
+        {At(2024, 2, 29), -12, At(2023, 2, 28)},
+        {At(2025, 3, 31), -1, At(2025, 2, 28)},
+        {At(2025, 5, 31), 1, At(2025, 6, 30)},
+        {At(2025, 12, 15), 1, At(2026, 1, 15)},
+        {At(2025, 1, 15), -1, At(2024, 12, 15)},
+        {At(2025, 1, 15), -25, At(2022, 12, 15)},
+        {At(2025, 1, 15), 0, At(2025, 1, 15)},
+        {At(2025, 1, 31, 10, 20, 30, 400), 1, At(2025, 2, 28, 10, 20, 30, 400)},
+        {At(1899, 12, 15, 6), 1, At(1900, 1, 15, 6)},
+        {At(1900, 1, 15, 18), -1, At(1899, 12, 15, 18)},
+    };
+    for (const IncCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " + " << c.months);
+        EXPECT_DOUBLE_EQ(IncMonth(c.from, c.months), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(IncMonth(At(2025, 1, 31)), At(2025, 2, 28));
+    EXPECT_THROW(IncMonth(At(9999, 12, 1), 1), EConvertError);
+    EXPECT_THROW(IncMonth(At(1, 1, 31), -1), EConvertError);
+}
+
+TEST(DateUtils, IncMilliSecondFollowsTheTimeLineAcrossDayZero)
+{
+    const ShiftCase cases[] = {
+        {At(1899, 12, 30), At(1899, 12, 29, 23)},
+        {At(1899, 12, 30, 0, 30), At(1899, 12, 29, 23, 30)},
+        {At(1899, 12, 29, 6), At(1899, 12, 29, 5)},
+        {At(2025, 1, 1, 0, 30), At(2024, 12, 31, 23, 30)},
+    };
+    for (const ShiftCase& c : cases) {
+        SCOPED_TRACE(c.from);
+        EXPECT_DOUBLE_EQ(IncMilliSecond(c.from, -3600000), c.expected);
+        EXPECT_DOUBLE_EQ(IncMilliSecond(c.expected, 3600000), c.from);
+    }
+    EXPECT_FALSE(TryIncMilliSecond(At(9999, 12, 31, 23, 59, 59, 999), 1));
+    EXPECT_FALSE(TryIncMilliSecond(At(1, 1, 1), -1));
+    EXPECT_THROW(IncMilliSecond(At(1, 1, 1), -1), EConvertError);
+}
+
+TEST_F(LocalTimeTest, UtcToLocalFollowsTheZoneRules)
+{
+    const ShiftCase cases[] = {
+        {At(2025, 1, 15, 12), At(2025, 1, 15, 13)},
+        {At(2025, 7, 15, 12), At(2025, 7, 15, 14)},
+        {At(2025, 12, 31, 23, 30), At(2026, 1, 1, 0, 30)},
+        // Clocks go forward at 01:00 UTC on 30 March 2025 and back at 01:00 UTC on 26 October.
+        {At(2025, 3, 30, 0, 59, 59), At(2025, 3, 30, 1, 59, 59)},
+        {At(2025, 3, 30, 1), At(2025, 3, 30, 3)},
+        {At(2025, 10, 26, 0, 59, 59), At(2025, 10, 26, 2, 59, 59)},
+        {At(2025, 10, 26, 1), At(2025, 10, 26, 2)},
+        {At(2025, 10, 26, 1, 30), At(2025, 10, 26, 2, 30)},
+    };
+    for (const ShiftCase& c : cases) {
+        SCOPED_TRACE(c.from);
+        EXPECT_DOUBLE_EQ(UtcToLocal(c.from), c.expected);
+    }
+}
+
+TEST_F(LocalTimeTest, LocalToUtcTakesTheEarlierOfTwoAndSkipsTheMissingHour)
+{
+    const ShiftCase cases[] = {
+        {At(2025, 1, 15, 13), At(2025, 1, 15, 12)},
+        {At(2025, 7, 15, 14), At(2025, 7, 15, 12)},
+        {At(2025, 1, 1, 0, 30), At(2024, 12, 31, 23, 30)},
+        {At(2025, 3, 30, 1, 59), At(2025, 3, 30, 0, 59)},
+        {At(2025, 3, 30, 2, 30), At(2025, 3, 30, 1, 30)}, // does not exist: 03:30 summer time
+        {At(2025, 3, 30, 3), At(2025, 3, 30, 1)},
+        {At(2025, 10, 26, 1, 59), At(2025, 10, 25, 23, 59)},
+        {At(2025, 10, 26, 2, 30), At(2025, 10, 26, 0, 30)}, // occurs twice
+        {At(2025, 10, 26, 3), At(2025, 10, 26, 2)},
+    };
+    for (const ShiftCase& c : cases) {
+        SCOPED_TRACE(c.from);
+        EXPECT_DOUBLE_EQ(LocalToUtc(c.from), c.expected);
+    }
+    // Every existing local time of both change days comes back unchanged.
+    for (const TDateTime day : {At(2025, 3, 30), At(2025, 10, 26)})
+        for (int quarter = 0; quarter < 96; ++quarter) {
+            const TDateTime local = IncMilliSecond(day, quarter * 900000LL);
+            if (day == At(2025, 3, 30) && quarter >= 8 && quarter < 12)
+                continue;
+            SCOPED_TRACE(local);
+            EXPECT_DOUBLE_EQ(UtcToLocal(LocalToUtc(local)), local);
+        }
+}
+
+TEST_F(LocalTimeTest, ClocksReadTheSystemTime)
+{
+    const TDateTime fromSystem = 25569 + static_cast<double>(std::time(nullptr)) / 86400;
+    const TDateTime utc = NowUtc();
+    EXPECT_NEAR(utc, fromSystem, 60.0 / 86400);
+    EXPECT_NEAR(Now(), UtcToLocal(utc), 60.0 / 86400);
+}
+
+TEST(DateUtils, LongTextsFollowTheLoadedShells)
+{
+    const TDateTime value = At(2025, 5, 15, 9, 5, 7);
+    struct ShellCase
+    {
+        int shell;
+        const char* date;
+        const char* monthAndYear;
+        const char* dateTime;
+    };
+    const ShellCase cases[] = {
+        {20102, "15.05.2025", "maj 2025", "15.05.2025 09:05:07"},
+        {20103, "15/05/2025", "May 2025", "15/05/2025 09:05:07"},
+    };
+    for (const ShellCase& c : cases) {
+        SCOPED_TRACE(c.shell);
+        InitGUITransl();
+        ASSERT_TRUE(GTL_LoadShellRes(c.shell)) << GTL_LastLoadError();
+        EXPECT_EQ(DateToLongText(value), c.date);
+        EXPECT_EQ(DateToLongText(value, true), c.monthAndYear);
+        EXPECT_EQ(TimeToLongText(value), "09:05:07");
+        EXPECT_EQ(DateTimeToLongText(value), c.dateTime);
+        EXPECT_EQ(DateToLongText(0), "");
+        EXPECT_EQ(DateToLongText(0, true), "");
+        EXPECT_EQ(TimeToLongText(0), "");
+        EXPECT_EQ(DateTimeToLongText(0), " ");
+    }
+}
+
+TEST(DateUtils, SeparatorsComeFromTheTranslatedFormats)
+{
+    const TDateTime value = At(2025, 3, 7, 14, 30, 15, 250);
+    struct FormatCase
+    {
+        const char* dateFormat;
+        const char* timeFormat;
+        const char* expected;
+    };
+    const FormatCase cases[] = {
+        {"dd-mm-yyyy", "hh:nn:ss", "07-03-2025 14:30:15"},
+        // "/" and ":" stand for the first character that is no field letter.
+        {"dd.mm/yyyy", "hh.nn:ss", "07.03.2025 14.30.15"},
+        {"DD/MM/YYYY", "HH:NN", "07/03/2025 14:30"},
+        {"yyyy/mm/dd", "ss:zzz", "2025/03/07 15:250"},
+        {"ddmmyyyy", "hhnnss", "07032025 143015"},
+        {"d mmmm yyyy", "h:nn", "7 marzec 2025 14:30"},
+    };
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.dateFormat);
+        UseNumbers({{"DateFormat", c.dateFormat},
+                    {"TimeFormat", c.timeFormat},
+                    {"Months", "styczeń;luty;marzec;kwiecień;maj;czerwiec;lipiec;sierpień;wrzesień;"
+                               "październik;listopad;grudzień;"}});
+        EXPECT_EQ(DateTimeToLongText(value), c.expected);
+    }
+}
+
+TEST(DateUtils, MissingTranslationsGiveEmptyTexts)
+{
+    UseNumbers({});
+    const TDateTime value = At(2025, 3, 7, 14, 30);
+    EXPECT_EQ(DateToLongText(value), "");
+    EXPECT_EQ(TimeToLongText(value), "");
+    EXPECT_EQ(DateToLongText(value, true), " 2025");
+}

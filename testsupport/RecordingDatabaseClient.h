@@ -1,0 +1,94 @@
+#pragma once
+
+// A connection for tests: every post is recorded with the requests it carried, and canned replies
+// are replayed in order, the way the real connection hands them over.
+
+#include "datacore/requests/DatabaseClient.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace DatacoreTest {
+
+class TRecordingDatabaseClient : public Datacore::TDatabaseClient
+{
+public:
+    // The reply lines of the next post, without the digest line. "FAIL", code, message raises
+    // EDatabaseError; a block from "<meta>" to "</meta>" goes to ProcessMeta and is cut out. A post
+    // without a reply left gets the empty reply.
+    void AddReply(std::vector<std::string> lines) { m_replies.push_back(std::move(lines)); }
+
+    void Execute(std::string& stream, const Datacore::TRequest* request = nullptr) override
+    {
+        if (InBatch())
+            posts.push_back(Batch());
+        else
+            posts.push_back({request ? *request : Request()});
+        std::vector<std::string> lines;
+        if (!m_replies.empty()) {
+            lines = std::move(m_replies.front());
+            m_replies.pop_front();
+        }
+        if (!lines.empty() && lines.front() == "FAIL")
+            throw Datacore::EDatabaseError(lines.size() > 1 ? std::stoi(lines[1]) : 0,
+                                           lines.size() > 2 ? lines[2] : std::string());
+        CutMeta(lines);
+        for (const std::string& line : lines)
+            stream += line + "\r\n";
+    }
+
+    // The single request of the last post.
+    const Datacore::TRequest& LastRequest() const { return posts.back().back(); }
+    int PendingReplies() const { return static_cast<int>(m_replies.size()); }
+
+    // Each post: its one request, or the whole batch.
+    std::vector<std::vector<Datacore::TRequest>> posts;
+
+private:
+    void CutMeta(std::vector<std::string>& lines)
+    {
+        for (std::size_t first = 0; first < lines.size(); ++first) {
+            if (lines[first] != "<meta>")
+                continue;
+            for (std::size_t last = first + 1; last < lines.size(); ++last) {
+                if (lines[last] != "</meta>")
+                    continue;
+                std::string meta;
+                for (std::size_t i = first; i <= last; ++i)
+                    meta += lines[i] + "\r\n";
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                            lines.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+                ProcessMeta(meta);
+                return;
+            }
+        }
+    }
+
+    std::deque<std::vector<std::string>> m_replies;
+};
+
+// Registers a connection as the process-wide one for a test and restores the one before.
+class TScopedDbClient
+{
+public:
+    explicit TScopedDbClient(Datacore::TDatabaseClient& client) : m_previous(Datacore::SetDbClient(&client))
+    {
+    }
+    ~TScopedDbClient() { Datacore::SetDbClient(m_previous); }
+    TScopedDbClient(const TScopedDbClient&) = delete;
+    TScopedDbClient& operator=(const TScopedDbClient&) = delete;
+
+private:
+    Datacore::TDatabaseClient* m_previous;
+};
+
+// A connection that records, registered for the lifetime of a test fixture.
+struct TRecordingConnection
+{
+    TRecordingDatabaseClient client;
+    TScopedDbClient scope{client};
+};
+
+} // namespace DatacoreTest
