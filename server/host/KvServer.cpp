@@ -1,9 +1,9 @@
 #include "server/host/KvServer.h"
 
+#include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/schema/FieldsArray.h"
 #include "server/framework/schema/ObjectsArray.h"
 #include "server/framework/schema/TablesArray.h"
-#include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/host/GxServerSettings.h"
 
 namespace Velmoserver {

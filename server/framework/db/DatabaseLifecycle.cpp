@@ -5,8 +5,8 @@
 #include "foundation/text/StrUtils.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DbValueConversions.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/db/Transaction.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include <algorithm>
 #include <exception>

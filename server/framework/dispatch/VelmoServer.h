@@ -4,13 +4,13 @@
 #include "server/framework/backup/BulkImport.h"
 #include "server/framework/db/ConnectionPool.h"
 #include "server/framework/db/DatabaseLifecycle.h"
+#include "server/framework/extensions/VelmoServerExtensionsList.h"
 #include "server/framework/http/HttpListener.h"
+#include "server/framework/http/VelmoServerLog.h"
+#include "server/framework/http/VelmoServerSettings.h"
 #include "server/framework/scheduling/SchedulerThread.h"
 #include "server/framework/scheduling/Schedulers.h"
 #include "server/framework/sessions/ServerClock.h"
-#include "server/framework/extensions/VelmoServerExtensionsList.h"
-#include "server/framework/http/VelmoServerLog.h"
-#include "server/framework/http/VelmoServerSettings.h"
 
 #include <cstdint>
 #include <filesystem>

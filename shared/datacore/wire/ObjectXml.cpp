@@ -1,8 +1,8 @@
 // The object XML of TBasicDataObject: the writer and the two readers.
 
 #include "datacore/objects/BasicDataObject.h"
-#include "datacore/requests/InvalidResponse.h"
 #include "datacore/properties/TypedProperties.h"
+#include "datacore/requests/InvalidResponse.h"
 #include "foundation/numbers/NumUtils.h"
 
 #include <charconv>

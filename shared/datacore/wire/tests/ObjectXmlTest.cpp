@@ -1,9 +1,9 @@
 #include "datacore/objects/BasicDataObject.h"
 
-#include "testsupport/TestDataObjects.h"
 #include "datacore/requests/InvalidResponse.h"
-#include "foundation/text/StrUtils.h"
 #include "foundation/files/XmlUtils.h"
+#include "foundation/text/StrUtils.h"
+#include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 
