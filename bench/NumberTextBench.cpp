@@ -1,5 +1,5 @@
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/values/DbValueUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,11 +5,11 @@
 // listener settings. Counters: req_per_s, p99_ms and, for the server, ratio_to_bare.
 #include "testsupport/ServerBenchSupport.h"
 
-#include "testsupport/BenchKvServer.h"
 #include "datacore/objects/BasicDataObject.h"
 #include "foundation/application/MyApplication.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
+#include "testsupport/BenchKvServer.h"
 
 #include <sqlite3.h>
 #include <unistd.h>

@@ -9,12 +9,12 @@
 // of the failed logins before each, so that every password is checked.
 #include "testsupport/ServerBenchSupport.h"
 
-#include "testsupport/BenchKvServer.h"
 #include "datacore/objects/BasicDataObject.h"
 #include "foundation/application/MyApplication.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
+#include "testsupport/BenchKvServer.h"
 
 #include <sqlite3.h>
 #include <unistd.h>

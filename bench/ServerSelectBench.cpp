@@ -6,11 +6,11 @@
 // of the same size runs first), reply_MB and peak_MB, the process's resident memory above its start
 // while one request runs.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "testsupport/BenchKvServer.h"
 #include "datacore/objects/BasicDataObject.h"
 #include "foundation/application/MyApplication.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
+#include "testsupport/BenchKvServer.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

@@ -4,17 +4,17 @@
 // a temporary folder, its data objects (a table of every property kind and a small table of rates)
 // and helpers to fill and compare databases.
 
-#include "datacore/properties/BlobProperty.h"
 #include "datacore/objects/DataObjectFactory.h"
 #include "datacore/objects/SystemDataObjects.h"
+#include "datacore/properties/BlobProperty.h"
 #include "foundation/dates/DateTimeCore.h"
 #include "server/framework/db/DbValueConversions.h"
-#include "server/framework/schema/FieldsArray.h"
-#include "server/framework/scheduling/GxAutoBackupScheduler.h"
-#include "server/framework/schema/ObjectsArray.h"
-#include "server/framework/schema/TablesArray.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/scheduling/GxAutoBackupScheduler.h"
+#include "server/framework/schema/FieldsArray.h"
+#include "server/framework/schema/ObjectsArray.h"
+#include "server/framework/schema/TablesArray.h"
 #include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>

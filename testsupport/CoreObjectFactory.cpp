@@ -4,7 +4,8 @@
 
 namespace TestSupport {
 
-std::unique_ptr<Datacore::TBasicDataObject> TCoreObjectFactory::CreateObject(unsigned typeId, bool referential)
+std::unique_ptr<Datacore::TBasicDataObject> TCoreObjectFactory::CreateObject(unsigned typeId,
+                                                                             bool referential)
 {
     return typeId == Datacore::TSystemUserBase::TypeId
                ? std::make_unique<Datacore::TSystemUserBase>(nullptr, 0, referential)

@@ -10,10 +10,10 @@
 #include "datacore/objects/DataObjectFactory.h"
 #include "datacore/objects/SystemDataObjects.h"
 #include "foundation/numbers/NumUtils.h"
-#include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/sessions/ServerClock.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/sessions/PasswordHash.h"
+#include "server/framework/sessions/ServerClock.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

@@ -6,11 +6,11 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "foundation/text/StrUtils.h"
 #include "foundation/translation/GuiTransl.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/FieldsArray.h"
 #include "server/framework/schema/ObjectsArray.h"
 #include "server/framework/schema/TablesArray.h"
-#include "server/framework/dispatch/VelmoServer.h"
-#include "server/framework/dispatch/VelmoServerThread.h"
 #include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>

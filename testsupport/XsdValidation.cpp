@@ -19,8 +19,7 @@ void CollectError(void* context, const xmlError* error)
     errors.push_back(error != nullptr ? "line " + std::to_string(error->line) + ": " + message : message);
 }
 
-template <typename T, void (*Free)(T*)>
-struct TXmlDeleter
+template <typename T, void (*Free)(T*)> struct TXmlDeleter
 {
     void operator()(T* pointer) const { Free(pointer); }
 };
@@ -44,15 +43,16 @@ std::vector<std::string> XsdErrors(const std::string& document, const std::files
         }
         return errors;
     }
-    std::unique_ptr<xmlDoc, TXmlDeleter<xmlDoc, xmlFreeDoc>> xml(xmlReadMemory(
-        document.data(), static_cast<int>(document.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR));
+    std::unique_ptr<xmlDoc, TXmlDeleter<xmlDoc, xmlFreeDoc>> xml(
+        xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR));
     if (!xml) {
         return {"the document is no well-formed XML"};
     }
     std::unique_ptr<xmlSchemaValidCtxt, TXmlDeleter<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt>> validator(
         xmlSchemaNewValidCtxt(parsed.get()));
-    xmlSchemaSetValidStructuredErrors(validator.get(), reinterpret_cast<xmlStructuredErrorFunc>(&CollectError),
-                                      &errors);
+    xmlSchemaSetValidStructuredErrors(validator.get(),
+                                      reinterpret_cast<xmlStructuredErrorFunc>(&CollectError), &errors);
     if (xmlSchemaValidateDoc(validator.get(), xml.get()) != 0 && errors.empty()) {
         errors.push_back("the document does not match the schema");
     }

@@ -2,14 +2,14 @@
 
 #include "datacore/properties/DateProperties.h"
 #include "datacore/properties/PropertyValues.h"
+#include "foundation/application/Exceptions.h"
 #include "foundation/numbers/Currency.h"
 #include "foundation/values/DbValueUtils.h"
-#include "foundation/application/Exceptions.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveWriter.h"
+#include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DbValueConversions.h"
-#include "server/framework/backup/StorageErrors.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,9 +5,9 @@
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveValues.h"
 #include "server/framework/backup/ArchiveWriter.h"
+#include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqliteConnection.h"
-#include "server/framework/backup/StorageErrors.h"
 
 #include <limits>
 

@@ -3,14 +3,14 @@
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/objects/DataObjectFactory.h"
 #include "foundation/application/Exceptions.h"
-#include "foundation/translation/GuiTransl.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
+#include "foundation/translation/GuiTransl.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DbValueConversions.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/db/Transaction.h"
 #include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include <istream>
 #include <iterator>
@@ -152,7 +152,8 @@ void TVelmoServer::ImportCsvTable(std::uint32_t typeId, std::istream& stream)
                                           " has no data object.");
         }
         if (static_cast<std::size_t>(object->GetPropertyCount()) != values.size()) {
-            throw EServerDatabaseError(Velmocommons::GTL_LngStr("DBSERVER", "ERROR_CSV_INVALID_COLUMN_COUNT"));
+            throw EServerDatabaseError(
+                Velmocommons::GTL_LngStr("DBSERVER", "ERROR_CSV_INVALID_COLUMN_COUNT"));
         }
         for (int i = 0; i < object->GetPropertyCount(); ++i) {
             object->GetProperty(i)->SetAsString(values[static_cast<std::size_t>(i)]);

@@ -8,10 +8,10 @@
 #include "server/framework/backup/ArchiveWriter.h"
 #include "server/framework/backup/ArchiveZip.h"
 #include "server/framework/backup/BackupArchive.h"
-#include "server/framework/db/DatabaseErrors.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/backup/StorageErrors.h"
+#include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/Transaction.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include <fcntl.h>
 #include <unistd.h>

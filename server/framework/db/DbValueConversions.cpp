@@ -1,11 +1,11 @@
 #include "server/framework/db/DbValueConversions.h"
 
 #include "datacore/properties/ObjectProperty.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
-#include "foundation/settings/FormatSettings.h"
+#include "foundation/dates/DateUtils.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/settings/FormatSettings.h"
+#include "foundation/values/DbValueUtils.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/values/DbValueUtils.h"
 #include "server/framework/db/RequestConnection.h"
 
 #include <charconv>

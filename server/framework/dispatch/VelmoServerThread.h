@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/translation/GuiTransl.h"
-#include "server/framework/sessions/AccessRightsRecord.h"
+#include "server/framework/db/RequestConnection.h"
 #include "server/framework/http/HttpListener.h"
 #include "server/framework/http/PostArray.h"
-#include "server/framework/db/RequestConnection.h"
+#include "server/framework/sessions/AccessRightsRecord.h"
 #include "server/framework/sessions/VelmoServerSession.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // System events of the history table, the release of a session's edit locks and the logout.
+#include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
-#include "server/framework/dispatch/VelmoServerThread.h"
-#include "server/framework/dispatch/VelmoServerConst.h"
 
 namespace Velmoserver {
 
@@ -18,7 +18,8 @@ void TVelmoServerThread::LogSysEvent(int event, std::int32_t userId)
                    fields.GetColumnName(HistoryEvent) + ", " + fields.GetColumnName(HistoryUser) + ", " +
                    fields.GetColumnName(HistoryIp) + ", " + fields.GetColumnName(HistoryTime) +
                    ") VALUES (?1, ?2, ?3, ?4)",
-               {std::int64_t{event}, std::int64_t{userId}, RequestInfo().RemoteAddress, ClockNow()}, TOnFailure::Quiet);
+               {std::int64_t{event}, std::int64_t{userId}, RequestInfo().RemoteAddress, ClockNow()},
+               TOnFailure::Quiet);
 }
 
 bool TVelmoServerThread::ReleaseSessionLocks(std::string_view sessionId)

@@ -1,9 +1,9 @@
 // The reply operations of the request object: framing with the meta block and the MD5 line, and the
 // numbered error replies.
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "foundation/application/Exceptions.h"
 #include "foundation/text/StrUtils.h"

@@ -1,14 +1,14 @@
 #include "server/framework/extensions/VelmoServerExtension.h"
 
 #include "datacore/objects/BasicDataObject.h"
-#include "server/framework/sessions/AccessRightsRecord.h"
+#include "server/framework/db/SqliteConnection.h"
+#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/FieldsArray.h"
 #include "server/framework/schema/ObjectsArray.h"
 #include "server/framework/schema/SchemaCatalogs.h"
-#include "server/framework/db/SqliteConnection.h"
 #include "server/framework/schema/TablesArray.h"
-#include "server/framework/dispatch/VelmoServer.h"
-#include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/sessions/AccessRightsRecord.h"
 
 #include <dlfcn.h>
 

@@ -1,11 +1,11 @@
 #include "server/framework/http/PostArray.h"
 
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "foundation/values/DbValueUtils.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "server/framework/scheduling/Schedulers.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
 #include "foundation/dates/DateUtils.h"
+#include "foundation/settings/DBSafeIniFiles.h"
 #include "foundation/values/DbValueUtils.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "foundation/application/Exceptions.h"
 #include "foundation/numbers/NumUtils.h"
-#include "foundation/text/StrUtils.h"
 #include "foundation/numbers/VatRateTexts.h"
-#include "server/framework/http/PostArray.h"
+#include "foundation/text/StrUtils.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/http/PostArray.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,20 +1,19 @@
 // The login (action 1), the user status (action 12) and the checks that keep a login alive.
 #include "foundation/application/MyApplication.h"
-#include "server/framework/schema/CoreSchemaIds.h"
-#include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
-#include "server/framework/sessions/SessionTimeout.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/PasswordHash.h"
+#include "server/framework/sessions/SessionTimeout.h"
 
 namespace Velmoserver {
 
 namespace {
 
 using namespace CoreSchema;
-
 
 constexpr std::int32_t RefuseSecondLogin = 2;
 constexpr std::int32_t EndOtherLogins = 3;
@@ -97,7 +96,8 @@ bool TVelmoServerThread::LoadSession()
     query.SetSql("SELECT " + Field(SessionSessionId) + " FROM " + Table(SessionsTable) + " WHERE " +
                  Field(SessionSessionId) + " = ?1 LIMIT 1");
     query.SetParams({Session().Id()});
-    return query.Execute(TOnFailure::Quiet) && query.GetRowCount() > 0 && Session().HasVariable(SessionVariables::Logged);
+    return query.Execute(TOnFailure::Quiet) && query.GetRowCount() > 0 &&
+           Session().HasVariable(SessionVariables::Logged);
 }
 
 bool TVelmoServerThread::TouchSession()

@@ -1,9 +1,9 @@
 // The access rights of the logged-in user, made afresh for every request.
 #include "datacore/objects/DataObjectFactory.h"
 #include "datacore/objects/SystemDataObjects.h"
-#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/CoreSchemaIds.h"
 
 namespace Velmoserver {
 

@@ -1,11 +1,11 @@
 // The checks before an object is inserted or changed: the business server's, then the framework's
 // rules for user accounts. A login and a signature belong to one user (letter case aside), login
 // and password are never empty, and nobody deactivates himself or lowers his own privileges.
-#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/objects/DataObjectFactory.h"

@@ -2,19 +2,19 @@
 
 #include "datacore/csv/CsvDateFormat.h"
 #include "datacore/csv/CsvExchangeUtility.h"
+#include "datacore/properties/PropertyValues.h"
 #include "datacore/requests/DatabaseClient.h"
 #include "datacore/requests/Datacoreconst.h"
 #include "datacore/requests/InvalidResponse.h"
-#include "datacore/properties/PropertyValues.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
 #include "datacore/requests/SelectQuery.h"
-#include "foundation/values/DbValueUtils.h"
-#include "foundation/numbers/DecimalDigits.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/numbers/DecimalDigits.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "foundation/values/DbValueUtils.h"
+#include "protocol/Actions.h"
+#include "protocol/RequestFields.h"
 
 #include <algorithm>
 #include <charconv>
@@ -162,7 +162,8 @@ int TCsvExchangeItem::ImportFrom(const std::vector<std::string>& lines) const
     request.AddValue(Protocol::RequestFields::CsvImportMode, DecimalText(settings.ImportMode));
     if (settings.IncludesHeaders)
         request.AddValue(Protocol::RequestFields::CsvIncludesHeaders, "");
-    request.AddValue(Protocol::RequestFields::CsvData, Velmocommons::ConvertToUnicode(bytes, settings.Encoding));
+    request.AddValue(Protocol::RequestFields::CsvData,
+                     Velmocommons::ConvertToUnicode(bytes, settings.Encoding));
     return CountOfReply(client.ExecuteText());
 }
 

@@ -1,13 +1,13 @@
 #include "datacore/csv/CsvExchangeUtility.h"
 
-#include "datacore/requests/DatabaseClient.h"
 #include "datacore/properties/PropertyValues.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
+#include "datacore/requests/DatabaseClient.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/files/XmlUtils.h"
 #include "foundation/numbers/NumUtils.h"
 #include "foundation/text/StrUtils.h"
-#include "foundation/files/XmlUtils.h"
+#include "protocol/Actions.h"
+#include "protocol/RequestFields.h"
 
 #include <optional>
 
@@ -16,7 +16,6 @@ using Velmocommons::XmlElement;
 namespace Datacore {
 
 namespace {
-
 
 // One "object" of a capabilities XML as read, before it becomes an entry.
 struct TCapability
@@ -173,7 +172,8 @@ void TCsvExchangeUtility::LoadCapabilities()
         return;
     TDatabaseClient& client = DbClient();
     client.Request().Clear();
-    client.Request().AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionCsvCapabilities));
+    client.Request().AddValue(Protocol::RequestFields::Action,
+                              std::to_string(Protocol::ActionCsvCapabilities));
     std::vector<std::string> lines;
     client.ExecuteLines(lines);
     ReadCapabilities(lines);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/BasicObjectList.h"
 #include "datacore/dictionaries/DictionaryItem.h"
+#include "datacore/objects/BasicObjectList.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "datacore/dictionaries/PublicDictionary.h"
 
+#include "datacore/properties/PropertyValues.h"
 #include "datacore/requests/DatabaseClient.h"
 #include "datacore/requests/InvalidResponse.h"
-#include "datacore/properties/PropertyValues.h"
 #include "foundation/numbers/NumUtils.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "datacore/objects/BasicDataObject.h"
-#include "datacore/requests/Datacoreconst.h"
 #include "datacore/properties/DateProperties.h"
 #include "datacore/properties/NumberProperties.h"
 #include "datacore/properties/StringProperties.h"
+#include "datacore/requests/Datacoreconst.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "datacore/properties/BlobProperty.h"
 
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/text/StrConv.h"
+#include "foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 #include <fstream>

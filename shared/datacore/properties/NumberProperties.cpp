@@ -1,8 +1,8 @@
 #include "datacore/properties/NumberProperties.h"
 
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/numbers/ExactDecimal.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/values/DbValueUtils.h"
 
 using Velmocommons::Currency;
 

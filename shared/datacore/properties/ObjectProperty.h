@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datacore/wire/BinaryStream.h"
 #include "datacore/catalogue/ColumnCatalogue.h"
-#include "foundation/numbers/Currency.h"
+#include "datacore/wire/BinaryStream.h"
 #include "foundation/dates/DateTimeCore.h"
+#include "foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <string>

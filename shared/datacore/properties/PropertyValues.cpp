@@ -1,9 +1,9 @@
 #include "datacore/properties/PropertyValues.h"
 
-#include "foundation/values/DbValueUtils.h"
-#include "foundation/numbers/ExactDecimal.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/numbers/ExactDecimal.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/values/DbValueUtils.h"
 
 #include <cmath>
 

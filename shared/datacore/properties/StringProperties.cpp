@@ -1,10 +1,10 @@
 #include "datacore/properties/StringProperties.h"
 
 #include "foundation/application/Exceptions.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
 #include "foundation/text/Utf8.h"
-#include "foundation/numbers/VatRateTexts.h"
 
 namespace Datacore {
 

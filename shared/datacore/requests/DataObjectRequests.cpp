@@ -2,11 +2,11 @@
 
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/properties/PropertyValues.h"
-#include "protocol/ReplyWords.h"
-#include "protocol/RequestFields.h"
 #include "foundation/numbers/NumUtils.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
+#include "protocol/ReplyWords.h"
+#include "protocol/RequestFields.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "datacore/requests/SelectQuery.h"
 
-#include "datacore/requests/DatabaseClient.h"
 #include "datacore/properties/PropertyValues.h"
+#include "datacore/requests/DatabaseClient.h"
 #include "protocol/Actions.h"
 #include "protocol/RequestFields.h"
 
@@ -29,7 +29,8 @@ void TSelectQuery::Execute(std::string* stream)
             request.AddValue(Protocol::RequestFields::OrderByCol, DecimalText(m_orderColumn));
     }
     if (m_limitOffset != 0 || m_limitCount != 0)
-        request.AddValue(Protocol::RequestFields::Limit, DecimalText(m_limitOffset) + ";" + DecimalText(m_limitCount));
+        request.AddValue(Protocol::RequestFields::Limit,
+                         DecimalText(m_limitOffset) + ";" + DecimalText(m_limitCount));
 
     if (stream != nullptr) {
         request.AddValue(Protocol::RequestFields::Csv, "");

@@ -1,11 +1,11 @@
 #include "datacore/requests/SelectResult.h"
 
-#include "datacore/requests/InvalidResponse.h"
 #include "datacore/properties/PropertyValues.h"
-#include "foundation/values/DbValueUtils.h"
+#include "datacore/requests/InvalidResponse.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "foundation/values/DbValueUtils.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "datacore/objects/BasicObjectList.h"
 
 #include "datacore/objects/DataObjectFactory.h"
-#include "datacore/requests/InvalidResponse.h"
 #include "datacore/properties/PropertyValues.h"
-#include "foundation/numbers/NumUtils.h"
+#include "datacore/requests/InvalidResponse.h"
 #include "foundation/files/XmlUtils.h"
+#include "foundation/numbers/NumUtils.h"
 
 #include <optional>
 #include <string>

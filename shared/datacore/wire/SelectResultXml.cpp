@@ -3,8 +3,8 @@
 // Results run to tens of thousands of rows, so the reader takes the document in one SAX pass
 // straight into records instead of building a DOM first.
 
-#include "datacore/requests/InvalidResponse.h"
 #include "datacore/properties/PropertyValues.h"
+#include "datacore/requests/InvalidResponse.h"
 #include "datacore/requests/SelectResult.h"
 #include "foundation/text/StrConv.h"
 

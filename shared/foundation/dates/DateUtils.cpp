@@ -1,10 +1,10 @@
 #include "foundation/dates/DateUtils.h"
 
-#include "foundation/dates/DateFormat.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/dates/DateFormat.h"
 #include "foundation/settings/FormatSettings.h"
-#include "foundation/translation/GuiTransl.h"
 #include "foundation/text/Utf8.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <algorithm>
 #include <array>

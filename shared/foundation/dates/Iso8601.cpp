@@ -1,7 +1,7 @@
 #include "foundation/dates/Iso8601.h"
 
-#include "foundation/dates/DateUtils.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/dates/DateUtils.h"
 #include "foundation/text/Utf8.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "foundation/numbers/FloatToLiteral.h"
 
 #include "foundation/application/Exceptions.h"
-#include "foundation/translation/GuiTransl.h"
 #include "foundation/numbers/NumberWords.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <cstdint>
 #include <string_view>

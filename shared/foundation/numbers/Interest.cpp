@@ -1,7 +1,7 @@
 #include "foundation/numbers/Interest.h"
 
-#include "foundation/numbers/ExactDecimal.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/numbers/ExactDecimal.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "foundation/numbers/NumUtils.h"
 
-#include "foundation/numbers/DecimalDigits.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/numbers/DecimalDigits.h"
 
 #include <algorithm>
 #include <charconv>

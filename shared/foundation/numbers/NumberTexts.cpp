@@ -1,8 +1,8 @@
 #include "foundation/numbers/NumberTexts.h"
 
-#include "foundation/translation/GuiTransl.h"
 #include "foundation/numbers/NumUtils.h"
 #include "foundation/text/Utf8.h"
+#include "foundation/translation/GuiTransl.h"
 
 namespace Velmocommons {
 

@@ -1,7 +1,7 @@
 #include "foundation/settings/AppSettingsBase.h"
 
-#include "foundation/settings/FormatSettings.h"
 #include "foundation/application/MyApplication.h"
+#include "foundation/settings/FormatSettings.h"
 #include "foundation/settings/SettingsCipher.h"
 #include "foundation/text/StrUtils.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/translation/DocumentLanguages.h"
 
+#include "foundation/text/Utf8.h"
 #include "foundation/translation/GuiTransl.h"
 #include "foundation/translation/ShellText.h"
-#include "foundation/text/Utf8.h"
 
 #include <algorithm>
 #include <array>

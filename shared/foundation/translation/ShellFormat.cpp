@@ -1,7 +1,7 @@
 #include "foundation/translation/ShellFormat.h"
 
-#include "foundation/translation/ShellText.h"
 #include "foundation/text/Utf8.h"
+#include "foundation/translation/ShellText.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "foundation/values/DbValueUtils.h"
 
-#include "foundation/numbers/DecimalDigits.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/numbers/DecimalDigits.h"
 #include "foundation/numbers/NumUtils.h"
 
 #include <charconv>

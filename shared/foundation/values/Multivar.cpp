@@ -1,10 +1,10 @@
 #include "foundation/values/Multivar.h"
 
-#include "foundation/dates/DateFormat.h"
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
-#include "foundation/settings/FormatSettings.h"
+#include "foundation/dates/DateFormat.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/settings/FormatSettings.h"
+#include "foundation/values/DbValueUtils.h"
 
 #include <charconv>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/numbers/Currency.h"
 #include "foundation/dates/DateTimeCore.h"
+#include "foundation/numbers/Currency.h"
 
 #include <concepts>
 #include <cstdint>

@@ -2,20 +2,20 @@
 // in one transaction by the import mode, with the hooks of the business request object on the way.
 #include "datacore/objects/BasicObjectList.h"
 #include "datacore/objects/DataObjectFactory.h"
-#include "protocol/RequestFields.h"
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
-#include "server/framework/schema/CoreSchemaIds.h"
+#include "foundation/values/DbValueUtils.h"
+#include "protocol/RequestFields.h"
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
-#include "server/framework/schema/ObjectsArray.h"
-#include "server/framework/http/RequestIntegers.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
-#include "server/framework/sessions/SessionTimeout.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/http/RequestIntegers.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/schema/ObjectsArray.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/SessionTimeout.h"
 
 #include <algorithm>
 

@@ -3,16 +3,16 @@
 // that the handler under way does not commit, but never stop that handler.
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServer.h"
-#include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "server/framework/dispatch/VelmoServerConst.h"
 
 #include "datacore/objects/SystemDataObjects.h"
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/values/DbValueUtils.h"
 
 namespace Velmoserver {
 

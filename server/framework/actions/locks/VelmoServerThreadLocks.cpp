@@ -2,11 +2,11 @@
 // editing. A lock is advisory and counts while the session that wrote it is alive, that is while
 // its tb_sessions row was used within the session time-out: an editor who keeps working keeps the
 // lock however long ago it was taken, and the lock lapses with the session once its user goes idle.
-#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/SessionTimeout.h"
-#include "server/framework/dispatch/VelmoServerThread.h"
 
 #include "datacore/objects/BasicObjectList.h"
 
@@ -83,7 +83,8 @@ bool TVelmoServerThread::InsertLock(TBasicDataObject& object)
 {
     return ExecuteSql(
         "INSERT INTO " + GetTablesArray().GetTableName(ObjectsTable) + " VALUES (NULL, ?1, ?2, ?3, ?4)",
-        {std::int64_t{object.GetTypeId()}, std::int64_t{object.GetId()}, SessionId(), ClockNow()}, TOnFailure::ReplyError);
+        {std::int64_t{object.GetTypeId()}, std::int64_t{object.GetId()}, SessionId(), ClockNow()},
+        TOnFailure::ReplyError);
 }
 
 bool TVelmoServerThread::DeleteLock(TBasicDataObject& object)
@@ -92,7 +93,8 @@ bool TVelmoServerThread::DeleteLock(TBasicDataObject& object)
     return ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(ObjectsTable) + " WHERE " +
                           fields.GetField(LockObjIdField) + " = ?1 AND " + fields.GetField(LockObjTypeField) +
                           " = ?2 AND " + fields.GetField(LockSessionIdField) + " == ?3",
-                      {std::int64_t{object.GetId()}, std::int64_t{object.GetTypeId()}, SessionId()}, TOnFailure::ReplyError);
+                      {std::int64_t{object.GetId()}, std::int64_t{object.GetTypeId()}, SessionId()},
+                      TOnFailure::ReplyError);
 }
 
 bool TVelmoServerThread::IsTreeNotLockedByOther(TBasicDataObject& object)

@@ -1,11 +1,11 @@
 // Small handlers around locks and sessions: releasing this session's edit locks (action 7), asking
 // whether another session edits an object (10), whether an object exists (11), and an
 // administrator ending another user's session (17).
-#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/objects/DataObjectFactory.h"

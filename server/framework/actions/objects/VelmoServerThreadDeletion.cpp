@@ -1,8 +1,8 @@
 // Action 8: stored objects deleted with everything they own, their directory rows, this session's
 // locks on them and their history, all ids of a request in one transaction.
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicObjectList.h"
 #include "datacore/objects/DataObjectFactory.h"
@@ -18,7 +18,6 @@ using Datacore::TBasicDataObject;
 using Datacore::TBasicObjectList;
 
 namespace {
-
 
 // The ids of "id": decimal numbers separated by ";", an empty part standing for 0 (never found) and
 // a separator at the end adding nothing. None for a part that is no such number: a destructive

@@ -1,9 +1,9 @@
 // Duplicates of an object being saved: stored objects that the business server counts as the same
 // are left alone, refuse the save, are deleted or take the saved values, as the client asks. It all
 // runs in the saving request's transaction, so a refused save changes no duplicate either.
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/objects/DataObjectFactory.h"
@@ -15,7 +15,6 @@ namespace Velmoserver {
 using Datacore::TBasicDataObject;
 
 namespace {
-
 
 enum TDuplicateMode : std::int32_t {
     DuplicatesAllowed = 0,
@@ -61,9 +60,9 @@ bool TVelmoServerThread::HandleDuplicates(TBasicDataObject& object, std::int32_t
         errorCode = ERROR_UNINITIALIZED_ACCESS_RIGHTS;
         return false;
     }
-    const bool allowed = mode == DuplicatesReplaced
-                             ? rights->MayRunAction(ActionDeleteObjects)
-                             : rights->MayRunAction(ActionLoadObject) && rights->MayRunAction(ActionUpdateObject);
+    const bool allowed = mode == DuplicatesReplaced ? rights->MayRunAction(ActionDeleteObjects)
+                                                    : rights->MayRunAction(ActionLoadObject) &&
+                                                          rights->MayRunAction(ActionUpdateObject);
     if (!allowed) {
         errorCode = ERROR_NO_PRIVILEGES;
         return false;

@@ -1,9 +1,9 @@
 // Action 6: stored objects sent to the client as object XML, read-only or for editing; for editing
 // the session takes edit locks on each object's whole tree.
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicObjectList.h"
 #include "datacore/objects/DataObjectFactory.h"
@@ -54,7 +54,8 @@ class TReadSnapshot
 {
 public:
     TReadSnapshot(TRequestConnection& connection, bool begin)
-        : FConnection(connection), FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", TOnFailure::ReplyError))
+        : FConnection(connection),
+          FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", TOnFailure::ReplyError))
     {
     }
     TReadSnapshot(const TReadSnapshot&) = delete;
@@ -109,7 +110,8 @@ void TVelmoServerThread::LoadObject()
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
     }
-    if (!FFields.HasField(RequestFields::ObjectType) || !FFields.HasField("id") || !FFields.HasField("mode")) {
+    if (!FFields.HasField(RequestFields::ObjectType) || !FFields.HasField("id") ||
+        !FFields.HasField("mode")) {
         ReplyError(ERROR_INVALID_REQUEST);
         return;
     }
@@ -134,7 +136,8 @@ void TVelmoServerThread::LoadObject()
         return;
     }
     // Only who may save may edit.
-    const std::int32_t mode = rights->MayRunAction(ActionUpdateObject) ? FFields.GetInteger("mode") : LoadReadOnly;
+    const std::int32_t mode =
+        rights->MayRunAction(ActionUpdateObject) ? FFields.GetInteger("mode") : LoadReadOnly;
     // A load that writes nothing (no edit locks, no access to stamp) reads one snapshot without the
     // write lock, so that readers never queue behind each other; should a tree need a repair, it is
     // read again under the write lock.
@@ -152,7 +155,8 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (FFields.HasField("listcount")) {
         result = std::make_unique<TBasicObjectList>(static_cast<std::uint16_t>(objectType));
     }
-    std::optional<TTransaction> transaction = underWriteLock ? BeginTransaction(TOnFailure::ReplyError) : std::nullopt;
+    std::optional<TTransaction> transaction =
+        underWriteLock ? BeginTransaction(TOnFailure::ReplyError) : std::nullopt;
     TReadSnapshot snapshot(*this, !underWriteLock);
     if (underWriteLock ? !transaction : !snapshot.IsOpen()) {
         return true;

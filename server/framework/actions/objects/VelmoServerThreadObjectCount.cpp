@@ -1,9 +1,9 @@
 // Questions about an object type answered from the catalog: its field ids (action 16) and the number
 // of its stored objects (action 14).
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "foundation/text/StrUtils.h"
 
@@ -21,8 +21,8 @@ const TDBObject* RequestedObjectType(TVelmoServerThread& request)
         request.ReplyError(ERROR_INVALID_REQUEST);
         return nullptr;
     }
-    const TDBObject* entry =
-        GetObjectsArray().GetObject(static_cast<std::uint32_t>(request.Fields().GetInteger(RequestFields::ObjectType)));
+    const TDBObject* entry = GetObjectsArray().GetObject(
+        static_cast<std::uint32_t>(request.Fields().GetInteger(RequestFields::ObjectType)));
     if (entry == nullptr) {
         request.ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
     }

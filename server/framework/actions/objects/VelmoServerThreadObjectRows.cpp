@@ -2,8 +2,8 @@
 // repair creates. The whole-tree writers of the object handlers are built on top of the catalog the
 // same way: table and column names from the catalog, values bound.
 #include "server/framework/db/DbValueConversions.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicDataObject.h"
 
@@ -17,7 +17,8 @@ constexpr std::string_view TemporaryColumnVersion = "TMP";
 
 } // namespace
 
-std::uint32_t TVelmoServerThread::InsertObjectRow(const Datacore::TBasicDataObject& object, TOnFailure onFailure)
+std::uint32_t TVelmoServerThread::InsertObjectRow(const Datacore::TBasicDataObject& object,
+                                                  TOnFailure onFailure)
 {
     const TDBObject* entry = GetObjectsArray().GetObject(object.GetTypeId());
     sqlite3* connection = OpenConnection();

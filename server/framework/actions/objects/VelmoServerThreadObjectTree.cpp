@@ -2,9 +2,9 @@
 // skeleton (link columns, sub-object ids, list members), then its column values. A type's main table
 // holds the id first and then one column per property, in property order.
 #include "server/framework/db/DbValueConversions.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicObjectList.h"
 #include "datacore/objects/DataObjectFactory.h"
@@ -47,7 +47,8 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
     }
     {
         TSqliteStatement statement;
-        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement, TOnFailure::Quiet) ||
+        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement,
+                              TOnFailure::Quiet) ||
             !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
             return false;
         }
@@ -170,7 +171,8 @@ bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, b
     }
     {
         TSqliteStatement statement;
-        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement, TOnFailure::Quiet) ||
+        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement,
+                              TOnFailure::Quiet) ||
             !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
             return false;
         }

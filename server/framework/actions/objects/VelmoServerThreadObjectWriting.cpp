@@ -1,12 +1,12 @@
 // The record writers of object trees: one INSERT or UPDATE per record, table and column names from
 // the catalogs, every value bound. A business table holds the id first and then one column per
 // property, in property order.
-#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/db/DbValueConversions.h"
-#include "server/framework/sessions/PasswordHash.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/PasswordHash.h"
 
 #include "datacore/objects/BasicObjectList.h"
 

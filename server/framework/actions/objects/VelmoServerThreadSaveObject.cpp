@@ -1,8 +1,8 @@
 // Actions 4 and 5: new objects stored and stored objects changed, one object or a list of them,
 // sent as Base64 object XML. The whole request is written in one transaction: all of it or nothing.
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "datacore/objects/BasicObjectList.h"
 #include "datacore/objects/DataObjectFactory.h"
@@ -21,8 +21,6 @@ using Datacore::TBasicDataObject;
 using Datacore::TBasicObjectList;
 
 namespace {
-
-
 
 // The stored object's XML for the reply: it carries the new ids and cleared inserted flags, but no
 // password, not even the one the client has just sent.
@@ -103,7 +101,8 @@ std::optional<std::uint32_t> TVelmoServerThread::StartObjectWrite(int action, st
 
 bool TVelmoServerThread::RunDuplicateStep(TBasicDataObject& object, int& errorCode)
 {
-    if (!Fields().HasField(RequestFields::Duplicates) || !Fields().HasField(RequestFields::DuplicationParam)) {
+    if (!Fields().HasField(RequestFields::Duplicates) ||
+        !Fields().HasField(RequestFields::DuplicationParam)) {
         return true;
     }
     return HandleDuplicates(object, Fields().GetInteger(RequestFields::Duplicates),

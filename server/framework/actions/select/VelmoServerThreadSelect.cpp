@@ -1,14 +1,14 @@
 // Predefined select queries (action 3): the SQL of a query id from the extensions or the business
 // query builder, ordering and row window from the request, the rows as select result XML.
-#include "protocol/RequestFields.h"
 #include "datacore/requests/SelectResult.h"
 #include "foundation/values/DbValueUtils.h"
-#include "server/framework/http/RequestIntegers.h"
-#include "server/framework/schema/SchemaCatalogs.h"
+#include "protocol/RequestFields.h"
 #include "server/framework/actions/select/SelectResultForm.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/http/RequestIntegers.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 
 #include <charconv>
 #include <climits>
@@ -19,7 +19,6 @@ namespace Velmoserver {
 namespace Fields = Protocol::RequestFields;
 
 namespace {
-
 
 // " LIMIT skip, count" of a "skip;count" text; none unless there are exactly two parts, each empty
 // (0) or digits.

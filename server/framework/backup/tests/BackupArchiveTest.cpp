@@ -1,11 +1,11 @@
 #include "server/framework/backup/BackupArchive.h"
-#include "testsupport/ArchiveTestSupport.h"
 #include "datacore/wire/BinaryStream.h"
-#include "foundation/values/DbValueUtils.h"
-#include "foundation/text/Utf8.h"
 #include "foundation/files/ZipUtils.h"
+#include "foundation/text/Utf8.h"
+#include "foundation/values/DbValueUtils.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/StorageErrors.h"
+#include "testsupport/ArchiveTestSupport.h"
 
 #include <sstream>
 

@@ -1,7 +1,7 @@
-#include "testsupport/ArchiveTestSupport.h"
-#include "testsupport/ServerTestSupport.h"
 #include "foundation/translation/GuiTransl.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "testsupport/ArchiveTestSupport.h"
+#include "testsupport/ServerTestSupport.h"
 
 #include <sstream>
 

@@ -2,9 +2,9 @@
 
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/properties/TypedProperties.h"
+#include "foundation/application/Exceptions.h"
 #include "foundation/dates/DateTimeCore.h"
 #include "foundation/values/DbValueUtils.h"
-#include "foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

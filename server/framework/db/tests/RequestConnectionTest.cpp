@@ -72,8 +72,10 @@ TEST_F(RequestConnectionTest, FailedStatementsReplyError5OnlyWhenReported)
     const TCase cases[] = {
         {"ExecuteSql", [](TRequestConnection& r, const std::string& sql,
                           TOnFailure report) { return r.ExecuteSql(sql, report); }},
-        {"ExecuteSql with parameters", [](TRequestConnection& r, const std::string& sql,
-                                          TOnFailure report) { return r.ExecuteSql(sql, TSqlParams{}, report); }},
+        {"ExecuteSql with parameters",
+         [](TRequestConnection& r, const std::string& sql, TOnFailure report) {
+             return r.ExecuteSql(sql, TSqlParams{}, report);
+         }},
         {"PrepareStatement",
          [](TRequestConnection& r, const std::string& sql, TOnFailure report) {
              TSqliteStatement statement;
@@ -124,7 +126,8 @@ TEST_F(RequestConnectionTest, AWriteIsCommittedAsOneUnit)
         std::optional<TTransaction> transaction = FRequest.BeginTransaction(TOnFailure::ReplyError);
         ASSERT_TRUE(transaction);
         ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES ('a')", TOnFailure::ReplyError));
-        ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES (?)", {std::string("b")}, TOnFailure::ReplyError));
+        ASSERT_TRUE(FRequest.ExecuteSql("INSERT INTO t (value) VALUES (?)", {std::string("b")},
+                                        TOnFailure::ReplyError));
         EXPECT_EQ(Rows(), "0:");
         EXPECT_TRUE(FRequest.CommitTransaction(*transaction, TOnFailure::ReplyError));
     }
@@ -161,8 +164,8 @@ TEST_F(RequestConnectionTest, AHandlerThatLeavesWithoutCommitLeavesNothingBehind
         // A transaction begun by plain SQL ends with the request's connection, rolled back.
         TRecordingRequest request;
         request.SetDatabasePath(DatabasePath());
-        ASSERT_TRUE(
-            request.ExecuteSql("BEGIN IMMEDIATE TRANSACTION; INSERT INTO t (value) VALUES ('b')", TOnFailure::ReplyError));
+        ASSERT_TRUE(request.ExecuteSql("BEGIN IMMEDIATE TRANSACTION; INSERT INTO t (value) VALUES ('b')",
+                                       TOnFailure::ReplyError));
     }
     EXPECT_EQ(Rows(), "0:");
 }

@@ -1,7 +1,7 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "testsupport/DatabaseTestFolder.h"
 #include "server/framework/db/RequestConnection.h"
+#include "testsupport/DatabaseTestFolder.h"
 
 #include <stdexcept>
 #include <vector>

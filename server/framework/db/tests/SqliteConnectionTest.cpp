@@ -1,8 +1,8 @@
 #include "server/framework/db/SqliteConnection.h"
 
-#include "testsupport/DatabaseTestFolder.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/Transaction.h"
+#include "testsupport/DatabaseTestFolder.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
-#include "testsupport/ArchiveTestSupport.h"
 #include "foundation/settings/DBSafeIniFiles.h"
+#include "testsupport/ArchiveTestSupport.h"
 
 #include <set>
 

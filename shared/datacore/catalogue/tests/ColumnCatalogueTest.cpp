@@ -1,7 +1,7 @@
 #include "datacore/catalogue/ColumnCatalogue.h"
 
-#include "testsupport/TestDataObjects.h"
 #include "foundation/application/Exceptions.h"
+#include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

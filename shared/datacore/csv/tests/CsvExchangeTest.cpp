@@ -1,9 +1,9 @@
-#include "testsupport/RecordingDatabaseClient.h"
 #include "datacore/csv/CsvDateFormat.h"
 #include "datacore/csv/CsvExchangeUtility.h"
 #include "datacore/requests/DatabaseClient.h"
-#include "foundation/dates/DateTimeCore.h"
 #include "foundation/application/Exceptions.h"
+#include "foundation/dates/DateTimeCore.h"
+#include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

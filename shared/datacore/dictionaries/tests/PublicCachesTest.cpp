@@ -1,7 +1,7 @@
-#include "testsupport/RecordingDatabaseClient.h"
-#include "datacore/requests/DatabaseClient.h"
 #include "datacore/dictionaries/PublicDictionary.h"
 #include "datacore/dictionaries/PublicList.h"
+#include "datacore/requests/DatabaseClient.h"
+#include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

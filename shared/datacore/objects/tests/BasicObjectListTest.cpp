@@ -4,9 +4,9 @@
 #include "datacore/properties/TypedProperties.h"
 #include "datacore/undo/Undo.h"
 
+#include "foundation/text/StrConv.h"
 #include "testsupport/RecordingDatabaseClient.h"
 #include "testsupport/TestDataObjects.h"
-#include "foundation/text/StrConv.h"
 
 #include <gtest/gtest.h>
 

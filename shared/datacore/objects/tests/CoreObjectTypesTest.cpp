@@ -1,9 +1,9 @@
 #include "datacore/objects/CoreObjectTypes.h"
 
-#include "testsupport/TestDataObjects.h"
-#include "datacore/objects/DataObjectFactory.h"
 #include "datacore/dictionaries/MemoDictItem.h"
+#include "datacore/objects/DataObjectFactory.h"
 #include "datacore/objects/SystemDataObjects.h"
+#include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

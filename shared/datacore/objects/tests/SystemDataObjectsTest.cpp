@@ -1,8 +1,8 @@
 #include "datacore/objects/SystemDataObjects.h"
 
-#include "testsupport/TestDataObjects.h"
 #include "datacore/dictionaries/MemoDictItem.h"
 #include "foundation/text/StrUtils.h"
+#include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

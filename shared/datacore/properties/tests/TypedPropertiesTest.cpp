@@ -1,9 +1,9 @@
 #include "datacore/properties/TypedProperties.h"
 
-#include "testsupport/TestDataObjects.h"
-#include "foundation/values/DbValueUtils.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/text/Utf8.h"
+#include "foundation/values/DbValueUtils.h"
+#include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

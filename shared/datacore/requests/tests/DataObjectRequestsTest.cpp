@@ -1,9 +1,9 @@
 #include "datacore/requests/DataObjectRequests.h"
 #include "datacore/objects/BasicDataObject.h"
 
+#include "foundation/text/StrConv.h"
 #include "testsupport/RecordingDatabaseClient.h"
 #include "testsupport/TestDataObjects.h"
-#include "foundation/text/StrConv.h"
 
 #include <gtest/gtest.h>
 

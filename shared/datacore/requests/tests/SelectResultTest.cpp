@@ -1,9 +1,9 @@
 #include "datacore/requests/SelectResult.h"
 
 #include "datacore/requests/InvalidResponse.h"
+#include "foundation/application/Exceptions.h"
 #include "foundation/dates/DateTimeCore.h"
 #include "foundation/values/DbValueUtils.h"
-#include "foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

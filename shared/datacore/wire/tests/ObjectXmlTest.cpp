@@ -1,7 +1,7 @@
 #include "datacore/objects/BasicDataObject.h"
 
-#include "testsupport/TestDataObjects.h"
 #include "datacore/objects/BasicObjectList.h"
+#include "testsupport/TestDataObjects.h"
 #include "datacore/requests/InvalidResponse.h"
 #include "foundation/files/XmlUtils.h"
 #include "foundation/text/StrUtils.h"

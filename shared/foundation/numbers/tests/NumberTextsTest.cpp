@@ -1,6 +1,6 @@
 #include "foundation/numbers/NumberTexts.h"
-#include "foundation/translation/GuiTransl.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 
