@@ -2,6 +2,7 @@
 
 #include "foundation/NumUtils.h"
 #include "foundation/NumberTexts.h"
+#include "foundation/VatRateTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,18 +39,9 @@ std::string NumberText(double value, int decimals, const Velmocommons::TFormatSe
     return text;
 }
 
-std::string_view TrimBlanks(std::string_view text)
-{
-    constexpr std::string_view Blanks = " \t";
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
 double NumberOfText(std::string_view text)
 {
-    std::string plain(TrimBlanks(text));
+    std::string plain = Velmocommons::AnsiTrimText(text);
     std::replace(plain.begin(), plain.end(), ',', '.');
     Velmocommons::TFormatSettings format;
     format.decimalSeparator = ".";
@@ -104,7 +96,7 @@ double ParseTimeText(std::string_view text)
     if (!IsTimeText(text))
         return NumberOfText(text);
     const auto colon = text.find(':');
-    const std::string_view before = TrimBlanks(text.substr(0, colon));
+    const std::string before = Velmocommons::AnsiTrimText(text.substr(0, colon));
     auto hours = static_cast<long long>(std::trunc(std::fabs(NumberOfText(before))));
     auto minutes = static_cast<long long>(std::trunc(std::fabs(NumberOfText(text.substr(colon + 1)))));
     hours += minutes / 60;

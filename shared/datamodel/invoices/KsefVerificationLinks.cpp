@@ -2,6 +2,7 @@
 
 #include "foundation/StrUtils.h"
 #include "foundation/TaxIdentifiers.h"
+#include "foundation/VatRateTexts.h"
 
 #include <cstdio>
 #include <optional>
@@ -10,15 +11,6 @@
 namespace Gxdataspace {
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    constexpr std::string_view Blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 // The link pieces every link shares; none when one is missing.
 struct TCommonPieces
@@ -52,7 +44,7 @@ bool IsOfflineStatus(const TKsefLinkData& data)
     return data.status == 2 || data.status == 3 || (data.status == 5 && data.offline);
 }
 
-std::string UrlSafe(std::string_view base64) { return Velmocommons::ToBase64Url(TrimBlanks(base64)); }
+std::string UrlSafe(std::string_view base64) { return Velmocommons::ToBase64Url(Velmocommons::AnsiTrimText(base64)); }
 
 std::string InvoiceLink(const TCommonPieces& pieces, std::string_view hash)
 {
@@ -73,7 +65,7 @@ std::string_view ContextTypeName(std::uint32_t contextType)
     }
 }
 
-bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
+bool IsBlank(std::string_view text) { return Velmocommons::AnsiTrimText(text).empty(); }
 
 } // namespace
 
@@ -103,8 +95,8 @@ std::string GetKsefCertificateQrLink(const TKsefLinkData& data, const TKsefQrEnd
     if (!pieces || contextType.empty())
         return {};
     std::string link = pieces->base + "/certificate/";
-    link.append(contextType).append("/").append(TrimBlanks(data.contextId)).append("/");
-    link.append(pieces->sellerId).append("/").append(TrimBlanks(data.cert2SerialNo)).append("/");
+    link.append(contextType).append("/").append(Velmocommons::AnsiTrimText(data.contextId)).append("/");
+    link.append(pieces->sellerId).append("/").append(Velmocommons::AnsiTrimText(data.cert2SerialNo)).append("/");
     link.append(UrlSafe(data.offlineOriginalHash)).append("/").append(UrlSafe(data.offlineLink2Sign));
     return link;
 }

@@ -1,5 +1,7 @@
 #include "datamodel/invoices/VatRateSummary.h"
 
+#include "GroszeReference.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,16 +12,10 @@
 namespace {
 
 using namespace Gxdataspace;
+using GxdataspaceTest::Grosze;
+using GxdataspaceTest::RoundDiv;
 using Velmocommons::Currency;
 
-Currency Grosze(std::int64_t grosze) { return Currency::FromScaled(grosze * 100); }
-
-// Independent reference: whole grosze, rates in whole percent, halves away from zero.
-std::int64_t RoundDiv(std::int64_t numerator, std::int64_t denominator)
-{
-    const std::int64_t magnitude = (2 * std::llabs(numerator) + denominator) / (2 * denominator);
-    return numerator < 0 ? -magnitude : magnitude;
-}
 
 struct TReferenceLine
 {
