@@ -8,6 +8,7 @@
 #include "datamodel/dictionaries/DispatchQueueItem.h"
 #include "datamodel/dictionaries/DocumentTranslation.h"
 #include "datamodel/dictionaries/InterestRatesList.h"
+#include "datamodel/documents/BasicDocumentData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/parties/ActualIssuer.h"
@@ -59,6 +60,7 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TProductQuantity>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),
+    Row<TBasicDocumentData>(),
     Row<TCurrency>(),
     Row<TDocumentTranslation>(),
     Row<TDesignerImage>(),
