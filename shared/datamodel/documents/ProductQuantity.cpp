@@ -28,7 +28,9 @@ std::string NumberText(double value, int decimals, const Velmocommons::TFormatSe
 {
     if (decimals >= 0)
         return Velmocommons::FloatToLocalText(value, decimals, format);
-    std::string text = Velmocommons::FloatToLocalText(value, 15, format);
+    // Up to 15 significant digits: more would show the binary noise of large values.
+    const int wholeDigits = value == 0.0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    std::string text = Velmocommons::FloatToLocalText(value, std::clamp(15 - wholeDigits, 0, 15), format);
     const std::string& separator = format.decimalSeparator;
     if (text.find(separator) == std::string::npos)
         return text;

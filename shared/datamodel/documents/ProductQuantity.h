@@ -15,7 +15,7 @@ inline constexpr TColumn ProductQuantityColumns[] = {
     // False: the value is a duration in hours, written h:mm.
     {232, "is_decimal", TColumnKind::Boolean, "1"},
     {233, "value", TColumnKind::Double},
-    // Decimals shown; -1: up to 15, trailing zeros trimmed.
+    // Decimals shown; -1: up to 15 significant digits, trailing zeros trimmed.
     {234, "resolution", TColumnKind::Integer, "-1", "GX251ORV13"},
 };
 
@@ -33,9 +33,9 @@ public:
     virtual double SetFromText(std::string_view text, bool keepDecimals);
 };
 
-// A number with that many decimals (-1: up to 15, trailing zeros trimmed), or a duration as h:mm
-// with the minutes rounded and carried into the hours. Separators of the system or of the active
-// translation language.
+// A number with that many decimals (-1: up to 15 significant digits, trailing zeros trimmed), or a
+// duration as h:mm with the minutes rounded and carried into the hours. Separators of the system or
+// of the active translation language.
 std::string FormatQuantityText(double value, int decimals, bool useSystemSeparators, bool isDecimal);
 // An h:mm text as hours (minutes of 60 and more carried, a leading "-" kept); any other text as a
 // number with '.' or ',' (0 when empty).

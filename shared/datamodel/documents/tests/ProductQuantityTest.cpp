@@ -51,7 +51,8 @@ TEST_F(ProductQuantityTest, Numbers)
     const TCase cases[] = {
         {2.5, -1, true, "2.5"},       {2.5, -1, false, "2,5"},   {3.0, -1, true, "3"},
         {1234.125, 2, true, "1,234.13"}, {1234.125, 2, false, "1 234,13"}, {0.1, -1, true, "0.1"},
-        {-7.25, 1, true, "-7.3"},     {12.0, 0, true, "12"},
+        {-7.25, 1, true, "-7.3"},     {12.0, 0, true, "12"},      {123456.789, -1, true, "123,456.789"},
+        {1.0 / 3, -1, true, "0.333333333333333"}, {-0.5, -1, false, "-0,5"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(FormatQuantityText(c.value, c.decimals, c.system, true), c.expected) << c.value;
