@@ -8,6 +8,9 @@
 #include "datamodel/dictionaries/DispatchQueueItem.h"
 #include "datamodel/dictionaries/DocumentTranslation.h"
 #include "datamodel/dictionaries/InterestRatesList.h"
+#include "datamodel/documents/BasicDocumentData.h"
+#include "datamodel/documents/PaymentTerms.h"
+#include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
 #include "datamodel/parties/AuthorizedParty.h"
@@ -53,8 +56,11 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TSystemSettings>(Datacore::TSystemSettingsBase::TypeId),
     Row<TCustomer>(),
     Row<TProduct>(),
+    Row<TPaymentTerms>(),
+    Row<TProductQuantity>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),
+    Row<TBasicDocumentData>(),
     Row<TCurrency>(),
     Row<TDocumentTranslation>(),
     Row<TDesignerImage>(),

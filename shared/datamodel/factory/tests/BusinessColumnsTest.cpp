@@ -2,11 +2,14 @@
 // an object, and the defaults (every column the kind's empty value unless listed here).
 
 #include "BusinessTypes.h"
+#include "datacore/properties/DateProperties.h"
 #include "datacore/properties/TypedProperties.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
+#include "foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,7 +27,19 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {441, "1"},         {478, "1"},  {1961, "2"}, {1962, "63"},      {1963, "7999"}, {1982, "-1"},
     {2294, "1"},        {2315, "1"}, {2353, "1"}, {2508, "65535"},   {2509, "2"},    {2603, "1"},
     {2605, "1.000000"}, {2733, "1"}, {2741, "1"}, {2818, "1"},       {2819, "1"},
+    {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
+    {1808, "1"},        {1815, "1"}, {1819, "1"},
 };
+
+// Date columns whose default is the day the object is made.
+const std::set<unsigned> TodayDefaults = {1795, 1800, 2794};
+
+std::string TodayText()
+{
+    TBasicDataObject holder(0);
+    const Datacore::TDateProperty today(holder, std::floor(Velmocommons::Now()), 4000);
+    return today.AsString();
+}
 
 // The kind's empty value as a property of that kind holds it when made on its own.
 std::string EmptyValueOf(const TObjectProperty& property)
@@ -58,8 +73,11 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
         const auto special = NonEmptyDefaults.find(column);
-        EXPECT_EQ(property.AsString(),
-                  special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
+        if (TodayDefaults.contains(column))
+            EXPECT_EQ(property.AsString(), TodayText());
+        else
+            EXPECT_EQ(property.AsString(),
+                      special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i)
         CheckTree(*object.GetSubObject(i), kinds);
@@ -79,8 +97,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
     // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
-    // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1.
-    EXPECT_EQ(kinds.size(), 188u);
+    // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
+    // payment terms 4, product quantity 3, document header 28.
+    EXPECT_EQ(kinds.size(), 223u);
 }
 
 } // namespace

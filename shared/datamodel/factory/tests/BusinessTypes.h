@@ -14,13 +14,16 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 24> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
     {17, "TProduct"},
     {18, "TCustomersDirItem"},
     {19, "TProductsDirItem"},
+    {20, "TBasicDocumentData"},
+    {24, "TPaymentTerms"},
+    {30, "TProductQuantity"},
     {31, "TCurrency"},
     {88, "TDocumentTranslation"},
     {89, "TDesignerImage"},

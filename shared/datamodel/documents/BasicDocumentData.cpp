@@ -1,0 +1,29 @@
+#include "datamodel/documents/BasicDocumentData.h"
+
+#include "datamodel/parties/Customer.h"
+#include "datamodel/parties/ThirdPartiesList.h"
+#include "foundation/dates/DateUtils.h"
+
+#include <cmath>
+
+namespace Gxdataspace {
+
+TBasicDocumentData::TBasicDocumentData(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,
+                                       bool referential)
+    : TTableDataObject(TypeId, owner, linkColumn, referential)
+{
+    const Velmocommons::TDateTime today = std::floor(Velmocommons::Now());
+    Prop<"date_of_issue">().SetValue(today);
+    Prop<"duplicate_date">().SetValue(today);
+    if (light)
+        return;
+    m_issuer = new TCustomer(this, ColumnId<"issuer">());
+    m_recipient = new TCustomer(this, ColumnId<"recipient">());
+    m_actualIssuers = new TActualIssuersList(this, TActualIssuer::ColumnId<"document_id">());
+    m_thirdParties =
+        new TThirdPartiesList(this, TThirdParty::ColumnId<"parent_id">(), TThirdParty::ColumnId<"parent_type">());
+    m_authorizedParties = new TAuthorizedPartiesList(this, TAuthorizedParty::ColumnId<"parent_id">(),
+                                                     TAuthorizedParty::ColumnId<"parent_type">());
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,75 @@
+#include "datamodel/invoices/VatLine.h"
+
+#include "foundation/numbers/ExactDecimal.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
+
+namespace Gxdataspace {
+
+namespace {
+
+using Velmocommons::Currency;
+
+unsigned Precision(const TVatLine& line) { return line.priceResolution == 0 ? 2 : line.priceResolution; }
+
+// The per-line computation of mode 3 with its unit price of the other kind.
+struct TPerLine
+{
+    TLineAmounts amounts;
+    Currency otherUnitPrice;
+};
+
+TPerLine PerLine(const TVatLine& line)
+{
+    TPerLine result;
+    TLineAmounts& a = result.amounts;
+    if (line.calcBy == CalcByNet)
+        Velmocommons::CalcLineFromNetPrice(line.netPrice, line.rate, line.quantity, line.discount, a.net, a.vat,
+                                           a.gross, result.otherUnitPrice, Precision(line));
+    else
+        Velmocommons::CalcLineFromGrossPrice(line.grossPrice, line.rate, line.quantity, line.discount, a.net,
+                                             a.vat, a.gross, result.otherUnitPrice, Precision(line));
+    return result;
+}
+
+// Rounded once from the exact product, the quantity taken as the decimal it shows.
+Currency ValueOf(Currency unitPrice, double quantity)
+{
+    using Velmocommons::ExactDecimalOf;
+    return (ExactDecimalOf(unitPrice) * ExactDecimalOf(quantity)).RoundedMoney(2);
+}
+
+} // namespace
+
+TLineAmounts LineAmounts(const TVatLine& line, TCalculationMode mode)
+{
+    switch (mode) {
+    case TCalculationMode::PerLine:
+        return PerLine(line).amounts;
+    case TCalculationMode::FromNetPerRate:
+        return {ValueOf(NetPriceAfterDiscount(line, mode), line.quantity), {}, {}};
+    case TCalculationMode::FromGrossPerRate:
+        return {{}, {}, ValueOf(GrossPriceAfterDiscount(line, mode), line.quantity)};
+    }
+    return {};
+}
+
+Currency NetPriceAfterDiscount(const TVatLine& line, TCalculationMode mode)
+{
+    if (mode == TCalculationMode::FromNetPerRate || (mode == TCalculationMode::PerLine && line.calcBy == CalcByNet))
+        return Velmocommons::DiscountedAmount(line.netPrice, Precision(line), line.discount);
+    if (mode == TCalculationMode::PerLine && line.calcBy == CalcByGross)
+        return PerLine(line).otherUnitPrice;
+    return {};
+}
+
+Currency GrossPriceAfterDiscount(const TVatLine& line, TCalculationMode mode)
+{
+    if (mode == TCalculationMode::FromGrossPerRate ||
+        (mode == TCalculationMode::PerLine && line.calcBy == CalcByGross))
+        return Velmocommons::DiscountedAmount(line.grossPrice, Precision(line), line.discount);
+    if (mode == TCalculationMode::PerLine && line.calcBy == CalcByNet)
+        return PerLine(line).otherUnitPrice;
+    return {};
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,74 @@
+#include "datamodel/invoices/VatRateSummary.h"
+
+#include "foundation/numbers/ExactDecimal.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Gxdataspace {
+
+namespace {
+
+void Add(TLineAmounts& sum, const TLineAmounts& amounts)
+{
+    sum.net = Velmocommons::MoneySum(sum.net, amounts.net);
+    sum.vat = Velmocommons::MoneySum(sum.vat, amounts.vat);
+    sum.gross = Velmocommons::MoneySum(sum.gross, amounts.gross);
+}
+
+} // namespace
+
+std::vector<double> CollectVatRates(const std::vector<TVatLine>& lines)
+{
+    std::vector<double> rates;
+    for (const TVatLine& line : lines)
+        if (std::find(rates.begin(), rates.end(), line.rate) == rates.end())
+            rates.push_back(line.rate);
+    std::sort(rates.begin(), rates.end(), std::greater<>());
+    return rates;
+}
+
+TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode)
+{
+    TLineAmounts sum;
+    for (const TVatLine& line : lines)
+        if (line.rate == rate)
+            Add(sum, LineAmounts(line, mode));
+    switch (mode) {
+    case TCalculationMode::FromNetPerRate:
+        sum.vat = Velmocommons::VatFromNet(sum.net, rate);
+        sum.gross = Velmocommons::MoneySum(sum.net, sum.vat);
+        break;
+    case TCalculationMode::FromGrossPerRate:
+        sum.vat = Velmocommons::VatFromGross(sum.gross, rate);
+        sum.net = Velmocommons::MoneyDifference(sum.gross, sum.vat);
+        break;
+    case TCalculationMode::PerLine:
+        break;
+    }
+    return sum;
+}
+
+std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode)
+{
+    std::vector<TRateTotals> summary;
+    for (double rate : CollectVatRates(lines))
+        summary.push_back({rate, TotalsForRate(lines, rate, mode)});
+    return summary;
+}
+
+TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode)
+{
+    TLineAmounts total;
+    if (mode == TCalculationMode::PerLine) {
+        for (const TVatLine& line : lines)
+            Add(total, LineAmounts(line, mode));
+        return total;
+    }
+    for (const TRateTotals& rate : VatRateSummary(lines, mode))
+        Add(total, rate.totals);
+    return total;
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,28 @@
+#pragma once
+
+// The VAT totals of a document's lines: per rate and overall, under the calculation mode. In modes
+// 1 and 2 the VAT of a rate is computed once from the rate's net (1) or gross (2) sum, so that half
+// grosze of many small lines do not add up; in mode 3 the lines' own amounts are summed. Every sum
+// is exact decimal. Pure values: any thread; EConvertError for amounts out of range.
+
+#include "datamodel/invoices/VatLine.h"
+
+#include <vector>
+
+namespace Gxdataspace {
+
+struct TRateTotals
+{
+    double rate = 0.0;
+    TLineAmounts totals;
+};
+
+// The distinct rates of the lines, highest first (the negative special codes last).
+std::vector<double> CollectVatRates(const std::vector<TVatLine>& lines);
+TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode);
+// One row per collected rate, in their order.
+std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode);
+// Net, VAT and gross of the document: mode 3 sums the lines, modes 1 and 2 sum the rates' rows.
+TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode mode);
+
+} // namespace Gxdataspace
