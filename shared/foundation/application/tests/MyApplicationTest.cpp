@@ -90,7 +90,8 @@ TEST(MyApplication, FoldersOfTheProgram)
     const TMyApplication application(TProgramKind::Client);
     const std::string directory = application.GetDirectory();
     EXPECT_TRUE(directory.ends_with("/"));
-    EXPECT_TRUE(fs::exists(directory + "MyApplicationTest"));
+    // The folder of this test program, which lies in it.
+    EXPECT_TRUE(fs::exists(directory + "foundation_application_tests"));
     EXPECT_EQ(application.GetHintsDirectory(), directory + "Hints/");
 
     const TInstalledApplication installed;
