@@ -247,7 +247,7 @@ protected:
     // Action 6 of the session; the reply lines.
     std::vector<std::string> Load(const std::string& session, const std::string& fields)
     {
-        return Request("action=6&sessionid=" + session + "&" + fields);
+        return Request(ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + session + "&" + fields);
     }
 
     // The lock rows (objtype|objid) of the session, in the order written.
