@@ -33,7 +33,7 @@ std::string Column(std::uint32_t id)
     return GetFieldsArray().GetColumnName(id);
 }
 
-// The active user of that login (error 5 replied when the select fails).
+// The active user of that login (ERROR_DBQUERY_FAILED replied when the select fails).
 bool SelectActiveUser(TSQLiteSelectQuery& query, const std::string& login)
 {
     query.SetSql("SELECT * FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) + " = ?1 AND " +

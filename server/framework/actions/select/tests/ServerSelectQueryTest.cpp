@@ -24,7 +24,7 @@ protected:
 
     std::vector<std::string> Select(const std::string& session, const std::string& fields)
     {
-        return Request("action=3&sessionid=" + session + fields);
+        return Request(ActionForm(Protocol::ActionSelectQuery) + "&sessionid=" + session + fields);
     }
 
     // The names a query 2 reply holds, in order, joined by ",".
