@@ -15,6 +15,7 @@
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -88,7 +89,8 @@ struct TLoginBenchServer
 
 std::string LoginBody(int thread)
 {
-    return "action=1&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + UserLogin(thread) +
+    return TestSupport::ActionForm(Protocol::ActionLogin) +
+           "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + UserLogin(thread) +
            "&password=" + Password;
 }
 
@@ -131,8 +133,9 @@ void BM_ServerWrongPassword(benchmark::State& state)
     httplib::Client client("127.0.0.1", server.Port);
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
-    const std::string body =
-        "action=1&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + login + "&password=wrong";
+    const std::string body = TestSupport::ActionForm(Protocol::ActionLogin) +
+                             "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + login +
+                             "&password=wrong";
     for (auto _ : state) {
         const httplib::Result result = client.Post("/", body, "application/x-www-form-urlencoded");
         if (!result || !result->body.starts_with("FAIL\r\n3\r\n")) {
