@@ -30,7 +30,7 @@ std::string Post(const std::string& body)
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-// A normal request (a new connection, action 2) while range(0) connections that send nothing and
+// A normal request (a new connection, ActionLogout) while range(0) connections that send nothing and
 // range(1) that send a header line every second are open; the time is until its whole reply.
 void BM_RequestBesideBadConnections(benchmark::State& state)
 {

@@ -1,5 +1,5 @@
-// Logins per second (action 1) over loopback keep-alive from 16 client threads, each logging in again
-// and again as its own user, against the bare cpp-httplib handler of the same listener settings.
+// Logins per second (ActionLogin) over loopback keep-alive from 16 client threads, each logging in
+// again and again as its own user, against the bare cpp-httplib handler of the same listener settings.
 // The argument is the PBKDF2 iteration count of the stored passwords: the server's own count shows
 // the rate users get, a small one shows what the login road costs besides the hash. Counters:
 // req_per_s, p99_ms and ratio_to_bare.

@@ -1,4 +1,4 @@
-// A predefined query (action 3) of 100, 10,000 and 50,000 rows against iterating the same SQL
+// A predefined query (ActionSelectQuery) of 100, 10,000 and 50,000 rows against iterating the same SQL
 // directly through SQLite on the same file, in the same run. The server's request road is measured
 // twice: in process (the request object from the form fields to the framed reply with its digest,
 // as the listener hands it over) and over loopback HTTP (one keep-alive client), which adds the

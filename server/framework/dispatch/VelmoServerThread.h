@@ -87,7 +87,7 @@ protected:
     // Ends the session: logs the logout, releases its locks and deletes it (the reply is the caller's).
     virtual void Logout();
     virtual bool LoadAccessRights(int userId);
-    // Whether the rights allow action 51 (or the user is an administrator).
+    // Whether the rights allow ActionExtended (or the user is an administrator).
     virtual bool MayRunExtendedActions();
     // The id of the client's session; a variable of the session ("id", "login"), empty without one.
     virtual std::string SessionId() const;
@@ -189,9 +189,9 @@ protected:
     virtual void GetCsvCapabilities();
     virtual void ExtendedAction() = 0;
 
-    // Predefined queries (action 3). The business request object's SQL of a query id, without ORDER
-    // BY and LIMIT; the query's parameters are bound to ?1, ?2 ... of the text, never written into
-    // it. handled false: an id it does not know (the framework knows none).
+    // Predefined queries (ActionSelectQuery). The business request object's SQL of a query id, without
+    // ORDER BY and LIMIT; the query's parameters are bound to ?1, ?2 ... of the text, never written
+    // into it. handled false: an id it does not know (the framework knows none).
     virtual std::string BuildQuerySql(std::int32_t queryId, const std::vector<std::string>& params,
                                       bool& handled);
     // Clear the code and ask the business hooks (the framework's accept every query); false refuses
@@ -276,9 +276,9 @@ protected:
     virtual bool FindDuplicateIds(Datacore::TBasicDataObject& object, std::uint32_t duplicationParam,
                                   std::vector<std::uint32_t>& ids, int& errorCode);
 
-    // CSV import (action 15): hooks of the business request object around the generic import; each
-    // Boolean one refuses with its error code. The framework's accept everything and store nothing
-    // themselves.
+    // CSV import (ActionImportCsv): hooks of the business request object around the generic import;
+    // each Boolean one refuses with its error code. The framework's accept everything and store
+    // nothing themselves.
     virtual bool CanImportCsv(const TCsvImportParams& params, int& errorCode);
     // handled true: the hook stored the value itself.
     virtual bool ImportCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId,

@@ -1,4 +1,4 @@
-// The login (action 1), the user status (action 12) and the checks that keep a login alive.
+// The login (ActionLogin), the user status (ActionUserStatus) and the checks that keep a login alive.
 #include "foundation/application/MyApplication.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServer.h"

@@ -1,4 +1,4 @@
-// CSV import (action 15) over HTTP: the four modes, headings, separators and layouts, the line
+// CSV import (ActionImportCsv) over HTTP: the four modes, headings, separators and layouts, the line
 // limit, refusals, and nothing stored from a request that ended in an error.
 #include "testsupport/DataRequestSupport.h"
 

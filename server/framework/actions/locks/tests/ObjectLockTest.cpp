@@ -1,5 +1,6 @@
-// Edit locks over HTTP: how long a lock counts, its release by unlock (action 7), logout and the
-// termination of a session (action 17), and the lock and existence queries (actions 10 and 11).
+// Edit locks over HTTP: how long a lock counts, its release by unlock (ActionUnlockObjects), logout
+// and the termination of a session (ActionTerminateSession), and the lock and existence queries
+// (actions 10 and 11).
 #include "testsupport/ObjectServerSupport.h"
 
 #include "foundation/text/StrConv.h"

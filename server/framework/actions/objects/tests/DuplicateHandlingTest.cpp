@@ -97,8 +97,8 @@ TEST_F(DuplicateHandling, ReplaceAndUpdateNeedTheirRightsOnlyWhenDuplicatesExist
         int error;
     };
     const Case cases[] = {
-        {clerk, "acme", "2", ERROR_NO_PRIVILEGES}, // no action 8
-        {clerk, "acme", "3", ERROR_NO_PRIVILEGES}, // no action 6
+        {clerk, "acme", "2", ERROR_NO_PRIVILEGES}, // no ActionDeleteObjects
+        {clerk, "acme", "3", ERROR_NO_PRIVILEGES}, // no ActionLoadObject
         {admin, "acme", "2", ERROR_OBJECT_IN_USE}, // the boss edits customer 5
         {admin, "acme", "3", ERROR_OBJECT_IN_USE},
     };
