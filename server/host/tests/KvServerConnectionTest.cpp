@@ -150,18 +150,30 @@ TEST_F(KvServerConnections, RequestsOutsideTheProtocolGetAnHttpError)
          405, ""},
         {"HEAD", "HEAD /?" + TestSupport::ActionForm(Protocol::ActionLogout) + " HTTP/1.1\r\nHost: a\r\n\r\n",
          405, ""},
-        {"PUT", "PUT / HTTP/1.1\r\nContent-Length: 8\r\n\r\naction=2", 405, ""},
+        {"PUT",
+         "PUT / HTTP/1.1\r\nContent-Length: 8\r\n\r\n" + TestSupport::ActionForm(Protocol::ActionLogout), 405,
+         ""},
         {"two equal lengths", Post(TestSupport::ActionForm(Protocol::ActionLogout), "Content-Length: 8\r\n"),
          400, ""},
-        {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 8\r\n\r\naction=2", 400, ""},
-        {"chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\naction=2\r\n0\r\n\r\n", 411,
-         ""},
+        {"two lengths",
+         "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 8\r\n\r\n" +
+             TestSupport::ActionForm(Protocol::ActionLogout),
+         400, ""},
+        {"chunked",
+         "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n" +
+             TestSupport::ActionForm(Protocol::ActionLogout) + "\r\n0\r\n\r\n",
+         411, ""},
         {"101 header fields", Post(TestSupport::ActionForm(Protocol::ActionLogout), ManyFields(98)), 431, ""},
         {"20,000 header fields", Post(TestSupport::ActionForm(Protocol::ActionLogout), ManyFields(20000)),
          431, ""},
         {"long URL", "POST /" + std::string(9000, 'a') + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 414, ""},
-        {"body over 32 MiB", "POST / HTTP/1.1\r\nContent-Length: 33554433\r\n\r\naction=2", 413, ""},
-        {"HTTP/2.0", "POST / HTTP/2.0\r\nContent-Length: 8\r\n\r\naction=2", 505, ""},
+        {"body over 32 MiB",
+         "POST / HTTP/1.1\r\nContent-Length: 33554433\r\n\r\n" +
+             TestSupport::ActionForm(Protocol::ActionLogout),
+         413, ""},
+        {"HTTP/2.0",
+         "POST / HTTP/2.0\r\nContent-Length: 8\r\n\r\n" + TestSupport::ActionForm(Protocol::ActionLogout),
+         505, ""},
         {"range ignored", Post(TestSupport::ActionForm(Protocol::ActionLogout), "Range: bytes=0-3\r\n"), 200,
          OkReply},
         {"fields in the URL ignored",
@@ -205,7 +217,8 @@ TEST_F(KvServerConnections, KeptAliveConnectionsCarryPipelinedAndContinuedReques
     ASSERT_TRUE(connection.Send(TestSupport::ActionForm(Protocol::ActionLogout)));
     EXPECT_EQ(connection.ReadReply().Body, OkReply);
     // HTTP/1.0 without keep-alive ends with the reply.
-    ASSERT_TRUE(connection.Send("POST / HTTP/1.0\r\nContent-Length: 8\r\n\r\naction=2"));
+    ASSERT_TRUE(connection.Send("POST / HTTP/1.0\r\nContent-Length: 8\r\n\r\n" +
+                                TestSupport::ActionForm(Protocol::ActionLogout)));
     EXPECT_EQ(connection.ReadReply().Body, OkReply);
     EXPECT_TRUE(connection.ClosedWithin(5s));
 }
@@ -216,7 +229,8 @@ TEST_F(KvServerConnections, LargeBodiesBeyondTheBudgetWaitThenGet503WhileSmallOn
     std::vector<std::unique_ptr<TRawConnection>> holders;
     for (int i = 0; i < 8; ++i) {
         holders.push_back(std::make_unique<TRawConnection>(FServer->Port()));
-        ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\naction=2"));
+        ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\n" +
+                                         TestSupport::ActionForm(Protocol::ActionLogout)));
     }
     std::this_thread::sleep_for(200ms);
     const std::string large =
