@@ -2,6 +2,7 @@
 // (KV_BENCH_SERVER names another build of it, to compare with), driven over loopback.
 #include "foundation/text/StrUtils.h"
 #include "server/host/tests/KvServerRunner.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ std::string Post(const std::string& body)
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-// A normal request (a new connection, action 2) while range(0) connections that send nothing and
+// A normal request (a new connection, ActionLogout) while range(0) connections that send nothing and
 // range(1) that send a header line every second are open; the time is until its whole reply.
 void BM_RequestBesideBadConnections(benchmark::State& state)
 {
@@ -45,7 +46,7 @@ void BM_RequestBesideBadConnections(benchmark::State& state)
     for (auto _ : state) {
         TRawConnection client(server.Port());
         const auto sent = std::chrono::steady_clock::now();
-        client.Send(Post("action=2"));
+        client.Send(Post(TestSupport::ActionForm(Protocol::ActionLogout)));
         const THttpReply reply = client.ReadReply(60s);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
         if (reply.Body != OkReply) {
@@ -76,10 +77,11 @@ void BM_ParallelLargeBodies(benchmark::State& state)
     }
     const auto clients = static_cast<int>(state.range(0));
     const auto bodyBytes = static_cast<std::size_t>(state.range(1)) * 1024 * 1024;
-    const std::string request = Post("action=2&pad=" + std::string(bodyBytes - 13, 'x'));
+    const std::string request =
+        Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(bodyBytes - 13, 'x'));
     {
         TRawConnection warm(server.Port());
-        warm.Send(Post("action=2"));
+        warm.Send(Post(TestSupport::ActionForm(Protocol::ActionLogout)));
         warm.ReadReply();
     }
     const long idleKb = server.StatusKb("VmRSS");

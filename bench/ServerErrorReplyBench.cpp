@@ -5,13 +5,17 @@
 #include "testsupport/ServerBenchSupport.h"
 
 #include "testsupport/BenchKvServer.h"
+#include "testsupport/ProtocolForm.h"
 
 using namespace Velmoserver;
 using namespace ServerBench;
 
 namespace {
 
-constexpr const char* ErrorRequest = "action=999&note=a%20request%20no%20action%20answers";
+// A number no action is known by.
+constexpr int UnknownAction = 999;
+const std::string ErrorRequest =
+    TestSupport::ActionForm(UnknownAction) + "&note=a%20request%20no%20action%20answers";
 
 double g_offRate = 0;
 

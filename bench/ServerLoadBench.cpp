@@ -10,6 +10,7 @@
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -85,7 +86,8 @@ struct TLoadBenchServer
         httplib::Client client("127.0.0.1", Port);
         const httplib::Result result =
             client.Post("/",
-                        "action=1&clientver=" + Velmocommons::MyApp().VersionSign() +
+                        TestSupport::ActionForm(Protocol::ActionLogin) +
+                            "&clientver=" + Velmocommons::MyApp().VersionSign() +
                             "&login=" + UserLogin(thread) + "&password=" + UserLogin(thread),
                         "application/x-www-form-urlencoded");
         const std::size_t start = result ? result->body.find("sessionid=") : std::string::npos;
@@ -101,7 +103,10 @@ void BM_ServerLoadBare(benchmark::State& state)
     static std::unique_ptr<TBareServer> server;
     const double rate = RunClients<TBareServer>(
         state, server, [] { return std::make_unique<TBareServer>(); },
-        [](int) { return std::string("action=6&objecttype=4&id=1&mode=0"); });
+        [](int) {
+            return std::string(TestSupport::ActionForm(Protocol::ActionLoadObject) +
+                               "&objecttype=4&id=1&mode=0");
+        });
     if (state.thread_index() == 0) {
         g_bareRate = rate;
     }
@@ -113,7 +118,8 @@ void BM_ServerLoadKvServer(benchmark::State& state)
     const double rate = RunClients<TLoadBenchServer>(
         state, server, [] { return std::make_unique<TLoadBenchServer>(); },
         [](int thread) {
-            return "action=6&objecttype=4&id=1&mode=0&sessionid=" +
+            return TestSupport::ActionForm(Protocol::ActionLoadObject) +
+                   "&objecttype=4&id=1&mode=0&sessionid=" +
                    server->Sessions[static_cast<std::size_t>(thread)];
         });
     if (state.thread_index() == 0 && g_bareRate > 0) {

@@ -1,5 +1,5 @@
-// Logins per second (action 1) over loopback keep-alive from 16 client threads, each logging in again
-// and again as its own user, against the bare cpp-httplib handler of the same listener settings.
+// Logins per second (ActionLogin) over loopback keep-alive from 16 client threads, each logging in
+// again and again as its own user, against the bare cpp-httplib handler of the same listener settings.
 // The argument is the PBKDF2 iteration count of the stored passwords: the server's own count shows
 // the rate users get, a small one shows what the login road costs besides the hash. Counters:
 // req_per_s, p99_ms and ratio_to_bare.
@@ -15,6 +15,7 @@
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -88,7 +89,8 @@ struct TLoginBenchServer
 
 std::string LoginBody(int thread)
 {
-    return "action=1&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + UserLogin(thread) +
+    return TestSupport::ActionForm(Protocol::ActionLogin) +
+           "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + UserLogin(thread) +
            "&password=" + Password;
 }
 
@@ -131,8 +133,9 @@ void BM_ServerWrongPassword(benchmark::State& state)
     httplib::Client client("127.0.0.1", server.Port);
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
-    const std::string body =
-        "action=1&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + login + "&password=wrong";
+    const std::string body = TestSupport::ActionForm(Protocol::ActionLogin) +
+                             "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=" + login +
+                             "&password=wrong";
     for (auto _ : state) {
         const httplib::Result result = client.Post("/", body, "application/x-www-form-urlencoded");
         if (!result || !result->body.starts_with("FAIL\r\n3\r\n")) {

@@ -6,13 +6,14 @@
 #include "testsupport/ServerBenchSupport.h"
 
 #include "testsupport/BenchKvServer.h"
+#include "testsupport/ProtocolForm.h"
 
 using namespace Velmoserver;
 using namespace ServerBench;
 
 namespace {
 
-constexpr const char* RequestBody = "action=2&sessionid=bench-session";
+const std::string RequestBody = TestSupport::ActionForm(Protocol::ActionLogout) + "&sessionid=bench-session";
 
 double g_bareRate = 0;
 

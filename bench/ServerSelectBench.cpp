@@ -1,4 +1,4 @@
-// A predefined query (action 3) of 100, 10,000 and 50,000 rows against iterating the same SQL
+// A predefined query (ActionSelectQuery) of 100, 10,000 and 50,000 rows against iterating the same SQL
 // directly through SQLite on the same file, in the same run. The server's request road is measured
 // twice: in process (the request object from the form fields to the framed reply with its digest,
 // as the listener hands it over) and over loopback HTTP (one keep-alive client), which adds the
@@ -11,6 +11,7 @@
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -81,8 +82,9 @@ struct TSelectBench
         Client = std::make_unique<httplib::Client>("127.0.0.1", Server.ListeningPort());
         Client->set_keep_alive(true);
         Client->set_tcp_nodelay(true);
-        const std::string reply = Post("action=1&clientver=" + Velmocommons::MyApp().VersionSign() +
-                                       "&login=bench&password=benchPass1");
+        const std::string reply =
+            Post(TestSupport::ActionForm(Protocol::ActionLogin) +
+                 "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=bench&password=benchPass1");
         const std::size_t at = reply.find("sessionid=");
         if (at == std::string::npos) {
             throw std::runtime_error("The bench user cannot log in: " + reply);
@@ -148,8 +150,8 @@ struct TSelectBench
 
     static std::string SelectForm(std::int64_t rows, const std::string& sessionId)
     {
-        return "action=3&query=" + std::to_string(BenchQuery) + "&limit=0%3B" + std::to_string(rows) +
-               "&sessionid=" + sessionId;
+        return TestSupport::ActionForm(Protocol::ActionSelectQuery) + "&query=" + std::to_string(BenchQuery) +
+               "&limit=0%3B" + std::to_string(rows) + "&sessionid=" + sessionId;
     }
 
     std::string Select(std::int64_t rows) const { return Post(SelectForm(rows, SessionId)); }

@@ -221,8 +221,9 @@ protected:
                                    const std::string& sessionId = {})
     {
         std::vector<std::string> reply =
-            Request("action=1&clientver=" + std::string(ClientVersion) + "&login=" + login +
-                    "&password=" + password + (sessionId.empty() ? "" : "&sessionid=" + sessionId));
+            Request(ActionForm(Protocol::ActionLogin) + "&clientver=" + std::string(ClientVersion) +
+                    "&login=" + login + "&password=" + password +
+                    (sessionId.empty() ? "" : "&sessionid=" + sessionId));
         FLastSessionId.clear();
         for (const std::string& line : reply) {
             if (line.starts_with("sessionid=")) {
@@ -243,7 +244,7 @@ protected:
     // A request of the session that needs a live login (action 51, extended action 1).
     std::vector<std::string> Touch(const std::string& sessionId)
     {
-        return Request("action=51&exaction=1&sessionid=" + sessionId);
+        return Request(ActionForm(Protocol::ActionExtended) + "&exaction=1&sessionid=" + sessionId);
     }
 
     std::filesystem::path SessionFolder() const { return FFolder / "Sessions"; }

@@ -208,7 +208,7 @@ protected:
 };
 
 // Users of LoginServerFixture; "clerk" may load documents and their parts but not customers (16 is
-// accessible, and not to be loaded), "reader" may load but not save (no action 5).
+// accessible, and not to be loaded), "reader" may load but not save (no ActionUpdateObject).
 // Stored: customers 5 "Acme" and 6 "Zenith" (only 5 in the directory); document 1 "Invoice & co" of
 // customer 5 with data 7 and items 3 and 4; document 2 without a data record (link 0) and without
 // items; an item 9 of document 1 that belongs to another owner type.
@@ -247,7 +247,7 @@ protected:
     // Action 6 of the session; the reply lines.
     std::vector<std::string> Load(const std::string& session, const std::string& fields)
     {
-        return Request("action=6&sessionid=" + session + "&" + fields);
+        return Request(ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + session + "&" + fields);
     }
 
     // The lock rows (objtype|objid) of the session, in the order written.

@@ -226,8 +226,8 @@ protected:
     std::vector<std::string> Delete(const std::string& session, int typeId, const std::string& ids,
                                     const std::string& fields = {})
     {
-        return Request("action=8&sessionid=" + session + "&objecttype=" + std::to_string(typeId) +
-                       "&id=" + ids + fields);
+        return Request(ActionForm(Protocol::ActionDeleteObjects) + "&sessionid=" + session +
+                       "&objecttype=" + std::to_string(typeId) + "&id=" + ids + fields);
     }
 
     // The stored object of the type and id as action 6 reads it for the session.

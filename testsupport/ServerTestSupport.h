@@ -11,6 +11,7 @@
 #include "server/framework/schema/FieldsArray.h"
 #include "server/framework/schema/ObjectsArray.h"
 #include "server/framework/schema/TablesArray.h"
+#include "testsupport/ProtocolForm.h"
 #include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,7 @@ protected:
 // Shell 0 Polish (active), shell 1 English, as the server host loads them.
 void LoadServerShells();
 
+using TestSupport::ActionForm;
 using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 

@@ -35,7 +35,7 @@ public:
 
     // The connection, opened on first use; nullptr when the file cannot be opened.
     sqlite3* OpenConnection();
-    // Opens the connection; without one it replies error 4 and answers false.
+    // Opens the connection; without one it replies ERROR_DBSERVER_DOWN and answers false.
     bool CheckDatabase();
 
     // Each answers false on failure; onFailure says whether the request also replies the error.
@@ -50,7 +50,8 @@ public:
     // back and the answer is false.
     bool CommitTransaction(TTransaction& transaction, TOnFailure onFailure);
 
-    // Remembers the statement and SQLite's current message of the connection, then replies error 5.
+    // Remembers the statement and SQLite's current message of the connection, then replies
+    // ERROR_DBQUERY_FAILED.
     void ReportStatementError(std::string_view sql);
     // The last statement that failed with errors reported, and SQLite's message; the error reply
     // writes them into the log and clears them.

@@ -53,8 +53,8 @@ private:
 
 // The server's reader of one SELECT: prepares the statement, steps it and keeps the column names
 // and the rows as texts. On behalf of a request it uses the request's connection and answers a
-// failure with error 5 (the statement and SQLite's message go to the log); on a bare connection a
-// failure is only the false result. Outside values go in as parameters, never into the text.
+// failure with ERROR_DBQUERY_FAILED (the statement and SQLite's message go to the log); on a bare
+// connection a failure is only the false result. Outside values go in as parameters, never into the text.
 class TSQLiteSelectQuery
 {
 public:

@@ -87,7 +87,7 @@ protected:
     // Ends the session: logs the logout, releases its locks and deletes it (the reply is the caller's).
     virtual void Logout();
     virtual bool LoadAccessRights(int userId);
-    // Whether the rights allow action 51 (or the user is an administrator).
+    // Whether the rights allow ActionExtended (or the user is an administrator).
     virtual bool MayRunExtendedActions();
     // The id of the client's session; a variable of the session ("id", "login"), empty without one.
     virtual std::string SessionId() const;
@@ -140,8 +140,8 @@ protected:
     // insert failed.
     std::uint32_t InsertObjectRow(const Datacore::TBasicDataObject& object, TOnFailure onFailure);
 
-    // The object history, kept only when the server's switch is on. Failures reply error 5, so that
-    // the handler under way does not commit, and never stop it.
+    // The object history, kept only when the server's switch is on. Failures reply
+    // ERROR_DBQUERY_FAILED, so that the handler under way does not commit, and never stop it.
     // The id of the object's history row; 0 when it has none.
     virtual std::uint32_t FindObjectHistoryId(std::uint32_t typeId, std::uint32_t objectId);
     virtual void RecordObjectCreated(std::uint32_t typeId, std::uint32_t objectId);
@@ -151,7 +151,7 @@ protected:
 
     // Edit locks of this session (rows of tb_objects), on one object and on its whole tree. A lock
     // counts while the session that wrote it is alive. The tests never reply (a failed one reads as
-    // locked by another and not by this session); the writes reply error 5 when they fail.
+    // locked by another and not by this session); the writes reply ERROR_DBQUERY_FAILED when they fail.
     virtual bool IsNotLockedByOther(Datacore::TBasicDataObject& object);
     virtual bool IsLockedByThisSession(Datacore::TBasicDataObject& object);
     virtual bool InsertLock(Datacore::TBasicDataObject& object);
@@ -163,7 +163,7 @@ protected:
     virtual bool UnlockTree(Datacore::TBasicDataObject& object);
     // Limits the columns read and written for the object to the request's "columns".
     virtual void ApplyRequestedColumns(Datacore::TBasicDataObject& object);
-    // Whether the type's main table has the object's id; a failing query replies error 5.
+    // Whether the type's main table has the object's id; a failing query replies ERROR_DBQUERY_FAILED.
     virtual bool ObjectIdExists(Datacore::TBasicDataObject& object);
 
     // Action handlers.
@@ -189,9 +189,9 @@ protected:
     virtual void GetCsvCapabilities();
     virtual void ExtendedAction() = 0;
 
-    // Predefined queries (action 3). The business request object's SQL of a query id, without ORDER
-    // BY and LIMIT; the query's parameters are bound to ?1, ?2 ... of the text, never written into
-    // it. handled false: an id it does not know (the framework knows none).
+    // Predefined queries (ActionSelectQuery). The business request object's SQL of a query id, without
+    // ORDER BY and LIMIT; the query's parameters are bound to ?1, ?2 ... of the text, never written
+    // into it. handled false: an id it does not know (the framework knows none).
     virtual std::string BuildQuerySql(std::int32_t queryId, const std::vector<std::string>& params,
                                       bool& handled);
     // Clear the code and ask the business hooks (the framework's accept every query); false refuses
@@ -276,9 +276,9 @@ protected:
     virtual bool FindDuplicateIds(Datacore::TBasicDataObject& object, std::uint32_t duplicationParam,
                                   std::vector<std::uint32_t>& ids, int& errorCode);
 
-    // CSV import (action 15): hooks of the business request object around the generic import; each
-    // Boolean one refuses with its error code. The framework's accept everything and store nothing
-    // themselves.
+    // CSV import (ActionImportCsv): hooks of the business request object around the generic import;
+    // each Boolean one refuses with its error code. The framework's accept everything and store
+    // nothing themselves.
     virtual bool CanImportCsv(const TCsvImportParams& params, int& errorCode);
     // handled true: the hook stored the value itself.
     virtual bool ImportCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId,
@@ -298,7 +298,8 @@ protected:
     virtual bool DeleteDirectoryObjects(const TDBObject& entry, TOnFailure onFailure);
     // Writes a new object and enters it in its type's directory; its new id, 0 on failure.
     virtual std::uint32_t InsertImportedObject(Datacore::TBasicDataObject& object, int& errorCode);
-    // The stored object of the object's type and id; error 14 (and true) when there is none.
+    // The stored object of the object's type and id; ERROR_OBJECT_DOESNT_EXIST (and true) when there
+    // is none.
     virtual bool LoadStoredObject(Datacore::TBasicDataObject& object, int& errorCode);
     // Once, with every parsed object, before anything is written.
     virtual void PrepareCsvImportList(Datacore::TBasicObjectList& list);

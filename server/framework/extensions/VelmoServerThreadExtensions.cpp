@@ -1,4 +1,4 @@
-// Extended actions (action 51) that the server's extensions answer.
+// Extended actions (ActionExtended) that the server's extensions answer.
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 

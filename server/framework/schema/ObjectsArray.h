@@ -16,7 +16,7 @@ struct TDBObject
     std::uint32_t MainTable = 0; // the table with one row per object of the type
     // 0, or the table that receives a row (NULL, new id) whenever the protocol inserts an object.
     std::uint32_t DirItemsTable = 0;
-    TDBFieldSet Fields; // the field ids reported for the type (action 16)
+    TDBFieldSet Fields; // the field ids reported for the type (ActionObjectFieldIds)
     // Inserting, changing or deleting an object of the type raises the request's first
     // (dictionaries) or second (lists) data-changed flag, which puts the refresh block into the reply.
     bool FirstChangeFlag = false;

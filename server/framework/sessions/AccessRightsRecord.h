@@ -32,7 +32,7 @@ struct TAccessRightsRecord
     TTypeSet AllowedQueries;
 
     bool MayRunAction(int action) const;
-    // An extended action of action 51.
+    // One of the extended actions (ActionExtended, field "exaction").
     bool MayRunExtendedAction(int action) const;
     bool MayRunQuery(int queryId) const;
     // Accessible and not refused for that kind of work.

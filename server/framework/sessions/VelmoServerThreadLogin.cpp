@@ -1,4 +1,4 @@
-// The login (action 1), the user status (action 12) and the checks that keep a login alive.
+// The login (ActionLogin), the user status (ActionUserStatus) and the checks that keep a login alive.
 #include "foundation/application/MyApplication.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServer.h"
@@ -33,7 +33,7 @@ std::string Column(std::uint32_t id)
     return GetFieldsArray().GetColumnName(id);
 }
 
-// The active user of that login (error 5 replied when the select fails).
+// The active user of that login (ERROR_DBQUERY_FAILED replied when the select fails).
 bool SelectActiveUser(TSQLiteSelectQuery& query, const std::string& login)
 {
     query.SetSql("SELECT * FROM " + Table(UsersTable) + " WHERE " + Field(UserLogin) + " = ?1 AND " +

@@ -1,6 +1,7 @@
 // The kvserver program under clients that send slowly, not at all, or outside the protocol.
 #include "foundation/text/StrUtils.h"
 #include "server/host/tests/KvServerRunner.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST_F(KvServerConnections, ANormalRequestIsAnsweredWhileBadConnectionsAreOpen)
         ASSERT_TRUE(bad.Connected());
         TRawConnection client(FServer->Port());
         const auto sent = std::chrono::steady_clock::now();
-        ASSERT_TRUE(client.Send(Post("action=2")));
+        ASSERT_TRUE(client.Send(Post(TestSupport::ActionForm(Protocol::ActionLogout))));
         // Generous for a busy machine; the aim is one second, measured by the connection benchmark.
         const THttpReply reply = client.ReadReply(5s);
         const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
@@ -93,9 +94,11 @@ TEST_F(KvServerConnections, DeadlinesEndIdleAndSlowConnections)
     };
     const Case cases[] = {
         {"silent", "", "", 0},
-        {"kept alive after a reply", Post("action=2"), "", 200},
+        {"kept alive after a reply", Post(TestSupport::ActionForm(Protocol::ActionLogout)), "", 200},
         {"head a line a second", "POST / HTTP/1.1\r\n", "X-A: 1\r\n", 408},
-        {"body a byte a second", "POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\naction=2", "&", 408},
+        {"body a byte a second",
+         "POST / HTTP/1.1\r\nContent-Length: 100\r\n\r\n" + TestSupport::ActionForm(Protocol::ActionLogout),
+         "&", 408},
     };
     std::vector<std::thread> threads;
     std::vector<std::string> failures(std::size(cases));
@@ -143,22 +146,42 @@ TEST_F(KvServerConnections, RequestsOutsideTheProtocolGetAnHttpError)
         std::string body;
     };
     const Case cases[] = {
-        {"GET", "GET /?action=2 HTTP/1.1\r\nHost: a\r\n\r\n", 405, ""},
-        {"HEAD", "HEAD /?action=2 HTTP/1.1\r\nHost: a\r\n\r\n", 405, ""},
-        {"PUT", "PUT / HTTP/1.1\r\nContent-Length: 8\r\n\r\naction=2", 405, ""},
-        {"two equal lengths", Post("action=2", "Content-Length: 8\r\n"), 400, ""},
-        {"two lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 8\r\n\r\naction=2", 400, ""},
-        {"chunked", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\naction=2\r\n0\r\n\r\n", 411,
+        {"GET", "GET /?" + TestSupport::ActionForm(Protocol::ActionLogout) + " HTTP/1.1\r\nHost: a\r\n\r\n",
+         405, ""},
+        {"HEAD", "HEAD /?" + TestSupport::ActionForm(Protocol::ActionLogout) + " HTTP/1.1\r\nHost: a\r\n\r\n",
+         405, ""},
+        {"PUT",
+         "PUT / HTTP/1.1\r\nContent-Length: 8\r\n\r\n" + TestSupport::ActionForm(Protocol::ActionLogout), 405,
          ""},
-        {"101 header fields", Post("action=2", ManyFields(98)), 431, ""},
-        {"20,000 header fields", Post("action=2", ManyFields(20000)), 431, ""},
+        {"two equal lengths", Post(TestSupport::ActionForm(Protocol::ActionLogout), "Content-Length: 8\r\n"),
+         400, ""},
+        {"two lengths",
+         "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 8\r\n\r\n" +
+             TestSupport::ActionForm(Protocol::ActionLogout),
+         400, ""},
+        {"chunked",
+         "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n" +
+             TestSupport::ActionForm(Protocol::ActionLogout) + "\r\n0\r\n\r\n",
+         411, ""},
+        {"101 header fields", Post(TestSupport::ActionForm(Protocol::ActionLogout), ManyFields(98)), 431, ""},
+        {"20,000 header fields", Post(TestSupport::ActionForm(Protocol::ActionLogout), ManyFields(20000)),
+         431, ""},
         {"long URL", "POST /" + std::string(9000, 'a') + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 414, ""},
-        {"body over 32 MiB", "POST / HTTP/1.1\r\nContent-Length: 33554433\r\n\r\naction=2", 413, ""},
-        {"HTTP/2.0", "POST / HTTP/2.0\r\nContent-Length: 8\r\n\r\naction=2", 505, ""},
-        {"range ignored", Post("action=2", "Range: bytes=0-3\r\n"), 200, OkReply},
-        {"fields in the URL ignored", "POST /?action=2 HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 200,
-         "FAIL\r\n7\r\n"},
-        {"100 header fields", Post("action=2", ManyFields(97)), 200, OkReply},
+        {"body over 32 MiB",
+         "POST / HTTP/1.1\r\nContent-Length: 33554433\r\n\r\n" +
+             TestSupport::ActionForm(Protocol::ActionLogout),
+         413, ""},
+        {"HTTP/2.0",
+         "POST / HTTP/2.0\r\nContent-Length: 8\r\n\r\n" + TestSupport::ActionForm(Protocol::ActionLogout),
+         505, ""},
+        {"range ignored", Post(TestSupport::ActionForm(Protocol::ActionLogout), "Range: bytes=0-3\r\n"), 200,
+         OkReply},
+        {"fields in the URL ignored",
+         "POST /?" + TestSupport::ActionForm(Protocol::ActionLogout) +
+             " HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+         200, "FAIL\r\n7\r\n"},
+        {"100 header fields", Post(TestSupport::ActionForm(Protocol::ActionLogout), ManyFields(97)), 200,
+         OkReply},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +205,8 @@ TEST_F(KvServerConnections, KeptAliveConnectionsCarryPipelinedAndContinuedReques
 {
     TRawConnection connection(FServer->Port());
     // Two requests in one write get two replies in order.
-    ASSERT_TRUE(connection.Send(Post("action=2") + Post("action=1")));
+    ASSERT_TRUE(connection.Send(Post(TestSupport::ActionForm(Protocol::ActionLogout)) +
+                                Post(TestSupport::ActionForm(Protocol::ActionLogin))));
     EXPECT_EQ(connection.ReadReply().Body, OkReply);
     const THttpReply second = connection.ReadReply();
     EXPECT_EQ(second.Status, 200);
@@ -190,10 +214,11 @@ TEST_F(KvServerConnections, KeptAliveConnectionsCarryPipelinedAndContinuedReques
     // A client that waits for leave to send its body gets it, then the reply.
     ASSERT_TRUE(connection.Send("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 8\r\n\r\n"));
     EXPECT_EQ(connection.ReadReply().Status, 100);
-    ASSERT_TRUE(connection.Send("action=2"));
+    ASSERT_TRUE(connection.Send(TestSupport::ActionForm(Protocol::ActionLogout)));
     EXPECT_EQ(connection.ReadReply().Body, OkReply);
     // HTTP/1.0 without keep-alive ends with the reply.
-    ASSERT_TRUE(connection.Send("POST / HTTP/1.0\r\nContent-Length: 8\r\n\r\naction=2"));
+    ASSERT_TRUE(connection.Send("POST / HTTP/1.0\r\nContent-Length: 8\r\n\r\n" +
+                                TestSupport::ActionForm(Protocol::ActionLogout)));
     EXPECT_EQ(connection.ReadReply().Body, OkReply);
     EXPECT_TRUE(connection.ClosedWithin(5s));
 }
@@ -204,17 +229,20 @@ TEST_F(KvServerConnections, LargeBodiesBeyondTheBudgetWaitThenGet503WhileSmallOn
     std::vector<std::unique_ptr<TRawConnection>> holders;
     for (int i = 0; i < 8; ++i) {
         holders.push_back(std::make_unique<TRawConnection>(FServer->Port()));
-        ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\naction=2"));
+        ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\n" +
+                                         TestSupport::ActionForm(Protocol::ActionLogout)));
     }
     std::this_thread::sleep_for(200ms);
-    const std::string large = Post("action=2&pad=" + std::string(1024 * 1024, 'x'));
+    const std::string large =
+        Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(1024 * 1024, 'x'));
     struct Case
     {
         const char* name;
         std::string request;
         int status;
     };
-    const Case cases[] = {{"small body", Post("action=2"), 200}, {"large body", large, 503}};
+    const Case cases[] = {{"small body", Post(TestSupport::ActionForm(Protocol::ActionLogout)), 200},
+                          {"large body", large, 503}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TRawConnection connection(FServer->Port());

@@ -2,12 +2,16 @@
 // total, the oldest dumps removed first.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "KvServerRun.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <httplib.h>
 
 using namespace KvServerTest;
 
 namespace {
+
+// A number no action is known by: the request is dumped before it is refused.
+constexpr int UnknownAction = 999;
 
 class KvServerDumps : public KvServerRun
 {
@@ -55,10 +59,12 @@ TEST_F(KvServerDumps, DumpsAreCutToTheirLimitAndTheFolderToItsTotal)
         std::string dump;
     };
     const Case cases[] = {
-        {"small", "action=999&note=hello", "action=999\r\nnote=hello\r\n"},
-        {"secret", "action=999&password=Secret1&note=x", "action=999\r\npassword=\r\nnote=x\r\n"},
-        {"large", "action=999&note=" + big + "&tail=end",
-         "action=999\r\nnote=" + big.substr(0, 4096 - 17) +
+        {"small", TestSupport::ActionForm(UnknownAction) + "&note=hello",
+         TestSupport::ActionForm(UnknownAction) + "\r\nnote=hello\r\n"},
+        {"secret", TestSupport::ActionForm(UnknownAction) + "&password=Secret1&note=x",
+         TestSupport::ActionForm(UnknownAction) + "\r\npassword=\r\nnote=x\r\n"},
+        {"large", TestSupport::ActionForm(UnknownAction) + "&note=" + big + "&tail=end",
+         TestSupport::ActionForm(UnknownAction) + "\r\nnote=" + big.substr(0, 4096 - 17) +
              "\r\n[cut: only the first 4096 bytes are kept]\r\n"},
     };
     for (const Case& c : cases) {
@@ -72,7 +78,8 @@ TEST_F(KvServerDumps, DumpsAreCutToTheirLimitAndTheFolderToItsTotal)
     // 300 dumps of about 4 KiB are more than 1 MiB: the oldest make room for the newest.
     const std::string first = LastDumpName();
     for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(Post(client, "action=999&n=" + std::to_string(i) + "&note=" + big.substr(0, 8000))
+        ASSERT_TRUE(Post(client, TestSupport::ActionForm(UnknownAction) + "&n=" + std::to_string(i) +
+                                     "&note=" + big.substr(0, 8000))
                         .starts_with("FAIL\r\n"));
     }
     // What the dumps take on the disk, in whole blocks.
@@ -88,6 +95,7 @@ TEST_F(KvServerDumps, DumpsAreCutToTheirLimitAndTheFolderToItsTotal)
     EXPECT_GT(total, 1024u * 1024u - 3 * 8192u);
     EXPECT_FALSE(std::filesystem::exists(RequestDumps() / first));
     const std::string last = ReadFile(RequestDumps() / LastDumpName());
-    EXPECT_TRUE(last.starts_with("action=999\r\nn=299\r\nnote=aaa")) << last.substr(0, 40);
+    EXPECT_TRUE(last.starts_with(TestSupport::ActionForm(UnknownAction) + "\r\nn=299\r\nnote=aaa"))
+        << last.substr(0, 40);
     EXPECT_EQ(Stop(), 0);
 }

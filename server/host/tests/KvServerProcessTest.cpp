@@ -1,6 +1,7 @@
 // The kvserver program itself: started with posix_spawn on a data folder, stopped with a signal.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "foundation/text/StrUtils.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
     Start();
     const std::optional<int> port = WaitUntilUp();
     ASSERT_TRUE(port) << ServiceLog();
-    EXPECT_EQ(Post(*port, "action=2"), OkReply);
+    EXPECT_EQ(Post(*port, TestSupport::ActionForm(Protocol::ActionLogout)), OkReply);
     EXPECT_EQ(Stop(SIGTERM), 0);
     EXPECT_EQ(QueryText("SELECT core_version FROM tb_database"), "VELMOSERVER_VERSIGN_100");
     EXPECT_EQ(QueryText("INSERT INTO tb_memodicts (dictid, value) VALUES (1, 'kept') RETURNING value"),
@@ -191,7 +192,7 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
     Start();
     const std::optional<int> again = WaitUntilUp(2);
     ASSERT_TRUE(again) << ServiceLog();
-    EXPECT_EQ(Post(*again, "action=2"), OkReply);
+    EXPECT_EQ(Post(*again, TestSupport::ActionForm(Protocol::ActionLogout)), OkReply);
     EXPECT_EQ(Stop(SIGINT), 0);
     log = ServiceLog();
     const std::string second = log.substr(log.rfind("Starting server initialization"));

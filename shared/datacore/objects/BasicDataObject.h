@@ -202,7 +202,7 @@ public:
     virtual void UnlockOnServer();
     // A top-level object sends its request, and those its sub-objects queue, as one batch.
     virtual void DeleteOnServer();
-    // Whether the server holds a lock on the object (action 10).
+    // Whether the server holds a lock on the object (ActionIsObjectLocked).
     virtual bool RequestAction10();
     virtual bool ExistsOnServer();
 

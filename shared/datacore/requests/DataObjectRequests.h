@@ -22,9 +22,9 @@ struct TDuplicationParams
     std::uint32_t param = 0;
 };
 
-// Deletes the objects of one type by id in one request (action 8); the reply is not read.
+// Deletes the objects of one type by id in one request (ActionDeleteObjects); the reply is not read.
 void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids);
-// Whether the server holds the object (action 11).
+// Whether the server holds the object (ActionObjectExists).
 bool QueryObjectStatus(unsigned typeId, std::uint32_t id);
 
 // Helpers of the objects' and lists' requests.

@@ -8,8 +8,9 @@
 #include <string_view>
 
 // The translation engine: language shells held in memory and searched by section and key. It is
-// part of the program (there is no library to load), keeps the makers' GTL_ names, and holds every
-// text as UTF-8, so each W form does what its 8-bit twin does. Results are never cut to a length.
+// part of the program (there is no library to load), keeps the GTL_ names the callers know, and
+// holds every text as UTF-8, so each W form does what its 8-bit twin does. Results are never cut to
+// a length.
 //
 // Threads: loading, editing and activating shells happen at start-up or on the GUI thread; look-ups
 // may run from any number of threads at once (the shells sit behind a shared mutex). The argument
@@ -29,8 +30,8 @@ struct TLangHeader
 // Nine argument texts; a look-up fills the "%s" markers of its text with the first Count of them.
 using TGTLArgs = std::array<std::string, 9>;
 
-// Resets the engine to one empty shell 0, which is active. Stands where the makers' program loaded
-// its translation library; call it before any other thread runs.
+// Resets the engine to one empty shell 0, which is active. Call it at start-up, before any other
+// thread runs.
 void InitGUITransl();
 
 // Store the texts, A1 first, into this thread's argument array and return it.

@@ -1,5 +1,6 @@
 // What a client asks once per connection about the catalog: the captions of columns, queries and
-// object types (action 20), the CSV capabilities (action 21) and the session policy (action 22).
+// object types (ActionDbAliases), the CSV capabilities (ActionCsvCapabilities) and the session policy
+// (ActionSessionPolicy).
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 

@@ -10,7 +10,7 @@ namespace Velmoserver {
 
 class TPostArray;
 
-// The text settings of one CSV import request (action 15), handed to the import's hooks.
+// The text settings of one CSV import request (ActionImportCsv), handed to the import's hooks.
 struct TCsvImportFormat
 {
     char FieldSeparator = ',';

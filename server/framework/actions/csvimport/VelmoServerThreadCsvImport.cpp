@@ -1,5 +1,6 @@
-// CSV import (action 15): the records of one CSV text become objects of one directory type, written
-// in one transaction by the import mode, with the hooks of the business request object on the way.
+// CSV import (ActionImportCsv): the records of one CSV text become objects of one directory type,
+// written in one transaction by the import mode, with the hooks of the business request object on the
+// way.
 #include "datacore/objects/BasicObjectList.h"
 #include "datacore/objects/DataObjectFactory.h"
 #include "foundation/application/Exceptions.h"

@@ -1,6 +1,6 @@
 // The object history: when and by whom each stored object was created, last changed and last read.
-// Kept only when the server's history switch is on. Statement failures are replied as error 5 so
-// that the handler under way does not commit, but never stop that handler.
+// Kept only when the server's history switch is on. Statement failures are replied as
+// ERROR_DBQUERY_FAILED so that the handler under way does not commit, but never stop that handler.
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServer.h"

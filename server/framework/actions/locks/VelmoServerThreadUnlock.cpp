@@ -1,5 +1,5 @@
-// Small handlers around locks and sessions: releasing this session's edit locks (action 7), asking
-// whether another session edits an object (10), whether an object exists (11), and an
+// Small handlers around locks and sessions: releasing this session's edit locks (ActionUnlockObjects),
+// asking whether another session edits an object (10), whether an object exists (11), and an
 // administrator ending another user's session (17).
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServerConst.h"

@@ -1,5 +1,5 @@
-// Questions about an object type answered from the catalog: its field ids (action 16) and the number
-// of its stored objects (action 14).
+// Questions about an object type answered from the catalog: its field ids (ActionObjectFieldIds) and
+// the number of its stored objects (ActionCountObjects).
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"

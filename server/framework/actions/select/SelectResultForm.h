@@ -7,8 +7,8 @@
 
 namespace Velmoserver {
 
-// The server's side of the select result of action 3: what a predefined query's column labels say,
-// and how stored values of each property type are written (the XML itself is the data core's
+// The server's side of the select result of ActionSelectQuery: what a predefined query's column labels
+// say, and how stored values of each property type are written (the XML itself is the data core's
 // TSelectResult).
 
 // A result column as its label names it.

@@ -1,5 +1,5 @@
-// Predefined select queries (action 3): the SQL of a query id from the extensions or the business
-// query builder, ordering and row window from the request, the rows as select result XML.
+// Predefined select queries (ActionSelectQuery): the SQL of a query id from the extensions or the
+// business query builder, ordering and row window from the request, the rows as select result XML.
 #include "datacore/requests/SelectResult.h"
 #include "foundation/values/DbValueUtils.h"
 #include "protocol/RequestFields.h"

@@ -1,7 +1,7 @@
-// Hostile values in every field of the predefined queries (action 3) and the CSV import (action 15):
-// quotes, NULs, SQL fragments, separators, line breaks and bytes that are no UTF-8; fixed cases and a
-// seeded random set of bounded size. Whatever comes, the reply is a well-formed answer or a known
-// refusal, no request text runs as SQL, and nothing but the imported items changes.
+// Hostile values in every field of the predefined queries (ActionSelectQuery) and the CSV import
+// (ActionImportCsv): quotes, NULs, SQL fragments, separators, line breaks and bytes that are no UTF-8;
+// fixed cases and a seeded random set of bounded size. Whatever comes, the reply is a well-formed answer or a
+// known refusal, no request text runs as SQL, and nothing but the imported items changes.
 #include "testsupport/DataRequestSupport.h"
 
 #include "datacore/requests/SelectResult.h"
@@ -74,8 +74,8 @@ const std::vector<std::pair<std::string, std::string>> ImportFields = {
     {"csvincludesheaders", "0"}, {"csvimportmode", "2"},
 };
 
-// Codes a refusal may carry; error 5 only where the SQL is sound but SQLite refuses it (a result
-// position beyond the columns), never from a request's text.
+// Codes a refusal may carry; ERROR_DBQUERY_FAILED only where the SQL is sound but SQLite refuses it
+// (a result position beyond the columns), never from a request's text.
 const std::set<int> SelectCodes = {ERROR_NO_PRIVILEGES,           ERROR_INVALID_REQUEST,
                                    ERROR_QUERY_DOESNT_EXIST,      ERROR_INVALID_QUERY_PARAMS,
                                    ERROR_UNKNOWN_COLUMN_IN_QUERY, ERROR_INVALID_REQUEST_PARAM,
@@ -106,7 +106,7 @@ protected:
     // One request of the action with the fields given; checks the reply and the database.
     void Send(int action, const std::vector<std::pair<std::string, std::string>>& fields)
     {
-        std::string form = "action=" + std::to_string(action) + "&sessionid=" + FClerk;
+        std::string form = ActionForm(action) + "&sessionid=" + FClerk;
         for (const auto& [name, value] : fields) {
             form += Field(name, value);
         }
@@ -114,7 +114,7 @@ protected:
         const TRows reply = Request(form);
         ASSERT_FALSE(reply.empty());
         const int code = ErrorCode(reply);
-        if (action == 3) {
+        if (action == Protocol::ActionSelectQuery) {
             if (code == 0) {
                 std::string text;
                 for (const std::string& line : reply) {
@@ -123,7 +123,7 @@ protected:
                 Datacore::TSelectResult result;
                 EXPECT_TRUE(result.ReadXmlText(text)) << text;
             } else if (code == ERROR_DBQUERY_FAILED) {
-                EXPECT_TRUE(OrdersByAPosition(fields)) << "error 5";
+                EXPECT_TRUE(OrdersByAPosition(fields)) << "ERROR_DBQUERY_FAILED";
             } else {
                 EXPECT_EQ(SelectCodes.count(code), 1u) << code;
             }
@@ -178,7 +178,8 @@ protected:
 
 TEST_F(ServerRequestFuzzTest, EveryFieldWithEveryHostileValue)
 {
-    for (const auto& [action, fields] : {std::pair{3, SelectFields}, std::pair{15, ImportFields}}) {
+    for (const auto& [action, fields] : {std::pair{Protocol::ActionSelectQuery, SelectFields},
+                                         std::pair{Protocol::ActionImportCsv, ImportFields}}) {
         for (const auto& field : fields) {
             for (const std::string& value : HostileValues) {
                 Send(action, With(fields, field.first, value));
@@ -216,7 +217,7 @@ TEST_F(ServerRequestFuzzTest, SeededRandomRequests)
         for (std::size_t changes = 1 + pick(3); changes > 0; --changes) {
             fields[pick(fields.size())].second = value();
         }
-        Send(select ? 3 : 15, fields);
+        Send(select ? Protocol::ActionSelectQuery : Protocol::ActionImportCsv, fields);
         if (HasFatalFailure()) {
             return;
         }

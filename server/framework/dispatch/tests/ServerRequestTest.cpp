@@ -1,5 +1,6 @@
 #include "testsupport/ServerTestSupport.h"
 
+#include "protocol/Errors.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 
 #include <sqlite3.h>
@@ -12,7 +13,9 @@ using Velmocommons::Md5HexOfAnsi;
 namespace {
 
 constexpr const char* Session = "testsession=1&sessionid=S1";
-constexpr const char* Admin = "testsession=1&sessionid=S1&testadmin=1&action=51";
+const std::string Admin = "testsession=1&sessionid=S1&testadmin=1&" + ActionForm(Protocol::ActionExtended);
+// A number no action is known by.
+constexpr int UnknownAction = 99;
 
 std::vector<std::string> Fail(int code, const std::string& message)
 {
@@ -77,15 +80,17 @@ TEST_F(ServerRequests, MetaBlockReachesEveryOtherSessionOnce)
 
     // The session that changed cached data gets the block at once; the other one next time, once.
     EXPECT_EQ(CheckedReply(PostLines(std::string(Admin) + "&exaction=changed")), withMeta);
-    EXPECT_EQ(CheckedReply(PostLines("action=2&sessionid=S1")), std::vector<std::string>{"OK"});
-    EXPECT_EQ(CheckedReply(PostLines("action=2&sessionid=S2")), withMeta);
-    EXPECT_EQ(CheckedReply(PostLines("action=2&sessionid=S2")), std::vector<std::string>{"OK"});
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionLogout) + "&sessionid=S1")),
+              std::vector<std::string>{"OK"});
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionLogout) + "&sessionid=S2")), withMeta);
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionLogout) + "&sessionid=S2")),
+              std::vector<std::string>{"OK"});
     // An error reply carries the block too; a request without a session only for its own change.
     Sql("UPDATE tb_sessions SET updatedicts = 1");
-    std::vector<std::string> errorWithMeta = Fail(7, "Invalid request.");
+    std::vector<std::string> errorWithMeta = Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.");
     errorWithMeta.insert(errorWithMeta.end(), meta.begin(), meta.end());
     EXPECT_EQ(CheckedReply(PostLines("sessionid=S2&clientlang=en")), errorWithMeta);
-    EXPECT_EQ(CheckedReply(PostLines("action=2")), std::vector<std::string>{"OK"});
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionLogout))), std::vector<std::string>{"OK"});
 }
 
 TEST_F(ServerRequests, DispatchesInTheOrderOfTheChecks)
@@ -97,31 +102,40 @@ TEST_F(ServerRequests, DispatchesInTheOrderOfTheChecks)
         std::vector<std::string> reply; // empty: no reply lines at all
     };
     const Case cases[] = {
-        {"", Fail(7, "Invalid request.")},
-        {"testsession=1", Fail(7, "Invalid request.")},
-        {"action=abc", Fail(1, "The user is not logged in.")},
-        {"action=3", Fail(1, "The user is not logged in.")},
-        {"action=2", {"OK"}},
-        {"action=19", {}},
-        {"action=1", Fail(7, "Invalid request.")},
-        {"action=12", Fail(7, "Invalid request.")},
+        {"", Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.")},
+        {"testsession=1", Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.")},
+        {"action=abc", Fail(Protocol::ERROR_USER_NOT_LOGGED, "The user is not logged in.")},
+        {ActionForm(Protocol::ActionSelectQuery),
+         Fail(Protocol::ERROR_USER_NOT_LOGGED, "The user is not logged in.")},
+        {ActionForm(Protocol::ActionLogout), {"OK"}},
+        {ActionForm(Protocol::ActionNoReply19), {}},
+        {ActionForm(Protocol::ActionLogin), Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.")},
+        {ActionForm(Protocol::ActionUserStatus), Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.")},
         // The session policy is answered before the session is checked.
-        {"action=22&" + session + "&testexpired=1", {"1"}},
-        {"action=18&" + session, {}},
-        {"action=2&" + session, {"OK"}},
-        {"action=1&" + session, Fail(8, "The user is already logged in.")},
-        {"action=19&" + session + "&testexpired=1", Fail(8, "The user is already logged in.")},
-        {"action=3&" + session + "&testexpired=1", Fail(2, "Session has timed out; relogin.")},
-        {"action=3&" + session + "&testnorights=1", Fail(37, "Uninitialized access rights.")},
-        {"action=abc&" + session, Fail(13, "Unknow action type.")},
-        {"action=99&" + session, Fail(13, "Unknow action type.")},
-        {"action=9&" + session, {}},
-        {"action=13&" + session, {}},
-        {"action=4&" + session, Fail(37, "Uninitialized access rights.")},
+        {ActionForm(Protocol::ActionSessionPolicy) + "&" + session + "&testexpired=1", {"1"}},
+        {ActionForm(Protocol::ActionNoReply18) + "&" + session, {}},
+        {ActionForm(Protocol::ActionLogout) + "&" + session, {"OK"}},
+        {ActionForm(Protocol::ActionLogin) + "&" + session,
+         Fail(Protocol::ERROR_ALREADY_LOGGED, "The user is already logged in.")},
+        {ActionForm(Protocol::ActionNoReply19) + "&" + session + "&testexpired=1",
+         Fail(Protocol::ERROR_ALREADY_LOGGED, "The user is already logged in.")},
+        {ActionForm(Protocol::ActionSelectQuery) + "&" + session + "&testexpired=1",
+         Fail(Protocol::ERROR_SESSION_EXPIRED, "Session has timed out; relogin.")},
+        {ActionForm(Protocol::ActionSelectQuery) + "&" + session + "&testnorights=1",
+         Fail(Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS, "Uninitialized access rights.")},
+        {"action=abc&" + session, Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Unknow action type.")},
+        {ActionForm(UnknownAction) + "&" + session,
+         Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Unknow action type.")},
+        {ActionForm(Protocol::ActionNoReply9) + "&" + session, {}},
+        {ActionForm(Protocol::ActionNoReply13) + "&" + session, {}},
+        {ActionForm(Protocol::ActionInsertObject) + "&" + session,
+         Fail(Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS, "Uninitialized access rights.")},
         // The handler checks its own fields.
-        {"action=16&" + session, Fail(7, "Invalid request.")},
-        {"action=51&" + session, Fail(9, "Insufficient privileges to perform this operation.")},
-        {"action=51&" + session + "&testadmin=1", {"NULL"}},
+        {ActionForm(Protocol::ActionObjectFieldIds) + "&" + session,
+         Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.")},
+        {ActionForm(Protocol::ActionExtended) + "&" + session,
+         Fail(Protocol::ERROR_NO_PRIVILEGES, "Insufficient privileges to perform this operation.")},
+        {ActionForm(Protocol::ActionExtended) + "&" + session + "&testadmin=1", {"NULL"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -139,8 +153,10 @@ TEST_F(ServerRequests, AnUnreadableDatabaseIsErrorFourBeforeAnySessionCheck)
 {
     std::filesystem::remove(FFolder / "kv.dat");
     std::filesystem::create_directory(FFolder / "kv.dat");
-    EXPECT_EQ(CheckedReply(PostLines("action=3&clientlang=en")), Fail(4, "Database server is down."));
-    EXPECT_EQ(CheckedReply(PostLines("clientlang=en")), Fail(7, "Invalid request."));
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionSelectQuery) + "&clientlang=en")),
+              Fail(Protocol::ERROR_DBSERVER_DOWN, "Database server is down."));
+    EXPECT_EQ(CheckedReply(PostLines("clientlang=en")),
+              Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request."));
 }
 
 TEST_F(ServerRequests, ErrorTextsComeInTheClientsLanguage)
@@ -151,20 +167,21 @@ TEST_F(ServerRequests, ErrorTextsComeInTheClientsLanguage)
         std::vector<std::string> reply;
     };
     const Case cases[] = {
-        {"code=13&clientlang=en", Fail(13, "Unknow action type.")},
-        {"code=13&clientlang=EN", Fail(13, "Unknow action type.")},
-        {"code=13&clientlang=+En%09", Fail(13, "Unknow action type.")},
-        {"code=13&clientlang=pl", Fail(13, "Nieznany rodzaj akcji.")},
-        {"code=13", Fail(13, "Nieznany rodzaj akcji.")},
-        {"code=13&clientlang=de", Fail(13, "Nieznany rodzaj akcji.")},
-        {"code=27&clientlang=en", Fail(27, "Maximum line count in input CSV exceeded (5000). In order to "
-                                           "import more data, divide them into "
-                                           "parts.")},
+        {"code=13&clientlang=en", Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Unknow action type.")},
+        {"code=13&clientlang=EN", Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Unknow action type.")},
+        {"code=13&clientlang=+En%09", Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Unknow action type.")},
+        {"code=13&clientlang=pl", Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Nieznany rodzaj akcji.")},
+        {"code=13", Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Nieznany rodzaj akcji.")},
+        {"code=13&clientlang=de", Fail(Protocol::ERROR_UNKNOWN_ACTION_TYPE, "Nieznany rodzaj akcji.")},
+        {"code=27&clientlang=en", Fail(Protocol::ERROR_CSV_TO_MANY_IMPORT_LINES,
+                                       "Maximum line count in input CSV exceeded (5000). In order to "
+                                       "import more data, divide them into "
+                                       "parts.")},
         {"code=26&clientlang=en", Fail(26, "custom 26")},
         {"code=0", Fail(0, "custom 0")},
         {"code=49", Fail(49, "custom 49")},
-        {"code=4&clientlang=en&message=two%0D%0Awords", Fail(4, "two words")},
-        {"code=4&message=a%0Db%0Ac%0D%0D%0A", Fail(4, "a b c  ")},
+        {"code=4&clientlang=en&message=two%0D%0Awords", Fail(Protocol::ERROR_DBSERVER_DOWN, "two words")},
+        {"code=4&message=a%0Db%0Ac%0D%0D%0A", Fail(Protocol::ERROR_DBSERVER_DOWN, "a b c  ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -201,9 +218,9 @@ TEST_F(ServerRequests, BothShellsHoldATextForEveryFrameworkCode)
 TEST_F(ServerRequests, ExceptionsBecomeErrorThirtySixAndAFirstReplyStays)
 {
     EXPECT_EQ(CheckedReply(PostLines(std::string(Admin) + "&exaction=throw&clientlang=en")),
-              Fail(36, "General catastrophical error."));
+              Fail(Protocol::ERROR_GENERAL_CATASTROPHICAL_ERROR, "General catastrophical error."));
     EXPECT_EQ(CheckedReply(PostLines(std::string(Admin) + "&exaction=throwint&clientlang=en")),
-              Fail(36, "General catastrophical error."));
+              Fail(Protocol::ERROR_GENERAL_CATASTROPHICAL_ERROR, "General catastrophical error."));
     EXPECT_EQ(CheckedReply(PostLines(std::string(Admin) + "&exaction=replythenthrow")),
               std::vector<std::string>{"YES"});
     EXPECT_EQ(CheckedReply(PostLines(std::string(Admin) + "&exaction=okthenerror")),
@@ -251,10 +268,11 @@ TEST_F(ServerRequests, LogLinesHaveTheirFormat)
 TEST_F(ServerRequests, DumpsHoldNoSecrets)
 {
     // A user's object XML (type 1) carries a plain new password; other objects' XML stays readable.
-    PostLines(
-        "action=4&password=Secret1&sessionid=Sess123&objecttype=1&objectxml=UGxhaW5QYXNz&clientlang=en");
-    PostLines("action=4&objecttype=16&objectxml=Q3VzdG9tZXI%3D&password=Secret1");
-    PostLines("action=51&exaction=7&objectxml=UGxhaW5QYXNz");
+    PostLines(ActionForm(Protocol::ActionInsertObject) +
+              "&password=Secret1&sessionid=Sess123&objecttype=1&objectxml=UGxhaW5QYXNz&clientlang=en");
+    PostLines(ActionForm(Protocol::ActionInsertObject) +
+              "&objecttype=16&objectxml=Q3VzdG9tZXI%3D&password=Secret1");
+    PostLines(ActionForm(Protocol::ActionExtended) + "&exaction=7&objectxml=UGxhaW5QYXNz");
 
     std::vector<std::string> dumps;
     for (const auto& entry : std::filesystem::directory_iterator(LogFolder() / "Dumps" / "Requests")) {
@@ -262,10 +280,11 @@ TEST_F(ServerRequests, DumpsHoldNoSecrets)
     }
     std::sort(dumps.begin(), dumps.end());
     ASSERT_EQ(dumps.size(), 3u);
-    EXPECT_EQ(dumps[0], "action=4\r\nobjecttype=16\r\nobjectxml=Q3VzdG9tZXI=\r\npassword=\r\n");
-    EXPECT_EQ(dumps[1],
-              "action=4\r\npassword=\r\nsessionid=\r\nobjecttype=1\r\nobjectxml=\r\nclientlang=en\r\n");
-    EXPECT_EQ(dumps[2], "action=51\r\nexaction=7\r\nobjectxml=\r\n");
+    EXPECT_EQ(dumps[0], ActionForm(Protocol::ActionInsertObject) +
+                            "\r\nobjecttype=16\r\nobjectxml=Q3VzdG9tZXI=\r\npassword=\r\n");
+    EXPECT_EQ(dumps[1], ActionForm(Protocol::ActionInsertObject) +
+                            "\r\npassword=\r\nsessionid=\r\nobjecttype=1\r\nobjectxml=\r\nclientlang=en\r\n");
+    EXPECT_EQ(dumps[2], ActionForm(Protocol::ActionExtended) + "\r\nexaction=7\r\nobjectxml=\r\n");
     for (const char* file : {"protocol.log", "service.log"}) {
         const std::string log = ReadFile(LogFolder() / file);
         for (const char* secret : {"Secret1", "Sess123", "UGxhaW5QYXNz"}) {
@@ -276,7 +295,8 @@ TEST_F(ServerRequests, DumpsHoldNoSecrets)
 
 TEST_F(ServerRequests, AFailedStatementIsDumpedOnce)
 {
-    EXPECT_EQ(CheckedReply(PostLines(std::string(Admin) + "&exaction=badsql&clientlang=en"))[1], "5");
+    EXPECT_EQ(CheckedReply(PostLines(std::string(Admin) + "&exaction=badsql&clientlang=en"))[1],
+              std::to_string(Protocol::ERROR_DBQUERY_FAILED));
     const std::string log = ReadFile(LogFolder() / "protocol.log");
     const std::smatch found = [&] {
         std::smatch match;
@@ -286,7 +306,7 @@ TEST_F(ServerRequests, AFailedStatementIsDumpedOnce)
         return match;
     }();
     ASSERT_FALSE(found.empty()) << log;
-    // The second error 5 of the request has no statement of its own to dump.
+    // The second ERROR_DBQUERY_FAILED of the request has no statement of its own to dump.
     const std::vector<std::string> lines = BodyLines(log);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].find("Failed SQL query"), std::string::npos) << lines[1];
@@ -297,22 +317,23 @@ TEST_F(ServerRequests, AFailedStatementIsDumpedOnce)
 TEST_F(ServerRequests, ARequestBodyOverTheLimitIsRefused)
 {
     const std::string padding(THttpListener::MaxRequestBytes, 'x');
-    EXPECT_EQ(Post("action=2&pad=" + padding).first, 413);
+    EXPECT_EQ(Post(ActionForm(Protocol::ActionLogout) + "&pad=" + padding).first, 413);
     EXPECT_FALSE(std::filesystem::exists(LogFolder() / "protocol.log"));
     // The server goes on serving.
-    EXPECT_EQ(CheckedReply(PostLines("action=2")), std::vector<std::string>{"OK"});
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionLogout))), std::vector<std::string>{"OK"});
 }
 
 TEST_F(ServerRequests, FieldsComeOnlyFromTheBodyOfAPost)
 {
     httplib::Client client("127.0.0.1", FServer->ListeningPort());
     // A field in the URL is not read: the request has no action.
-    const httplib::Result result =
-        client.Post("/?action=2", "clientlang=en", "application/x-www-form-urlencoded");
+    const httplib::Result result = client.Post("/?" + ActionForm(Protocol::ActionLogout), "clientlang=en",
+                                               "application/x-www-form-urlencoded");
     ASSERT_TRUE(result);
-    EXPECT_EQ(CheckedReply(BodyLines(result->body)), Fail(7, "Invalid request."));
+    EXPECT_EQ(CheckedReply(BodyLines(result->body)),
+              Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request."));
     // Other methods run no action.
-    const httplib::Result get = client.Get("/?action=3&clientlang=en");
+    const httplib::Result get = client.Get("/?" + ActionForm(Protocol::ActionSelectQuery) + "&clientlang=en");
     ASSERT_TRUE(get);
     EXPECT_EQ(get->status, 405);
     EXPECT_EQ(get->body, "");

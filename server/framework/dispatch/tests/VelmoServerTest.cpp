@@ -54,7 +54,7 @@ TEST_F(ServerLifecycle, StartingTwiceOrStoppingTwiceLogsNothing)
     EXPECT_FALSE(FServer->IsActive());
     // And it starts again.
     FServer->SetActive(true);
-    EXPECT_EQ(CheckedReply(PostLines("action=2")), std::vector<std::string>{"OK"});
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionLogout))), std::vector<std::string>{"OK"});
 }
 
 TEST_F(ServerLifecycle, AServerNeverInitializedDoesNotStart)
@@ -80,7 +80,7 @@ TEST_F(ServerLifecycle, APortInUseIsLoggedAndRaised)
                                  ". Error message: Cannot bind 127.0.0.1:" + std::to_string(port) + ": ";
     EXPECT_NE(SecondLog().find(expected), std::string::npos) << SecondLog();
     // The first server still answers.
-    EXPECT_EQ(CheckedReply(PostLines("action=2")), std::vector<std::string>{"OK"});
+    EXPECT_EQ(CheckedReply(PostLines(ActionForm(Protocol::ActionLogout))), std::vector<std::string>{"OK"});
 }
 
 TEST_F(ServerLifecycle, ManyClientsAtOnceEachGetTheirReply)
@@ -92,8 +92,9 @@ TEST_F(ServerLifecycle, ManyClientsAtOnceEachGetTheirReply)
             httplib::Client client("127.0.0.1", FServer->ListeningPort());
             client.set_keep_alive(true);
             for (int n = 0; n < 20; ++n) {
-                const httplib::Result result = client.Post("/", "action=2&sessionid=c" + std::to_string(i),
-                                                           "application/x-www-form-urlencoded");
+                const httplib::Result result =
+                    client.Post("/", ActionForm(Protocol::ActionLogout) + "&sessionid=c" + std::to_string(i),
+                                "application/x-www-form-urlencoded");
                 if (result && result->body == "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n") {
                     ++good;
                 }

@@ -121,7 +121,10 @@ protected:
         FAdmin = LoginAs("admin");
     }
 
-    TRows Select(const std::string& fields) { return Request("action=3&sessionid=" + FAdmin + fields); }
+    TRows Select(const std::string& fields)
+    {
+        return Request(ActionForm(Protocol::ActionSelectQuery) + "&sessionid=" + FAdmin + fields);
+    }
 
     std::string FAdmin;
 };
@@ -135,7 +138,9 @@ TEST_F(ServerExtensionTest, NoFolderNoExtensions)
     EXPECT_EQ(FServer->AskExtensions(300, false), nullptr);
     EXPECT_FALSE(FServer->Extensions().SkipTableFromBackup(300));
     // The framework's builder knows no query.
-    EXPECT_EQ(ErrorCode(Request("action=3&query=7&sessionid=" + LoginAs("admin"))), ERROR_QUERY_DOESNT_EXIST);
+    EXPECT_EQ(ErrorCode(Request(ActionForm(Protocol::ActionSelectQuery) +
+                                "&query=7&sessionid=" + LoginAs("admin"))),
+              ERROR_QUERY_DOESNT_EXIST);
 }
 
 TEST_F(LoadedExtensions, LoadInNameOrderAndStartTheirDatabases)
@@ -205,17 +210,21 @@ TEST_F(LoadedExtensions, QueriesTheyClaim)
 
 TEST_F(LoadedExtensions, ExtendedActionsRightsAndObjects)
 {
-    const TRows fields = Request("action=51&exaction=700&x=a%3Db&sessionid=" + FAdmin);
+    const TRows fields =
+        Request(ActionForm(Protocol::ActionExtended) + "&exaction=700&x=a%3Db&sessionid=" + FAdmin);
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_NE(fields[0].find(" x=a=b"), std::string::npos) << fields[0];
-    EXPECT_EQ(Request("action=51&exaction=701&sessionid=" + FAdmin), TRows{"OK"});
-    EXPECT_EQ(ErrorCode(Request("action=51&exaction=702&sessionid=" + FAdmin)), ERROR_INVALID_INPUT);
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionExtended) + "&exaction=701&sessionid=" + FAdmin),
+              TRows{"OK"});
+    EXPECT_EQ(ErrorCode(Request(ActionForm(Protocol::ActionExtended) + "&exaction=702&sessionid=" + FAdmin)),
+              ERROR_INVALID_INPUT);
 
     // The extension grants query 7 to everyone and refuses the login "denied".
     StandardUserRights()["clerk"] = {{3}, {}, {}, {}, {}, {}, {}, {}};
     const std::string clerk = LoginAs("clerk");
-    EXPECT_EQ(ErrorCode(Request("action=3&query=7&sessionid=" + clerk)), 0);
-    EXPECT_EQ(ErrorCode(Request("action=3&query=6&sessionid=" + clerk)), ERROR_NO_PRIVILEGES);
+    EXPECT_EQ(ErrorCode(Request(ActionForm(Protocol::ActionSelectQuery) + "&query=7&sessionid=" + clerk)), 0);
+    EXPECT_EQ(ErrorCode(Request(ActionForm(Protocol::ActionSelectQuery) + "&query=6&sessionid=" + clerk)),
+              ERROR_NO_PRIVILEGES);
     AddUser("denied", 1, 1, HashPassword("deniedPass1", 1000));
     EXPECT_EQ(ErrorCode(Login("denied", "deniedPass1")), ERROR_UNINITIALIZED_ACCESS_RIGHTS);
 

@@ -1,4 +1,5 @@
 #include "server/framework/http/DumpStore.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -67,16 +68,24 @@ TEST_F(DumpStoreFolder, ADumpBeyondItsLimitKeepsItsStartAndSaysItIsCut)
         std::string expected;
     };
     const Case cases[] = {
-        {"fits", {"action=3", "password="}, 21, "action=3\r\npassword=\r\n"},
-        {"fits exactly", {"action=3"}, 10, "action=3\r\n"},
+        {"fits",
+         {TestSupport::ActionForm(Protocol::ActionSelectQuery), "password="},
+         21,
+         TestSupport::ActionForm(Protocol::ActionSelectQuery) + "\r\npassword=\r\n"},
+        {"fits exactly",
+         {TestSupport::ActionForm(Protocol::ActionSelectQuery)},
+         10,
+         TestSupport::ActionForm(Protocol::ActionSelectQuery) + "\r\n"},
         {"cut in a line",
-         {"action=3", "objxml=<a>0123456789</a>"},
+         {TestSupport::ActionForm(Protocol::ActionSelectQuery), "objxml=<a>0123456789</a>"},
          16,
-         "action=3\r\nobjxml\r\n[cut: only the first 16 bytes are kept]\r\n"},
+         TestSupport::ActionForm(Protocol::ActionSelectQuery) +
+             "\r\nobjxml\r\n[cut: only the first 16 bytes are kept]\r\n"},
         {"cut before a line end",
-         {"action=3", "x=1"},
+         {TestSupport::ActionForm(Protocol::ActionSelectQuery), "x=1"},
          9,
-         "action=3\r\r\n[cut: only the first 9 bytes are kept]\r\n"},
+         TestSupport::ActionForm(Protocol::ActionSelectQuery) +
+             "\r\r\n[cut: only the first 9 bytes are kept]\r\n"},
         // "ż" is two bytes: the limit falls between them and the whole letter goes.
         {"cut in a letter",
          {"name=\xC5\xBC\xC3\xB3\xC5\x82w"},

@@ -142,12 +142,13 @@ TEST_F(ServerTls, ServesHttpsWithTheConfiguredCertificate)
     httplib::SSLClient client("127.0.0.1", FServer->ListeningPort());
     client.set_ca_cert_path((FFolder / "tls" / "cert.pem").c_str());
     client.enable_server_certificate_verification(true);
-    const httplib::Result result = client.Post("/", "action=2", "application/x-www-form-urlencoded");
+    const httplib::Result result =
+        client.Post("/", ActionForm(Protocol::ActionLogout), "application/x-www-form-urlencoded");
     ASSERT_TRUE(result) << httplib::to_string(result.error());
     EXPECT_EQ(CheckedReply(BodyLines(result->body)), std::vector<std::string>{"OK"});
 
     // Plain HTTP gets no reply from the TLS port.
-    EXPECT_EQ(Post("action=2").first, -1);
+    EXPECT_EQ(Post(ActionForm(Protocol::ActionLogout)).first, -1);
 }
 
 TEST_F(ServerTls, SpeaksTlsOneTwoOrNewerOnly)

@@ -22,7 +22,7 @@ protected:
     std::filesystem::path Other(const char* name) const { return FFolder / "Other" / name; }
 };
 
-const std::vector<std::string> Request{"action=3", "password="};
+const std::vector<std::string> Request{ActionForm(Protocol::ActionSelectQuery), "password="};
 const std::vector<std::string> Query{"SELECT 1"};
 
 } // namespace
@@ -56,7 +56,8 @@ TEST_F(ServerLog, ProtocolLinesNameTheirOwnDumps)
         "Client request dumped to 20260115_104207_reqdump (1); Failed SQL query dumped to "
         "20260115_104207_qrydump; SQL error message: no such table: x\r\n"
         "2026-01-15 10:42:07 [error] @10.0.0.8; Code: 7; User message: Invalid request.\r\n");
-    EXPECT_EQ(ReadFile(Other("Dumps/Requests/20260115_104207_reqdump (1)")), "action=3\r\npassword=\r\n");
+    EXPECT_EQ(ReadFile(Other("Dumps/Requests/20260115_104207_reqdump (1)")),
+              ActionForm(Protocol::ActionSelectQuery) + "\r\npassword=\r\n");
     EXPECT_EQ(ReadFile(Other("Dumps/Queries/20260115_104207_qrydump")), "SELECT 1\r\n");
     EXPECT_TRUE(std::filesystem::is_directory(Other("Dumps/Replies")));
 }

@@ -1,6 +1,7 @@
 #include "testsupport/LoginServerSupport.h"
 
 #include "foundation/text/StrUtils.h"
+#include "protocol/Errors.h"
 
 #include <regex>
 
@@ -44,7 +45,7 @@ TEST_F(ServerLogin, ALoginRepliesTheUserAndStartsAnOwnerOnlySession)
 
     EXPECT_EQ(Touch(session), std::vector<std::string>{"login=admin"});
     // A login sent within a logged-in session is refused by the dispatcher.
-    EXPECT_EQ(ErrorCode(Login("admin", "adminPass1", session)), 8);
+    EXPECT_EQ(ErrorCode(Login("admin", "adminPass1", session)), Protocol::ERROR_ALREADY_LOGGED);
 }
 
 TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
@@ -57,20 +58,31 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
         int code;
     };
     const Case cases[] = {
-        {"action=1&login=admin&password=wrong" + version, 3},
-        {"action=1&login=admin&password=ADMINPASS1" + version, 3},
-        {"action=1&login=admin&password=" + version, 3},
-        {"action=1&login=nobody&password=adminPass1" + version, 3},
-        {"action=1&login=Admin&password=adminPass1" + version, 3},
-        {"action=1&login=former&password=formerPass1" + version, 3},
-        {"action=1&login=admin%27--&password=x" + version, 3},
-        {"action=1&password=adminPass1" + version, 7},
-        {"action=1&login=admin" + version, 7},
-        {"action=1&login=admin&password=adminPass1", 7},
-        {"action=1&login=admin&password=adminPass1&clientver=KV220ORV25", 16},
-        {"action=51&exaction=1", 1},
-        {"action=51&exaction=1&sessionid=" + unknown, 1},
-        {"action=51&exaction=1&sessionid=../kv.dat", 1},
+        {ActionForm(Protocol::ActionLogin) + "&login=admin&password=wrong" + version,
+         Protocol::ERROR_AUTH_FAILED},
+        {ActionForm(Protocol::ActionLogin) + "&login=admin&password=ADMINPASS1" + version,
+         Protocol::ERROR_AUTH_FAILED},
+        {ActionForm(Protocol::ActionLogin) + "&login=admin&password=" + version, Protocol::ERROR_AUTH_FAILED},
+        {ActionForm(Protocol::ActionLogin) + "&login=nobody&password=adminPass1" + version,
+         Protocol::ERROR_AUTH_FAILED},
+        {ActionForm(Protocol::ActionLogin) + "&login=Admin&password=adminPass1" + version,
+         Protocol::ERROR_AUTH_FAILED},
+        {ActionForm(Protocol::ActionLogin) + "&login=former&password=formerPass1" + version,
+         Protocol::ERROR_AUTH_FAILED},
+        {ActionForm(Protocol::ActionLogin) + "&login=admin%27--&password=x" + version,
+         Protocol::ERROR_AUTH_FAILED},
+        {ActionForm(Protocol::ActionLogin) + "&password=adminPass1" + version,
+         Protocol::ERROR_INVALID_REQUEST},
+        {ActionForm(Protocol::ActionLogin) + "&login=admin" + version, Protocol::ERROR_INVALID_REQUEST},
+        {ActionForm(Protocol::ActionLogin) + "&login=admin&password=adminPass1",
+         Protocol::ERROR_INVALID_REQUEST},
+        {ActionForm(Protocol::ActionLogin) + "&login=admin&password=adminPass1&clientver=KV220ORV25",
+         Protocol::ERROR_INCOMPATIBLE_CLIENT},
+        {ActionForm(Protocol::ActionExtended) + "&exaction=1", Protocol::ERROR_USER_NOT_LOGGED},
+        {ActionForm(Protocol::ActionExtended) + "&exaction=1&sessionid=" + unknown,
+         Protocol::ERROR_USER_NOT_LOGGED},
+        {ActionForm(Protocol::ActionExtended) + "&exaction=1&sessionid=../kv.dat",
+         Protocol::ERROR_USER_NOT_LOGGED},
     };
     // Past the back-off window of the failures before, so that every case has its password checked.
     const std::int64_t pastBackOff = TLoginThrottle::TPolicy{}.MaxWindow;
@@ -79,7 +91,8 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
         FClock.Advance(pastBackOff);
         EXPECT_EQ(ErrorCode(Request(c.form)), c.code);
     }
-    EXPECT_EQ(Request("action=2&sessionid=" + unknown), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionLogout) + "&sessionid=" + unknown),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(SessionFileCount(), 0u);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_history"), std::vector<std::string>{"0"});
@@ -87,7 +100,7 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
     // Refused after its session id was made: nothing of the login is kept.
     AddUser("blocked", 2, 1, HashPassword("blockedPass1", 1000));
     FClock.Advance(pastBackOff);
-    EXPECT_EQ(ErrorCode(Login("blocked", "blockedPass1")), 101);
+    EXPECT_EQ(ErrorCode(Login("blocked", "blockedPass1")), Protocol::FirstBusinessError);
     EXPECT_EQ(SessionFileCount(), 0u);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_history"), std::vector<std::string>{"0"});
@@ -108,13 +121,17 @@ TEST_F(ServerLogin, RepeatedFailuresFromOneAddressAreRefusedAtOnceUntilTheirWind
         int code; // 0: logged in
     };
     const Step steps[] = {
-        {0, "admin", "wrong", 3},      {0, "nobody", "x", 3},         {0, "admin", "wrong", 3},
+        {0, "admin", "wrong", 3},
+        {0, "nobody", "x", 3},
+        {0, "admin", "wrong", 3},
         {0, "admin", "wrong", 3},      // the fourth failure opens a window of 1 s
         {0, "admin", "adminPass1", 3}, // within it even the right password is refused, unchecked
         {1, "admin", "wrong", 3},      // the next failure doubles it
-        {1, "clerk", "clerkPass1", 3}, {1, "clerk", "clerkPass1", 0}, // the window has ended: the real user
-                                                                      // gets in, which resets it
-        {0, "admin", "wrong", 3},      {0, "admin", "adminPass1", 0},
+        {1, "clerk", "clerkPass1", 3},
+        {1, "clerk", "clerkPass1", 0}, // the window has ended: the real user
+                                       // gets in, which resets it
+        {0, "admin", "wrong", 3},
+        {0, "admin", "adminPass1", 0},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Step& step = steps[i];
@@ -145,7 +162,8 @@ TEST_F(ServerLogin, APasswordWithAQuoteLogsInAndALegacyDigestIsReplacedOnce)
     EXPECT_TRUE(stored.starts_with("pbkdf2-sha256$600000$")) << stored;
     EXPECT_EQ(MatchPassword("O'Brien", stored), TPasswordMatch::Current);
     // The new form logs in as well, and is not replaced again.
-    EXPECT_EQ(Request("action=2&sessionid=" + FLastSessionId), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionLogout) + "&sessionid=" + FLastSessionId),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(Login("obrien", "O%27Brien").at(1), "privileges=2");
     EXPECT_EQ(Rows("SELECT password FROM tb_users WHERE login = 'obrien'").at(0), stored);
 }
@@ -159,15 +177,17 @@ TEST_F(ServerLogin, LogoutEndsTheSessionWithItsLocksAndFile)
         "', 0), (16, 2, '" + session + "', 0), (16, 3, '" + other + "', 0)");
     FClock.Advance(5);
 
-    EXPECT_EQ(Request("action=2&sessionid=" + session), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionLogout) + "&sessionid=" + session),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(Rows("SELECT event, user, ip, time FROM tb_history WHERE event = 2"),
               std::vector<std::string>{"2|" + userId + "|127.0.0.1|" + std::to_string(FClock.Now())});
     EXPECT_EQ(Rows("SELECT sessionid FROM tb_objects"), std::vector<std::string>{other});
     EXPECT_EQ(Rows("SELECT sessionid FROM tb_sessions"), std::vector<std::string>{other});
     EXPECT_FALSE(std::filesystem::exists(SessionFile(session)));
     EXPECT_TRUE(std::filesystem::exists(SessionFile(other)));
-    EXPECT_EQ(ErrorCode(Touch(session)), 1);
-    EXPECT_EQ(Request("action=2&sessionid=" + session), std::vector<std::string>{"OK"});
+    EXPECT_EQ(ErrorCode(Touch(session)), Protocol::ERROR_USER_NOT_LOGGED);
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionLogout) + "&sessionid=" + session),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(Touch(other), std::vector<std::string>{"login=admin"});
 }
 
@@ -194,12 +214,12 @@ TEST_F(ServerLogin, ALoginTimesOutOneSecondAfterTheTimeOut)
         FClock.Advance(c.timeout);
         EXPECT_EQ(Touch(session), std::vector<std::string>{"login=boss"});
         FClock.Advance(c.timeout + 1);
-        EXPECT_EQ(ErrorCode(Touch(session)), 2);
+        EXPECT_EQ(ErrorCode(Touch(session)), Protocol::ERROR_SESSION_EXPIRED);
         EXPECT_EQ(Rows("SELECT event, user FROM tb_history ORDER BY id"),
                   (std::vector<std::string>{"1|" + userId, "3|" + userId, "2|" + userId}));
         EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
         EXPECT_EQ(ReadFile(SessionFile(session)), "expired_privileges=1\r\n");
-        EXPECT_EQ(ErrorCode(Touch(session)), 1);
+        EXPECT_EQ(ErrorCode(Touch(session)), Protocol::ERROR_USER_NOT_LOGGED);
         std::filesystem::remove(SessionFile(session));
     }
 }
@@ -210,11 +230,12 @@ TEST_F(ServerLogin, ATimeOutOfZeroKeepsLoginsAlive)
     const std::string first = LoginAs("admin");
     FClock.Advance(10LL * 365 * 86400);
     EXPECT_EQ(Touch(first), std::vector<std::string>{"login=admin"});
-    EXPECT_EQ(Request("action=12&login=admin"), std::vector<std::string>{"userstatus=2"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionUserStatus) + "&login=admin"),
+              std::vector<std::string>{"userstatus=2"});
     FClock.Advance(10LL * 365 * 86400);
     // Under policy 2 a login that never times out refuses the next one.
     FLoginServer->SetSessionPolicy(2);
-    EXPECT_EQ(ErrorCode(Login("admin", "adminPass1")), 8);
+    EXPECT_EQ(ErrorCode(Login("admin", "adminPass1")), Protocol::ERROR_ALREADY_LOGGED);
     EXPECT_NE(ReadFile(SessionFile(first)).find("logged=1\r\n"), std::string::npos);
 }
 
@@ -223,10 +244,10 @@ TEST_F(ServerLogin, OnlyAUserWithAtLeastTheSameRightsTakesOverATimedOutSession)
     const std::string session = LoginAs("admin");
     FClock.Advance(601);
     // Until a request has found it timed out, the login holds its session.
-    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1", session)), 8);
-    EXPECT_EQ(ErrorCode(Touch(session)), 2);
+    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1", session)), Protocol::ERROR_ALREADY_LOGGED);
+    EXPECT_EQ(ErrorCode(Touch(session)), Protocol::ERROR_SESSION_EXPIRED);
 
-    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1", session)), 17);
+    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1", session)), Protocol::ERROR_UNDERPRIVILEGED_LOGIN);
     EXPECT_EQ(ReadFile(SessionFile(session)), "expired_privileges=1\r\n");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"0"});
 
@@ -248,7 +269,7 @@ TEST_F(ServerLogin, SessionPoliciesDecideAboutASecondLoginOfTheSameUser)
 
     // Policy 2: refused while one lives; a timed-out one does not count.
     FLoginServer->SetSessionPolicy(2);
-    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1")), 8);
+    EXPECT_EQ(ErrorCode(Login("clerk", "clerkPass1")), Protocol::ERROR_ALREADY_LOGGED);
     EXPECT_EQ(SessionFileCount(), 2u);
     EXPECT_EQ(LoginAs("admin").empty(), false) << "other users are not affected";
     FClock.Advance(601);
@@ -259,7 +280,7 @@ TEST_F(ServerLogin, SessionPoliciesDecideAboutASecondLoginOfTheSameUser)
     Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (16, 1, '" + third + "', 0)");
     Sql("DELETE FROM tb_history");
     const std::string fourth = LoginAs("clerk");
-    EXPECT_EQ(ErrorCode(Touch(third)), 1);
+    EXPECT_EQ(ErrorCode(Touch(third)), Protocol::ERROR_USER_NOT_LOGGED);
     EXPECT_EQ(Touch(fourth), std::vector<std::string>{"login=clerk"});
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_objects"), std::vector<std::string>{"0"});
     EXPECT_EQ(Rows("SELECT sessionid FROM tb_sessions WHERE user = " + clerkId),
@@ -281,19 +302,23 @@ TEST_F(ServerLogin, UserStatusTellsWhetherAnActiveUserHasALiveLogin)
                          {"login=clerk", "2"},  {"login=CLERK", "0"},  {"login=clerk&sessionid=x", "2"}};
     for (const Case& c : live) {
         SCOPED_TRACE(c.form);
-        EXPECT_EQ(Request(std::string("action=12&") + c.form),
+        EXPECT_EQ(Request(std::string(ActionForm(Protocol::ActionUserStatus) + "&") + c.form),
                   std::vector<std::string>{std::string("userstatus=") + c.status});
     }
     FClock.Advance(600);
-    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=2"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionUserStatus) + "&login=clerk"),
+              std::vector<std::string>{"userstatus=2"});
     FClock.Advance(1);
-    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=1"});
-    EXPECT_EQ(ErrorCode(Request("action=12")), 7);
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionUserStatus) + "&login=clerk"),
+              std::vector<std::string>{"userstatus=1"});
+    EXPECT_EQ(ErrorCode(Request(ActionForm(Protocol::ActionUserStatus))), Protocol::ERROR_INVALID_REQUEST);
     // A row whose last access is 0 counts as no login.
     Sql("UPDATE tb_sessions SET lastaccess = 0");
     FClock.Advance(-601);
-    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=1"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionUserStatus) + "&login=clerk"),
+              std::vector<std::string>{"userstatus=1"});
     FClock.Advance(601);
-    EXPECT_EQ(ErrorCode(Touch(session)), 2);
-    EXPECT_EQ(Request("action=12&login=clerk"), std::vector<std::string>{"userstatus=1"});
+    EXPECT_EQ(ErrorCode(Touch(session)), Protocol::ERROR_SESSION_EXPIRED);
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionUserStatus) + "&login=clerk"),
+              std::vector<std::string>{"userstatus=1"});
 }

@@ -1,3 +1,4 @@
+#include "protocol/Errors.h"
 #include "testsupport/LoginServerSupport.h"
 
 using namespace ServerTest;
@@ -34,14 +35,15 @@ TEST_F(ServerRights, EveryCheckFollowsTheRightsOfTheLoggedInUser)
          {"login=clerk", "query3=1", "query4=0", "query600=0", "type1=", "type16=LIUD", "type17=LID",
           "type600="},
          0},
-        {clerk, "8", {}, 9}, // extended action not allowed
-        {clerk, "0", {}, 9}, // nor one outside the set's bounds
-        {guest, "1", {}, 9}, // action 51 not allowed
+        {clerk, "8", {}, Protocol::ERROR_NO_PRIVILEGES}, // extended action not allowed
+        {clerk, "0", {}, Protocol::ERROR_NO_PRIVILEGES}, // nor one outside the set's bounds
+        {guest, "1", {}, Protocol::ERROR_NO_PRIVILEGES}, // ActionExtended not allowed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.session + " " + c.exaction);
         const std::vector<std::string> reply =
-            Request("action=51&sessionid=" + c.session + "&exaction=" + c.exaction + probe);
+            Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + c.session +
+                    "&exaction=" + c.exaction + probe);
         if (c.error) {
             EXPECT_EQ(ErrorCode(reply), c.error);
         } else {
@@ -53,26 +55,27 @@ TEST_F(ServerRights, EveryCheckFollowsTheRightsOfTheLoggedInUser)
 TEST_F(ServerRights, RightsAreLoadedAfreshForEveryRequest)
 {
     const std::string guest = LoginAs("guest");
-    EXPECT_EQ(ErrorCode(Touch(guest)), 9);
+    EXPECT_EQ(ErrorCode(Touch(guest)), Protocol::ERROR_NO_PRIVILEGES);
     Sql("UPDATE tb_users SET privileges = 1 WHERE login = 'guest'");
     EXPECT_EQ(Touch(guest), std::vector<std::string>{"login=guest"});
     Sql("UPDATE tb_users SET privileges = 2 WHERE login = 'guest'");
-    EXPECT_EQ(ErrorCode(Touch(guest)), 9);
+    EXPECT_EQ(ErrorCode(Touch(guest)), Protocol::ERROR_NO_PRIVILEGES);
     // A user whose record is gone has no rights at all.
     Sql("DELETE FROM tb_users WHERE login = 'guest'");
-    EXPECT_EQ(ErrorCode(Touch(guest)), 37);
-    EXPECT_EQ(ErrorCode(Login("guest", "guestPass1")), 3);
+    EXPECT_EQ(ErrorCode(Touch(guest)), Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS);
+    EXPECT_EQ(ErrorCode(Login("guest", "guestPass1")), Protocol::ERROR_AUTH_FAILED);
 }
 
 TEST_F(ServerRights, LoadingAnObjectNeedsTheActionAndTheType)
 {
     const std::string adminId = Rows("SELECT id FROM tb_users WHERE login = 'admin'").at(0);
-    const std::string load = "action=6&objecttype=1&mode=0&id=" + adminId + "&sessionid=";
+    const std::string load =
+        ActionForm(Protocol::ActionLoadObject) + "&objecttype=1&mode=0&id=" + adminId + "&sessionid=";
     const std::pair<std::string, int> cases[] = {
-        {"admin", 0},  // an administrator passes with empty sets
-        {"viewer", 0}, // action 6 and type 1 allowed
-        {"clerk", 9},  // action 6 allowed, type 1 not accessible
-        {"guest", 9},  // action 6 not allowed
+        {"admin", 0},                             // an administrator passes with empty sets
+        {"viewer", 0},                            // ActionLoadObject and type 1 allowed
+        {"clerk", Protocol::ERROR_NO_PRIVILEGES}, // ActionLoadObject allowed, type 1 not accessible
+        {"guest", Protocol::ERROR_NO_PRIVILEGES}, // ActionLoadObject not allowed
     };
     for (const auto& [login, error] : cases) {
         SCOPED_TRACE(login);

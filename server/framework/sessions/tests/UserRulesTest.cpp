@@ -77,7 +77,8 @@ TEST_F(UserRules, NewUsersNeedAFreeLoginAndSignatureAndAPassword)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.login);
         const std::vector<std::string> before = Snapshot();
-        const std::vector<std::string> reply = Write(FAdmin, 4, *NewUser(c.login, c.password, c.signature));
+        const std::vector<std::string> reply =
+            Write(FAdmin, Protocol::ActionInsertObject, *NewUser(c.login, c.password, c.signature));
         EXPECT_EQ(ErrorCode(reply), c.error) << testing::PrintToString(reply);
         if (c.error != 0) {
             EXPECT_EQ(Snapshot(), before);
@@ -98,19 +99,19 @@ TEST_F(UserRules, UpdatesKeepLoginsAndSignaturesUnique)
     // Its own login and signature, in other letters, are no clash.
     clerk->login.SetValue("CLERK");
     clerk->signature.SetValue("SIGCLERK");
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *clerk)), 0);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *clerk)), 0);
     const std::vector<std::string> before = Snapshot();
     clerk->login.SetValue("Boss");
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *clerk)), ERROR_LOGIN_ALREADY_EXISTS);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *clerk)), ERROR_LOGIN_ALREADY_EXISTS);
     clerk->login.SetValue("clerk");
     clerk->signature.SetValue("sigviewer");
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *clerk)), ERROR_SIGNATURE_ALREADY_EXISTS);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *clerk)), ERROR_SIGNATURE_ALREADY_EXISTS);
     clerk->login.SetValue(" ");
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *clerk)), ERROR_USER_LOGIN_EMPTY);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *clerk)), ERROR_USER_LOGIN_EMPTY);
     EXPECT_EQ(Snapshot(), before);
     // An update that writes none of the ruled columns runs none of the rules.
     clerk->name.SetValue("Clerk the second");
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *clerk, "&columns=4")), 0);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *clerk, "&columns=4")), 0);
     EXPECT_EQ(
         Rows("SELECT login, name, signature FROM tb_users WHERE id = " + std::to_string(clerk->GetId())),
         std::vector<std::string>{"CLERK|Clerk the second|SIGCLERK"});
@@ -121,28 +122,28 @@ TEST_F(UserRules, NobodyDeactivatesOrDemotesHimself)
     const std::vector<std::string> before = Snapshot();
     std::unique_ptr<TSystemUserBase> admin = LoadUser("admin");
     admin->active.SetValue(false);
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *admin)), ERROR_USER_SELF_DEACTIVATION);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *admin)), ERROR_USER_SELF_DEACTIVATION);
     admin->active.SetValue(true);
     admin->privileges.SetValue(2);
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *admin)), ERROR_USER_SELF_REVOCATION);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *admin)), ERROR_USER_SELF_REVOCATION);
     // Through a list just the same.
     TBasicObjectList users(TSystemUserBase::TypeId);
     auto& listed = static_cast<TSystemUserBase&>(*users.AddNew());
     listed.Assign(*admin, false);
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, users)), ERROR_USER_SELF_REVOCATION);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, users)), ERROR_USER_SELF_REVOCATION);
     EXPECT_EQ(Snapshot(), before);
 
     // Another administrator's account is no such matter.
     std::unique_ptr<TSystemUserBase> boss = LoadUser("boss");
     boss->privileges.SetValue(2);
     boss->active.SetValue(false);
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *boss)), 0);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *boss)), 0);
     EXPECT_EQ(Rows("SELECT privileges, active FROM tb_users WHERE login = 'boss'"),
               std::vector<std::string>{"2|0"});
     // Nor is keeping one's own privileges.
     admin->privileges.SetValue(1);
     admin->name.SetValue("The administrator");
-    EXPECT_EQ(ErrorCode(Write(FAdmin, 5, *admin)), 0);
+    EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, *admin)), 0);
 }
 
 TEST_F(UserRules, AUserSavedBackAsLoadedKeepsHisPassword)
@@ -151,14 +152,14 @@ TEST_F(UserRules, AUserSavedBackAsLoadedKeepsHisPassword)
     std::unique_ptr<TSystemUserBase> clerk = LoadUser("clerk");
     ASSERT_EQ(clerk->password.AsString(), "");
     clerk->name.SetValue("Renamed clerk");
-    const std::vector<std::string> reply = Write(FAdmin, 5, *clerk);
+    const std::vector<std::string> reply = Write(FAdmin, Protocol::ActionUpdateObject, *clerk);
     EXPECT_EQ(ErrorCode(reply), 0) << testing::PrintToString(reply);
     EXPECT_EQ(StoredPassword("clerk"), storedHash);
     EXPECT_FALSE(LoginAs("clerk").empty());
 
     // A new password is stored as its salted hash and replaces the old one.
     clerk->password.SetValue("Nowe'Haslo9");
-    const std::vector<std::string> changed = Write(FAdmin, 5, *clerk);
+    const std::vector<std::string> changed = Write(FAdmin, Protocol::ActionUpdateObject, *clerk);
     EXPECT_EQ(ErrorCode(changed), 0);
     EXPECT_EQ(changed.end(), std::find_if(changed.begin(), changed.end(), [](const std::string& line) {
                   return line.find("Nowe") != std::string::npos;

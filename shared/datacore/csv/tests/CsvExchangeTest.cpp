@@ -3,6 +3,7 @@
 #include "datacore/requests/DatabaseClient.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/dates/DateTimeCore.h"
+#include "protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
@@ -374,7 +375,7 @@ TEST_F(CsvExportTest, NothingToExport)
 
     // The query's errors reach the caller, with the lines added so far kept.
     item.SelectedColumns = selection;
-    connection.client.AddReply({"FAIL", "5", "Błąd zapytania"});
+    connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd zapytania"});
     EXPECT_THROW(item.ExportTo(lines), EDatabaseError);
     connection.client.AddReply({"<select><columns></columns></select>"});
     EXPECT_THROW(item.ExportTo(lines), EInvalidResponse);
@@ -430,12 +431,13 @@ TEST_F(CsvExportTest, ImportSendsTheExportedLines)
 
 TEST_F(CsvExportTest, ImportReplies)
 {
-    connection.client.AddReply({"FAIL", "25", "Nieprawidłowa liczba kolumn"});
+    connection.client.AddReply(
+        {"FAIL", std::to_string(Protocol::ERROR_CSV_INVALID_COLUMN_COUNT), "Nieprawidłowa liczba kolumn"});
     try {
         item.ImportFrom({"a"});
         FAIL() << "no exception";
     } catch (const EDatabaseError& error) {
-        EXPECT_EQ(error.Code(), 25);
+        EXPECT_EQ(error.Code(), Protocol::ERROR_CSV_INVALID_COLUMN_COUNT);
     }
     for (const Lines& reply : {Lines{"OK"}, Lines{}, Lines{"12abc"}, Lines{"-1"}, Lines{"99999999999"}}) {
         SCOPED_TRACE(reply.empty() ? "" : reply[0]);

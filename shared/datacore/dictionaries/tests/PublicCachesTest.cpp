@@ -1,6 +1,7 @@
 #include "datacore/dictionaries/PublicDictionary.h"
 #include "datacore/dictionaries/PublicList.h"
 #include "datacore/requests/DatabaseClient.h"
+#include "protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +165,7 @@ TEST_F(PublicCachesTest, MetaBlockInvalidatesDictionariesOrLists)
 TEST_F(PublicCachesTest, FailedLoadsLeaveTheCacheStale)
 {
     TPublicDictionary countries(119, 2581, 2582, 0, 0);
-    connection.client.AddReply({"FAIL", "5", "Błąd bazy danych"});
+    connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd bazy danych"});
     EXPECT_THROW(countries.GetDictionary(), EDatabaseError);
     EXPECT_FALSE(countries.IsLoaded());
     // A result without the text column cannot make a dictionary.
@@ -182,7 +183,7 @@ TEST_F(PublicCachesTest, FailedLoadsLeaveTheCacheStale)
     EXPECT_THROW(unknown.GetList(), Velmocommons::Exception);
     EXPECT_FALSE(unknown.IsLoaded());
     TPublicList assistants(105);
-    connection.client.AddReply({"FAIL", "1", "Sesja wygasła"});
+    connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_USER_NOT_LOGGED), "Sesja wygasła"});
     EXPECT_THROW(assistants.GetList(), EDatabaseError);
     EXPECT_FALSE(assistants.IsLoaded());
 }

@@ -2,6 +2,7 @@
 #include "datacore/objects/BasicDataObject.h"
 
 #include "foundation/text/StrConv.h"
+#include "protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 #include "testsupport/TestDataObjects.h"
 
@@ -395,12 +396,13 @@ TEST_F(DataObjectRequestsTest, BatchDeleteWithAnErrorReplyClosesTheBatch)
 {
     TParentObject parent;
     parent.SetId(12);
-    connection.client.AddReply({"FAIL", "6", "Obiekt jest w użyciu."});
+    connection.client.AddReply(
+        {"FAIL", std::to_string(Protocol::ERROR_OBJECT_IN_USE), "Obiekt jest w użyciu."});
     try {
         parent.DeleteOnServer();
         FAIL() << "no exception";
     } catch (const EDatabaseError& error) {
-        EXPECT_EQ(error.Code(), 6);
+        EXPECT_EQ(error.Code(), Protocol::ERROR_OBJECT_IN_USE);
         EXPECT_STREQ(error.what(), "Obiekt jest w użyciu.");
     }
     EXPECT_EQ(connection.client.posts.size(), 1u);

@@ -1,4 +1,5 @@
 #include "datacore/requests/DatabaseClient.h"
+#include "protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
@@ -101,12 +102,12 @@ TEST(DatabaseClientTest, BatchCallsDoNothingWhenBatchingIsNotAllowed)
 TEST(DatabaseClientTest, ErrorReplyRaisesWithTheServersMessage)
 {
     TRecordingDatabaseClient client;
-    client.AddReply({"FAIL", "14", "Obiekt nie istnieje."});
+    client.AddReply({"FAIL", std::to_string(Protocol::ERROR_OBJECT_DOESNT_EXIST), "Obiekt nie istnieje."});
     try {
         client.ExecuteText();
         FAIL() << "no exception";
     } catch (const EDatabaseError& error) {
-        EXPECT_EQ(error.Code(), 14);
+        EXPECT_EQ(error.Code(), Protocol::ERROR_OBJECT_DOESNT_EXIST);
         EXPECT_STREQ(error.what(), "Obiekt nie istnieje.");
     }
 }

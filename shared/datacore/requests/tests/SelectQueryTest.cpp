@@ -1,5 +1,6 @@
 #include "datacore/requests/SelectQuery.h"
 
+#include "protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ TEST_F(SelectQueryTest, FailedExecutionLeavesTheResultAndSkipsTheAfterEvent)
     int afterCalls = 0;
     query.OnAfterExecute = [&](TSelectQuery&) { ++afterCalls; };
 
-    connection.client.AddReply({"FAIL", "5", "Błąd zapytania"});
+    connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd zapytania"});
     EXPECT_THROW(query.Run(), EDatabaseError);
     connection.client.AddReply({"<select>", "<columns>", "</columns>", "</select>"});
     EXPECT_THROW(query.Run(), EInvalidResponse);

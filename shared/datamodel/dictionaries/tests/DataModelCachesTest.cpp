@@ -3,9 +3,10 @@
 #include "SelectReplies.h"
 #include "datacore/dictionaries/PublicDictionary.h"
 #include "datacore/dictionaries/PublicList.h"
-#include "testsupport/RecordingDatabaseClient.h"
 #include "datamodel/dictionaries/PublicCaches.h"
 #include "datamodel/factory/GxDataObjectFactory.h"
+#include "protocol/Errors.h"
+#include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST_F(DataModelCachesTest, ListsComeFromTheListFactory)
 TEST_F(DataModelCachesTest, CurrenciesLoadOnceAndReload)
 {
     // A failed first load propagates and leaves the list empty until it is reloaded.
-    connection.client.AddReply({"FAIL", "5", "Błąd"});
+    connection.client.AddReply({"FAIL", std::to_string(Protocol::ERROR_DBQUERY_FAILED), "Błąd"});
     EXPECT_THROW(Currencies(), Datacore::EDatabaseError);
     const std::size_t posts = Posts();
     EXPECT_EQ(Currencies().GetItemCount(), 0);

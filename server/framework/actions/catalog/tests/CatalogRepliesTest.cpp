@@ -5,6 +5,7 @@
 #include "testsupport/ObjectServerSupport.h"
 
 #include "datacore/csv/CsvColumnCatalogue.h"
+#include "protocol/Errors.h"
 
 using namespace ServerTest;
 
@@ -27,7 +28,7 @@ TEST_F(CatalogReplies, AliasesDocumentMatchesTheGoldenFile)
 {
     const std::string admin = LoginAs("admin");
     std::string document;
-    for (const std::string& line : Request("action=20&sessionid=" + admin)) {
+    for (const std::string& line : Request(ActionForm(Protocol::ActionDbAliases) + "&sessionid=" + admin)) {
         document += line + "\n";
     }
     TestSupport::ExpectMatchesGoldenFile(document, KV_TEST_SOURCE_DIR "/CatalogRepliesTest.dbaliases.xml");
@@ -39,8 +40,8 @@ TEST_F(CatalogReplies, AliasesDocumentMatchesTheGoldenFile)
 
 TEST_F(CatalogReplies, AliasesAndCapabilitiesNeedALogin)
 {
-    EXPECT_EQ(ErrorCode(Request("action=20")), ERROR_USER_NOT_LOGGED);
-    EXPECT_EQ(ErrorCode(Request("action=21")), ERROR_USER_NOT_LOGGED);
+    EXPECT_EQ(ErrorCode(Request(ActionForm(Protocol::ActionDbAliases))), ERROR_USER_NOT_LOGGED);
+    EXPECT_EQ(ErrorCode(Request(ActionForm(Protocol::ActionCsvCapabilities))), ERROR_USER_NOT_LOGGED);
 }
 
 TEST_F(CatalogReplies, CsvCapabilitiesAreTheCataloguesLines)
@@ -48,14 +49,16 @@ TEST_F(CatalogReplies, CsvCapabilitiesAreTheCataloguesLines)
     std::vector<std::string> expected;
     Datacore::CsvExchangeUtility()->WriteCapabilities(expected);
     ASSERT_GT(expected.size(), 2U);
-    EXPECT_EQ(Request("action=21&sessionid=" + LoginAs("clerk")), expected);
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionCsvCapabilities) + "&sessionid=" + LoginAs("clerk")),
+              expected);
 }
 
 TEST_F(CatalogReplies, SessionPolicyWithoutALogin)
 {
-    EXPECT_EQ(Request("action=22"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionSessionPolicy)), std::vector<std::string>{"1"});
     FLoginServer->SetSessionPolicy(3);
-    EXPECT_EQ(Request("action=22&sessionid=nobody"), std::vector<std::string>{"3"});
+    EXPECT_EQ(Request(ActionForm(Protocol::ActionSessionPolicy) + "&sessionid=nobody"),
+              std::vector<std::string>{"3"});
 }
 
 TEST_F(CatalogReplies, FieldIdsOfAType)
@@ -64,20 +67,20 @@ TEST_F(CatalogReplies, FieldIdsOfAType)
     struct Case
     {
         const char* fields;
-        const char* reply;
+        std::string reply;
     };
     const Case cases[] = {
         {"objecttype=17", "1701;1702;1703;1704;4096"},
         // Field id 0 is never listed.
         {"objecttype=16", "1601;1602"},
         {"objecttype=19", "OK"},
-        {"objecttype=77", "error 12"},
-        {"objecttype=abc", "error 12"},
-        {"", "error 7"},
+        {"objecttype=77", "error " + std::to_string(Protocol::ERROR_UNKNOWN_OBJECT_TYPE)},
+        {"objecttype=abc", "error " + std::to_string(Protocol::ERROR_UNKNOWN_OBJECT_TYPE)},
+        {"", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        EXPECT_EQ(Ask(16, clerk, c.fields), c.reply);
+        EXPECT_EQ(Ask(Protocol::ActionObjectFieldIds, clerk, c.fields), c.reply);
     }
 }
 
@@ -87,7 +90,7 @@ TEST_F(CatalogReplies, CountsStoredObjects)
     struct Case
     {
         const char* fields;
-        const char* reply;
+        std::string reply;
     };
     const Case cases[] = {
         {"objecttype=16", "2"},
@@ -96,15 +99,16 @@ TEST_F(CatalogReplies, CountsStoredObjects)
         // A type without a directory counts all.
         {"objecttype=17&dictsaveparam=1", "2"},
         {"objecttype=20", "3"},
-        {"objecttype=77", "error 12"},
-        {"", "error 7"},
+        {"objecttype=77", "error " + std::to_string(Protocol::ERROR_UNKNOWN_OBJECT_TYPE)},
+        {"", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        EXPECT_EQ(Ask(14, clerk, c.fields), c.reply);
+        EXPECT_EQ(Ask(Protocol::ActionCountObjects, clerk, c.fields), c.reply);
     }
     Sql("DELETE FROM tb_testitems");
-    EXPECT_EQ(Ask(14, clerk, "objecttype=20"), "0");
+    EXPECT_EQ(Ask(Protocol::ActionCountObjects, clerk, "objecttype=20"), "0");
     Sql("DROP TABLE tb_testitems");
-    EXPECT_EQ(Ask(14, clerk, "objecttype=20"), "error 5");
+    EXPECT_EQ(Ask(Protocol::ActionCountObjects, clerk, "objecttype=20"),
+              "error " + std::to_string(Protocol::ERROR_DBQUERY_FAILED));
 }

@@ -1,6 +1,7 @@
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 
 #include "server/framework/http/PostArray.h"
+#include "testsupport/ProtocolForm.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ TEST(CsvImportFormatTest, NumbersTakeAPoint)
 
 TEST(CsvImportFormatTest, FormatOfTheRequestFields)
 {
-    const std::optional<TCsvImportFormat> defaults = CsvImportFormatOf(Form("action=15"));
+    const std::optional<TCsvImportFormat> defaults =
+        CsvImportFormatOf(Form(TestSupport::ActionForm(Protocol::ActionImportCsv)));
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->FieldSeparator, ',');
     EXPECT_EQ(defaults->DecimalSeparator, ',');

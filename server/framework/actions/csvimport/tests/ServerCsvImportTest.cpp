@@ -1,4 +1,4 @@
-// CSV import (action 15) over HTTP: the four modes, headings, separators and layouts, the line
+// CSV import (ActionImportCsv) over HTTP: the four modes, headings, separators and layouts, the line
 // limit, refusals, and nothing stored from a request that ended in an error.
 #include "testsupport/DataRequestSupport.h"
 
@@ -28,7 +28,8 @@ protected:
     std::vector<std::string> Import(const std::string& session, std::string_view csv,
                                     const std::string& fields)
     {
-        std::string form = "action=15&sessionid=" + session + Field("csvdata", csv) + fields;
+        std::string form =
+            ActionForm(Protocol::ActionImportCsv) + "&sessionid=" + session + Field("csvdata", csv) + fields;
         if (fields.find("&objecttype=") == std::string::npos) {
             form += "&objecttype=40";
         }
@@ -200,7 +201,7 @@ TEST_F(ServerCsvImportTest, RefusalsLeaveEverythingAsItWas)
     }
     for (const std::string missing : {"objecttype", "columns", "csvdata"}) {
         SCOPED_TRACE(missing);
-        std::string form = "action=15&sessionid=" + FClerk;
+        std::string form = ActionForm(Protocol::ActionImportCsv) + "&sessionid=" + FClerk;
         for (const auto& [name, value] :
              {std::pair{"objecttype", "40"}, {"columns", "4002"}, {"csvdata", "X"}}) {
             if (name != missing) {

@@ -1,8 +1,10 @@
-// Edit locks over HTTP: how long a lock counts, its release by unlock (action 7), logout and the
-// termination of a session (action 17), and the lock and existence queries (actions 10 and 11).
+// Edit locks over HTTP: how long a lock counts, its release by unlock (ActionUnlockObjects), logout
+// and the termination of a session (ActionTerminateSession), and the lock and existence queries
+// (actions 10 and 11).
 #include "testsupport/ObjectServerSupport.h"
 
 #include "foundation/text/StrConv.h"
+#include "protocol/Errors.h"
 
 using namespace ServerTest;
 
@@ -48,10 +50,10 @@ TEST_F(ObjectLocks, ALockCountsWhileItsSessionIsInUse)
     }
     FClock.Advance(600);
     EXPECT_EQ(Edit(FClerk), ERROR_OBJECT_IN_USE);
-    EXPECT_EQ(Ask(10, FClerk, "objecttype=17&id=1"), "YES");
+    EXPECT_EQ(Ask(Protocol::ActionIsObjectLocked, FClerk, "objecttype=17&id=1"), "YES");
     // 601 seconds after the editor's last request the session and its locks have lapsed.
     FClock.Advance(1);
-    EXPECT_EQ(Ask(10, FClerk, "objecttype=17&id=1"), "NO");
+    EXPECT_EQ(Ask(Protocol::ActionIsObjectLocked, FClerk, "objecttype=17&id=1"), "NO");
     EXPECT_EQ(Edit(FClerk), 0);
     EXPECT_EQ(Locks(FClerk).size(), 5U);
     // The rows of the lapsed lock are still there, but count for nobody.
@@ -82,14 +84,14 @@ TEST_F(ObjectLocks, UnlockReleasesOnlyThisSessionsLocks)
     struct Case
     {
         const char* fields;
-        const char* reply;
+        std::string reply;
         std::size_t adminLocks; // left afterwards
     };
     const Case cases[] = {
-        {"id=1", "error 7", 5},
-        {"objecttype=77&id=1", "error 12", 5},
-        {"objecttype=65535&id=1", "error 7", 5},
-        {"objecttype=65535&type=17&id=1;5", "error 7", 5},
+        {"id=1", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST), 5},
+        {"objecttype=77&id=1", "error " + std::to_string(Protocol::ERROR_UNKNOWN_OBJECT_TYPE), 5},
+        {"objecttype=65535&id=1", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST), 5},
+        {"objecttype=65535&type=17&id=1;5", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST), 5},
         // Nothing to unlock: no transaction, no change.
         {"objecttype=17&id=", "OK", 5},
         {"objecttype=17&id=99", "OK", 5},
@@ -101,7 +103,7 @@ TEST_F(ObjectLocks, UnlockReleasesOnlyThisSessionsLocks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        EXPECT_EQ(Ask(7, FAdmin, c.fields), c.reply);
+        EXPECT_EQ(Ask(Protocol::ActionUnlockObjects, FAdmin, c.fields), c.reply);
         EXPECT_EQ(Locks(FAdmin).size(), c.adminLocks);
         EXPECT_EQ(Locks(FClerk), clerkLocks);
     }
@@ -115,7 +117,7 @@ TEST_F(ObjectLocks, LockQuery)
     {
         const char* session; // "admin" or "clerk"
         const char* fields;
-        const char* reply;
+        std::string reply;
     };
     const Case cases[] = {
         {"clerk", "objecttype=17&id=1", "YES"},
@@ -125,13 +127,15 @@ TEST_F(ObjectLocks, LockQuery)
         {"clerk", "objecttype=17&id=99", "NO"},
         // The asker's own locks do not count.
         {"admin", "objecttype=17&id=1", "NO"},
-        {"clerk", "objecttype=77&id=1", "error 12"},
-        {"clerk", "objecttype=17", "error 7"},
-        {"clerk", "id=1", "error 7"},
+        {"clerk", "objecttype=77&id=1", "error " + std::to_string(Protocol::ERROR_UNKNOWN_OBJECT_TYPE)},
+        {"clerk", "objecttype=17", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST)},
+        {"clerk", "id=1", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.session) + " " + c.fields);
-        EXPECT_EQ(Ask(10, std::string(c.session) == "admin" ? FAdmin : FClerk, c.fields), c.reply);
+        EXPECT_EQ(Ask(Protocol::ActionIsObjectLocked, std::string(c.session) == "admin" ? FAdmin : FClerk,
+                      c.fields),
+                  c.reply);
     }
 }
 
@@ -140,7 +144,7 @@ TEST_F(ObjectLocks, ExistenceQuery)
     struct Case
     {
         const char* fields;
-        const char* reply;
+        std::string reply;
     };
     const Case cases[] = {
         {"objecttype=17&id=2", "YES"},
@@ -148,23 +152,24 @@ TEST_F(ObjectLocks, ExistenceQuery)
         {"objecttype=16&id=5", "YES"},
         // Only the main record is looked for: document 2's data record is missing.
         {"objecttype=19&id=0", "NO"},
-        {"objecttype=77&id=1", "error 12"},
-        {"objecttype=17", "error 7"},
+        {"objecttype=77&id=1", "error " + std::to_string(Protocol::ERROR_UNKNOWN_OBJECT_TYPE)},
+        {"objecttype=17", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        EXPECT_EQ(Ask(11, FClerk, c.fields), c.reply);
+        EXPECT_EQ(Ask(Protocol::ActionObjectExists, FClerk, c.fields), c.reply);
     }
     Sql("DROP TABLE tb_testcustomers");
-    EXPECT_EQ(Ask(11, FClerk, "objecttype=16&id=5"), "error 5");
+    EXPECT_EQ(Ask(Protocol::ActionObjectExists, FClerk, "objecttype=16&id=5"),
+              "error " + std::to_string(Protocol::ERROR_DBQUERY_FAILED));
 }
 
 TEST_F(ObjectLocks, LogoutReleasesTheSessionsLocks)
 {
     ASSERT_EQ(Edit(FAdmin), 0);
-    EXPECT_EQ(Ask(2, FAdmin, ""), "OK");
+    EXPECT_EQ(Ask(Protocol::ActionLogout, FAdmin, ""), "OK");
     EXPECT_TRUE(Locks(FAdmin).empty());
-    EXPECT_EQ(Ask(10, FClerk, "objecttype=17&id=1"), "NO");
+    EXPECT_EQ(Ask(Protocol::ActionIsObjectLocked, FClerk, "objecttype=17&id=1"), "NO");
     EXPECT_EQ(Edit(FClerk), 0);
 }
 
@@ -184,20 +189,20 @@ TEST_F(ObjectLocks, AnAdministratorEndsAnotherUsersSession)
         std::string reply;
     };
     const Case refused[] = {
-        {FAdmin, "", "error 7"},
-        {FClerk, "id=" + ownRow, "error 9"},
-        {FAdmin, "id=999", "error 39"},
+        {FAdmin, "", "error " + std::to_string(Protocol::ERROR_INVALID_REQUEST)},
+        {FClerk, "id=" + ownRow, "error " + std::to_string(Protocol::ERROR_NO_PRIVILEGES)},
+        {FAdmin, "id=999", "error " + std::to_string(Protocol::ERROR_SESSION_DOES_NOT_EXIST)},
         // Not even another session of the administrator's own account.
-        {FAdmin, "id=" + ownRow, "error 40"},
+        {FAdmin, "id=" + ownRow, "error " + std::to_string(Protocol::ERROR_SELF_ADMIN_LOGOUT)},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.fields);
-        EXPECT_EQ(Ask(17, c.session, c.fields), c.reply);
+        EXPECT_EQ(Ask(Protocol::ActionTerminateSession, c.session, c.fields), c.reply);
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"3"});
     const std::size_t events = Rows("SELECT * FROM tb_history").size();
 
-    EXPECT_EQ(Ask(17, FAdmin, "id=" + clerkRow), "OK");
+    EXPECT_EQ(Ask(Protocol::ActionTerminateSession, FAdmin, "id=" + clerkRow), "OK");
     EXPECT_TRUE(Rows("SELECT * FROM tb_sessions WHERE id = " + clerkRow).empty());
     EXPECT_TRUE(Locks(FClerk).empty());
     const std::vector<std::string> history = Rows("SELECT event, user, ip FROM tb_history ORDER BY id");
@@ -218,9 +223,9 @@ TEST_F(ObjectLocks, SavingWithDismissReleasesTheTreesLocks)
             const bool isNote = line.starts_with(R"(<fld column="1902" )");
             xml += (isNote ? R"(<fld column="1902" value=")" + note + R"(" />)" : line) + "\r\n";
         }
-        return ErrorCode(Request("action=5&sessionid=" + FAdmin + "&objecttype=17&objectxml=" +
-                                 Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) +
-                                 extra));
+        return ErrorCode(Request(
+            ActionForm(Protocol::ActionUpdateObject) + "&sessionid=" + FAdmin + "&objecttype=17&objectxml=" +
+            Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) + extra));
     };
     const auto storedNote = [&] { return Rows("SELECT note FROM tb_testdocumentdata WHERE id = 7").at(0); };
     // A save without "dismiss" goes on editing: the locks stay.

@@ -15,7 +15,7 @@ protected:
     {
         TTestCustomer customer;
         customer.name.SetValue(name);
-        return Write(session, 4, customer, fields);
+        return Write(session, Protocol::ActionInsertObject, customer, fields);
     }
 
     std::vector<std::string> Customers() const
@@ -68,7 +68,9 @@ TEST_F(DuplicateHandling, ReplaceDeletesTheDuplicatesAsActionEightWould)
     TTestCustomer zenith;
     zenith.SetId(6);
     zenith.name.SetValue("ACME");
-    EXPECT_EQ(ErrorCode(Write(admin, 5, zenith, "&duplicates=2&duplicationparam=0&phantom=99")), 0);
+    EXPECT_EQ(ErrorCode(Write(admin, Protocol::ActionUpdateObject, zenith,
+                              "&duplicates=2&duplicationparam=0&phantom=99")),
+              0);
     EXPECT_EQ(Customers(), std::vector<std::string>{"6|ACME"});
     EXPECT_TRUE(Rows("SELECT * FROM tb_testcustomersdir").empty());
 
@@ -95,8 +97,8 @@ TEST_F(DuplicateHandling, ReplaceAndUpdateNeedTheirRightsOnlyWhenDuplicatesExist
         int error;
     };
     const Case cases[] = {
-        {clerk, "acme", "2", ERROR_NO_PRIVILEGES}, // no action 8
-        {clerk, "acme", "3", ERROR_NO_PRIVILEGES}, // no action 6
+        {clerk, "acme", "2", ERROR_NO_PRIVILEGES}, // no ActionDeleteObjects
+        {clerk, "acme", "3", ERROR_NO_PRIVILEGES}, // no ActionLoadObject
         {admin, "acme", "2", ERROR_OBJECT_IN_USE}, // the boss edits customer 5
         {admin, "acme", "3", ERROR_OBJECT_IN_USE},
     };
@@ -125,6 +127,8 @@ TEST_F(DuplicateHandling, UpdateGivesEveryDuplicateTheSavedValues)
     TTestCustomer zenith;
     zenith.SetId(6);
     zenith.name.SetValue("ACME");
-    EXPECT_EQ(ErrorCode(Write(admin, 5, zenith, "&duplicates=3&duplicationparam=0&columns=1602")), 0);
+    EXPECT_EQ(ErrorCode(Write(admin, Protocol::ActionUpdateObject, zenith,
+                              "&duplicates=3&duplicationparam=0&columns=1602")),
+              0);
     EXPECT_EQ(Customers(), (std::vector<std::string>{"5|ACME", "6|ACME", "7|ACME", "8|ACME"}));
 }

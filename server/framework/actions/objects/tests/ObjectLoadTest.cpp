@@ -248,8 +248,8 @@ TEST_F(ObjectLoad, HistoryOperationsKeepOneRowPerObject)
     const std::string admin = LoginAs("admin");
     const std::string adminId = Rows("SELECT id FROM tb_users WHERE login = 'admin'").at(0);
     const auto history = [&](int exaction, const std::string& id) {
-        return Request("action=51&exaction=" + std::to_string(exaction) + "&objecttype=17&id=" + id +
-                       "&sessionid=" + admin);
+        return Request(ActionForm(Protocol::ActionExtended) + "&exaction=" + std::to_string(exaction) +
+                       "&objecttype=17&id=" + id + "&sessionid=" + admin);
     };
     const std::string created = std::to_string(FClock.Now());
     // Modifying or deleting the history of an object without one writes nothing.

@@ -214,7 +214,7 @@ TEST_F(ObjectWriteFuzz, ValuesAreStoredAsSent)
         const std::string text = value();
         const std::string expectedTitle = Expected(note.title, title);
         const std::string expectedText = Expected(note.text, text);
-        const std::vector<std::string> reply = Write(FAdmin, 4, note);
+        const std::vector<std::string> reply = Write(FAdmin, Protocol::ActionInsertObject, note);
         ASSERT_EQ(ErrorCode(reply), 0) << testing::PrintToString(reply);
         TTestNote stored;
         ASSERT_TRUE(ReadReply(reply, stored));
@@ -229,7 +229,9 @@ TEST_F(ObjectWriteFuzz, ValuesAreStoredAsSent)
         customer.SetId(6);
         const std::string name = value();
         const std::string expectedName = Expected(customer.name, name);
-        EXPECT_EQ(ErrorCode(Write(FAdmin, 5, customer, "&duplicates=1&duplicationparam=0")), 0);
+        EXPECT_EQ(ErrorCode(Write(FAdmin, Protocol::ActionUpdateObject, customer,
+                                  "&duplicates=1&duplicationparam=0")),
+                  0);
         EXPECT_EQ(Rows("SELECT hex(name) FROM tb_testcustomers WHERE id = 6"),
                   std::vector<std::string>{Hex(expectedName)});
         EXPECT_EQ(Schema(), FSchema);

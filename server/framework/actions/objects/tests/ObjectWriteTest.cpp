@@ -68,7 +68,7 @@ TEST_F(ObjectWrite, InsertWritesSubObjectsFirstAndListMembersAfterTheirOwner)
 {
     const std::string admin = LoginAs("admin");
     LogWrites();
-    const std::vector<std::string> reply = Write(admin, 4, *NewDocument());
+    const std::vector<std::string> reply = Write(admin, Protocol::ActionInsertObject, *NewDocument());
 
     // Data record 8 first, the document 3 with its link, then its items with the document's id.
     EXPECT_EQ(WriteLog(), (std::vector<std::string>{"I documentdata 8 its note", "I documents 3 8",
@@ -104,7 +104,7 @@ TEST_F(ObjectWrite, ListInsertStoresItsNewMembersAndAnswersNoIds)
     // Only inserted members are written.
     customers->GetItem(2)->SetInserted(false);
     // Customers are cached as a dictionary: the reply says so.
-    EXPECT_EQ(Write(admin, 4, *customers, "&savetodictionary=1"),
+    EXPECT_EQ(Write(admin, Protocol::ActionInsertObject, *customers, "&savetodictionary=1"),
               (std::vector<std::string>{"id=0", "<meta>", "<updatedicts></updatedicts>",
                                         "<updatelists></updatelists>", "</meta>"}));
     EXPECT_EQ(Rows("SELECT id, name FROM tb_testcustomers ORDER BY id"),
@@ -126,7 +126,7 @@ TEST_F(ObjectWrite, UpdateStoresTheChangesOfTheTree)
     ItemsOf(document).GetItem(1)->SetDeleted(true);
     AddItem(document, "third");
     AddItem(document, "ghost").SetDeleted(true);
-    const std::vector<std::string> reply = Write(admin, 5, document, "&dismiss=1");
+    const std::vector<std::string> reply = Write(admin, Protocol::ActionUpdateObject, document, "&dismiss=1");
 
     // Plain sub-object, owner, then the members in their order; the referential customer untouched.
     EXPECT_EQ(WriteLog(), (std::vector<std::string>{"U documentdata 7 changed note", "U documents 1 7",
@@ -150,7 +150,7 @@ TEST_F(ObjectWrite, ColumnsLimitWhatAnUpdateWrites)
     LogWrites();
     document.name.SetValue("Only the name");
     DataOf(document).note.SetValue("not written");
-    EXPECT_EQ(ErrorCode(Write(admin, 5, document, "&columns=1702")), 0);
+    EXPECT_EQ(ErrorCode(Write(admin, Protocol::ActionUpdateObject, document, "&columns=1702")), 0);
     EXPECT_EQ(WriteLog(), std::vector<std::string>{"U documents 1 7"});
     EXPECT_EQ(Rows("SELECT name FROM tb_testdocuments WHERE id = 1"),
               std::vector<std::string>{"Only the name"});
@@ -165,10 +165,10 @@ TEST_F(ObjectWrite, UpdatesOfMissingRecordsAndLockedTrees)
     TTestDocument second;
     second.SetId(2);
     second.name.SetValue("Changed");
-    EXPECT_EQ(ErrorCode(Write(admin, 5, second)), ERROR_OBJECT_DOESNT_EXIST);
+    EXPECT_EQ(ErrorCode(Write(admin, Protocol::ActionUpdateObject, second)), ERROR_OBJECT_DOESNT_EXIST);
     TTestCustomer missing;
     missing.SetId(77);
-    EXPECT_EQ(ErrorCode(Write(admin, 5, missing)), ERROR_OBJECT_DOESNT_EXIST);
+    EXPECT_EQ(ErrorCode(Write(admin, Protocol::ActionUpdateObject, missing)), ERROR_OBJECT_DOESNT_EXIST);
     EXPECT_EQ(Snapshot(), before);
 
     // The boss edits customer 5: the admin's update waits for the lock to go.
@@ -176,16 +176,16 @@ TEST_F(ObjectWrite, UpdatesOfMissingRecordsAndLockedTrees)
     TTestCustomer customer;
     customer.SetId(5);
     customer.name.SetValue("Acme Ltd");
-    EXPECT_EQ(ErrorCode(Write(admin, 5, customer)), ERROR_OBJECT_IN_USE);
+    EXPECT_EQ(ErrorCode(Write(admin, Protocol::ActionUpdateObject, customer)), ERROR_OBJECT_IN_USE);
     // The holder of the lock may save, and keeps the lock without "dismiss".
     customer.name.SetValue("Acme by boss");
-    EXPECT_EQ(ErrorCode(Write(boss, 5, customer)), 0);
+    EXPECT_EQ(ErrorCode(Write(boss, Protocol::ActionUpdateObject, customer)), 0);
     EXPECT_EQ(Locks(boss), std::vector<std::string>{"16|5"});
     // A lock lapses with its idle session.
     FClock.Advance(601);
     const std::string later = LoginAs("admin");
     customer.name.SetValue("Acme at last");
-    EXPECT_EQ(ErrorCode(Write(later, 5, customer)), 0);
+    EXPECT_EQ(ErrorCode(Write(later, Protocol::ActionUpdateObject, customer)), 0);
     EXPECT_EQ(Rows("SELECT name FROM tb_testcustomers WHERE id = 5"),
               std::vector<std::string>{"Acme at last"});
 }
@@ -213,19 +213,37 @@ TEST_F(ObjectWrite, EveryRefusalLeavesTheDatabaseAsItWas)
         int error;
     };
     const Case cases[] = {
-        {"check insert", [&] { return Write(admin, 4, customer, "&refuse=checkinsert"); }, RefusedByHook},
-        {"before insert", [&] { return Write(admin, 4, customer, "&refuse=beforeinsert"); }, RefusedByHook},
-        {"after insert", [&] { return Write(admin, 4, customer, "&savetodictionary=1&refuse=afterinsert"); },
+        {"check insert",
+         [&] { return Write(admin, Protocol::ActionInsertObject, customer, "&refuse=checkinsert"); },
+         RefusedByHook},
+        {"before insert",
+         [&] { return Write(admin, Protocol::ActionInsertObject, customer, "&refuse=beforeinsert"); },
+         RefusedByHook},
+        {"after insert",
+         [&] {
+             return Write(admin, Protocol::ActionInsertObject, customer,
+                          "&savetodictionary=1&refuse=afterinsert");
+         },
          RefusedByHook},
         {"duplicate search",
-         [&] { return Write(admin, 4, customer, "&duplicates=1&duplicationparam=0&refuse=find"); },
+         [&] {
+             return Write(admin, Protocol::ActionInsertObject, customer,
+                          "&duplicates=1&duplicationparam=0&refuse=find");
+         },
          RefusedByHook},
-        {"statement", [&] { return Write(admin, 4, *failing); }, ERROR_DBQUERY_FAILED},
-        {"check update", [&] { return Write(admin, 5, stored, "&refuse=checkupdate"); }, RefusedByHook},
-        {"before update", [&] { return Write(admin, 5, stored, "&refuse=beforeupdate"); }, RefusedByHook},
+        {"statement", [&] { return Write(admin, Protocol::ActionInsertObject, *failing); },
+         ERROR_DBQUERY_FAILED},
+        {"check update",
+         [&] { return Write(admin, Protocol::ActionUpdateObject, stored, "&refuse=checkupdate"); },
+         RefusedByHook},
+        {"before update",
+         [&] { return Write(admin, Protocol::ActionUpdateObject, stored, "&refuse=beforeupdate"); },
+         RefusedByHook},
         {"before delete", [&] { return Delete(admin, 17, "1", "&refuse=beforedelete"); }, RefusedByHook},
         {"after delete", [&] { return Delete(admin, 17, "2;1", "&refuse=afterdelete"); }, RefusedByHook},
-        {"list delete", [&] { return Write(admin, 5, *documents, "&refuse=afterdelete"); }, RefusedByHook},
+        {"list delete",
+         [&] { return Write(admin, Protocol::ActionUpdateObject, *documents, "&refuse=afterdelete"); },
+         RefusedByHook},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,7 +257,10 @@ TEST_F(ObjectWrite, DeleteTakesTheTreeButNotWhatItRefersTo)
 {
     const std::string admin = LoginAs("admin");
     const std::string boss = LoginAs("boss");
-    ASSERT_EQ(Request("action=51&exaction=100&objecttype=17&id=1&sessionid=" + admin).size(), 1U);
+    ASSERT_EQ(
+        Request(ActionForm(Protocol::ActionExtended) + "&exaction=100&objecttype=17&id=1&sessionid=" + admin)
+            .size(),
+        1U);
     LogWrites();
     EXPECT_EQ(Delete(admin, 17, "1"), std::vector<std::string>{"OK"});
     EXPECT_EQ(WriteLog(), (std::vector<std::string>{"D documentdata 7 first note", "D items 3 1",
@@ -289,7 +310,9 @@ TEST_F(ObjectWrite, DeleteIdListsAndRefusals)
     // A refused deletion of a cached type tells no other session to refresh.
     EXPECT_EQ(Rows("SELECT updatedicts FROM tb_sessions WHERE sessionid = '" + boss + "'"),
               std::vector<std::string>{"0"});
-    EXPECT_EQ(ErrorCode(Request("action=8&objecttype=16&sessionid=" + admin)), ERROR_INVALID_REQUEST);
+    EXPECT_EQ(
+        ErrorCode(Request(ActionForm(Protocol::ActionDeleteObjects) + "&objecttype=16&sessionid=" + admin)),
+        ERROR_INVALID_REQUEST);
     // Another user's account may go.
     EXPECT_EQ(Delete(admin, 1, Rows("SELECT id FROM tb_users WHERE login = 'guest'").at(0)),
               std::vector<std::string>{"OK"});
@@ -335,18 +358,31 @@ TEST_F(ObjectWrite, ListsPassTheRightsAndHooksOfSingleObjects)
         int error;
     };
     const Case cases[] = {
-        {"single insert", [&] { return Write(clerk, 4, *single); }, ERROR_NO_PRIVILEGES},
-        {"list insert", [&] { return Write(clerk, 4, *newDocuments); }, ERROR_NO_PRIVILEGES},
-        {"inserted member", [&] { return Write(clerk, 5, *newDocuments); }, ERROR_NO_PRIVILEGES},
-        {"changed member", [&] { return Write(clerk, 5, *renamedCustomers); }, ERROR_NO_PRIVILEGES},
-        {"deleted member", [&] { return Write(clerk, 5, *deletedCustomers); }, ERROR_NO_PRIVILEGES},
-        {"promoted user", [&] { return Write(clerk, 5, *promotedUsers); }, ERROR_NO_PRIVILEGES},
-        {"new administrator", [&] { return Write(clerk, 4, *newAdmins); }, ERROR_NO_PRIVILEGES},
-        {"insert without action 4", [&] { return Write(viewer, 5, *newDocuments); }, ERROR_NO_PRIVILEGES},
-        {"delete without action 8", [&] { return Write(viewer, 5, *deletedDocuments); }, ERROR_NO_PRIVILEGES},
-        {"delete hook", [&] { return Write(admin, 5, *deletedDocuments, "&refuse=beforedelete"); },
+        {"single insert", [&] { return Write(clerk, Protocol::ActionInsertObject, *single); },
+         ERROR_NO_PRIVILEGES},
+        {"list insert", [&] { return Write(clerk, Protocol::ActionInsertObject, *newDocuments); },
+         ERROR_NO_PRIVILEGES},
+        {"inserted member", [&] { return Write(clerk, Protocol::ActionUpdateObject, *newDocuments); },
+         ERROR_NO_PRIVILEGES},
+        {"changed member", [&] { return Write(clerk, Protocol::ActionUpdateObject, *renamedCustomers); },
+         ERROR_NO_PRIVILEGES},
+        {"deleted member", [&] { return Write(clerk, Protocol::ActionUpdateObject, *deletedCustomers); },
+         ERROR_NO_PRIVILEGES},
+        {"promoted user", [&] { return Write(clerk, Protocol::ActionUpdateObject, *promotedUsers); },
+         ERROR_NO_PRIVILEGES},
+        {"new administrator", [&] { return Write(clerk, Protocol::ActionInsertObject, *newAdmins); },
+         ERROR_NO_PRIVILEGES},
+        {"insert without action 4",
+         [&] { return Write(viewer, Protocol::ActionUpdateObject, *newDocuments); }, ERROR_NO_PRIVILEGES},
+        {"delete without action 8",
+         [&] { return Write(viewer, Protocol::ActionUpdateObject, *deletedDocuments); }, ERROR_NO_PRIVILEGES},
+        {"delete hook",
+         [&] {
+             return Write(admin, Protocol::ActionUpdateObject, *deletedDocuments, "&refuse=beforedelete");
+         },
          RefusedByHook},
-        {"own account", [&] { return Write(admin, 5, *ownAccount); }, ERROR_USER_SELF_DELETION},
+        {"own account", [&] { return Write(admin, Protocol::ActionUpdateObject, *ownAccount); },
+         ERROR_USER_SELF_DELETION},
     };
     const std::vector<std::string> before = Snapshot();
     for (const Case& c : cases) {
@@ -360,10 +396,11 @@ TEST_F(ObjectWrite, ListsPassTheRightsAndHooksOfSingleObjects)
         document.name.SetValue("Renamed");
         DataOf(document).SetId(7);
     });
-    EXPECT_EQ(Write(clerk, 5, *renamedDocuments, "&columns=1702"), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Write(clerk, Protocol::ActionUpdateObject, *renamedDocuments, "&columns=1702"),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(Rows("SELECT name, data FROM tb_testdocuments WHERE id = 1"),
               std::vector<std::string>{"Renamed|7"});
-    EXPECT_EQ(Write(admin, 5, *deletedDocuments), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Write(admin, Protocol::ActionUpdateObject, *deletedDocuments), std::vector<std::string>{"OK"});
     EXPECT_EQ(Rows("SELECT id FROM tb_testdocuments"), std::vector<std::string>{"2"});
     EXPECT_EQ(Rows("SELECT id FROM tb_testitems"), std::vector<std::string>{"9"});
     EXPECT_TRUE(Rows("SELECT * FROM tb_testdocumentdata").empty());
@@ -380,14 +417,25 @@ TEST_F(ObjectWrite, RequestErrorsComeBeforeAnyWork)
         int error;
     };
     const Case cases[] = {
-        {"action=5&objecttype=16&objectxml=" + xml + "&sessionid=" + reader, ERROR_NO_PRIVILEGES},
-        {"action=4&objectxml=" + xml + "&sessionid=" + admin, ERROR_INVALID_REQUEST},
-        {"action=4&objecttype=16&sessionid=" + admin, ERROR_INVALID_REQUEST},
-        {"action=4&objecttype=600&objectxml=" + xml + "&sessionid=" + admin, ERROR_UNKNOWN_OBJECT_TYPE},
-        {"action=4&objecttype=16&objectxml=bm90IHhtbA%3D%3D&sessionid=" + admin, ERROR_INVALID_REQUEST_PARAM},
-        {"action=5&objecttype=16&objectxml=%21%21&sessionid=" + admin, ERROR_INVALID_REQUEST_PARAM},
-        {"action=4&objecttype=17&objectxml=" + xml + "&sessionid=" + admin, ERROR_INVALID_REQUEST_PARAM},
-        {"action=4&objecttype=16&objectxml=" + xml + "&duplicates=99999999999999999999&sessionid=" + admin,
+        {ActionForm(Protocol::ActionUpdateObject) + "&objecttype=16&objectxml=" + xml +
+             "&sessionid=" + reader,
+         ERROR_NO_PRIVILEGES},
+        {ActionForm(Protocol::ActionInsertObject) + "&objectxml=" + xml + "&sessionid=" + admin,
+         ERROR_INVALID_REQUEST},
+        {ActionForm(Protocol::ActionInsertObject) + "&objecttype=16&sessionid=" + admin,
+         ERROR_INVALID_REQUEST},
+        {ActionForm(Protocol::ActionInsertObject) + "&objecttype=600&objectxml=" + xml +
+             "&sessionid=" + admin,
+         ERROR_UNKNOWN_OBJECT_TYPE},
+        {ActionForm(Protocol::ActionInsertObject) +
+             "&objecttype=16&objectxml=bm90IHhtbA%3D%3D&sessionid=" + admin,
+         ERROR_INVALID_REQUEST_PARAM},
+        {ActionForm(Protocol::ActionUpdateObject) + "&objecttype=16&objectxml=%21%21&sessionid=" + admin,
+         ERROR_INVALID_REQUEST_PARAM},
+        {ActionForm(Protocol::ActionInsertObject) + "&objecttype=17&objectxml=" + xml + "&sessionid=" + admin,
+         ERROR_INVALID_REQUEST_PARAM},
+        {ActionForm(Protocol::ActionInsertObject) + "&objecttype=16&objectxml=" + xml +
+             "&duplicates=99999999999999999999&sessionid=" + admin,
          ERROR_INVALID_REQUEST_PARAM},
     };
     const std::vector<std::string> before = Snapshot();
@@ -406,7 +454,7 @@ TEST_F(ObjectWrite, TextsComeBackUnchanged)
     TTestNote note;
     note.title.SetValue(title);
     note.text.SetValue(text);
-    const std::vector<std::string> reply = Write(admin, 4, note);
+    const std::vector<std::string> reply = Write(admin, Protocol::ActionInsertObject, note);
     TTestNote inserted;
     ASSERT_TRUE(ReadReply(reply, inserted)) << testing::PrintToString(reply);
     EXPECT_EQ(inserted.title.AsString(), title);
@@ -419,7 +467,7 @@ TEST_F(ObjectWrite, TextsComeBackUnchanged)
 
     // And through an update, whose reply tells the other clients that cached lists changed.
     loaded->text.SetValue(text + "more\t<&>");
-    const std::vector<std::string> updated = Write(admin, 5, *loaded);
+    const std::vector<std::string> updated = Write(admin, Protocol::ActionUpdateObject, *loaded);
     EXPECT_NE(std::find(updated.begin(), updated.end(), "<meta>"), updated.end());
     EXPECT_EQ(Stored<TTestNote>(admin, inserted.GetId())->text.AsString(), text + "more\t<&>");
 }

@@ -1,5 +1,5 @@
-// Predefined select queries (action 3) over HTTP: the select result XML (golden file next to this
-// test; KV_UPDATE_GOLDEN=1 rewrites it), parameters, ordering, row windows and refusals.
+// Predefined select queries (ActionSelectQuery) over HTTP: the select result XML (golden file next to
+// this test; KV_UPDATE_GOLDEN=1 rewrites it), parameters, ordering, row windows and refusals.
 #include "testsupport/DataRequestSupport.h"
 
 #include "datacore/requests/SelectResult.h"
@@ -24,7 +24,7 @@ protected:
 
     std::vector<std::string> Select(const std::string& session, const std::string& fields)
     {
-        return Request("action=3&sessionid=" + session + fields);
+        return Request(ActionForm(Protocol::ActionSelectQuery) + "&sessionid=" + session + fields);
     }
 
     // The names a query 2 reply holds, in order, joined by ",".
