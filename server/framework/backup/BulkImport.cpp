@@ -10,6 +10,7 @@
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/Transaction.h"
 #include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include <istream>
@@ -20,9 +21,6 @@
 namespace Velmoserver {
 
 namespace {
-
-constexpr std::uint32_t SessionsTable = 8;
-constexpr std::uint32_t SessionsUpdateDictsField = 155;
 
 // "INSERT INTO table VALUES (first, ?, ...)" with a parameter for each of count values.
 TSqliteStatement PrepareInsert(TSqliteConnection& connection, const std::string& table,
@@ -176,8 +174,8 @@ void TVelmoServer::ImportCsvTable(std::uint32_t typeId, std::istream& stream)
         }
     }
     // Every open session reloads its dictionaries.
-    connection->Execute("UPDATE " + GetTablesArray().GetTableName(SessionsTable) + " SET " +
-                        GetFieldsArray().GetColumnName(SessionsUpdateDictsField) + " = 1");
+    connection->Execute("UPDATE " + GetTablesArray().GetTableName(CoreSchema::SessionsTable) + " SET " +
+                        GetFieldsArray().GetColumnName(CoreSchema::SessionUpdateDicts) + " = 1");
     transaction.Commit();
 }
 

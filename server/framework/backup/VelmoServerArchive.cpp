@@ -11,6 +11,7 @@
 #include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/Transaction.h"
+#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include <fcntl.h>
@@ -28,8 +29,6 @@ namespace Velmoserver {
 
 namespace {
 
-constexpr std::uint32_t ObjectsTable = 7;
-constexpr std::uint32_t SessionsTable = 8;
 constexpr std::size_t CopyBufferSize = 1 << 16;
 
 // An owner-only file of a unique name in a folder, removed when it goes unless kept.
@@ -409,7 +408,8 @@ void TVelmoServer::ReportProgress(const TProgressEvent& event, TVelmoServer* sen
 
 bool TVelmoServer::IsTableSkippedInArchive(std::uint32_t tableId) const
 {
-    return tableId == ObjectsTable || tableId == SessionsTable || IsCustomTableSkipped(tableId) ||
+    return tableId == CoreSchema::ObjectsTable || tableId == CoreSchema::SessionsTable ||
+           IsCustomTableSkipped(tableId) ||
            FExtensions.SkipTableFromBackup(static_cast<std::int32_t>(tableId));
 }
 

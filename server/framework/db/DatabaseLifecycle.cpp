@@ -8,6 +8,7 @@
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/NewDatabaseFile.h"
 #include "server/framework/db/Transaction.h"
+#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include <algorithm>
@@ -19,19 +20,6 @@
 namespace Velmoserver {
 
 namespace {
-
-constexpr std::uint32_t ObjectsTable = 7;
-constexpr std::uint32_t SessionsTable = 8;
-constexpr std::uint32_t SettingsTable = 6;
-constexpr std::uint32_t DatabaseTable = 9;
-constexpr std::uint32_t ObjectsSessionIdField = 14;
-constexpr std::uint32_t SettingsIdField = 71;
-constexpr std::uint32_t SessionTimeoutField = 72;
-constexpr std::uint32_t SessionsSessionIdField = 153;
-constexpr std::uint32_t SessionsLastAccessField = 154;
-constexpr std::uint32_t DatabaseIdField = 161;
-constexpr std::uint32_t CoreVersionField = 162;
-constexpr std::uint32_t CustomVersionField = 163;
 
 constexpr std::uint32_t PreservedTables[] = {1, 4, 5, 6, 9};
 
@@ -190,10 +178,10 @@ bool TDatabaseLifecycle::ReadDatabaseVersions(TSqliteConnection& connection, std
     core.clear();
     custom.clear();
     const TFieldsArray& fields = GetFieldsArray();
-    const std::string sql = "SELECT " + fields.GetField(CoreVersionField) + ", " +
-                            fields.GetField(CustomVersionField) + " FROM " +
-                            GetTablesArray().GetTableName(DatabaseTable) + " ORDER BY " +
-                            fields.GetField(DatabaseIdField) + " LIMIT 0, 1";
+    const std::string sql = "SELECT " + fields.GetField(CoreSchema::DatabaseCoreVersion) + ", " +
+                            fields.GetField(CoreSchema::DatabaseCustomVersion) + " FROM " +
+                            GetTablesArray().GetTableName(CoreSchema::DatabaseTable) + " ORDER BY " +
+                            fields.GetField(CoreSchema::DatabaseId) + " LIMIT 0, 1";
     try {
         const TSqliteStatement statement = connection.Prepare(sql);
         if (sqlite3_step(statement.get()) != SQLITE_ROW) {
@@ -322,9 +310,9 @@ bool TDatabaseLifecycle::PurgeExpiredSessionsAndLocks()
         std::int64_t timeout = 0;
         {
             const TSqliteStatement statement =
-                connection->Prepare("SELECT " + fields.GetField(SessionTimeoutField) + " FROM " +
-                                    tables.GetTableName(SettingsTable) + " ORDER BY " +
-                                    fields.GetField(SettingsIdField) + " LIMIT 0, 1");
+                connection->Prepare("SELECT " + fields.GetField(CoreSchema::SettingsSessionTimeout) +
+                                    " FROM " + tables.GetTableName(CoreSchema::SettingsTable) + " ORDER BY " +
+                                    fields.GetField(CoreSchema::SettingsId) + " LIMIT 0, 1");
             if (sqlite3_step(statement.get()) != SQLITE_ROW) {
                 return false;
             }
@@ -334,14 +322,15 @@ bool TDatabaseLifecycle::PurgeExpiredSessionsAndLocks()
             return true;
         }
         const TSqlParams limits = {timeout, NowAsUnixSeconds()};
-        connection->Execute("DELETE FROM " + tables.GetTableName(SessionsTable) + " WHERE " +
-                                fields.GetField(SessionsLastAccessField) + " + ? < ?",
+        connection->Execute("DELETE FROM " + tables.GetTableName(CoreSchema::SessionsTable) + " WHERE " +
+                                fields.GetField(CoreSchema::SessionLastAccess) + " + ? < ?",
                             limits);
         // A lock counts while its session lives, however long ago it was taken.
-        connection->Execute("DELETE FROM " + tables.GetTableName(ObjectsTable) +
-                            " WHERE NOT EXISTS (SELECT * FROM " + tables.GetTableName(SessionsTable) +
-                            " WHERE " + fields.GetField(SessionsSessionIdField) + " = " +
-                            fields.GetField(ObjectsSessionIdField) + ")");
+        connection->Execute("DELETE FROM " + tables.GetTableName(CoreSchema::ObjectsTable) +
+                            " WHERE NOT EXISTS (SELECT * FROM " +
+                            tables.GetTableName(CoreSchema::SessionsTable) + " WHERE " +
+                            fields.GetField(CoreSchema::SessionSessionId) + " = " +
+                            fields.GetField(CoreSchema::ObjectSessionId) + ")");
         return true;
     } catch (const std::exception&) {
         return false;

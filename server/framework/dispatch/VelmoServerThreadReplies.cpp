@@ -3,6 +3,7 @@
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include "foundation/application/Exceptions.h"
@@ -177,14 +178,12 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
 
 void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
 {
-    constexpr std::uint32_t SessionsTable = 8;
-    constexpr std::uint32_t SessionIdField = 153;
-    constexpr std::uint32_t UpdateDictsField = 155;
-    const std::string& table = GetTablesArray().GetTableName(SessionsTable);
+    const std::string& table = GetTablesArray().GetTableName(CoreSchema::SessionsTable);
     const TFieldsArray& fields = GetFieldsArray();
-    const std::string& sessionId = fields.GetField(SessionIdField);
-    const std::string& updateDicts = fields.GetField(UpdateDictsField);
-    const std::string setFlag = "UPDATE " + table + " SET " + fields.GetColumnName(UpdateDictsField);
+    const std::string& sessionId = fields.GetField(CoreSchema::SessionSessionId);
+    const std::string& updateDicts = fields.GetField(CoreSchema::SessionUpdateDicts);
+    const std::string setFlag =
+        "UPDATE " + table + " SET " + fields.GetColumnName(CoreSchema::SessionUpdateDicts);
 
     const std::string session = SessionId();
     if (FDictionariesChanged || FListsChanged) {

@@ -1,8 +1,7 @@
 #include "server/framework/schema/FieldsArray.h"
 
+#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/TablesArray.h"
-
-#include <initializer_list>
 
 namespace Velmoserver {
 
@@ -10,31 +9,7 @@ namespace {
 
 const std::string NoName;
 
-// The framework's fields of one table: consecutive ids from the first, in column order.
-struct TCoreTableFields
-{
-    std::uint32_t table;
-    std::uint32_t firstField;
-    std::initializer_list<const char*> columns;
-};
-
-const TCoreTableFields CoreFields[] = {
-    {1, 1, {"id", "login", "password", "name", "privileges", "signature", "active", "password_expiration"}},
-    {7, 11, {"id", "objtype", "objid", "sessionid", "lastaccess"}},
-    {2,
-     21,
-     {"id", "objtype", "objid", "creation_time", "modification_time", "access_time", "created_by",
-      "modified_by", "accessed_by"}},
-    {4, 61, {"id", "event", "user", "ip", "time"}},
-    {6, 71, {"id", "session_timeout"}},
-    {8, 151, {"id", "user", "sessionid", "lastaccess", "updatedicts"}},
-    {9, 161, {"id", "core_version", "custom_version"}},
-    {10, 171, {"id", "dictid", "value"}},
-    {5, 911, {"id", "value"}},
-};
-
-constexpr std::uint32_t CreationTimeField = 24;
-constexpr std::uint32_t ModificationTimeField = 25;
+// An expression field after the object history's columns.
 constexpr std::uint32_t LastChangeTimeField = 30;
 
 } // namespace
@@ -54,17 +29,22 @@ void TFieldsArray::Fill(const TTablesArray& tables)
 
 void TFieldsArray::FillCore(const TTablesArray& tables)
 {
-    for (const TCoreTableFields& table : CoreFields) {
-        std::uint32_t id = table.firstField;
-        for (const char* column : table.columns) {
-            SetField(id++, tables.GetTableName(table.table) + "." + column);
-        }
+    for (const Kvschema::TTypeTable& table : Kvschema::Core::Tables) {
+        AddTypeFields(table, tables);
     }
     // The later of the creation and the modification time: the time of an object's last change.
-    const std::string& created = GetField(CreationTimeField);
-    const std::string& modified = GetField(ModificationTimeField);
+    const std::string& created = GetField(CoreSchema::ObjectHistoryCreationTime);
+    const std::string& modified = GetField(CoreSchema::ObjectHistoryModificationTime);
     SetField(LastChangeTimeField, "(SELECT (CASE (" + modified + " > " + created + ") WHEN 1 THEN " +
                                       modified + " ELSE " + created + " END))");
+}
+
+void TFieldsArray::AddTypeFields(const Kvschema::TTypeTable& table, const TTablesArray& tables)
+{
+    const std::string& tableName = tables.GetTableName(table.TableId);
+    for (const Kvschema::TColumnDef& column : table.Columns) {
+        SetField(column.Id, tableName + "." + std::string(column.Name));
+    }
 }
 
 void TFieldsArray::SetField(std::uint32_t id, std::string_view name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/SchemaTable.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,7 +18,8 @@ struct TDBField
 };
 
 // The field catalog: qualified column names (or SQL expressions) by field id 0..4096. The names are
-// made from the table catalog's names when the catalog is filled, so the tables come first.
+// made from the table catalog's names when the catalog is filled, so the tables come first. The
+// framework's fields come from the declarative core tables (shared/schema).
 class TFieldsArray
 {
 public:
@@ -29,6 +32,8 @@ public:
 
     void Fill(const TTablesArray& tables);
 
+    // Every column of a declared type as "table.column", the table named by the table catalog.
+    void AddTypeFields(const Kvschema::TTypeTable& table, const TTablesArray& tables);
     // Ignored for an id above MaxId.
     void SetField(std::uint32_t id, std::string_view name);
     // Empty for an id beyond the catalog or never set.

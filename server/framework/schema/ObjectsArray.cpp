@@ -1,20 +1,8 @@
 #include "server/framework/schema/ObjectsArray.h"
 
+#include "schema/CoreSchemaTables.h"
+
 namespace Velmoserver {
-
-namespace {
-
-struct TCoreObject
-{
-    std::uint32_t id;
-    std::uint32_t mainTable;
-};
-
-constexpr TCoreObject CoreObjects[] = {
-    {1, 1}, {2, 2}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {8, 8}, {9, 9}, {11, 10},
-};
-
-} // namespace
 
 void TObjectsArray::Fill()
 {
@@ -24,8 +12,8 @@ void TObjectsArray::Fill()
 
 void TObjectsArray::FillCore()
 {
-    for (const TCoreObject& object : CoreObjects) {
-        AddObject(object.id, object.mainTable, 0, TDBFieldSet(), false, false);
+    for (const Kvschema::TTypeTable& table : Kvschema::Core::Tables) {
+        AddObject(table.TypeId, table.TableId, 0, TDBFieldSet(), false, false);
     }
 }
 

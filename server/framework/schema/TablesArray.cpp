@@ -1,21 +1,12 @@
 #include "server/framework/schema/TablesArray.h"
 
+#include "schema/CoreSchemaTables.h"
+
 namespace Velmoserver {
 
 namespace {
 
 const std::string NoName;
-
-struct TCoreTable
-{
-    std::uint32_t id;
-    const char* name;
-};
-
-constexpr TCoreTable CoreTables[] = {
-    {1, "tb_users"},   {2, "tb_objectshistory"}, {4, "tb_history"},  {5, "tb_sysevents"},  {6, "tb_settings"},
-    {7, "tb_objects"}, {8, "tb_sessions"},       {9, "tb_database"}, {10, "tb_memodicts"},
-};
 
 } // namespace
 
@@ -27,8 +18,8 @@ void TTablesArray::Fill()
 
 void TTablesArray::FillCore()
 {
-    for (const TCoreTable& table : CoreTables) {
-        AddTable(table.id, table.name, true);
+    for (const Kvschema::TTypeTable& table : Kvschema::Core::Tables) {
+        AddTypeTable(table, true);
     }
 }
 
@@ -56,6 +47,11 @@ void TTablesArray::AddTable(std::uint32_t id, std::string_view name, bool core)
     if (id <= MaxId) {
         FEntries[id] = std::make_unique<TDBTable>(TDBTable{id, std::string(name), core});
     }
+}
+
+void TTablesArray::AddTypeTable(const Kvschema::TTypeTable& table, bool core)
+{
+    AddTable(table.TableId, table.Table, core);
 }
 
 const std::string& TTablesArray::GetTableName(std::uint32_t id) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schema/SchemaTable.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,7 +18,8 @@ struct TDBTable
 };
 
 // The table catalog: table names by id 0..512. The framework's tables (ids 1 to 10) come from
-// FillCore; the business catalog derives and adds its own (ids from 16) in FillCustom.
+// FillCore, which reads them from the declarative core tables (shared/schema); the business catalog derives
+// and adds its own (ids from 16) in FillCustom.
 class TTablesArray
 {
 public:
@@ -34,6 +37,8 @@ public:
     const TDBTable* GetEntry(int n) const;
     // Ignored for an id above MaxId.
     void AddTable(std::uint32_t id, std::string_view name, bool core);
+    // The main table of a declared type.
+    void AddTypeTable(const Kvschema::TTypeTable& table, bool core);
     // Empty for an id without a table.
     const std::string& GetTableName(std::uint32_t id) const;
 

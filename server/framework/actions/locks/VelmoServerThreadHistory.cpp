@@ -9,6 +9,7 @@
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/schema/CoreSchemaIds.h"
 
 #include "datacore/objects/SystemDataObjects.h"
 #include "foundation/numbers/NumUtils.h"
@@ -18,25 +19,16 @@ namespace Velmoserver {
 
 namespace {
 
-constexpr std::uint32_t ObjectHistoryTable = 2;
-constexpr std::uint32_t HistoryIdField = 21;
-constexpr std::uint32_t HistoryObjTypeField = 22;
-constexpr std::uint32_t HistoryObjIdField = 23;
-constexpr std::uint32_t ModificationTimeField = 25;
-constexpr std::uint32_t AccessTimeField = 26;
-constexpr std::uint32_t ModifiedByField = 28;
-constexpr std::uint32_t AccessedByField = 29;
-
 } // namespace
 
 std::uint32_t TVelmoServerThread::FindObjectHistoryId(std::uint32_t typeId, std::uint32_t objectId)
 {
     const TFieldsArray& fields = GetFieldsArray();
     TSQLiteSelectQuery query(this);
-    query.SetSql("SELECT " + fields.GetField(HistoryIdField) + " FROM " +
-                 GetTablesArray().GetTableName(ObjectHistoryTable) + " WHERE " +
-                 fields.GetField(HistoryObjTypeField) + " = ?1 AND " + fields.GetField(HistoryObjIdField) +
-                 " = ?2 LIMIT 1");
+    query.SetSql("SELECT " + fields.GetField(CoreSchema::ObjectHistoryId) + " FROM " +
+                 GetTablesArray().GetTableName(CoreSchema::ObjectsHistoryTable) + " WHERE " +
+                 fields.GetField(CoreSchema::ObjectHistoryType) + " = ?1 AND " +
+                 fields.GetField(CoreSchema::ObjectHistoryObjectId) + " = ?2 LIMIT 1");
     query.SetParams({std::int64_t{typeId}, std::int64_t{objectId}});
     if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0) {
         return 0;
@@ -88,12 +80,14 @@ void TVelmoServerThread::StampObjectHistory(std::uint32_t typeId, std::uint32_t 
 
 void TVelmoServerThread::RecordObjectModified(std::uint32_t typeId, std::uint32_t objectId)
 {
-    StampObjectHistory(typeId, objectId, ModificationTimeField, ModifiedByField);
+    StampObjectHistory(typeId, objectId, CoreSchema::ObjectHistoryModificationTime,
+                       CoreSchema::ObjectHistoryModifiedBy);
 }
 
 void TVelmoServerThread::RecordObjectAccessed(std::uint32_t typeId, std::uint32_t objectId)
 {
-    StampObjectHistory(typeId, objectId, AccessTimeField, AccessedByField);
+    StampObjectHistory(typeId, objectId, CoreSchema::ObjectHistoryAccessTime,
+                       CoreSchema::ObjectHistoryAccessedBy);
 }
 
 void TVelmoServerThread::DeleteObjectHistory(std::uint32_t typeId, std::uint32_t objectId)

@@ -20,11 +20,6 @@ namespace {
 
 using CoreSchema::ObjectsTable;
 using CoreSchema::SessionsTable;
-constexpr std::uint32_t LockObjTypeField = 12;
-constexpr std::uint32_t LockObjIdField = 13;
-constexpr std::uint32_t LockSessionIdField = CoreSchema::ObjectSessionId;
-constexpr std::uint32_t SessionKeyField = CoreSchema::SessionSessionId;
-constexpr std::uint32_t SessionLastAccessField = CoreSchema::SessionLastAccess;
 
 // The tree walk shared by the four tree operations: sub-objects first (a list stands for its
 // members), the object itself last; the first false ends the walk.
@@ -54,12 +49,13 @@ std::optional<bool> TVelmoServerThread::HasLiveLock(const TBasicDataObject& obje
     const std::string& locks = GetTablesArray().GetTableName(ObjectsTable);
     const std::string& sessions = GetTablesArray().GetTableName(SessionsTable);
     TSQLiteSelectQuery query(this);
-    query.SetSql("SELECT " + locks + ".id FROM " + locks + " WHERE " + fields.GetField(LockSessionIdField) +
-                 (ofThisSession ? " == ?1" : " <> ?1") + " AND " + fields.GetField(LockObjTypeField) +
-                 " = ?2 AND " + fields.GetField(LockObjIdField) + " = ?3 AND EXISTS (SELECT * FROM " +
-                 sessions + " WHERE " + fields.GetField(SessionKeyField) + " = " +
-                 fields.GetField(LockSessionIdField) + " AND " + fields.GetField(SessionLastAccessField) +
-                 " >= ?4) LIMIT 1");
+    query.SetSql("SELECT " + locks + ".id FROM " + locks + " WHERE " +
+                 fields.GetField(CoreSchema::ObjectSessionId) + (ofThisSession ? " == ?1" : " <> ?1") +
+                 " AND " + fields.GetField(CoreSchema::ObjectLockType) + " = ?2 AND " +
+                 fields.GetField(CoreSchema::ObjectLockObjectId) + " = ?3 AND EXISTS (SELECT * FROM " +
+                 sessions + " WHERE " + fields.GetField(CoreSchema::SessionSessionId) + " = " +
+                 fields.GetField(CoreSchema::ObjectSessionId) + " AND " +
+                 fields.GetField(CoreSchema::SessionLastAccess) + " >= ?4) LIMIT 1");
     query.SetParams({SessionId(), std::int64_t{object.GetTypeId()}, std::int64_t{object.GetId()},
                      OldestLiveAccess(GetSessionTimeout(), ClockNow())});
     if (!query.Execute(TOnFailure::Quiet)) {
@@ -91,8 +87,9 @@ bool TVelmoServerThread::DeleteLock(TBasicDataObject& object)
 {
     const TFieldsArray& fields = GetFieldsArray();
     return ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(ObjectsTable) + " WHERE " +
-                          fields.GetField(LockObjIdField) + " = ?1 AND " + fields.GetField(LockObjTypeField) +
-                          " = ?2 AND " + fields.GetField(LockSessionIdField) + " == ?3",
+                          fields.GetField(CoreSchema::ObjectLockObjectId) + " = ?1 AND " +
+                          fields.GetField(CoreSchema::ObjectLockType) + " = ?2 AND " +
+                          fields.GetField(CoreSchema::ObjectSessionId) + " == ?3",
                       {std::int64_t{object.GetId()}, std::int64_t{object.GetTypeId()}, SessionId()},
                       TOnFailure::ReplyError);
 }

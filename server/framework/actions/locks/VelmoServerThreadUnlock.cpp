@@ -25,9 +25,6 @@ namespace {
 
 constexpr std::int32_t MixedObjectType = 65535;
 using CoreSchema::SessionsTable;
-constexpr std::uint32_t SessionsIdField = 151;
-constexpr std::uint32_t SessionsUserField = CoreSchema::SessionUser;
-constexpr std::uint32_t SessionKeyField = CoreSchema::SessionSessionId;
 
 } // namespace
 
@@ -151,8 +148,9 @@ void TVelmoServerThread::TerminateSession()
     const std::string& sessions = GetTablesArray().GetTableName(SessionsTable);
     const std::int64_t rowId = FFields.GetInteger("id");
     TSQLiteSelectQuery query(this);
-    query.SetSql("SELECT " + fields.GetField(SessionsUserField) + ", " + fields.GetField(SessionKeyField) +
-                 " FROM " + sessions + " WHERE " + fields.GetField(SessionsIdField) + " = ?1");
+    query.SetSql("SELECT " + fields.GetField(CoreSchema::SessionUser) + ", " +
+                 fields.GetField(CoreSchema::SessionSessionId) + " FROM " + sessions + " WHERE " +
+                 fields.GetField(CoreSchema::SessionRowId) + " = ?1");
     query.SetParams({rowId});
     if (!query.Execute(TOnFailure::ReplyError)) {
         return;
@@ -168,7 +166,8 @@ void TVelmoServerThread::TerminateSession()
             return;
         }
     }
-    if (!ExecuteSql("DELETE FROM " + sessions + " WHERE " + fields.GetField(SessionsIdField) + " = ?1",
+    if (!ExecuteSql("DELETE FROM " + sessions + " WHERE " + fields.GetField(CoreSchema::SessionRowId) +
+                        " = ?1",
                     {rowId}, TOnFailure::ReplyError)) {
         return;
     }
