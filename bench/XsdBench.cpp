@@ -3,7 +3,7 @@
 // tree out as text. libxml2 parses the text into its DOM and serialises that DOM.
 #include "client/xmlschema/tests/XsdTestBinding.h"
 
-#include "client/xmlschema/XmlLineList.h"
+#include "client/xmlschema/tree/XmlLineList.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>

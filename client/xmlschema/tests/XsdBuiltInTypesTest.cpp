@@ -2,8 +2,8 @@
 // reports (a refused text leaves the value as it was).
 #include "XsdTestSupport.h"
 
-#include "client/xmlschema/XsdExceptions.h"
-#include "client/xmlschema/XsdValue.h"
+#include "client/xmlschema/tree/XsdExceptions.h"
+#include "client/xmlschema/values/XsdValue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // prefixes; and what loading does with broken or incomplete input.
 #include "XsdTestSupport.h"
 
-#include "client/xmlschema/XmlLineList.h"
-#include "client/xmlschema/XsdExceptions.h"
-#include "client/xmlschema/XsdValue.h"
+#include "client/xmlschema/tree/XmlLineList.h"
+#include "client/xmlschema/tree/XsdExceptions.h"
+#include "client/xmlschema/values/XsdValue.h"
 
 #include <gtest/gtest.h>
 

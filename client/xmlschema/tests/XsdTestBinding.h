@@ -3,17 +3,17 @@
 // A small hand-written binding of the test schema XsdTestOrder.xsd (with XsdTestCommon.xsd), shaped as
 // generated bindings are: one class per complex type, one line per element or attribute.
 
-#include "client/xmlschema/MultipliedXsdElement.h"
-#include "client/xmlschema/XsdAttribute.h"
-#include "client/xmlschema/XsdDecimal.h"
-#include "client/xmlschema/XsdDocument.h"
-#include "client/xmlschema/XsdElementsList.h"
-#include "client/xmlschema/XsdSequence.h"
-#include "client/xmlschema/XsdString.h"
-#include "client/xmlschema/XsdStructure.h"
-#include "client/xmlschema/XsdToken.h"
-#include "client/xmlschema/XsdValueFactory.h"
-#include "client/xmlschema/XsdValuesList.h"
+#include "client/xmlschema/tree/MultipliedXsdElement.h"
+#include "client/xmlschema/tree/XsdAttribute.h"
+#include "client/xmlschema/types/XsdDecimal.h"
+#include "client/xmlschema/tree/XsdDocument.h"
+#include "client/xmlschema/tree/XsdElementsList.h"
+#include "client/xmlschema/tree/XsdSequence.h"
+#include "client/xmlschema/types/XsdString.h"
+#include "client/xmlschema/tree/XsdStructure.h"
+#include "client/xmlschema/types/XsdToken.h"
+#include "client/xmlschema/values/XsdValueFactory.h"
+#include "client/xmlschema/values/XsdValuesList.h"
 
 namespace XsdTest {
 

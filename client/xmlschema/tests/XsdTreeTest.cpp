@@ -3,9 +3,9 @@
 // refusal of input that a list cannot hold.
 #include "XsdTestSupport.h"
 
-#include "client/xmlschema/XmlLineList.h"
-#include "client/xmlschema/XsdExceptions.h"
-#include "client/xmlschema/XsdValue.h"
+#include "client/xmlschema/tree/XmlLineList.h"
+#include "client/xmlschema/tree/XsdExceptions.h"
+#include "client/xmlschema/values/XsdValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The composite value factory: built-in codes first, then the sub-factories in the order added.
 #include "XsdTestSupport.h"
 
-#include "client/xmlschema/XsdBoolean.h"
-#include "client/xmlschema/XsdByte.h"
-#include "client/xmlschema/XsdDate.h"
-#include "client/xmlschema/XsdDateTime.h"
-#include "client/xmlschema/XsdGYear.h"
-#include "client/xmlschema/XsdInteger.h"
-#include "client/xmlschema/XsdNonNegativeInteger.h"
+#include "client/xmlschema/types/XsdBoolean.h"
+#include "client/xmlschema/types/XsdByte.h"
+#include "client/xmlschema/types/XsdDate.h"
+#include "client/xmlschema/types/XsdDateTime.h"
+#include "client/xmlschema/types/XsdGYear.h"
+#include "client/xmlschema/types/XsdInteger.h"
+#include "client/xmlschema/types/XsdNonNegativeInteger.h"
 
 #include <gtest/gtest.h>
 

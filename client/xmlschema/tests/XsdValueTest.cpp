@@ -2,11 +2,11 @@
 // enumeration, the digit and range facets of numbers, Coerce, ReadOnly and the structure's events.
 #include "XsdTestSupport.h"
 
-#include "client/xmlschema/XsdDate.h"
-#include "client/xmlschema/XsdExceptions.h"
-#include "client/xmlschema/XsdInteger.h"
-#include "client/xmlschema/XsdNormalizedString.h"
-#include "client/xmlschema/XsdWhiteSpace.h"
+#include "client/xmlschema/types/XsdDate.h"
+#include "client/xmlschema/tree/XsdExceptions.h"
+#include "client/xmlschema/types/XsdInteger.h"
+#include "client/xmlschema/types/XsdNormalizedString.h"
+#include "client/xmlschema/values/XsdWhiteSpace.h"
 
 #include "foundation/dates/DateUtils.h"
 

@@ -1,0 +1,18 @@
+#include "client/xmlschema/types/XsdToken.h"
+
+#include "client/xmlschema/values/XsdWhiteSpace.h"
+
+namespace Xsd {
+
+TXsdToken::TXsdToken(TXsdAtom* owner) : TXsdValue(owner)
+{
+    Value = std::string();
+    MaxLength = 255;
+}
+
+void TXsdToken::ParseText(const std::string& text)
+{
+    StoreCheckedText(XsdCollapseWhiteSpace(text));
+}
+
+} // namespace Xsd
