@@ -5,12 +5,12 @@
 #include "foundation/application/Exceptions.h"
 #include "foundation/translation/GuiTransl.h"
 #include "foundation/translation/Languages.h"
-#include "gui/InterfaceLanguage.h"
-#include "gui/LangWnd.h"
-#include "gui/MessageBoxes.h"
-#include "gui/QtText.h"
-#include "gui/SplashWnd.h"
-#include "gui/WindowTexts.h"
+#include "gui/languages/InterfaceLanguage.h"
+#include "gui/languages/LangWnd.h"
+#include "gui/forms/MessageBoxes.h"
+#include "gui/forms/QtText.h"
+#include "gui/windows/SplashWnd.h"
+#include "gui/forms/WindowTexts.h"
 
 #include <exception>
 

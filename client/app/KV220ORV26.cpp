@@ -1,7 +1,7 @@
 #include "app/KV220ORV26.h"
 
 #include "foundation/application/MyApplication.h"
-#include "gui/QtText.h"
+#include "gui/forms/QtText.h"
 
 #include <QFontMetrics>
 

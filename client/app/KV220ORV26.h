@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/TranslatedWindow.h"
+#include "gui/forms/TranslatedWindow.h"
 
 #include <QMainWindow>
 

@@ -2,7 +2,7 @@
 #include "app/ClientStartup.h"
 #include "app/QuitOnSignal.h"
 #include "foundation/application/MyApplication.h"
-#include "gui/Calcs.h"
+#include "gui/windows/Calcs.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,7 +4,7 @@
 #include "app/KV220ORV26.h"
 #include "foundation/translation/GuiTransl.h"
 #include "foundation/application/MyApplication.h"
-#include "gui/LangWnd.h"
+#include "gui/languages/LangWnd.h"
 #include "support/GuiTestSupport.h"
 
 #include <QApplication>

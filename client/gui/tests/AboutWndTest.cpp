@@ -2,12 +2,12 @@
 // window's result, the licence window's minimum size.
 #include "foundation/translation/GuiTransl.h"
 #include "foundation/application/MyApplication.h"
-#include "gui/AboutWnd.h"
-#include "gui/ExternalLinks.h"
-#include "gui/HTMLTipWnd.h"
-#include "gui/Hints.h"
-#include "gui/LicenceWnd.h"
-#include "gui/WindowTexts.h"
+#include "gui/windows/AboutWnd.h"
+#include "gui/forms/ExternalLinks.h"
+#include "gui/windows/HTMLTipWnd.h"
+#include "gui/windows/Hints.h"
+#include "gui/windows/LicenceWnd.h"
+#include "gui/forms/WindowTexts.h"
 #include "support/GuiTestSupport.h"
 
 #include <QCheckBox>

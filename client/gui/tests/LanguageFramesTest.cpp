@@ -2,11 +2,11 @@
 // the first-run dialog preselects the settings' language and loads the one chosen.
 #include "foundation/translation/GuiTransl.h"
 #include "foundation/translation/Languages.h"
-#include "gui/DocLanguageFrame.h"
-#include "gui/GUILanguageFrame.h"
-#include "gui/LangWnd.h"
-#include "gui/TranslatorWnd.h"
-#include "gui/DocTranslFrm.h"
+#include "gui/languages/DocLanguageFrame.h"
+#include "gui/languages/GUILanguageFrame.h"
+#include "gui/languages/LangWnd.h"
+#include "gui/languages/TranslatorWnd.h"
+#include "gui/languages/DocTranslFrm.h"
 #include "support/GuiTestSupport.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // Message boxes answer the button pressed; the form base places windows on the desktop; a failing
 // event handler ends in an error box.
 #include "foundation/application/MyApplication.h"
-#include "gui/BaseForm.h"
-#include "gui/CustomMessageWndBase.h"
-#include "gui/GuardedHandler.h"
-#include "gui/MessageBoxes.h"
+#include "gui/forms/BaseForm.h"
+#include "gui/forms/CustomMessageWndBase.h"
+#include "gui/forms/GuardedHandler.h"
+#include "gui/forms/MessageBoxes.h"
 #include "support/GuiTestSupport.h"
 
 #include <QCursor>

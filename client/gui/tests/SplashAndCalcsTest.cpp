@@ -1,9 +1,9 @@
 // The splash window's lines, the calculator launcher on programs it started itself, and the
 // folder picker.
 #include "foundation/application/MyApplication.h"
-#include "gui/Calcs.h"
-#include "gui/FolderPicker.h"
-#include "gui/SplashWnd.h"
+#include "gui/windows/Calcs.h"
+#include "gui/forms/FolderPicker.h"
+#include "gui/windows/SplashWnd.h"
 #include "support/GuiTestSupport.h"
 
 #include <QDir>

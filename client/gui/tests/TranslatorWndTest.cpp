@@ -4,11 +4,11 @@
 #include "foundation/translation/DocumentLanguages.h"
 #include "foundation/translation/GuiTransl.h"
 #include "foundation/translation/Languages.h"
-#include "gui/DocLanguageFrame.h"
-#include "gui/DocTranslFrm.h"
-#include "gui/DocTranslModel.h"
-#include "gui/InterfaceLanguage.h"
-#include "gui/TranslatorWnd.h"
+#include "gui/languages/DocLanguageFrame.h"
+#include "gui/languages/DocTranslFrm.h"
+#include "gui/languages/DocTranslModel.h"
+#include "gui/languages/InterfaceLanguage.h"
+#include "gui/languages/TranslatorWnd.h"
 #include "support/GuiTestSupport.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The window-text pass: a widget tree takes its texts from the active shell and takes them again
 // after the language changes.
 #include "foundation/translation/GuiTransl.h"
-#include "gui/AboutWnd.h"
-#include "gui/BaseForm.h"
-#include "gui/InterfaceLanguage.h"
-#include "gui/WindowTexts.h"
+#include "gui/windows/AboutWnd.h"
+#include "gui/forms/BaseForm.h"
+#include "gui/languages/InterfaceLanguage.h"
+#include "gui/forms/WindowTexts.h"
 #include "support/GuiTestSupport.h"
 
 #include <QAction>

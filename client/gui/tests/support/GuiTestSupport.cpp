@@ -1,6 +1,6 @@
 #include "support/GuiTestSupport.h"
 
-#include "gui/InterfaceLanguage.h"
+#include "gui/languages/InterfaceLanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "RenderTestSupport.h"
 
-#include "render/engine/BoxBlock.h"
-#include "render/engine/StackBlock.h"
-#include "render/engine/TableBlock.h"
-#include "render/engine/TextBlock.h"
+#include "render/engine/layout/BoxBlock.h"
+#include "render/engine/layout/StackBlock.h"
+#include "render/engine/layout/TableBlock.h"
+#include "render/engine/layout/TextBlock.h"
 
 #include <QPainter>
 #include <QProcess>
