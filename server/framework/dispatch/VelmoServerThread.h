@@ -333,9 +333,11 @@ private:
                              std::uint32_t& count);
 
     // Parts of the object writers (actions 4, 5 and 8).
-    // Code 37 or 9 when the user may not do that to the object's type (see SaveObjectRecords).
-    bool PassesTypeRights(const Datacore::TBasicDataObject& object, TObjectAccess access, bool skipRightsTest,
-                          int& errorCode);
+    // The catalog entry of the object's type when the user may do that to it; null with code 37 or 9
+    // (no rights) or the unknown-type code. On success errorCode is set to the failed-statement code
+    // that the writer's later steps report.
+    const TDBObject* EntryForWrite(const Datacore::TBasicDataObject& object, TObjectAccess access,
+                                   bool skipRightsTest, int& errorCode);
     void RaiseChangeFlags(const TDBObject& entry);
     bool SaveListMember(Datacore::TBasicDataObject& owner, const Datacore::TBasicObjectList& list,
                         Datacore::TBasicDataObject& member, int& errorCode);

@@ -130,15 +130,10 @@ bool TVelmoServerThread::DeleteStoredObject(std::uint32_t typeId, std::uint32_t 
 
 bool TVelmoServerThread::DeleteObjectTree(TBasicDataObject& object, int& errorCode, bool skipRightsTest)
 {
-    if (!PassesTypeRights(object, TObjectAccess::Delete, skipRightsTest, errorCode)) {
-        return false;
-    }
-    const TDBObject* entry = GetObjectsArray().GetObject(object.GetTypeId());
+    const TDBObject* entry = EntryForWrite(object, TObjectAccess::Delete, skipRightsTest, errorCode);
     if (entry == nullptr) {
-        errorCode = ERROR_UNKNOWN_OBJECT_TYPE;
         return false;
     }
-    errorCode = ERROR_DBQUERY_FAILED;
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
         if (!sub.IsObjectList() && !sub.IsReferential() && sub.GetId() != 0 &&

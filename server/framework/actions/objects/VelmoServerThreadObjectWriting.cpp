@@ -40,19 +40,25 @@ bool SetNumber(TBasicDataObject& object, unsigned column, std::uint32_t value)
 
 } // namespace
 
-bool TVelmoServerThread::PassesTypeRights(const TBasicDataObject& object, TObjectAccess access,
-                                          bool skipRightsTest, int& errorCode)
+const TDBObject* TVelmoServerThread::EntryForWrite(const TBasicDataObject& object, TObjectAccess access,
+                                                   bool skipRightsTest, int& errorCode)
 {
     const TAccessRightsRecord* rights = AccessRights();
     if (rights == nullptr) {
         errorCode = ERROR_UNINITIALIZED_ACCESS_RIGHTS;
-        return false;
+        return nullptr;
     }
     if (!skipRightsTest && StandsAlone(object) && !rights->MayAccessType(object.GetTypeId(), access)) {
         errorCode = ERROR_NO_PRIVILEGES;
-        return false;
+        return nullptr;
     }
-    return true;
+    const TDBObject* entry = GetObjectsArray().GetObject(object.GetTypeId());
+    if (entry == nullptr) {
+        errorCode = ERROR_UNKNOWN_OBJECT_TYPE;
+        return nullptr;
+    }
+    errorCode = ERROR_DBQUERY_FAILED;
+    return entry;
 }
 
 void TVelmoServerThread::RaiseChangeFlags(const TDBObject& entry)
@@ -98,15 +104,10 @@ bool TVelmoServerThread::SaveListMember(TBasicDataObject& owner, const TBasicObj
 std::uint32_t TVelmoServerThread::SaveObjectRecords(TBasicDataObject& object, int& errorCode,
                                                     bool skipRightsTest)
 {
-    if (!PassesTypeRights(object, TObjectAccess::Insert, skipRightsTest, errorCode)) {
-        return 0;
-    }
-    const TDBObject* entry = GetObjectsArray().GetObject(object.GetTypeId());
+    const TDBObject* entry = EntryForWrite(object, TObjectAccess::Insert, skipRightsTest, errorCode);
     if (entry == nullptr) {
-        errorCode = ERROR_UNKNOWN_OBJECT_TYPE;
         return 0;
     }
-    errorCode = ERROR_DBQUERY_FAILED;
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
         if (sub.IsObjectList() || sub.IsReferential()) {
@@ -157,15 +158,10 @@ std::uint32_t TVelmoServerThread::SaveObjectRecords(TBasicDataObject& object, in
 
 bool TVelmoServerThread::UpdateObjectRecord(TBasicDataObject& object, int& errorCode, bool skipRightsTest)
 {
-    if (!PassesTypeRights(object, TObjectAccess::Update, skipRightsTest, errorCode)) {
-        return false;
-    }
-    const TDBObject* entry = GetObjectsArray().GetObject(object.GetTypeId());
+    const TDBObject* entry = EntryForWrite(object, TObjectAccess::Update, skipRightsTest, errorCode);
     if (entry == nullptr) {
-        errorCode = ERROR_UNKNOWN_OBJECT_TYPE;
         return false;
     }
-    errorCode = ERROR_DBQUERY_FAILED;
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
         if (sub.IsObjectList() || sub.IsReferential()) {
