@@ -11,6 +11,8 @@
 #include "datamodel/documents/BasicDocumentData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "datamodel/orders/OrderData.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
 #include "datamodel/parties/AuthorizedParty.h"
@@ -28,6 +30,8 @@
 #include "datamodel/products/TranslatedValue.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/warehouse/Stock.h"
+#include "datamodel/warehouse/StockItemEvent.h"
 
 #include <type_traits>
 
@@ -79,6 +83,13 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TAuthorizedParty>(),
     Row<TNewMeansOfTransport>(),
     Row<TBankAccount>(),
+    Row<TStockItem>(),
+    Row<TStock>(),
+    Row<TStockItemEvent>(),
+    Row<TOrderItem>(),
+    Row<TMaterial>(),
+    Row<TOrderData>(),
+    Row<TInvoiceItemOptions>(),
 };
 
 } // namespace

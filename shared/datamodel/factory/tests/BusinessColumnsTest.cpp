@@ -29,10 +29,14 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {2605, "1.000000"}, {2733, "1"}, {2741, "1"}, {2818, "1"},       {2819, "1"},
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
     {1808, "1"},        {1815, "1"}, {1819, "1"},
+    {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
+    {2152, "8"},        {2153, "1"}, {2158, "3"}, {2667, "1"},      {2668, "1"},
 };
 
 // Date columns whose default is the day the object is made.
 const std::set<unsigned> TodayDefaults = {1795, 1800, 2794};
+// Date-time columns stamped with the moment the object is made.
+const std::set<unsigned> NowDefaults = {1553};
 
 std::string TodayText()
 {
@@ -73,7 +77,9 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
         const auto special = NonEmptyDefaults.find(column);
-        if (TodayDefaults.contains(column))
+        if (NowDefaults.contains(column))
+            EXPECT_NE(property.AsString(), EmptyValueOf(property));
+        else if (TodayDefaults.contains(column))
             EXPECT_EQ(property.AsString(), TodayText());
         else
             EXPECT_EQ(property.AsString(),
@@ -98,8 +104,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
-    // payment terms 4, product quantity 3, document header 28.
-    EXPECT_EQ(kinds.size(), 223u);
+    // payment terms 4, product quantity 3, document header 28, stock item 8, stock 2, stock item event
+    // 17, order item 7, material 7, order data 32, item options 8.
+    EXPECT_EQ(kinds.size(), 304u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 34> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -25,11 +25,17 @@ inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
     {24, "TPaymentTerms"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
+    {74, "TStockItem"},
+    {75, "TStock"},
+    {76, "TStockItemEvent"},
     {88, "TDocumentTranslation"},
     {89, "TDesignerImage"},
     {90, "TInterestRate"},
     {91, "TActualIssuer"},
     {92, "TActualRecipient"},
+    {93, "TOrderItem"},
+    {94, "TMaterial"},
+    {95, "TOrderData"},
     {100, "TProductToSupplierAssignment"},
     {101, "TPriceList"},
     {102, "TPriceListItem"},
@@ -40,6 +46,7 @@ inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
     {115, "TCountry"},
     {116, "TThirdParty"},
     {117, "TAuthorizedParty"},
+    {119, "TInvoiceItemOptions"},
     {121, "TNewMeansOfTransport"},
     {122, "TBankAccount"},
 }};

@@ -15,6 +15,7 @@
 #include "datamodel/products/TranslatedValuesList.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/warehouse/Stock.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,9 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             EXPECT_EQ(object->GetTypeId(), type.typeId);
             EXPECT_EQ(object->GetOwner(), nullptr);
             EXPECT_EQ(object->GetLinkColumn(), 0);
-            EXPECT_EQ(object->GetId(), type.typeId == Datacore::TSystemSettingsBase::TypeId ? 1u : 0u);
+            // The settings row and the single stock exist once, as row 1.
+            const bool single = type.typeId == Datacore::TSystemSettingsBase::TypeId || type.typeId == TStock::TypeId;
+            EXPECT_EQ(object->GetId(), single ? 1u : 0u);
             EXPECT_FALSE(object->IsReferential());
             // A light object has its properties but no owned parts.
             if (light) {

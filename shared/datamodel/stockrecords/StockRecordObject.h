@@ -1,0 +1,35 @@
+#pragma once
+
+#include "datamodel/core/TableDataObject.h"
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/stockrecords/StockManagingRecordBase.h"
+
+#include <cstdint>
+
+namespace Gxdataspace {
+
+// A goods-moving row whose columns are Table, with its own type id. The concrete row builds its
+// parts (unless light) in its constructor, the product copy and quantity through
+// CreateProductAndQuantity.
+template <std::uint16_t Id, const auto& Table>
+class TStockRecordObject : public TTableDataObject<Table, TStockManagingRecordBase>
+{
+public:
+    static constexpr std::uint16_t TypeId = Id;
+
+protected:
+    TStockRecordObject(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool referential)
+        : TTableDataObject<Table, TStockManagingRecordBase>(Id, owner, linkColumn, referential)
+    {
+    }
+
+    // The row's own product copy (not referential) and its quantity.
+    void CreateProductAndQuantity(std::uint16_t productColumn, std::uint16_t quantityColumn)
+    {
+        this->m_product = new TProduct(this, productColumn);
+        this->m_quantity = new TProductQuantity(this, quantityColumn);
+    }
+};
+
+} // namespace Gxdataspace
