@@ -27,6 +27,7 @@
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/sales/SaleDocumentData.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
 
@@ -58,6 +59,7 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TCustomer>(),
     Row<TProduct>(),
     Row<TPaymentTerms>(),
+    Row<TSaleDocumentData>(),
     Row<TProductQuantity>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),

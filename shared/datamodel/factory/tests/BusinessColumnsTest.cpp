@@ -33,7 +33,7 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
 };
 
 // Date columns whose default is the day the object is made.
-const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 2794};
+const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794};
 
 std::string TodayText()
 {
@@ -99,8 +99,8 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
-    // payment terms 4, product quantity 3, document header 28, invoice header 65.
-    EXPECT_EQ(kinds.size(), 288u);
+    // payment terms 4, product quantity 3, document header 28, invoice header 65, sale header 6.
+    EXPECT_EQ(kinds.size(), 294u);
 }
 
 } // namespace

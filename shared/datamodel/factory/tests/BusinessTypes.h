@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 28> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 29> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -24,6 +24,7 @@ inline constexpr std::array<TBusinessType, 28> BusinessTypes = {{
     {20, "TBasicDocumentData"},
     {22, "TBasicInvoiceData"},
     {24, "TPaymentTerms"},
+    {25, "TSaleDocumentData"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
     {88, "TDocumentTranslation"},
