@@ -1,6 +1,6 @@
 #include "datamodel/stockrecords/StockManagingRecordBase.h"
 
-#include "datacore/properties/NumberProperties.h"
+#include "datamodel/documents/BasicInvoice.h"
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/stockrecords/StockRequests.h"
@@ -8,36 +8,13 @@
 
 namespace Gxdataspace {
 
-namespace {
-
-// The invoice data's columns that decide whether a row may take a dictionary VAT rate.
-constexpr unsigned TerritorialityColumn = 1855;
-constexpr unsigned ReverseChargeColumn = 1864;
-constexpr unsigned ExemptedColumn = 1866;
-
-template <typename P> const P* PropertyOf(const Datacore::TBasicDataObject& object, unsigned column)
-{
-    return dynamic_cast<const P*>(object.FindProperty(column));
-}
-
-} // namespace
-
 bool DocumentLocksVatRate(const Datacore::TBasicDataObject* document)
 {
-    if (document == nullptr)
+    const auto* invoice = dynamic_cast<const TBasicInvoice*>(document);
+    if (invoice == nullptr || invoice->GetBasicInvoiceData() == nullptr)
         return false;
-    // The invoice's own data object is the sub-object that holds the reverse-charge column.
-    for (int i = 0; i < document->GetSubObjectCount(); ++i) {
-        const Datacore::TBasicDataObject& data = *document->GetSubObject(i);
-        const auto* reverseCharge = PropertyOf<Datacore::TBooleanProperty>(data, ReverseChargeColumn);
-        if (reverseCharge == nullptr)
-            continue;
-        const auto* exempted = PropertyOf<Datacore::TBooleanProperty>(data, ExemptedColumn);
-        const auto* territoriality = PropertyOf<Datacore::TUnsignedIntegerProperty>(data, TerritorialityColumn);
-        return reverseCharge->GetValue() || (exempted != nullptr && exempted->GetValue()) ||
-               (territoriality != nullptr && territoriality->GetValue() != 0);
-    }
-    return false;
+    return invoice->InvoiceData<"reverse_charge">().GetValue() || invoice->InvoiceData<"exempted">().GetValue() ||
+           invoice->InvoiceData<"territoriality">().GetValue() != 0;
 }
 
 Datacore::TBasicDataObject* TStockManagingRecordBase::GetDocument() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datacore/objects/BasicDataObject.h"
+#include "datamodel/documents/StockRows.h"
 #include "foundation/numbers/Currency.h"
 
 #include <cstdint>
@@ -18,9 +19,11 @@ struct TFiscalReplyLine;
 // product. The stock values are the client's only: not stored, not sent, not in the object XML.
 // GUI thread only; the server requests are synchronous and raise the connection's errors, leaving
 // the row as it was.
-class TStockManagingRecordBase : public Datacore::TBasicDataObject
+class TStockManagingRecordBase : public Datacore::TBasicDataObject, public TStockItemSource
 {
 public:
+    std::uint32_t GetStockItemId() const override { return stockItemId; }
+
     // Row -> list -> data object -> document; null where the chain is shorter.
     virtual Datacore::TBasicDataObject* GetDocument() const;
     // The quantity sub-object's value (0 without one); rows that move part of their quantity at a

@@ -28,13 +28,14 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {2294, "1"},        {2315, "1"}, {2353, "1"}, {2508, "65535"},   {2509, "2"},    {2603, "1"},
     {2605, "1.000000"}, {2733, "1"}, {2741, "1"}, {2818, "1"},       {2819, "1"},
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
-    {1808, "1"},        {1815, "1"}, {1819, "1"},
+    {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
+    {1877, "3"},        {1903, "1"},
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {2667, "1"},      {2668, "1"},
 };
 
 // Date columns whose default is the day the object is made.
-const std::set<unsigned> TodayDefaults = {1795, 1800, 2794};
+const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794};
 // Date-time columns stamped with the moment the object is made.
 const std::set<unsigned> NowDefaults = {1553};
 
@@ -104,9 +105,10 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
-    // payment terms 4, product quantity 3, document header 28, stock item 8, stock 2, stock item event
-    // 17, order item 7, material 7, order data 32, item options 8.
-    EXPECT_EQ(kinds.size(), 304u);
+    // payment terms 4, product quantity 3, document header 28, invoice header 65, sale header 6,
+    // stock item 8, stock 2, stock item event 17, order item 7, material 7, order data 32, item
+    // options 8.
+    EXPECT_EQ(kinds.size(), 375u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The stock and fiscal look-ups: the request fields in order, and the reply lines applied to rows.
 
 #include "StockRecordsFixture.h"
+#include "datamodel/documents/BasicInvoice.h"
 #include "datamodel/stockrecords/StockRequests.h"
 #include "foundation/application/Exceptions.h"
 #include "foundation/text/StrConv.h"
@@ -14,14 +15,11 @@ namespace {
 
 using StockRequestsTest = GxdataspaceTest::StockRecordsFixture;
 
-// The data object of an invoice as far as the VAT rate of its rows is concerned.
-struct TInvoiceLikeData : Datacore::TBasicDataObject
+// An invoice as far as the VAT rate of its rows is concerned.
+class TTestInvoice : public TBasicInvoice
 {
-    explicit TInvoiceLikeData(Datacore::TBasicDataObject* owner) : TBasicDataObject(61, owner, 1) {}
-
-    Datacore::TUnsignedIntegerProperty territoriality{*this, 0, 1855};
-    Datacore::TBooleanProperty reverseCharge{*this, false, 1864};
-    Datacore::TBooleanProperty exempted{*this, false, 1866};
+public:
+    Velmocommons::TDateTime GetPaymentDueDate() const override { return 0; }
 };
 
 std::vector<TRequest::TField> Fields(std::initializer_list<TRequest::TField> fields) { return fields; }
@@ -260,9 +258,8 @@ TEST_F(StockRequestsTest, FiscalRefreshKeepsRateWhenNotAskedOrLockedByTheInvoice
     EXPECT_DOUBLE_EQ(row.GetProduct()->Prop<"tax_rate">().GetValue(), 8);
     EXPECT_TRUE(row.GetProduct()->Prop<"fiscal">().GetValue());
 
-    // An invoice-like document: its data object holds the reverse-charge column.
-    Datacore::TBasicDataObject document(60);
-    auto* invoiceData = new TInvoiceLikeData(&document);
+    // A row of an invoice: its VAT treatment decides.
+    TTestInvoice document;
     auto* holder = new Datacore::TBasicDataObject(62, &document, 2);
     auto* invoiceRows = new TMaterialsList(holder, 2135);
     auto* invoiceRow = new TMaterial();
@@ -278,9 +275,9 @@ TEST_F(StockRequestsTest, FiscalRefreshKeepsRateWhenNotAskedOrLockedByTheInvoice
         double expectedRate;
     } const cases[] = {{0, false, false, 23}, {1, false, false, 8}, {0, true, false, 8}, {0, false, true, 8}};
     for (const auto& c : cases) {
-        invoiceData->territoriality.SetValue(c.territory);
-        invoiceData->reverseCharge.SetValue(c.reverse);
-        invoiceData->exempted.SetValue(c.exempt);
+        document.InvoiceData<"territoriality">().SetValue(c.territory);
+        document.InvoiceData<"reverse_charge">().SetValue(c.reverse);
+        document.InvoiceData<"exempted">().SetValue(c.exempt);
         invoiceRow->GetProduct()->Prop<"tax_rate">().SetValue(8);
         connection.client.AddReply({"1;1;23;F"});
         invoiceRow->RefreshFiscalData(true);
