@@ -13,7 +13,7 @@
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/orders/OrderData.h"
+#include "datamodel/orders/Order.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
 #include "datamodel/parties/AuthorizedParty.h"
@@ -32,6 +32,8 @@
 #include "datamodel/sales/SaleDocumentData.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/warehouse/GoodsDispatchedNote.h"
+#include "datamodel/warehouse/GoodsReceivedNote.h"
 #include "datamodel/warehouse/Stock.h"
 #include "datamodel/warehouse/StockItemEvent.h"
 
@@ -94,6 +96,15 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TMaterial>(),
     Row<TOrderData>(),
     Row<TInvoiceItemOptions>(),
+    Row<TInventoryDocumentData>(),
+    Row<TInventoryDocument>(),
+    Row<TGoodsDispatchedNoteRecord>(),
+    Row<TGoodsDispatchedNoteData>(),
+    Row<TGoodsDispatchedNote>(),
+    Row<TGoodsReceivedNoteSimpleRecord>(),
+    Row<TGoodsReceivedNoteData>(),
+    Row<TGoodsReceivedNote>(),
+    Row<TOrder>(),
 };
 
 } // namespace

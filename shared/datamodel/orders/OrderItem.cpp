@@ -1,6 +1,6 @@
 #include "datamodel/orders/OrderItem.h"
 
-#include "datamodel/orders/OrderData.h"
+#include "datamodel/orders/Order.h"
 #include "datamodel/stockrecords/DocumentDiscount.h"
 #include "datamodel/stockrecords/OperationQuantity.h"
 
@@ -15,6 +15,11 @@ TOrderItem::TOrderItem(Datacore::TBasicDataObject* owner, std::uint16_t linkColu
     m_itemOptions = new TInvoiceItemOptions(this, ColumnId<"options">());
 }
 
+TOrder* TOrderItem::GetOrder() const
+{
+    return dynamic_cast<TOrder*>(GetDocument());
+}
+
 TOrderData* TOrderItem::GetOrderData() const
 {
     return GetOwner() == nullptr ? nullptr : dynamic_cast<TOrderData*>(GetOwner()->GetOwner());
@@ -26,7 +31,7 @@ double TOrderItem::GetEffectiveDiscount() const
     if (data == nullptr)
         return 0;
     return EffectiveDiscount(data->Prop<"discount_type">().GetValue(), GetProduct(),
-                             data->Prop<"discount">().GetValue(), data->GetOwner());
+                             data->Prop<"discount">().GetValue(), GetOrder());
 }
 
 unsigned TOrderItem::GetCalculationMode() const

@@ -5,6 +5,7 @@
 
 namespace Gxdataspace {
 
+class TOrder;
 class TOrderData;
 
 inline constexpr TColumn OrderItemColumns[] = {
@@ -50,6 +51,8 @@ public:
     virtual double GetRemainingQuantity() const;
     // Dispatched, or 0 when not above 0.
     virtual double GetDispatchedQuantity() const;
+    // Item -> list -> order data -> order; null outside an order.
+    virtual TOrder* GetOrder() const;
     // Item -> list -> order data; null outside an order.
     virtual TOrderData* GetOrderData() const;
     // Moves the (clamped) operation quantity to the customer; the status becomes the target when

@@ -1,6 +1,8 @@
 #include "datamodel/orders/OrderItemsList.h"
 
-#include "datamodel/orders/OrderData.h"
+#include "datamodel/orders/Order.h"
+
+#include <cmath>
 
 namespace Gxdataspace {
 
@@ -9,6 +11,42 @@ template <typename Operation> void TOrderItemsList::ForEachLiveItem(Operation op
     for (int i = 0; i < GetItemCount(); ++i)
         if (TOrderItem* item = GetOrderItem(i); item != nullptr && item->IsNotDeleted())
             operation(*item);
+}
+
+TOrder* TOrderItemsList::GetOrder() const
+{
+    return GetOwner() == nullptr ? nullptr : dynamic_cast<TOrder*>(GetOwner()->GetOwner());
+}
+
+void TOrderItemsList::RefreshStockInfoWithOptions(const TStockAvailabilityOptions& options)
+{
+    TStockManagingRecordsListBase::RefreshStockInfoWithOptions(options);
+    const TOrder* order = GetOrder();
+    if (order == nullptr || order->GetId() == 0 || !(options.availabilityOption & TStockAvailabilityOptions::CountOrdered))
+        return;
+    TOrder saved;
+    saved.SetId(order->GetId());
+    saved.LoadFromServer(0);
+    saved.GetItems()->RefreshStockInfo(false);
+    const TOrderData& data = *saved.GetOrderData();
+    if (options.orderedEndDate != 0) {
+        const double completion = data.Prop<"completion_date">().GetValue();
+        if (completion == 0 || std::floor(completion) > std::floor(options.orderedEndDate))
+            return;
+    }
+    if (data.Prop<"status">().GetValue() != OrderConfirmed)
+        return;
+    ForEachLiveItem([&saved](TOrderItem& item) {
+        if (item.stockItemId == 0)
+            return;
+        const TOrderItemsList& reserved = *saved.GetItems();
+        for (int i = 0; i < reserved.GetItemCount(); ++i) {
+            const TOrderItem* other = reserved.GetOrderItem(i);
+            if (other != nullptr && other->Prop<"status">().GetValue() != OrderItemFinished &&
+                other->stockItemId == item.stockItemId)
+                item.availableQuantity += other->GetRemainingQuantity();
+        }
+    });
 }
 
 unsigned TOrderItemsList::GetCalculationMode() const

@@ -5,6 +5,8 @@
 
 namespace Gxdataspace {
 
+class TOrder;
+
 // The items of an order; the operations on the quantities act on every item not deleted.
 class TOrderItemsList : public TStockManagingRecordsListBase
 {
@@ -14,8 +16,15 @@ public:
     {
     }
 
+    // The base refresh; then, when ordered quantities are counted, this order's own reservation is
+    // given back to its items: the remaining quantities of the stored order's unfinished items of
+    // the same stock item, if the stored order is confirmed (and due by the end of the period).
+    void RefreshStockInfoWithOptions(const TStockAvailabilityOptions& options) override;
+
     // The order's calculation mode; 0 outside an order.
     virtual unsigned GetCalculationMode() const;
+    // List -> order data -> order; null outside an order.
+    virtual TOrder* GetOrder() const;
     virtual void DispatchOperationQuantities(unsigned targetStatus);
     virtual void ReturnOperationQuantities(unsigned status);
     virtual void UndoDispatchOperationQuantities();

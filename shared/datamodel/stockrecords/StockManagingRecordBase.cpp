@@ -17,6 +17,11 @@ bool DocumentLocksVatRate(const Datacore::TBasicDataObject* document)
            invoice->InvoiceData<"territoriality">().GetValue() != 0;
 }
 
+bool IsProductComplete(const TProduct* product)
+{
+    return product != nullptr && !product->Prop<"name">().IsBlank() && !product->Prop<"unit_type">().IsBlank();
+}
+
 Datacore::TBasicDataObject* TStockManagingRecordBase::GetDocument() const
 {
     Datacore::TBasicDataObject* object = GetOwner();
@@ -67,7 +72,10 @@ void TStockManagingRecordBase::RefreshStockInfo(bool includeAvailability)
     if (lines.empty())
         return;
     const std::optional<TStockReplyLine> reply = ParseStockReplyLine(lines.front());
+    const std::uint32_t before = stockItemId;
     ApplyStockReply(reply ? &*reply : nullptr);
+    if (stockItemId != before)
+        TakeStockPurchasePrice();
 }
 
 void TStockManagingRecordBase::ClearFiscalData()

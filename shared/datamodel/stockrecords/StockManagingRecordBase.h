@@ -51,6 +51,10 @@ public:
 
     // A reply line (empty: none) applied to the row: the stock values and a non-blank unit.
     void ApplyStockReply(const TStockReplyLine* reply);
+    // Called when a refresh gave the row another stock item: rows that keep a purchase price take
+    // the stock's where they have none. Nothing here.
+    virtual void TakeStockPurchasePrice() {}
+
     // The fiscal reply applied to the product; the VAT rate only when allowed and taken.
     void ApplyFiscalReply(const TFiscalReplyLine& reply, bool updateVatRate);
     // The product loses its fiscal flag and name (no dictionary product of its name).
@@ -67,6 +71,9 @@ protected:
     TProductQuantity* m_quantity = nullptr;
     TInvoiceItemOptions* m_itemOptions = nullptr;
 };
+
+// A product with a name and a unit, both not blank.
+bool IsProductComplete(const TProduct* product);
 
 // The document's treatment of VAT forbids taking a dictionary rate: an invoice that is reverse
 // charge, exempted or not local. Documents that are no invoices have no such treatment.

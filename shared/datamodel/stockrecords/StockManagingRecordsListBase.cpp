@@ -83,8 +83,12 @@ void TStockManagingRecordsListBase::RefreshStockInfoWithOptions(const TStockAvai
     std::vector<std::optional<TStockReplyLine>> replies;
     for (std::size_t i = 0; i < rows.size(); ++i)
         replies.push_back(ParseStockReplyLine(lines[i]));
-    for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::uint32_t before = rows[i]->stockItemId;
         rows[i]->ApplyStockReply(replies[i] ? &*replies[i] : nullptr);
+        if (rows[i]->stockItemId != before)
+            rows[i]->TakeStockPurchasePrice();
+    }
 }
 
 void TStockManagingRecordsListBase::RefreshFiscalData(bool updateVatRates)
@@ -149,6 +153,14 @@ bool TStockManagingRecordsListBase::AllProductsFiscal() const
         if (product != nullptr && (!product->Prop<"fiscal">().GetValue() || product->Prop<"fiscal_name">().IsBlank()))
             return false;
     }
+    return true;
+}
+
+bool TStockManagingRecordsListBase::AllProductsComplete() const
+{
+    for (const TStockManagingRecordBase* row : LiveRecords())
+        if (!IsProductComplete(row->GetProduct()))
+            return false;
     return true;
 }
 

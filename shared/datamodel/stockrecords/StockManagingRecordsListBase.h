@@ -36,6 +36,8 @@ public:
     // left. True when every row taking part is covered.
     virtual bool CheckStockQuantities(bool clamp, bool selectedOnly);
     virtual bool AllProductsFiscal() const;
+    // Every row not deleted has a product with a name and a unit (true for no rows).
+    bool AllProductsComplete() const;
     virtual bool HasNegativeQuantity() const;
     virtual bool HasStockRecordWithoutQuantity() const;
     virtual void ApplyPriceList(const TPriceList& priceList);

@@ -31,11 +31,13 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
     {1877, "3"},        {1903, "1"},
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
-    {2152, "8"},        {2153, "1"}, {2158, "3"}, {2667, "1"},      {2668, "1"},
+    {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"}, {2667, "1"},      {2668, "1"},
 };
 
 // Date columns whose default is the day the object is made.
 const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794};
+// The document kind, which each document class sets in its header.
+constexpr unsigned DocumentTypeColumn = 1792;
 // Date-time columns stamped with the moment the object is made.
 const std::set<unsigned> NowDefaults = {1553};
 
@@ -78,6 +80,8 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
         const auto special = NonEmptyDefaults.find(column);
+        if (column == DocumentTypeColumn)
+            continue;
         if (NowDefaults.contains(column))
             EXPECT_NE(property.AsString(), EmptyValueOf(property));
         else if (TodayDefaults.contains(column))
@@ -107,8 +111,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
     // payment terms 4, product quantity 3, document header 28, invoice header 65, sale header 6,
     // stock item 8, stock 2, stock item event 17, order item 7, material 7, order data 32, item
-    // options 8.
-    EXPECT_EQ(kinds.size(), 375u);
+    // options 8, inventory data 5, inventory document 2, dispatched note row 3, data 5 and note 1,
+    // received note row 3, data 1 and note 1, order 1.
+    EXPECT_EQ(kinds.size(), 397u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 36> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 45> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -30,6 +30,14 @@ inline constexpr std::array<TBusinessType, 36> BusinessTypes = {{
     {74, "TStockItem"},
     {75, "TStock"},
     {76, "TStockItemEvent"},
+    {77, "TInventoryDocumentData"},
+    {78, "TInventoryDocument"},
+    {79, "TGoodsDispatchedNoteRecord"},
+    {80, "TGoodsDispatchedNoteData"},
+    {81, "TGoodsDispatchedNote"},
+    {82, "TGoodsReceivedNoteSimpleRecord"},
+    {83, "TGoodsReceivedNoteData"},
+    {84, "TGoodsReceivedNote"},
     {88, "TDocumentTranslation"},
     {89, "TDesignerImage"},
     {90, "TInterestRate"},
@@ -38,6 +46,7 @@ inline constexpr std::array<TBusinessType, 36> BusinessTypes = {{
     {93, "TOrderItem"},
     {94, "TMaterial"},
     {95, "TOrderData"},
+    {96, "TOrder"},
     {100, "TProductToSupplierAssignment"},
     {101, "TPriceList"},
     {102, "TPriceListItem"},

@@ -47,6 +47,20 @@ protected:
     static void SetUpTestSuite() { RegisterDataModel(); }
 };
 
+int LightParts(unsigned typeId)
+{
+    switch (typeId) {
+    case 78: // inventory data
+    case 81:
+    case 96: // header
+        return 1;
+    case 84: // header and inventory data
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
 {
     EXPECT_EQ(Datacore::RegisteredDataObjectFactories()[0], &DataObjectFactory());
@@ -64,9 +78,10 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             const bool single = type.typeId == Datacore::TSystemSettingsBase::TypeId || type.typeId == TStock::TypeId;
             EXPECT_EQ(object->GetId(), single ? 1u : 0u);
             EXPECT_FALSE(object->IsReferential());
-            // A light object has its properties but no owned parts.
+            // A light object has its properties but no owned parts, apart from the document header
+            // and inventory data of the documents that always have them.
             if (light) {
-                EXPECT_EQ(object->GetSubObjectCount(), 0);
+                EXPECT_EQ(object->GetSubObjectCount(), LightParts(type.typeId));
             }
             EXPECT_GT(object->GetPropertyCount(), 0);
         }

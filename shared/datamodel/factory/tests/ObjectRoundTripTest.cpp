@@ -19,6 +19,8 @@ using GxdataspaceTest::TBusinessType;
 
 namespace {
 
+constexpr unsigned DocumentTypeColumn = 1792;
+
 // Lists get one item each down to this depth (a third party's customer owns third parties again).
 constexpr int ListDepth = 3;
 
@@ -74,7 +76,9 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
         TObjectProperty& property = *object.GetProperty(i);
         const std::string before = property.AsString();
         property.SetAsString(OtherValue(property, ++seed));
-        EXPECT_NE(property.AsString(), before) << "column " << property.GetColumnId();
+        // A document guards its own kind (document_type) against other values.
+        if (property.GetColumnId() != DocumentTypeColumn)
+            EXPECT_NE(property.AsString(), before) << "column " << property.GetColumnId();
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
