@@ -31,6 +31,7 @@
 #include "datamodel/products/TranslatedValue.h"
 #include "datamodel/sales/SaleDocumentData.h"
 #include "datamodel/system/SystemSettings.h"
+#include "datamodel/supplies/Supply.h"
 #include "datamodel/system/SystemUser.h"
 #include "datamodel/warehouse/GoodsDispatchedNote.h"
 #include "datamodel/warehouse/GoodsReceivedNote.h"
@@ -105,6 +106,9 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TGoodsReceivedNoteData>(),
     Row<TGoodsReceivedNote>(),
     Row<TOrder>(),
+    Row<TSupplyData>(),
+    Row<TSupplyItem>(),
+    Row<TSupply>(),
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "datamodel/documents/DocumentHooks.h"
 #include "datamodel/documents/DocumentKinds.h"
+#include "datamodel/stockrecords/DocumentParties.h"
 #include "datamodel/stockrecords/NoteRows.h"
 #include "datamodel/warehouse/GoodsDispatchedNote.h"
 #include "datamodel/warehouse/GoodsReceivedNote.h"
@@ -16,11 +17,6 @@ constexpr std::uint32_t PriceEnteredNet = 1;
 constexpr std::uint32_t PriceEnteredGross = 2;
 // The procedure bit that the order's own TP flag adds.
 constexpr std::uint32_t ProcedureTp = 4;
-
-bool LacksNameOrAddress(const TCustomer* party)
-{
-    return party == nullptr || party->Prop<"name">().IsBlank() || party->Prop<"address">().IsBlank();
-}
 
 } // namespace
 
@@ -95,9 +91,7 @@ std::uint32_t TOrder::GetMissingDataFlags() const
 
 void TOrder::FillDispatchNote(TGoodsDispatchedNote& note) const
 {
-    note.GetIssuer()->AssignValuesDeep(*GetIssuer(), false);
-    note.GetRecipient()->AssignValuesDeep(*GetRecipient(), false);
-    note.Header<"base_currency">().SetValue(Header<"base_currency">().GetValue());
+    CopyPartiesAndCurrency(*this, note);
     note.GetCalculationModeProperty()->SetValue(m_calculationMode->GetValue());
     note.GetDiscountTypeProperty()->SetValue(m_discountType->GetValue());
     note.GetDiscountProperty()->SetValue(m_discount->GetValue());
@@ -112,9 +106,8 @@ void TOrder::FillDispatchNote(TGoodsDispatchedNote& note) const
 
 void TOrder::FillReceivedNote(TGoodsReceivedNote& note) const
 {
-    note.GetIssuer()->AssignValuesDeep(*GetIssuer(), false);
-    note.GetSupplier()->AssignValuesDeep(*GetRecipient(), false);
-    note.Header<"base_currency">().SetValue(Header<"base_currency">().GetValue());
+    // The customer who returns the goods is the note's supplier, its recipient.
+    CopyPartiesAndCurrency(*this, note);
     ForEachItemForNote(*GetItems(), [&note](const TStockManagingRecordBase& item) {
         TStockManagingRecordBase* row = AppendNoteRow(*note.GetNoteRecords(), item);
         if (row == nullptr)

@@ -3,6 +3,7 @@
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/parties/Customer.h"
 #include "datamodel/products/Product.h"
+#include "datamodel/stockrecords/DocumentParties.h"
 #include "datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "foundation/dates/DateUtils.h"
 
@@ -14,11 +15,6 @@ namespace Gxdataspace {
 namespace {
 
 constexpr std::uint32_t MissingIssuer = 0x8;
-
-bool LacksNameOrAddress(const TCustomer* party)
-{
-    return party == nullptr || party->Prop<"name">().IsBlank() || party->Prop<"address">().IsBlank();
-}
 
 } // namespace
 
@@ -66,12 +62,10 @@ void TInventoryDocument::PrepareCorrection(const TInventoryDocument& source, std
     Header<"language">().SetValue(source.Header<"language">().GetValue());
     Header<"language_2">().SetValue(source.Header<"language_2">().GetValue());
     Header<"use_language_2">().SetValue(source.Header<"use_language_2">().GetValue());
-    Header<"base_currency">().SetValue(source.Header<"base_currency">().GetValue());
     const TInventoryDocumentData& sourceData = *source.GetInventoryDocumentData();
     m_inventoryData->Prop<"order_id">().SetValue(sourceData.Prop<"order_id">().GetValue());
     m_inventoryData->Prop<"supply">().SetValue(sourceData.Prop<"supply">().GetValue());
-    GetIssuer()->AssignValuesDeep(*source.GetIssuer(), false);
-    GetRecipient()->AssignValuesDeep(*source.GetRecipient(), false);
+    CopyPartiesAndCurrency(source, *this);
     TStockManagingRecordsListBase& rows = *StockRows();
     rows.AssignValuesDeep(*source.GetRecords(), false);
     for (int i = 0; i < rows.GetItemCount(); ++i) {

@@ -31,7 +31,8 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
     {1877, "3"},        {1903, "1"},
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
-    {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"}, {2667, "1"},      {2668, "1"},
+    {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
+    {2223, "1"},        {2237, "2"}, {2667, "1"},      {2668, "1"},
 };
 
 // Date columns whose default is the day the object is made.
@@ -112,8 +113,8 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // payment terms 4, product quantity 3, document header 28, invoice header 65, sale header 6,
     // stock item 8, stock 2, stock item event 17, order item 7, material 7, order data 32, item
     // options 8, inventory data 5, inventory document 2, dispatched note row 3, data 5 and note 1,
-    // received note row 3, data 1 and note 1, order 1.
-    EXPECT_EQ(kinds.size(), 397u);
+    // received note row 3, data 1 and note 1, order 1, supply data 2, supply item 6, supply 1.
+    EXPECT_EQ(kinds.size(), 406u);
 }
 
 } // namespace

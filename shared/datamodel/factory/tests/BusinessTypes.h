@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 45> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 48> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -47,6 +47,9 @@ inline constexpr std::array<TBusinessType, 45> BusinessTypes = {{
     {94, "TMaterial"},
     {95, "TOrderData"},
     {96, "TOrder"},
+    {97, "TSupplyData"},
+    {98, "TSupplyItem"},
+    {99, "TSupply"},
     {100, "TProductToSupplierAssignment"},
     {101, "TPriceList"},
     {102, "TPriceListItem"},
