@@ -26,6 +26,13 @@ public:
 
     TPriceListItemsList* GetItems() const { return m_items; }
 
+    // Another price list of the same name, letter case aside (blanks count).
+    bool IsDuplicateOf(const Datacore::TBasicDataObject& other) const override;
+    // The entries (only the selected ones with selectedOnly) take their product's given price raised
+    // by the fraction, rounded to the product's decimals (0: whole units), with the product's
+    // calc_by and decimals, and derive the other price.
+    virtual void SetPricesFromProducts(double fraction, bool selectedOnly);
+
 private:
     TPriceListItemsList* m_items = nullptr;
 };

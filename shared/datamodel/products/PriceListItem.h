@@ -5,6 +5,8 @@
 
 namespace Gxdataspace {
 
+class TPriceList;
+
 inline constexpr TColumn PriceListItemColumns[] = {
     {2312, "product", TColumnKind::UnsignedInteger},
     {2313, "net_price", TColumnKind::Currency},
@@ -31,6 +33,14 @@ public:
 
     // Null in a light entry.
     TProduct* GetProduct() const { return m_product; }
+
+    // The owner of the entry's list; null outside a price list.
+    virtual TPriceList* GetPriceList() const;
+    // The price that calc_by does not name follows the other one, at the product's VAT rate.
+    virtual void RecalculatePrices();
+
+    // The stock item of the entry's product as the server last reported it; not stored.
+    std::uint32_t stockItemId = 0;
 
 private:
     TProduct* m_product = nullptr;

@@ -1,6 +1,10 @@
 #include "datamodel/products/PriceListItemsList.h"
 
+#include "datamodel/products/PriceList.h"
+#include "datamodel/stockrecords/StockRequests.h"
 #include "foundation/numbers/VatRateTexts.h"
+
+#include <vector>
 
 namespace Gxdataspace {
 
@@ -13,6 +17,39 @@ TPriceListItem* TPriceListItemsList::FindByProductName(std::string_view name) co
             return item;
     }
     return nullptr;
+}
+
+TPriceList* TPriceListItemsList::GetPriceList() const
+{
+    return dynamic_cast<TPriceList*>(GetOwner());
+}
+
+void TPriceListItemsList::RecalculateAllPrices()
+{
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (TPriceListItem* item = GetItem(i))
+            item->RecalculatePrices();
+}
+
+void TPriceListItemsList::RefreshStockItemIds(bool includeAvailability)
+{
+    std::vector<TPriceListItem*> entries;
+    std::vector<std::string> names;
+    for (int i = 0; TPriceListItem* item = GetVisibleItem(i); ++i) {
+        entries.push_back(item);
+        names.push_back(item->GetProduct() == nullptr ? std::string() : item->GetProduct()->Prop<"name">().GetValue());
+    }
+    if (entries.empty())
+        return;
+    const std::vector<std::string> lines = RequestStockItemIds(names, includeAvailability);
+    if (lines.size() < entries.size())
+        return;
+    // Every line is read before an entry changes, so that a damaged reply changes nothing.
+    std::vector<std::uint32_t> ids;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        ids.push_back(StockItemIdOfLine(lines[i]));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i]->stockItemId = ids[i];
 }
 
 } // namespace Gxdataspace

@@ -2,6 +2,7 @@
 
 #include "datamodel/core/TextCollation.h"
 #include "datamodel/products/NewMeansOfTransport.h"
+#include "datamodel/products/PriceDerivation.h"
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/TranslatedValuesList.h"
@@ -101,23 +102,14 @@ std::string TProduct::GetLocalizedSymbol() const
 
 void TProduct::RecalculateDependentPrice()
 {
-    const double rate = std::max(Prop<"tax_rate">().GetValue(), 0.0);
-    const unsigned decimals = Prop<"price_resolution">().GetValue();
-    Velmocommons::Currency net, vat, gross, unitPrice;
-    switch (Prop<"calc_by">().GetValue()) {
-    case 1:
-        Velmocommons::CalcLineFromNetPrice(Prop<"net_price">().GetValue(), rate, 1, 0, net, vat, gross,
-                                           unitPrice, decimals);
-        Prop<"gross_price">().SetValue(unitPrice);
-        break;
-    case 2:
-        Velmocommons::CalcLineFromGrossPrice(Prop<"gross_price">().GetValue(), rate, 1, 0, net, vat, gross,
-                                             unitPrice, decimals);
-        Prop<"net_price">().SetValue(unitPrice);
-        break;
-    default:
-        break;
-    }
+    Velmocommons::Currency net = Prop<"net_price">().GetValue();
+    Velmocommons::Currency gross = Prop<"gross_price">().GetValue();
+    const unsigned calcBy = Prop<"calc_by">().GetValue();
+    DeriveDependentPrice(calcBy, Prop<"tax_rate">().GetValue(), Prop<"price_resolution">().GetValue(), net, gross);
+    if (calcBy == 1)
+        Prop<"gross_price">().SetValue(gross);
+    else if (calcBy == 2)
+        Prop<"net_price">().SetValue(net);
 }
 
 bool TProduct::HasName() const
