@@ -35,8 +35,10 @@
 #include "datamodel/system/SystemUser.h"
 #include "datamodel/warehouse/GoodsDispatchedNote.h"
 #include "datamodel/warehouse/GoodsReceivedNote.h"
+#include "datamodel/warehouse/InventoryInsertion.h"
 #include "datamodel/warehouse/Stock.h"
 #include "datamodel/warehouse/StockItemEvent.h"
+#include "datamodel/warehouse/StockTaking.h"
 
 #include <type_traits>
 
@@ -109,6 +111,10 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TSupplyData>(),
     Row<TSupplyItem>(),
     Row<TSupply>(),
+    Row<TInventoryInsertion>(),
+    Row<TStockTakingData>(),
+    Row<TStockTakingItem>(),
+    Row<TStockTaking>(),
 };
 
 } // namespace

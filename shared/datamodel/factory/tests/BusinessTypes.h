@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 48> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 52> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -54,7 +54,11 @@ inline constexpr std::array<TBusinessType, 48> BusinessTypes = {{
     {101, "TPriceList"},
     {102, "TPriceListItem"},
     {103, "TDispatchQueueItem"},
+    {104, "TInventoryInsertion"},
     {105, "TCustomerAssistant"},
+    {106, "TStockTakingData"},
+    {107, "TStockTakingItem"},
+    {108, "TStockTaking"},
     {113, "TCustomField"},
     {114, "TTranslatedValue"},
     {115, "TCountry"},
@@ -68,5 +72,9 @@ inline constexpr std::array<TBusinessType, 48> BusinessTypes = {{
 // Item types of lists that the classes above own while the item classes do not exist yet: those
 // lists stay empty in the round trip. None of them is in the table above.
 inline constexpr std::array<unsigned, 7> PendingItemTypes = {51, 52, 59, 111, 112, 118, 120};
+
+// An inventory insertion is never stored: it has no table, no columns and no wire form, and its
+// product's values are its own defaults.
+inline constexpr unsigned UnstoredTypeId = 104;
 
 } // namespace GxdataspaceTest

@@ -55,6 +55,7 @@ int LightParts(unsigned typeId)
     case 96: // header
         return 1;
     case 84: // header and inventory data
+    case 104: // product and quantity
         return 2;
     default:
         return 0;
@@ -83,7 +84,8 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             if (light) {
                 EXPECT_EQ(object->GetSubObjectCount(), LightParts(type.typeId));
             }
-            EXPECT_GT(object->GetPropertyCount(), 0);
+            // An inventory insertion is a row without columns of its own.
+            EXPECT_EQ(object->GetPropertyCount() > 0, type.typeId != 104);
         }
         // The data core reaches the same classes.
         EXPECT_NE(Datacore::CreateDataObject(type.typeId, false), nullptr);

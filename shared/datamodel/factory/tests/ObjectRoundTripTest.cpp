@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -164,7 +166,16 @@ TEST(PendingItemTypes, AreNoBusinessTypesYet)
         EXPECT_FALSE(IsPending(type.typeId)) << type.typeId << ": fill its lists in the round trip";
 }
 
-INSTANTIATE_TEST_SUITE_P(BusinessClasses, ObjectRoundTripTest, ::testing::ValuesIn(BusinessTypes),
+std::vector<TBusinessType> StoredTypes()
+{
+    std::vector<TBusinessType> types;
+    for (const TBusinessType& type : BusinessTypes)
+        if (type.typeId != GxdataspaceTest::UnstoredTypeId)
+            types.push_back(type);
+    return types;
+}
+
+INSTANTIATE_TEST_SUITE_P(BusinessClasses, ObjectRoundTripTest, ::testing::ValuesIn(StoredTypes()),
                          [](const ::testing::TestParamInfo<TBusinessType>& typeInfo) {
                              return std::string(typeInfo.param.className.substr(1));
                          });

@@ -1,0 +1,72 @@
+#include "datamodel/warehouse/InventoryInsertion.h"
+
+#include "datacore/requests/DatabaseClient.h"
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/stockrecords/RowValues.h"
+#include "foundation/values/DbValueUtils.h"
+#include "protocol/Actions.h"
+#include "protocol/RequestFields.h"
+
+namespace Gxdataspace {
+
+namespace {
+
+constexpr int ExactionInitialStocks = 57;
+
+void Append(std::string& list, const std::string& value)
+{
+    if (!list.empty())
+        list += ';';
+    list += value;
+}
+
+} // namespace
+
+// The light flag does not apply: an insertion is nothing without its product and quantity.
+TInventoryInsertion::TInventoryInsertion(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool,
+                                         bool referential)
+    : TStockManagingRecordBase(TypeId, owner, linkColumn, referential)
+{
+    // Hung on no column, so they are added as sub-objects by hand.
+    m_product = new TProduct(this);
+    AddSubObject(m_product);
+    m_quantity = new TProductQuantity(this);
+    AddSubObject(m_quantity);
+    m_product->Prop<"net_price">().SetValue(Velmocommons::Currency());
+    m_product->Prop<"price_resolution">().SetValue(2);
+    m_quantity->Prop<"value">().SetValue(0);
+}
+
+Velmocommons::Currency TInventoryInsertion::GetNetValue() const
+{
+    return PriceTimesQuantity(m_product->Prop<"net_price">().GetValue(), GetQuantity());
+}
+
+Velmocommons::Currency TInventoryInsertionsList::GetTotalNetValue() const
+{
+    return SumOverLiveRows<TInventoryInsertion>(*this, &TInventoryInsertion::GetNetValue);
+}
+
+void AddProductsToInventory(const TInventoryInsertionsList& insertions)
+{
+    std::string ids, quantities, prices;
+    for (int i = 0; const TInventoryInsertion* insertion = insertions.GetVisibleItem(i); ++i) {
+        Append(ids, std::to_string(insertion->GetProduct()->GetId()));
+        Append(quantities, Velmocommons::FloatToSqlText(insertion->GetQuantity(), -1));
+        Append(prices, insertion->GetProduct()->Prop<"net_price">().AsString());
+    }
+    if (ids.empty())
+        return;
+    Datacore::TRequest& request = Datacore::DbClient().Request();
+    request.Clear();
+    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
+    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(ExactionInitialStocks));
+    request.AddValue(Protocol::RequestFields::Id, ids);
+    request.AddValue("initialstocks", quantities);
+    request.AddValue("initial_stock_prices", prices);
+    std::string reply;
+    Datacore::DbClient().Execute(reply);
+}
+
+} // namespace Gxdataspace

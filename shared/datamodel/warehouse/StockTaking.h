@@ -1,0 +1,40 @@
+#pragma once
+
+#include "datamodel/documents/BasicDocument.h"
+#include "datamodel/warehouse/StockTakingData.h"
+
+namespace Gxdataspace {
+
+inline constexpr TColumn StockTakingColumns[] = {
+    {2402, "stock_taking_data", TColumnKind::UnsignedInteger},
+};
+
+// A physical count of one stock (kind 25, tb_stocktakings). Finalizing it on the server sets the
+// counted stock items to the counted quantities and freezes the book quantities in its lines. A
+// light stocktaking has no header and no data. Not thread-safe.
+class TStockTaking : public TTableDataObject<StockTakingColumns, TBasicDocument>
+{
+public:
+    static constexpr std::uint16_t TypeId = 108;
+    static constexpr std::uint32_t Kind = 25;
+
+    explicit TStockTaking(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
+                          bool light = false, bool referential = false);
+
+    // Null in a light stocktaking.
+    virtual TStockTakingItemsList* GetItems() const;
+    // The change handler of the header's kind: a stocktaking stays one.
+    virtual void KeepDocumentType(std::uint32_t& kind);
+
+    TStockTakingData* GetStockTakingData() const { return m_data; }
+
+private:
+    TStockTakingData* m_data = nullptr;
+};
+
+// Finalizes the stocktaking on the server (extended action 60) and takes the server's answer into
+// it: the frozen quantities, the flag and the time. The connection's errors pass through, and a
+// reply that cannot be read raises EInvalidResponse; either way the stocktaking stays as it was.
+void SendStocktaking(TStockTaking& stockTaking);
+
+} // namespace Gxdataspace

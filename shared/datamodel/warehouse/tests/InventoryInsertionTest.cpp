@@ -1,0 +1,71 @@
+// Inventory insertions: their first values, net values, and the request that puts them in stock.
+
+#include "datamodel/factory/GxDataObjectFactory.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/warehouse/InventoryInsertion.h"
+#include "testsupport/RecordingDatabaseClient.h"
+
+#include <gtest/gtest.h>
+
+using namespace Gxdataspace;
+using Velmocommons::Currency;
+
+namespace {
+
+class InventoryInsertionTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { RegisterDataModel(); }
+
+    TInventoryInsertion& Add(std::uint32_t productId, double quantity, std::int64_t priceScaled)
+    {
+        TInventoryInsertion& insertion = *insertions.AddNew();
+        insertion.GetProduct()->SetId(productId);
+        insertion.SetQuantity(quantity);
+        insertion.GetProduct()->Prop<"net_price">().SetValue(Currency::FromScaled(priceScaled));
+        return insertion;
+    }
+
+    DatacoreTest::TRecordingConnection connection;
+    TInventoryInsertionsList insertions;
+};
+
+TEST_F(InventoryInsertionTest, NewInsertionIsWorthNothing)
+{
+    TInventoryInsertion insertion;
+    ASSERT_NE(insertion.GetProduct(), nullptr);
+    ASSERT_NE(insertion.GetQuantityObject(), nullptr);
+    EXPECT_EQ(insertion.GetSubObjectCount(), 2);
+    EXPECT_EQ(insertion.GetProduct()->Prop<"price_resolution">().GetValue(), 2);
+    EXPECT_DOUBLE_EQ(insertion.GetQuantity(), 0);
+    EXPECT_EQ(insertion.GetNetValue().Scaled(), 0);
+}
+
+TEST_F(InventoryInsertionTest, NetValuesAndTheRequest)
+{
+    Add(11, 2.5, 12345);
+    Add(12, 1, 99990).SetDeleted(true);
+    Add(13, 3, 3333);
+    // 2.5 x 1.2345 = 3.08625 -> 3.09; 3 x 0.3333 = 0.9999 -> 1.00.
+    EXPECT_EQ(insertions.GetItem(0)->GetNetValue().Scaled(), 30900);
+    EXPECT_EQ(insertions.GetTotalNetValue().Scaled(), 40900);
+    AddProductsToInventory(insertions);
+    ASSERT_EQ(connection.client.posts.size(), 1u);
+    EXPECT_EQ(connection.client.LastRequest().Fields(),
+              (std::vector<Datacore::TRequest::TField>{{"action", "51"},
+                                                        {"exaction", "57"},
+                                                        {"id", "11;13"},
+                                                        {"initialstocks", "2.5;3"},
+                                                        {"initial_stock_prices", "1.234500;0.333300"}}));
+}
+
+TEST_F(InventoryInsertionTest, NothingSentWhenAllAreDeleted)
+{
+    AddProductsToInventory(insertions);
+    Add(1, 1, 1).SetDeleted(true);
+    AddProductsToInventory(insertions);
+    EXPECT_TRUE(connection.client.posts.empty());
+    EXPECT_EQ(insertions.GetTotalNetValue().Scaled(), 0);
+}
+
+} // namespace
