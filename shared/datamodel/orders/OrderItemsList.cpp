@@ -1,8 +1,10 @@
 #include "datamodel/orders/OrderItemsList.h"
 
+#include "datamodel/invoices/VatRateSummary.h"
 #include "datamodel/orders/Order.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Gxdataspace {
 
@@ -53,6 +55,39 @@ unsigned TOrderItemsList::GetCalculationMode() const
 {
     const auto* data = dynamic_cast<const TOrderData*>(GetOwner());
     return data == nullptr ? 0 : data->Prop<"calculation_mode">().GetValue();
+}
+
+TLineAmounts TOrderItemsList::Totals() const
+{
+    std::vector<TVatLine> lines;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        const TOrderItem* item = GetOrderItem(i);
+        if (item == nullptr || !item->IsNotDeleted() || item->GetProduct() == nullptr)
+            continue;
+        const TProduct& product = *item->GetProduct();
+        TVatLine line;
+        line.netPrice = product.Prop<"net_price">().GetValue();
+        line.grossPrice = product.Prop<"gross_price">().GetValue();
+        line.rate = product.Prop<"tax_rate">().GetValue();
+        line.calcBy = product.Prop<"calc_by">().GetValue();
+        line.priceResolution = product.Prop<"price_resolution">().GetValue();
+        // The ordered quantity: the operation quantity is only the part being moved now.
+        line.quantity = item->GetOrderedQuantity();
+        line.discount = item->GetEffectiveDiscount();
+        lines.push_back(line);
+    }
+    const unsigned mode = GetCalculationMode();
+    return DocumentTotals(lines, mode >= 1 && mode <= 3 ? static_cast<TCalculationMode>(mode) : TCalculationMode::PerLine);
+}
+
+Velmocommons::Currency TOrderItemsList::GetNetTotal() const
+{
+    return Totals().net;
+}
+
+Velmocommons::Currency TOrderItemsList::GetGrossTotal() const
+{
+    return Totals().gross;
 }
 
 void TOrderItemsList::DispatchOperationQuantities(unsigned targetStatus)

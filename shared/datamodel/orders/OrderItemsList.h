@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datamodel/invoices/VatLine.h"
 #include "datamodel/orders/OrderItem.h"
 #include "datamodel/stockrecords/StockManagingRecordsListBase.h"
 
@@ -23,6 +24,10 @@ public:
 
     // The order's calculation mode; 0 outside an order.
     virtual unsigned GetCalculationMode() const;
+    // The totals of the ordered quantities of the items not deleted under the order's calculation
+    // mode (3 when outside an order).
+    virtual Velmocommons::Currency GetNetTotal() const;
+    virtual Velmocommons::Currency GetGrossTotal() const;
     // List -> order data -> order; null outside an order.
     virtual TOrder* GetOrder() const;
     virtual void DispatchOperationQuantities(unsigned targetStatus);
@@ -36,6 +41,7 @@ public:
 
 private:
     template <typename Operation> void ForEachLiveItem(Operation operation);
+    TLineAmounts Totals() const;
 };
 
 } // namespace Gxdataspace
