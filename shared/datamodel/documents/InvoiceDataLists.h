@@ -1,12 +1,14 @@
 #pragma once
 
 // The lists an invoice's data level owns, by item type and server query. Their item classes
-// (payment documents, payments, order specification items, invoice chain items, KSeF additional
-// descriptions, settlements) belong to their own documents; until one is built its list is a plain
-// list of the item type, whose items the factory makes once it knows the type. Each alias gives
-// way to the typed list of its item class.
+// (payment documents, payments, order specification items) belong to their own documents; until
+// one is built its list is a plain list of the item type, whose items the factory makes once it
+// knows the type. Each alias gives way to the typed list of its item class.
 
 #include "datacore/objects/BasicObjectList.h"
+#include "datamodel/invoiceparts/InvoiceChainItem.h"
+#include "datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "datamodel/invoiceparts/Settlement.h"
 
 #include <cstdint>
 
@@ -28,9 +30,5 @@ using TPaymentReceiptsList = TPlainItemsList<52, 56>;
 using TRemittanceFormsList = TPlainItemsList<51, 57>;
 using TInvoicePaymentsList = TPlainItemsList<59, 65>;
 using TOrderSpecificationItemsList = TPlainItemsList<111, 114>;
-using TInvoiceChainItemsList = TPlainItemsList<112, 115>;
-using TKsefAdditionalDescriptionsList = TPlainItemsList<118, 123>;
-// Charges (positive) and deductions (negative) added to the amount due.
-using TSettlementsList = TPlainItemsList<120, 124>;
 
 } // namespace Gxdataspace

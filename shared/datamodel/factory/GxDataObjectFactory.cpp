@@ -12,7 +12,10 @@
 #include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/invoiceparts/InvoiceChainItem.h"
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "datamodel/invoiceparts/Settlement.h"
 #include "datamodel/orders/Order.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
@@ -115,6 +118,9 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TStockTakingData>(),
     Row<TStockTakingItem>(),
     Row<TStockTaking>(),
+    Row<TInvoiceChainItem>(),
+    Row<TKsefAdditionalDescription>(),
+    Row<TSettlement>(),
 };
 
 } // namespace

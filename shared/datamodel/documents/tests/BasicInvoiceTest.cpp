@@ -167,8 +167,8 @@ TEST_F(BasicInvoiceTest, AmountDueAddsTheSettlementsNotDeleted)
     invoice.totals[2] = Money(123000);
     invoice.totals[5] = Money(30750);
     for (const std::int64_t cents : {1000, -400, 0, 5000}) {
-        auto* settlement = new TTestSettlement();
-        settlement->amount.SetValue(Money(cents));
+        auto* settlement = new Gxdataspace::TSettlement();
+        settlement->Prop<"amount">().SetValue(Money(cents));
         invoice.GetSettlements()->AddItem(settlement);
     }
     invoice.GetSettlements()->GetItem(3)->SetDeleted(true);
@@ -201,8 +201,8 @@ TEST_F(BasicInvoiceTest, AmountDueAddsTheSettlementsNotDeleted)
 TEST_F(BasicInvoiceTest, AmountDueOutOfRangeRaises)
 {
     invoice.totals[2] = Currency::FromScaled(INT64_MAX - 5);
-    auto* settlement = new TTestSettlement();
-    settlement->amount.SetValue(Money(1));
+    auto* settlement = new Gxdataspace::TSettlement();
+    settlement->Prop<"amount">().SetValue(Money(1));
     invoice.GetSettlements()->AddItem(settlement);
     EXPECT_ANY_THROW(invoice.GetAmountDue());
 }

@@ -51,16 +51,6 @@ public:
     std::uint32_t stockItem = 0;
 };
 
-class TTestSettlement : public TBasicDataObject
-{
-public:
-    explicit TTestSettlement(TBasicDataObject* owner = nullptr, std::uint16_t link = 0)
-        : TBasicDataObject(120, owner, link)
-    {
-    }
-    Datacore::TCurrencyProperty amount{*this, {}, 2682};
-};
-
 // A payment receipt (52) or remittance form (51): a document with a header.
 class TTestPaymentDocument : public Gxdataspace::TBasicDocument
 {
@@ -91,8 +81,6 @@ public:
                 switch (typeId) {
                 case RowTypeId:
                     return std::make_unique<TTestRow>();
-                case 120:
-                    return std::make_unique<TTestSettlement>();
                 case 51:
                 case 52:
                     return std::make_unique<TTestPaymentDocument>(static_cast<std::uint16_t>(typeId));

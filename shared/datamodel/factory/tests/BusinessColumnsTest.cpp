@@ -32,7 +32,7 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {1877, "3"},        {1903, "1"},
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
-    {2223, "1"},        {2237, "2"}, {2362, "1"}, {2667, "1"},      {2668, "1"},
+    {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
 };
 
 // Date columns whose default is the day the object is made.
@@ -116,8 +116,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // stock item 8, stock 2, stock item event 17, order item 7, material 7, order data 32, item
     // options 8, inventory data 5, inventory document 2, dispatched note row 3, data 5 and note 1,
     // received note row 3, data 1 and note 1, order 1, supply data 2, supply item 6, supply 1,
-    // stocktaking data 5, line 4 and stocktaking 1.
-    EXPECT_EQ(kinds.size(), 416u);
+    // stocktaking data 5, line 4 and stocktaking 1, invoice chain item 4, KSeF description 6,
+    // settlement 4.
+    EXPECT_EQ(kinds.size(), 430u);
 }
 
 } // namespace

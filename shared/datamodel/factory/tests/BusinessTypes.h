@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 52> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -59,19 +59,22 @@ inline constexpr std::array<TBusinessType, 52> BusinessTypes = {{
     {106, "TStockTakingData"},
     {107, "TStockTakingItem"},
     {108, "TStockTaking"},
+    {112, "TInvoiceChainItem"},
     {113, "TCustomField"},
     {114, "TTranslatedValue"},
     {115, "TCountry"},
     {116, "TThirdParty"},
     {117, "TAuthorizedParty"},
+    {118, "TKsefAdditionalDescription"},
     {119, "TInvoiceItemOptions"},
+    {120, "TSettlement"},
     {121, "TNewMeansOfTransport"},
     {122, "TBankAccount"},
 }};
 
 // Item types of lists that the classes above own while the item classes do not exist yet: those
 // lists stay empty in the round trip. None of them is in the table above.
-inline constexpr std::array<unsigned, 7> PendingItemTypes = {51, 52, 59, 111, 112, 118, 120};
+inline constexpr std::array<unsigned, 4> PendingItemTypes = {51, 52, 59, 111};
 
 // An inventory insertion is never stored: it has no table, no columns and no wire form, and its
 // product's values are its own defaults.
