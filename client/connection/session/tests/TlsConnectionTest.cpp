@@ -12,28 +12,15 @@ using ConnectionTest::TConnected;
 
 namespace {
 
-class TlsServerFixture : public ServerTest::LoginServerFixture
-{
-protected:
-    std::string ExtraSettings() const override
-    {
-        return "UseSSL=1\r\nSSLCertificateFile=tls/cert.pem\r\nSSLPrivateKeyFile=tls/key.pem\r\n";
-    }
-    void PrepareFolder() override
-    {
-        std::filesystem::create_directory(FFolder / "tls");
-        TestSupport::MakeSelfSignedCertificate(FFolder / "tls" / "cert.pem", FFolder / "tls" / "key.pem");
-        TestSupport::MakeSelfSignedCertificate(FFolder / "tls" / "other.pem", FFolder / "tls" / "otherkey.pem");
-    }
-};
-
-class TlsConnection : public TConnected<TlsServerFixture>
+class TlsConnection : public TConnected<TestSupport::TTlsServer<ServerTest::LoginServerFixture>>
 {
 protected:
     void SetUp() override
     {
         TConnected::SetUp();
         client.Settings().UseSSL = true;
+        // A certificate for the same address that the server does not hold.
+        TestSupport::MakeSelfSignedCertificate(Certificate("other.pem"), Certificate("otherkey.pem"));
     }
     std::filesystem::path Certificate(const char* name) const { return FFolder / "tls" / name; }
 };

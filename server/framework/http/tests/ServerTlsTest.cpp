@@ -60,19 +60,8 @@ int NegotiatedVersion(int port, int minVersion, int maxVersion)
     return Negotiated(port, minVersion, maxVersion).first;
 }
 
-class ServerTls : public ServerFixture
+class ServerTls : public TestSupport::TTlsServer<ServerFixture>
 {
-protected:
-    // Relative paths are taken from the settings file's folder.
-    std::string ExtraSettings() const override
-    {
-        return "UseSSL=1\r\nSSLCertificateFile=tls/cert.pem\r\nSSLPrivateKeyFile=tls/key.pem\r\n";
-    }
-    void PrepareFolder() override
-    {
-        std::filesystem::create_directory(FFolder / "tls");
-        TestSupport::MakeSelfSignedCertificate(FFolder / "tls" / "cert.pem", FFolder / "tls" / "key.pem");
-    }
 };
 
 // A second server on the same folder with kvserver.ini's HTTPSERVER section replaced.
