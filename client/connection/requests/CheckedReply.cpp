@@ -9,6 +9,8 @@
 #include "foundation/text/StrUtils.h"
 #include "protocol/ReplyWords.h"
 
+#include <algorithm>
+
 namespace Network {
 
 namespace {
@@ -20,6 +22,11 @@ void Unzip(std::string& body)
     } catch (const Velmocommons::EArchiveError&) {
         Datacore::RaiseInvalidResponse("zipped reply cannot be read");
     }
+}
+
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
 }
 
 bool IsLine(const std::string& line, std::string_view word)
@@ -60,7 +67,7 @@ TCheckedReply CheckReply(std::string body, bool checkDigest)
         Unzip(body);
     TCheckedReply reply;
     reply.Lines = Datacore::SplitReplyLines(body);
-    if (reply.Lines.size() < 2 || Velmocommons::AnsiTrimText(body).empty())
+    if (reply.Lines.size() < 2 || std::ranges::all_of(body, IsBlank))
         Datacore::RaiseInvalidResponse("no reply lines");
     const std::string digest = std::move(reply.Lines.back());
     reply.Lines.pop_back();
