@@ -258,3 +258,18 @@ TEST_F(RepliesFromAFakeServer, AnEmptyAnswerToTheLoginIsInvalid)
     EXPECT_THROW(client.Login(false), Datacore::EInvalidResponse);
     EXPECT_FALSE(client.IsLoggedIn());
 }
+
+// The server's and the manager's connection has no settings of its own to read.
+TEST_F(RepliesFromAFakeServer, APlainConnectionIgnoresFurtherLoginKeys)
+{
+    TDatabaseClient plain;
+    plain.Settings().Host = "127.0.0.1";
+    plain.Settings().Port = server.http.Port();
+    server.replies["1"].push_back({"sessionid=s5", "name=Zofia", "customerassistant=7", "privileges=abc"});
+    plain.Connect({"zofia", "zofiaPass1", "", 0, false});
+    EXPECT_EQ(plain.SessionId(), "s5");
+    EXPECT_EQ(plain.UserName(), "Zofia");
+    EXPECT_EQ(plain.Privileges(), 0);
+    EXPECT_EQ(plain.UserLogin(), "zofia");
+    EXPECT_EQ(plain.HostName(), "127.0.0.1");
+}
