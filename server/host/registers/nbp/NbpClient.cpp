@@ -3,12 +3,12 @@
 #include "foundation/application/MyApplication.h"
 #include "foundation/dates/DateUtils.h"
 #include "foundation/files/JsonRead.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/Utf8.h"
 #include "foundation/values/DbValueUtils.h"
 #include "server/host/registers/transport/HttpsClient.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Nbpclient {
@@ -21,28 +21,16 @@ namespace {
 constexpr int DateRangeCount = 10;
 constexpr int DateRangeDays = 14;
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return text;
-}
 
 // The first three characters after trimming blanks.
 std::string NormalizedCode(std::string_view code)
 {
-    while (!code.empty() && static_cast<unsigned char>(code.front()) <= ' ') {
-        code.remove_prefix(1);
-    }
-    while (!code.empty() && static_cast<unsigned char>(code.back()) <= ' ') {
-        code.remove_suffix(1);
-    }
-    return Velmocommons::Utf8Substr(code, 0, 3);
+    return Velmocommons::Utf8Substr(Velmocommons::AnsiTrimText(code), 0, 3);
 }
 
 std::string LetterText(char letter)
 {
-    return Lower(std::string(1, letter));
+    return Velmocommons::AnsiLowerText(std::string(1, letter));
 }
 
 } // namespace
@@ -102,7 +90,7 @@ bool TNbpClient::GetRate(TNbpCurr& currency)
         return FindRateInTables(currency);
     }
     return ReadRate(currency,
-                    "rates/" + LetterText(currency.TableType) + "/" + Lower(currency.Code) + "/" +
+                    "rates/" + LetterText(currency.TableType) + "/" + Velmocommons::AnsiLowerText(currency.Code) + "/" +
                         DateToSqlText(currency.EffectiveDate),
                     false);
 }
@@ -114,7 +102,7 @@ bool TNbpClient::GetCurrentRate(TNbpCurr& currency)
         currency.EffectiveDate = 0;
         return FindRateInTables(currency);
     }
-    return ReadRate(currency, "rates/" + LetterText(currency.TableType) + "/" + Lower(currency.Code), true);
+    return ReadRate(currency, "rates/" + LetterText(currency.TableType) + "/" + Velmocommons::AnsiLowerText(currency.Code), true);
 }
 
 bool TNbpClient::FindRateInTables(TNbpCurr& currency)

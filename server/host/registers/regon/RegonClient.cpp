@@ -2,6 +2,7 @@
 
 #include "datacore/requests/InvalidResponse.h"
 #include "foundation/files/XmlUtils.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/taxids/TaxIdentifiers.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
@@ -37,16 +38,6 @@ std::optional<std::string> Captured(std::string_view name, std::string_view text
     return groups[1];
 }
 
-std::string Trimmed(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
-}
 
 // Every value is escaped: a number or key can never reach the envelope's markup.
 std::string Line(int tabs, std::string_view tag, std::string_view value)
@@ -129,7 +120,7 @@ void TRegonClient::GetSession()
         LastErrorCode = InvalidResponseCode;
         Datacore::RaiseInvalidResponse("no ZalogujResult");
     }
-    const std::string sessionId = Trimmed(FilterEntitiesOut(*result));
+    const std::string sessionId = AnsiTrimText(FilterEntitiesOut(*result));
     if (sessionId.empty()) {
         throw EProtocolError("The REGON service refused the user key.");
     }

@@ -2,11 +2,11 @@
 
 #include "foundation/files/JsonRead.h"
 #include "foundation/files/JsonWrite.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "server/host/registers/vatentities/VatRegisterJson.h"
 
 #include <jansson.h>
 
-#include <algorithm>
 #include <array>
 
 namespace Vatregisterclient {
@@ -17,19 +17,12 @@ namespace {
 
 constexpr std::array<const char*, 3> StatusTexts = {"czynny", "zwolniony", "niezarejestrowany"};
 
-std::string AsciiLower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return lower;
-}
 
 } // namespace
 
 std::int32_t TVatRegisterEntity::StatusFromText(std::string_view text) const
 {
-    const std::string lower = AsciiLower(text);
+    const std::string lower = AnsiLowerText(text);
     for (std::int32_t status = 0; status < 2; ++status) {
         if (lower == StatusTexts[status]) {
             return status;

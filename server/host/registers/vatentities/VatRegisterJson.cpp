@@ -1,6 +1,7 @@
 #include "server/host/registers/vatentities/VatRegisterJson.h"
 
 #include "foundation/files/JsonRead.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/values/DbValueUtils.h"
 
 namespace Vatregisterclient {
@@ -12,14 +13,7 @@ std::string JsonKeyLine(std::string_view key)
 
 Velmocommons::TDateTime JsonGetDate(const json_t* object, std::string_view name)
 {
-    const std::string value = Velmocommons::JsonGetString(object, name);
-    std::string_view text = value;
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
+    const std::string text = Velmocommons::AnsiTrimText(Velmocommons::JsonGetString(object, name));
     if (text.size() < 10) {
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "foundation/application/MyApplication.h"
 #include "foundation/files/JsonRead.h"
 #include "foundation/numbers/NumUtils.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/values/DbValueUtils.h"
 #include "server/host/registers/transport/HttpsClient.h"
@@ -37,16 +38,6 @@ constexpr TSearchKind SearchKinds[] = {
     {&TVatRegisterReport::BankAccount, "api/search/bank-account/", "api/search/bank-accounts/"},
 };
 
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // The subjects of every entry appended; false at the first entry without them.
 bool ReadEntries(const json_t* result, TVatRegisterReport& report)
@@ -106,9 +97,9 @@ void TVatRegisterClient::Execute(const std::string& address, json_t*& document, 
     }
 }
 
-TDateTime TVatRegisterClient::ParseDateTime(std::string_view text) const
+TDateTime TVatRegisterClient::ParseDateTime(std::string_view untrimmed) const
 {
-    text = Trimmed(text);
+    const std::string text = AnsiTrimText(untrimmed);
     if (text.size() < 19) {
         return 0;
     }

@@ -1,13 +1,12 @@
 #include "server/host/registers/vies/ViesClient.h"
 
 #include "foundation/dates/Iso8601.h"
+#include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
 #include "server/host/registers/transport/ConnectError.h"
 #include "server/host/registers/transport/HttpsClient.h"
 #include "server/host/registers/vies/ViesExceptions.h"
-
-#include <algorithm>
 
 namespace Viesclient {
 
@@ -36,32 +35,15 @@ std::optional<std::string> MatchElement(std::string_view name, std::string_view 
     return groups[1];
 }
 
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return lower;
-}
 
 // The service writes its request date as an xsd:date, often with a zone ("2024-01-31+01:00"): that
 // is the day itself, not a time of it.
-TDateTime ReadRequestDate(std::string_view text)
+TDateTime ReadRequestDate(std::string_view untrimmed)
 {
-    text = Trimmed(text);
+    std::string text = AnsiTrimText(untrimmed);
     if (text.size() > 10 && text[10] != 'T' && text[10] != 't') {
-        text = text.substr(0, 10);
+        text.resize(10);
     }
     TDateTime value = 0;
     return TryIso8601ToDateTime(text, value) ? value : 0;
@@ -166,7 +148,7 @@ void TViesClient::ParseReply(const std::optional<std::vector<std::string>>& line
     bool hasRequestIdentifier = false;
     const auto child = [&](std::string_view name) { return MatchElement(name, *response); };
     const auto setIfNotBlank = [](std::string& field, const std::string& value) {
-        if (!Trimmed(value).empty()) {
+        if (!AnsiTrimText(value).empty()) {
             field = value;
         }
     };
@@ -183,7 +165,7 @@ void TViesClient::ParseReply(const std::optional<std::vector<std::string>>& line
         hasRequestDate = true;
     }
     if (const auto value = child("valid")) {
-        Valid = Trimmed(*value) == "true";
+        Valid = AnsiTrimText(*value) == "true";
         hasValid = true;
     }
     const std::pair<const char*, std::string*> texts[] = {
@@ -211,29 +193,15 @@ void TViesClient::ParseReply(const std::optional<std::vector<std::string>>& line
     if (!hasCountryCode || !hasVatNumber || !hasRequestDate || !hasValid || (ApproxMode && !hasRequestIdentifier)) {
         RaiseParseFault();
     }
-    if (Valid && (Lower(VatNumber) != Lower(askedVatNumber) || Lower(CountryCode) != Lower(askedCountryCode))) {
+    if (Valid && (AnsiLowerText(VatNumber) != AnsiLowerText(askedVatNumber) ||
+                  AnsiLowerText(CountryCode) != AnsiLowerText(askedCountryCode))) {
         RaiseParseFault();
     }
 }
 
 void TViesClient::CopyToReport(TViesReport& report) const
 {
-    report.ApproxMode = ApproxMode;
-    report.CountryCode = CountryCode;
-    report.VatNumber = VatNumber;
-    report.RequesterCountryCode = RequesterCountryCode;
-    report.RequesterVatNumber = RequesterVatNumber;
-    report.RequestDate = RequestDate;
-    report.Valid = Valid;
-    report.Name = Name;
-    report.Address = Address;
-    report.TraderName = TraderName;
-    report.TraderCompanyType = TraderCompanyType;
-    report.TraderAddress = TraderAddress;
-    report.TraderStreet = TraderStreet;
-    report.TraderPostcode = TraderPostcode;
-    report.TraderCity = TraderCity;
-    report.RequestIdentifier = RequestIdentifier;
+    static_cast<TViesValues&>(report) = *this;
     report.UnparsedResponse = RawReplyText();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/dates/DateTimeCore.h"
 #include "server/host/registers/transport/RegisterSettings.h"
 #include "server/host/registers/vies/ViesReport.h"
 
@@ -14,8 +13,9 @@ namespace Viesclient {
 // number of a member state is valid. Created for one check on the request's thread: fill the
 // request fields, Check, read the result fields. Failures raise EViesConnectionFault (the service
 // was not reached), EViesSoapFault (it answered with a SOAP fault, whatever the HTTP status) or
-// EViesParseFault (the answer was unreadable or for another number).
-class TViesClient
+// EViesParseFault (the answer was unreadable or for another number). The values asked and
+// answered are those of TViesValues.
+class TViesClient : public TViesValues
 {
 public:
     explicit TViesClient(const Registers::TRegisterSettings& settings);
@@ -38,22 +38,6 @@ public:
     std::string RawReplyText() const;
 
     bool TestMode = false;
-    bool ApproxMode = false;
-    std::string CountryCode;
-    std::string VatNumber;
-    std::string RequesterCountryCode;
-    std::string RequesterVatNumber;
-    Velmocommons::TDateTime RequestDate = 0;
-    bool Valid = false;
-    std::string Name;
-    std::string Address;
-    std::string TraderName;
-    std::string TraderCompanyType;
-    std::string TraderAddress;
-    std::string TraderStreet;
-    std::string TraderPostcode;
-    std::string TraderCity;
-    std::string RequestIdentifier;
     std::vector<std::string> RawReply;
 
 private:

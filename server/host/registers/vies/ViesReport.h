@@ -6,8 +6,8 @@
 
 namespace Viesclient {
 
-// One VIES check: the values asked and the service's answer, with the raw reply.
-struct TViesReport
+// The values of one VIES check: what is asked and what the service answered.
+struct TViesValues
 {
     bool ApproxMode = false;
     std::string CountryCode;
@@ -25,6 +25,11 @@ struct TViesReport
     std::string TraderPostcode;
     std::string TraderCity;
     std::string RequestIdentifier;
+};
+
+// One VIES check as the server hands it to the client: the values with the raw reply.
+struct TViesReport : TViesValues
+{
     std::string UnparsedResponse;
 };
 
