@@ -12,6 +12,7 @@
 #include "server/host/registers/transport/ConnectError.h"
 #include "server/host/registers/transport/HttpsClient.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -123,6 +124,11 @@ void TRegonClient::GetSession()
     const std::string sessionId = AnsiTrimText(FilterEntitiesOut(*result));
     if (sessionId.empty()) {
         throw EProtocolError("The REGON service refused the user key.");
+    }
+    // The id goes back in a request header: nothing in it may end that header.
+    if (std::any_of(sessionId.begin(), sessionId.end(), [](unsigned char c) { return c < ' ' || c == 0x7F; })) {
+        LastErrorCode = InvalidResponseCode;
+        Datacore::RaiseInvalidResponse("session id with control characters");
     }
     SessionId = sessionId;
     NativeServer = FSettings.RegonUrl;

@@ -14,7 +14,8 @@ namespace Regonclient {
 //
 // Failures raise, with LastErrorCode set for the server's reply: ERegonNotAvailable (46) when no
 // user key is set; Registers::EConnectError (12) when the service cannot be reached or answers an
-// HTTP error status; Datacore::EInvalidResponse (13) when the log-in answer cannot be read;
+// HTTP error status; Datacore::EInvalidResponse (13) when the log-in answer cannot be read or
+// its session id holds control characters;
 // EProtocolError (code unchanged) when the service refuses the key.
 class TRegonClient
 {

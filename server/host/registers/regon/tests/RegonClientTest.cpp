@@ -216,6 +216,21 @@ TEST(RegonClient, UnreadableLoginAnswerIsAnInvalidResponse)
     EXPECT_EQ(client.LastErrorCode, 13);
 }
 
+TEST(RegonClient, SessionIdThatWouldEndItsHeaderIsRefused)
+{
+    TFakeHttpServer server([](const httplib::Request&, httplib::Response& response) {
+        response.set_content(Mtom("Zaloguj", "abc&#xD;&#xA;X-Injected: 1"), "application/soap+xml");
+    });
+    Registers::TRegisterSettings settings = LoopbackSettings(server);
+    settings.RegonUserKey = Key;
+    TRegonClient client(settings);
+    TCompanyInfo info;
+    info.Nip = "5260250995";
+    EXPECT_THROW(client.SearchCompanies(1, info), Datacore::EInvalidResponse);
+    EXPECT_EQ(client.LastErrorCode, 13);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST(RegonClient, SlowServiceIsAConnectError)
 {
     TFakeHttpServer server([](const httplib::Request&, httplib::Response& response) { AnswerLate(response); });
