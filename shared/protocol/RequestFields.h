@@ -14,6 +14,9 @@ inline constexpr std::string_view ClientLang = "clientlang";
 inline constexpr std::string_view Login = "login";
 inline constexpr std::string_view Password = "password";
 inline constexpr std::string_view ClientVersion = "clientver";
+// Password change (action 18): the new password, entered twice.
+inline constexpr std::string_view Password1 = "password1";
+inline constexpr std::string_view Password2 = "password2";
 // Objects (actions 4 to 11, 14, 16).
 inline constexpr std::string_view ObjectType = "objecttype";
 inline constexpr std::string_view Id = "id";
@@ -46,5 +49,8 @@ inline constexpr std::string_view CsvIncludesHeaders = "csvincludesheaders";
 inline constexpr std::string_view CsvData = "csvdata";
 // Extended actions (action 51).
 inline constexpr std::string_view ExtendedAction = "exaction";
+// Shared files of extended actions: the file's name and the MD5 digest that goes with it.
+inline constexpr std::string_view FileName = "filename";
+inline constexpr std::string_view Md5 = "md5";
 
 } // namespace Protocol::RequestFields

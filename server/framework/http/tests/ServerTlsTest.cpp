@@ -1,4 +1,5 @@
 #include "testsupport/ServerTestSupport.h"
+#include "testsupport/TestCertificates.h"
 
 #include "foundation/application/Exceptions.h"
 
@@ -22,47 +23,6 @@ template <typename T, void (*Free)(T*)> struct TFree
 {
     void operator()(T* p) const { Free(p); }
 };
-using TKey = std::unique_ptr<EVP_PKEY, TFree<EVP_PKEY, EVP_PKEY_free>>;
-using TCertificate = std::unique_ptr<X509, TFree<X509, X509_free>>;
-
-void WritePem(const std::filesystem::path& path, auto write)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(write(file), 1);
-    std::fclose(file);
-}
-
-// A self-signed certificate for 127.0.0.1 (EC P-256 or RSA 2048, valid for a day) and its key, as
-// PEM files.
-void MakeCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
-                     bool rsa = false)
-{
-    const TKey key(rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256"));
-    ASSERT_TRUE(key);
-    const TCertificate certificate(X509_new());
-    X509_set_version(certificate.get(), 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                               -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
-    X509_EXTENSION* altName = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
-    ASSERT_NE(altName, nullptr);
-    X509_add_ext(certificate.get(), altName, -1);
-    X509_EXTENSION_free(altName);
-    ASSERT_GT(X509_sign(certificate.get(), key.get(), EVP_sha256()), 0);
-    WritePem(certificateFile, [&](FILE* file) { return PEM_write_X509(file, certificate.get()); });
-    WritePem(keyFile, [&](FILE* file) {
-        return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    });
-}
 
 // The protocol version and suite a client limited to min..max and to the TLS 1.2 suites negotiates
 // with the server; 0 and "" when refused.
@@ -100,19 +60,8 @@ int NegotiatedVersion(int port, int minVersion, int maxVersion)
     return Negotiated(port, minVersion, maxVersion).first;
 }
 
-class ServerTls : public ServerFixture
+class ServerTls : public TestSupport::TTlsServer<ServerFixture>
 {
-protected:
-    // Relative paths are taken from the settings file's folder.
-    std::string ExtraSettings() const override
-    {
-        return "UseSSL=1\r\nSSLCertificateFile=tls/cert.pem\r\nSSLPrivateKeyFile=tls/key.pem\r\n";
-    }
-    void PrepareFolder() override
-    {
-        std::filesystem::create_directory(FFolder / "tls");
-        MakeCertificate(FFolder / "tls" / "cert.pem", FFolder / "tls" / "key.pem");
-    }
 };
 
 // A second server on the same folder with kvserver.ini's HTTPSERVER section replaced.
@@ -179,7 +128,7 @@ TEST_F(ServerTls, RefusesToStartWithoutALoadableCertificate)
         {"UseSSL=1\r\nSSLCertificateFile=tls/cert.pem\r\nSSLPrivateKeyFile=tls/other.pem\r\n",
          "Error message: Unable to load the TLS certificate"},
     };
-    MakeCertificate(FFolder / "tls" / "othercert.pem", FFolder / "tls" / "other.pem");
+    TestSupport::MakeSelfSignedCertificate(FFolder / "tls" / "othercert.pem", FFolder / "tls" / "other.pem");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
         std::filesystem::remove(LogFolder() / "service.log");
@@ -213,7 +162,7 @@ TEST_F(ServerTls, OffersForwardSecretAuthenticatedSuitesOnly)
     for (const bool rsa : {false, true}) {
         if (rsa) {
             FServer.reset();
-            MakeCertificate(FFolder / "tls" / "cert.pem", FFolder / "tls" / "key.pem", true);
+            TestSupport::MakeSelfSignedCertificate(FFolder / "tls" / "cert.pem", FFolder / "tls" / "key.pem", true);
             StartServer();
         }
         for (const Case& c : cases) {

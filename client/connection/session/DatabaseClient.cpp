@@ -1,0 +1,321 @@
+#include "client/connection/session/DatabaseClient.h"
+
+#include "client/connection/requests/CheckedReply.h"
+#include "client/connection/requests/ConnectError.h"
+#include "client/connection/requests/ProtocolText.h"
+#include "client/connection/requests/RequestForm.h"
+#include "client/connection/requests/RequestUrl.h"
+#include "client/connection/transport/LoopbackHost.h"
+#include "datacore/dictionaries/PublicDictionary.h"
+#include "foundation/application/MyApplication.h"
+#include "foundation/numbers/VatRateTexts.h"
+#include "foundation/text/StrConv.h"
+#include "protocol/Actions.h"
+#include "protocol/Errors.h"
+#include "protocol/ReplyKeys.h"
+#include "protocol/ReplyWords.h"
+#include "protocol/RequestFields.h"
+
+#include <optional>
+
+namespace Network {
+
+namespace Fields = Protocol::RequestFields;
+namespace Keys = Protocol::ReplyKeys;
+
+namespace {
+
+// The session policies that make a second login of a user worth a question.
+constexpr std::int32_t AskBeforeAnotherSession = 1;
+constexpr std::int32_t EndOtherSessions = 3;
+// The user status of a user with a live login.
+constexpr std::int32_t UserLoggedIn = 2;
+
+TRequest ActionRequest(Protocol::TAction action)
+{
+    TRequest request;
+    request.AddValue(Fields::Action, std::to_string(action));
+    return request;
+}
+
+// The text of a "key=value" line after the key; nullopt when the line has another key.
+std::optional<std::string_view> KeyValue(std::string_view line, std::string_view key)
+{
+    if (line.size() <= key.size() || !line.starts_with(key) || line[key.size()] != '=')
+        return std::nullopt;
+    return line.substr(key.size() + 1);
+}
+
+} // namespace
+
+void TDatabaseClient::Execute(std::string& stream, const TRequest* request)
+{
+    const TRequest& sent = request ? *request : Request();
+    if (!BeforeRequest(sent))
+        return;
+    const TCheckedReply reply = CheckReply(Post(sent), m_settings.CheckReplyDigest);
+    if (!reply.Meta.empty())
+        ApplyMeta(reply.Meta);
+    if (reply.IsFailure) {
+        m_lastErrorCode = reply.FailureCode;
+        const bool sessionLost = reply.FailureCode == Protocol::ERROR_USER_NOT_LOGGED ||
+                                 reply.FailureCode == Protocol::ERROR_SESSION_EXPIRED;
+        if (!sessionLost || !m_autoRelogin)
+            throw Datacore::EDatabaseError(reply.FailureCode, reply.FailureMessage);
+        // The current request may be refilled while the login windows are shown.
+        const TRequest copy = sent;
+        Relogin();
+        Execute(stream, &copy);
+        return;
+    }
+    for (const std::string& line : reply.Lines)
+        stream += line + "\r\n";
+}
+
+std::string TDatabaseClient::Post(const TRequest& request)
+{
+    std::vector<std::string> pairs;
+    if (InBatch()) {
+        int index = 0;
+        for (const TRequest& queued : Batch())
+            WriteFields(queued, pairs, index++);
+    } else {
+        WriteFields(request, pairs, -1);
+    }
+    if (!m_sessionId.empty())
+        pairs.push_back(FormPair(Fields::SessionId, m_sessionId));
+    return m_transport.PostForm(BuildRequestUrl(m_settings.Host, m_settings.Port, m_settings.UseSSL),
+                                JoinFormPairs(pairs), m_settings.Transport);
+}
+
+void TDatabaseClient::ApplyMeta(std::string_view meta)
+{
+    try {
+        ProcessMeta(meta);
+    } catch (const Velmocommons::EXmlError&) {
+        Datacore::RaiseInvalidResponse("unreadable meta block");
+    }
+}
+
+bool TDatabaseClient::BeforeRequest(const TRequest& request)
+{
+    bool allow = true;
+    if (m_onBeforeRequest)
+        m_onBeforeRequest(*this, request, allow);
+    return allow;
+}
+
+void TDatabaseClient::DoLoggedIn()
+{
+    if (m_onLoggedIn)
+        m_onLoggedIn(*this);
+}
+
+void TDatabaseClient::SetServerSetting(std::string_view, std::string_view) {}
+
+void TDatabaseClient::Relogin()
+{
+    for (;;) {
+        try {
+            Login(true);
+            return;
+        } catch (const Velmocommons::Exception& error) {
+            Prompt().ShowError(error.what());
+        }
+    }
+}
+
+TLoginPrompt& TDatabaseClient::Prompt() const
+{
+    if (m_prompt == nullptr)
+        throw ELoginCancelled();
+    return *m_prompt;
+}
+
+void TDatabaseClient::Login(bool askAboutSessions)
+{
+    m_autoRelogin = true;
+    const TLoginPromptValues values = AskForLogin(askAboutSessions);
+    SendLogin(values.UserLogin, values.UserPassword);
+    m_userLogin = values.UserLogin;
+    m_hostName = ExtractHost(m_settings.Host);
+    Prompt().RememberServerPath(m_settings.Host, m_settings.Port, m_settings.UseSSL);
+    DoLoggedIn();
+    if (m_passwordExpired)
+        ChangeExpiredPassword();
+}
+
+TLoginPromptValues TDatabaseClient::AskForLogin(bool askAboutSessions)
+{
+    for (;;) {
+        TLoginPromptValues values;
+        values.ServerPath = m_settings.Host;
+        values.ServerPort = m_settings.Port;
+        values.UseSSL = m_settings.UseSSL;
+        values.TlsOptionEnabled = m_settings.TlsOptionEnabled;
+        values.ResetPasswordVisible = m_settings.ResetPasswordVisible;
+        values.OnResetPassword = m_onResetPassword;
+        if (!Prompt().ShowLogin(values))
+            throw ELoginCancelled();
+        if (!values.ServerPath.empty())
+            m_settings.Host = values.ServerPath;
+        if (values.ServerPort != 0)
+            m_settings.Port = values.ServerPort;
+        // A prompt that may not switch TLS leaves the local settings' switch as it is.
+        if (m_settings.TlsOptionEnabled)
+            m_settings.UseSSL = values.UseSSL;
+        if (!askAboutSessions || MayOpenAnotherSession(values.UserLogin))
+            return values;
+    }
+}
+
+bool TDatabaseClient::MayOpenAnotherSession(const std::string& login)
+{
+    TRequest status = ActionRequest(Protocol::ActionUserStatus);
+    status.AddValue(Fields::Login, login);
+    std::vector<std::string> lines;
+    ExecuteLines(lines, &status);
+    std::optional<std::string_view> value;
+    for (const std::string& line : lines)
+        if ((value = KeyValue(line, Keys::UserStatus)))
+            break;
+    if (!value || LenientInteger(*value) != UserLoggedIn)
+        return true;
+    const TRequest policyRequest = ActionRequest(Protocol::ActionSessionPolicy);
+    const std::int32_t policy = LenientInteger(ExecuteText(&policyRequest));
+    if (policy == AskBeforeAnotherSession)
+        return Prompt().Ask("Użytkownik " + login +
+                            " jest już zalogowany; czy na pewno chcesz otworzyć kolejną sesję tego użytkownika?");
+    if (policy == EndOtherSessions)
+        return Prompt().Ask("Użytkownik " + login +
+                            " jest już zalogowany. Ponowne zalogowanie spowoduje usunięcie istniejących sesji "
+                            "tego użytkownika. Na pewno kontynuować?");
+    return true;
+}
+
+void TDatabaseClient::RequirePasswordTransport() const
+{
+    if (m_settings.UseSSL || m_settings.AllowPlainTextPassword || IsLoopbackAddress(m_settings.Host))
+        return;
+    throw EConnectError("Hasło nie zostanie wysłane bez szyfrowania do serwera na innym komputerze. Włącz "
+                        "TLS/SSL albo poproś administratora o zezwolenie na to w ustawieniach klienta.");
+}
+
+void TDatabaseClient::SendLogin(const std::string& login, const std::string& password)
+{
+    RequirePasswordTransport();
+    TRequest request = ActionRequest(Protocol::ActionLogin);
+    request.AddValue(Fields::Login, login);
+    request.AddValue(Fields::Password, password);
+    request.AddValue(Fields::ClientVersion, Velmocommons::MyApp().VersionSign());
+    std::vector<std::string> lines;
+    ExecuteLines(lines, &request);
+    m_passwordExpired = false;
+    ReadLoginReply(lines);
+}
+
+void TDatabaseClient::ReadLoginReply(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || equals == 0)
+            continue;
+        const std::string_view key = std::string_view(line).substr(0, equals);
+        const std::string_view value = std::string_view(line).substr(equals + 1);
+        if (key == Keys::Name)
+            m_userName = Velmocommons::UTF8ToUnicode(value);
+        else if (key == Keys::Privileges)
+            m_privileges = LenientInteger(value);
+        else if (key == Keys::Signature)
+            m_userSignature = Velmocommons::UTF8ToUnicode(value);
+        else if (key == Keys::SessionId)
+            m_sessionId = value;
+        else if (key == Keys::UserId)
+            m_userId = LenientInteger(value);
+        else if (key == Keys::PasswordExpired)
+            m_passwordExpired = LenientInteger(value) != 0;
+        else
+            SetServerSetting(key, value);
+    }
+}
+
+void TDatabaseClient::ChangeExpiredPassword()
+{
+    TLoginPrompt& prompt = Prompt();
+    prompt.ShowWarning("Twoje hasło użytkownika wygasło - zostaniesz poproszony o podanie nowego.");
+    for (;;) {
+        std::string password1;
+        std::string password2;
+        if (!prompt.ShowNewPassword(password1, password2))
+            throw ELoginCancelled();
+        try {
+            RequirePasswordTransport();
+            TRequest request = ActionRequest(Protocol::ActionNoReply18);
+            request.AddValue(Fields::Password1, password1);
+            request.AddValue(Fields::Password2, password2);
+            request.AddValue(Fields::ClientVersion, Velmocommons::MyApp().VersionSign());
+            const std::string reply = ExecuteText(&request);
+            if (LowerAscii(Velmocommons::AnsiTrimText(reply)) == LowerAscii(Protocol::ReplyWords::Ok)) {
+                m_passwordExpired = false;
+                prompt.ShowInformation("Hasło zostało pomyślnie zmienione.");
+            }
+            return;
+        } catch (const Velmocommons::Exception& error) {
+            prompt.ShowError(error.what());
+        }
+    }
+}
+
+void TDatabaseClient::Connect(const TConnectParams& params)
+{
+    m_autoRelogin = false;
+    if (!params.Host.empty())
+        m_settings.Host = params.Host;
+    if (params.Port != 0)
+        m_settings.Port = params.Port;
+    m_settings.UseSSL = params.UseSSL;
+    SendLogin(params.Login, params.Password);
+    m_userLogin = params.Login;
+    m_hostName = ExtractHost(m_settings.Host);
+}
+
+void TDatabaseClient::Logout()
+{
+    const TRequest request = ActionRequest(Protocol::ActionLogout);
+    std::vector<std::string> lines;
+    ExecuteLines(lines, &request);
+    m_sessionId.clear();
+    Datacore::InvalidatePublicDictionaries();
+}
+
+void TDatabaseClient::EndSession(std::int32_t sessionNumber)
+{
+    TRequest request = ActionRequest(Protocol::ActionTerminateSession);
+    request.AddValue(Fields::Id, std::to_string(sessionNumber));
+    ExecuteText(&request);
+}
+
+TDatabaseClient& GetDbClient()
+{
+    struct TProcessConnection
+    {
+        TDatabaseClient client;
+        TProcessConnection()
+        {
+            // Keep a connection that is registered already (a test's, the client's own).
+            if (Datacore::TDatabaseClient* previous = Datacore::SetDbClient(&client))
+                Datacore::SetDbClient(previous);
+        }
+        ~TProcessConnection()
+        {
+            if (Datacore::TDatabaseClient* current = Datacore::SetDbClient(nullptr); current != &client)
+                Datacore::SetDbClient(current);
+        }
+        TProcessConnection(const TProcessConnection&) = delete;
+        TProcessConnection& operator=(const TProcessConnection&) = delete;
+    };
+    static TProcessConnection connection;
+    return connection.client;
+}
+
+} // namespace Network

@@ -1,0 +1,46 @@
+// The data core's predefined queries over the connection against the real framework server.
+
+#include "client/connection/session/tests/ConnectedFixture.h"
+#include "datacore/requests/SelectQuery.h"
+#include "testsupport/DataRequestSupport.h"
+
+#include <gtest/gtest.h>
+
+using ConnectionTest::TConnected;
+
+namespace {
+
+class QueriesOverConnection : public TConnected<ServerTest::DataServerFixture>
+{
+};
+
+} // namespace
+
+TEST_F(QueriesOverConnection, APredefinedQueryAnswersWithItsParameters)
+{
+    client.Connect(Credentials("admin"));
+    for (const char* name : {"Zażółć & co", "100% + 5", "plain"}) {
+        ServerTest::TDataItem item;
+        item.name.SetAsString(name);
+        item.SaveToServer();
+    }
+    EXPECT_EQ(Rows("SELECT name FROM tb_dataitems ORDER BY id"),
+              (std::vector<std::string>{"Zażółć & co", "100% + 5", "plain"}));
+    struct TCase
+    {
+        const char* pattern;
+        std::vector<std::string> names;
+    };
+    const TCase cases[] = {{"%&%", {"Zażółć & co"}}, {"1%", {"100% + 5"}}, {"%", {"Zażółć & co", "100% + 5", "plain"}}};
+    for (const TCase& c : cases) {
+        Datacore::TSelectQuery query;
+        query.SetQueryId(2);
+        const std::vector<std::string> parameters{c.pattern};
+        query.SetParameters(&parameters);
+        query.Run();
+        std::vector<std::string> names;
+        for (int i = 0; i < query.result.GetRecordCount(); ++i)
+            names.push_back(query.result.GetRecord(i)->FindFieldBySymbol(4002)->GetText());
+        EXPECT_EQ(names, c.names) << c.pattern;
+    }
+}

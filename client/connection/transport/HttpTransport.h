@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Network {
+
+// How the transport reaches a server.
+struct TTransportOptions
+{
+    // A PEM file whose certificates are trusted beside the system's, for a server with a
+    // self-signed certificate; empty: the system's trusted authorities only.
+    std::filesystem::path TrustedCertificateFile;
+    // Connecting (the TLS handshake included) and every wait for reply bytes fail after this long.
+    std::chrono::milliseconds Timeout{30000};
+};
+
+// HTTP(S) form posts over libcurl. Connections are kept alive and reused between posts to the same
+// server. HTTPS speaks TLS 1.2 or newer and verifies the server's certificate and name. No proxy,
+// no cookies, no redirects, only http and https. One transport belongs to one thread.
+class THttpTransport
+{
+public:
+    THttpTransport();
+    ~THttpTransport();
+    THttpTransport(const THttpTransport&) = delete;
+    THttpTransport& operator=(const THttpTransport&) = delete;
+
+    // Posts the body (application/x-www-form-urlencoded) to the URL and answers the reply body.
+    // EConnectError when the server cannot be reached, its certificate is not trusted, the
+    // trusted-certificate file holds no readable certificate, the time-out passes, or the status
+    // is not a success (2xx).
+    std::string PostForm(const std::string& url, std::string_view body, const TTransportOptions& options);
+
+private:
+    struct TCurl;
+    std::unique_ptr<TCurl> m_curl;
+};
+
+} // namespace Network
