@@ -1,0 +1,165 @@
+// Every non-empty field text of the business catalog prepares in SQLite against a schema made from
+// the catalog's own columns (every table with its plain columns, the link columns in the tables
+// that carry them), with the tables the text names in scope under their own names.
+#include "server/catalog/fields/GxFieldsArray.h"
+#include "server/catalog/generated/BusinessTypeTables.h"
+#include "server/catalog/generated/LinkFields.h"
+#include "server/catalog/tables/GxTablesArray.h"
+#include "server/framework/db/SqlFunctions.h"
+
+#include "schema/SchemaRegistry.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cctype>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Gxserverdatabase;
+
+namespace {
+
+struct TCloser
+{
+    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+};
+using TConnection = std::unique_ptr<sqlite3, TCloser>;
+
+// Table name to its columns, from the schema registry and the catalog's other column lists.
+std::map<std::string, std::vector<std::string>> CatalogColumns(const Velmoserver::TTablesArray& tables)
+{
+    std::map<std::string, std::vector<std::string>> columns;
+    for (const Kvschema::TTypeTable& table : Kvschema::SchemaRegistry().Tables()) {
+        for (const Kvschema::TColumnDef& column : table.Columns) {
+            columns[std::string(table.Table)].emplace_back(column.Name);
+        }
+    }
+    for (const TCoreTableColumn& column : BusinessColumnsOfCoreTables()) {
+        columns[tables.GetTableName(column.TableId)].emplace_back(column.Name);
+    }
+    for (const TLinkField& link : LinkFields()) {
+        for (const std::uint32_t carrier : link.Carriers) {
+            columns[tables.GetTableName(carrier)].emplace_back(link.Column);
+        }
+    }
+    return columns;
+}
+
+std::string CreateStatements(const std::map<std::string, std::vector<std::string>>& columns)
+{
+    std::string sql;
+    for (const auto& [table, names] : columns) {
+        sql += "CREATE TABLE " + table + " (";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            sql += (i == 0 ? "" : ", ") + names[i];
+        }
+        sql += ");\n";
+    }
+    return sql;
+}
+
+// Whether the text uses the column without a table before it.
+bool UsesBare(const std::string& text, std::string_view column)
+{
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+    for (std::size_t at = text.find(column); at != std::string::npos; at = text.find(column, at + 1)) {
+        const std::size_t end = at + column.size();
+        const bool startsWord = at == 0 || (!isWord(text[at - 1]) && text[at - 1] != '.');
+        if (startsWord && (end == text.size() || !isWord(text[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The query that places a text: the tables it names in scope under their own names, and the table
+// of a link column it uses bare (a link field itself qualified by the first table that carries it).
+std::string QueryOf(const std::string& text, const Velmoserver::TTablesArray& tables,
+                    const std::map<std::string, std::vector<std::string>>& columns)
+{
+    std::set<std::string> names;
+    for (const TLinkField& link : LinkFields()) {
+        const std::string carrier = tables.GetTableName(link.Carriers.front());
+        if (text == link.Column) {
+            return "SELECT " + carrier + "." + text + " FROM " + carrier;
+        }
+        if (link.Carriers.size() == 1 && UsesBare(text, link.Column)) {
+            names.insert(carrier);
+        }
+    }
+    const std::regex table(R"(\btb_[a-z0-9_]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), table); it != std::sregex_iterator();
+         ++it) {
+        if (columns.count(it->str()) != 0) {
+            names.insert(it->str());
+        }
+    }
+    std::string sql = "SELECT " + text;
+    for (const std::string& name : names) {
+        sql += (name == *names.begin() ? " FROM " : ", ") + name;
+    }
+    return sql;
+}
+
+TEST(FieldTextsPrepareTest, TheBundledSqliteIsRecentEnough)
+{
+    EXPECT_GE(sqlite3_libversion_number(), 3046000);
+}
+
+TEST(FieldTextsPrepareTest, EveryFieldTextPreparesInItsTables)
+{
+    TGxTablesArray tables;
+    tables.Fill();
+    TGxFieldsArray fields;
+    fields.Fill(tables);
+    const std::map<std::string, std::vector<std::string>> columns = CatalogColumns(tables);
+
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
+    const TConnection connection(raw);
+    ASSERT_EQ(sqlite3_exec(connection.get(), CreateStatements(columns).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(connection.get());
+    Velmoserver::RegisterSqlFunctions(connection.get());
+
+    // The business SQL functions are not registered in this build yet: a text that calls one is
+    // listed, never passed by a stand-in.
+    const std::set<std::string> businessFunctions = {
+        "PRICETOCSVVALUE",  "TAXRATETOCSVVALUE", "NETTAXAMOUNT",   "GROSSTAXAMOUNT",
+        "NETVALUE",         "GROSSVALUE",        "TAXAMOUNT",      "APPROX",
+        "ABSPAYMENTDATE",   "CALCULATEINTEREST", "DELAY",          "QTYVALUETOSTRING",
+        "FILTERVATNUMBER",  "FILTERPESEL",       "LASTDAYOFMONTH", "PROCEDURESALIASEX",
+        "DOCUMENTTYPEALIAS"};
+    int prepared = 0;
+    std::string waiting;
+    for (std::uint32_t id = 0; id <= Velmoserver::TFieldsArray::MaxId; ++id) {
+        const std::string& text = fields.GetField(id);
+        if (text.empty()) {
+            continue;
+        }
+        const std::string sql = QueryOf(text, tables, columns);
+        sqlite3_stmt* statement = nullptr;
+        const int result = sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()),
+                                              &statement, nullptr);
+        sqlite3_finalize(statement);
+        const std::string error = sqlite3_errmsg(connection.get());
+        const std::string missing = "no such function: ";
+        if (result != SQLITE_OK && error.starts_with(missing) &&
+            businessFunctions.count(error.substr(missing.size())) != 0) {
+            waiting += " " + std::to_string(id);
+            continue;
+        }
+        EXPECT_EQ(result, SQLITE_OK) << id << ": " << error;
+        prepared += result == SQLITE_OK ? 1 : 0;
+    }
+    std::cout << "Waiting for the business SQL functions:" << waiting << "\n";
+    EXPECT_EQ(prepared, 43 + 1125 - 4 - 118);
+}
+
+} // namespace
