@@ -746,9 +746,9 @@ constexpr TComputedField Fields[] = {
            "tb_vindicationdocumentdata.id = tb_interestnotes.{1402})"},
     {1324, "(SELECT tb_vindicationdocumentdata.interest_mode FROM tb_vindicationdocumentdata WHERE "
            "tb_vindicationdocumentdata.id = tb_interestnotes.{1402})"},
-    {1322, "CALCULATEINTEREST(tb_interestnoterecords.amount, (CASE {1324} WHEN 1 THEN {1323} ELSE "
-           "tb_interestnoterecords.interest_rate END),tb_interestnoterecords.payment_maturity+86400, "
-           "tb_interestnoterecords.payment_date) "},
+    {1322, "CALCULATEINTEREST(tb_interestnoterecords.amount, ROUND(100 * (CASE {1324} WHEN 1 THEN {1323} "
+           "ELSE tb_interestnoterecords.interest_rate END), 6),tb_interestnoterecords.payment_maturity+86400"
+           ", tb_interestnoterecords.payment_date) "},
     {1321, "DELAY(tb_interestnoterecords.payment_date, tb_interestnoterecords.payment_maturity)"},
     {1363, "(SELECT tb_customers.name FROM tb_customers, tb_basicdocumentdata WHERE tb_customers.id = "
            "tb_basicdocumentdata.recipient AND tb_basicdocumentdata.id = tb_interestnotes.{2762})"},
@@ -801,9 +801,9 @@ constexpr TComputedField Fields[] = {
            "tb_vindicationdocumentdata.id = tb_reminders.{1402})"},
     {1237, "(SELECT tb_vindicationdocumentdata.interest_mode FROM tb_vindicationdocumentdata WHERE "
            "tb_vindicationdocumentdata.id = tb_reminders.{1402})"},
-    {1233, "(CASE {1235} WHEN 14 THEN 0.0 ELSE CALCULATEINTEREST({1231}, (CASE {1237} WHEN 1 THEN {1236} "
-           "ELSE tb_reminderrecords.interest_rate END),tb_reminderrecords.payment_maturity+86400, {1234}) "
-           "END)"},
+    {1233, "(CASE {1235} WHEN 14 THEN 0.0 ELSE CALCULATEINTEREST({1231}, ROUND(100 * (CASE {1237} WHEN 1 "
+           "THEN {1236} ELSE tb_reminderrecords.interest_rate END), "
+           "6),tb_reminderrecords.payment_maturity+86400, {1234}) END)"},
     {1273, "(SELECT tb_customers.name FROM tb_customers, tb_basicdocumentdata WHERE tb_customers.id = "
            "tb_basicdocumentdata.recipient AND tb_basicdocumentdata.id = tb_reminders.{2762})"},
     {1289, "(SELECT {2550} FROM tb_customers, tb_basicdocumentdata WHERE tb_customers.id = "

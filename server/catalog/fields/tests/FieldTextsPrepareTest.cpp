@@ -1,13 +1,9 @@
 // Every non-empty field text of the business catalog prepares in SQLite against a schema made from
 // the catalog's own columns (every table with its plain columns, the link columns in the tables
 // that carry them), with the tables the text names in scope under their own names.
-#include "server/catalog/fields/GxFieldsArray.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
-#include "server/catalog/generated/LinkFields.h"
-#include "server/catalog/tables/GxTablesArray.h"
-#include "server/framework/db/SqlFunctions.h"
+#include "server/catalog/fields/tests/CatalogTestDatabase.h"
 
-#include "schema/SchemaRegistry.h"
+#include "server/catalog/generated/LinkFields.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,7 +11,6 @@
 #include <cctype>
 #include <iostream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -24,45 +19,6 @@
 using namespace Gxserverdatabase;
 
 namespace {
-
-struct TCloser
-{
-    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
-};
-using TConnection = std::unique_ptr<sqlite3, TCloser>;
-
-// Table name to its columns, from the schema registry and the catalog's other column lists.
-std::map<std::string, std::vector<std::string>> CatalogColumns(const Velmoserver::TTablesArray& tables)
-{
-    std::map<std::string, std::vector<std::string>> columns;
-    for (const Kvschema::TTypeTable& table : Kvschema::SchemaRegistry().Tables()) {
-        for (const Kvschema::TColumnDef& column : table.Columns) {
-            columns[std::string(table.Table)].emplace_back(column.Name);
-        }
-    }
-    for (const TCoreTableColumn& column : BusinessColumnsOfCoreTables()) {
-        columns[tables.GetTableName(column.TableId)].emplace_back(column.Name);
-    }
-    for (const TLinkField& link : LinkFields()) {
-        for (const std::uint32_t carrier : link.Carriers) {
-            columns[tables.GetTableName(carrier)].emplace_back(link.Column);
-        }
-    }
-    return columns;
-}
-
-std::string CreateStatements(const std::map<std::string, std::vector<std::string>>& columns)
-{
-    std::string sql;
-    for (const auto& [table, names] : columns) {
-        sql += "CREATE TABLE " + table + " (";
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            sql += (i == 0 ? "" : ", ") + names[i];
-        }
-        sql += ");\n";
-    }
-    return sql;
-}
 
 // Whether the text uses the column without a table before it.
 bool UsesBare(const std::string& text, std::string_view column)
@@ -114,19 +70,11 @@ TEST(FieldTextsPrepareTest, TheBundledSqliteIsRecentEnough)
 
 TEST(FieldTextsPrepareTest, EveryFieldTextPreparesInItsTables)
 {
-    TGxTablesArray tables;
-    tables.Fill();
-    TGxFieldsArray fields;
-    fields.Fill(tables);
-    const std::map<std::string, std::vector<std::string>> columns = CatalogColumns(tables);
-
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
-    const TConnection connection(raw);
-    ASSERT_EQ(sqlite3_exec(connection.get(), CreateStatements(columns).c_str(), nullptr, nullptr, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(connection.get());
-    Velmoserver::RegisterSqlFunctions(connection.get());
+    const TCatalogTestDatabase database;
+    const Velmoserver::TTablesArray& tables = database.Tables();
+    const Velmoserver::TFieldsArray& fields = database.Fields();
+    const std::map<std::string, std::vector<std::string>>& columns = database.Columns();
+    sqlite3* const connection = database.Handle();
 
     // The business SQL functions are not registered in this build yet: a text that calls one is
     // listed, never passed by a stand-in.
@@ -145,10 +93,10 @@ TEST(FieldTextsPrepareTest, EveryFieldTextPreparesInItsTables)
         }
         const std::string sql = QueryOf(text, tables, columns);
         sqlite3_stmt* statement = nullptr;
-        const int result = sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()),
-                                              &statement, nullptr);
+        const int result =
+            sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
         sqlite3_finalize(statement);
-        const std::string error = sqlite3_errmsg(connection.get());
+        const std::string error = sqlite3_errmsg(connection);
         const std::string missing = "no such function: ";
         if (result != SQLITE_OK && error.starts_with(missing) &&
             businessFunctions.count(error.substr(missing.size())) != 0) {

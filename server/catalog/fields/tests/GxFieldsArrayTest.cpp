@@ -104,6 +104,48 @@ TEST_F(GxFieldsArrayTest, ComputedFieldsInsertTheTextsRegisteredBefore)
     EXPECT_EQ(Text(500), "(tb_products.name || tb_products.ean)");
 }
 
+TEST_F(GxFieldsArrayTest, FormsAndVariantsComposeTheirInstances)
+{
+    const std::string orderDocument = "tb_basicdocumentdata.id = tb_orders." + Text(2762);
+    EXPECT_EQ(Text(2209), "(SELECT tb_users.signature  FROM tb_users, tb_objectshistory  WHERE tb_users.id = "
+                          "tb_objectshistory.created_by AND tb_objectshistory.objtype = 96 AND "
+                          "tb_objectshistory.objid = tb_orders.id )");
+    EXPECT_EQ(Text(2211), "(SELECT " + Text(30) +
+                              "  FROM tb_objectshistory  WHERE tb_objectshistory.objtype = 96 AND "
+                              "tb_objectshistory.objid = tb_orders.id )");
+    EXPECT_EQ(Text(2203),
+              "(SELECT tb_customers.name FROM tb_customers, tb_basicdocumentdata WHERE tb_customers.id = "
+              "tb_basicdocumentdata.issuer AND " +
+                  orderDocument + ")");
+    EXPECT_EQ(Text(1663),
+              "(SELECT tb_customers.name FROM tb_basicdocumentdata, tb_customers WHERE tb_customers.id = "
+              "tb_basicdocumentdata.recipient AND tb_basicdocumentdata.id = tb_gdns.basic_document_data )");
+    EXPECT_EQ(
+        Text(1685),
+        "(SELECT " + Text(2550) +
+            " FROM tb_basicdocumentdata, tb_customers WHERE tb_customers.id = "
+            "tb_basicdocumentdata.recipient AND tb_basicdocumentdata.id = tb_gdns.basic_document_data )");
+    EXPECT_EQ(Text(1772), "(SELECT " + Text(30) +
+                              "  FROM tb_objectshistory  WHERE tb_objectshistory.objtype = 86 AND "
+                              "tb_objectshistory.objid = tb_fiscalreceipts.id )");
+
+    std::string taxAmount = Text(1615);
+    taxAmount.replace(taxAmount.find("NETVALUE"), 8, "TAXAMOUNT");
+    EXPECT_EQ(Text(1616), taxAmount);
+    std::string invoiceGdn = Text(524);
+    invoiceGdn.replace(invoiceGdn.find("tb_receipts"), 11, "tb_regularinvoices");
+    EXPECT_EQ(Text(306), invoiceGdn);
+}
+
+TEST_F(GxFieldsArrayTest, InterestIsAskedForWithTheRateInPercent)
+{
+    EXPECT_EQ(Text(1322),
+              "CALCULATEINTEREST(tb_interestnoterecords.amount, ROUND(100 * (CASE " + Text(1324) +
+                  " WHEN 1 THEN " + Text(1323) +
+                  " ELSE tb_interestnoterecords.interest_rate END), "
+                  "6),tb_interestnoterecords.payment_maturity+86400, tb_interestnoterecords.payment_date) ");
+}
+
 TEST_F(GxFieldsArrayTest, NestedTextsAreComposedWhole)
 {
     std::size_t longest = 0;

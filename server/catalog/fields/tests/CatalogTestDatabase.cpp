@@ -1,0 +1,54 @@
+#include "server/catalog/fields/tests/CatalogTestDatabase.h"
+
+#include "server/catalog/generated/BusinessTypeTables.h"
+#include "server/catalog/generated/LinkFields.h"
+#include "server/framework/db/SqlFunctions.h"
+
+#include "schema/SchemaRegistry.h"
+
+#include <gtest/gtest.h>
+
+using namespace Gxserverdatabase;
+
+TCatalogTestDatabase::TCatalogTestDatabase()
+{
+    FTables.Fill();
+    FFields.Fill(FTables);
+    for (const Kvschema::TTypeTable& table : Kvschema::SchemaRegistry().Tables()) {
+        for (const Kvschema::TColumnDef& column : table.Columns) {
+            FColumns[std::string(table.Table)].emplace_back(column.Name);
+        }
+    }
+    for (const TCoreTableColumn& column : BusinessColumnsOfCoreTables()) {
+        FColumns[FTables.GetTableName(column.TableId)].emplace_back(column.Name);
+    }
+    for (const TLinkField& link : LinkFields()) {
+        for (const std::uint32_t carrier : link.Carriers) {
+            FColumns[FTables.GetTableName(carrier)].emplace_back(link.Column);
+        }
+    }
+    sqlite3* connection = nullptr;
+    if (sqlite3_open(":memory:", &connection) != SQLITE_OK) {
+        throw std::runtime_error("cannot open a database in memory");
+    }
+    FConnection.reset(connection);
+    std::string schema;
+    for (const auto& [table, names] : FColumns) {
+        schema += "CREATE TABLE " + table + " (";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            schema += (i == 0 ? "" : ", ") + names[i];
+        }
+        schema += ");\n";
+    }
+    Execute(schema);
+    Velmoserver::RegisterSqlFunctions(Handle());
+}
+
+void TCatalogTestDatabase::Execute(const std::string& sql) const
+{
+    char* error = nullptr;
+    if (sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        ADD_FAILURE() << (error != nullptr ? error : "") << "\n" << sql.substr(0, 200);
+    }
+    sqlite3_free(error);
+}
