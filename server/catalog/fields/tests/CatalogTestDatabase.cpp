@@ -52,3 +52,20 @@ void TCatalogTestDatabase::Execute(const std::string& sql) const
     }
     sqlite3_free(error);
 }
+
+std::string TCatalogTestDatabase::Value(std::uint32_t id, const std::string& rest) const
+{
+    const std::string sql = "SELECT " + FFields.GetField(id) + " " + rest;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(Handle(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
+        SQLITE_OK) {
+        return "<error> " + std::string(sqlite3_errmsg(Handle()));
+    }
+    std::string value = "<none>";
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        value = text != nullptr ? reinterpret_cast<const char*>(text) : "<null>";
+    }
+    sqlite3_finalize(statement);
+    return value;
+}

@@ -26,6 +26,9 @@ public:
 
     // Runs the statements; fails the test with SQLite's message when one fails.
     void Execute(const std::string& sql) const;
+    // The text of field id evaluated in "SELECT <text> <rest>", as SQLite writes the value as text;
+    // "<null>" for NULL, "<none>" without a row, "<error> ..." when the query fails.
+    std::string Value(std::uint32_t id, const std::string& rest) const;
 
 private:
     struct TCloser
