@@ -1,5 +1,6 @@
 #include "server/catalog/fields/tests/CatalogTestDatabase.h"
 
+#include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/catalog/generated/LinkFields.h"
 #include "server/framework/db/SqlFunctions.h"
@@ -42,6 +43,7 @@ TCatalogTestDatabase::TCatalogTestDatabase()
     }
     Execute(schema);
     Velmoserver::RegisterSqlFunctions(Handle());
+    Gxserver::RegisterBusinessSqlFunctions(Handle(), 0);
 }
 
 void TCatalogTestDatabase::Execute(const std::string& sql) const

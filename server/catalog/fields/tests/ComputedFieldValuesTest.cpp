@@ -93,6 +93,19 @@ TEST(ComputedFieldValuesTest, ActualRecipientsOfACustomer)
                            });
 }
 
+TEST(ComputedFieldValuesTest, TheVatNumberKeepsLettersAndDigits)
+{
+    const TCatalogTestDatabase database;
+    database.Execute("INSERT INTO tb_customers (id, nip) VALUES (1, 'PL 123-456-78-90'), (2, ' - -'), (3, "
+                     "''), (4, NULL);");
+    ExpectValues(database, {
+                               {2550, "FROM tb_customers WHERE id = 1", "PL1234567890"},
+                               {2550, "FROM tb_customers WHERE id = 2", ""},
+                               {2550, "FROM tb_customers WHERE id = 3", ""},
+                               {2550, "FROM tb_customers WHERE id = 4", ""},
+                           });
+}
+
 TEST(ComputedFieldValuesTest, DocumentCurrenciesAndSettlements)
 {
     const TCatalogTestDatabase database;

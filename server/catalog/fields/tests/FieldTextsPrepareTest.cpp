@@ -9,7 +9,6 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -76,16 +75,7 @@ TEST(FieldTextsPrepareTest, EveryFieldTextPreparesInItsTables)
     const std::map<std::string, std::vector<std::string>>& columns = database.Columns();
     sqlite3* const connection = database.Handle();
 
-    // The business SQL functions are not registered in this build yet: a text that calls one is
-    // listed, never passed by a stand-in.
-    const std::set<std::string> businessFunctions = {
-        "PRICETOCSVVALUE",  "TAXRATETOCSVVALUE", "NETTAXAMOUNT",   "GROSSTAXAMOUNT",
-        "NETVALUE",         "GROSSVALUE",        "TAXAMOUNT",      "APPROX",
-        "ABSPAYMENTDATE",   "CALCULATEINTEREST", "DELAY",          "QTYVALUETOSTRING",
-        "FILTERVATNUMBER",  "FILTERPESEL",       "LASTDAYOFMONTH", "PROCEDURESALIASEX",
-        "DOCUMENTTYPEALIAS"};
     int prepared = 0;
-    std::string waiting;
     for (std::uint32_t id = 0; id <= Velmoserver::TFieldsArray::MaxId; ++id) {
         const std::string& text = fields.GetField(id);
         if (text.empty()) {
@@ -96,18 +86,10 @@ TEST(FieldTextsPrepareTest, EveryFieldTextPreparesInItsTables)
         const int result =
             sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
         sqlite3_finalize(statement);
-        const std::string error = sqlite3_errmsg(connection);
-        const std::string missing = "no such function: ";
-        if (result != SQLITE_OK && error.starts_with(missing) &&
-            businessFunctions.count(error.substr(missing.size())) != 0) {
-            waiting += " " + std::to_string(id);
-            continue;
-        }
-        EXPECT_EQ(result, SQLITE_OK) << id << ": " << error;
+        EXPECT_EQ(result, SQLITE_OK) << id << ": " << sqlite3_errmsg(connection);
         prepared += result == SQLITE_OK ? 1 : 0;
     }
-    std::cout << "Waiting for the business SQL functions:" << waiting << "\n";
-    EXPECT_EQ(prepared, 43 + 1125 - 4 - 118);
+    EXPECT_EQ(prepared, 43 + 1125 - 4);
 }
 
 } // namespace
