@@ -1,0 +1,16 @@
+#include "server/catalog/tables/BusinessSchema.h"
+
+#include "schema/SchemaRegistry.h"
+#include "server/catalog/generated/BusinessTypeTables.h"
+
+#include <mutex>
+
+namespace Gxserverdatabase {
+
+void RegisterBusinessSchema()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { Kvschema::SchemaRegistry().Add(BusinessTypeTables()); });
+}
+
+} // namespace Gxserverdatabase

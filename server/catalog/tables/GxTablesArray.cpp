@@ -1,0 +1,17 @@
+#include "server/catalog/tables/GxTablesArray.h"
+
+#include "server/catalog/generated/BusinessTypeTables.h"
+#include "server/catalog/tables/BusinessSchema.h"
+
+namespace Gxserverdatabase {
+
+void TGxTablesArray::FillCustom()
+{
+    // The schema registry then lists the same business tables as this catalog.
+    RegisterBusinessSchema();
+    for (const Kvschema::TTypeTable& table : BusinessTypeTables()) {
+        AddTypeTable(table, false);
+    }
+}
+
+} // namespace Gxserverdatabase
