@@ -42,13 +42,13 @@ Velmocommons::TShellIndex RequestShell(const TSqlCall& call)
 
 void UserDepartmentsAlias(const TSqlCall& call)
 {
-    const auto bits = call.Int32(0);
+    const auto bits = call.Bits(0);
     const auto shell = call.Shell(1);
     if (!bits || !shell) {
         call.ResultText({});
         return;
     }
-    const auto departments = static_cast<std::uint32_t>(*bits);
+    const std::uint32_t departments = *bits;
     if (departments == AllDepartments) {
         call.ResultText(CodeCaption(AllDepartmentsCaptions, AllDepartments, *shell));
         return;

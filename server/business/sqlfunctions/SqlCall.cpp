@@ -27,6 +27,14 @@ int TSqlCall::Decimals(int index) const
     return static_cast<int>(std::clamp<std::int64_t>(Int64(index), -1, MaxTextDecimals));
 }
 
+std::optional<std::uint32_t> TSqlCall::Bits(int index) const
+{
+    const std::int64_t value = Int64(index);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
 double TSqlCall::Real(int index) const
 {
     return sqlite3_value_double(FArguments[index]);

@@ -27,9 +27,11 @@ public:
 
     // Integer arguments are read as 64 bits, so dates after 2038 and the no-date value survive.
     std::int64_t Int64(int index) const;
-    // A code, bit set or count: none when the value lies outside 32 bits, so that a large value
-    // never wraps around to a valid small one.
+    // A position or count: none when the value lies outside 32 bits, so that a large value never
+    // wraps around to a valid small one.
     std::optional<std::int32_t> Int32(int index) const;
+    // A set of 32 bits, stored signed or unsigned; none for a value that has more bits.
+    std::optional<std::uint32_t> Bits(int index) const;
     // A count of decimals for a text, read as -1 to MaxTextDecimals.
     int Decimals(int index) const;
     double Real(int index) const;

@@ -27,8 +27,8 @@ constexpr double MinRateCode = -9.2e18;
 
 template <std::string (*Codes)(std::uint32_t)> void BitCodesSql(const TSqlCall& call)
 {
-    const auto bits = call.Int32(0);
-    call.ResultText(bits ? Codes(static_cast<std::uint32_t>(*bits)) : std::string());
+    const auto bits = call.Bits(0);
+    call.ResultText(bits ? Codes(*bits) : std::string());
 }
 
 void RequireFinite(double value)
@@ -80,10 +80,9 @@ void ProceduresAlias(const TSqlCall& call)
 
 void ProceduresAliasEx(const TSqlCall& call)
 {
-    const auto procedures = call.Int32(0);
-    const std::string procedureCodes =
-        procedures ? Gxdataspace::ProceduresToText(static_cast<std::uint32_t>(*procedures)) : std::string();
-    const bool procedureMpp = procedures && (static_cast<std::uint32_t>(*procedures) & Gxdataspace::ProcedureMPP);
+    const auto procedures = call.Bits(0);
+    const std::string procedureCodes = procedures ? Gxdataspace::ProceduresToText(*procedures) : std::string();
+    const bool procedureMpp = procedures && (*procedures & Gxdataspace::ProcedureMPP) != 0;
     std::vector<std::string> items;
     if (call.Int64(1) != 0)
         items.emplace_back("OO");

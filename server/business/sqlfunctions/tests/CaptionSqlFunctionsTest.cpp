@@ -129,6 +129,9 @@ TEST_F(CaptionSqlFunctionsTest, UserDepartmentsListTheSetBitsInTheirOrder)
         {"USERDEPARTMENTSALIAS(NULL, 1)", "text:"},
         {"USERDEPARTMENTSALIAS(4294967298, 1)", "text:"},
         {"USERDEPARTMENTSALIAS(-1, 1)", "text:Orders;Invoicing;Accountance;Inventory;Vindication"},
+        // All 32 bits, stored unsigned.
+        {"USERDEPARTMENTSALIAS(4294967295, 1)", "text:Orders;Invoicing;Accountance;Inventory;Vindication"},
+        {"USERDEPARTMENTSALIAS(2147483650, 1)", "text:Invoicing"},
     };
     ExpectCases(cases);
 }

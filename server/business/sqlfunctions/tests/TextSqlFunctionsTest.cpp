@@ -86,6 +86,9 @@ TEST_F(TextSqlFunctionsTest, ProcedureAndProductGroupCodes)
         {"PROCEDURESALIAS(0)", "text:"},
         {"PROCEDURESALIAS(NULL)", "text:"},
         {"PROCEDURESALIAS(4294967297)", "text:"},
+        {"PROCEDURESALIAS(2147483649)", "text:SW"},
+        {"PROCEDURESALIAS(-2147483647)", "text:SW"},
+        {"PROCEDURESALIAS(-2147483649)", "text:"},
         {"PROCEDURESALIASEX(0, 1, 1, 1, 1, 9)", "text:OO | MPP | UPR | ZW | MARŻA"},
         {"PROCEDURESALIASEX(8192, 0, 1, 0, 0, 1)", "text:MPP"},
         {"PROCEDURESALIASEX(8193, 1, 1, 0, 0, 1)", "text:OO | SW | MPP"},
@@ -97,6 +100,9 @@ TEST_F(TextSqlFunctionsTest, ProcedureAndProductGroupCodes)
         {"PRODUCTGROUPSALIAS(8193)", "text:GTU_01 | GTU_13"},
         {"PRODUCTGROUPSALIAS(256)", "text:"},
         {"PRODUCTGROUPSALIAS(NULL)", "text:"},
+        {"PRODUCTGROUPSALIAS(4294967295)", "text:GTU_01 | GTU_02 | GTU_03 | GTU_04 | GTU_05 | GTU_06 | GTU_07 | "
+                                           "GTU_08 | GTU_09 | GTU_10 | GTU_11 | GTU_12 | GTU_13"},
+        {"PRODUCTGROUPSALIAS(4294967296)", "text:"},
     });
 }
 
