@@ -7,7 +7,10 @@
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
 #include "server/catalog/tables/GxTablesArray.h"
+#include "server/framework/scheduling/GxAutoBackupScheduler.h"
 #include "server/framework/sessions/PasswordHash.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +21,7 @@ namespace {
 
 constexpr std::int32_t EndOtherSessionsPolicy = 3;
 constexpr std::string_view AdministratorScript = "GXDB_VERSION_100";
+constexpr std::string_view InterestRatesScriptPrefix = "INTERESTRATES_";
 constexpr std::string_view NoDate = "-2209161600";
 // The settings scope of the administrator: every scope the client knows.
 constexpr std::string_view AdministratorSettingsScope = "3903";
@@ -37,6 +41,12 @@ bool IsScriptPresent(std::string_view name)
     const auto resources = Velmocommons::EmbeddedResources();
     return std::any_of(resources.begin(), resources.end(),
                        [&](const Velmocommons::EmbeddedResource& resource) { return resource.name == name; });
+}
+
+bool HasRow(Velmoserver::TSqliteConnection& connection, const std::string& sql)
+{
+    const Velmoserver::TSqliteStatement statement = connection.Prepare(sql);
+    return sqlite3_step(statement.get()) == SQLITE_ROW;
 }
 
 } // namespace
@@ -67,6 +77,11 @@ bool TGxServer::IsTablePreservedOnClear(std::uint32_t tableId) const
 std::unique_ptr<Velmoserver::TVelmoServerThread> TGxServer::CreateRequestObject()
 {
     return std::make_unique<TGxServerThread>();
+}
+
+void TGxServer::CreateScheduler()
+{
+    FScheduler = std::make_unique<Velmoserver::Schedulers::TGxAutobackupScheduler>();
 }
 
 std::unique_ptr<Velmoserver::TTablesArray> TGxServer::CreateTablesArray()
@@ -122,9 +137,28 @@ void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection&) {}
 
 void TGxServer::RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name)
 {
-    if (IsScriptPresent(name)) {
+    if (!IsScriptPresent(name)) {
+        return;
+    }
+    if (name.starts_with(InterestRatesScriptPrefix)) {
+        RunInterestRatesScript(connection, name);
+    } else {
         ExecuteScript(connection, name);
     }
+}
+
+void TGxServer::RunInterestRatesScript(Velmoserver::TSqliteConnection& connection, std::string_view name)
+{
+    if (!HasRow(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tb_interestrates'")) {
+        ExecuteScript(connection, name);
+        return;
+    }
+    connection.Execute("CREATE TEMP TABLE kv_kept_interestrates AS SELECT first_day, rate FROM tb_interestrates");
+    ExecuteScript(connection, name);
+    connection.Execute("INSERT INTO tb_interestrates (first_day, rate) SELECT first_day, rate FROM "
+                       "kv_kept_interestrates WHERE first_day > (SELECT MAX(first_day) FROM tb_interestrates) "
+                       "ORDER BY first_day DESC");
+    connection.Execute("DROP TABLE temp.kv_kept_interestrates");
 }
 
 void TGxServer::InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection)

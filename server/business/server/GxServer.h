@@ -8,7 +8,8 @@
 namespace Gxserver {
 
 // The business server: the framework's server with the business catalogs, the business schema
-// upgrade chain, the business request objects (TGxServerThread) and the data model's objects.
+// upgrade chain, the business request objects (TGxServerThread), the data model's objects and the
+// automatic backups.
 // Port 4501, session policy 3 (a new login ends the user's live sessions), object history on.
 //
 // The program that hosts it supplies the settings and the configuration file, and the initial
@@ -30,6 +31,8 @@ protected:
     virtual std::string InitialAdministratorPassword() const = 0;
 
     std::unique_ptr<Velmoserver::TVelmoServerThread> CreateRequestObject() override;
+    // The automatic backups, on the schedule of the configuration file's section AUTOBACKUP.
+    void CreateScheduler() override;
     std::unique_ptr<Velmoserver::TTablesArray> CreateTablesArray() override;
     std::unique_ptr<Velmoserver::TFieldsArray> CreateFieldsArray() override;
     std::unique_ptr<Velmoserver::TObjectsArray> CreateObjectsArray() override;
@@ -43,7 +46,9 @@ protected:
     void UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connection) override;
 
 private:
+    // An interest-rate script replaces the table; rates entered after the newest one it ships stay.
     void RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name);
+    void RunInterestRatesScript(Velmoserver::TSqliteConnection& connection, std::string_view name);
     void InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection);
 };
 

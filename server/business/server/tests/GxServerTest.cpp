@@ -2,6 +2,7 @@
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqliteConnection.h"
+#include "server/framework/scheduling/GxAutoBackupScheduler.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/TestFiles.h"
 
@@ -22,6 +23,12 @@ class TTestGxServer : public Gxserver::TGxServer
 {
 public:
     std::vector<std::string> Notices;
+
+    const Schedulers::TScheduler* MadeScheduler()
+    {
+        CreateScheduler();
+        return FScheduler.get();
+    }
 
 protected:
     void CreateSettings() override { FSettings = std::make_unique<TVelmoServerSettings>(); }
@@ -96,6 +103,24 @@ TEST_F(GxServerSchema, AFreshDatabaseGetsEveryStepAndOneAdministratorWithTheInit
     EXPECT_EQ(MatchPassword(AdministratorPassword, stored), TPasswordMatch::Current);
     EXPECT_EQ(MatchPassword("admin", stored), TPasswordMatch::None);
     EXPECT_EQ(Query("SELECT id || '|' || session_timeout || '|' || global_settings FROM tb_settings"), "1|1200|");
+    // The full table of statutory interest rates, newest first: 2026-03-05 and 1965-01-01 at midnight UTC.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_interestrates"), "53");
+    EXPECT_EQ(Query("SELECT first_day || '|' || rate FROM tb_interestrates WHERE id = 1"), "1772668800|0.0925");
+    EXPECT_EQ(Query("SELECT first_day || '|' || rate FROM tb_interestrates WHERE id = 53"), "-157766400|0.08");
+}
+
+TEST_F(GxServerSchema, AnUpgradeKeepsTheRatesEnteredAfterTheShippedOnes)
+{
+    Upgrade("KV120ORV16");
+    EXPECT_EQ(Query("SELECT COUNT(*) || '|' || MAX(first_day) FROM tb_interestrates"), "30|1451606400");
+    // A rate newer than any shipped one, and an older one that the shipped table replaces.
+    FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05), "
+                         "(1000000000, 0.99)");
+    Upgrade("");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_interestrates"), "54");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_interestrates WHERE first_day = 1000000000"), "0");
+    EXPECT_EQ(Query("SELECT rate FROM tb_interestrates WHERE first_day = 1900000000"), "0.05");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_temp_master"), "0");
 }
 
 TEST_F(GxServerSchema, AnOlderDatabaseUpgradesStepByStep)
@@ -129,6 +154,12 @@ TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
     EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_settings"), "1");
+}
+
+TEST(GxServer, MakesTheAutomaticBackupScheduler)
+{
+    TTestGxServer server;
+    EXPECT_NE(dynamic_cast<const Schedulers::TGxAutobackupScheduler*>(server.MadeScheduler()), nullptr);
 }
 
 TEST(GxServer, ArchiveAndClearPolicies)
