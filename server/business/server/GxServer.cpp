@@ -7,7 +7,6 @@
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
 #include "server/catalog/tables/GxTablesArray.h"
-#include "server/framework/scheduling/GxAutoBackupScheduler.h"
 #include "server/framework/sessions/PasswordHash.h"
 
 #include <sqlite3.h>
@@ -77,11 +76,6 @@ bool TGxServer::IsTablePreservedOnClear(std::uint32_t tableId) const
 std::unique_ptr<Velmoserver::TVelmoServerThread> TGxServer::CreateRequestObject()
 {
     return std::make_unique<TGxServerThread>();
-}
-
-void TGxServer::CreateScheduler()
-{
-    FScheduler = std::make_unique<Velmoserver::Schedulers::TGxAutobackupScheduler>();
 }
 
 std::unique_ptr<Velmoserver::TTablesArray> TGxServer::CreateTablesArray()

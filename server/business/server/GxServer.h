@@ -8,8 +8,7 @@
 namespace Gxserver {
 
 // The business server: the framework's server with the business catalogs, the business schema
-// upgrade chain, the business request objects (TGxServerThread), the data model's objects and the
-// automatic backups.
+// upgrade chain, the business request objects (TGxServerThread) and the data model's objects.
 // Port 4501, session policy 3 (a new login ends the user's live sessions), object history on.
 //
 // The program that hosts it supplies the settings and the configuration file, and the initial
@@ -31,8 +30,6 @@ protected:
     virtual std::string InitialAdministratorPassword() const = 0;
 
     std::unique_ptr<Velmoserver::TVelmoServerThread> CreateRequestObject() override;
-    // The automatic backups, on the schedule of the configuration file's section AUTOBACKUP.
-    void CreateScheduler() override;
     std::unique_ptr<Velmoserver::TTablesArray> CreateTablesArray() override;
     std::unique_ptr<Velmoserver::TFieldsArray> CreateFieldsArray() override;
     std::unique_ptr<Velmoserver::TObjectsArray> CreateObjectsArray() override;

@@ -2,7 +2,6 @@
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqliteConnection.h"
-#include "server/framework/scheduling/GxAutoBackupScheduler.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/TestFiles.h"
 
@@ -23,12 +22,6 @@ class TTestGxServer : public Gxserver::TGxServer
 {
 public:
     std::vector<std::string> Notices;
-
-    const Schedulers::TScheduler* MadeScheduler()
-    {
-        CreateScheduler();
-        return FScheduler.get();
-    }
 
 protected:
     void CreateSettings() override { FSettings = std::make_unique<TVelmoServerSettings>(); }
@@ -154,12 +147,6 @@ TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
     EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_settings"), "1");
-}
-
-TEST(GxServer, MakesTheAutomaticBackupScheduler)
-{
-    TTestGxServer server;
-    EXPECT_NE(dynamic_cast<const Schedulers::TGxAutobackupScheduler*>(server.MadeScheduler()), nullptr);
 }
 
 TEST(GxServer, ArchiveAndClearPolicies)
