@@ -8,6 +8,7 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "datacore/objects/BasicDataObject.h"
 #include "foundation/application/MyApplication.h"
+#include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
@@ -36,7 +37,7 @@ const std::string BenchSql =
 
 std::map<std::int64_t, double> g_sqliteSeconds;
 
-class TSelectBenchThread : public TKvServerThread
+class TSelectBenchThread : public Gxserver::TGxServerThread
 {
 protected:
     std::string BuildQuerySql(std::int32_t queryId, const std::vector<std::string>&, bool& handled) override

@@ -12,6 +12,8 @@ using namespace Velmocommons;
 namespace {
 
 constexpr std::string_view SectionKsef = "KSEF";
+constexpr std::string_view SectionAdministrator = "ADMINISTRATOR";
+constexpr std::string_view KeyInitialPassword = "InitialPassword";
 
 struct TSwitchKey
 {
@@ -71,6 +73,7 @@ void TGxServerSettings::DoLoad(TDBSafeMemIniFile& ini)
     for (const TPathKey& entry : Paths) {
         this->*entry.Value = AnsiTrimText(ini.ReadString(SectionKsef, entry.Key, this->*entry.Value));
     }
+    InitialAdminPassword = ini.ReadString(SectionAdministrator, KeyInitialPassword, InitialAdminPassword);
 }
 
 void TGxServerSettings::DoSave(TDBSafeMemIniFile& ini) const
@@ -83,6 +86,7 @@ void TGxServerSettings::DoSave(TDBSafeMemIniFile& ini) const
     for (const TPathKey& entry : Paths) {
         ini.WriteString(SectionKsef, entry.Key, this->*entry.Value);
     }
+    ini.WriteString(SectionAdministrator, KeyInitialPassword, InitialAdminPassword);
 }
 
 void TGxServerSettings::DoLoad(const TRegistryKey& key)
@@ -95,6 +99,7 @@ void TGxServerSettings::DoLoad(const TRegistryKey& key)
     for (const TPathKey& entry : Paths) {
         this->*entry.Value = ReadString(key, entry.Key, this->*entry.Value);
     }
+    InitialAdminPassword = ReadString(key, KeyInitialPassword, InitialAdminPassword);
 }
 
 void TGxServerSettings::DoSave(const TRegistryKey& key) const
@@ -107,6 +112,7 @@ void TGxServerSettings::DoSave(const TRegistryKey& key) const
     for (const TPathKey& entry : Paths) {
         WriteString(key, entry.Key, this->*entry.Value);
     }
+    WriteString(key, KeyInitialPassword, InitialAdminPassword);
 }
 
 } // namespace Velmoserver

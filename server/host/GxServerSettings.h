@@ -9,7 +9,8 @@
 namespace Velmoserver {
 
 // The settings file kvserver.ini of the database server: the framework's listener and log switches,
-// and the switches of the public-register look-ups and of the KSeF configuration handed to clients.
+// the switches of the public-register look-ups and of the KSeF configuration handed to clients, and
+// the initial administrator password.
 class TGxServerSettings : public TVelmoServerSettings
 {
 public:
@@ -30,6 +31,9 @@ public:
     std::string KsefDemoAccessKeyFilePath;
     std::string KsefDemoOfflineCerFilePath;
     std::string KsefDemoOfflineKeyFilePath;
+    // The password of the "admin" account that a new database is created with (section
+    // ADMINISTRATOR, key InitialPassword); to be changed after the first login.
+    std::string InitialAdminPassword = "admin";
 
     // The ranges of the file's numeric keys and switches: the framework's and the look-up and KSeF
     // switches. KsefMode is left out: a value it cannot use becomes 2.

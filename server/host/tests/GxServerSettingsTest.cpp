@@ -60,7 +60,8 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
         "[VATREGISTER]\nEnableVatRegisterSearch=1\n\n[NBP]\nEnableCurrencySearch=1\n\n"
         "[KSEF]\nKsefConfigure=0\nKsefMode=2\nKsefAccessCerFilePath=\nKsefAccessKeyFilePath=\n"
         "KsefOfflineCerFilePath=\nKsefOfflineKeyFilePath=\nKsefDemoAccessCerFilePath=\n"
-        "KsefDemoAccessKeyFilePath=\nKsefDemoOfflineCerFilePath=\nKsefDemoOfflineKeyFilePath=\n");
+        "KsefDemoAccessKeyFilePath=\nKsefDemoOfflineCerFilePath=\nKsefDemoOfflineKeyFilePath=\n\n"
+        "[ADMINISTRATOR]\nInitialPassword=admin\n");
     EXPECT_EQ(std::filesystem::status(FPath).permissions() &
                   (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
@@ -78,7 +79,7 @@ TEST_F(ServerSettingsFile, ReadsValuesAndRepairsTheKsefMode)
         Write(std::string("[HTTPSERVER]\nPort=8443\nUseSSL=5\nListenAddress= 127.0.0.1\nSSLCertificateFile=  "
                           "tls/c.pem  \n"
                           "[LOGS]\nLogQueriesOnError=0\n[VIES]\nEnableViesSearch=0\n[KSEF]\nKsefMode=") +
-              c.mode + "\nKsefAccessCerFilePath=\"  /etc/kv/a.cer \"\n");
+              c.mode + "\nKsefAccessCerFilePath=\"  /etc/kv/a.cer \"\n[ADMINISTRATOR]\nInitialPassword=s3cret x\n");
         TGxServerSettings settings;
         settings.LoadFromFile(FPath);
         EXPECT_EQ(settings.KsefMode, c.expected);
@@ -90,6 +91,7 @@ TEST_F(ServerSettingsFile, ReadsValuesAndRepairsTheKsefMode)
         EXPECT_TRUE(settings.LogRequestsOnError);
         EXPECT_FALSE(settings.EnableViesSearch);
         EXPECT_EQ(settings.KsefAccessCerFilePath, "/etc/kv/a.cer");
+        EXPECT_EQ(settings.InitialAdminPassword, "s3cret x");
     }
 }
 

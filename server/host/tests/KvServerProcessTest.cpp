@@ -1,6 +1,7 @@
 // The kvserver program itself: started with posix_spawn on a data folder, stopped with a signal.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "foundation/text/StrUtils.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/ProtocolForm.h"
 
 #include <fcntl.h>
@@ -32,6 +33,16 @@ std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The lines of a reply body, each ended by CR LF.
+std::vector<std::string> ReplyLines(const std::string& body)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = body.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        lines.push_back(body.substr(start, end - start));
+    }
+    return lines;
 }
 
 // The program beside this test's executable.
@@ -197,11 +208,43 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
     log = ServiceLog();
     const std::string second = log.substr(log.rfind("Starting server initialization"));
     EXPECT_EQ(second.find("created"), std::string::npos) << second;
-    EXPECT_NE(second.find("[notice] Database version found: VELMOSERVER_VERSIGN_100 / \r\n"),
+    EXPECT_NE(second.find("[notice] Database version found: VELMOSERVER_VERSIGN_100 / KV140ORV17\r\n"),
               std::string::npos)
         << second;
     EXPECT_NE(second.find("[notice] Database structure up to date."), std::string::npos) << second;
     EXPECT_EQ(QueryText("SELECT value FROM tb_memodicts WHERE dictid = 1"), "kept");
+}
+
+TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPassword)
+{
+    WriteSettings("[ADMINISTRATOR]\nInitialPassword=Start 2026!\n");
+    Start();
+    const std::optional<int> port = WaitUntilUp();
+    ASSERT_TRUE(port) << ServiceLog();
+    const std::string login = TestSupport::ActionForm(Protocol::ActionLogin) + "&login=admin&clientver=KV220ORV26";
+    const std::vector<std::string> reply =
+        ReplyLines(Post(*port, login + "&password=Start%202026%21"));
+    ASSERT_GE(reply.size(), 12u) << Post(*port, login);
+    const std::vector<std::string> head(reply.begin(), reply.begin() + 5);
+    EXPECT_EQ(head, (std::vector<std::string>{"id=1", "privileges=1", "name=Administrator", "signature=ADMIN",
+                                              "password_expired=0"}));
+    EXPECT_TRUE(reply[5].starts_with("sessionid=")) << reply[5];
+    const std::vector<std::string> business(reply.begin() + 6, reply.begin() + 11);
+    EXPECT_EQ(business, (std::vector<std::string>{"actions=0", "departments=0", "settingsscope=3903",
+                                                  "provideobjectshistory=0", "customerassistant=0"}));
+    EXPECT_EQ(Stop(SIGTERM), 0);
+
+    // The password is kept only in the server's own scheme; the built-in default does not open it.
+    const std::string stored = QueryText("SELECT password FROM tb_users WHERE login = 'admin'");
+    EXPECT_EQ(stored.find("Start 2026!"), std::string::npos);
+    EXPECT_EQ(Velmoserver::MatchPassword("Start 2026!", stored), Velmoserver::TPasswordMatch::Current);
+    EXPECT_EQ(Velmoserver::MatchPassword("admin", stored), Velmoserver::TPasswordMatch::None);
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM tb_users"), "1");
+    EXPECT_EQ(QueryText("SELECT custom_version FROM tb_database"), "KV140ORV17");
+    EXPECT_EQ(QueryText("SELECT session_timeout || '/' || global_settings FROM tb_settings WHERE id = 1"), "1200/");
+    const std::string log = ServiceLog();
+    EXPECT_LT(log.find("Updating database to GXDB_VERSION_100"), log.find("Updating database to GXDB_VERSION_220"))
+        << log;
 }
 
 TEST_F(KvServerProcess, AFailedStartIsLoggedAndEndsWithExitCodeOne)

@@ -1,0 +1,35 @@
+﻿drop table if exists tb_interestrates;
+
+create table tb_interestrates (id integer primary key autoincrement not null, first_day bigint, rate double);
+
+insert into tb_interestrates values(NULL, 1584489600, 0.0650);
+insert into tb_interestrates values(NULL, 1451606400, 0.0700);
+insert into tb_interestrates values(NULL, 1419292800, 0.0800);
+insert into tb_interestrates values(NULL, 1229299200, 0.1300);
+insert into tb_interestrates values(NULL, 1129334400, 0.1150);
+insert into tb_interestrates values(NULL, 1105315200, 0.1350);
+insert into tb_interestrates values(NULL, 1064448000, 0.1225);
+insert into tb_interestrates values(NULL, 1044057600, 0.1300);
+insert into tb_interestrates values(NULL, 1027555200, 0.1600);
+insert into tb_interestrates values(NULL, 1008374400, 0.2000);
+insert into tb_interestrates values(NULL, 973036800, 0.3000);
+insert into tb_interestrates values(NULL, 926726400, 0.2100);
+insert into tb_interestrates values(NULL, 917827200, 0.2400);
+insert into tb_interestrates values(NULL, 892598400, 0.3300);
+insert into tb_interestrates values(NULL, 852076800, 0.3500);
+insert into tb_interestrates values(NULL, 818985600, 0.4600);
+insert into tb_interestrates values(NULL, 736214400, 0.5400);
+insert into tb_interestrates values(NULL, 713836800, 0.6000);
+insert into tb_interestrates values(NULL, 684892800, 0.8000);
+insert into tb_interestrates values(NULL, 667785600, 1.4000);
+insert into tb_interestrates values(NULL, 660009600, 0.9000);
+insert into tb_interestrates values(NULL, 646790400, 0.6000);
+insert into tb_interestrates values(NULL, 641520000, 1.4400);
+insert into tb_interestrates values(NULL, 638928000, 2.1600);
+insert into tb_interestrates values(NULL, 636249600, 2.1600);
+insert into tb_interestrates values(NULL, 633830400, 4.8000);
+insert into tb_interestrates values(NULL, 631152000, 7.2000);
+insert into tb_interestrates values(NULL, 625881600, 1.2000);
+insert into tb_interestrates values(NULL, 616550400, 0.9900);
+insert into tb_interestrates values(NULL, 606528000, 0.5500);
+insert into tb_interestrates values(NULL, -157766400, 0.0800);

@@ -1,0 +1,167 @@
+#include "server/business/server/GxServer.h"
+
+#include "datamodel/factory/GxDataObjectFactory.h"
+#include "foundation/application/EmbeddedResources.h"
+#include "server/business/server/GxSchemaVersions.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/catalog/fields/GxFieldsArray.h"
+#include "server/catalog/objects/GxObjectsArray.h"
+#include "server/catalog/tables/GxTablesArray.h"
+#include "server/framework/sessions/PasswordHash.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+
+namespace Gxserver {
+
+namespace {
+
+constexpr std::int32_t EndOtherSessionsPolicy = 3;
+constexpr std::string_view AdministratorScript = "GXDB_VERSION_100";
+constexpr std::string_view InterestRatesScriptPrefix = "INTERESTRATES_";
+constexpr std::string_view NoDate = "-2209161600";
+// The settings scope of the administrator: every scope the client knows.
+constexpr std::string_view AdministratorSettingsScope = "3903";
+
+constexpr std::array<std::uint32_t, 2> SkippedInArchive = {109, 110};
+// Currencies, document translations, designer images, interest rates and countries.
+constexpr std::array<std::uint32_t, 5> PreservedOnClear = {31, 88, 89, 90, 115};
+
+template <std::size_t N>
+bool Holds(const std::array<std::uint32_t, N>& ids, std::uint32_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool IsScriptPresent(std::string_view name)
+{
+    const auto resources = Velmocommons::EmbeddedResources();
+    return std::any_of(resources.begin(), resources.end(),
+                       [&](const Velmocommons::EmbeddedResource& resource) { return resource.name == name; });
+}
+
+bool HasRow(Velmoserver::TSqliteConnection& connection, const std::string& sql)
+{
+    const Velmoserver::TSqliteStatement statement = connection.Prepare(sql);
+    return sqlite3_step(statement.get()) == SQLITE_ROW;
+}
+
+} // namespace
+
+TGxServer::TGxServer()
+{
+    Gxdataspace::RegisterDataModel();
+    FPort = 4501;
+    FSessionPolicy = EndOtherSessionsPolicy;
+    FObjectHistory = true;
+}
+
+bool TGxServer::IsCustomTableSkipped(std::uint32_t tableId) const
+{
+    return Holds(SkippedInArchive, tableId);
+}
+
+bool TGxServer::IsCustomVersionAtLeast(std::string_view required, std::string_view available) const
+{
+    return IsGxSchemaVersionAtLeast(required, available);
+}
+
+bool TGxServer::IsTablePreservedOnClear(std::uint32_t tableId) const
+{
+    return TVelmoServer::IsTablePreservedOnClear(tableId) || Holds(PreservedOnClear, tableId);
+}
+
+std::unique_ptr<Velmoserver::TVelmoServerThread> TGxServer::CreateRequestObject()
+{
+    return std::make_unique<TGxServerThread>();
+}
+
+std::unique_ptr<Velmoserver::TTablesArray> TGxServer::CreateTablesArray()
+{
+    return std::make_unique<Gxserverdatabase::TGxTablesArray>();
+}
+
+std::unique_ptr<Velmoserver::TFieldsArray> TGxServer::CreateFieldsArray()
+{
+    return std::make_unique<Gxserverdatabase::TGxFieldsArray>();
+}
+
+std::unique_ptr<Velmoserver::TObjectsArray> TGxServer::CreateObjectsArray()
+{
+    return std::make_unique<Gxserverdatabase::TGxObjectsArray>();
+}
+
+bool TGxServer::AcceptsCustomVersion(std::string_view version)
+{
+    return IsKnownGxSchemaVersion(version);
+}
+
+void TGxServer::UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, std::string_view from,
+                                    std::string_view to)
+{
+    for (const TGxSchemaStep& step : GxSchemaSteps()) {
+        if (IsCustomVersionAtLeast(step.Tag, from) || (!to.empty() && !IsCustomVersionAtLeast(step.Tag, to))) {
+            continue;
+        }
+        LogNotice("Updating database to " + std::string(step.SchemaScript));
+        for (std::string_view script : step.Before) {
+            RunScriptIfPresent(connection, script);
+        }
+        RunScriptIfPresent(connection, step.SchemaScript);
+        if (step.SchemaScript == AdministratorScript) {
+            InsertInitialAdministrator(connection);
+        }
+        for (std::string_view script : step.After) {
+            RunScriptIfPresent(connection, script);
+        }
+        if (step.UpdatesAuxiliaryData) {
+            UpdateCustomAuxiliaryData(connection);
+        }
+    }
+}
+
+bool TGxServer::CustomMaintenance()
+{
+    return true;
+}
+
+void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection&) {}
+
+void TGxServer::RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name)
+{
+    if (!IsScriptPresent(name)) {
+        return;
+    }
+    if (name.starts_with(InterestRatesScriptPrefix)) {
+        RunInterestRatesScript(connection, name);
+    } else {
+        ExecuteScript(connection, name);
+    }
+}
+
+void TGxServer::RunInterestRatesScript(Velmoserver::TSqliteConnection& connection, std::string_view name)
+{
+    if (!HasRow(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tb_interestrates'")) {
+        ExecuteScript(connection, name);
+        return;
+    }
+    connection.Execute("CREATE TEMP TABLE kv_kept_interestrates AS SELECT first_day, rate FROM tb_interestrates");
+    ExecuteScript(connection, name);
+    connection.Execute("INSERT INTO tb_interestrates (first_day, rate) SELECT first_day, rate FROM "
+                       "kv_kept_interestrates WHERE first_day > (SELECT MAX(first_day) FROM tb_interestrates) "
+                       "ORDER BY first_day DESC");
+    connection.Execute("DROP TABLE temp.kv_kept_interestrates");
+}
+
+void TGxServer::InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection)
+{
+    connection.Execute("insert into tb_users (login, password, name, privileges, signature, active, "
+                       "password_expiration, actions, departments, custom_settings_scope, custom_settings) "
+                       "values ('admin', ?1, 'Administrator', 1, 'ADMIN', 1, " +
+                           std::string(NoDate) + ", 0, 0, " + std::string(AdministratorSettingsScope) + ", '')",
+                       {Velmoserver::HashPassword(InitialAdministratorPassword())});
+}
+
+} // namespace Gxserver

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/framework/dispatch/VelmoServer.h"
+
+#include <memory>
+#include <string>
+
+namespace Gxserver {
+
+// The business server: the framework's server with the business catalogs, the business schema
+// upgrade chain, the business request objects (TGxServerThread) and the data model's objects.
+// Port 4501, session policy 3 (a new login ends the user's live sessions), object history on.
+//
+// The program that hosts it supplies the settings and the configuration file, and the initial
+// administrator password with which a new database gets its "admin" account.
+// Threads: as TVelmoServer; the catalogs are built by Initialize, before any request thread.
+class TGxServer : public Velmoserver::TVelmoServer
+{
+public:
+    TGxServer();
+    ~TGxServer() override { SetActive(false); }
+
+    bool IsCustomTableSkipped(std::uint32_t tableId) const override;
+    bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const override;
+    bool IsTablePreservedOnClear(std::uint32_t tableId) const override;
+
+protected:
+    // The password of the "admin" account a new database is created with; stored only as the
+    // server's password hash.
+    virtual std::string InitialAdministratorPassword() const = 0;
+
+    std::unique_ptr<Velmoserver::TVelmoServerThread> CreateRequestObject() override;
+    std::unique_ptr<Velmoserver::TTablesArray> CreateTablesArray() override;
+    std::unique_ptr<Velmoserver::TFieldsArray> CreateFieldsArray() override;
+    std::unique_ptr<Velmoserver::TObjectsArray> CreateObjectsArray() override;
+    // The empty version or one of the twenty business tags.
+    bool AcceptsCustomVersion(std::string_view version) override;
+    // Runs every step above from and not above to (the newest when empty); a script missing from
+    // the program is skipped, a failing statement raises EServerDatabaseError and stops the chain.
+    void UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, std::string_view from,
+                             std::string_view to) override;
+    bool CustomMaintenance() override;
+    void UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connection) override;
+
+private:
+    // An interest-rate script replaces the table; rates entered after the newest one it ships stay.
+    void RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name);
+    void RunInterestRatesScript(Velmoserver::TSqliteConnection& connection, std::string_view name);
+    void InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection);
+};
+
+} // namespace Gxserver

@@ -1,0 +1,170 @@
+#include "server/business/server/GxServer.h"
+#include "server/business/server/GxSchemaVersions.h"
+#include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/SqliteConnection.h"
+#include "server/framework/sessions/PasswordHash.h"
+#include "testsupport/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Velmoserver;
+
+constexpr const char* AdministratorPassword = "first Pass-1";
+
+// The business server with no configuration file; its notices are kept for the test.
+class TTestGxServer : public Gxserver::TGxServer
+{
+public:
+    std::vector<std::string> Notices;
+
+protected:
+    void CreateSettings() override { FSettings = std::make_unique<TVelmoServerSettings>(); }
+    void LoadConfiguration() override {}
+    void UpdateConfigurationFile() override {}
+    std::string InitialAdministratorPassword() const override { return AdministratorPassword; }
+    void LogNotice(std::string_view text) override { Notices.emplace_back(text); }
+};
+
+std::string QueryText(TSqliteConnection& connection, const std::string& sql)
+{
+    const TSqliteStatement statement = connection.Prepare(sql);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return "<none>";
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    return text != nullptr ? text : "<null>";
+}
+
+// "Updating database to GXDB_VERSION_nnn" for each step from rank first to rank last.
+std::vector<std::string> StepNotices(int first, int last)
+{
+    std::vector<std::string> notices;
+    for (int rank = first; rank <= last; ++rank) {
+        notices.push_back("Updating database to " +
+                          std::string(Gxserver::GxSchemaSteps()[static_cast<std::size_t>(rank - 1)].SchemaScript));
+    }
+    return notices;
+}
+
+class GxServerSchema : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FServer.SetDatabasePath((TestSupport::FreshTestFolder("gxserver") / "kv.dat").string());
+        FConnection = FServer.OpenConnection();
+        FServer.CreateDatabaseTable(*FConnection, true);
+    }
+
+    // Upgrades both schemas from the stored versions to the custom version to, as the server does.
+    void Upgrade(std::string_view to)
+    {
+        const std::string core = QueryText(*FConnection, "SELECT core_version FROM tb_database");
+        const std::string custom = QueryText(*FConnection, "SELECT custom_version FROM tb_database");
+        FServer.Notices.clear();
+        FServer.UpgradeDatabase(*FConnection, true, core, custom, "", to);
+    }
+
+    std::string Query(const std::string& sql) { return QueryText(*FConnection, sql); }
+
+    TTestGxServer FServer;
+    std::unique_ptr<TSqliteConnection> FConnection;
+};
+
+TEST_F(GxServerSchema, AFreshDatabaseGetsEveryStepAndOneAdministratorWithTheInitialPassword)
+{
+    Upgrade("");
+    std::vector<std::string> expected{"Updating database to DBCORE_VERSION_100"};
+    for (const std::string& notice : StepNotices(1, 20)) {
+        expected.push_back(notice);
+    }
+    EXPECT_EQ(FServer.Notices, expected);
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV140ORV17");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
+    EXPECT_EQ(Query("SELECT login || '|' || name || '|' || privileges || '|' || signature || '|' || active || '|' || "
+                    "password_expiration || '|' || actions || '|' || departments || '|' || custom_settings_scope || "
+                    "'|' || custom_settings || '|' || provide_objects_history || '|' || customer_assistant "
+                    "FROM tb_users"),
+              "admin|Administrator|1|ADMIN|1|-2209161600|0|0|3903||0|0");
+    const std::string stored = Query("SELECT password FROM tb_users");
+    EXPECT_EQ(MatchPassword(AdministratorPassword, stored), TPasswordMatch::Current);
+    EXPECT_EQ(MatchPassword("admin", stored), TPasswordMatch::None);
+    EXPECT_EQ(Query("SELECT id || '|' || session_timeout || '|' || global_settings FROM tb_settings"), "1|1200|");
+    // The full table of statutory interest rates, newest first: 2026-03-05 and 1965-01-01 at midnight UTC.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_interestrates"), "53");
+    EXPECT_EQ(Query("SELECT first_day || '|' || rate FROM tb_interestrates WHERE id = 1"), "1772668800|0.0925");
+    EXPECT_EQ(Query("SELECT first_day || '|' || rate FROM tb_interestrates WHERE id = 53"), "-157766400|0.08");
+}
+
+TEST_F(GxServerSchema, AnUpgradeKeepsTheRatesEnteredAfterTheShippedOnes)
+{
+    Upgrade("KV120ORV16");
+    EXPECT_EQ(Query("SELECT COUNT(*) || '|' || MAX(first_day) FROM tb_interestrates"), "30|1451606400");
+    // A rate newer than any shipped one, and an older one that the shipped table replaces.
+    FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05), "
+                         "(1000000000, 0.99)");
+    Upgrade("");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_interestrates"), "54");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_interestrates WHERE first_day = 1000000000"), "0");
+    EXPECT_EQ(Query("SELECT rate FROM tb_interestrates WHERE first_day = 1900000000"), "0.05");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_temp_master"), "0");
+}
+
+TEST_F(GxServerSchema, AnOlderDatabaseUpgradesStepByStep)
+{
+    Upgrade("KV120ORV16");
+    EXPECT_EQ(FServer.Notices.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(FServer.Notices.begin() + 1, FServer.Notices.end()), StepNotices(1, 3));
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV100ORV14");
+    EXPECT_THROW(Query("SELECT provide_objects_history FROM tb_users"), EServerDatabaseError);
+
+    Upgrade("");
+    EXPECT_EQ(FServer.Notices, StepNotices(2, 20));
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV140ORV17");
+    EXPECT_EQ(Query("SELECT COUNT(*) || '|' || provide_objects_history || '|' || customer_assistant FROM tb_users"),
+              "1|0|0");
+
+    Upgrade("");
+    EXPECT_EQ(FServer.Notices, StepNotices(6, 20));
+    FConnection->Execute("UPDATE tb_database SET custom_version = 'KV220ORV26'");
+    Upgrade("");
+    EXPECT_TRUE(FServer.Notices.empty());
+}
+
+TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
+{
+    Upgrade("");
+    // As if the version had been lost: the first step finds its columns there and fails.
+    FConnection->Execute("UPDATE tb_database SET custom_version = ''");
+    EXPECT_THROW(FServer.UpgradeDatabase(*FConnection, true, "VELMOSERVER_VERSIGN_100", "", "", ""),
+                 EServerDatabaseError);
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_settings"), "1");
+}
+
+TEST(GxServer, ArchiveAndClearPolicies)
+{
+    const TTestGxServer server;
+    for (std::uint32_t id : {109u, 110u}) {
+        EXPECT_TRUE(server.IsCustomTableSkipped(id)) << id;
+    }
+    for (std::uint32_t id : {1u, 7u, 8u, 111u}) {
+        EXPECT_FALSE(server.IsCustomTableSkipped(id)) << id;
+    }
+    EXPECT_TRUE(server.IsTableSkippedInArchive(7) && server.IsTableSkippedInArchive(8));
+    for (std::uint32_t id : {1u, 4u, 5u, 6u, 9u, 31u, 88u, 89u, 90u, 115u}) {
+        EXPECT_TRUE(server.IsTablePreservedOnClear(id)) << id;
+    }
+    for (std::uint32_t id : {2u, 7u, 8u, 10u, 11u, 109u}) {
+        EXPECT_FALSE(server.IsTablePreservedOnClear(id)) << id;
+    }
+}
+
+} // namespace
