@@ -11,6 +11,8 @@
 #include "datamodel/documents/BasicDocumentData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/invoices/OrderSpecificationItem.h"
+#include "datamodel/invoices/RegInvoiceRecord.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
 #include "datamodel/parties/AuthorizedParty.h"
@@ -58,6 +60,8 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TProduct>(),
     Row<TPaymentTerms>(),
     Row<TProductQuantity>(),
+    Row<TRegInvoiceRecord>(),
+    Row<TOrderSpecificationItem>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),
     Row<TBasicDocumentData>(),

@@ -98,8 +98,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
-    // payment terms 4, product quantity 3, document header 28.
-    EXPECT_EQ(kinds.size(), 223u);
+    // payment terms 4, product quantity 3, document header 28, invoice row 4, order specification
+    // item 4.
+    EXPECT_EQ(kinds.size(), 231u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 29> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -23,6 +23,7 @@ inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
     {19, "TProductsDirItem"},
     {20, "TBasicDocumentData"},
     {24, "TPaymentTerms"},
+    {27, "TRegInvoiceRecord"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
     {88, "TDocumentTranslation"},
@@ -35,6 +36,7 @@ inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
     {102, "TPriceListItem"},
     {103, "TDispatchQueueItem"},
     {105, "TCustomerAssistant"},
+    {111, "TOrderSpecificationItem"},
     {113, "TCustomField"},
     {114, "TTranslatedValue"},
     {115, "TCountry"},

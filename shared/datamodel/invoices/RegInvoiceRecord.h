@@ -1,0 +1,22 @@
+#pragma once
+
+// A row of a VAT invoice (tb_reginvoicerecords), held by the invoice's records list on its invoice
+// column. Its discount follows the invoice's discount type: none, the recipient's, each product's
+// own, or the invoice's discount on every row. Single-threaded like every data object.
+
+#include "datamodel/invoices/VatItemRow.h"
+
+namespace Gxdataspace {
+
+class TRegInvoiceRecord : public TVatItemRow<27, 212>
+{
+public:
+    using TVatItemRow::TVatItemRow;
+
+    double GetDiscount() const override;
+    unsigned GetCalculationMode() const override;
+    // On a simplified invoice the name alone makes a row complete.
+    bool IsComplete() const override;
+};
+
+} // namespace Gxdataspace
