@@ -9,6 +9,7 @@
 #include "datamodel/dictionaries/DocumentTranslation.h"
 #include "datamodel/dictionaries/InterestRatesList.h"
 #include "datamodel/documents/BasicDocumentData.h"
+#include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/invoices/OrderSpecificationItem.h"
@@ -28,6 +29,7 @@
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/sales/SaleDocumentData.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
 
@@ -59,12 +61,14 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TCustomer>(),
     Row<TProduct>(),
     Row<TPaymentTerms>(),
+    Row<TSaleDocumentData>(),
     Row<TProductQuantity>(),
     Row<TRegInvoiceRecord>(),
     Row<TOrderSpecificationItem>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),
     Row<TBasicDocumentData>(),
+    Row<TBasicInvoiceData>(),
     Row<TCurrency>(),
     Row<TDocumentTranslation>(),
     Row<TDesignerImage>(),

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 29> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 31> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -22,7 +22,9 @@ inline constexpr std::array<TBusinessType, 29> BusinessTypes = {{
     {18, "TCustomersDirItem"},
     {19, "TProductsDirItem"},
     {20, "TBasicDocumentData"},
+    {22, "TBasicInvoiceData"},
     {24, "TPaymentTerms"},
+    {25, "TSaleDocumentData"},
     {27, "TRegInvoiceRecord"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
@@ -45,5 +47,9 @@ inline constexpr std::array<TBusinessType, 29> BusinessTypes = {{
     {121, "TNewMeansOfTransport"},
     {122, "TBankAccount"},
 }};
+
+// Item types of lists that the classes above own while the item classes do not exist yet: those
+// lists stay empty in the round trip. None of them is in the table above.
+inline constexpr std::array<unsigned, 6> PendingItemTypes = {51, 52, 59, 112, 118, 120};
 
 } // namespace GxdataspaceTest
