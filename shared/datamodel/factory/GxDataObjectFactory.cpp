@@ -29,6 +29,7 @@
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/sales/RegularInvoice.h"
 #include "datamodel/sales/SaleDocumentData.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
@@ -64,6 +65,8 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TSaleDocumentData>(),
     Row<TProductQuantity>(),
     Row<TRegInvoiceRecord>(),
+    Row<TRegularInvoice>(),
+    Row<TRegularInvoiceData>(),
     Row<TOrderSpecificationItem>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),

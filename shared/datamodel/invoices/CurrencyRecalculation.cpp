@@ -1,6 +1,6 @@
 #include "datamodel/invoices/CurrencyRecalculation.h"
 
-#include "datamodel/documents/BasicDocumentData.h"
+#include "datamodel/documents/BasicDocument.h"
 #include "datamodel/helpers/AmountConversion.h"
 #include "datamodel/invoices/VatRateSummary.h"
 #include "foundation/numbers/ExactDecimal.h"
@@ -28,17 +28,14 @@ Currency UnitPrice(Currency value, const TVatLine& line)
 
 } // namespace
 
-TCurrencyRecalculation CurrencyRecalculationOf(const TBasicDocumentData& header)
+TCurrencyRecalculation CurrencyRecalculationOf(const TBasicDocument& document)
 {
-    const unsigned base = header.Prop<"base_currency">().GetValue();
-    const unsigned target = header.Prop<"recalc_currency">().GetValue();
     TCurrencyRecalculation recalculation;
-    recalculation.active = header.Prop<"recalc_between_currencies">().GetValue() && base != 0 && target != 0 &&
-                           !(base == HomeCurrencyId && target == HomeCurrencyId);
-    recalculation.fromHomeCurrency = base == HomeCurrencyId;
-    recalculation.exchangeRate = header.Prop<"exchange_rate">().GetValue();
-    recalculation.denominator = header.Prop<"denominator">().GetValue();
-    recalculation.mode = header.Prop<"currency_recalc_mode">().GetValue();
+    recalculation.active = document.IsRecalculatedBetweenCurrencies();
+    recalculation.fromHomeCurrency = document.Header<"base_currency">().GetValue() == TBasicDocument::HomeCurrency;
+    recalculation.exchangeRate = document.Header<"exchange_rate">().GetValue();
+    recalculation.denominator = document.Header<"denominator">().GetValue();
+    recalculation.mode = document.Header<"currency_recalc_mode">().GetValue();
     return recalculation;
 }
 

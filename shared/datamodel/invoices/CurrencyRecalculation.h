@@ -13,7 +13,7 @@
 
 namespace Gxdataspace {
 
-class TBasicDocumentData;
+class TBasicDocument;
 
 struct TCurrencyRecalculation
 {
@@ -28,10 +28,9 @@ struct TCurrencyRecalculation
     unsigned mode = 1;
 };
 
-inline constexpr unsigned HomeCurrencyId = 1;
-
-// recalc_between_currencies set, both currencies named and not both the home currency.
-TCurrencyRecalculation CurrencyRecalculationOf(const TBasicDocumentData& header);
+// The document's own answer whether it recalculates, and its header's rate, denominator and mode.
+// The document must have its header (not be light).
+TCurrencyRecalculation CurrencyRecalculationOf(const TBasicDocument& document);
 
 Velmocommons::Currency ConvertedAmount(Velmocommons::Currency amount, unsigned decimals,
                                        const TCurrencyRecalculation& recalculation);

@@ -50,8 +50,7 @@ void TRegInvoiceRecordBase::SetProductDiscount(double discount)
 
 TVatRowTerms TRegInvoiceRecordBase::GetTerms() const
 {
-    const auto* document = dynamic_cast<const TVatRowsDocument*>(GetDocument());
-    return document == nullptr ? TVatRowTerms() : document->GetVatRowTerms();
+    return VatRowTermsOf(GetDocument());
 }
 
 TVatLine TRegInvoiceRecordBase::GetVatLine() const

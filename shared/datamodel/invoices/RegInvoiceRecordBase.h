@@ -8,7 +8,7 @@
 // amounts out of range.
 
 #include "datacore/objects/BasicDataObject.h"
-#include "datamodel/invoices/VatRowsDocument.h"
+#include "datamodel/invoices/VatRowTerms.h"
 
 #include <cstdint>
 

@@ -25,8 +25,7 @@ Datacore::TBasicDataObject* TRegularInvoiceRecordsListBase::GetDocument() const
 
 TVatRowTerms TRegularInvoiceRecordsListBase::GetTerms() const
 {
-    const auto* document = dynamic_cast<const TVatRowsDocument*>(GetDocument());
-    return document == nullptr ? TVatRowTerms() : document->GetVatRowTerms();
+    return VatRowTermsOf(GetDocument());
 }
 
 unsigned TRegularInvoiceRecordsListBase::GetCalculationMode() const

@@ -62,11 +62,6 @@ public:
     std::vector<TVatLine> ActiveLines() const;
     // The owning document's terms, or the defaults.
     TVatRowTerms GetTerms() const;
-
-protected:
-    TRegularInvoiceRecordsListBase(std::uint16_t itemType, Datacore::TBasicDataObject* owner,
-                                   std::uint16_t linkColumn, std::uint32_t queryId);
-
     // Calls visit for every active row.
     template <typename Visit> void ForEachActiveRecord(Visit visit) const
     {
@@ -74,6 +69,11 @@ protected:
             if (TRegInvoiceRecordBase* record = GetRecord(i); record != nullptr && !record->IsDeleted())
                 visit(*record);
     }
+
+protected:
+    TRegularInvoiceRecordsListBase(std::uint16_t itemType, Datacore::TBasicDataObject* owner,
+                                   std::uint16_t linkColumn, std::uint32_t queryId);
+
 
 private:
     TCalculationMode Mode() const { return static_cast<TCalculationMode>(GetCalculationMode()); }

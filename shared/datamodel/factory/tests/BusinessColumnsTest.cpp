@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -30,6 +31,12 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
     {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
     {1877, "3"},        {1903, "1"},
+};
+
+// Defaults that a document class writes into its parts, by the document's type id and column: a
+// VAT invoice starts as kind 1.
+const std::map<std::pair<unsigned, unsigned>, std::string> DefaultsSetByDocument = {
+    {{28, 1792}, "1"},
 };
 
 // Date columns whose default is the day the object is made.
@@ -62,7 +69,7 @@ bool IsOfItsKind(const TObjectProperty& property)
     return sample && typeid(*sample) == typeid(property);
 }
 
-void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
+void CheckTree(const TBasicDataObject& object, unsigned documentType, std::map<unsigned, int>& kinds)
 {
     std::set<unsigned> columns;
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
@@ -74,14 +81,17 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
         const auto special = NonEmptyDefaults.find(column);
-        if (TodayDefaults.contains(column))
+        const auto setByDocument = DefaultsSetByDocument.find({documentType, column});
+        if (setByDocument != DefaultsSetByDocument.end())
+            EXPECT_EQ(property.AsString(), setByDocument->second);
+        else if (TodayDefaults.contains(column))
             EXPECT_EQ(property.AsString(), TodayText());
         else
             EXPECT_EQ(property.AsString(),
                       special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i)
-        CheckTree(*object.GetSubObject(i), kinds);
+        CheckTree(*object.GetSubObject(i), documentType, kinds);
 }
 
 TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
@@ -92,7 +102,7 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
         const std::unique_ptr<TBasicDataObject> object =
             Gxdataspace::DataObjectFactory().CreateObject(type.typeId, false);
         ASSERT_NE(object, nullptr);
-        CheckTree(*object, kinds);
+        CheckTree(*object, type.typeId, kinds);
     }
     // The columns of the classes' tables: customer 34, product 26, the two directory rows 1 each,
     // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
@@ -100,8 +110,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
     // payment terms 4, product quantity 3, document header 28, invoice header 65, sale header 6,
-    // invoice row 4, order specification item 4.
-    EXPECT_EQ(kinds.size(), 302u);
+    // invoice row 4, order specification item 4, VAT invoice 4 (its own and the links of its three
+    // header levels).
+    EXPECT_EQ(kinds.size(), 306u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 31> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 33> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -26,6 +26,8 @@ inline constexpr std::array<TBusinessType, 31> BusinessTypes = {{
     {24, "TPaymentTerms"},
     {25, "TSaleDocumentData"},
     {27, "TRegInvoiceRecord"},
+    {28, "TRegularInvoice"},
+    {29, "TRegularInvoiceData"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
     {88, "TDocumentTranslation"},

@@ -15,6 +15,7 @@
 #include "datamodel/products/TranslatedValuesList.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/sales/RegularInvoiceData.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,11 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             if (light) {
                 EXPECT_EQ(object->GetSubObjectCount(), 0);
             }
-            EXPECT_GT(object->GetPropertyCount(), 0);
+            // The VAT invoice's own data level holds only its rows.
+            if (type.typeId == Gxdataspace::TRegularInvoiceData::TypeId)
+                EXPECT_EQ(object->GetPropertyCount(), 0);
+            else
+                EXPECT_GT(object->GetPropertyCount(), 0);
         }
         // The data core reaches the same classes.
         EXPECT_NE(Datacore::CreateDataObject(type.typeId, false), nullptr);

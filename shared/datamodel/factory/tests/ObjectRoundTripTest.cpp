@@ -66,6 +66,11 @@ bool IsPending(unsigned itemType)
            GxdataspaceTest::PendingItemTypes.end();
 }
 
+// Document classes refuse kinds they do not hold: the kind written is one the VAT invoice holds
+// besides its first.
+constexpr unsigned DocumentTypeColumn = 1792;
+constexpr const char* HeldKind = "6";
+
 // Every property of the tree gets another value; every list gets one filled, inserted item.
 void Fill(TBasicDataObject& object, int& seed, int depth)
 {
@@ -73,7 +78,7 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
         TObjectProperty& property = *object.GetProperty(i);
         const std::string before = property.AsString();
-        property.SetAsString(OtherValue(property, ++seed));
+        property.SetAsString(property.GetColumnId() == DocumentTypeColumn ? HeldKind : OtherValue(property, ++seed));
         EXPECT_NE(property.AsString(), before) << "column " << property.GetColumnId();
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {

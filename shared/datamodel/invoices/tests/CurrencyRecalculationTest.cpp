@@ -1,4 +1,4 @@
-#include "datamodel/documents/BasicDocumentData.h"
+#include "datamodel/documents/BasicDocument.h"
 #include "datamodel/invoices/CurrencyRecalculation.h"
 
 #include "GroszeReference.h"
@@ -157,14 +157,14 @@ TEST(CurrencyRecalculationValuesTest, HeaderDecidesWhetherAndWhichWay)
         {true, 2, 0, false, false},
     };
     for (const TCase& c : cases) {
-        TBasicDocumentData header(nullptr, 0, true);
-        header.Prop<"recalc_between_currencies">().SetValue(c.flag);
-        header.Prop<"base_currency">().SetValue(c.base);
-        header.Prop<"recalc_currency">().SetValue(c.target);
-        header.Prop<"exchange_rate">().SetValue(4.25);
-        header.Prop<"denominator">().SetValue(100);
-        header.Prop<"currency_recalc_mode">().SetValue(3u);
-        const TCurrencyRecalculation r = CurrencyRecalculationOf(header);
+        TBasicDocument document;
+        document.Header<"recalc_between_currencies">().SetValue(c.flag);
+        document.Header<"base_currency">().SetValue(c.base);
+        document.Header<"recalc_currency">().SetValue(c.target);
+        document.Header<"exchange_rate">().SetValue(4.25);
+        document.Header<"denominator">().SetValue(100);
+        document.Header<"currency_recalc_mode">().SetValue(3u);
+        const TCurrencyRecalculation r = CurrencyRecalculationOf(document);
         SCOPED_TRACE(std::to_string(c.base) + " -> " + std::to_string(c.target));
         EXPECT_EQ(r.active, c.active);
         EXPECT_EQ(r.fromHomeCurrency, c.fromHome);
@@ -182,7 +182,7 @@ class ConvertedRowsTest : public VatRowsTestBase
 TEST_F(ConvertedRowsTest, RowsAndListConvertThroughTheirDocument)
 {
     const TRate r = Rates[0];
-    document.terms.recalculation = r.Recalculation();
+    document.SetRecalculation(r.fromHome, static_cast<double>(r.tenThousandths) / 10000.0, r.denominator);
     auto* row = AddRow(*document.records, {3333, 23, 3});
     AddRow(*document.records, {1000, 8});
     EXPECT_EQ(row->GetConvertedNetValue(), Grosze(r.Convert(9999)));
@@ -195,12 +195,12 @@ TEST_F(ConvertedRowsTest, RowsAndListConvertThroughTheirDocument)
     EXPECT_EQ(document.records->GetConvertedGrossTotal(), Grosze(r.Convert(12299) + r.Convert(1080)));
     // The largest total is the converted gross, the rate being above 1.
     EXPECT_EQ(document.records->GetLargestTotal(), Grosze(r.Convert(12299) + r.Convert(1080)));
-    document.terms.recalculation.active = false;
+    document.SetRecalculating(false);
     EXPECT_EQ(document.records->GetLargestTotal(), Grosze(12299 + 1080));
     EXPECT_EQ(row->GetConvertedNetValue(), Grosze(9999));
 
-    document.terms.calculationMode = 2;
-    document.terms.recalculation = r.Recalculation();
+    document.SetMode(2);
+    document.SetRecalculation(r.fromHome, static_cast<double>(r.tenThousandths) / 10000.0, r.denominator);
     row->SetCalcBy(CalcByGross);
     EXPECT_EQ(row->GetConvertedNetValue(), Currency());
     EXPECT_EQ(row->GetConvertedGrossValue(), Grosze(r.Convert(3 * 4100)));

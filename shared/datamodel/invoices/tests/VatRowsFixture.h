@@ -1,11 +1,12 @@
 #pragma once
 
-// A document for the row tests: a top object that answers the rows' terms, with a data level owning
-// a records list and an order specification, as an invoice holds them.
+// A VAT invoice for the row tests, with setters for what its rows take from it, and rows appended
+// as the client appends them.
 
 #include "datamodel/factory/GxDataObjectFactory.h"
 #include "datamodel/invoices/OrderSpecificationItemsList.h"
-#include "datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "datamodel/parties/Customer.h"
+#include "datamodel/sales/RegularInvoice.h"
 
 #include "GroszeReference.h"
 
@@ -15,21 +16,35 @@
 
 namespace GxdataspaceTest {
 
-class TTestVatDocument : public Datacore::TBasicDataObject, public Gxdataspace::TVatRowsDocument
+class TTestVatDocument
 {
 public:
-    TTestVatDocument() : TBasicDataObject(28)
+    Gxdataspace::TRegularInvoice invoice;
+    Gxdataspace::TRegularInvoiceRecordsList* records = invoice.GetRecords();
+    Gxdataspace::TOrderSpecificationItemsList* specification = invoice.GetOrderSpecificationItems();
+
+    void SetMode(unsigned mode) { invoice.InvoiceData<"calculation_mode">().SetValue(mode); }
+    void SetDiscountType(unsigned type) { invoice.InvoiceData<"discount_type">().SetValue(type); }
+    void SetDocumentDiscount(double discount) { invoice.InvoiceData<"discount">().SetValue(discount); }
+    void SetRecipientDiscount(double discount) { invoice.GetRecipient()->Prop<"discount">().SetValue(discount); }
+    void SetSimplified(bool simplified) { invoice.InvoiceData<"simplified">().SetValue(simplified); }
+    // Between a foreign currency (2) and the home currency (1), in either direction.
+    void SetRecalculation(bool fromHome, double rate, int denominator, unsigned mode = 1)
     {
-        auto* level = new Datacore::TBasicDataObject(29, this, 272);
-        records = new Gxdataspace::TRegularInvoiceRecordsList(level);
-        specification = new Gxdataspace::TOrderSpecificationItemsList(level);
+        invoice.Header<"recalc_between_currencies">().SetValue(true);
+        invoice.Header<"base_currency">().SetValue(fromHome ? 1u : 2u);
+        invoice.Header<"recalc_currency">().SetValue(fromHome ? 2u : 1u);
+        invoice.Header<"exchange_rate">().SetValue(rate);
+        invoice.Header<"denominator">().SetValue(denominator);
+        invoice.Header<"currency_recalc_mode">().SetValue(mode);
     }
-
-    Gxdataspace::TVatRowTerms GetVatRowTerms() const override { return terms; }
-
-    Gxdataspace::TVatRowTerms terms;
-    Gxdataspace::TRegularInvoiceRecordsList* records;
-    Gxdataspace::TOrderSpecificationItemsList* specification;
+    void SetRecalculating(bool on) { invoice.Header<"recalc_between_currencies">().SetValue(on); }
+    void SetTax(std::uint32_t territoriality, bool reverseCharge, bool exempted)
+    {
+        invoice.InvoiceData<"territoriality">().SetValue(territoriality);
+        invoice.InvoiceData<"reverse_charge">().SetValue(reverseCharge);
+        invoice.InvoiceData<"exempted">().SetValue(exempted);
+    }
 };
 
 struct TRowSpec

@@ -32,8 +32,8 @@ TEST_F(VatRowsTest, RowFromGrossPriceInModeThree)
     EXPECT_EQ(row->GetVatValue(), Grosze(2300));
     EXPECT_EQ(row->GetNetPriceAfterDiscount(), Grosze(10000));
     EXPECT_EQ(row->GetGrossPriceAfterDiscount(), Grosze(12300));
-    EXPECT_EQ(row->GetDocument(), &document);
-    EXPECT_EQ(document.records->GetDocument(), &document);
+    EXPECT_EQ(row->GetDocument(), &document.invoice);
+    EXPECT_EQ(document.records->GetDocument(), &document.invoice);
 }
 
 // Each case: the mode, the rows, and the list's net, VAT and gross in grosze.
@@ -53,7 +53,7 @@ TEST_P(VatRowsTotalsTest, ListTotals)
 {
     const TTotalsCase& c = GetParam();
     SCOPED_TRACE(c.name);
-    document.terms.calculationMode = c.mode;
+    document.SetMode(c.mode);
     for (const TRowSpec& row : c.rows)
         AddRow(*document.records, row);
     EXPECT_EQ(document.records->GetNetTotal(), Grosze(c.net));
@@ -86,8 +86,8 @@ class VatRowsReferenceTest : public VatRowsTestBase, public ::testing::WithParam
 TEST_P(VatRowsReferenceTest, PerRateTotalsMatchTheIntegerReference)
 {
     const unsigned mode = GetParam();
-    document.terms.calculationMode = mode;
-    document.terms.discountType = static_cast<unsigned>(TDiscountType::Product);
+    document.SetMode(mode);
+    document.SetDiscountType(static_cast<unsigned>(TDiscountType::Product));
     const std::vector<TReferenceLine> reference = ReferenceLines(40);
     for (const TReferenceLine& r : reference) {
         AddRow(*document.records, {r.priceGrosze, static_cast<double>(r.ratePercent),
@@ -132,23 +132,23 @@ class VatRowsDiscountTest : public VatRowsTestBase, public ::testing::WithParamI
 TEST_P(VatRowsDiscountTest, EachTypeTakesItsDiscountOnce)
 {
     const TDiscountCase c = GetParam();
-    document.terms.discountType = c.discountType;
-    document.terms.recipientDiscount = 0.05;
-    document.terms.documentDiscount = 0.10;
+    document.SetDiscountType(c.discountType);
+    document.SetRecipientDiscount(0.05);
+    document.SetDocumentDiscount(0.10);
     auto* byNet = AddRow(*document.records, {1999, 23, 3, CalcByNet, 0.20});
     auto* byGross = AddRow(*document.records, {2459, 23, 3, CalcByGross, 0.20});
     const std::int64_t net = 1999 - RoundDiv(1999 * c.percent, 100);
     const std::int64_t gross = 2459 - RoundDiv(2459 * c.percent, 100);
     EXPECT_DOUBLE_EQ(byNet->GetDiscount(), c.percent / 100.0);
     for (unsigned mode : {Mode1, Mode3}) {
-        document.terms.calculationMode = mode;
+        document.SetMode(mode);
         EXPECT_EQ(byNet->GetNetPriceAfterDiscount(), Grosze(net)) << mode;
         EXPECT_EQ(byNet->GetNetValue(), Grosze(3 * net)) << mode;
     }
-    document.terms.calculationMode = Mode3;
+    document.SetMode(Mode3);
     EXPECT_EQ(byNet->GetVatValue(), Grosze(RoundDiv(3 * net * 23, 100)));
     for (unsigned mode : {Mode2, Mode3}) {
-        document.terms.calculationMode = mode;
+        document.SetMode(mode);
         EXPECT_EQ(byGross->GetGrossPriceAfterDiscount(), Grosze(gross)) << mode;
         EXPECT_EQ(byGross->GetGrossValue(), Grosze(3 * gross)) << mode;
     }
@@ -201,7 +201,7 @@ TEST_F(VatRowsTest, Completeness)
     auto* row = AddRow(*document.records, {100, 23, 1, CalcByNet, 0, "Usługa", "  "});
     EXPECT_FALSE(row->IsComplete());
     EXPECT_FALSE(document.records->AreAllRecordsComplete());
-    document.terms.simplified = true;
+    document.SetSimplified(true);
     EXPECT_TRUE(document.records->AreAllRecordsComplete());
     row->GetProduct()->Prop<"name">().SetValue(" ");
     EXPECT_FALSE(document.records->AreAllRecordsComplete());
@@ -242,7 +242,7 @@ TEST_F(VatRowsTest, SetQuantityKeepsItsDecimals)
 
 TEST_F(VatRowsTest, SetProductDiscountCountsUnderTypeThree)
 {
-    document.terms.discountType = static_cast<unsigned>(TDiscountType::Product);
+    document.SetDiscountType(static_cast<unsigned>(TDiscountType::Product));
     auto* row = AddRow(*document.records, {1000, 23});
     row->SetProductDiscount(0.25);
     EXPECT_EQ(row->GetDiscount(), 0.25);
@@ -265,7 +265,7 @@ class VatRowsPriceListTest : public VatRowsTestBase, public ::testing::WithParam
 TEST_P(VatRowsPriceListTest, AppliesPricesAndCalcBy)
 {
     const TPriceListCase c = GetParam();
-    document.terms.calculationMode = c.mode;
+    document.SetMode(c.mode);
     TPriceList priceList;
     TPriceListItem* item = priceList.GetItems()->AddNew();
     item->GetProduct()->Prop<"name">().SetValue("Towar");
@@ -300,8 +300,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, VatRowsPriceListTest,
 
 TEST_F(VatRowsTest, OrderSpecificationItemsHaveNoDiscount)
 {
-    document.terms.discountType = static_cast<unsigned>(TDiscountType::Document);
-    document.terms.documentDiscount = 0.5;
+    document.SetDiscountType(static_cast<unsigned>(TDiscountType::Document));
+    document.SetDocumentDiscount(0.5);
     auto* item = AddRow(*document.specification, {1000, 23, 2, CalcByNet, 0.3});
     EXPECT_EQ(item->GetDiscount(), 0.0);
     EXPECT_EQ(item->GetNetValue(), Grosze(2000));
@@ -375,9 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VatRowsTest, TaxSettingsReadFromTheInvoiceKeepTheOldDomesticRate)
 {
     auto* item = AddRow(*document.specification, {1000, 23});
-    document.terms.exempted = false;
-    document.terms.territoriality = 0;
-    document.terms.calculationMode = Mode1;
+    document.SetTax(0, false, false);
+    document.SetMode(Mode1);
     TTaxSettings old = Settings(2, false, false);
     old.domesticRate = 8.0;
     document.specification->ApplyTaxSettings(old, nullptr);

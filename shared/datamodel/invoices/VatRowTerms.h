@@ -1,18 +1,22 @@
 #pragma once
 
-// What the VAT item rows and their lists ask of the document that owns them (row → list → data
-// level → document): the invoice's calculation mode, discount, currency recalculation and tax
-// columns. A document class answers GetVatRowTerms from its header; rows outside such a document
-// count with the defaults (mode 3, no discount, no recalculation). Single-threaded like every data
-// object.
+// What the VAT item rows and their lists take from the document that owns them (row → list → data
+// level → document): the calculation mode, discount and pricing of a stock-managing document, the
+// recipient's discount and the currency recalculation of its header, and the VAT columns of an
+// invoice. Whatever a document does not hold keeps its default (mode 3, no discount, no
+// recalculation). Single-threaded like every data object.
 
 #include "datamodel/invoices/CurrencyRecalculation.h"
 
 #include <cstdint>
 
+namespace Datacore {
+class TBasicDataObject;
+}
+
 namespace Gxdataspace {
 
-// discount_type of an invoice.
+// discount_type of a document.
 enum class TDiscountType : unsigned { None = 0, Recipient = 1, Document = 2, Product = 3 };
 
 struct TVatRowTerms
@@ -35,13 +39,7 @@ struct TVatRowTerms
     bool exempted = false;
 };
 
-class TVatRowsDocument
-{
-public:
-    virtual TVatRowTerms GetVatRowTerms() const = 0;
-
-protected:
-    ~TVatRowsDocument() = default;
-};
+// The defaults for null or for an object that is no document.
+TVatRowTerms VatRowTermsOf(const Datacore::TBasicDataObject* document);
 
 } // namespace Gxdataspace
