@@ -8,6 +8,8 @@
 
 namespace Gxdataspace {
 
+class TBasicInvoice;
+
 class TOrderSpecificationItem : public TVatItemRow<111, 2462>
 {
 public:
@@ -16,6 +18,8 @@ public:
     double GetDiscount() const override { return 0.0; }
     unsigned GetCalculationMode() const override { return GetTerms().calculationMode; }
     bool IsComplete() const override { return false; }
+    // The invoice owning the item's list; null outside one.
+    virtual TBasicInvoice* GetInvoice() const;
 };
 
 } // namespace Gxdataspace

@@ -1,5 +1,6 @@
 #include "datamodel/invoices/OrderSpecificationItemsList.h"
 
+#include "datamodel/documents/BasicInvoice.h"
 #include "foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
@@ -31,6 +32,11 @@ double RateOfSettings(const TTaxSettings& settings)
 }
 
 } // namespace
+
+TBasicInvoice* TOrderSpecificationItemsList::GetInvoice() const
+{
+    return dynamic_cast<TBasicInvoice*>(GetDocument());
+}
 
 void TOrderSpecificationItemsList::ApplyTaxSettings(const TTaxSettings& oldSettings, const TTaxSettings* newSettings)
 {

@@ -12,6 +12,8 @@
 
 namespace Gxdataspace {
 
+class TBasicInvoice;
+
 // The tax settings of an invoice that decide its rows' VAT rates.
 struct TTaxSettings
 {
@@ -42,6 +44,8 @@ public:
         return dynamic_cast<TOrderSpecificationItem*>(TBasicObjectList::AddNew());
     }
 
+    // The invoice the list belongs to; null outside one.
+    virtual TBasicInvoice* GetInvoice() const;
     // From the old settings to the new ones; without new ones, to the invoice's (its domestic rate
     // being the old one).
     virtual void ApplyTaxSettings(const TTaxSettings& oldSettings, const TTaxSettings* newSettings);

@@ -1,5 +1,7 @@
 #include "datamodel/invoices/RegInvoiceRecord.h"
 
+#include "datamodel/invoices/RegularInvoiceRecordsList.h"
+
 namespace Gxdataspace {
 
 double TRegInvoiceRecord::GetDiscount() const
@@ -27,6 +29,12 @@ bool TRegInvoiceRecord::IsComplete() const
     if (GetTerms().simplified)
         return GetProduct() != nullptr && GetProduct()->HasName();
     return TVatItemRow::IsComplete();
+}
+
+TRegularInvoice* TRegInvoiceRecord::GetInvoice() const
+{
+    const auto* list = dynamic_cast<const TRegularInvoiceRecordsList*>(GetOwner());
+    return list == nullptr ? nullptr : list->GetInvoice();
 }
 
 } // namespace Gxdataspace

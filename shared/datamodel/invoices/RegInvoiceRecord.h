@@ -8,6 +8,8 @@
 
 namespace Gxdataspace {
 
+class TRegularInvoice;
+
 class TRegInvoiceRecord : public TVatItemRow<27, 212>
 {
 public:
@@ -17,6 +19,8 @@ public:
     unsigned GetCalculationMode() const override;
     // On a simplified invoice the name alone makes a row complete.
     bool IsComplete() const override;
+    // The VAT invoice owning the row's list; null outside one.
+    virtual TRegularInvoice* GetInvoice() const;
 };
 
 } // namespace Gxdataspace

@@ -8,6 +8,8 @@
 
 namespace Gxdataspace {
 
+class TRegularInvoice;
+
 class TRegularInvoiceRecordsList : public TRegularInvoiceRecordsListBase
 {
 public:
@@ -20,6 +22,8 @@ public:
     }
 
     TRegInvoiceRecord* AddNew() override { return dynamic_cast<TRegInvoiceRecord*>(TBasicObjectList::AddNew()); }
+    // The VAT invoice the list belongs to; null outside one.
+    virtual TRegularInvoice* GetInvoice() const;
 };
 
 } // namespace Gxdataspace

@@ -2,8 +2,8 @@
 
 // The shape every concrete VAT item row shares: four link columns (its list's owner, product,
 // quantity, options) and the owned product copy and quantity on the product and quantity columns.
-// A light row has neither. The item options object belongs to the rows' options column; it is
-// created by the row classes that hold one. Single-threaded like every data object.
+// A light row has neither. The row's item options object, on the options column, comes with the
+// item options class; until then the column stays 0. Single-threaded like every data object.
 
 #include "datamodel/core/TableDataObject.h"
 #include "datamodel/documents/ProductQuantity.h"

@@ -38,6 +38,13 @@ TEST_F(RegularInvoiceTest, StartsAsVatInvoiceWithItsLevels)
     EXPECT_EQ(invoice.GetRecords()->GetOwner()->GetLinkColumn(), 272);
     EXPECT_EQ(invoice.GetRecords(), invoice.TStockManagingDocument::GetRecords());
     EXPECT_EQ(invoice.GetRecords()->GetDocument(), &invoice);
+    EXPECT_EQ(invoice.GetRecords()->GetInvoice(), &invoice);
+    EXPECT_EQ(invoice.GetRecords()->AddNew()->GetInvoice(), &invoice);
+    EXPECT_EQ(invoice.GetOrderSpecificationItems()->GetInvoice(), &invoice);
+    EXPECT_EQ(invoice.GetOrderSpecificationItems()->AddNew()->GetInvoice(), &invoice);
+    TRegularInvoiceRecordsList loose;
+    EXPECT_EQ(loose.GetInvoice(), nullptr);
+    EXPECT_EQ(loose.AddNew()->GetInvoice(), nullptr);
     const auto created = DataObjectFactory().CreateObject(TRegularInvoice::TypeId, false);
     const auto* fromFactory = dynamic_cast<const TRegularInvoice*>(created.get());
     ASSERT_NE(fromFactory, nullptr);
