@@ -6,40 +6,40 @@ namespace Gxdataspace {
 
 namespace {
 
-TDocumentHook& DerivedHook()
+struct THooks
 {
-    static TDocumentHook hook;
-    return hook;
-}
+    TDocumentHook derived;
+    TDocumentHook prepared;
+};
 
-TDocumentHook& PreparedHook()
+THooks& Hooks()
 {
-    static TDocumentHook hook;
-    return hook;
+    static THooks hooks;
+    return hooks;
 }
 
 } // namespace
 
 void SetDerivedDocumentHook(TDocumentHook hook)
 {
-    DerivedHook() = std::move(hook);
+    Hooks().derived = std::move(hook);
 }
 
 void SetPreparedDocumentHook(TDocumentHook hook)
 {
-    PreparedHook() = std::move(hook);
+    Hooks().prepared = std::move(hook);
 }
 
 void NotifyDerivedDocument(const TBasicDocument& source, TBasicDocument& derived)
 {
-    if (DerivedHook())
-        DerivedHook()(source, derived);
+    if (Hooks().derived)
+        Hooks().derived(source, derived);
 }
 
 void NotifyPreparedDocument(TBasicDocument& prepared, const TBasicDocument& source)
 {
-    if (PreparedHook())
-        PreparedHook()(source, prepared);
+    if (Hooks().prepared)
+        Hooks().prepared(source, prepared);
 }
 
 } // namespace Gxdataspace

@@ -48,37 +48,7 @@ public:
     std::vector<double> rates;
 };
 
-// A correction that keeps what the invoice tells it of the corrected invoice.
-class TTestCorrection : public TTestInvoice, public TInvoiceCorrectionTarget
-{
-public:
-    void SetCorrectedNumber(const std::string& number, Velmocommons::TDateTime date) override
-    {
-        serialNo = number;
-        dateOfIssue = date;
-    }
-    void SetCorrectedKsefNo(const std::string& number) override { ksefNo = number; }
-    void SetCorrectedSale(Velmocommons::TDateTime sale, Velmocommons::TDateTime saleEnd, bool continuous,
-                          bool periodical) override
-    {
-        dateOfSale = sale;
-        dateOfSaleEnd = saleEnd;
-        continuousSale = continuous;
-        periodicalSale = periodical;
-    }
-    TCustomer* GetCorrectedSeller() const override { return seller.get(); }
-    TCustomer* GetCorrectedPurchaser() const override { return purchaser.get(); }
-
-    std::string serialNo = "unset";
-    std::string ksefNo = "unset";
-    Velmocommons::TDateTime dateOfIssue = -1.0;
-    Velmocommons::TDateTime dateOfSale = -1.0;
-    Velmocommons::TDateTime dateOfSaleEnd = -1.0;
-    bool continuousSale = true;
-    bool periodicalSale = true;
-    std::unique_ptr<TCustomer> seller = std::make_unique<TCustomer>();
-    std::unique_ptr<TCustomer> purchaser = std::make_unique<TCustomer>();
-};
+using TTestCorrection = TTestCorrectionOf<TTestInvoice>;
 
 class BasicInvoiceTest : public ::testing::Test
 {

@@ -8,8 +8,10 @@
 #include "datacore/objects/DataObjectFactory.h"
 #include "datacore/properties/NumberProperties.h"
 #include "datamodel/documents/BasicDocument.h"
+#include "datamodel/documents/InvoiceCorrectionTarget.h"
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/documents/StockRows.h"
+#include "datamodel/parties/Customer.h"
 #include "datamodel/products/Product.h"
 
 #include <memory>
@@ -67,6 +69,38 @@ class TTestPaymentDocument : public Gxdataspace::TBasicDocument
 {
 public:
     explicit TTestPaymentDocument(std::uint16_t typeId) { m_typeId = typeId; }
+};
+
+// A correction of the document class Base that keeps what an invoice tells it of the corrected one.
+template <typename Base> class TTestCorrectionOf : public Base, public Gxdataspace::TInvoiceCorrectionTarget
+{
+public:
+    void SetCorrectedNumber(const std::string& number, Velmocommons::TDateTime date) override
+    {
+        serialNo = number;
+        dateOfIssue = date;
+    }
+    void SetCorrectedKsefNo(const std::string& number) override { ksefNo = number; }
+    void SetCorrectedSale(Velmocommons::TDateTime sale, Velmocommons::TDateTime saleEnd, bool continuous,
+                          bool periodical) override
+    {
+        dateOfSale = sale;
+        dateOfSaleEnd = saleEnd;
+        continuousSale = continuous;
+        periodicalSale = periodical;
+    }
+    Gxdataspace::TCustomer* GetCorrectedSeller() const override { return seller.get(); }
+    Gxdataspace::TCustomer* GetCorrectedPurchaser() const override { return purchaser.get(); }
+
+    std::string serialNo = "unset";
+    std::string ksefNo = "unset";
+    Velmocommons::TDateTime dateOfIssue = -1.0;
+    Velmocommons::TDateTime dateOfSale = -1.0;
+    Velmocommons::TDateTime dateOfSaleEnd = -1.0;
+    bool continuousSale = false;
+    bool periodicalSale = false;
+    std::unique_ptr<Gxdataspace::TCustomer> seller = std::make_unique<Gxdataspace::TCustomer>();
+    std::unique_ptr<Gxdataspace::TCustomer> purchaser = std::make_unique<Gxdataspace::TCustomer>();
 };
 
 // A row appended to a list of a test document.

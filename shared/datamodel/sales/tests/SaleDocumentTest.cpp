@@ -363,37 +363,7 @@ TEST_F(SaleDocumentTest, FillDerivedDocumentTakesTheRowsOnStock)
     EXPECT_EQ(derived[0].second, &note);
 }
 
-// A correction keeping the corrected invoice's facts.
-class TTestCorrection : public TTestSale, public TInvoiceCorrectionTarget
-{
-public:
-    void SetCorrectedNumber(const std::string& number, Velmocommons::TDateTime date) override
-    {
-        serialNo = number;
-        dateOfIssue = date;
-    }
-    void SetCorrectedKsefNo(const std::string& number) override { ksefNo = number; }
-    void SetCorrectedSale(Velmocommons::TDateTime sale, Velmocommons::TDateTime saleEnd, bool continuous,
-                          bool periodical) override
-    {
-        dateOfSale = sale;
-        dateOfSaleEnd = saleEnd;
-        continuousSale = continuous;
-        periodicalSale = periodical;
-    }
-    TCustomer* GetCorrectedSeller() const override { return seller.get(); }
-    TCustomer* GetCorrectedPurchaser() const override { return purchaser.get(); }
-
-    std::string serialNo = "unset";
-    std::string ksefNo = "unset";
-    Velmocommons::TDateTime dateOfIssue = -1.0;
-    Velmocommons::TDateTime dateOfSale = -1.0;
-    Velmocommons::TDateTime dateOfSaleEnd = -1.0;
-    bool continuousSale = false;
-    bool periodicalSale = false;
-    std::unique_ptr<TCustomer> seller = std::make_unique<TCustomer>();
-    std::unique_ptr<TCustomer> purchaser = std::make_unique<TCustomer>();
-};
+using TTestCorrection = TTestCorrectionOf<TTestSale>;
 
 void FillCorrectedInvoice(TTestSale& sale)
 {
