@@ -16,6 +16,8 @@
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "datamodel/invoiceparts/Settlement.h"
+#include "datamodel/invoices/OrderSpecificationItem.h"
+#include "datamodel/invoices/RegInvoiceRecord.h"
 #include "datamodel/orders/Order.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
@@ -32,6 +34,7 @@
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/sales/RegularInvoice.h"
 #include "datamodel/sales/SaleDocumentData.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/supplies/Supply.h"
@@ -73,6 +76,10 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TPaymentTerms>(),
     Row<TSaleDocumentData>(),
     Row<TProductQuantity>(),
+    Row<TRegInvoiceRecord>(),
+    Row<TRegularInvoice>(),
+    Row<TRegularInvoiceData>(),
+    Row<TOrderSpecificationItem>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),
     Row<TBasicDocumentData>(),

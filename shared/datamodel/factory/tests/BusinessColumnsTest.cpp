@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -33,6 +34,12 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
     {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
+};
+
+// Defaults that a document class writes into its parts, by the document's type id and column: a
+// VAT invoice starts as kind 1.
+const std::map<std::pair<unsigned, unsigned>, std::string> DefaultsSetByDocument = {
+    {{28, 1792}, "1"},
 };
 
 // Date columns whose default is the day the object is made.
@@ -69,7 +76,7 @@ bool IsOfItsKind(const TObjectProperty& property)
     return sample && typeid(*sample) == typeid(property);
 }
 
-void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
+void CheckTree(const TBasicDataObject& object, unsigned documentType, std::map<unsigned, int>& kinds)
 {
     std::set<unsigned> columns;
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
@@ -81,9 +88,12 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
         const auto special = NonEmptyDefaults.find(column);
-        if (column == DocumentTypeColumn)
+        const auto setByDocument = DefaultsSetByDocument.find({documentType, column});
+        if (setByDocument != DefaultsSetByDocument.end())
+            EXPECT_EQ(property.AsString(), setByDocument->second);
+        else if (column == DocumentTypeColumn)
             continue;
-        if (NowDefaults.contains(column))
+        else if (NowDefaults.contains(column))
             EXPECT_NE(property.AsString(), EmptyValueOf(property));
         else if (TodayDefaults.contains(column))
             EXPECT_EQ(property.AsString(), TodayText());
@@ -92,7 +102,7 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
                       special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i)
-        CheckTree(*object.GetSubObject(i), kinds);
+        CheckTree(*object.GetSubObject(i), documentType, kinds);
 }
 
 TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
@@ -105,7 +115,7 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
         const std::unique_ptr<TBasicDataObject> object =
             Gxdataspace::DataObjectFactory().CreateObject(type.typeId, false);
         ASSERT_NE(object, nullptr);
-        CheckTree(*object, kinds);
+        CheckTree(*object, type.typeId, kinds);
     }
     // The columns of the classes' tables: customer 34, product 26, the two directory rows 1 each,
     // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
@@ -117,8 +127,10 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // options 8, inventory data 5, inventory document 2, dispatched note row 3, data 5 and note 1,
     // received note row 3, data 1 and note 1, order 1, supply data 2, supply item 6, supply 1,
     // stocktaking data 5, line 4 and stocktaking 1, invoice chain item 4, KSeF description 6,
-    // settlement 4.
-    EXPECT_EQ(kinds.size(), 430u);
+    // settlement 4, invoice row 4, order specification item 4, VAT invoice 3 (its own and the
+    // links of its sale and invoice header levels; the document header's link is the stock
+    // documents' too).
+    EXPECT_EQ(kinds.size(), 441u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 59> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -25,6 +25,9 @@ inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
     {22, "TBasicInvoiceData"},
     {24, "TPaymentTerms"},
     {25, "TSaleDocumentData"},
+    {27, "TRegInvoiceRecord"},
+    {28, "TRegularInvoice"},
+    {29, "TRegularInvoiceData"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
     {74, "TStockItem"},
@@ -59,6 +62,7 @@ inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
     {106, "TStockTakingData"},
     {107, "TStockTakingItem"},
     {108, "TStockTaking"},
+    {111, "TOrderSpecificationItem"},
     {112, "TInvoiceChainItem"},
     {113, "TCustomField"},
     {114, "TTranslatedValue"},
@@ -74,7 +78,7 @@ inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
 
 // Item types of lists that the classes above own while the item classes do not exist yet: those
 // lists stay empty in the round trip. None of them is in the table above.
-inline constexpr std::array<unsigned, 4> PendingItemTypes = {51, 52, 59, 111};
+inline constexpr std::array<unsigned, 3> PendingItemTypes = {51, 52, 59};
 
 // An inventory insertion is never stored: it has no table, no columns and no wire form, and its
 // product's values are its own defaults.

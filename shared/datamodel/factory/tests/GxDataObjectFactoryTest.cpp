@@ -15,6 +15,7 @@
 #include "datamodel/products/TranslatedValuesList.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/sales/RegularInvoiceData.h"
 #include "datamodel/warehouse/Stock.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +85,10 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             if (light) {
                 EXPECT_EQ(object->GetSubObjectCount(), LightParts(type.typeId));
             }
-            // An inventory insertion is a row without columns of its own.
-            EXPECT_EQ(object->GetPropertyCount() > 0, type.typeId != 104);
+            // An inventory insertion is a row without columns of its own, and the VAT invoice's
+            // own data level holds only its rows.
+            const bool columnless = type.typeId == 104 || type.typeId == TRegularInvoiceData::TypeId;
+            EXPECT_EQ(object->GetPropertyCount() > 0, !columnless);
         }
         // The data core reaches the same classes.
         EXPECT_NE(Datacore::CreateDataObject(type.typeId, false), nullptr);

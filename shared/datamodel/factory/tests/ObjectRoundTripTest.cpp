@@ -21,8 +21,6 @@ using GxdataspaceTest::TBusinessType;
 
 namespace {
 
-constexpr unsigned DocumentTypeColumn = 1792;
-
 // Lists get one item each down to this depth (a third party's customer owns third parties again).
 constexpr int ListDepth = 3;
 
@@ -70,6 +68,11 @@ bool IsPending(unsigned itemType)
            GxdataspaceTest::PendingItemTypes.end();
 }
 
+// Document classes refuse kinds they do not hold: the kind written is one the VAT invoice holds
+// besides its first; the other documents keep their own.
+constexpr unsigned DocumentTypeColumn = 1792;
+constexpr const char* HeldKind = "6";
+
 // Every property of the tree gets another value; every list gets one filled, inserted item.
 void Fill(TBasicDataObject& object, int& seed, int depth)
 {
@@ -77,8 +80,7 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
         TObjectProperty& property = *object.GetProperty(i);
         const std::string before = property.AsString();
-        property.SetAsString(OtherValue(property, ++seed));
-        // A document guards its own kind (document_type) against other values.
+        property.SetAsString(property.GetColumnId() == DocumentTypeColumn ? HeldKind : OtherValue(property, ++seed));
         if (property.GetColumnId() != DocumentTypeColumn)
             EXPECT_NE(property.AsString(), before) << "column " << property.GetColumnId();
     }
