@@ -20,14 +20,18 @@
 #include "datamodel/parties/Customer.h"
 #include "datamodel/parties/CustomersDirItem.h"
 #include "datamodel/parties/ThirdParty.h"
+#include "datamodel/payments/Payment.h"
 #include "datamodel/products/NewMeansOfTransport.h"
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/salesregister/SalesRegister.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/vindication/AppointedDate.h"
+#include "datamodel/vindication/VindicationDocumentData.h"
 
 #include <type_traits>
 
@@ -79,6 +83,11 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TAuthorizedParty>(),
     Row<TNewMeansOfTransport>(),
     Row<TBankAccount>(),
+    Row<TSalesRegisterRecord>(),
+    Row<TSalesRegister>(),
+    Row<TPayment>(),
+    Row<TAppointedDate>(),
+    Row<TVindicationDocumentData>(),
 };
 
 } // namespace
