@@ -9,6 +9,7 @@
 #include "datamodel/dictionaries/DocumentTranslation.h"
 #include "datamodel/dictionaries/InterestRatesList.h"
 #include "datamodel/documents/BasicDocumentData.h"
+#include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/parties/ActualIssuer.h"
@@ -65,6 +66,7 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),
     Row<TBasicDocumentData>(),
+    Row<TBasicInvoiceData>(),
     Row<TCurrency>(),
     Row<TDocumentTranslation>(),
     Row<TDesignerImage>(),

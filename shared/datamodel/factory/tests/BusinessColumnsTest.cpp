@@ -28,11 +28,12 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {2294, "1"},        {2315, "1"}, {2353, "1"}, {2508, "65535"},   {2509, "2"},    {2603, "1"},
     {2605, "1.000000"}, {2733, "1"}, {2741, "1"}, {2818, "1"},       {2819, "1"},
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
-    {1808, "1"},        {1815, "1"}, {1819, "1"},
+    {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
+    {1877, "3"},        {1903, "1"},
 };
 
 // Date columns whose default is the day the object is made.
-const std::set<unsigned> TodayDefaults = {1795, 1800, 2794};
+const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 2794};
 
 std::string TodayText()
 {
@@ -98,8 +99,8 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
-    // payment terms 4, product quantity 3, document header 28.
-    EXPECT_EQ(kinds.size(), 223u);
+    // payment terms 4, product quantity 3, document header 28, invoice header 65.
+    EXPECT_EQ(kinds.size(), 288u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 28> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -22,6 +22,7 @@ inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
     {18, "TCustomersDirItem"},
     {19, "TProductsDirItem"},
     {20, "TBasicDocumentData"},
+    {22, "TBasicInvoiceData"},
     {24, "TPaymentTerms"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
@@ -43,5 +44,9 @@ inline constexpr std::array<TBusinessType, 27> BusinessTypes = {{
     {121, "TNewMeansOfTransport"},
     {122, "TBankAccount"},
 }};
+
+// Item types of lists that the classes above own while the item classes do not exist yet: those
+// lists stay empty in the round trip. None of them is in the table above.
+inline constexpr std::array<unsigned, 7> PendingItemTypes = {51, 52, 59, 111, 112, 118, 120};
 
 } // namespace GxdataspaceTest

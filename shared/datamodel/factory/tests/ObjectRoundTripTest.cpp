@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,12 @@ std::string OtherValue(const TObjectProperty& property, int seed)
     }
 }
 
+bool IsPending(unsigned itemType)
+{
+    return std::ranges::find(GxdataspaceTest::PendingItemTypes, itemType) !=
+           GxdataspaceTest::PendingItemTypes.end();
+}
+
 // Every property of the tree gets another value; every list gets one filled, inserted item.
 void Fill(TBasicDataObject& object, int& seed, int depth)
 {
@@ -72,7 +79,7 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
         if (auto* list = dynamic_cast<TBasicObjectList*>(&sub)) {
-            if (depth >= ListDepth)
+            if (depth >= ListDepth || IsPending(list->GetTypeId()))
                 continue;
             TBasicDataObject* item = list->AddNew();
             ASSERT_NE(item, nullptr) << "list of type " << list->GetTypeId();
@@ -145,6 +152,12 @@ TEST_P(ObjectRoundTripTest, FilledObjectReadsBackEqual)
         EXPECT_EQ(reader.Remaining(), 0u) << "type " << source.GetTypeId();
     });
     EXPECT_EQ(Xml(*fromStream, true), full);
+}
+
+TEST(PendingItemTypes, AreNoBusinessTypesYet)
+{
+    for (const TBusinessType& type : BusinessTypes)
+        EXPECT_FALSE(IsPending(type.typeId)) << type.typeId << ": fill its lists in the round trip";
 }
 
 INSTANTIATE_TEST_SUITE_P(BusinessClasses, ObjectRoundTripTest, ::testing::ValuesIn(BusinessTypes),

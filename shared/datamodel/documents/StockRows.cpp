@@ -1,0 +1,59 @@
+#include "datamodel/documents/StockRows.h"
+
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/products/Product.h"
+
+namespace Gxdataspace {
+
+namespace {
+
+// The item options of a row (type 119) and their procedure column.
+constexpr unsigned ItemOptionsTypeId = 119;
+constexpr unsigned ProcedureColumn = 2666;
+
+template <typename T> T* FirstSubObjectOf(const Datacore::TBasicDataObject& row)
+{
+    for (int i = 0; i < row.GetSubObjectCount(); ++i)
+        if (auto* found = dynamic_cast<T*>(row.GetSubObject(i)))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+TProduct* RowProduct(const Datacore::TBasicDataObject& row)
+{
+    return FirstSubObjectOf<TProduct>(row);
+}
+
+TProductQuantity* RowQuantity(const Datacore::TBasicDataObject& row)
+{
+    return FirstSubObjectOf<TProductQuantity>(row);
+}
+
+std::uint32_t RowProcedure(const Datacore::TBasicDataObject& row)
+{
+    const Datacore::TBasicDataObject* options = row.FindSubObject(ItemOptionsTypeId, 0, false);
+    const Datacore::TObjectProperty* procedure =
+        options == nullptr ? nullptr : options->FindProperty(ProcedureColumn);
+    const auto* number = dynamic_cast<const Datacore::TUnsignedIntegerProperty*>(procedure);
+    return number == nullptr ? 0 : number->GetValue();
+}
+
+std::uint32_t RowStockItemId(const Datacore::TBasicDataObject& row)
+{
+    const auto* source = dynamic_cast<const TStockItemSource*>(&row);
+    return source == nullptr ? 0 : source->GetStockItemId();
+}
+
+void ForEachActiveRow(const Datacore::TBasicObjectList* rows,
+                      const std::function<void(Datacore::TBasicDataObject& row)>& visit)
+{
+    if (rows == nullptr)
+        return;
+    for (int i = 0; i < rows->GetItemCount(); ++i)
+        if (Datacore::TBasicDataObject* row = rows->GetItem(i); row->IsNotDeleted())
+            visit(*row);
+}
+
+} // namespace Gxdataspace

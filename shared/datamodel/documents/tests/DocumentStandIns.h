@@ -1,0 +1,107 @@
+#pragma once
+
+// Small stand-ins for the objects that documents hold but whose classes live elsewhere: an item row
+// with a product copy, a quantity, item options and a stock item; a settlement; a linked payment
+// document; and a factory fallback that makes them by type id (so that lists can add new ones).
+
+#include "datacore/objects/BasicObjectList.h"
+#include "datacore/objects/DataObjectFactory.h"
+#include "datacore/properties/NumberProperties.h"
+#include "datamodel/documents/BasicDocument.h"
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/documents/StockRows.h"
+#include "datamodel/products/Product.h"
+
+#include <memory>
+#include <string>
+
+namespace GxdataspaceTest {
+
+using Datacore::TBasicDataObject;
+
+constexpr std::uint16_t RowTypeId = 27;
+constexpr std::uint16_t RowsLinkColumn = 212;
+
+class TTestItemOptions : public TBasicDataObject
+{
+public:
+    explicit TTestItemOptions(TBasicDataObject* owner = nullptr, std::uint16_t link = 0)
+        : TBasicDataObject(119, owner, link)
+    {
+    }
+    Datacore::TUnsignedIntegerProperty procedure{*this, 0, 2666};
+};
+
+class TTestRow : public TBasicDataObject, public Gxdataspace::TStockItemSource
+{
+public:
+    explicit TTestRow(TBasicDataObject* owner = nullptr, std::uint16_t link = 0)
+        : TBasicDataObject(RowTypeId, owner, link)
+    {
+        product = new Gxdataspace::TProduct(this, 213);
+        quantity = new Gxdataspace::TProductQuantity(this, 214);
+        options = new TTestItemOptions(this, 215);
+    }
+    std::uint32_t GetStockItemId() const override { return stockItem; }
+
+    Datacore::TUnsignedIntegerProperty invoice{*this, 0, RowsLinkColumn};
+    Gxdataspace::TProduct* product;
+    Gxdataspace::TProductQuantity* quantity;
+    TTestItemOptions* options;
+    std::uint32_t stockItem = 0;
+};
+
+class TTestSettlement : public TBasicDataObject
+{
+public:
+    explicit TTestSettlement(TBasicDataObject* owner = nullptr, std::uint16_t link = 0)
+        : TBasicDataObject(120, owner, link)
+    {
+    }
+    Datacore::TCurrencyProperty amount{*this, {}, 2682};
+};
+
+// A payment receipt (52) or remittance form (51): a document with a header.
+class TTestPaymentDocument : public Gxdataspace::TBasicDocument
+{
+public:
+    explicit TTestPaymentDocument(std::uint16_t typeId) { m_typeId = typeId; }
+};
+
+// A row appended to a list of a test document.
+inline TTestRow& AddRow(Datacore::TBasicObjectList& rows, const std::string& name, double quantity,
+                        double rate = 23.0)
+{
+    auto* row = new TTestRow();
+    row->product->Prop<"name">().SetValue(name);
+    row->product->Prop<"tax_rate">().SetValue(rate);
+    row->quantity->Prop<"value">().SetValue(quantity);
+    rows.AddItem(row);
+    return *row;
+}
+
+// Makes the stand-ins for the lists' AddNew while alive.
+class TStandInFactory
+{
+public:
+    TStandInFactory()
+    {
+        Datacore::SetFallbackCreator(
+            [](Datacore::TDataObjectFactory&, unsigned typeId, bool) -> std::unique_ptr<TBasicDataObject> {
+                switch (typeId) {
+                case RowTypeId:
+                    return std::make_unique<TTestRow>();
+                case 120:
+                    return std::make_unique<TTestSettlement>();
+                case 51:
+                case 52:
+                    return std::make_unique<TTestPaymentDocument>(static_cast<std::uint16_t>(typeId));
+                default:
+                    return nullptr;
+                }
+            });
+    }
+    ~TStandInFactory() { Datacore::SetFallbackCreator({}); }
+};
+
+} // namespace GxdataspaceTest
