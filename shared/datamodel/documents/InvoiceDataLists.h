@@ -1,7 +1,7 @@
 #pragma once
 
 // The lists an invoice's data level owns, by item type and server query. Their item classes
-// (payment documents, payments, order specification items, invoice chain items, KSeF additional
+// (payment documents, order specification items, invoice chain items, KSeF additional
 // descriptions, settlements) belong to their own documents; until one is built its list is a plain
 // list of the item type, whose items the factory makes once it knows the type. Each alias gives
 // way to the typed list of its item class.
@@ -26,7 +26,6 @@ public:
 // Incoming and outgoing payment receipts (KP, KW) linked to the invoice.
 using TPaymentReceiptsList = TPlainItemsList<52, 56>;
 using TRemittanceFormsList = TPlainItemsList<51, 57>;
-using TInvoicePaymentsList = TPlainItemsList<59, 65>;
 using TOrderSpecificationItemsList = TPlainItemsList<111, 114>;
 using TInvoiceChainItemsList = TPlainItemsList<112, 115>;
 using TKsefAdditionalDescriptionsList = TPlainItemsList<118, 123>;

@@ -1,6 +1,7 @@
 #include "datamodel/factory/GxDataObjectFactory.h"
 
 #include "datacore/dictionaries/PublicList.h"
+#include "datamodel/accounting/AccountingNote.h"
 #include "datamodel/core/DataVersions.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
@@ -12,6 +13,7 @@
 #include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/interestnotes/InterestNote.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
 #include "datamodel/parties/AuthorizedParty.h"
@@ -31,8 +33,7 @@
 #include "datamodel/salesregister/SalesRegister.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
-#include "datamodel/vindication/AppointedDate.h"
-#include "datamodel/vindication/VindicationDocumentData.h"
+#include "datamodel/vindication/Reminder.h"
 
 #include <type_traits>
 
@@ -90,6 +91,15 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TPayment>(),
     Row<TAppointedDate>(),
     Row<TVindicationDocumentData>(),
+    Row<TReminderRecord>(),
+    Row<TReminderData>(),
+    Row<TReminder>(),
+    Row<TInterestNoteRecord>(),
+    Row<TInterestNoteData>(),
+    Row<TInterestNote>(),
+    Row<TAccountingNoteRecord>(),
+    Row<TAccountingNoteData>(),
+    Row<TAccountingNote>(),
 };
 
 } // namespace

@@ -10,7 +10,7 @@ Velmocommons::Currency AmountInOtherCurrency(Velmocommons::Currency amount, cons
     const int denominator = header.Prop<"denominator">().GetValue();
     if (!(rate > 0.0) || denominator <= 0)
         return amount;
-    if (header.Prop<"base_currency">().GetValue() == HomeCurrencyId)
+    if (header.Prop<"base_currency">().GetValue() == TBasicDocument::HomeCurrency)
         return Velmocommons::ProportionalAmount(amount, 2, rate, denominator);
     return Velmocommons::ScaledAmount(amount, 2, rate, denominator);
 }

@@ -6,12 +6,10 @@
 // denominator / rate). 2 decimals, halves away from zero. A rate or denominator of 0 or less leaves
 // the amount as it is. Used wherever a document's amounts meet another document's currency.
 
-#include "datamodel/documents/BasicDocumentData.h"
+#include "datamodel/documents/BasicDocument.h"
 #include "foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
-
-inline constexpr std::uint32_t HomeCurrencyId = 1;
 
 Velmocommons::Currency AmountInOtherCurrency(Velmocommons::Currency amount, const TBasicDocumentData& header);
 

@@ -1,5 +1,6 @@
 #include "datamodel/payments/Payment.h"
 
+#include "datamodel/documents/BasicDocument.h"
 #include "foundation/dates/DateUtils.h"
 
 #include <cmath>
@@ -10,6 +11,11 @@ TPayment::TPayment(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, 
     : TTableObject(owner, linkColumn, light, referential)
 {
     Prop<"date">().SetValue(std::floor(Velmocommons::Now()));
+}
+
+TBasicDocument* TPayment::GetDocument() const
+{
+    return dynamic_cast<TBasicDocument*>(GetOwner()->GetOwner()->GetOwner());
 }
 
 } // namespace Gxdataspace

@@ -8,6 +8,8 @@
 
 namespace Gxdataspace {
 
+class TBasicDocument;
+
 inline constexpr TColumn PaymentColumns[] = {
     {1192, "document_id", TColumnKind::UnsignedInteger},
     // The type id of the data level that holds the list: 22 invoice, 65 interest note, 71
@@ -30,6 +32,10 @@ public:
     // A new payment is dated today.
     explicit TPayment(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                       bool light = false, bool referential = false);
+
+    // The document whose data level holds the payment's list; null when that is no document. The
+    // payment must sit in such a list.
+    virtual TBasicDocument* GetDocument() const;
 };
 
 } // namespace Gxdataspace

@@ -1,13 +1,12 @@
 #include "datamodel/payments/PaymentsListBase.h"
 
+#include "datamodel/payments/ActiveItemsSum.h"
+
 namespace Gxdataspace {
 
 Velmocommons::Currency TPaymentsListBase::GetPaidAmount() const
 {
-    Velmocommons::Currency paid;
-    for (int i = 0; const TPayment* payment = GetVisibleItem(i); ++i)
-        paid += payment->Prop<"amount">().GetValue();
-    return paid;
+    return SumOverActiveItems(*this, [](const TPayment& payment) { return payment.Prop<"amount">().GetValue(); });
 }
 
 } // namespace Gxdataspace

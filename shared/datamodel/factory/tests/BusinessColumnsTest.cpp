@@ -29,11 +29,12 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {2605, "1.000000"}, {2733, "1"}, {2741, "1"}, {2818, "1"},       {2819, "1"},
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
     {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
-    {1877, "3"},        {1903, "1"},
+    {1877, "3"},        {1903, "1"}, {1193, "22"}, {1197, "7"}, {1253, "1"}, {1293, "1"},
+    {1383, "3"},
 };
 
 // Date columns whose default is the day the object is made.
-const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 2794};
+const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 2794, 1194, 1225, 1227, 1294, 1315, 1317, 1318};
 
 std::string TodayText()
 {
@@ -62,7 +63,12 @@ bool IsOfItsKind(const TObjectProperty& property)
     return sample && typeid(*sample) == typeid(property);
 }
 
-void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
+// The kind (column 1792 of the header) that a document class starts with, by its type id.
+const std::map<unsigned, std::string> DocumentKinds = {{61, "14"}, {66, "16"}, {72, "17"}};
+constexpr unsigned DocumentKindColumn = 1792;
+
+// documentKind: the kind the tree's document starts with; empty for no document.
+void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, const std::string& documentKind)
 {
     std::set<unsigned> columns;
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
@@ -74,14 +80,16 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
         const auto special = NonEmptyDefaults.find(column);
-        if (TodayDefaults.contains(column))
+        if (column == DocumentKindColumn && !documentKind.empty())
+            EXPECT_EQ(property.AsString(), documentKind);
+        else if (TodayDefaults.contains(column))
             EXPECT_EQ(property.AsString(), TodayText());
         else
             EXPECT_EQ(property.AsString(),
                       special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i)
-        CheckTree(*object.GetSubObject(i), kinds);
+        CheckTree(*object.GetSubObject(i), kinds, documentKind);
 }
 
 TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
@@ -92,15 +100,19 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
         const std::unique_ptr<TBasicDataObject> object =
             Gxdataspace::DataObjectFactory().CreateObject(type.typeId, false);
         ASSERT_NE(object, nullptr);
-        CheckTree(*object, kinds);
+        const auto kind = DocumentKinds.find(type.typeId);
+        CheckTree(*object, kinds, kind == DocumentKinds.end() ? std::string() : kind->second);
     }
     // The columns of the classes' tables: customer 34, product 26, the two directory rows 1 each,
     // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
     // recipient 4, supplier assignment 2, price list 3 and its item 6, dispatch queue item 4,
     // customer assistant 2, custom field 8, translated value 8, country 5, third party 8,
     // authorized party 5, new means of transport 19, bank account 10, user 7 + 6, settings 1 + 1,
-    // payment terms 4, product quantity 3, document header 28, invoice header 65.
-    EXPECT_EQ(kinds.size(), 288u);
+    // payment terms 4, product quantity 3, document header 28, invoice header 65, sales register
+    // record 16, payment 8, the documents' header link 1, vindication data 4 and its link 1,
+    // reminder record 9, reminder data 2 and its link 1, appointed date 3, interest note record 9,
+    // its data 2 and link 1, accounting note record 4, its data 2 and link 1.
+    EXPECT_EQ(kinds.size(), 352u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 28> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 42> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -26,6 +26,20 @@ inline constexpr std::array<TBusinessType, 28> BusinessTypes = {{
     {24, "TPaymentTerms"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
+    {53, "TSalesRegisterRecord"},
+    {54, "TSalesRegister"},
+    {59, "TPayment"},
+    {60, "TReminderRecord"},
+    {61, "TReminder"},
+    {62, "TReminderData"},
+    {63, "TAppointedDate"},
+    {64, "TInterestNoteRecord"},
+    {65, "TInterestNoteData"},
+    {66, "TInterestNote"},
+    {67, "TVindicationDocumentData"},
+    {71, "TAccountingNoteData"},
+    {72, "TAccountingNote"},
+    {73, "TAccountingNoteRecord"},
     {88, "TDocumentTranslation"},
     {89, "TDesignerImage"},
     {90, "TInterestRate"},
@@ -47,6 +61,6 @@ inline constexpr std::array<TBusinessType, 28> BusinessTypes = {{
 
 // Item types of lists that the classes above own while the item classes do not exist yet: those
 // lists stay empty in the round trip. None of them is in the table above.
-inline constexpr std::array<unsigned, 7> PendingItemTypes = {51, 52, 59, 111, 112, 118, 120};
+inline constexpr std::array<unsigned, 6> PendingItemTypes = {51, 52, 111, 112, 118, 120};
 
 } // namespace GxdataspaceTest

@@ -13,6 +13,7 @@
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/products/TranslatedValuesList.h"
+#include "datamodel/salesregister/SalesRegister.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
 
@@ -40,6 +41,10 @@ std::string ClassName(const TBasicDataObject& object)
     return name.substr(name.rfind(':') + 1);
 }
 
+// The sales register always has its records list (and no columns of its own); a light interest
+// note keeps its header and vindication data, a light accounting note its data level.
+const std::set<unsigned> KeepsPartsWhenLight = {54, 66, 72};
+
 class GxDataObjectFactoryTest : public ::testing::Test
 {
 protected:
@@ -61,11 +66,14 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             EXPECT_EQ(object->GetLinkColumn(), 0);
             EXPECT_EQ(object->GetId(), type.typeId == Datacore::TSystemSettingsBase::TypeId ? 1u : 0u);
             EXPECT_FALSE(object->IsReferential());
-            // A light object has its properties but no owned parts.
-            if (light) {
+            // A light object has its properties but no owned parts, except the classes that keep
+            // theirs by design.
+            if (light && !KeepsPartsWhenLight.contains(type.typeId)) {
                 EXPECT_EQ(object->GetSubObjectCount(), 0);
             }
-            EXPECT_GT(object->GetPropertyCount(), 0);
+            if (type.typeId != TSalesRegister::TypeId) {
+                EXPECT_GT(object->GetPropertyCount(), 0);
+            }
         }
         // The data core reaches the same classes.
         EXPECT_NE(Datacore::CreateDataObject(type.typeId, false), nullptr);
