@@ -1,4 +1,5 @@
 #include "datamodel/factory/GxDataObjectFactory.h"
+#include "TestInvoice.h"
 #include "datamodel/payments/OtherCurrencyAmount.h"
 #include "datamodel/payments/PaymentsListBase.h"
 #include "foundation/dates/DateUtils.h"
@@ -64,6 +65,25 @@ TEST(PaymentTest, PaidAndDueAmounts)
     payments.AddNew()->Prop<"amount">().SetValue(Cents(2000000));
     EXPECT_EQ(payments.GetAmountDue(), Currency::FromScaled(123456000 - 23450003 - 200000000));
     EXPECT_LT(payments.GetAmountDue(), Currency());
+}
+
+TEST(InvoicePaymentsTest, AmountDueOfTheInvoice)
+{
+    RegisterDataModel();
+    GxdataspaceTest::TTestInvoice invoice;
+    TInvoicePaymentsList& payments = *invoice.GetPayments();
+    EXPECT_EQ(payments.GetOwner(), invoice.GetBasicInvoiceData());
+    EXPECT_EQ(payments.GetInvoice(), &invoice);
+    EXPECT_EQ(payments.GetDocument(), &invoice);
+    invoice.gross = Cents(123000);
+    EXPECT_EQ(payments.GetAmountDue(), Cents(123000));
+    TPayment& first = invoice.AddPayment(0.0, Cents(23000));
+    EXPECT_EQ(first.GetDocument(), &invoice);
+    invoice.AddPayment(0.0, Cents(100001)).SetDeleted(true);
+    EXPECT_EQ(payments.GetPaidAmount(), Cents(23000));
+    EXPECT_EQ(payments.GetAmountDue(), Cents(100000));
+    invoice.AddPayment(0.0, Cents(100050));
+    EXPECT_EQ(payments.GetAmountDue(), Cents(-50));
 }
 
 struct TConversionCase
