@@ -3,6 +3,7 @@
 #include "datacore/dictionaries/PublicList.h"
 #include "datamodel/accounting/AccountingNote.h"
 #include "datamodel/core/DataVersions.h"
+#include "datamodel/cycles/CustomerToCycleAssignment.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/DesignerImage.h"
@@ -100,6 +101,7 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TAccountingNoteRecord>(),
     Row<TAccountingNoteData>(),
     Row<TAccountingNote>(),
+    Row<TCustomerToCycleAssignment>(),
 };
 
 } // namespace

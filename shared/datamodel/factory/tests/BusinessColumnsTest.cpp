@@ -111,8 +111,8 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // payment terms 4, product quantity 3, document header 28, invoice header 65, sales register
     // record 16, payment 8, the documents' header link 1, vindication data 4 and its link 1,
     // reminder record 9, reminder data 2 and its link 1, appointed date 3, interest note record 9,
-    // its data 2 and link 1, accounting note record 4, its data 2 and link 1.
-    EXPECT_EQ(kinds.size(), 352u);
+    // its data 2 and link 1, accounting note record 4, its data 2 and link 1, cycle assignment 2.
+    EXPECT_EQ(kinds.size(), 354u);
 }
 
 } // namespace

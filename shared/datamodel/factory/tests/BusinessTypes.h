@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 42> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 43> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -37,6 +37,7 @@ inline constexpr std::array<TBusinessType, 42> BusinessTypes = {{
     {65, "TInterestNoteData"},
     {66, "TInterestNote"},
     {67, "TVindicationDocumentData"},
+    {70, "TCustomerToCycleAssignment"},
     {71, "TAccountingNoteData"},
     {72, "TAccountingNote"},
     {73, "TAccountingNoteRecord"},
