@@ -1,12 +1,11 @@
 #pragma once
 
 // The accounting note's own data level (tb_accountingnotedata), held on 1472: its payment terms
-// on 1452, its rows on 1505 and the payments made for it on 1192 (none of the three in a light
-// object). Not thread-safe.
+// on 1452, its rows on 1505 and the payments made for it. Not thread-safe.
 
 #include "datamodel/accounting/AccountingNotePaymentsList.h"
 #include "datamodel/accounting/AccountingNoteRecordsList.h"
-#include "datamodel/documents/PaymentTerms.h"
+#include "datamodel/payments/PayableNoteData.h"
 
 namespace Gxdataspace {
 
@@ -16,22 +15,12 @@ inline constexpr TColumn AccountingNoteDataColumns[] = {
     {1453, "store_payment_information", TColumnKind::Boolean},
 };
 
-class TAccountingNoteData : public TTableObject<71, AccountingNoteDataColumns>
+class TAccountingNoteData
+    : public TPayableNoteData<71, AccountingNoteDataColumns, TAccountingNoteRecordsList,
+                              TAccountingNoteRecord::ColumnId<"note">(), TAccountingNotePaymentsList>
 {
 public:
-    explicit TAccountingNoteData(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
-                                 bool light = false, bool referential = false);
-
-    // Null in a light object.
-    TPaymentTerms* GetPaymentTerms() const { return m_paymentTerms; }
-    TAccountingNoteRecordsList* GetRecords() const { return m_records; }
-    TAccountingNotePaymentsList* GetPayments() const { return m_payments; }
-
-private:
-    // Owned by the data object core as sub-objects.
-    TPaymentTerms* m_paymentTerms = nullptr;
-    TAccountingNoteRecordsList* m_records = nullptr;
-    TAccountingNotePaymentsList* m_payments = nullptr;
+    using TPayableNoteData::TPayableNoteData;
 };
 
 } // namespace Gxdataspace

@@ -1,12 +1,11 @@
 #pragma once
 
 // The interest note's own data level (tb_interestnotedata), held on 1362: its payment terms on
-// 1342, its late-payment rows on 1320 and the payments made for it on 1192 (none of the three in a
-// light object). Not thread-safe.
+// 1342, its late-payment rows on 1320 and the payments made for it. Not thread-safe.
 
-#include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/interestnotes/InterestNotePaymentsList.h"
 #include "datamodel/interestnotes/InterestNoteRecordsList.h"
+#include "datamodel/payments/PayableNoteData.h"
 
 namespace Gxdataspace {
 
@@ -16,22 +15,12 @@ inline constexpr TColumn InterestNoteDataColumns[] = {
     {1343, "store_payment_information", TColumnKind::Boolean, "", "GX200ORV12"},
 };
 
-class TInterestNoteData : public TTableObject<65, InterestNoteDataColumns>
+class TInterestNoteData
+    : public TPayableNoteData<65, InterestNoteDataColumns, TInterestNoteRecordsList,
+                              TInterestNoteRecord::ColumnId<"interest_note">(), TInterestNotePaymentsList>
 {
 public:
-    explicit TInterestNoteData(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
-                               bool light = false, bool referential = false);
-
-    // Null in a light object.
-    TPaymentTerms* GetPaymentTerms() const { return m_paymentTerms; }
-    TInterestNoteRecordsList* GetRecords() const { return m_records; }
-    TInterestNotePaymentsList* GetPayments() const { return m_payments; }
-
-private:
-    // Owned by the data object core as sub-objects.
-    TPaymentTerms* m_paymentTerms = nullptr;
-    TInterestNoteRecordsList* m_records = nullptr;
-    TInterestNotePaymentsList* m_payments = nullptr;
+    using TPayableNoteData::TPayableNoteData;
 };
 
 } // namespace Gxdataspace
