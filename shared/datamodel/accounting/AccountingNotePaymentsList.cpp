@@ -1,6 +1,7 @@
 #include "datamodel/accounting/AccountingNotePaymentsList.h"
 
 #include "datamodel/accounting/AccountingNote.h"
+#include "datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 
@@ -16,7 +17,7 @@ TBasicDocument* TAccountingNotePaymentsList::GetDocument() const
 
 TAccountingNote* TAccountingNotePaymentsList::GetAccountingNote() const
 {
-    return dynamic_cast<TAccountingNote*>(GetOwner()->GetOwner());
+    return OwnerAt<TAccountingNote>(*this, 2);
 }
 
 } // namespace Gxdataspace

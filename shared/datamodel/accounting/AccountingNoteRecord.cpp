@@ -1,6 +1,7 @@
 #include "datamodel/accounting/AccountingNoteRecord.h"
 
 #include "datamodel/accounting/AccountingNote.h"
+#include "datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 
@@ -28,7 +29,7 @@ Currency TAccountingNoteRecord::GetConvertedDebit() const
 
 TAccountingNote* TAccountingNoteRecord::GetAccountingNote() const
 {
-    return dynamic_cast<TAccountingNote*>(GetOwner()->GetOwner()->GetOwner());
+    return OwnerAt<TAccountingNote>(*this, 3);
 }
 
 bool TAccountingNoteRecord::HasTitle() const

@@ -2,6 +2,7 @@
 
 #include "datamodel/accounting/AccountingNote.h"
 #include "datamodel/payments/ActiveItemsSum.h"
+#include "datamodel/payments/OwnerWalk.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ Currency TAccountingNoteRecordsList::GetConvertedDebitTotal() const
 
 TAccountingNote* TAccountingNoteRecordsList::GetAccountingNote() const
 {
-    return dynamic_cast<TAccountingNote*>(GetOwner()->GetOwner());
+    return OwnerAt<TAccountingNote>(*this, 2);
 }
 
 bool TAccountingNoteRecordsList::AllRecordsHaveTitles() const

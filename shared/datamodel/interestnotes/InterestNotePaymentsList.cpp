@@ -1,6 +1,7 @@
 #include "datamodel/interestnotes/InterestNotePaymentsList.h"
 
 #include "datamodel/interestnotes/InterestNote.h"
+#include "datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 
@@ -16,7 +17,7 @@ TBasicDocument* TInterestNotePaymentsList::GetDocument() const
 
 TInterestNote* TInterestNotePaymentsList::GetInterestNote() const
 {
-    return dynamic_cast<TInterestNote*>(GetOwner()->GetOwner());
+    return OwnerAt<TInterestNote>(*this, 2);
 }
 
 } // namespace Gxdataspace

@@ -1,6 +1,7 @@
 #include "datamodel/interestnotes/InterestNoteRecord.h"
 
 #include "datamodel/interestnotes/InterestNote.h"
+#include "datamodel/payments/OwnerWalk.h"
 #include "datamodel/vindication/LateInterest.h"
 #include "foundation/dates/DateUtils.h"
 
@@ -32,7 +33,7 @@ int TInterestNoteRecord::GetDaysLate() const
 
 TInterestNote* TInterestNoteRecord::GetInterestNote() const
 {
-    return dynamic_cast<TInterestNote*>(GetOwner()->GetOwner()->GetOwner());
+    return OwnerAt<TInterestNote>(*this, 3);
 }
 
 } // namespace Gxdataspace

@@ -5,6 +5,7 @@
 #include "datamodel/interestnotes/InterestNote.h"
 #include "datamodel/payments/ActiveItemsSum.h"
 #include "datamodel/payments/OtherCurrencyAmount.h"
+#include "datamodel/payments/OwnerWalk.h"
 #include "datamodel/vindication/LateInterest.h"
 
 namespace Gxdataspace {
@@ -16,7 +17,7 @@ Velmocommons::Currency TInterestNoteRecordsList::GetInterestTotal() const
 
 TInterestNote* TInterestNoteRecordsList::GetInterestNote() const
 {
-    return dynamic_cast<TInterestNote*>(GetOwner()->GetOwner());
+    return OwnerAt<TInterestNote>(*this, 2);
 }
 
 void TInterestNoteRecordsList::AddInvoice(const TBasicInvoice& invoice)

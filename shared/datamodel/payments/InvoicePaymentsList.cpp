@@ -1,6 +1,7 @@
 #include "datamodel/payments/InvoicePaymentsList.h"
 
 #include "datamodel/documents/BasicInvoice.h"
+#include "datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 
@@ -16,7 +17,7 @@ TBasicDocument* TInvoicePaymentsList::GetDocument() const
 
 TBasicInvoice* TInvoicePaymentsList::GetInvoice() const
 {
-    return dynamic_cast<TBasicInvoice*>(GetOwner()->GetOwner());
+    return OwnerAt<TBasicInvoice>(*this, 2);
 }
 
 } // namespace Gxdataspace

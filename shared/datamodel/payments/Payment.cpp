@@ -1,6 +1,7 @@
 #include "datamodel/payments/Payment.h"
 
 #include "datamodel/documents/BasicDocument.h"
+#include "datamodel/payments/OwnerWalk.h"
 #include "foundation/dates/DateUtils.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ TPayment::TPayment(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, 
 
 TBasicDocument* TPayment::GetDocument() const
 {
-    return dynamic_cast<TBasicDocument*>(GetOwner()->GetOwner()->GetOwner());
+    return OwnerAt<TBasicDocument>(*this, 3);
 }
 
 } // namespace Gxdataspace

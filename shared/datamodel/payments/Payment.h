@@ -33,8 +33,7 @@ public:
     explicit TPayment(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                       bool light = false, bool referential = false);
 
-    // The document whose data level holds the payment's list; null when that is no document. The
-    // payment must sit in such a list.
+    // The document whose data level holds the payment's list; null when there is none.
     virtual TBasicDocument* GetDocument() const;
 };
 

@@ -3,6 +3,7 @@
 #include "datacore/requests/Datacoreconst.h"
 #include "datamodel/documents/BasicInvoice.h"
 #include "datamodel/payments/OtherCurrencyAmount.h"
+#include "datamodel/payments/OwnerWalk.h"
 #include "datamodel/vindication/LateInterest.h"
 #include "datamodel/vindication/Reminder.h"
 #include "foundation/dates/DateUtils.h"
@@ -22,7 +23,7 @@ TReminderRecord::TReminderRecord(Datacore::TBasicDataObject* owner, std::uint16_
 
 TReminder* TReminderRecord::GetReminder() const
 {
-    return dynamic_cast<TReminder*>(GetOwner()->GetOwner()->GetOwner());
+    return OwnerAt<TReminder>(*this, 3);
 }
 
 Velmocommons::Currency TReminderRecord::GetOutstandingAmount() const

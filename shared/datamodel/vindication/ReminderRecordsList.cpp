@@ -1,6 +1,7 @@
 #include "datamodel/vindication/ReminderRecordsList.h"
 
 #include "datamodel/payments/ActiveItemsSum.h"
+#include "datamodel/payments/OwnerWalk.h"
 #include "datamodel/vindication/Reminder.h"
 
 namespace Gxdataspace {
@@ -34,7 +35,7 @@ Currency TReminderRecordsList::GetClaimTotal() const
 
 TReminder* TReminderRecordsList::GetReminder() const
 {
-    return dynamic_cast<TReminder*>(GetOwner()->GetOwner());
+    return OwnerAt<TReminder>(*this, 2);
 }
 
 } // namespace Gxdataspace

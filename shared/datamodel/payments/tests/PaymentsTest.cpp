@@ -40,6 +40,7 @@ TEST(PaymentTest, NewPayment)
     EXPECT_EQ(payment.Prop<"amount">().GetValue(), Currency());
     EXPECT_FALSE(payment.Prop<"on_invoice">().GetValue());
     EXPECT_FALSE(payment.Prop<"downpayment">().GetValue());
+    EXPECT_EQ(payment.GetDocument(), nullptr);
 }
 
 TEST(PaymentTest, PaidAndDueAmounts)

@@ -78,6 +78,10 @@ TEST_F(ReminderTest, PartsAndKind)
     kind.SetValue(KindReminder);
     EXPECT_EQ(kind.GetValue(), KindReminder);
 
+    // Outside a reminder a record has none.
+    const TReminderRecord loose;
+    EXPECT_EQ(loose.GetReminder(), nullptr);
+
     const TReminder light(nullptr, 0, true);
     EXPECT_EQ(light.GetSubObjectCount(), 0);
     EXPECT_EQ(light.GetReminderData(), nullptr);
