@@ -46,6 +46,8 @@ std::string StreamOfVersion(const TCurrency& currency, std::string_view version)
 
 TEST(CurrencyTest, OlderStreamsHaveNoTableNumber)
 {
+    // The factory says which versions a stream's columns come from.
+    RegisterDataModel();
     TCurrency written;
     written.SetId(2);
     written.Prop<"iso">().SetValue("EUR");

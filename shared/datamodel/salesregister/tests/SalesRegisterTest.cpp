@@ -13,6 +13,8 @@ using namespace Gxdataspace;
 class SalesRegisterTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { RegisterDataModel(); }
+
     void Add(double rate, bool deleted = false)
     {
         TSalesRegisterRecord* record = salesRegister.GetRecords()->AddNew();
@@ -33,7 +35,6 @@ protected:
 
 TEST_F(SalesRegisterTest, RegisterOwnsItsList)
 {
-    RegisterDataModel();
     EXPECT_EQ(salesRegister.GetTypeId(), 54);
     ASSERT_NE(salesRegister.GetRecords(), nullptr);
     EXPECT_EQ(salesRegister.GetRecords()->GetOwner(), &salesRegister);
