@@ -1,7 +1,9 @@
 #include "datamodel/factory/GxDataObjectFactory.h"
 
 #include "datacore/dictionaries/PublicList.h"
+#include "datamodel/accounting/AccountingNote.h"
 #include "datamodel/core/DataVersions.h"
+#include "datamodel/cycles/CustomerToCycleAssignment.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/DesignerImage.h"
@@ -12,6 +14,7 @@
 #include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/interestnotes/InterestNote.h"
 #include "datamodel/invoiceparts/InvoiceChainItem.h"
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "datamodel/invoiceparts/KsefAdditionalDescription.h"
@@ -28,6 +31,7 @@
 #include "datamodel/parties/Customer.h"
 #include "datamodel/parties/CustomersDirItem.h"
 #include "datamodel/parties/ThirdParty.h"
+#include "datamodel/payments/Payment.h"
 #include "datamodel/products/NewMeansOfTransport.h"
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/Product.h"
@@ -36,9 +40,11 @@
 #include "datamodel/products/TranslatedValue.h"
 #include "datamodel/sales/RegularInvoice.h"
 #include "datamodel/sales/SaleDocumentData.h"
-#include "datamodel/system/SystemSettings.h"
+#include "datamodel/salesregister/SalesRegister.h"
 #include "datamodel/supplies/Supply.h"
+#include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/vindication/Reminder.h"
 #include "datamodel/warehouse/GoodsDispatchedNote.h"
 #include "datamodel/warehouse/GoodsReceivedNote.h"
 #include "datamodel/warehouse/InventoryInsertion.h"
@@ -128,6 +134,21 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TInvoiceChainItem>(),
     Row<TKsefAdditionalDescription>(),
     Row<TSettlement>(),
+    Row<TSalesRegisterRecord>(),
+    Row<TSalesRegister>(),
+    Row<TPayment>(),
+    Row<TAppointedDate>(),
+    Row<TVindicationDocumentData>(),
+    Row<TReminderRecord>(),
+    Row<TReminderData>(),
+    Row<TReminder>(),
+    Row<TInterestNoteRecord>(),
+    Row<TInterestNoteData>(),
+    Row<TInterestNote>(),
+    Row<TAccountingNoteRecord>(),
+    Row<TAccountingNoteData>(),
+    Row<TAccountingNote>(),
+    Row<TCustomerToCycleAssignment>(),
 };
 
 } // namespace

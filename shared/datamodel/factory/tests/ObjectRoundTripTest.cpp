@@ -80,9 +80,15 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
         TObjectProperty& property = *object.GetProperty(i);
         const std::string before = property.AsString();
-        property.SetAsString(property.GetColumnId() == DocumentTypeColumn ? HeldKind : OtherValue(property, ++seed));
-        if (property.GetColumnId() != DocumentTypeColumn)
+        std::string value = OtherValue(property, ++seed);
+        // The seed may happen to give the default itself.
+        if (value == before)
+            value = OtherValue(property, ++seed);
+        property.SetAsString(property.GetColumnId() == DocumentTypeColumn ? HeldKind : value);
+        // A document's kind guard keeps the kinds its class does not hold.
+        if (property.GetColumnId() != DocumentTypeColumn) {
             EXPECT_NE(property.AsString(), before) << "column " << property.GetColumnId();
+        }
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
