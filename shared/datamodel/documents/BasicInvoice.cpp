@@ -7,6 +7,7 @@
 #include "datamodel/helpers/TaxBitSets.h"
 #include "datamodel/parties/Customer.h"
 #include "datamodel/parties/ThirdPartiesList.h"
+#include "datamodel/payments/OtherCurrencyAmount.h"
 #include "datamodel/products/Product.h"
 #include "foundation/dates/DateUtils.h"
 #include "foundation/numbers/ExactDecimal.h"
@@ -58,17 +59,11 @@ Currency SettlementAmount(const Datacore::TBasicDataObject& settlement)
     return amount == nullptr ? Currency() : amount->GetValue();
 }
 
-// A settlement is in the document currency; converted like the rest of the document: from złoty
-// by the inverse rate, from any other currency by the rate; unchanged without a positive rate.
+// A settlement is in the document currency; converted like the rest of the document.
 Currency ConvertedSettlementAmount(Currency amount, const TBasicDocument& document)
 {
-    const double rate = document.Header<"exchange_rate">().GetValue();
-    const std::int32_t denominator = document.Header<"denominator">().GetValue();
-    if (rate <= 0.0 || denominator <= 0)
-        return amount;
-    if (document.Header<"base_currency">().GetValue() == TBasicDocument::HomeCurrency)
-        return Velmocommons::ProportionalAmount(amount, 2, rate, denominator);
-    return Velmocommons::ScaledAmount(amount, 2, rate, denominator);
+    const TBasicDocumentData* header = document.GetBasicDocumentData();
+    return header == nullptr ? amount : AmountInOtherCurrency(amount, *header);
 }
 
 template <typename Convert> Currency SettlementsTotal(const TSettlementsList* settlements, Convert convert)

@@ -8,6 +8,7 @@
 
 #include "datamodel/core/TableObject.h"
 #include "datamodel/documents/InvoiceDataLists.h"
+#include "datamodel/payments/InvoicePaymentsList.h"
 
 #include <cstdint>
 

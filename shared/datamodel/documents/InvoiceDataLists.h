@@ -1,14 +1,15 @@
 #pragma once
 
 // The lists an invoice's data level owns, by item type and server query. Their item classes
-// (payment documents, payments, order specification items) belong to their own documents; until
-// one is built its list is a plain list of the item type, whose items the factory makes once it
-// knows the type. Each alias gives way to the typed list of its item class.
+// (payment documents) belong to their own documents; until one is built its list is a plain list of
+// the item type, whose items the factory makes once it knows the type. Each alias gives way to the
+// typed list of its item class.
 
 #include "datacore/objects/BasicObjectList.h"
 #include "datamodel/invoiceparts/InvoiceChainItem.h"
 #include "datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "datamodel/invoiceparts/Settlement.h"
+#include "datamodel/invoices/OrderSpecificationItemsList.h"
 
 #include <cstdint>
 
@@ -28,7 +29,5 @@ public:
 // Incoming and outgoing payment receipts (KP, KW) linked to the invoice.
 using TPaymentReceiptsList = TPlainItemsList<52, 56>;
 using TRemittanceFormsList = TPlainItemsList<51, 57>;
-using TInvoicePaymentsList = TPlainItemsList<59, 65>;
-using TOrderSpecificationItemsList = TPlainItemsList<111, 114>;
 
 } // namespace Gxdataspace

@@ -57,15 +57,6 @@ std::string_view UnitWord(const TWordingLanguage& language, const TUnitWords& wo
     return words.many;
 }
 
-const TWordingLanguage* FindWordingLanguage()
-{
-    const std::string code = Velmocommons::AnsiLowerText(Velmocommons::GTL_LngStr("Payments", "PaymentDateToWords"));
-    for (const TWordingLanguage& language : WordingLanguages)
-        if (language.code == code)
-            return &language;
-    return nullptr;
-}
-
 } // namespace
 
 TPaymentTerms::TPaymentTerms(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,
@@ -84,12 +75,12 @@ std::string PaymentFormName(unsigned formCode, int language)
     return Velmocommons::GTL_LngStr_2(shell, "PAYMENTS", PaymentFormKeys[formCode]);
 }
 
-Velmocommons::TDateTime DueDateFromTerms(const TPaymentTerms& terms, Velmocommons::TDateTime reference)
+Velmocommons::TDateTime DateByTiming(unsigned timing, int counter, Velmocommons::TDateTime fixedDate,
+                                     Velmocommons::TDateTime reference)
 {
-    const int counter = terms.Prop<"counter">().GetValue();
-    switch (terms.Prop<"timing">().GetValue()) {
+    switch (timing) {
     case 0:
-        return terms.Prop<"date">().GetValue();
+        return fixedDate;
     case 1:
         return reference + counter;
     case 2:
@@ -99,6 +90,27 @@ Velmocommons::TDateTime DueDateFromTerms(const TPaymentTerms& terms, Velmocommon
     default:
         return Datacore::EmptyDate;
     }
+}
+
+std::string PaymentDateWordingLanguage()
+{
+    return Velmocommons::AnsiLowerText(Velmocommons::GTL_LngStr("Payments", "PaymentDateToWords"));
+}
+
+std::optional<std::string> CounterInWords(std::string_view language, unsigned timing, int counter)
+{
+    if (timing < 1 || timing > 3)
+        return std::nullopt;
+    for (const TWordingLanguage& wording : WordingLanguages)
+        if (wording.code == language)
+            return std::to_string(counter) + std::string(UnitWord(wording, wording.units[timing - 1], counter));
+    return std::nullopt;
+}
+
+Velmocommons::TDateTime DueDateFromTerms(const TPaymentTerms& terms, Velmocommons::TDateTime reference)
+{
+    return DateByTiming(terms.Prop<"timing">().GetValue(), terms.Prop<"counter">().GetValue(),
+                        terms.Prop<"date">().GetValue(), reference);
 }
 
 Velmocommons::TDateTime DueDateOrEmpty(const TPaymentTerms* terms, Velmocommons::TDateTime reference)
@@ -114,12 +126,12 @@ Velmocommons::TDateTime DueDateOrEmpty(const TPaymentTerms* terms, Velmocommons:
 std::string PaymentTermToText(const TPaymentTerms& terms, Velmocommons::TDateTime reference, bool alwaysAsDate)
 {
     const unsigned timing = terms.Prop<"timing">().GetValue();
-    const TWordingLanguage* language = FindWordingLanguage();
-    // A timing without words (above 3) is written as its due date, like a fixed date.
-    if (timing == 0 || timing > 3 || alwaysAsDate || language == nullptr)
-        return Velmocommons::DateToLongText(DueDateFromTerms(terms, reference), false);
-    const int counter = terms.Prop<"counter">().GetValue();
-    return std::to_string(counter) + std::string(UnitWord(*language, language->units[timing - 1], counter));
+    // A fixed date, and a timing without words (above 3), is written as its due date.
+    const std::optional<std::string> words =
+        timing == 0 || alwaysAsDate
+            ? std::nullopt
+            : CounterInWords(PaymentDateWordingLanguage(), timing, terms.Prop<"counter">().GetValue());
+    return words ? *words : Velmocommons::DateToLongText(DueDateFromTerms(terms, reference), false);
 }
 
 } // namespace Gxdataspace

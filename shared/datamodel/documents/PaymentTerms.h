@@ -9,7 +9,9 @@
 #include "datamodel/core/TableObject.h"
 #include "foundation/dates/DateTimeCore.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Gxdataspace {
 
@@ -37,6 +39,18 @@ public:
 // The translated name of a payment form (section "PAYMENTS") in the given translation shell, the
 // active one when negative; empty outside the codes 0-12.
 std::string PaymentFormName(unsigned formCode, int language = -1);
+
+// The date of a timing: the fixed date (0), counter days (1), weeks (2) or calendar months (3, the
+// day clipped to the month's end) after the reference; the empty date for another timing. Shared by
+// every object that states a date as a timing and a counter.
+Velmocommons::TDateTime DateByTiming(unsigned timing, int counter, Velmocommons::TDateTime fixedDate,
+                                     Velmocommons::TDateTime reference);
+// The wording language the active translation names (section "Payments", key "PaymentDateToWords"),
+// lower-cased.
+std::string PaymentDateWordingLanguage();
+// The counter and its unit word for timing 1-3 by the grammar of the wording language ("pl", "en",
+// "de", "nl"): "1 tydzień", "22 tygodnie", "0 days"; none for another language or timing.
+std::optional<std::string> CounterInWords(std::string_view language, unsigned timing, int counter);
 
 // The due date by the timing; the empty date for an unknown timing.
 Velmocommons::TDateTime DueDateFromTerms(const TPaymentTerms& terms, Velmocommons::TDateTime reference);

@@ -56,4 +56,21 @@ void ForEachActiveRow(const Datacore::TBasicObjectList* rows,
             visit(*row);
 }
 
+Datacore::TBasicDataObject* AppendRowCopy(Datacore::TBasicObjectList& rows, const Datacore::TBasicDataObject& source)
+{
+    Datacore::TBasicDataObject* row = rows.AddNew();
+    if (row == nullptr)
+        return nullptr;
+    row->SetInserted(true);
+    TProduct* product = RowProduct(*row);
+    const TProduct* sourceProduct = RowProduct(source);
+    if (product != nullptr && sourceProduct != nullptr)
+        product->AssignValuesDeep(*sourceProduct, false);
+    TProductQuantity* quantity = RowQuantity(*row);
+    const TProductQuantity* sourceQuantity = RowQuantity(source);
+    if (quantity != nullptr && sourceQuantity != nullptr)
+        quantity->AssignValuesDeep(*sourceQuantity, false);
+    return row;
+}
+
 } // namespace Gxdataspace

@@ -32,6 +32,10 @@ std::uint32_t RowProcedure(const Datacore::TBasicDataObject& row);
 // 0 for a row that does not tell.
 std::uint32_t RowStockItemId(const Datacore::TBasicDataObject& row);
 
+// A new row of the list, marked inserted, with the source row's product copy and quantity; null
+// when the list cannot make one.
+Datacore::TBasicDataObject* AppendRowCopy(Datacore::TBasicObjectList& rows, const Datacore::TBasicDataObject& source);
+
 // Each item not marked deleted, in list order; nothing for a null list.
 void ForEachActiveRow(const Datacore::TBasicObjectList* rows,
                       const std::function<void(Datacore::TBasicDataObject& row)>& visit);

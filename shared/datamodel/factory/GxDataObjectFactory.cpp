@@ -1,7 +1,9 @@
 #include "datamodel/factory/GxDataObjectFactory.h"
 
 #include "datacore/dictionaries/PublicList.h"
+#include "datamodel/accounting/AccountingNote.h"
 #include "datamodel/core/DataVersions.h"
+#include "datamodel/cycles/CustomerToCycleAssignment.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/DesignerImage.h"
@@ -12,10 +14,13 @@
 #include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/interestnotes/InterestNote.h"
 #include "datamodel/invoiceparts/InvoiceChainItem.h"
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "datamodel/invoiceparts/Settlement.h"
+#include "datamodel/invoices/OrderSpecificationItem.h"
+#include "datamodel/invoices/RegInvoiceRecord.h"
 #include "datamodel/orders/Order.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
@@ -26,16 +31,20 @@
 #include "datamodel/parties/Customer.h"
 #include "datamodel/parties/CustomersDirItem.h"
 #include "datamodel/parties/ThirdParty.h"
+#include "datamodel/payments/Payment.h"
 #include "datamodel/products/NewMeansOfTransport.h"
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/sales/RegularInvoice.h"
 #include "datamodel/sales/SaleDocumentData.h"
-#include "datamodel/system/SystemSettings.h"
+#include "datamodel/salesregister/SalesRegister.h"
 #include "datamodel/supplies/Supply.h"
+#include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "datamodel/vindication/Reminder.h"
 #include "datamodel/warehouse/GoodsDispatchedNote.h"
 #include "datamodel/warehouse/GoodsReceivedNote.h"
 #include "datamodel/warehouse/InventoryInsertion.h"
@@ -73,6 +82,10 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TPaymentTerms>(),
     Row<TSaleDocumentData>(),
     Row<TProductQuantity>(),
+    Row<TRegInvoiceRecord>(),
+    Row<TRegularInvoice>(),
+    Row<TRegularInvoiceData>(),
+    Row<TOrderSpecificationItem>(),
     Row<TCustomersDirItem>(),
     Row<TProductsDirItem>(),
     Row<TBasicDocumentData>(),
@@ -121,6 +134,21 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TInvoiceChainItem>(),
     Row<TKsefAdditionalDescription>(),
     Row<TSettlement>(),
+    Row<TSalesRegisterRecord>(),
+    Row<TSalesRegister>(),
+    Row<TPayment>(),
+    Row<TAppointedDate>(),
+    Row<TVindicationDocumentData>(),
+    Row<TReminderRecord>(),
+    Row<TReminderData>(),
+    Row<TReminder>(),
+    Row<TInterestNoteRecord>(),
+    Row<TInterestNoteData>(),
+    Row<TInterestNote>(),
+    Row<TAccountingNoteRecord>(),
+    Row<TAccountingNoteData>(),
+    Row<TAccountingNote>(),
+    Row<TCustomerToCycleAssignment>(),
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "datamodel/invoiceparts/Settlement.h"
 
 #include "datamodel/documents/BasicDocument.h"
+#include "datamodel/payments/OtherCurrencyAmount.h"
 #include "datamodel/products/TranslatedValue.h"
 #include "foundation/numbers/ExactDecimal.h"
 #include "foundation/numbers/InvoiceArithmetic.h"
@@ -34,13 +35,7 @@ Currency TSettlement::GetConvertedAmount() const
     const TBasicDocument* document = GetDocument();
     if (document == nullptr || document->GetBasicDocumentData() == nullptr)
         return amount;
-    const double rate = document->Header<"exchange_rate">().GetValue();
-    const std::int32_t denominator = document->Header<"denominator">().GetValue();
-    if (rate <= 0.0 || denominator <= 0)
-        return amount;
-    if (document->Header<"base_currency">().GetValue() == TBasicDocument::HomeCurrency)
-        return Velmocommons::ProportionalAmount(amount, 2, rate, denominator);
-    return Velmocommons::ScaledAmount(amount, 2, rate, denominator);
+    return AmountInOtherCurrency(amount, *document->GetBasicDocumentData());
 }
 
 std::string TSettlement::GetReasonText() const

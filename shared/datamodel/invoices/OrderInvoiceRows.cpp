@@ -30,16 +30,6 @@ TVatLine GeneratedRow(double rate, Currency price, bool byNet, double quantity =
     return row;
 }
 
-bool IsAdvanceFor(const TIssuedInvoice& invoice, TDocumentType kind)
-{
-    constexpr TDocumentType CorrectingNote = 4, Proforma = 6, FiscalReceipt = 22;
-    if (invoice.kind == CorrectingNote || invoice.kind == Proforma || invoice.kind == FiscalReceipt)
-        return false;
-    if (invoice.kind == MarginInvoiceKind && kind != MarginInvoiceKind)
-        return false;
-    return invoice.scope == 2;
-}
-
 } // namespace
 
 Currency OrderTotal(const std::vector<TVatLine>& orderLines, TCalculationMode orderMode)
@@ -84,11 +74,21 @@ std::vector<TVatLine> AdvanceRows(const std::vector<TVatLine>& orderLines, TCalc
     return rows;
 }
 
+bool IsSettledAdvance(const TIssuedInvoice& invoice, TDocumentType kind)
+{
+    constexpr TDocumentType CorrectingNote = 4, Proforma = 6, FiscalReceipt = 22;
+    if (invoice.kind == CorrectingNote || invoice.kind == Proforma || invoice.kind == FiscalReceipt)
+        return false;
+    if (invoice.kind == MarginInvoiceKind && kind != MarginInvoiceKind)
+        return false;
+    return invoice.scope == 2;
+}
+
 std::vector<const TIssuedInvoice*> SettledAdvances(const std::vector<TIssuedInvoice>& group, TDocumentType kind)
 {
     std::vector<const TIssuedInvoice*> advances;
     for (const TIssuedInvoice& invoice : group)
-        if (IsAdvanceFor(invoice, kind))
+        if (IsSettledAdvance(invoice, kind))
             advances.push_back(&invoice);
     return advances;
 }
@@ -102,8 +102,9 @@ std::vector<TVatLine> FinalRowsByRate(const std::vector<TVatLine>& orderLines, T
     for (const TRateTotals& rate : VatRateSummary(orderLines, orderMode)) {
         Currency remainder = RateTotal(rate.totals, byNet);
         for (const TIssuedInvoice* advance : advances)
-            remainder = Velmocommons::MoneyDifference(
-                remainder, RateTotal(TotalsForRate(advance->lines, rate.rate, advance->mode), byNet));
+            for (const TRateTotals& advanceRate : advance->rates)
+                if (advanceRate.rate == rate.rate)
+                    remainder = Velmocommons::MoneyDifference(remainder, RateTotal(advanceRate.totals, byNet));
         if (remainder > Currency())
             rows.push_back(GeneratedRow(rate.rate, remainder, byNet));
     }
@@ -114,7 +115,7 @@ std::vector<TVatLine> AdvanceDeductionRows(const TIssuedInvoice& advance, TDocum
 {
     const bool byNet = PricedByNet(advance.mode, kind);
     std::vector<TVatLine> rows;
-    for (const TRateTotals& rate : VatRateSummary(advance.lines, advance.mode))
+    for (const TRateTotals& rate : advance.rates)
         rows.push_back(GeneratedRow(rate.rate, RateTotal(rate.totals, byNet), byNet, -1.0));
     return rows;
 }

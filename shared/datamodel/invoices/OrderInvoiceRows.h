@@ -6,7 +6,7 @@
 // Pure values: any thread; EConvertError for amounts out of range.
 
 #include "datamodel/documents/DocumentKinds.h"
-#include "datamodel/invoices/VatLine.h"
+#include "datamodel/invoices/VatRateSummary.h"
 
 #include <vector>
 
@@ -21,7 +21,8 @@ struct TIssuedInvoice
     // 1 whole, 2 advance, 3 final.
     unsigned scope = 2;
     TCalculationMode mode = TCalculationMode::PerLine;
-    std::vector<TVatLine> lines;
+    // Its totals per VAT rate, highest rate first.
+    std::vector<TRateTotals> rates;
 };
 
 // The order's net total in mode 1, its gross total otherwise.
@@ -37,6 +38,9 @@ std::vector<TVatLine> RowsFromOrderRates(const std::vector<TVatLine>& orderLines
 // takes the rest, so the rows add up to the amount exactly.
 std::vector<TVatLine> AdvanceRows(const std::vector<TVatLine>& orderLines, TCalculationMode orderMode,
                                   Velmocommons::Currency amount);
+// An advance invoice (scope 2) that a final invoice of the kind settles: no correcting note, pro
+// forma or fiscal receipt, and a margin invoice only for a margin invoice.
+bool IsSettledAdvance(const TIssuedInvoice& invoice, TDocumentType kind);
 // The advance invoices of the group that a final invoice of the kind settles.
 std::vector<const TIssuedInvoice*> SettledAdvances(const std::vector<TIssuedInvoice>& group, TDocumentType kind);
 // A final invoice by rate: what each rate's total leaves after the advances; no row for a rate with

@@ -3,13 +3,13 @@
 #include "foundation/numbers/ExactDecimal.h"
 #include "foundation/numbers/InvoiceArithmetic.h"
 
+#include <algorithm>
+
 namespace Gxdataspace {
 
 namespace {
 
 using Velmocommons::Currency;
-
-unsigned Precision(const TVatLine& line) { return line.priceResolution == 0 ? 2 : line.priceResolution; }
 
 // The per-line computation of mode 3 with its unit price of the other kind.
 struct TPerLine
@@ -24,10 +24,10 @@ TPerLine PerLine(const TVatLine& line)
     TLineAmounts& a = result.amounts;
     if (line.calcBy == CalcByNet)
         Velmocommons::CalcLineFromNetPrice(line.netPrice, line.rate, line.quantity, line.discount, a.net, a.vat,
-                                           a.gross, result.otherUnitPrice, Precision(line));
+                                           a.gross, result.otherUnitPrice, PriceDecimals(line));
     else
         Velmocommons::CalcLineFromGrossPrice(line.grossPrice, line.rate, line.quantity, line.discount, a.net,
-                                             a.vat, a.gross, result.otherUnitPrice, Precision(line));
+                                             a.vat, a.gross, result.otherUnitPrice, PriceDecimals(line));
     return result;
 }
 
@@ -39,6 +39,18 @@ Currency ValueOf(Currency unitPrice, double quantity)
 }
 
 } // namespace
+
+void AddAmounts(TLineAmounts& sum, const TLineAmounts& amounts)
+{
+    sum.net = Velmocommons::MoneySum(sum.net, amounts.net);
+    sum.vat = Velmocommons::MoneySum(sum.vat, amounts.vat);
+    sum.gross = Velmocommons::MoneySum(sum.gross, amounts.gross);
+}
+
+unsigned PriceDecimals(const TVatLine& line)
+{
+    return line.priceResolution == 0 ? 2 : std::min(line.priceResolution, 4u);
+}
 
 TLineAmounts LineAmounts(const TVatLine& line, TCalculationMode mode)
 {
@@ -56,7 +68,7 @@ TLineAmounts LineAmounts(const TVatLine& line, TCalculationMode mode)
 Currency NetPriceAfterDiscount(const TVatLine& line, TCalculationMode mode)
 {
     if (mode == TCalculationMode::FromNetPerRate || (mode == TCalculationMode::PerLine && line.calcBy == CalcByNet))
-        return Velmocommons::DiscountedAmount(line.netPrice, Precision(line), line.discount);
+        return Velmocommons::DiscountedAmount(line.netPrice, PriceDecimals(line), line.discount);
     if (mode == TCalculationMode::PerLine && line.calcBy == CalcByGross)
         return PerLine(line).otherUnitPrice;
     return {};
@@ -66,10 +78,19 @@ Currency GrossPriceAfterDiscount(const TVatLine& line, TCalculationMode mode)
 {
     if (mode == TCalculationMode::FromGrossPerRate ||
         (mode == TCalculationMode::PerLine && line.calcBy == CalcByGross))
-        return Velmocommons::DiscountedAmount(line.grossPrice, Precision(line), line.discount);
+        return Velmocommons::DiscountedAmount(line.grossPrice, PriceDecimals(line), line.discount);
     if (mode == TCalculationMode::PerLine && line.calcBy == CalcByNet)
         return PerLine(line).otherUnitPrice;
     return {};
+}
+
+TVatLine CorrectionBeforeSide(const TVatLine& line, TCalculationMode mode)
+{
+    TVatLine before = line;
+    before.netPrice = NetPriceAfterDiscount(line, mode);
+    before.grossPrice = GrossPriceAfterDiscount(line, mode);
+    before.discount = 0.0;
+    return before;
 }
 
 } // namespace Gxdataspace

@@ -36,8 +36,16 @@ struct TLineAmounts
     Velmocommons::Currency gross;
 };
 
+// Adds the amounts into the sum exactly.
+void AddAmounts(TLineAmounts& sum, const TLineAmounts& amounts);
+// The decimals of the line's unit prices: 0 counts as 2, and money holds no more than 4.
+unsigned PriceDecimals(const TVatLine& line);
+
 TLineAmounts LineAmounts(const TVatLine& line, TCalculationMode mode);
 Velmocommons::Currency NetPriceAfterDiscount(const TVatLine& line, TCalculationMode mode);
 Velmocommons::Currency GrossPriceAfterDiscount(const TVatLine& line, TCalculationMode mode);
+// The before side of a correction of the line: its prices after the discount and no discount of
+// its own, so that it shows the corrected amounts and is never discounted twice.
+TVatLine CorrectionBeforeSide(const TVatLine& line, TCalculationMode mode);
 
 } // namespace Gxdataspace

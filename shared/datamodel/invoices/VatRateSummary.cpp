@@ -8,17 +8,6 @@
 
 namespace Gxdataspace {
 
-namespace {
-
-void Add(TLineAmounts& sum, const TLineAmounts& amounts)
-{
-    sum.net = Velmocommons::MoneySum(sum.net, amounts.net);
-    sum.vat = Velmocommons::MoneySum(sum.vat, amounts.vat);
-    sum.gross = Velmocommons::MoneySum(sum.gross, amounts.gross);
-}
-
-} // namespace
-
 std::vector<double> CollectVatRates(const std::vector<TVatLine>& lines)
 {
     std::vector<double> rates;
@@ -34,7 +23,7 @@ TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCal
     TLineAmounts sum;
     for (const TVatLine& line : lines)
         if (line.rate == rate)
-            Add(sum, LineAmounts(line, mode));
+            AddAmounts(sum, LineAmounts(line, mode));
     switch (mode) {
     case TCalculationMode::FromNetPerRate:
         sum.vat = Velmocommons::VatFromNet(sum.net, rate);
@@ -63,11 +52,11 @@ TLineAmounts DocumentTotals(const std::vector<TVatLine>& lines, TCalculationMode
     TLineAmounts total;
     if (mode == TCalculationMode::PerLine) {
         for (const TVatLine& line : lines)
-            Add(total, LineAmounts(line, mode));
+            AddAmounts(total, LineAmounts(line, mode));
         return total;
     }
     for (const TRateTotals& rate : VatRateSummary(lines, mode))
-        Add(total, rate.totals);
+        AddAmounts(total, rate.totals);
     return total;
 }
 

@@ -44,23 +44,6 @@ std::string MergeKey(const Datacore::TBasicDataObject& row)
     return product == nullptr ? std::string() : Velmocommons::AnsiTrimText(product->Prop<"name">().LowerCase());
 }
 
-// A new inserted row of the list with the source row's product copy and quantity.
-void AppendRowCopy(Datacore::TBasicObjectList& rows, const Datacore::TBasicDataObject& source)
-{
-    Datacore::TBasicDataObject* row = rows.AddNew();
-    if (row == nullptr)
-        return;
-    row->SetInserted(true);
-    TProduct* product = RowProduct(*row);
-    const TProduct* sourceProduct = RowProduct(source);
-    if (product != nullptr && sourceProduct != nullptr)
-        product->AssignValuesDeep(*sourceProduct, false);
-    TProductQuantity* quantity = RowQuantity(*row);
-    const TProductQuantity* sourceQuantity = RowQuantity(source);
-    if (quantity != nullptr && sourceQuantity != nullptr)
-        quantity->AssignValuesDeep(*sourceQuantity, false);
-}
-
 } // namespace
 
 TSaleDocument::TSaleDocument(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,

@@ -21,7 +21,8 @@ namespace GxdataspaceTest {
 
 using Datacore::TBasicDataObject;
 
-constexpr std::uint16_t RowTypeId = 27;
+// No business type: the factory makes the real invoice row for 27, which has no stock item.
+constexpr std::uint16_t RowTypeId = 4000;
 constexpr std::uint16_t RowsLinkColumn = 212;
 
 class TTestItemOptions : public TBasicDataObject

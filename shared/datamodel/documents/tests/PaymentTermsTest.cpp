@@ -2,6 +2,7 @@
 #include "datacore/requests/Datacoreconst.h"
 #include "foundation/dates/DateUtils.h"
 #include "foundation/translation/GuiTransl.h"
+#include "testsupport/ShellValues.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,10 @@
 namespace {
 
 using namespace Gxdataspace;
+using TestSupport::SetShellValue;
 using Velmocommons::TDateTime;
 
 TDateTime Date(int year, int month, int day) { return *Velmocommons::TryEncodeDate(year, month, day); }
-
-void SetShellValue(std::string_view sectionName, std::string_view key, std::string_view value)
-{
-    int section = Velmocommons::GTL_GetSectionIndex(sectionName);
-    if (section < 0)
-        section = Velmocommons::GTL_AddSection(sectionName);
-    const int index = Velmocommons::GTL_GetValueIndex(section, key);
-    if (index >= 0)
-        Velmocommons::GTL_SetValueW(section, index, value);
-    else
-        Velmocommons::GTL_AddValue(section, key, value);
-}
 
 class PaymentTermsTest : public ::testing::Test
 {

@@ -29,16 +29,23 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {2605, "1.000000"}, {2733, "1"}, {2741, "1"}, {2818, "1"},       {2819, "1"},
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
     {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
-    {1877, "3"},        {1903, "1"},
+    {1877, "3"},        {1903, "1"}, {1193, "22"}, {1197, "7"}, {1253, "1"}, {1293, "1"},
+    {1383, "3"},
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
     {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
 };
 
-// Date columns whose default is the day the object is made.
-const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794};
-// The document kind, which each document class sets in its header.
+// The document kind (column 1792 of the header), which each document class sets in its header.
 constexpr unsigned DocumentTypeColumn = 1792;
+
+// The kinds that document classes start with, by the document's type id: a VAT invoice starts as
+// kind 1, a reminder 14, an interest note 16, an accounting note 17. Other documents set their own.
+const std::map<unsigned, std::string> DocumentKinds = {{28, "1"}, {61, "14"}, {66, "16"}, {72, "17"}};
+
+// Date columns whose default is the day the object is made.
+const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794, 1194,
+                                          1225, 1227, 1294, 1315, 1317, 1318};
 // Date-time columns stamped with the moment the object is made.
 const std::set<unsigned> NowDefaults = {1553};
 
@@ -69,7 +76,9 @@ bool IsOfItsKind(const TObjectProperty& property)
     return sample && typeid(*sample) == typeid(property);
 }
 
-void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
+// documentKind: the kind the tree's document starts with; empty for no document or one whose kind
+// is its own.
+void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, const std::string& documentKind)
 {
     std::set<unsigned> columns;
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
@@ -81,9 +90,11 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
         const auto special = NonEmptyDefaults.find(column);
-        if (column == DocumentTypeColumn)
+        if (column == DocumentTypeColumn && !documentKind.empty())
+            EXPECT_EQ(property.AsString(), documentKind);
+        else if (column == DocumentTypeColumn)
             continue;
-        if (NowDefaults.contains(column))
+        else if (NowDefaults.contains(column))
             EXPECT_NE(property.AsString(), EmptyValueOf(property));
         else if (TodayDefaults.contains(column))
             EXPECT_EQ(property.AsString(), TodayText());
@@ -92,7 +103,7 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds)
                       special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i)
-        CheckTree(*object.GetSubObject(i), kinds);
+        CheckTree(*object.GetSubObject(i), kinds, documentKind);
 }
 
 TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
@@ -105,7 +116,8 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
         const std::unique_ptr<TBasicDataObject> object =
             Gxdataspace::DataObjectFactory().CreateObject(type.typeId, false);
         ASSERT_NE(object, nullptr);
-        CheckTree(*object, kinds);
+        const auto kind = DocumentKinds.find(type.typeId);
+        CheckTree(*object, kinds, kind == DocumentKinds.end() ? std::string() : kind->second);
     }
     // The columns of the classes' tables: customer 34, product 26, the two directory rows 1 each,
     // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
@@ -117,8 +129,13 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // options 8, inventory data 5, inventory document 2, dispatched note row 3, data 5 and note 1,
     // received note row 3, data 1 and note 1, order 1, supply data 2, supply item 6, supply 1,
     // stocktaking data 5, line 4 and stocktaking 1, invoice chain item 4, KSeF description 6,
-    // settlement 4.
-    EXPECT_EQ(kinds.size(), 430u);
+    // settlement 4, invoice row 4, order specification item 4, VAT invoice 3 (its own and the
+    // links of its sale and invoice header levels; the document header's link is the stock
+    // documents', notes' and reminders' too), sales register record 16, payment 8, vindication data
+    // 4 and its link 1, reminder record 9, reminder data 2 and its link 1, appointed date 3,
+    // interest note record 9, its data 2 and link 1, accounting note record 4, its data 2 and link
+    // 1, cycle assignment 2.
+    EXPECT_EQ(kinds.size(), 506u);
 }
 
 } // namespace

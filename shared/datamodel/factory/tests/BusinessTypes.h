@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 74> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -25,8 +25,26 @@ inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
     {22, "TBasicInvoiceData"},
     {24, "TPaymentTerms"},
     {25, "TSaleDocumentData"},
+    {27, "TRegInvoiceRecord"},
+    {28, "TRegularInvoice"},
+    {29, "TRegularInvoiceData"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
+    {53, "TSalesRegisterRecord"},
+    {54, "TSalesRegister"},
+    {59, "TPayment"},
+    {60, "TReminderRecord"},
+    {61, "TReminder"},
+    {62, "TReminderData"},
+    {63, "TAppointedDate"},
+    {64, "TInterestNoteRecord"},
+    {65, "TInterestNoteData"},
+    {66, "TInterestNote"},
+    {67, "TVindicationDocumentData"},
+    {70, "TCustomerToCycleAssignment"},
+    {71, "TAccountingNoteData"},
+    {72, "TAccountingNote"},
+    {73, "TAccountingNoteRecord"},
     {74, "TStockItem"},
     {75, "TStock"},
     {76, "TStockItemEvent"},
@@ -59,6 +77,7 @@ inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
     {106, "TStockTakingData"},
     {107, "TStockTakingItem"},
     {108, "TStockTaking"},
+    {111, "TOrderSpecificationItem"},
     {112, "TInvoiceChainItem"},
     {113, "TCustomField"},
     {114, "TTranslatedValue"},
@@ -74,7 +93,7 @@ inline constexpr std::array<TBusinessType, 55> BusinessTypes = {{
 
 // Item types of lists that the classes above own while the item classes do not exist yet: those
 // lists stay empty in the round trip. None of them is in the table above.
-inline constexpr std::array<unsigned, 4> PendingItemTypes = {51, 52, 59, 111};
+inline constexpr std::array<unsigned, 2> PendingItemTypes = {51, 52};
 
 // An inventory insertion is never stored: it has no table, no columns and no wire form, and its
 // product's values are its own defaults.

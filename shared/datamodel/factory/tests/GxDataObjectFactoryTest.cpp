@@ -13,6 +13,8 @@
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/products/TranslatedValuesList.h"
+#include "datamodel/sales/RegularInvoiceData.h"
+#include "datamodel/salesregister/SalesRegister.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
 #include "datamodel/warehouse/Stock.h"
@@ -47,15 +49,20 @@ protected:
     static void SetUpTestSuite() { RegisterDataModel(); }
 };
 
+// The parts a light object keeps: the documents that always have their header, inventory data or
+// data level, the sales register its records list.
 int LightParts(unsigned typeId)
 {
     switch (typeId) {
     case 78: // inventory data
     case 81:
     case 96: // header
+    case 54: // records list
+    case 72: // data level
         return 1;
     case 84: // header and inventory data
     case 104: // product and quantity
+    case 66: // header and vindication data
         return 2;
     default:
         return 0;
@@ -79,13 +86,15 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             const bool single = type.typeId == Datacore::TSystemSettingsBase::TypeId || type.typeId == TStock::TypeId;
             EXPECT_EQ(object->GetId(), single ? 1u : 0u);
             EXPECT_FALSE(object->IsReferential());
-            // A light object has its properties but no owned parts, apart from the document header
-            // and inventory data of the documents that always have them.
+            // A light object has its properties but no owned parts, apart from the ones it always has.
             if (light) {
                 EXPECT_EQ(object->GetSubObjectCount(), LightParts(type.typeId));
             }
-            // An inventory insertion is a row without columns of its own.
-            EXPECT_EQ(object->GetPropertyCount() > 0, type.typeId != 104);
+            // An inventory insertion is a row without columns of its own, the VAT invoice's own
+            // data level holds only its rows and the sales register only its records.
+            const bool columnless = type.typeId == 104 || type.typeId == TRegularInvoiceData::TypeId ||
+                                    type.typeId == TSalesRegister::TypeId;
+            EXPECT_EQ(object->GetPropertyCount() > 0, !columnless);
         }
         // The data core reaches the same classes.
         EXPECT_NE(Datacore::CreateDataObject(type.typeId, false), nullptr);

@@ -21,8 +21,6 @@ using GxdataspaceTest::TBusinessType;
 
 namespace {
 
-constexpr unsigned DocumentTypeColumn = 1792;
-
 // Lists get one item each down to this depth (a third party's customer owns third parties again).
 constexpr int ListDepth = 3;
 
@@ -70,6 +68,11 @@ bool IsPending(unsigned itemType)
            GxdataspaceTest::PendingItemTypes.end();
 }
 
+// Document classes refuse kinds they do not hold: the kind written is one the VAT invoice holds
+// besides its first; the other documents keep their own.
+constexpr unsigned DocumentTypeColumn = 1792;
+constexpr const char* HeldKind = "6";
+
 // Every property of the tree gets another value; every list gets one filled, inserted item.
 void Fill(TBasicDataObject& object, int& seed, int depth)
 {
@@ -77,10 +80,15 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
         TObjectProperty& property = *object.GetProperty(i);
         const std::string before = property.AsString();
-        property.SetAsString(OtherValue(property, ++seed));
-        // A document guards its own kind (document_type) against other values.
-        if (property.GetColumnId() != DocumentTypeColumn)
+        std::string value = OtherValue(property, ++seed);
+        // The seed may happen to give the default itself.
+        if (value == before)
+            value = OtherValue(property, ++seed);
+        property.SetAsString(property.GetColumnId() == DocumentTypeColumn ? HeldKind : value);
+        // A document's kind guard keeps the kinds its class does not hold.
+        if (property.GetColumnId() != DocumentTypeColumn) {
             EXPECT_NE(property.AsString(), before) << "column " << property.GetColumnId();
+        }
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);

@@ -38,6 +38,12 @@ TVatLine Gross(std::int64_t grosze, double rate, double quantity = 1.0)
     return line;
 }
 
+// An issued invoice with the per-rate totals of its lines.
+TIssuedInvoice Issued(TDocumentType kind, unsigned scope, TCalculationMode mode, const std::vector<TVatLine>& lines)
+{
+    return {kind, scope, mode, VatRateSummary(lines, mode)};
+}
+
 struct TExpectedRow
 {
     double rate;
@@ -135,13 +141,13 @@ TEST(OrderInvoiceRowsTest, AdvanceAmountAsAFraction)
 TEST(OrderInvoiceRowsTest, FinalRowsByRate)
 {
     const std::vector<TVatLine> order = {Gross(12300, 23), Gross(10800, 8)};
-    const TIssuedInvoice advance23{1, 2, TCalculationMode::FromGrossPerRate, {Gross(6150, 23)}};
-    const TIssuedInvoice advance8{2, 2, TCalculationMode::PerLine, {Gross(10800, 8)}};
-    const TIssuedInvoice proforma{6, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)}};
-    const TIssuedInvoice receipt{22, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)}};
-    const TIssuedInvoice note{4, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)}};
-    const TIssuedInvoice whole{1, 1, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)}};
-    const TIssuedInvoice margin{9, 2, TCalculationMode::PerLine, {Gross(2300, 23)}};
+    const TIssuedInvoice advance23 = Issued(1, 2, TCalculationMode::FromGrossPerRate, {Gross(6150, 23)});
+    const TIssuedInvoice advance8 = Issued(2, 2, TCalculationMode::PerLine, {Gross(10800, 8)});
+    const TIssuedInvoice proforma = Issued(6, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
+    const TIssuedInvoice receipt = Issued(22, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
+    const TIssuedInvoice note = Issued(4, 2, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
+    const TIssuedInvoice whole = Issued(1, 1, TCalculationMode::FromGrossPerRate, {Gross(12300, 23)});
+    const TIssuedInvoice margin = Issued(9, 2, TCalculationMode::PerLine, {Gross(2300, 23)});
     struct TCase
     {
         const char* name;
@@ -168,7 +174,7 @@ TEST(OrderInvoiceRowsTest, FinalInvoiceListingRowsDeductsEachAdvance)
 {
     // A net order of 1000.00 at 23 % and 200.00 at 8 %; an advance of 300.00 and 50.00 net.
     const std::vector<TVatLine> order = {Net(100000, 23), Net(20000, 8)};
-    const TIssuedInvoice advance{1, 2, TCalculationMode::FromNetPerRate, {Net(30000, 23), Net(5000, 8)}};
+    const TIssuedInvoice advance = Issued(1, 2, TCalculationMode::FromNetPerRate, {Net(30000, 23), Net(5000, 8)});
     std::vector<TVatLine> rows = RowsFromOrderRates(order, TCalculationMode::FromNetPerRate, 1);
     const std::vector<TVatLine> deductions = AdvanceDeductionRows(advance, 1);
     ExpectRows(deductions, {{23, CalcByNet, 30000, -1.0}, {8, CalcByNet, 5000, -1.0}});
@@ -180,7 +186,7 @@ TEST(OrderInvoiceRowsTest, FinalInvoiceListingRowsDeductsEachAdvance)
     EXPECT_EQ(summary[1].totals.net, Grosze(15000));
     EXPECT_EQ(summary[1].totals.vat, Grosze(1200));
     // A gross-based advance is deducted by its gross amounts.
-    const TIssuedInvoice grossAdvance{1, 2, TCalculationMode::PerLine, {Net(10000, 23)}};
+    const TIssuedInvoice grossAdvance = Issued(1, 2, TCalculationMode::PerLine, {Net(10000, 23)});
     ExpectRows(AdvanceDeductionRows(grossAdvance, 1), {{23, CalcByGross, 12300, -1.0}});
     ExpectRows(AdvanceDeductionRows(advance, 9), {{23, CalcByGross, 36900, -1.0}, {8, CalcByGross, 5400, -1.0}});
 }
@@ -188,9 +194,9 @@ TEST(OrderInvoiceRowsTest, FinalInvoiceListingRowsDeductsEachAdvance)
 TEST(OrderInvoiceRowsTest, SettledAdvancesInGroupOrder)
 {
     const std::vector<TIssuedInvoice> group = {
-        {1, 2, TCalculationMode::PerLine, {}}, {6, 2, TCalculationMode::PerLine, {}},
-        {9, 2, TCalculationMode::PerLine, {}}, {2, 2, TCalculationMode::PerLine, {}},
-        {1, 3, TCalculationMode::PerLine, {}},
+        Issued(1, 2, TCalculationMode::PerLine, {}), Issued(6, 2, TCalculationMode::PerLine, {}),
+        Issued(9, 2, TCalculationMode::PerLine, {}), Issued(2, 2, TCalculationMode::PerLine, {}),
+        Issued(1, 3, TCalculationMode::PerLine, {}),
     };
     const auto forInvoice = SettledAdvances(group, 1);
     ASSERT_EQ(forInvoice.size(), 2u);

@@ -14,16 +14,10 @@ namespace {
 using namespace Gxdataspace;
 using GxdataspaceTest::Grosze;
 using GxdataspaceTest::RoundDiv;
+using GxdataspaceTest::TReferenceLine;
+using GxdataspaceTest::ReferenceLines;
 using Velmocommons::Currency;
 
-
-struct TReferenceLine
-{
-    std::int64_t priceGrosze;
-    int ratePercent; // -1: exempt
-    std::int64_t quantityThousandths;
-    int discountPercent;
-};
 
 TVatLine LineOf(const TReferenceLine& r, bool byGross)
 {
@@ -34,30 +28,6 @@ TVatLine LineOf(const TReferenceLine& r, bool byGross)
     line.quantity = static_cast<double>(r.quantityThousandths) / 1000.0;
     line.discount = r.discountPercent / 100.0;
     return line;
-}
-
-std::int64_t ReferenceValue(const TReferenceLine& r)
-{
-    const std::int64_t discounted = r.priceGrosze - RoundDiv(r.priceGrosze * r.discountPercent, 100);
-    return RoundDiv(discounted * r.quantityThousandths, 1000);
-}
-
-std::int64_t RateOf(int ratePercent) { return ratePercent < 0 ? 0 : ratePercent; }
-
-// A fixed pseudo-random set of lines over the usual rates, exempt among them.
-std::vector<TReferenceLine> ReferenceLines()
-{
-    std::vector<TReferenceLine> lines;
-    std::uint32_t state = 12345;
-    auto next = [&state](std::uint32_t bound) {
-        state = state * 1103515245u + 12345u;
-        return (state >> 8) % bound;
-    };
-    const int rates[] = {23, 8, 5, 0, -1};
-    for (int i = 0; i < 60; ++i)
-        lines.push_back({static_cast<std::int64_t>(next(50000)) + 1, rates[next(5)],
-                         static_cast<std::int64_t>(next(5000)) + 1, static_cast<int>(next(4)) * 5});
-    return lines;
 }
 
 struct TModeCase
@@ -78,45 +48,20 @@ TEST_P(VatRateSummaryReferenceTest, PerRateTotalsMatchTheIntegerReference)
     for (const TReferenceLine& r : reference)
         lines.push_back(LineOf(r, c.byGross));
 
-    // value of each line (net in mode 1 and by net; gross in mode 2), summed per rate
-    std::map<int, std::int64_t, std::greater<>> sums;
-    std::map<int, std::int64_t, std::greater<>> lineVat;
-    for (const TReferenceLine& r : reference) {
-        const std::int64_t value = ReferenceValue(r);
-        sums[r.ratePercent] += value;
-        lineVat[r.ratePercent] += RoundDiv(value * RateOf(r.ratePercent), 100);
-    }
+    const auto referenceTotals = GxdataspaceTest::ReferenceRateTotals(reference, static_cast<unsigned>(c.mode));
     const std::vector<TRateTotals> summary = VatRateSummary(lines, c.mode);
-    ASSERT_EQ(summary.size(), sums.size());
+    ASSERT_EQ(summary.size(), referenceTotals.size());
     std::int64_t netTotal = 0, vatTotal = 0, grossTotal = 0;
     std::size_t i = 0;
-    for (const auto& [rate, sum] : sums) {
-        std::int64_t net = 0, vat = 0, gross = 0;
-        switch (c.mode) {
-        case TCalculationMode::FromNetPerRate:
-            net = sum;
-            vat = RoundDiv(sum * RateOf(rate), 100);
-            gross = net + vat;
-            break;
-        case TCalculationMode::FromGrossPerRate:
-            gross = sum;
-            vat = RoundDiv(sum * RateOf(rate), 100 + RateOf(rate));
-            net = gross - vat;
-            break;
-        case TCalculationMode::PerLine:
-            net = sum;
-            vat = lineVat[rate];
-            gross = net + vat;
-            break;
-        }
+    for (const auto& [rate, t] : referenceTotals) {
         SCOPED_TRACE(rate);
         EXPECT_EQ(summary[i].rate, rate);
-        EXPECT_EQ(summary[i].totals.net, Grosze(net));
-        EXPECT_EQ(summary[i].totals.vat, Grosze(vat));
-        EXPECT_EQ(summary[i].totals.gross, Grosze(gross));
-        netTotal += net;
-        vatTotal += vat;
-        grossTotal += gross;
+        EXPECT_EQ(summary[i].totals.net, Grosze(t.net));
+        EXPECT_EQ(summary[i].totals.vat, Grosze(t.vat));
+        EXPECT_EQ(summary[i].totals.gross, Grosze(t.gross));
+        netTotal += t.net;
+        vatTotal += t.vat;
+        grossTotal += t.gross;
         ++i;
     }
     const TLineAmounts total = DocumentTotals(lines, c.mode);
@@ -182,6 +127,37 @@ TEST(VatRateSummaryTest, DiscountAppliedOnceToTheUnitPrice)
     EXPECT_EQ(NetPriceAfterDiscount(line, TCalculationMode::FromNetPerRate), Grosze(899));
     EXPECT_EQ(LineAmounts(line, TCalculationMode::FromNetPerRate).net, Grosze(2697));
     EXPECT_EQ(LineAmounts(line, TCalculationMode::PerLine).net, Grosze(2697));
+}
+
+// The before side of a correction shows the corrected row's price after the discount and carries
+// no discount of its own: its amounts are the row's, discounted once (net 19.99 less 10 % is 17.99 a
+// unit, 3 units 53.97; never 16.19 a unit).
+TEST(VatRateSummaryTest, CorrectionBeforeSideIsDiscountedOnce)
+{
+    struct TCase
+    {
+        TCalculationMode mode;
+        bool byGross;
+    };
+    const TCase cases[] = {{TCalculationMode::PerLine, false},
+                           {TCalculationMode::PerLine, true},
+                           {TCalculationMode::FromNetPerRate, false},
+                           {TCalculationMode::FromGrossPerRate, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode) * 10 + c.byGross);
+        const TReferenceLine reference = {1999, 23, 3000, 10};
+        const TVatLine row = LineOf(reference, c.byGross);
+        const TVatLine before = CorrectionBeforeSide(row, c.mode);
+        EXPECT_EQ(before.discount, 0.0);
+        const Currency givenPrice = c.byGross ? before.grossPrice : before.netPrice;
+        EXPECT_EQ(givenPrice, Grosze(1999 - RoundDiv(1999 * 10, 100)));
+        const TLineAmounts rowAmounts = LineAmounts(row, c.mode);
+        const TLineAmounts beforeAmounts = LineAmounts(before, c.mode);
+        EXPECT_EQ(beforeAmounts.net, rowAmounts.net);
+        EXPECT_EQ(beforeAmounts.vat, rowAmounts.vat);
+        EXPECT_EQ(beforeAmounts.gross, rowAmounts.gross);
+        EXPECT_EQ(c.byGross ? beforeAmounts.gross : beforeAmounts.net, Grosze(GxdataspaceTest::ReferenceValue(reference)));
+    }
 }
 
 TEST(VatRateSummaryTest, RatesHighestFirst)

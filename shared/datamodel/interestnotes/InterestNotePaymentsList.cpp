@@ -1,0 +1,23 @@
+#include "datamodel/interestnotes/InterestNotePaymentsList.h"
+
+#include "datamodel/interestnotes/InterestNote.h"
+#include "datamodel/payments/OwnerWalk.h"
+
+namespace Gxdataspace {
+
+Velmocommons::Currency TInterestNotePaymentsList::GetAmountDue() const
+{
+    return GetInterestNote()->GetRecords()->GetInterestTotal() - GetPaidAmount();
+}
+
+TBasicDocument* TInterestNotePaymentsList::GetDocument() const
+{
+    return GetInterestNote();
+}
+
+TInterestNote* TInterestNotePaymentsList::GetInterestNote() const
+{
+    return OwnerAt<TInterestNote>(*this, 2);
+}
+
+} // namespace Gxdataspace

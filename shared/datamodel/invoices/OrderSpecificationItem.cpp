@@ -1,0 +1,13 @@
+#include "datamodel/invoices/OrderSpecificationItem.h"
+
+#include "datamodel/invoices/OrderSpecificationItemsList.h"
+
+namespace Gxdataspace {
+
+TBasicInvoice* TOrderSpecificationItem::GetInvoice() const
+{
+    const auto* list = dynamic_cast<const TOrderSpecificationItemsList*>(GetOwner());
+    return list == nullptr ? nullptr : list->GetInvoice();
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,144 @@
+#include "datamodel/invoices/RegInvoiceRecordBase.h"
+
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/products/Product.h"
+#include "foundation/numbers/VatRateTexts.h"
+
+namespace Gxdataspace {
+
+using Velmocommons::Currency;
+
+TRegInvoiceRecordBase::TRegInvoiceRecordBase(std::uint16_t typeId, Datacore::TBasicDataObject* owner,
+                                             std::uint16_t linkColumn, bool referential)
+    : TBasicDataObject(typeId, owner, linkColumn, referential)
+{
+}
+
+void TRegInvoiceRecordBase::SetParts(TProduct* product, TProductQuantity* quantity)
+{
+    m_product = product;
+    m_quantity = quantity;
+}
+
+Datacore::TBasicDataObject* TRegInvoiceRecordBase::GetDocument() const
+{
+    const TBasicDataObject* list = GetOwner();
+    const TBasicDataObject* level = list == nullptr ? nullptr : list->GetOwner();
+    return level == nullptr ? nullptr : level->GetOwner();
+}
+
+double TRegInvoiceRecordBase::GetQuantity() const
+{
+    return m_quantity == nullptr ? 0.0 : m_quantity->Prop<"value">().GetValue();
+}
+
+void TRegInvoiceRecordBase::SetQuantity(double value)
+{
+    if (m_quantity == nullptr)
+        return;
+    m_quantity->Prop<"value">().SetValue(value);
+    m_quantity->Prop<"resolution">().SetValue(Velmocommons::CountDecimalPlaces(value));
+}
+
+void TRegInvoiceRecordBase::RefreshProductFromDictionary(bool) {}
+
+void TRegInvoiceRecordBase::SetProductDiscount(double discount)
+{
+    if (m_product != nullptr)
+        m_product->Prop<"discount">().SetValue(discount);
+}
+
+TVatRowTerms TRegInvoiceRecordBase::GetTerms() const
+{
+    return VatRowTermsOf(GetDocument());
+}
+
+TVatLine TRegInvoiceRecordBase::GetVatLine() const
+{
+    TVatLine line;
+    if (m_product == nullptr)
+        return line;
+    line.netPrice = m_product->Prop<"net_price">().GetValue();
+    line.grossPrice = m_product->Prop<"gross_price">().GetValue();
+    line.rate = m_product->Prop<"tax_rate">().GetValue();
+    line.calcBy = m_product->Prop<"calc_by">().GetValue();
+    line.priceResolution = m_product->Prop<"price_resolution">().GetValue();
+    line.quantity = GetQuantity();
+    line.discount = GetDiscount();
+    return line;
+}
+
+Currency TRegInvoiceRecordBase::GetNetValue() const
+{
+    return LineAmounts(GetVatLine(), Mode()).net;
+}
+
+Currency TRegInvoiceRecordBase::GetGrossValue() const
+{
+    return LineAmounts(GetVatLine(), Mode()).gross;
+}
+
+Currency TRegInvoiceRecordBase::GetVatValue() const
+{
+    return LineAmounts(GetVatLine(), Mode()).vat;
+}
+
+Currency TRegInvoiceRecordBase::GetConvertedNetValue() const
+{
+    return ConvertedLineAmounts(GetVatLine(), Mode(), GetTerms().recalculation).net;
+}
+
+Currency TRegInvoiceRecordBase::GetConvertedGrossValue() const
+{
+    return ConvertedLineAmounts(GetVatLine(), Mode(), GetTerms().recalculation).gross;
+}
+
+Currency TRegInvoiceRecordBase::GetConvertedVatValue() const
+{
+    return ConvertedLineAmounts(GetVatLine(), Mode(), GetTerms().recalculation).vat;
+}
+
+bool TRegInvoiceRecordBase::IsComplete() const
+{
+    return m_product != nullptr && !m_product->Prop<"unit_type">().IsBlank() && m_product->HasName();
+}
+
+Currency TRegInvoiceRecordBase::GetNetPriceAfterDiscount() const
+{
+    return NetPriceAfterDiscount(GetVatLine(), Mode());
+}
+
+Currency TRegInvoiceRecordBase::GetGrossPriceAfterDiscount() const
+{
+    return GrossPriceAfterDiscount(GetVatLine(), Mode());
+}
+
+Currency TRegInvoiceRecordBase::GetConvertedNetPrice() const
+{
+    return ConvertedNetPrice(GetVatLine(), Mode(), GetTerms().recalculation);
+}
+
+Currency TRegInvoiceRecordBase::GetConvertedNetUnitPrice() const
+{
+    return ConvertedNetUnitPrice(GetVatLine(), Mode(), GetTerms().recalculation);
+}
+
+Currency TRegInvoiceRecordBase::GetConvertedGrossPrice() const
+{
+    return ConvertedGrossPrice(GetVatLine(), Mode(), GetTerms().recalculation);
+}
+
+Currency TRegInvoiceRecordBase::GetConvertedGrossUnitPrice() const
+{
+    return ConvertedGrossUnitPrice(GetVatLine(), Mode(), GetTerms().recalculation);
+}
+
+void TRegInvoiceRecordBase::SetCalcBy(unsigned calcBy)
+{
+    if (m_product == nullptr)
+        return;
+    m_product->Prop<"calc_by">().SetValue(calcBy);
+    m_product->RecalculateDependentPrice();
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,80 @@
+#pragma once
+
+// The VAT item row: a product copy, a quantity and a discount turned into net, VAT and gross
+// amounts under the owning document's calculation mode (VatLine), and into the document's
+// recalculation currency (CurrencyRecalculation). The row reaches its document through its list
+// and the document's data level; outside a document it counts with the defaults of TVatRowTerms.
+// Amounts are exact decimal (Currency). Single-threaded like every data object; EConvertError for
+// amounts out of range.
+
+#include "datacore/objects/BasicDataObject.h"
+#include "datamodel/invoices/VatRowTerms.h"
+
+#include <cstdint>
+
+namespace Gxdataspace {
+
+class TProduct;
+class TProductQuantity;
+
+class TRegInvoiceRecordBase : public Datacore::TBasicDataObject
+{
+public:
+    // The owner of the owner of the row's list; null outside a document.
+    virtual Datacore::TBasicDataObject* GetDocument() const;
+    virtual double GetQuantity() const;
+    // The value, shown with as many decimals as it has.
+    virtual void SetQuantity(double value);
+    // Takes the fiscal data (and the VAT rate when asked) of the dictionary product of the same name.
+    // Asking the server is the stock-managing rows' part; this row keeps its product as it is.
+    virtual void RefreshProductFromDictionary(bool updateVatRate);
+
+    // A fraction (0.1 = 10 %), applied once to the unit price.
+    virtual double GetDiscount() const = 0;
+    // 1, 2 or 3 (TCalculationMode).
+    virtual unsigned GetCalculationMode() const = 0;
+    virtual void SetProductDiscount(double discount);
+
+    // In the document currency; modes 1 and 2 give only the net (1) or gross (2) value.
+    virtual Velmocommons::Currency GetNetValue() const;
+    virtual Velmocommons::Currency GetGrossValue() const;
+    virtual Velmocommons::Currency GetVatValue() const;
+    // In the recalculation currency.
+    virtual Velmocommons::Currency GetConvertedNetValue() const;
+    virtual Velmocommons::Currency GetConvertedGrossValue() const;
+    virtual Velmocommons::Currency GetConvertedVatValue() const;
+    // Name and unit filled.
+    virtual bool IsComplete() const;
+    virtual Velmocommons::Currency GetNetPriceAfterDiscount() const;
+    virtual Velmocommons::Currency GetGrossPriceAfterDiscount() const;
+    // The list prices before the discount, converted.
+    virtual Velmocommons::Currency GetConvertedNetPrice() const;
+    // The converted value divided by the quantity (0 for a quantity of 0).
+    virtual Velmocommons::Currency GetConvertedNetUnitPrice() const;
+    virtual Velmocommons::Currency GetConvertedGrossPrice() const;
+    virtual Velmocommons::Currency GetConvertedGrossUnitPrice() const;
+    // Which price is the given one; the product recomputes the other.
+    virtual void SetCalcBy(unsigned calcBy);
+
+    // The row as a line of the invoice arithmetic, with GetDiscount; a zero line without a product.
+    TVatLine GetVatLine() const;
+    // The owning document's terms, or the defaults.
+    TVatRowTerms GetTerms() const;
+    // Null in a light row.
+    TProduct* GetProduct() const { return m_product; }
+    TProductQuantity* GetQuantityObject() const { return m_quantity; }
+
+protected:
+    TRegInvoiceRecordBase(std::uint16_t typeId, Datacore::TBasicDataObject* owner, std::uint16_t linkColumn,
+                          bool referential);
+    // The concrete row's sub-objects, created on its own link columns.
+    void SetParts(TProduct* product, TProductQuantity* quantity);
+
+private:
+    TCalculationMode Mode() const { return static_cast<TCalculationMode>(GetCalculationMode()); }
+
+    TProduct* m_product = nullptr;
+    TProductQuantity* m_quantity = nullptr;
+};
+
+} // namespace Gxdataspace

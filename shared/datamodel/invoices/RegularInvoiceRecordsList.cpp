@@ -1,0 +1,12 @@
+#include "datamodel/invoices/RegularInvoiceRecordsList.h"
+
+#include "datamodel/sales/RegularInvoice.h"
+
+namespace Gxdataspace {
+
+TRegularInvoice* TRegularInvoiceRecordsList::GetInvoice() const
+{
+    return dynamic_cast<TRegularInvoice*>(GetDocument());
+}
+
+} // namespace Gxdataspace

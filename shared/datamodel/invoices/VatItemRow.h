@@ -1,0 +1,43 @@
+#pragma once
+
+// The shape every concrete VAT item row shares: four link columns (its list's owner, product,
+// quantity, options) and the owned product copy and quantity on the product and quantity columns.
+// A light row has neither. The row's item options object, on the options column, comes with the
+// item options class; until then the column stays 0. Single-threaded like every data object.
+
+#include "datamodel/core/TableDataObject.h"
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/invoices/RegInvoiceRecordBase.h"
+#include "datamodel/products/Product.h"
+
+#include <cstdint>
+
+namespace Gxdataspace {
+
+// The four columns of a row class, from the id of its first one.
+template <std::uint16_t First> inline constexpr TColumn VatItemRowColumns[] = {
+    {First, "invoice", TColumnKind::UnsignedInteger},
+    {First + 1, "product", TColumnKind::UnsignedInteger},
+    {First + 2, "quantity", TColumnKind::UnsignedInteger},
+    {First + 3, "options", TColumnKind::UnsignedInteger, "", "GX400ORV25", "KV200ORV25"},
+};
+
+template <std::uint16_t Id, std::uint16_t FirstColumn>
+class TVatItemRow : public TTableDataObject<VatItemRowColumns<FirstColumn>, TRegInvoiceRecordBase>
+{
+    using Base = TTableDataObject<VatItemRowColumns<FirstColumn>, TRegInvoiceRecordBase>;
+
+public:
+    static constexpr std::uint16_t TypeId = Id;
+
+    explicit TVatItemRow(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
+                         bool light = false, bool referential = false)
+        : Base(Id, owner, linkColumn, referential)
+    {
+        if (!light)
+            this->SetParts(new TProduct(this, Base::template ColumnId<"product">()),
+                           new TProductQuantity(this, Base::template ColumnId<"quantity">()));
+    }
+};
+
+} // namespace Gxdataspace

@@ -1,0 +1,22 @@
+#include "datamodel/payments/Payment.h"
+
+#include "datamodel/documents/BasicDocument.h"
+#include "datamodel/payments/OwnerWalk.h"
+#include "foundation/dates/DateUtils.h"
+
+#include <cmath>
+
+namespace Gxdataspace {
+
+TPayment::TPayment(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light, bool referential)
+    : TTableObject(owner, linkColumn, light, referential)
+{
+    Prop<"date">().SetValue(std::floor(Velmocommons::Now()));
+}
+
+TBasicDocument* TPayment::GetDocument() const
+{
+    return OwnerAt<TBasicDocument>(*this, 3);
+}
+
+} // namespace Gxdataspace

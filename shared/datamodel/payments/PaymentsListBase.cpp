@@ -1,0 +1,12 @@
+#include "datamodel/payments/PaymentsListBase.h"
+
+#include "datamodel/payments/ActiveItemsSum.h"
+
+namespace Gxdataspace {
+
+Velmocommons::Currency TPaymentsListBase::GetPaidAmount() const
+{
+    return SumOverActiveItems(*this, [](const TPayment& payment) { return payment.Prop<"amount">().GetValue(); });
+}
+
+} // namespace Gxdataspace

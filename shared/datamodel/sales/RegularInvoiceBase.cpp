@@ -1,0 +1,136 @@
+#include "datamodel/sales/RegularInvoiceBase.h"
+
+#include "datamodel/documents/DocumentKinds.h"
+#include "datamodel/products/Product.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
+
+namespace Gxdataspace {
+
+using Velmocommons::Currency;
+using TRecords = TRegularInvoiceRecordsListBase;
+
+std::uint32_t TRegularInvoiceBase::GetMissingDataFlags() const
+{
+    std::uint32_t flags = TSaleDocument::GetMissingDataFlags();
+    if (m_recordsList != nullptr && !m_recordsList->AreAllRecordsComplete())
+        flags |= MissingRowData;
+    return flags;
+}
+
+Currency TRegularInvoiceBase::GetNetTotal() const
+{
+    return FromRecords([](const TRecords& r) { return r.GetNetTotal(); });
+}
+
+Currency TRegularInvoiceBase::GetVatTotal() const
+{
+    return FromRecords([](const TRecords& r) { return r.GetVatTotal(); });
+}
+
+Currency TRegularInvoiceBase::GetGrossTotal() const
+{
+    return FromRecords([](const TRecords& r) { return r.GetGrossTotal(); });
+}
+
+Currency TRegularInvoiceBase::GetConvertedNetTotal() const
+{
+    return FromRecords([](const TRecords& r) { return r.GetConvertedNetTotal(); });
+}
+
+Currency TRegularInvoiceBase::GetConvertedVatTotal() const
+{
+    return FromRecords([](const TRecords& r) { return r.GetConvertedVatTotal(); });
+}
+
+Currency TRegularInvoiceBase::GetConvertedGrossTotal() const
+{
+    return FromRecords([](const TRecords& r) { return r.GetConvertedGrossTotal(); });
+}
+
+int TRegularInvoiceBase::GetVatRateCount() const
+{
+    return FromRecords([](const TRecords& r) { return r.GetVatRateCount(); });
+}
+
+double TRegularInvoiceBase::GetVatRate(int index) const
+{
+    return FromRecords([index](const TRecords& r) { return r.GetVatRate(index); });
+}
+
+void TRegularInvoiceBase::ListProductNames(std::vector<std::string>& names, bool unique) const
+{
+    names.clear();
+    if (m_recordsList != nullptr)
+        m_recordsList->ListProductNames(names, unique);
+}
+
+Currency TRegularInvoiceBase::GetNetTotalForRate(double rate) const
+{
+    return FromRecords([rate](const TRecords& r) { return r.GetNetTotalForRate(rate); });
+}
+
+Currency TRegularInvoiceBase::GetVatTotalForRate(double rate) const
+{
+    return FromRecords([rate](const TRecords& r) { return r.GetVatTotalForRate(rate); });
+}
+
+Currency TRegularInvoiceBase::GetGrossTotalForRate(double rate) const
+{
+    return FromRecords([rate](const TRecords& r) { return r.GetGrossTotalForRate(rate); });
+}
+
+Currency TRegularInvoiceBase::GetConvertedNetTotalForRate(double rate) const
+{
+    return FromRecords([rate](const TRecords& r) { return r.GetConvertedNetTotalForRate(rate); });
+}
+
+Currency TRegularInvoiceBase::GetConvertedVatTotalForRate(double rate) const
+{
+    return FromRecords([rate](const TRecords& r) { return r.GetConvertedVatTotalForRate(rate); });
+}
+
+Currency TRegularInvoiceBase::GetConvertedGrossTotalForRate(double rate) const
+{
+    return FromRecords([rate](const TRecords& r) { return r.GetConvertedGrossTotalForRate(rate); });
+}
+
+void TRegularInvoiceBase::AlignSaleDateForExemption()
+{
+    if (InvoiceData<"legacy_exempted_dates">().GetValue() && GetSaleDocumentData() != nullptr)
+        GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(Header<"date_of_issue">().GetValue());
+}
+
+void TRegularInvoiceBase::SwitchToGrossMode()
+{
+    constexpr unsigned GrossMode = static_cast<unsigned>(TCalculationMode::FromGrossPerRate);
+    if (InvoiceData<"calculation_mode">().GetValue() == GrossMode)
+        return;
+    InvoiceData<"calculation_mode">().SetValue(GrossMode);
+    if (m_recordsList != nullptr)
+        m_recordsList->SetCalcByForAll(CalcByGross);
+}
+
+bool TRegularInvoiceBase::SetExempted()
+{
+    if (!DocumentTypeAllowsExemption(Header<"document_type">().GetValue()))
+        return false;
+    InvoiceData<"exempted">().SetValue(true);
+    AlignSaleDateForExemption();
+    InvoiceData<"reverse_charge">().SetValue(false);
+    if (m_recordsList != nullptr)
+        m_recordsList->ForEachActiveRecord([](TRegInvoiceRecordBase& row) {
+            if (row.GetProduct() != nullptr)
+                row.GetProduct()->Prop<"tax_rate">().SetValue(Velmocommons::VatRateExempt);
+        });
+    SwitchToGrossMode();
+    return true;
+}
+
+bool TRegularInvoiceBase::ClearExempted()
+{
+    InvoiceData<"exempted">().SetValue(false);
+    AlignSaleDateForExemption();
+    return true;
+}
+
+} // namespace Gxdataspace

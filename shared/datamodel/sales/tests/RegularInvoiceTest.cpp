@@ -1,0 +1,191 @@
+#include "datamodel/factory/GxDataObjectFactory.h"
+#include "datamodel/sales/RegularInvoice.h"
+#include "datamodel/sales/SaleDocumentData.h"
+
+#include "datamodel/invoices/tests/GroszeReference.h"
+#include "datamodel/invoices/tests/VatRowsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Gxdataspace;
+using namespace GxdataspaceTest;
+using Velmocommons::Currency;
+
+class RegularInvoiceTest : public VatRowsTestBase
+{
+protected:
+    TRegularInvoice& invoice = document.invoice;
+
+    void SetKind(std::uint32_t kind) { invoice.Header<"document_type">().SetValue(kind); }
+    std::uint32_t Kind() const { return invoice.Header<"document_type">().GetValue(); }
+    unsigned Mode() const { return invoice.InvoiceData<"calculation_mode">().GetValue(); }
+    static unsigned CalcBy(const TRegInvoiceRecordBase& row) { return row.GetProduct()->Prop<"calc_by">().GetValue(); }
+    static double Rate(const TRegInvoiceRecordBase& row) { return row.GetProduct()->Prop<"tax_rate">().GetValue(); }
+};
+
+TEST_F(RegularInvoiceTest, StartsAsVatInvoiceWithItsLevels)
+{
+    EXPECT_EQ(invoice.GetTypeId(), 28);
+    EXPECT_EQ(Kind(), 1u);
+    ASSERT_NE(invoice.GetRecords(), nullptr);
+    EXPECT_EQ(invoice.GetRecords()->GetLinkColumn(), 212);
+    EXPECT_EQ(invoice.GetRecords()->GetOwner()->GetTypeId(), 29);
+    EXPECT_EQ(invoice.GetRecords()->GetOwner()->GetLinkColumn(), 272);
+    EXPECT_EQ(invoice.GetRecords(), invoice.TStockManagingDocument::GetRecords());
+    EXPECT_EQ(invoice.GetRecords()->GetDocument(), &invoice);
+    EXPECT_EQ(invoice.GetRecords()->GetInvoice(), &invoice);
+    EXPECT_EQ(invoice.GetRecords()->AddNew()->GetInvoice(), &invoice);
+    EXPECT_EQ(invoice.GetOrderSpecificationItems()->GetInvoice(), &invoice);
+    EXPECT_EQ(invoice.GetOrderSpecificationItems()->AddNew()->GetInvoice(), &invoice);
+    TRegularInvoiceRecordsList loose;
+    EXPECT_EQ(loose.GetInvoice(), nullptr);
+    EXPECT_EQ(loose.AddNew()->GetInvoice(), nullptr);
+    const auto created = DataObjectFactory().CreateObject(TRegularInvoice::TypeId, false);
+    const auto* fromFactory = dynamic_cast<const TRegularInvoice*>(created.get());
+    ASSERT_NE(fromFactory, nullptr);
+    EXPECT_EQ(fromFactory->Header<"document_type">().GetValue(), 1u);
+}
+
+// The kinds written one after another and the kind each leaves.
+TEST_F(RegularInvoiceTest, KindGuardKeepsTheFourKinds)
+{
+    const std::pair<std::uint32_t, std::uint32_t> steps[] = {
+        {5, 1}, {6, 6}, {22, 6}, {2, 2}, {0, 2}, {8, 8}, {9, 8}, {1, 1}, {23, 1}, {4, 1}, {26, 1}};
+    for (const auto& [written, kept] : steps) {
+        SetKind(written);
+        EXPECT_EQ(Kind(), kept) << "written " << written;
+    }
+}
+
+TEST_F(RegularInvoiceTest, LightInvoiceHasNoLevelsAndAnswersNothing)
+{
+    const TRegularInvoice light(nullptr, 0, true);
+    EXPECT_EQ(light.GetTypeId(), 28);
+    EXPECT_EQ(light.GetRecords(), nullptr);
+    EXPECT_EQ(light.GetSubObjectCount(), 0);
+    EXPECT_EQ(light.GetNetTotal(), Currency());
+    EXPECT_EQ(light.GetGrossTotalForRate(23), Currency());
+    EXPECT_EQ(light.GetVatRateCount(), 0);
+    EXPECT_EQ(light.GetVatRate(0), 0.0);
+    std::vector<std::string> names = {"old"};
+    light.ListProductNames(names, false);
+    EXPECT_TRUE(names.empty());
+}
+
+TEST_F(RegularInvoiceTest, AmountsAreTheRowsListsAnswers)
+{
+    document.SetMode(1);
+    AddRow(*document.records, {3, 23, 1, CalcByNet, 0, "A"});
+    AddRow(*document.records, {3, 23, 1, CalcByNet, 0, "B"});
+    AddRow(*document.records, {1000, 8, 2, CalcByNet, 0, "A"});
+    AddRow(*document.records, {5000, 5})->SetDeleted(true);
+    document.SetRecalculation(false, 4.0, 1);
+    // Rate 23: net 0.06, VAT 0.01 (of the rate's net, not 0.02 of the rows); rate 8: 20.00, 1.60.
+    EXPECT_EQ(invoice.GetNetTotal(), Grosze(2006));
+    EXPECT_EQ(invoice.GetVatTotal(), Grosze(161));
+    EXPECT_EQ(invoice.GetGrossTotal(), Grosze(2167));
+    EXPECT_EQ(invoice.GetConvertedNetTotal(), Grosze(8024));
+    EXPECT_EQ(invoice.GetConvertedVatTotal(), Grosze(644));
+    EXPECT_EQ(invoice.GetConvertedGrossTotal(), Grosze(8668));
+    EXPECT_EQ(invoice.GetVatRateCount(), 2);
+    EXPECT_EQ(invoice.GetVatRate(1), 8.0);
+    EXPECT_EQ(invoice.GetNetTotalForRate(23), Grosze(6));
+    EXPECT_EQ(invoice.GetVatTotalForRate(23), Grosze(1));
+    EXPECT_EQ(invoice.GetGrossTotalForRate(8), Grosze(2160));
+    EXPECT_EQ(invoice.GetConvertedNetTotalForRate(8), Grosze(8000));
+    EXPECT_EQ(invoice.GetConvertedVatTotalForRate(8), Grosze(640));
+    EXPECT_EQ(invoice.GetConvertedGrossTotalForRate(23), Grosze(28));
+    EXPECT_EQ(invoice.GetLargestTotal(), Grosze(8668));
+    std::vector<std::string> names;
+    invoice.ListProductNames(names, true);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(RegularInvoiceTest, IncompleteRowIsMissingData)
+{
+    auto* row = AddRow(*document.records, {1000, 23, 1, CalcByNet, 0, "Usługa", ""});
+    EXPECT_TRUE(invoice.GetMissingDataFlags() & TRegularInvoiceBase::MissingRowData);
+    invoice.InvoiceData<"simplified">().SetValue(true);
+    EXPECT_FALSE(invoice.GetMissingDataFlags() & TRegularInvoiceBase::MissingRowData);
+    row->GetProduct()->Prop<"name">().SetValue("");
+    EXPECT_TRUE(invoice.GetMissingDataFlags() & TRegularInvoiceBase::MissingRowData);
+    row->SetDeleted(true);
+    EXPECT_FALSE(invoice.GetMissingDataFlags() & TRegularInvoiceBase::MissingRowData);
+}
+
+TEST_F(RegularInvoiceTest, ExemptionIsRefusedOnAnInternalInvoice)
+{
+    SetKind(8);
+    document.SetMode(1);
+    auto* row = AddRow(*document.records, {1000, 23});
+    invoice.InvoiceData<"reverse_charge">().SetValue(true);
+    EXPECT_FALSE(invoice.SetExempted());
+    EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
+    EXPECT_TRUE(invoice.InvoiceData<"reverse_charge">().GetValue());
+    EXPECT_EQ(Rate(*row), 23.0);
+    EXPECT_EQ(Mode(), 1u);
+}
+
+TEST_F(RegularInvoiceTest, ExemptionMakesEveryActiveRowExemptAndGrossPriced)
+{
+    document.SetMode(1);
+    auto* first = AddRow(*document.records, {1000, 23});
+    auto* second = AddRow(*document.records, {500, 8, 2});
+    auto* deleted = AddRow(*document.records, {500, 5});
+    deleted->SetDeleted(true);
+    invoice.InvoiceData<"reverse_charge">().SetValue(true);
+    EXPECT_TRUE(invoice.SetExempted());
+    EXPECT_TRUE(invoice.InvoiceData<"exempted">().GetValue());
+    EXPECT_FALSE(invoice.InvoiceData<"reverse_charge">().GetValue());
+    EXPECT_EQ(Mode(), 2u);
+    for (const TRegInvoiceRecordBase* row : {first, second}) {
+        EXPECT_EQ(Rate(*row), -1.0);
+        EXPECT_EQ(CalcBy(*row), CalcByGross);
+    }
+    EXPECT_EQ(Rate(*deleted), 5.0);
+    EXPECT_EQ(CalcBy(*deleted), CalcByNet);
+    // The gross prices (12.30 and 5.40) stay; exempt rows carry no VAT.
+    EXPECT_EQ(invoice.GetGrossTotal(), Grosze(1230 + 1080));
+    EXPECT_EQ(invoice.GetVatTotal(), Currency());
+    EXPECT_TRUE(invoice.ClearExempted());
+    EXPECT_FALSE(invoice.InvoiceData<"exempted">().GetValue());
+    EXPECT_EQ(Rate(*first), -1.0);
+}
+
+TEST_F(RegularInvoiceTest, LegacyExemptionDatesTheSaleOnTheIssueDate)
+{
+    for (const bool legacy : {false, true}) {
+        TRegularInvoice fresh;
+        fresh.InvoiceData<"legacy_exempted_dates">().SetValue(legacy);
+        fresh.Header<"date_of_issue">().SetValue(46000.0);
+        auto& dateOfSale = fresh.GetSaleDocumentData()->Prop<"date_of_sale">();
+        dateOfSale.SetValue(45990.0);
+        EXPECT_TRUE(fresh.SetExempted());
+        EXPECT_EQ(dateOfSale.GetValue(), legacy ? 46000.0 : 45990.0);
+        dateOfSale.SetValue(45980.0);
+        EXPECT_TRUE(fresh.ClearExempted());
+        EXPECT_EQ(dateOfSale.GetValue(), legacy ? 46000.0 : 45980.0);
+    }
+}
+
+TEST_F(RegularInvoiceTest, SimplifiedInvoicePricesRowsByGross)
+{
+    auto* row = AddRow(*document.records, {1000, 23});
+    SetKind(8);
+    EXPECT_FALSE(invoice.SetSimplified());
+    EXPECT_FALSE(invoice.InvoiceData<"simplified">().GetValue());
+    EXPECT_EQ(Mode(), 3u);
+    SetKind(1);
+    EXPECT_TRUE(invoice.SetSimplified());
+    EXPECT_TRUE(invoice.InvoiceData<"simplified">().GetValue());
+    EXPECT_EQ(Mode(), 2u);
+    EXPECT_EQ(CalcBy(*row), CalcByGross);
+    EXPECT_EQ(invoice.GetGrossTotal(), Grosze(1230));
+}
+
+} // namespace
