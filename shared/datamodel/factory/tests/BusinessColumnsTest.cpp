@@ -30,7 +30,7 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
     {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
     {1877, "3"},        {1903, "1"}, {1193, "22"}, {1197, "7"}, {1253, "1"}, {1293, "1"},
-    {1383, "3"},
+    {1383, "3"},        {787, "1"},  {802, "1"},
 };
 
 // Date columns whose default is the day the object is made.
@@ -64,7 +64,7 @@ bool IsOfItsKind(const TObjectProperty& property)
 }
 
 // The kind (column 1792 of the header) that a document class starts with, by its type id.
-const std::map<unsigned, std::string> DocumentKinds = {{61, "14"}, {66, "16"}, {72, "17"}};
+const std::map<unsigned, std::string> DocumentKinds = {{61, "14"}, {66, "16"}, {72, "17"}, {51, "13"}, {52, "11"}};
 constexpr unsigned DocumentKindColumn = 1792;
 
 // documentKind: the kind the tree's document starts with; empty for no document.
@@ -111,8 +111,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // payment terms 4, product quantity 3, document header 28, invoice header 65, sales register
     // record 16, payment 8, the documents' header link 1, vindication data 4 and its link 1,
     // reminder record 9, reminder data 2 and its link 1, appointed date 3, interest note record 9,
-    // its data 2 and link 1, accounting note record 4, its data 2 and link 1, cycle assignment 2.
-    EXPECT_EQ(kinds.size(), 354u);
+    // its data 2 and link 1, accounting note record 4, its data 2 and link 1, cycle assignment 2, payment level 6 and its links 2, remittance
+    // level 5 and its links 2, cash voucher link 1.
+    EXPECT_EQ(kinds.size(), 370u);
 }
 
 } // namespace

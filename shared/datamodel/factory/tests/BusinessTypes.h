@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 43> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 47> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -26,6 +26,10 @@ inline constexpr std::array<TBusinessType, 43> BusinessTypes = {{
     {24, "TPaymentTerms"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
+    {49, "TPaymentDocumentData"},
+    {50, "TRemittanceFormData"},
+    {51, "TRemittanceForm"},
+    {52, "TPaymentReceipt"},
     {53, "TSalesRegisterRecord"},
     {54, "TSalesRegister"},
     {59, "TPayment"},
@@ -62,6 +66,6 @@ inline constexpr std::array<TBusinessType, 43> BusinessTypes = {{
 
 // Item types of lists that the classes above own while the item classes do not exist yet: those
 // lists stay empty in the round trip. None of them is in the table above.
-inline constexpr std::array<unsigned, 6> PendingItemTypes = {51, 52, 111, 112, 118, 120};
+inline constexpr std::array<unsigned, 4> PendingItemTypes = {111, 112, 118, 120};
 
 } // namespace GxdataspaceTest
