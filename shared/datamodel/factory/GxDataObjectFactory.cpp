@@ -31,6 +31,8 @@
 #include "datamodel/parties/Customer.h"
 #include "datamodel/parties/CustomersDirItem.h"
 #include "datamodel/parties/ThirdParty.h"
+#include "datamodel/paymentdocs/PaymentReceipt.h"
+#include "datamodel/paymentdocs/RemittanceForm.h"
 #include "datamodel/payments/Payment.h"
 #include "datamodel/products/NewMeansOfTransport.h"
 #include "datamodel/products/PriceList.h"
@@ -149,6 +151,10 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TAccountingNoteData>(),
     Row<TAccountingNote>(),
     Row<TCustomerToCycleAssignment>(),
+    Row<TPaymentDocumentData>(),
+    Row<TRemittanceFormData>(),
+    Row<TRemittanceForm>(),
+    Row<TPaymentReceipt>(),
 };
 
 } // namespace

@@ -211,12 +211,15 @@ TEST_F(BasicInvoiceTest, LinkedPaymentDocuments)
     invoice.RemovePaymentDocument(*kp);
     EXPECT_EQ(invoice.GetPaymentReceipts()->GetItemCount(), 1);
     EXPECT_EQ(invoice.GetFirstKp(), nullptr);
-    // A form whose kind is not 13 is not looked for; with kind 13 it goes.
+    // A document in the forms' list whose kind is not 13 is not looked for; the form (kind 13) goes.
+    auto* stray = new TTestPaymentDocument(51);
+    invoice.GetRemittanceForms()->AddItem(stray);
+    invoice.RemovePaymentDocument(*stray);
+    EXPECT_EQ(invoice.GetRemittanceForms()->GetItemCount(), 2);
+    EXPECT_EQ(form->Header<"document_type">().GetValue(), 13u);
     invoice.RemovePaymentDocument(*form);
     EXPECT_EQ(invoice.GetRemittanceForms()->GetItemCount(), 1);
-    form->Header<"document_type">().SetValue(13);
-    invoice.RemovePaymentDocument(*form);
-    EXPECT_EQ(invoice.GetRemittanceForms()->GetItemCount(), 0);
+    EXPECT_EQ(invoice.GetRemittanceForms()->GetItem(0), stray);
 }
 
 struct TVatRegimeCase

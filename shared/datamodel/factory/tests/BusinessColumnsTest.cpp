@@ -30,7 +30,7 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {232, "1"},         {234, "-1"}, {2793, "1"}, {2795, "7"},       {1805, "1.000000"}, {1806, "1"},
     {1808, "1"},        {1815, "1"}, {1819, "1"}, {1860, "3"}, {1869, "1"}, {1875, "3"},
     {1877, "3"},        {1903, "1"}, {1193, "22"}, {1197, "7"}, {1253, "1"}, {1293, "1"},
-    {1383, "3"},
+    {1383, "3"},        {787, "1"},  {802, "1"},
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
     {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
@@ -40,8 +40,10 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
 constexpr unsigned DocumentTypeColumn = 1792;
 
 // The kinds that document classes start with, by the document's type id: a VAT invoice starts as
-// kind 1, a reminder 14, an interest note 16, an accounting note 17. Other documents set their own.
-const std::map<unsigned, std::string> DocumentKinds = {{28, "1"}, {61, "14"}, {66, "16"}, {72, "17"}};
+// kind 1, a remittance form 13, a cash voucher 11, a reminder 14, an interest note 16, an
+// accounting note 17. Other documents set their own.
+const std::map<unsigned, std::string> DocumentKinds = {{28, "1"}, {51, "13"}, {52, "11"}, {61, "14"},
+                                                        {66, "16"}, {72, "17"}};
 
 // Date columns whose default is the day the object is made.
 const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794, 1194,
@@ -134,8 +136,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // documents', notes' and reminders' too), sales register record 16, payment 8, vindication data
     // 4 and its link 1, reminder record 9, reminder data 2 and its link 1, appointed date 3,
     // interest note record 9, its data 2 and link 1, accounting note record 4, its data 2 and link
-    // 1, cycle assignment 2.
-    EXPECT_EQ(kinds.size(), 506u);
+    // 1, cycle assignment 2, payment level 6 and its links 2, remittance level 5 and its links 2,
+    // cash voucher link 1.
+    EXPECT_EQ(kinds.size(), 522u);
 }
 
 } // namespace

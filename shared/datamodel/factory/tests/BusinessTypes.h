@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 74> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 78> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -30,6 +30,10 @@ inline constexpr std::array<TBusinessType, 74> BusinessTypes = {{
     {29, "TRegularInvoiceData"},
     {30, "TProductQuantity"},
     {31, "TCurrency"},
+    {49, "TPaymentDocumentData"},
+    {50, "TRemittanceFormData"},
+    {51, "TRemittanceForm"},
+    {52, "TPaymentReceipt"},
     {53, "TSalesRegisterRecord"},
     {54, "TSalesRegister"},
     {59, "TPayment"},
@@ -93,7 +97,8 @@ inline constexpr std::array<TBusinessType, 74> BusinessTypes = {{
 
 // Item types of lists that the classes above own while the item classes do not exist yet: those
 // lists stay empty in the round trip. None of them is in the table above.
-inline constexpr std::array<unsigned, 2> PendingItemTypes = {51, 52};
+inline constexpr std::array<unsigned, 0> PendingItemTypes = {};
+
 
 // An inventory insertion is never stored: it has no table, no columns and no wire form, and its
 // product's values are its own defaults.

@@ -1,0 +1,7 @@
+#include "datamodel/fiscal/FiscalDeviceHandler.h"
+
+namespace Gxdataspace {
+
+TFiscalDeviceHandler::~TFiscalDeviceHandler() = default;
+
+} // namespace Gxdataspace
