@@ -95,11 +95,6 @@ inline constexpr std::array<TBusinessType, 78> BusinessTypes = {{
     {122, "TBankAccount"},
 }};
 
-// Item types of lists that the classes above own while the item classes do not exist yet: those
-// lists stay empty in the round trip. None of them is in the table above.
-inline constexpr std::array<unsigned, 0> PendingItemTypes = {};
-
-
 // An inventory insertion is never stored: it has no table, no columns and no wire form, and its
 // product's values are its own defaults.
 inline constexpr unsigned UnstoredTypeId = 104;

@@ -62,12 +62,6 @@ std::string OtherValue(const TObjectProperty& property, int seed)
     }
 }
 
-bool IsPending(unsigned itemType)
-{
-    return std::ranges::find(GxdataspaceTest::PendingItemTypes, itemType) !=
-           GxdataspaceTest::PendingItemTypes.end();
-}
-
 // Document classes refuse kinds they do not hold: the kind written is one the VAT invoice holds
 // besides its first; the other documents keep their own.
 constexpr unsigned DocumentTypeColumn = 1792;
@@ -93,7 +87,7 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
         if (auto* list = dynamic_cast<TBasicObjectList*>(&sub)) {
-            if (depth >= ListDepth || IsPending(list->GetTypeId()))
+            if (depth >= ListDepth)
                 continue;
             TBasicDataObject* item = list->AddNew();
             ASSERT_NE(item, nullptr) << "list of type " << list->GetTypeId();
@@ -166,12 +160,6 @@ TEST_P(ObjectRoundTripTest, FilledObjectReadsBackEqual)
         EXPECT_EQ(reader.Remaining(), 0u) << "type " << source.GetTypeId();
     });
     EXPECT_EQ(Xml(*fromStream, true), full);
-}
-
-TEST(PendingItemTypes, AreNoBusinessTypesYet)
-{
-    for (const TBusinessType& type : BusinessTypes)
-        EXPECT_FALSE(IsPending(type.typeId)) << type.typeId << ": fill its lists in the round trip";
 }
 
 std::vector<TBusinessType> StoredTypes()
