@@ -15,6 +15,7 @@
 #include "datamodel/documents/StockManagingDocument.h"
 #include "datamodel/invoices/KsefVerificationLinks.h"
 #include "foundation/numbers/Currency.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
 
 #include <cstdint>
 #include <string>
@@ -26,10 +27,10 @@ inline constexpr TColumn BasicInvoiceColumns[] = {
     {2702, "basic_invoice_data", TColumnKind::UnsignedInteger},
 };
 
-// The VAT rate codes that are no percentage.
-inline constexpr double VatRateExempt = -1.0;
-inline constexpr double VatRateNotApplicable = -2.0;
-inline constexpr double VatRateUndefined = -3.0;
+// The VAT rate codes that are no percentage, as the invoice arithmetic defines them.
+using Velmocommons::VatRateExempt;
+using Velmocommons::VatRateNotApplicable;
+using Velmocommons::VatRateUndefined;
 
 class TBasicInvoice : public TTableDataObject<BasicInvoiceColumns, TStockManagingDocument>
 {
