@@ -176,40 +176,10 @@ protected:
             login + "', " + std::to_string(active) + ")");
     }
 
-    void Sql(const std::string& sql) const
-    {
-        sqlite3* connection = nullptr;
-        ASSERT_EQ(sqlite3_open((FFolder / "kv.dat").c_str(), &connection), SQLITE_OK);
-        sqlite3_busy_timeout(connection, 10000);
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
-        sqlite3_free(error);
-        sqlite3_close(connection);
-    }
+    void Sql(const std::string& sql) const { RunSql(FFolder / "kv.dat", sql); }
 
     // The rows of a select, each as its columns joined by "|".
-    std::vector<std::string> Rows(const std::string& sql) const
-    {
-        std::vector<std::string> rows;
-        sqlite3* connection = nullptr;
-        if (sqlite3_open((FFolder / "kv.dat").c_str(), &connection) != SQLITE_OK) {
-            ADD_FAILURE() << "cannot open the database";
-            return rows;
-        }
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-            std::string row;
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                const auto* text = sqlite3_column_text(statement, i);
-                row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
-            }
-            rows.push_back(row);
-        }
-        sqlite3_finalize(statement);
-        sqlite3_close(connection);
-        return rows;
-    }
+    std::vector<std::string> Rows(const std::string& sql) const { return QueryRows(FFolder / "kv.dat", sql); }
 
     std::vector<std::string> Request(const std::string& form) const
     {

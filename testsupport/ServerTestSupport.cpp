@@ -1,5 +1,7 @@
 #include "testsupport/ServerTestSupport.h"
 
+#include <sqlite3.h>
+
 #include <array>
 #include <stdexcept>
 
@@ -95,6 +97,42 @@ std::pair<int, std::string> ServerFixture::Post(const std::string& form) const
     httplib::Client client("127.0.0.1", FServer->ListeningPort());
     const httplib::Result result = client.Post("/", form, "application/x-www-form-urlencoded");
     return result ? std::pair{result->status, result->body} : std::pair{-1, std::string()};
+}
+
+void RunSql(const std::filesystem::path& database, const std::string& sql)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
+    sqlite3_busy_timeout(connection, 10000);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(connection);
+}
+
+std::vector<std::string> QueryRows(const std::filesystem::path& database, const std::string& sql)
+{
+    std::vector<std::string> rows;
+    sqlite3* connection = nullptr;
+    if (sqlite3_open(database.c_str(), &connection) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open the database";
+        sqlite3_close(connection);
+        return rows;
+    }
+    sqlite3_busy_timeout(connection, 10000);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            const auto* text = sqlite3_column_text(statement, i);
+            row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return rows;
 }
 
 std::vector<std::string> CheckedReply(std::vector<std::string> lines)

@@ -129,6 +129,11 @@ protected:
     std::unique_ptr<TTestServer> FServer;
 };
 
+// Runs SQL on the database file; a failure is a test failure.
+void RunSql(const std::filesystem::path& database, const std::string& sql);
+// The rows of a select, each as its columns joined by "|" (NULL as "NULL").
+std::vector<std::string> QueryRows(const std::filesystem::path& database, const std::string& sql);
+
 // The reply lines with the digest line checked and removed.
 std::vector<std::string> CheckedReply(std::vector<std::string> lines);
 

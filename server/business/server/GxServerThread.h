@@ -8,13 +8,22 @@
 namespace Gxserver {
 
 // The business request object: the framework's request with the business SQL functions and
-// request language on its connection, the business user rights, login values and captions.
+// request language on its connection, the business user rights, login values and captions, and
+// the dispatcher of the extended actions (GxExtendedActions.h).
 // One per request, on the request's thread.
 class TGxServerThread : public Velmoserver::TVelmoServerThread
 {
+public:
+    // What the extended-action handlers use of the request.
+    using TVelmoServerThread::AccessRights;
+    using TVelmoServerThread::ClockNow;
+    using TVelmoServerThread::Server;
+    using TVelmoServerThread::SessionVariable;
+
 protected:
+    // The texts of the business error codes (section GXSERVER); empty for any other code.
     std::string GetCustomErrorText(int code, int detailNumber) override;
-    // No extended action is served yet: "operation not supported".
+    // Rights, then the server's extensions, then the built-in handler of "exaction".
     void ExtendedAction() override;
     void RegisterBusinessSqlFunctions(sqlite3* connection) override;
     // A pooled connection keeps the language of the request before: it gets this request's.
