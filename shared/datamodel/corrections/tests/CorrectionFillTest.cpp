@@ -40,7 +40,8 @@ protected:
         AddRow(*source.records, {10000, 23, 1, calcBy, 0, "Usunięty"})->SetDeleted(true);
         AddRow(*source.records, {12345, 5, 1, calcBy, 0, "Książka"});
         source.records->GetActiveRecord(0)->GetProduct()->GetTranslatedValues()->CompleteValues();
-        source.records->GetActiveRecord(0)->GetProduct()->GetTranslatedValues()->FindValue(462, 1)->SetValue("Hammer");
+        source.records->GetActiveRecord(0)->GetProduct()->GetTranslatedValues()->FindValue(462, 1)->SetValue(
+            "Hammer");
     }
     void TearDown() override { SetDerivedDocumentHook({}); }
 
@@ -79,7 +80,8 @@ TEST_P(CorrectionFillTest, OneItemPerRowAsItStood)
             EXPECT_EQ(side->Prop<"tax_amount">().GetValue(), row.GetVatValue());
             EXPECT_EQ(side->Prop<"gross_value">().GetValue(), row.GetGrossValue());
             EXPECT_EQ(side->GetQuantity(), row.GetQuantity());
-            EXPECT_EQ(side->GetProduct()->Prop<"tax_rate">().GetValue(), row.GetProduct()->Prop<"tax_rate">().GetValue());
+            EXPECT_EQ(side->GetProduct()->Prop<"tax_rate">().GetValue(),
+                      row.GetProduct()->Prop<"tax_rate">().GetValue());
             EXPECT_EQ(side->GetProduct()->Prop<"discount">().GetValue(), 0.1);
         }
         // The before side shows the prices after the discount, and both sides the same unit prices.

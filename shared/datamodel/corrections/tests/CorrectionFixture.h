@@ -38,7 +38,7 @@ inline void SetSide(Gxdataspace::TCrtSubrecord& side, const TSideSpec& spec)
 }
 
 inline Gxdataspace::TCrtInvoiceRecord& AddItem(Gxdataspace::TCrtInvoice& correction, const TSideSpec& before,
-                                              const TSideSpec& after)
+                                               const TSideSpec& after)
 {
     Gxdataspace::TCrtInvoiceRecord& item = *correction.GetRecords()->AddNew();
     item.Prop<"name">().SetValue("Towar");

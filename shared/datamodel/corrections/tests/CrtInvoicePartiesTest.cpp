@@ -195,7 +195,8 @@ TEST_F(CrtInvoicePartiesTest, ResetPredicates)
             if (std::string(column) == "country")
                 party->Prop<"country">().SetValue(0);
             else if (*column != '\0')
-                party->FindProperty(CustomerColumns[IndexOfColumn(CustomerColumns, column)].id)->SetAsString(" ");
+                party->FindProperty(CustomerColumns[IndexOfColumn(CustomerColumns, column)].id)
+                    ->SetAsString(" ");
         EXPECT_EQ(invoice.CanResetCorrectedSeller(), c.seller);
         EXPECT_EQ(invoice.CanResetCorrectedPurchaser(), c.purchaser);
         EXPECT_EQ(invoice.CanResetRRCorrectedSeller(), c.rrSeller);

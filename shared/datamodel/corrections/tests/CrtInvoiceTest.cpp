@@ -59,16 +59,29 @@ TEST_P(CrtInvoiceTotalsTest, TotalsAndRatesFromTheItems)
 }
 
 const TTotalsCase TotalsCases[] = {
-    {"NetMode", 1, {{{23, 20000, 0, 0}, {23, 10000, 0, 0}}, {{23, 10000, 0, 0}, {23, 15000, 0, 0}}}, -5000, -1150,
-     -6150, {23}},
+    {"NetMode",
+     1,
+     {{{23, 20000, 0, 0}, {23, 10000, 0, 0}}, {{23, 10000, 0, 0}, {23, 15000, 0, 0}}},
+     -5000,
+     -1150,
+     -6150,
+     {23}},
     {"NetModeRateChange", 1, {{{23, 10000, 0, 0}, {8, 10000, 0, 0}}}, 0, -1500, -1500, {23, 8}},
     {"GrossMode", 2, {{{23, 0, 0, 24600}, {23, 0, 0, 12300}}}, -10000, -2300, -12300, {23}},
     {"GrossModeRateChange", 2, {{{23, 0, 0, 12300}, {8, 0, 0, 12300}}}, 1389, -1389, 0, {23, 8}},
-    {"PerItemMode", 3,
-     {{{23, 10000, 2300, 12300}, {8, 10000, 800, 10800}}, {{5, 1000, 50, 1050}, {5, 2000, 100, 2100}}}, 1000, -1450,
-     -450, {8, 5}},
-    {"AfterRatesHighestFirst", 3,
-     {{{8, 0, 0, 0}, {8, 0, 0, 0}}, {{23, 0, 0, 0}, {23, 0, 0, 0}}, {{5, 0, 0, 0}, {5, 0, 0, 0}}}, 0, 0, 0,
+    {"PerItemMode",
+     3,
+     {{{23, 10000, 2300, 12300}, {8, 10000, 800, 10800}}, {{5, 1000, 50, 1050}, {5, 2000, 100, 2100}}},
+     1000,
+     -1450,
+     -450,
+     {8, 5}},
+    {"AfterRatesHighestFirst",
+     3,
+     {{{8, 0, 0, 0}, {8, 0, 0, 0}}, {{23, 0, 0, 0}, {23, 0, 0, 0}}, {{5, 0, 0, 0}, {5, 0, 0, 0}}},
+     0,
+     0,
+     0,
      {23, 8, 5}},
 };
 
@@ -122,8 +135,9 @@ TEST_F(CrtInvoiceTest, DataOnlyCorrectionHasNoAmounts)
     correction.CrtData<"adjust_records">().SetValue(false);
     for (const Currency amount :
          {correction.GetNetTotal(), correction.GetVatTotal(), correction.GetGrossTotal(),
-          correction.GetConvertedGrossTotal(), correction.GetNetTotalForRate(23), correction.GetVatTotalForRate(23),
-          correction.GetGrossTotalForRate(23), correction.GetNetBeforeTotal(), correction.GetGrossBeforeTotal()})
+          correction.GetConvertedGrossTotal(), correction.GetNetTotalForRate(23),
+          correction.GetVatTotalForRate(23), correction.GetGrossTotalForRate(23),
+          correction.GetNetBeforeTotal(), correction.GetGrossBeforeTotal()})
         EXPECT_EQ(amount, Currency());
     EXPECT_EQ(correction.GetPayer(), correction.GetIssuer());
     // The rates stay those of the after sides.
@@ -178,7 +192,8 @@ TEST_F(CrtInvoiceTest, PayerAndPayeeFollowTheDirectionOfTheMoney)
         // A settlement adds to the amount due before the sign.
         TSettlement& charge = *invoice.GetSettlements()->AddNew();
         charge.Prop<"amount">().SetValue(Grosze(1000));
-        EXPECT_EQ(invoice.GetSignedAmountDue(), Grosze(c.correctedKind == 3 ? c.signedDue - 1000 : c.signedDue + 1000));
+        EXPECT_EQ(invoice.GetSignedAmountDue(),
+                  Grosze(c.correctedKind == 3 ? c.signedDue - 1000 : c.signedDue + 1000));
     }
 }
 
@@ -272,7 +287,11 @@ TEST_F(CrtInvoiceTest, OtherRatesAndProductGroupsComeFromTheAfterSides)
     EXPECT_FALSE(correction.HasRecordsWithOtherVatRate());
     item.GetBefore()->GetProduct()->Prop<"groups">().SetValue(0x4);
     item.GetAfter()->GetProduct()->Prop<"groups">().SetValue(0x1);
-    AddItem(correction, {0, 0, 0, 0}, {23, 0, 0, 0}).GetAfter()->GetProduct()->Prop<"groups">().SetValue(0x10);
+    AddItem(correction, {0, 0, 0, 0}, {23, 0, 0, 0})
+        .GetAfter()
+        ->GetProduct()
+        ->Prop<"groups">()
+        .SetValue(0x10);
     EXPECT_TRUE(correction.HasRecordsWithOtherVatRate());
     correction.UpdateProductGroupsFromRecords();
     EXPECT_EQ(correction.InvoiceData<"product_groups">().GetValue(), 0x11u);
@@ -287,9 +306,9 @@ TEST_F(CrtInvoiceTest, ResetsForRrAndMarginCorrections)
     auto& data = *correction.GetBasicInvoiceData();
     const auto setAll = [&](bool value) {
         for (auto* flag : {&data.Prop<"taxated_by_customer">(), &data.Prop<"oss">(), &data.Prop<"isg">(),
-                           &data.Prop<"reverse_charge">(), &data.Prop<"simplified">(), &data.Prop<"exempted">(),
-                           &data.Prop<"split_payment">(), &data.Prop<"tp">(), &data.Prop<"fp">(),
-                           &data.Prop<"excise_refund">()})
+                           &data.Prop<"reverse_charge">(), &data.Prop<"simplified">(),
+                           &data.Prop<"exempted">(), &data.Prop<"split_payment">(), &data.Prop<"tp">(),
+                           &data.Prop<"fp">(), &data.Prop<"excise_refund">()})
             flag->SetValue(value);
     };
     setAll(true);
