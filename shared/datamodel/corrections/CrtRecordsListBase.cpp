@@ -2,6 +2,7 @@
 
 #include "datamodel/corrections/CrtDocument.h"
 #include "datamodel/corrections/CrtSubrecord.h"
+#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
 #include "datamodel/products/Product.h"
 
 #include <algorithm>
@@ -237,14 +238,7 @@ void TCrtRecordsListBase::ApplyPriceList(const TPriceList& priceList)
         TCrtSubrecord* after = record.GetAfter();
         if (after == nullptr || after->GetProduct() == nullptr)
             return;
-        TProduct& product = *after->GetProduct();
-        product.ApplyPriceList(priceList);
-        auto& calcBy = product.Prop<"calc_by">();
-        if (calcBy.GetValue() == 0 || mode == static_cast<unsigned>(TCalculationMode::FromGrossPerRate))
-            calcBy.SetValue(CalcByGross);
-        if (mode == static_cast<unsigned>(TCalculationMode::FromNetPerRate))
-            calcBy.SetValue(CalcByNet);
-        product.RecalculateDependentPrice();
+        ApplyPriceListToRowProduct(*after->GetProduct(), priceList, mode);
         after->Recalculate();
     });
 }

@@ -3,6 +3,7 @@
 #include "datamodel/corrections/CrtDocument.h"
 #include "datamodel/corrections/CrtInvoiceRecord.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/invoices/RegInvoiceRecordBase.h"
 #include "datamodel/products/Product.h"
 #include "foundation/numbers/ExactDecimal.h"
 #include "foundation/numbers/InvoiceArithmetic.h"
@@ -74,17 +75,7 @@ double TCrtSubrecord::GetQuantity() const
 
 TVatLine TCrtSubrecord::GetVatLine() const
 {
-    TVatLine line;
-    if (m_product == nullptr)
-        return line;
-    line.netPrice = m_product->Prop<"net_price">().GetValue();
-    line.grossPrice = m_product->Prop<"gross_price">().GetValue();
-    line.rate = m_product->Prop<"tax_rate">().GetValue();
-    line.calcBy = m_product->Prop<"calc_by">().GetValue();
-    line.priceResolution = m_product->Prop<"price_resolution">().GetValue();
-    line.quantity = GetQuantity();
-    line.discount = GetDiscount();
-    return line;
+    return m_product == nullptr ? TVatLine() : VatLineOf(*m_product, GetQuantity(), GetDiscount());
 }
 
 TCorrectionSide TCrtSubrecord::GetSide() const

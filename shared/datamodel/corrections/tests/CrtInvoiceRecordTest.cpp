@@ -4,6 +4,8 @@
 #include "CorrectionFixture.h"
 
 #include "datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "datamodel/products/PriceList.h"
+#include "datamodel/products/PriceListItem.h"
 #include "datamodel/products/TranslatedValuesList.h"
 #include "foundation/translation/GuiTransl.h"
 #include "foundation/translation/Languages.h"
@@ -216,6 +218,30 @@ TEST_F(CrtInvoiceRecordTest, ListOperations)
     items.SetCalcByForAll(CalcByNet);
     EXPECT_EQ(second.GetAfter()->GetProduct()->Prop<"calc_by">().GetValue(), CalcByNet);
     EXPECT_EQ(deleted.GetAfter()->GetProduct()->Prop<"calc_by">().GetValue(), 0u);
+}
+
+// The price list prices the after sides only, by gross in mode 2, and recomputes them.
+TEST_F(CrtInvoiceRecordTest, PriceListPricesTheAfterSides)
+{
+    SetMode(2);
+    item.Prop<"name">().SetValue("Towar");
+    SetSide(before, {23, 0, 0, 50000, 2});
+    SetSide(after, {23, 0, 0, 50000, 2});
+    before.GetProduct()->Prop<"gross_price">().SetValue(Grosze(25000));
+    afterProduct.Prop<"gross_price">().SetValue(Grosze(25000));
+    TPriceList priceList;
+    TPriceListItem& listed = *priceList.GetItems()->AddNew();
+    listed.GetProduct()->Prop<"name">().SetValue("Towar");
+    listed.Prop<"net_price">().SetValue(Grosze(10000));
+    listed.Prop<"gross_price">().SetValue(Grosze(12300));
+    listed.Prop<"calc_by">().SetValue(CalcByNet);
+    correction.GetRecords()->ApplyPriceList(priceList);
+    EXPECT_EQ(afterProduct.Prop<"calc_by">().GetValue(), CalcByGross);
+    EXPECT_EQ(afterProduct.Prop<"gross_price">().GetValue(), Grosze(12300));
+    EXPECT_EQ(after.Prop<"gross_value">().GetValue(), Grosze(24600));
+    EXPECT_EQ(before.GetProduct()->Prop<"gross_price">().GetValue(), Grosze(25000));
+    EXPECT_EQ(before.Prop<"gross_value">().GetValue(), Grosze(50000));
+    EXPECT_EQ(correction.GetGrossTotal(), Grosze(-25400));
 }
 
 } // namespace
