@@ -1,12 +1,13 @@
 #pragma once
 
 // What an invoice writes into a correction of itself: the correction's own record of the corrected
-// invoice (number, KSeF number, dates, sale flags) and its copies of the seller and purchaser as
+// invoice (number, KSeF number, kind, dates, sale flags) and its copies of the seller and purchaser as
 // they stood. The correction documents implement it; an invoice filling any other document skips
 // these steps. Not thread-safe.
 
 #include "foundation/dates/DateTimeCore.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Gxdataspace {
@@ -20,6 +21,8 @@ public:
 
     virtual void SetCorrectedNumber(const std::string& serialNo, Velmocommons::TDateTime dateOfIssue) = 0;
     virtual void SetCorrectedKsefNo(const std::string& ksefNo) = 0;
+    // The document kind of the corrected invoice.
+    virtual void SetCorrectedKind(std::uint32_t kind) = 0;
     // The empty date (0) clears a date.
     virtual void SetCorrectedSale(Velmocommons::TDateTime dateOfSale, Velmocommons::TDateTime dateOfSaleEnd,
                                   bool continuousSale, bool periodicalSale) = 0;

@@ -3,6 +3,9 @@
 #include "datacore/dictionaries/PublicList.h"
 #include "datamodel/accounting/AccountingNote.h"
 #include "datamodel/core/DataVersions.h"
+#include "datamodel/corrections/CrtInvoice.h"
+#include "datamodel/corrections/CrtNote.h"
+#include "datamodel/corrections/CrtSubrecord.h"
 #include "datamodel/cycles/CustomerToCycleAssignment.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
@@ -40,6 +43,7 @@
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/rrinvoices/RRInvoice.h"
 #include "datamodel/sales/RegularInvoice.h"
 #include "datamodel/sales/SaleDocumentData.h"
 #include "datamodel/salesregister/SalesRegister.h"
@@ -155,6 +159,17 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TRemittanceFormData>(),
     Row<TRemittanceForm>(),
     Row<TPaymentReceipt>(),
+    // Corrections and RR invoices.
+    Row<TCrtDocumentData>(),
+    Row<TCrtNoteData>(),
+    Row<TCrtNote>(),
+    Row<TCrtSubrecord>(),
+    Row<TCrtInvoiceRecord>(),
+    Row<TCrtInvoiceData>(),
+    Row<TCrtInvoice>(),
+    Row<TRRInvoiceData>(),
+    Row<TRRInvoiceRecord>(),
+    Row<TRRInvoice>(),
 };
 
 } // namespace

@@ -6,17 +6,7 @@ namespace Gxdataspace {
 
 double TRegInvoiceRecord::GetDiscount() const
 {
-    const TVatRowTerms terms = GetTerms();
-    switch (static_cast<TDiscountType>(terms.discountType)) {
-    case TDiscountType::None:
-        return 0.0;
-    case TDiscountType::Recipient:
-        return terms.recipientDiscount;
-    case TDiscountType::Product:
-        return GetProduct() == nullptr ? 0.0 : GetProduct()->Prop<"discount">().GetValue();
-    default:
-        return terms.documentDiscount;
-    }
+    return RowDiscount(GetTerms(), GetProduct() == nullptr ? 0.0 : GetProduct()->Prop<"discount">().GetValue());
 }
 
 unsigned TRegInvoiceRecord::GetCalculationMode() const

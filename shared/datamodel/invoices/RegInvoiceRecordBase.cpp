@@ -53,19 +53,22 @@ TVatRowTerms TRegInvoiceRecordBase::GetTerms() const
     return VatRowTermsOf(GetDocument());
 }
 
-TVatLine TRegInvoiceRecordBase::GetVatLine() const
+TVatLine VatLineOf(const TProduct& product, double quantity, double discount)
 {
     TVatLine line;
-    if (m_product == nullptr)
-        return line;
-    line.netPrice = m_product->Prop<"net_price">().GetValue();
-    line.grossPrice = m_product->Prop<"gross_price">().GetValue();
-    line.rate = m_product->Prop<"tax_rate">().GetValue();
-    line.calcBy = m_product->Prop<"calc_by">().GetValue();
-    line.priceResolution = m_product->Prop<"price_resolution">().GetValue();
-    line.quantity = GetQuantity();
-    line.discount = GetDiscount();
+    line.netPrice = product.Prop<"net_price">().GetValue();
+    line.grossPrice = product.Prop<"gross_price">().GetValue();
+    line.rate = product.Prop<"tax_rate">().GetValue();
+    line.calcBy = product.Prop<"calc_by">().GetValue();
+    line.priceResolution = product.Prop<"price_resolution">().GetValue();
+    line.quantity = quantity;
+    line.discount = discount;
     return line;
+}
+
+TVatLine TRegInvoiceRecordBase::GetVatLine() const
+{
+    return m_product == nullptr ? TVatLine() : VatLineOf(*m_product, GetQuantity(), GetDiscount());
 }
 
 Currency TRegInvoiceRecordBase::GetNetValue() const

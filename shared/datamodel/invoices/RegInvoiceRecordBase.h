@@ -77,4 +77,7 @@ private:
     TProductQuantity* m_quantity = nullptr;
 };
 
+// A line of the invoice arithmetic from a row's product copy, quantity and discount.
+TVatLine VatLineOf(const TProduct& product, double quantity, double discount);
+
 } // namespace Gxdataspace

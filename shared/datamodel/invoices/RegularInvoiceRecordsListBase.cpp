@@ -12,7 +12,8 @@ using Velmocommons::Currency;
 
 TRegularInvoiceRecordsListBase::TRegularInvoiceRecordsListBase(std::uint16_t itemType,
                                                                Datacore::TBasicDataObject* owner,
-                                                               std::uint16_t linkColumn, std::uint32_t queryId)
+                                                               std::uint16_t linkColumn,
+                                                               std::uint32_t queryId)
     : TBasicObjectList(itemType, owner, linkColumn)
 {
     GetQuery().SetQueryId(queryId);
@@ -33,20 +34,24 @@ unsigned TRegularInvoiceRecordsListBase::GetCalculationMode() const
     return GetTerms().calculationMode;
 }
 
+void ApplyPriceListToRowProduct(TProduct& product, const TPriceList& priceList, unsigned calculationMode)
+{
+    product.ApplyPriceList(priceList);
+    auto& calcBy = product.Prop<"calc_by">();
+    if (calcBy.GetValue() == 0 ||
+        calculationMode == static_cast<unsigned>(TCalculationMode::FromGrossPerRate))
+        calcBy.SetValue(CalcByGross);
+    if (calculationMode == static_cast<unsigned>(TCalculationMode::FromNetPerRate))
+        calcBy.SetValue(CalcByNet);
+    product.RecalculateDependentPrice();
+}
+
 void TRegularInvoiceRecordsListBase::ApplyPriceList(const TPriceList& priceList)
 {
     const unsigned mode = GetCalculationMode();
     ForEachActiveRecord([&](TRegInvoiceRecordBase& record) {
-        TProduct* product = record.GetProduct();
-        if (product == nullptr)
-            return;
-        product->ApplyPriceList(priceList);
-        auto& calcBy = product->Prop<"calc_by">();
-        if (calcBy.GetValue() == 0 || mode == static_cast<unsigned>(TCalculationMode::FromGrossPerRate))
-            calcBy.SetValue(CalcByGross);
-        if (mode == static_cast<unsigned>(TCalculationMode::FromNetPerRate))
-            calcBy.SetValue(CalcByNet);
-        product->RecalculateDependentPrice();
+        if (record.GetProduct() != nullptr)
+            ApplyPriceListToRowProduct(*record.GetProduct(), priceList, mode);
     });
 }
 
@@ -122,7 +127,8 @@ Currency TRegularInvoiceRecordsListBase::GetConvertedVatTotal() const
 bool TRegularInvoiceRecordsListBase::AreAllRecordsComplete() const
 {
     bool complete = true;
-    ForEachActiveRecord([&](const TRegInvoiceRecordBase& record) { complete = complete && record.IsComplete(); });
+    ForEachActiveRecord(
+        [&](const TRegInvoiceRecordBase& record) { complete = complete && record.IsComplete(); });
     return complete;
 }
 
@@ -142,7 +148,8 @@ double TRegularInvoiceRecordsListBase::GetVatRate(int index) const
 {
     std::vector<double> rates;
     CollectVatRates(rates);
-    return index < 0 || index >= static_cast<int>(rates.size()) ? 0.0 : rates[static_cast<std::size_t>(index)];
+    return index < 0 || index >= static_cast<int>(rates.size()) ? 0.0
+                                                                : rates[static_cast<std::size_t>(index)];
 }
 
 bool TRegularInvoiceRecordsListBase::HasVatRate(double rate) const
@@ -197,8 +204,8 @@ void TRegularInvoiceRecordsListBase::ListProductNames(std::vector<std::string>& 
 {
     names.clear();
     ForEachActiveRecord([&](const TRegInvoiceRecordBase& record) {
-        const std::string name = record.GetProduct() == nullptr ? std::string()
-                                                                : record.GetProduct()->Prop<"name">().GetValue();
+        const std::string name =
+            record.GetProduct() == nullptr ? std::string() : record.GetProduct()->Prop<"name">().GetValue();
         if (!unique || std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     });

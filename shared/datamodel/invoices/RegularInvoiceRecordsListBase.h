@@ -15,6 +15,11 @@
 namespace Gxdataspace {
 
 class TPriceList;
+class TProduct;
+
+// A document row's product takes the price list's prices; its given price becomes the net one in
+// mode 1 and the gross one in mode 2 or when it named none, and the other price follows.
+void ApplyPriceListToRowProduct(TProduct& product, const TPriceList& priceList, unsigned calculationMode);
 
 class TRegularInvoiceRecordsListBase : public Datacore::TBasicObjectList
 {

@@ -34,4 +34,18 @@ TVatRowTerms VatRowTermsOf(const Datacore::TBasicDataObject* document)
     return terms;
 }
 
+double RowDiscount(const TVatRowTerms& terms, double productDiscount)
+{
+    switch (static_cast<TDiscountType>(terms.discountType)) {
+    case TDiscountType::None:
+        return 0.0;
+    case TDiscountType::Recipient:
+        return terms.recipientDiscount;
+    case TDiscountType::Product:
+        return productDiscount;
+    default:
+        return terms.documentDiscount;
+    }
+}
+
 } // namespace Gxdataspace

@@ -41,5 +41,8 @@ struct TVatRowTerms
 
 // The defaults for null or for an object that is no document.
 TVatRowTerms VatRowTermsOf(const Datacore::TBasicDataObject* document);
+// A row's discount by the document's discount type: none, the recipient's, the row product's own,
+// or the document's for any other type.
+double RowDiscount(const TVatRowTerms& terms, double productDiscount);
 
 } // namespace Gxdataspace

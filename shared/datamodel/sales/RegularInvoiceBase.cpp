@@ -1,5 +1,8 @@
 #include "datamodel/sales/RegularInvoiceBase.h"
 
+#include "datamodel/corrections/CorrectionItemFill.h"
+#include "datamodel/corrections/CrtInvoice.h"
+#include "datamodel/documents/DocumentHooks.h"
 #include "datamodel/documents/DocumentKinds.h"
 #include "datamodel/products/Product.h"
 #include "foundation/numbers/InvoiceArithmetic.h"
@@ -131,6 +134,25 @@ bool TRegularInvoiceBase::ClearExempted()
     InvoiceData<"exempted">().SetValue(false);
     AlignSaleDateForExemption();
     return true;
+}
+
+void TRegularInvoiceBase::FillCorrectionDocument(TBasicInvoice& correction, bool zeroAfter)
+{
+    TSaleDocument::FillCorrectionDocument(correction, zeroAfter);
+    auto* target = dynamic_cast<TCrtInvoice*>(&correction);
+    if (target != nullptr && target->GetRecords() != nullptr) {
+        target->ResetCorrectedPurchaser();
+        target->ResetCorrectedSeller();
+        TCrtInvoiceRecordsList& items = *target->GetRecords();
+        items.MarkAllDeletedOrRemove();
+        if (m_recordsList != nullptr)
+            m_recordsList->ForEachActiveRecord([&](const TRegInvoiceRecordBase& row) {
+                TCrtInvoiceRecord* item = items.AddNew();
+                item->SetInserted(true);
+                FillCorrectionItem(*item, row, zeroAfter);
+            });
+    }
+    NotifyDerivedDocument(*this, correction);
 }
 
 } // namespace Gxdataspace

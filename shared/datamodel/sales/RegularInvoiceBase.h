@@ -2,8 +2,8 @@
 
 // The base of the sale documents whose amounts come from a list of VAT item rows (VAT invoices,
 // fiscal receipts, RR invoices): totals, VAT rates, per-rate amounts and product names are the
-// rows list's; a row that is not complete is missing data; exemption turns every row exempt. A
-// light document has no rows list and answers 0 and no rates. Amounts are exact decimal.
+// rows list's; a row that is not complete is missing data; exemption turns every row exempt; a
+// correcting invoice gets one item per row. A light document has no rows list and answers 0 and no rates. Amounts are exact decimal.
 // Not thread-safe, like every data object.
 
 #include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
@@ -42,6 +42,9 @@ public:
     bool SetExempted() override;
     // The rows keep their rates.
     bool ClearExempted() override;
+    // The sale document's part, then on a correcting invoice its corrected parties reset and one
+    // item per active row (after sides emptied when asked); then the derived-document hook.
+    void FillCorrectionDocument(TBasicInvoice& correction, bool zeroAfter) override;
 
 protected:
     // Mode 2 with every row given by its gross price, unless in mode 2 already.

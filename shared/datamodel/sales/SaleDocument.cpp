@@ -118,6 +118,7 @@ void TSaleDocument::FillCorrectionDocument(TBasicInvoice& correction, bool)
     if (target != nullptr) {
         target->SetCorrectedNumber(Header<"serial_no">().GetValue(), Header<"date_of_issue">().GetValue());
         target->SetCorrectedKsefNo(InvoiceData<"ksef_no">().GetValue());
+        target->SetCorrectedKind(Header<"document_type">().GetValue());
         target->SetCorrectedSale(0.0, 0.0, false, false);
     }
 

@@ -71,6 +71,7 @@ public:
         dateOfIssue = date;
     }
     void SetCorrectedKsefNo(const std::string& number) override { ksefNo = number; }
+    void SetCorrectedKind(std::uint32_t kind) override { correctedKind = kind; }
     void SetCorrectedSale(Velmocommons::TDateTime sale, Velmocommons::TDateTime saleEnd, bool continuous,
                           bool periodical) override
     {
@@ -84,6 +85,7 @@ public:
 
     std::string serialNo = "unset";
     std::string ksefNo = "unset";
+    std::uint32_t correctedKind = 99;
     Velmocommons::TDateTime dateOfIssue = -1.0;
     Velmocommons::TDateTime dateOfSale = -1.0;
     Velmocommons::TDateTime dateOfSaleEnd = -1.0;

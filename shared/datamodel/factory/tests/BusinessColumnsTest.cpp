@@ -34,6 +34,8 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
     {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
+    // Corrections and RR invoices.
+    {714, "1"}, {715, "0.001000"}, {716, "0.001000"}, {717, "1"}, {1144, "1"}, {1149, "1"}, {1153, "1"},
 };
 
 // The document kind (column 1792 of the header), which each document class sets in its header.
@@ -43,11 +45,15 @@ constexpr unsigned DocumentTypeColumn = 1792;
 // kind 1, a remittance form 13, a cash voucher 11, a reminder 14, an interest note 16, an
 // accounting note 17. Other documents set their own.
 const std::map<unsigned, std::string> DocumentKinds = {{28, "1"}, {51, "13"}, {52, "11"}, {61, "14"},
-                                                        {66, "16"}, {72, "17"}};
+                                                        {66, "16"}, {72, "17"},
+                                                        // Corrections and RR invoices.
+                                                        {44, "4"}, {45, "3"}, {58, "5"}};
 
 // Date columns whose default is the day the object is made.
 const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794, 1194,
-                                          1225, 1227, 1294, 1315, 1317, 1318};
+                                          1225, 1227, 1294, 1315, 1317, 1318,
+                                          // Corrections and RR invoices.
+                                          643, 644, 650};
 // Date-time columns stamped with the moment the object is made.
 const std::set<unsigned> NowDefaults = {1553};
 
@@ -137,8 +143,10 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // 4 and its link 1, reminder record 9, reminder data 2 and its link 1, appointed date 3,
     // interest note record 9, its data 2 and link 1, accounting note record 4, its data 2 and link
     // 1, cycle assignment 2, payment level 6 and its links 2, remittance level 5 and its links 2,
-    // cash voucher link 1.
-    EXPECT_EQ(kinds.size(), 522u);
+    // cash voucher link 1; corrected-invoice level 11 and its link 1, correction note texts 2 and
+    // link 1, correction side 5, correction item 6, correcting invoice level 12 and link 1, RR fund
+    // settings 6 and link 1, RR row 3.
+    EXPECT_EQ(kinds.size(), 571u);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 78> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 88> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -93,6 +93,17 @@ inline constexpr std::array<TBusinessType, 78> BusinessTypes = {{
     {120, "TSettlement"},
     {121, "TNewMeansOfTransport"},
     {122, "TBankAccount"},
+    // Corrections and RR invoices.
+    {42, "TCrtDocumentData"},
+    {43, "TCrtNoteData"},
+    {44, "TCrtNote"},
+    {45, "TRRInvoice"},
+    {46, "TRRInvoiceData"},
+    {47, "TRRInvoiceRecord"},
+    {55, "TCrtSubrecord"},
+    {56, "TCrtInvoiceRecord"},
+    {57, "TCrtInvoiceData"},
+    {58, "TCrtInvoice"},
 }};
 
 // An inventory insertion is never stored: it has no table, no columns and no wire form, and its

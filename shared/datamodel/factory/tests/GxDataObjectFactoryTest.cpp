@@ -64,6 +64,8 @@ int LightParts(unsigned typeId)
     case 104: // product and quantity
     case 66: // header and vindication data
         return 2;
+    case 58: // a correcting invoice's header, invoice and corrected-invoice levels
+        return 3;
     default:
         return 0;
     }

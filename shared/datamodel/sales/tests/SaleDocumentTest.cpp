@@ -434,6 +434,7 @@ TEST_F(SaleDocumentTest, FillCorrectionDocumentCopiesIdentityAndHeader)
 
     EXPECT_EQ(correction.serialNo, "FV 5/2026");
     EXPECT_EQ(correction.ksefNo, "1234567890-20260402-ABCDEF-12");
+    EXPECT_EQ(correction.correctedKind, sale.Header<"document_type">().GetValue());
     EXPECT_EQ(correction.dateOfIssue, sale.Header<"date_of_issue">().GetValue());
     EXPECT_EQ(correction.dateOfSale, 0.0);
     EXPECT_EQ(correction.dateOfSaleEnd, 0.0);

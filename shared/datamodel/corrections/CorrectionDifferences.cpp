@@ -1,0 +1,196 @@
+#include "datamodel/corrections/CorrectionDifferences.h"
+
+#include "foundation/numbers/ExactDecimal.h"
+#include "foundation/numbers/InvoiceArithmetic.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Gxdataspace {
+
+namespace {
+
+using Velmocommons::Currency;
+using Velmocommons::MoneyDifference;
+using Velmocommons::MoneySum;
+
+// An amount that counts under a rate: a side, or an item's difference.
+struct TContribution
+{
+    double rate;
+    TLineAmounts amounts;
+};
+
+bool GroupsBothSides(const TCorrectionTerms& terms)
+{
+    return terms.mode == static_cast<unsigned>(TCalculationMode::FromNetPerRate) ||
+           terms.mode == static_cast<unsigned>(TCalculationMode::FromGrossPerRate);
+}
+
+TLineAmounts Negated(const TLineAmounts& a)
+{
+    return {-a.net, -a.vat, -a.gross};
+}
+
+TLineAmounts Difference(const TLineAmounts& after, const TLineAmounts& before)
+{
+    return {MoneyDifference(after.net, before.net), MoneyDifference(after.vat, before.vat),
+            MoneyDifference(after.gross, before.gross)};
+}
+
+std::vector<TContribution> DifferenceContributions(const std::vector<TCorrectionItem>& items,
+                                                   const TCorrectionTerms& terms)
+{
+    std::vector<TContribution> contributions;
+    for (const TCorrectionItem& item : items) {
+        if (GroupsBothSides(terms)) {
+            contributions.push_back({item.after.rate, item.after.amounts});
+            contributions.push_back({item.before.rate, Negated(item.before.amounts)});
+        } else {
+            contributions.push_back({item.after.rate, ItemDifference(item, terms)});
+        }
+    }
+    return contributions;
+}
+
+std::vector<TContribution> BeforeContributions(const std::vector<TCorrectionItem>& items)
+{
+    std::vector<TContribution> contributions;
+    for (const TCorrectionItem& item : items)
+        contributions.push_back({item.before.rate, item.before.amounts});
+    return contributions;
+}
+
+// The rate's triple: mode 1 from its net sum, mode 2 from its gross sum, mode 3 the plain sums.
+TLineAmounts Grouped(const std::vector<TContribution>& contributions, double rate,
+                     const TCorrectionTerms& terms)
+{
+    TLineAmounts sum;
+    for (const TContribution& c : contributions)
+        if (c.rate == rate)
+            AddAmounts(sum, c.amounts);
+    if (terms.margin)
+        return {sum.gross, {}, sum.gross};
+    switch (static_cast<TCalculationMode>(terms.mode)) {
+    case TCalculationMode::FromNetPerRate:
+        sum.vat = Velmocommons::VatFromNet(sum.net, rate);
+        sum.gross = MoneySum(sum.net, sum.vat);
+        break;
+    case TCalculationMode::FromGrossPerRate:
+        sum.vat = Velmocommons::VatFromGross(sum.gross, rate);
+        sum.net = MoneyDifference(sum.gross, sum.vat);
+        break;
+    default:
+        break;
+    }
+    return sum;
+}
+
+std::vector<double> DistinctRates(const std::vector<TContribution>& contributions)
+{
+    std::vector<double> rates;
+    for (const TContribution& c : contributions)
+        if (std::find(rates.begin(), rates.end(), c.rate) == rates.end())
+            rates.push_back(c.rate);
+    return rates;
+}
+
+TLineAmounts GroupedTotals(const std::vector<TContribution>& contributions, const TCorrectionTerms& terms)
+{
+    TLineAmounts total;
+    for (const double rate : DistinctRates(contributions))
+        AddAmounts(total, Grouped(contributions, rate, terms));
+    return total;
+}
+
+TLineAmounts ConvertedGrouped(const TLineAmounts& plain, double rate, const TCorrectionTerms& terms)
+{
+    const TLineAmounts converted = ConvertedTriple(plain, rate, terms.recalculation);
+    return terms.margin ? TLineAmounts{converted.gross, {}, converted.gross} : converted;
+}
+
+} // namespace
+
+TLineAmounts ItemDifference(const TCorrectionItem& item, const TCorrectionTerms& terms)
+{
+    const TLineAmounts d = Difference(item.after.amounts, item.before.amounts);
+    if (terms.margin)
+        return {d.gross, {}, d.gross};
+    switch (static_cast<TCalculationMode>(terms.mode)) {
+    case TCalculationMode::FromNetPerRate:
+        return {d.net, {}, {}};
+    case TCalculationMode::FromGrossPerRate:
+        return {{}, {}, d.gross};
+    default:
+        return d;
+    }
+}
+
+TLineAmounts ConvertedItemDifference(const TCorrectionItem& item, const TCorrectionTerms& terms)
+{
+    const TLineAmounts d = ItemDifference(item, terms);
+    const auto convert = [&](Currency amount) { return ConvertedAmount(amount, 2, terms.recalculation); };
+    return {convert(d.net), convert(d.vat), convert(d.gross)};
+}
+
+std::vector<double> DifferenceRates(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms)
+{
+    std::vector<double> rates = DistinctRates(DifferenceContributions(items, terms));
+    std::sort(rates.begin(), rates.end(), std::greater<>());
+    return rates;
+}
+
+std::vector<double> BeforeRates(const std::vector<TCorrectionItem>& items)
+{
+    return DistinctRates(BeforeContributions(items));
+}
+
+TLineAmounts DifferenceForRate(const std::vector<TCorrectionItem>& items, double rate,
+                               const TCorrectionTerms& terms)
+{
+    return Grouped(DifferenceContributions(items, terms), rate, terms);
+}
+
+TLineAmounts DifferenceTotals(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms)
+{
+    return GroupedTotals(DifferenceContributions(items, terms), terms);
+}
+
+TLineAmounts BeforeForRate(const std::vector<TCorrectionItem>& items, double rate,
+                           const TCorrectionTerms& terms)
+{
+    return Grouped(BeforeContributions(items), rate, terms);
+}
+
+TLineAmounts BeforeTotals(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms)
+{
+    return GroupedTotals(BeforeContributions(items), terms);
+}
+
+TLineAmounts ConvertedDifferenceForRate(const std::vector<TCorrectionItem>& items, double rate,
+                                        const TCorrectionTerms& terms)
+{
+    if (GroupsBothSides(terms))
+        return ConvertedGrouped(DifferenceForRate(items, rate, terms), rate, terms);
+    TLineAmounts sum;
+    for (const TCorrectionItem& item : items)
+        if (item.after.rate == rate)
+            AddAmounts(sum, ConvertedItemDifference(item, terms));
+    return sum;
+}
+
+TLineAmounts ConvertedDifferenceTotals(const std::vector<TCorrectionItem>& items,
+                                       const TCorrectionTerms& terms)
+{
+    TLineAmounts total;
+    if (GroupsBothSides(terms)) {
+        for (const double rate : DifferenceRates(items, terms))
+            AddAmounts(total, ConvertedDifferenceForRate(items, rate, terms));
+        return total;
+    }
+    for (const TCorrectionItem& item : items)
+        AddAmounts(total, ConvertedItemDifference(item, terms));
+    return total;
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,67 @@
+#pragma once
+
+// The arithmetic of a correction's items: each item shows a line as it stood (before) and as it must
+// read (after), and the correction counts the differences after - before per item, per VAT rate and
+// in total under the calculation mode (1 net per rate, 2 gross per rate, 3 per item). In modes 1 and
+// 2 the differences are grouped per rate from both sides: the before amounts are taken off under the
+// before rate and the after amounts added under the after rate, so that a changed rate moves its
+// VAT (before 100.00 at 23 %, after 100.00 at 8 %: VAT -23.00 and +8.00). In mode 3 each item's own
+// difference counts under its after rate. A margin correction counts gross only: its net is its
+// gross and it has no VAT. Every sum is exact money. Pure values: any thread; EConvertError for
+// amounts out of range.
+
+#include "datamodel/invoices/CurrencyRecalculation.h"
+
+#include <vector>
+
+namespace Gxdataspace {
+
+struct TCorrectionSide
+{
+    // Percent, or a negative special code (no VAT).
+    double rate = 0.0;
+    // The stored net_value, tax_amount and gross_value.
+    TLineAmounts amounts;
+};
+
+struct TCorrectionItem
+{
+    TCorrectionSide before;
+    TCorrectionSide after;
+};
+
+struct TCorrectionTerms
+{
+    // calculation_mode; anything but 1 and 2 counts per item.
+    unsigned mode = 3;
+    bool margin = false;
+    TCurrencyRecalculation recalculation;
+};
+
+// One item's differences: net (0 in mode 2), VAT (only in mode 3) and gross (0 in mode 1).
+TLineAmounts ItemDifference(const TCorrectionItem& item, const TCorrectionTerms& terms);
+// In the recalculation currency, each difference converted by itself.
+TLineAmounts ConvertedItemDifference(const TCorrectionItem& item, const TCorrectionTerms& terms);
+
+// The rates the differences are grouped under, highest first: in modes 1 and 2 those of both sides,
+// in mode 3 the after rates.
+std::vector<double> DifferenceRates(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms);
+// The before rates in the order of their first appearance.
+std::vector<double> BeforeRates(const std::vector<TCorrectionItem>& items);
+
+TLineAmounts DifferenceForRate(const std::vector<TCorrectionItem>& items, double rate,
+                               const TCorrectionTerms& terms);
+TLineAmounts DifferenceTotals(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms);
+// The before sides alone, grouped under their own rates.
+TLineAmounts BeforeForRate(const std::vector<TCorrectionItem>& items, double rate,
+                           const TCorrectionTerms& terms);
+TLineAmounts BeforeTotals(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms);
+
+// Mode 3 sums the items' converted differences; modes 1 and 2 convert the rate's differences
+// together as a net/VAT/gross triple.
+TLineAmounts ConvertedDifferenceForRate(const std::vector<TCorrectionItem>& items, double rate,
+                                        const TCorrectionTerms& terms);
+TLineAmounts ConvertedDifferenceTotals(const std::vector<TCorrectionItem>& items,
+                                       const TCorrectionTerms& terms);
+
+} // namespace Gxdataspace

@@ -1,0 +1,128 @@
+// A correcting invoice filled from a VAT invoice: one item per active row, the before side as the
+// row stood, the after side equal or emptied, and the corrected invoice's identity and parties.
+
+#include "CorrectionFixture.h"
+
+#include "datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "datamodel/documents/DocumentHooks.h"
+#include "datamodel/invoices/tests/VatRowsFixture.h"
+#include "datamodel/products/TranslatedValuesList.h"
+#include "datamodel/sales/SaleDocumentData.h"
+
+#include <vector>
+
+namespace {
+
+using namespace Gxdataspace;
+using namespace GxdataspaceTest;
+using Velmocommons::Currency;
+
+class CorrectionFillTest : public CorrectionTestBase, public ::testing::WithParamInterface<unsigned>
+{
+protected:
+    void SetUp() override
+    {
+        SetDerivedDocumentHook([this](const TBasicDocument& source, TBasicDocument& target) {
+            derived.emplace_back(&source, &target);
+        });
+        TRegularInvoice& invoice = source.invoice;
+        invoice.Header<"serial_no">().SetValue("FV 7/2026");
+        invoice.Header<"date_of_issue">().SetAsString("2026-03-02");
+        invoice.InvoiceData<"ksef_no">().SetValue("1234567890-20260302-ABCDEF-07");
+        SetParty(*invoice.GetIssuer(), "Seller", "Street", "111");
+        SetParty(*invoice.GetRecipient(), "Buyer", "Road", "222");
+        source.SetMode(GetParam());
+        source.SetDiscountType(2);
+        source.SetDocumentDiscount(0.1);
+        const unsigned calcBy = GetParam() == 2 ? CalcByGross : CalcByNet;
+        AddRow(*source.records, {1999, 23, 3, calcBy, 0, "Młotek"});
+        AddRow(*source.records, {450, 8, 2.5, calcBy, 0, "Gwoździe", "kg"});
+        AddRow(*source.records, {10000, 23, 1, calcBy, 0, "Usunięty"})->SetDeleted(true);
+        AddRow(*source.records, {12345, 5, 1, calcBy, 0, "Książka"});
+        source.records->GetActiveRecord(0)->GetProduct()->GetTranslatedValues()->CompleteValues();
+        source.records->GetActiveRecord(0)->GetProduct()->GetTranslatedValues()->FindValue(462, 1)->SetValue(
+            "Hammer");
+    }
+    void TearDown() override { SetDerivedDocumentHook({}); }
+
+    TTestVatDocument source;
+    std::vector<std::pair<const TBasicDocument*, TBasicDocument*>> derived;
+};
+
+TEST_P(CorrectionFillTest, OneItemPerRowAsItStood)
+{
+    const TRegularInvoice& invoice = source.invoice;
+    correction.GetRecords()->AddNew()->SetInserted(true);
+    correction.CrtData<"adjust_recipient">().SetValue(true);
+    source.invoice.FillCorrectionDocument(correction, false);
+
+    EXPECT_EQ(correction.Corrected<"ci_serial_no">().GetValue(), "FV 7/2026");
+    EXPECT_EQ(correction.Corrected<"ci_ksef_no">().GetValue(), "1234567890-20260302-ABCDEF-07");
+    EXPECT_EQ(correction.Corrected<"ci_type">().GetValue(), 1u);
+    EXPECT_EQ(correction.GetCorrectedSeller()->Prop<"name">().GetValue(), "Seller");
+    EXPECT_EQ(correction.GetCorrectedPurchaser()->Prop<"nip">().GetValue(), "222");
+    EXPECT_FALSE(correction.CrtData<"adjust_recipient">().GetValue());
+    EXPECT_EQ(Mode(), GetParam());
+    ASSERT_EQ(derived.size(), 1u);
+    EXPECT_EQ(derived[0].second, &correction);
+
+    // The item the correction had is gone; one item per active row, inserted.
+    TCrtInvoiceRecordsList& items = *correction.GetRecords();
+    ASSERT_EQ(items.GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TRegInvoiceRecordBase& row = *invoice.GetRecords()->GetActiveRecord(i);
+        const TCrtInvoiceRecord& item = *items.GetCrtRecord(i);
+        EXPECT_TRUE(item.IsInserted());
+        EXPECT_EQ(item.Prop<"name">().GetValue(), row.GetProduct()->Prop<"name">().GetValue());
+        for (const TCrtSubrecord* side : {item.GetBefore(), item.GetAfter()}) {
+            EXPECT_EQ(side->Prop<"net_value">().GetValue(), row.GetNetValue());
+            EXPECT_EQ(side->Prop<"tax_amount">().GetValue(), row.GetVatValue());
+            EXPECT_EQ(side->Prop<"gross_value">().GetValue(), row.GetGrossValue());
+            EXPECT_EQ(side->GetQuantity(), row.GetQuantity());
+            EXPECT_EQ(side->GetProduct()->Prop<"tax_rate">().GetValue(),
+                      row.GetProduct()->Prop<"tax_rate">().GetValue());
+            EXPECT_EQ(side->GetProduct()->Prop<"discount">().GetValue(), 0.1);
+        }
+        // The before side shows the prices after the discount, and both sides the same unit prices.
+        EXPECT_EQ(item.GetBefore()->GetNetPriceAfterDiscount(), row.GetNetPriceAfterDiscount());
+        EXPECT_EQ(item.GetBefore()->GetGrossPriceAfterDiscount(), row.GetGrossPriceAfterDiscount());
+        EXPECT_EQ(item.GetAfter()->GetNetPriceAfterDiscount(), row.GetNetPriceAfterDiscount());
+        EXPECT_EQ(item.GetBeforeUnit(), row.GetProduct()->Prop<"unit_type">().GetValue());
+    }
+    EXPECT_NE(items.GetCrtRecord(0)->GetTranslatedValues()->FindValue(1122, 1), nullptr);
+    EXPECT_EQ(items.GetCrtRecord(0)->GetTranslatedValues()->FindValue(1122, 1)->GetValue(), "Hammer");
+
+    // Nothing corrected yet: no differences; the before totals are the invoice's.
+    EXPECT_EQ(correction.GetGrossTotal(), Currency());
+    EXPECT_EQ(correction.GetVatTotal(), Currency());
+    EXPECT_EQ(correction.GetNetBeforeTotal(), invoice.GetNetTotal());
+    EXPECT_EQ(correction.GetVatBeforeTotal(), invoice.GetVatTotal());
+    EXPECT_EQ(correction.GetGrossBeforeTotal(), invoice.GetGrossTotal());
+}
+
+TEST_P(CorrectionFillTest, EmptiedAfterSidesTakeTheWholeInvoiceBack)
+{
+    const TRegularInvoice& invoice = source.invoice;
+    source.invoice.FillCorrectionDocument(correction, true);
+    const TCrtInvoiceRecordsList& items = *correction.GetRecords();
+    ASSERT_EQ(items.GetItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TCrtSubrecord& after = *items.GetCrtRecord(i)->GetAfter();
+        EXPECT_EQ(after.GetQuantity(), 0.0);
+        EXPECT_EQ(after.Prop<"net_value">().GetValue(), Currency());
+        EXPECT_EQ(after.Prop<"gross_value">().GetValue(), Currency());
+        EXPECT_EQ(items.GetCrtRecord(i)->GetQuantityDifference()->Prop<"value">().GetValue(),
+                  -invoice.GetRecords()->GetActiveRecord(i)->GetQuantity());
+    }
+    EXPECT_EQ(correction.GetNetTotal(), -invoice.GetNetTotal());
+    EXPECT_EQ(correction.GetVatTotal(), -invoice.GetVatTotal());
+    EXPECT_EQ(correction.GetGrossTotal(), -invoice.GetGrossTotal());
+    for (const double rate : {23.0, 8.0, 5.0})
+        EXPECT_EQ(correction.GetVatTotalForRate(rate), -invoice.GetVatTotalForRate(rate)) << rate;
+    EXPECT_EQ(correction.GetPayer(), correction.GetIssuer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CorrectionFillTest, ::testing::Values(1u, 2u, 3u));
+
+} // namespace

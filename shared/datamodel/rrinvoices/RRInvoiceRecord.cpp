@@ -1,0 +1,35 @@
+#include "datamodel/rrinvoices/RRInvoiceRecord.h"
+
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/rrinvoices/RRInvoiceRecordsList.h"
+
+namespace Gxdataspace {
+
+TRRInvoiceRecord::TRRInvoiceRecord(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,
+                                   bool referential)
+    : TTableDataObject(TypeId, owner, linkColumn, referential)
+{
+    if (!light)
+        SetParts(new TProduct(this, ColumnId<"product">()),
+                 new TProductQuantity(this, ColumnId<"quantity">()));
+}
+
+double TRRInvoiceRecord::GetDiscount() const
+{
+    return RowDiscount(GetTerms(),
+                       GetProduct() == nullptr ? 0.0 : GetProduct()->Prop<"discount">().GetValue());
+}
+
+unsigned TRRInvoiceRecord::GetCalculationMode() const
+{
+    return GetTerms().calculationMode;
+}
+
+TRRInvoice* TRRInvoiceRecord::GetInvoice() const
+{
+    const auto* list = dynamic_cast<const TRRInvoiceRecordsList*>(GetOwner());
+    return list == nullptr ? nullptr : list->GetInvoice();
+}
+
+} // namespace Gxdataspace

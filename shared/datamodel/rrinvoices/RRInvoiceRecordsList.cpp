@@ -1,0 +1,12 @@
+#include "datamodel/rrinvoices/RRInvoiceRecordsList.h"
+
+#include "datamodel/rrinvoices/RRInvoice.h"
+
+namespace Gxdataspace {
+
+TRRInvoice* TRRInvoiceRecordsList::GetInvoice() const
+{
+    return dynamic_cast<TRRInvoice*>(GetDocument());
+}
+
+} // namespace Gxdataspace
