@@ -73,10 +73,10 @@ VARCHAR_LENGTHS = {
 }
 TABLE_VARCHAR_LENGTHS = {'tb_countries': 128}
 
-# Whole numbers that count or measure rather than name a row or a choice: no index.
-UNINDEXED_NUMBERS = {'seq_no', 'denominator', 'position', 'ordinal_number', 'max_length', 'production_year', 'land_mileage',
-                     'vessel_use_hours', 'air_use_hours', 'quantity', 'maturity', 'days', 'invoice_item_no',
-                     'number', 'no', 'counter', 'interval', 'period'}
+# Whole numbers that count, order or measure rather than name a row or a choice: no index. Quantities
+# are rows of tb_productquantities and get one.
+UNINDEXED_NUMBERS = {'position', 'ordinal_number', 'max_length', 'production_year', 'land_mileage',
+                     'vessel_use_hours', 'air_use_hours', 'denominator', 'resolution', 'ordering_index'}
 
 # Index names that do not follow table_column_index.
 INDEX_NAMES = {('tb_materials', 'order_id'): 'tb_materials_order_index',
