@@ -34,20 +34,28 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
     {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
+    {623, "1"},
 };
+
+// Defaults a document class sets in its header levels, by the document's type id: a fiscal receipt
+// is in the home currency and computed from the gross sums per rate.
+const std::map<unsigned, std::map<unsigned, std::string>> DocumentDefaults = {{86, {{1802, "1"}, {1860, "2"}}}};
 
 // The document kind (column 1792 of the header), which each document class sets in its header.
 constexpr unsigned DocumentTypeColumn = 1792;
 
 // The kinds that document classes start with, by the document's type id: a VAT invoice starts as
 // kind 1, a remittance form 13, a cash voucher 11, a reminder 14, an interest note 16, an
-// accounting note 17. Other documents set their own.
+// accounting note 17, a receipt 7, a margin invoice 9, a daily report 10, a fiscal receipt 22.
+// Other documents set their own.
 const std::map<unsigned, std::string> DocumentKinds = {{28, "1"}, {51, "13"}, {52, "11"}, {61, "14"},
-                                                        {66, "16"}, {72, "17"}};
+                                                        {66, "16"}, {72, "17"},
+                                                        {32, "7"}, {35, "9"}, {38, "10"}, {86, "22"}};
 
 // Date columns whose default is the day the object is made.
 const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794, 1194,
-                                          1225, 1227, 1294, 1315, 1317, 1318};
+                                          1225, 1227, 1294, 1315, 1317, 1318,
+                                          622};
 // Date-time columns stamped with the moment the object is made.
 const std::set<unsigned> NowDefaults = {1553};
 
@@ -79,8 +87,9 @@ bool IsOfItsKind(const TObjectProperty& property)
 }
 
 // documentKind: the kind the tree's document starts with; empty for no document or one whose kind
-// is its own.
-void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, const std::string& documentKind)
+// is its own. documentDefaults: the defaults the tree's document sets.
+void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, const std::string& documentKind,
+               const std::map<unsigned, std::string>& documentDefaults)
 {
     std::set<unsigned> columns;
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
@@ -91,7 +100,9 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, c
         EXPECT_TRUE(IsOfItsKind(property));
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
-        const auto special = NonEmptyDefaults.find(column);
+        const auto own = documentDefaults.find(column);
+        const auto special = own != documentDefaults.end() ? own : NonEmptyDefaults.find(column);
+        const bool hasSpecial = own != documentDefaults.end() || special != NonEmptyDefaults.end();
         if (column == DocumentTypeColumn && !documentKind.empty())
             EXPECT_EQ(property.AsString(), documentKind);
         else if (column == DocumentTypeColumn)
@@ -101,11 +112,10 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, c
         else if (TodayDefaults.contains(column))
             EXPECT_EQ(property.AsString(), TodayText());
         else
-            EXPECT_EQ(property.AsString(),
-                      special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
+            EXPECT_EQ(property.AsString(), hasSpecial ? special->second : EmptyValueOf(property));
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i)
-        CheckTree(*object.GetSubObject(i), kinds, documentKind);
+        CheckTree(*object.GetSubObject(i), kinds, documentKind, documentDefaults);
 }
 
 TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
@@ -119,7 +129,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
             Gxdataspace::DataObjectFactory().CreateObject(type.typeId, false);
         ASSERT_NE(object, nullptr);
         const auto kind = DocumentKinds.find(type.typeId);
-        CheckTree(*object, kinds, kind == DocumentKinds.end() ? std::string() : kind->second);
+        const auto defaults = DocumentDefaults.find(type.typeId);
+        CheckTree(*object, kinds, kind == DocumentKinds.end() ? std::string() : kind->second,
+                  defaults == DocumentDefaults.end() ? std::map<unsigned, std::string>() : defaults->second);
     }
     // The columns of the classes' tables: customer 34, product 26, the two directory rows 1 each,
     // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
@@ -137,8 +149,10 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // 4 and its link 1, reminder record 9, reminder data 2 and its link 1, appointed date 3,
     // interest note record 9, its data 2 and link 1, accounting note record 4, its data 2 and link
     // 1, cycle assignment 2, payment level 6 and its links 2, remittance level 5 and its links 2,
-    // cash voucher link 1.
-    EXPECT_EQ(kinds.size(), 522u);
+    // cash voucher link 1; receipt row 3 and receipt link 1 (its data level has none), margin
+    // invoice row 4, data 2 and link 1, daily report row 4, data 2 and link 1, fiscal receipt row
+    // 3, data 6 and link 1, invoice cycle 5.
+    EXPECT_EQ(kinds.size(), 555u);
 }
 
 } // namespace
