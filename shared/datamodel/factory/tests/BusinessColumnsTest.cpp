@@ -34,6 +34,7 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {1514, "1"},        {1561, "2"}, {1563, "2"}, {2103, "1"},      {2133, "1"},     {2134, "1"},
     {2152, "8"},        {2153, "1"}, {2158, "3"}, {1582, "1"},      {1634, "3"},
     {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
+    // Receipts, margin invoices, daily reports and fiscal receipts.
     {623, "1"},
 };
 
@@ -46,15 +47,16 @@ constexpr unsigned DocumentTypeColumn = 1792;
 
 // The kinds that document classes start with, by the document's type id: a VAT invoice starts as
 // kind 1, a remittance form 13, a cash voucher 11, a reminder 14, an interest note 16, an
-// accounting note 17, a receipt 7, a margin invoice 9, a daily report 10, a fiscal receipt 22.
-// Other documents set their own.
+// accounting note 17. Other documents set their own.
 const std::map<unsigned, std::string> DocumentKinds = {{28, "1"}, {51, "13"}, {52, "11"}, {61, "14"},
                                                         {66, "16"}, {72, "17"},
+                                                        // Receipts, margin invoices, daily reports and fiscal receipts.
                                                         {32, "7"}, {35, "9"}, {38, "10"}, {86, "22"}};
 
 // Date columns whose default is the day the object is made.
 const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794, 1194,
                                           1225, 1227, 1294, 1315, 1317, 1318,
+                                          // Receipts, margin invoices, daily reports and fiscal receipts.
                                           622};
 // Date-time columns stamped with the moment the object is made.
 const std::set<unsigned> NowDefaults = {1553};
