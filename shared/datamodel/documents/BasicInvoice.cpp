@@ -80,8 +80,9 @@ Datacore::TBasicDataObject* FirstActive(const Datacore::TBasicObjectList* list, 
     if (list == nullptr)
         return nullptr;
     for (int i = 0; i < list->GetItemCount(); ++i) {
+        // A typed list answers null for an item of another class.
         Datacore::TBasicDataObject* item = list->GetItem(i);
-        if (!item->IsNotDeleted())
+        if (item == nullptr || !item->IsNotDeleted())
             continue;
         const auto* document = dynamic_cast<const TBasicDocument*>(item);
         if (kind == 0 || (document != nullptr && document->GetBasicDocumentData() != nullptr &&

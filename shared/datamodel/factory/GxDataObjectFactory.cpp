@@ -7,6 +7,8 @@
 #include "datamodel/corrections/CrtNote.h"
 #include "datamodel/corrections/CrtSubrecord.h"
 #include "datamodel/cycles/CustomerToCycleAssignment.h"
+#include "datamodel/cycles/InvoiceCycleOfDocuments.h"
+#include "datamodel/dailyreports/DailyReport.h"
 #include "datamodel/dictionaries/Currency.h"
 #include "datamodel/dictionaries/CustomerAssistant.h"
 #include "datamodel/dictionaries/DesignerImage.h"
@@ -17,6 +19,7 @@
 #include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/documents/PaymentTerms.h"
 #include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "datamodel/interestnotes/InterestNote.h"
 #include "datamodel/invoiceparts/InvoiceChainItem.h"
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
@@ -24,6 +27,7 @@
 #include "datamodel/invoiceparts/Settlement.h"
 #include "datamodel/invoices/OrderSpecificationItem.h"
 #include "datamodel/invoices/RegInvoiceRecord.h"
+#include "datamodel/margin/MarginInvoice.h"
 #include "datamodel/orders/Order.h"
 #include "datamodel/parties/ActualIssuer.h"
 #include "datamodel/parties/ActualRecipient.h"
@@ -43,6 +47,7 @@
 #include "datamodel/products/ProductToSupplierAssignment.h"
 #include "datamodel/products/ProductsDirItem.h"
 #include "datamodel/products/TranslatedValue.h"
+#include "datamodel/receipts/Receipt.h"
 #include "datamodel/rrinvoices/RRInvoice.h"
 #include "datamodel/sales/RegularInvoice.h"
 #include "datamodel/sales/SaleDocumentData.h"
@@ -170,6 +175,20 @@ constexpr Datacore::TDataObjectType BusinessTypes[] = {
     Row<TRRInvoiceData>(),
     Row<TRRInvoiceRecord>(),
     Row<TRRInvoice>(),
+    // Receipts, margin invoices, daily reports, fiscal receipts and invoice cycles.
+    Row<TReceiptRecord>(),
+    Row<TReceiptData>(),
+    Row<TReceipt>(),
+    Row<TMarginInvoiceRecord>(),
+    Row<TMarginInvoiceData>(),
+    Row<TMarginInvoice>(),
+    Row<TDailyRecord>(),
+    Row<TDailyReportData>(),
+    Row<TDailyReport>(),
+    Row<TFiscalReceiptRecord>(),
+    Row<TFiscalReceiptData>(),
+    Row<TFiscalReceipt>(),
+    Row<TInvoiceCycle>(),
 };
 
 } // namespace

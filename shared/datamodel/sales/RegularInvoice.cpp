@@ -1,5 +1,12 @@
 #include "datamodel/sales/RegularInvoice.h"
 
+#include "datamodel/documents/DocumentHooks.h"
+#include "datamodel/documents/PaymentTerms.h"
+#include "datamodel/documents/StockRows.h"
+#include "datamodel/fiscalreceipts/FiscalPaymentModes.h"
+#include "datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "datamodel/parties/Customer.h"
+
 namespace Gxdataspace {
 
 namespace {
@@ -46,6 +53,33 @@ bool TRegularInvoice::SetSimplified()
 TRegularInvoiceRecordsList* TRegularInvoice::GetRecords() const
 {
     return m_regularData == nullptr ? nullptr : m_regularData->GetRecords();
+}
+
+bool TRegularInvoice::FillFromFiscalReceipts(const TFiscalReceipt& receipt)
+{
+    GetIssuer()->AssignValuesDeep(*receipt.GetIssuer(), false);
+    const auto& nip = receipt.GetPurchaser()->Prop<"nip">();
+    if (!receipt.Header<"undefined_recipient">().GetValue() && !nip.IsBlank())
+        GetPurchaser()->Prop<"nip">().SetValue(nip.GetValue());
+    Header<"base_currency">().SetValue(receipt.Header<"base_currency">().GetValue());
+    for (const unsigned column :
+         {TBasicInvoiceData::ColumnId<"calculation_mode">(), TBasicInvoiceData::ColumnId<"discount_type">(),
+          TBasicInvoiceData::ColumnId<"discount">(), TBasicInvoiceData::ColumnId<"price_list_relation">(),
+          TBasicInvoiceData::ColumnId<"price_list">(), TBasicInvoiceData::ColumnId<"order_id">(),
+          TBasicInvoiceData::ColumnId<"scope">(), TBasicInvoiceData::ColumnId<"inventory_parent_id">(),
+          TBasicInvoiceData::ColumnId<"inventory_parent_type">(),
+          TBasicInvoiceData::ColumnId<"stocks_updated">()})
+        GetBasicInvoiceData()->FindProperty(column)->Assign(
+            *receipt.GetBasicInvoiceData()->FindProperty(column));
+    if (TPaymentTerms* terms = GetPaymentTerms();
+        terms != nullptr && receipt.GetFiscalReceiptData() != nullptr)
+        terms->Prop<"mode">().SetValue(
+            InvoicePaymentFormOf(receipt.GetFiscalReceiptData()->Prop<"payment_mode">().GetValue()));
+    if (m_records != nullptr)
+        ForEachActiveRow(receipt.GetRecords(),
+                         [this](Datacore::TBasicDataObject& row) { AppendRowCopy(*m_records, row); });
+    NotifyPreparedDocument(*this, receipt);
+    return true;
 }
 
 } // namespace Gxdataspace

@@ -11,6 +11,8 @@
 
 namespace Gxdataspace {
 
+class TFiscalReceipt;
+
 inline constexpr TColumn RegularInvoiceColumns[] = {
     // In the invoice's own table.
     {272, "regular_invoice_data", TColumnKind::UnsignedInteger},
@@ -29,6 +31,9 @@ public:
     bool SetSimplified() override;
     // Null in a light invoice.
     virtual TRegularInvoiceRecordsList* GetRecords() const;
+    // Fills this new invoice from a fiscal receipt: issuer, the purchaser's NIP when the receipt
+    // names it, pricing, payment form and rows; then the prepared-document hook. Always true.
+    virtual bool FillFromFiscalReceipts(const TFiscalReceipt& receipt);
 
 private:
     // The change handler of document_type.

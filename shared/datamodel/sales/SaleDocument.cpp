@@ -255,10 +255,15 @@ void TSaleDocument::FillFromDocuments(const std::vector<const TStockManagingDocu
         NotifyPreparedDocument(*this, *sources.front());
 }
 
-void TSaleDocument::FillDerivedDocument(TStockManagingDocument& target) const
+void TSaleDocument::FillDerivedParties(TStockManagingDocument& target) const
 {
     target.GetIssuer()->AssignValuesDeep(*GetIssuer(), false);
     target.GetRecipient()->AssignValuesDeep(*GetRecipient(), false);
+}
+
+void TSaleDocument::FillDerivedDocument(TStockManagingDocument& target) const
+{
+    FillDerivedParties(target);
     target.Header<"base_currency">().SetValue(Header<"base_currency">().GetValue());
     CopyValue(target.GetCalculationModeProperty(), GetCalculationModeProperty());
     CopyValue(target.GetDiscountTypeProperty(), GetDiscountTypeProperty());

@@ -65,6 +65,10 @@ public:
     // derived-document hook.
     virtual void FillDerivedDocument(TStockManagingDocument& target) const;
 
+protected:
+    // The parties of a derived warehouse document: this issuer and recipient.
+    virtual void FillDerivedParties(TStockManagingDocument& target) const;
+
 private:
     // Owned by the data object core as a sub-object.
     TSaleDocumentData* m_saleData = nullptr;

@@ -219,7 +219,10 @@ TEST_F(BasicInvoiceTest, LinkedPaymentDocuments)
     EXPECT_EQ(form->Header<"document_type">().GetValue(), 13u);
     invoice.RemovePaymentDocument(*form);
     EXPECT_EQ(invoice.GetRemittanceForms()->GetItemCount(), 1);
-    EXPECT_EQ(invoice.GetRemittanceForms()->GetItem(0), stray);
+    EXPECT_EQ(invoice.GetRemittanceForms()->Datacore::TBasicObjectList::GetItem(0), stray);
+    // The forms' list holds remittance forms only: the stray document is none.
+    EXPECT_EQ(invoice.GetRemittanceForms()->GetItem(0), nullptr);
+    EXPECT_EQ(invoice.GetFirstRemittanceForm(), nullptr);
 }
 
 struct TVatRegimeCase

@@ -36,7 +36,13 @@ const std::map<unsigned, std::string> NonEmptyDefaults = {
     {2223, "1"},        {2237, "2"}, {2362, "1"}, {2642, "-1"}, {2667, "1"},      {2668, "1"},
     // Corrections and RR invoices.
     {714, "1"}, {715, "0.001000"}, {716, "0.001000"}, {717, "1"}, {1144, "1"}, {1149, "1"}, {1153, "1"},
+    // Receipts, margin invoices, daily reports and fiscal receipts.
+    {623, "1"},
 };
+
+// Defaults a document class sets in its header levels, by the document's type id: a fiscal receipt
+// is in the home currency and computed from the gross sums per rate.
+const std::map<unsigned, std::map<unsigned, std::string>> DocumentDefaults = {{86, {{1802, "1"}, {1860, "2"}}}};
 
 // The document kind (column 1792 of the header), which each document class sets in its header.
 constexpr unsigned DocumentTypeColumn = 1792;
@@ -47,13 +53,17 @@ constexpr unsigned DocumentTypeColumn = 1792;
 const std::map<unsigned, std::string> DocumentKinds = {{28, "1"}, {51, "13"}, {52, "11"}, {61, "14"},
                                                         {66, "16"}, {72, "17"},
                                                         // Corrections and RR invoices.
-                                                        {44, "4"}, {45, "3"}, {58, "5"}};
+                                                        {44, "4"}, {45, "3"}, {58, "5"},
+                                                        // Receipts, margin invoices, daily reports and fiscal receipts.
+                                                        {32, "7"}, {35, "9"}, {38, "10"}, {86, "22"}};
 
 // Date columns whose default is the day the object is made.
 const std::set<unsigned> TodayDefaults = {1795, 1800, 1858, 1922, 1927, 2794, 1194,
                                           1225, 1227, 1294, 1315, 1317, 1318,
                                           // Corrections and RR invoices.
-                                          643, 644, 650};
+                                          643, 644, 650,
+                                          // Receipts, margin invoices, daily reports and fiscal receipts.
+                                          622};
 // Date-time columns stamped with the moment the object is made.
 const std::set<unsigned> NowDefaults = {1553};
 
@@ -85,8 +95,9 @@ bool IsOfItsKind(const TObjectProperty& property)
 }
 
 // documentKind: the kind the tree's document starts with; empty for no document or one whose kind
-// is its own.
-void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, const std::string& documentKind)
+// is its own. documentDefaults: the defaults the tree's document sets.
+void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, const std::string& documentKind,
+               const std::map<unsigned, std::string>& documentDefaults)
 {
     std::set<unsigned> columns;
     for (int i = 0; i < object.GetPropertyCount(); ++i) {
@@ -97,7 +108,9 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, c
         EXPECT_TRUE(IsOfItsKind(property));
         const auto [known, fresh] = kinds.emplace(column, property.GetType());
         EXPECT_EQ(known->second, property.GetType());
-        const auto special = NonEmptyDefaults.find(column);
+        const auto own = documentDefaults.find(column);
+        const auto special = own != documentDefaults.end() ? own : NonEmptyDefaults.find(column);
+        const bool hasSpecial = own != documentDefaults.end() || special != NonEmptyDefaults.end();
         if (column == DocumentTypeColumn && !documentKind.empty())
             EXPECT_EQ(property.AsString(), documentKind);
         else if (column == DocumentTypeColumn)
@@ -107,11 +120,10 @@ void CheckTree(const TBasicDataObject& object, std::map<unsigned, int>& kinds, c
         else if (TodayDefaults.contains(column))
             EXPECT_EQ(property.AsString(), TodayText());
         else
-            EXPECT_EQ(property.AsString(),
-                      special != NonEmptyDefaults.end() ? special->second : EmptyValueOf(property));
+            EXPECT_EQ(property.AsString(), hasSpecial ? special->second : EmptyValueOf(property));
     }
     for (int i = 0; i < object.GetSubObjectCount(); ++i)
-        CheckTree(*object.GetSubObject(i), kinds, documentKind);
+        CheckTree(*object.GetSubObject(i), kinds, documentKind, documentDefaults);
 }
 
 TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
@@ -125,7 +137,9 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
             Gxdataspace::DataObjectFactory().CreateObject(type.typeId, false);
         ASSERT_NE(object, nullptr);
         const auto kind = DocumentKinds.find(type.typeId);
-        CheckTree(*object, kinds, kind == DocumentKinds.end() ? std::string() : kind->second);
+        const auto defaults = DocumentDefaults.find(type.typeId);
+        CheckTree(*object, kinds, kind == DocumentKinds.end() ? std::string() : kind->second,
+                  defaults == DocumentDefaults.end() ? std::map<unsigned, std::string>() : defaults->second);
     }
     // The columns of the classes' tables: customer 34, product 26, the two directory rows 1 each,
     // currency 11, document translation 4, designer image 8, interest rate 2, actual issuer 2 and
@@ -145,8 +159,10 @@ TEST(BusinessColumns, OneKindPerColumnAndTheDefaults)
     // 1, cycle assignment 2, payment level 6 and its links 2, remittance level 5 and its links 2,
     // cash voucher link 1; corrected-invoice level 11 and its link 1, correction note texts 2 and
     // link 1, correction side 5, correction item 6, correcting invoice level 12 and link 1, RR fund
-    // settings 6 and link 1, RR row 3.
-    EXPECT_EQ(kinds.size(), 571u);
+    // settings 6 and link 1, RR row 3; receipt row 3 and receipt link 1 (its data level has none), margin
+    // invoice row 4, data 2 and link 1, daily report row 4, data 2 and link 1, fiscal receipt row
+    // 3, data 6 and link 1, invoice cycle 5.
+    EXPECT_EQ(kinds.size(), 604u);
 }
 
 } // namespace

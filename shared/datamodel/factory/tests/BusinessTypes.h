@@ -14,7 +14,7 @@ struct TBusinessType
     std::string_view className;
 };
 
-inline constexpr std::array<TBusinessType, 88> BusinessTypes = {{
+inline constexpr std::array<TBusinessType, 101> BusinessTypes = {{
     {1, "TSystemUser"},
     {5, "TSystemSettings"},
     {16, "TCustomer"},
@@ -104,6 +104,20 @@ inline constexpr std::array<TBusinessType, 88> BusinessTypes = {{
     {56, "TCrtInvoiceRecord"},
     {57, "TCrtInvoiceData"},
     {58, "TCrtInvoice"},
+    // Receipts, margin invoices, daily reports, fiscal receipts and invoice cycles.
+    {32, "TReceipt"},
+    {33, "TReceiptData"},
+    {34, "TReceiptRecord"},
+    {35, "TMarginInvoice"},
+    {36, "TMarginInvoiceData"},
+    {37, "TMarginInvoiceRecord"},
+    {38, "TDailyReport"},
+    {39, "TDailyReportData"},
+    {40, "TDailyRecord"},
+    {69, "TInvoiceCycle"},
+    {85, "TFiscalReceiptData"},
+    {86, "TFiscalReceipt"},
+    {87, "TFiscalReceiptRecord"},
 }};
 
 // An inventory insertion is never stored: it has no table, no columns and no wire form, and its

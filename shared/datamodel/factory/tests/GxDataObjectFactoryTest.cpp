@@ -13,6 +13,7 @@
 #include "datamodel/products/PriceList.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/products/TranslatedValuesList.h"
+#include "datamodel/receipts/ReceiptData.h"
 #include "datamodel/sales/RegularInvoiceData.h"
 #include "datamodel/salesregister/SalesRegister.h"
 #include "datamodel/system/SystemSettings.h"
@@ -92,10 +93,11 @@ TEST_F(GxDataObjectFactoryTest, CreatesEveryBusinessType)
             if (light) {
                 EXPECT_EQ(object->GetSubObjectCount(), LightParts(type.typeId));
             }
-            // An inventory insertion is a row without columns of its own, the VAT invoice's own
-            // data level holds only its rows and the sales register only its records.
+            // An inventory insertion is a row without columns of its own, the own data levels of
+            // the VAT invoice and of the receipt hold only their rows and the sales register only
+            // its records.
             const bool columnless = type.typeId == 104 || type.typeId == TRegularInvoiceData::TypeId ||
-                                    type.typeId == TSalesRegister::TypeId;
+                                    type.typeId == TReceiptData::TypeId || type.typeId == TSalesRegister::TypeId;
             EXPECT_EQ(object->GetPropertyCount() > 0, !columnless);
         }
         // The data core reaches the same classes.

@@ -1,0 +1,33 @@
+#include "datamodel/dailyreports/DailyRecord.h"
+
+#include "datamodel/dailyreports/DailyRecordsList.h"
+#include "datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "datamodel/receipts/RowDiscount.h"
+
+namespace Gxdataspace {
+
+TDailyRecord::TDailyRecord(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,
+                           bool referential)
+    : TVatItemRow(owner, linkColumn, light, referential)
+{
+    if (!light)
+        new TInvoiceItemOptions(this, ColumnId<"options">());
+}
+
+double TDailyRecord::GetDiscount() const
+{
+    return RowDiscountByType(GetTerms(), GetProduct(), 0.0);
+}
+
+unsigned TDailyRecord::GetCalculationMode() const
+{
+    return GetTerms().calculationMode;
+}
+
+TDailyReport* TDailyRecord::GetDailyReport() const
+{
+    const auto* list = dynamic_cast<const TDailyRecordsList*>(GetOwner());
+    return list == nullptr ? nullptr : list->GetDailyReport();
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,12 @@
+#include "datamodel/dailyreports/DailyRecordsList.h"
+
+#include "datamodel/dailyreports/DailyReport.h"
+
+namespace Gxdataspace {
+
+TDailyReport* TDailyRecordsList::GetDailyReport() const
+{
+    return GetOwner() == nullptr ? nullptr : dynamic_cast<TDailyReport*>(GetOwner()->GetOwner());
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,44 @@
+#include "datamodel/fiscalreceipts/DeviceTaxRates.h"
+
+#include "foundation/translation/GuiTransl.h"
+
+namespace Gxdataspace {
+
+namespace {
+
+constexpr int LetteredRates = 7;
+
+// The index of the first device rate equal to the rate; -1 when none.
+int FirstDeviceRate(TFiscalDeviceHandler& handler, double rate)
+{
+    const int count = handler.GetTaxRateCount();
+    for (int j = 0; j < count; ++j)
+        if (handler.GetTaxRates(j) == rate)
+            return j;
+    return -1;
+}
+
+} // namespace
+
+bool DeviceHasTaxRate(TFiscalDeviceHandler& handler, double rate)
+{
+    return FirstDeviceRate(handler, rate) >= 0;
+}
+
+std::string DeviceTaxRateLetter(TFiscalDeviceHandler& handler, double rate)
+{
+    const int j = FirstDeviceRate(handler, rate);
+    if (j < 0 || j >= LetteredRates)
+        return {};
+    return std::string(1, static_cast<char>('A' + j));
+}
+
+std::string NoDeviceTaxRateMessage()
+{
+    std::string text = Velmocommons::GTL_LngStr("FISCALRECEIPTWND", "ErrorInvalidTaxRates");
+    if (text.empty())
+        text = "Paragon zawiera stawki VAT, które nie są zaprogramowane w wybranym urządzeniu fiskalnym.";
+    return text;
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,13 @@
+#include "datamodel/margin/MarginInvoiceRecord.h"
+
+#include "datamodel/margin/MarginInvoiceRecordsList.h"
+
+namespace Gxdataspace {
+
+TMarginInvoice* TMarginInvoiceRecord::GetMarginInvoice() const
+{
+    const auto* list = dynamic_cast<const TMarginInvoiceRecordsList*>(GetOwner());
+    return list == nullptr ? nullptr : list->GetMarginInvoice();
+}
+
+} // namespace Gxdataspace

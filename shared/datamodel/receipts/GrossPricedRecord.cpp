@@ -1,0 +1,93 @@
+#include "datamodel/receipts/GrossPricedRecord.h"
+
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "datamodel/invoices/CurrencyRecalculation.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/receipts/RowDiscount.h"
+
+namespace Gxdataspace {
+
+using Velmocommons::Currency;
+
+void TGrossPricedRecord::CreateParts(std::uint16_t productColumn, std::uint16_t quantityColumn,
+                                     std::uint16_t optionsColumn)
+{
+    m_product = new TProduct(this, productColumn);
+    m_quantity = new TProductQuantity(this, quantityColumn);
+    if (optionsColumn != 0)
+        m_itemOptions = new TInvoiceItemOptions(this, optionsColumn);
+}
+
+TVatRowTerms TGrossPricedRecord::GetTerms() const
+{
+    return VatRowTermsOf(GetDocument());
+}
+
+unsigned TGrossPricedRecord::GetPriceDecimals() const
+{
+    TVatLine line;
+    line.priceResolution = m_product == nullptr ? 0 : m_product->Prop<"price_resolution">().GetValue();
+    return PriceDecimals(line);
+}
+
+double TGrossPricedRecord::GetDiscount() const
+{
+    const TVatRowTerms terms = GetTerms();
+    return RowDiscountByType(terms, m_product, terms.recipientDiscount);
+}
+
+void TGrossPricedRecord::SetProductDiscount(double discount)
+{
+    if (m_product != nullptr)
+        m_product->Prop<"discount">().SetValue(discount);
+}
+
+void TGrossPricedRecord::SetGrossPrice(Currency price)
+{
+    if (m_product == nullptr)
+        return;
+    m_product->Prop<"calc_by">().SetValue(CalcByGross);
+    m_product->Prop<"gross_price">().SetValue(price);
+    m_product->RecalculateDependentPrice();
+}
+
+Currency TGrossPricedRecord::GetGrossPrice() const
+{
+    return m_product == nullptr ? Currency() : m_product->Prop<"gross_price">().GetValue();
+}
+
+Currency TGrossPricedRecord::GetConvertedGrossPrice() const
+{
+    return ConvertedAmount(GetGrossPrice(), GetPriceDecimals(), GetTerms().recalculation);
+}
+
+Currency TGrossPricedRecord::GetGrossValue() const
+{
+    if (m_product == nullptr)
+        return {};
+    TVatLine line;
+    line.grossPrice = GetGrossPrice();
+    line.calcBy = CalcByGross;
+    line.priceResolution = GetPriceDecimals();
+    line.quantity = GetQuantity();
+    line.discount = GetDiscount();
+    return LineAmounts(line, TCalculationMode::FromGrossPerRate).gross;
+}
+
+Currency TGrossPricedRecord::GetConvertedGrossValue() const
+{
+    return ConvertedAmount(GetGrossValue(), GetPriceDecimals(), GetTerms().recalculation);
+}
+
+bool TGrossPricedRecord::IsComplete() const
+{
+    return IsProductComplete(m_product);
+}
+
+double TGrossPricedRecord::GetTaxRate() const
+{
+    return m_product == nullptr ? 0.0 : m_product->Prop<"tax_rate">().GetValue();
+}
+
+} // namespace Gxdataspace

@@ -1,0 +1,12 @@
+#include "datamodel/receipts/ReceiptRecordsList.h"
+
+#include "datamodel/receipts/Receipt.h"
+
+namespace Gxdataspace {
+
+TReceipt* TReceiptRecordsList::GetReceipt() const
+{
+    return GetOwner() == nullptr ? nullptr : dynamic_cast<TReceipt*>(GetOwner()->GetOwner());
+}
+
+} // namespace Gxdataspace
