@@ -4,6 +4,7 @@
 #include "server/business/bounds/HistoryBounds.h"
 #include "server/business/bounds/RecordLookups.h"
 #include "server/business/numbering/NumberingActions.h"
+#include "server/business/payments/FullyPaidDocuments.h"
 #include "server/business/stock/ProductSearch.h"
 #include "server/business/stock/StockAvailability.h"
 
@@ -21,6 +22,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{8, CountNumberedInvoices, 0},
     TGxExtendedAction{9, GetPaymentDocumentsDateRange, 0},
     TGxExtendedAction{10, CountPaymentDocuments, 0},
+    TGxExtendedAction{13, &MakeDocumentsFullyPaid, 0},
     TGxExtendedAction{14, GetRemindersDateRange, 0},
     TGxExtendedAction{15, CountReminders, 0},
     TGxExtendedAction{16, GetInterestNotesDateRange, 0},
