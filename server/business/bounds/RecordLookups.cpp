@@ -14,9 +14,6 @@ namespace Gxserver {
 
 namespace {
 
-constexpr std::uint32_t StockItemsTable = 74;
-constexpr std::uint32_t StockItemIdField = 1511;
-constexpr std::uint32_t StockItemProductField = 1512;
 constexpr std::uint32_t StockItemEventsTable = 76;
 constexpr std::uint32_t StockEventItemField = 1552;
 constexpr std::uint32_t StockEventTimeField = 1553;

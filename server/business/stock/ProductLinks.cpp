@@ -10,10 +10,6 @@ namespace Gxserver {
 
 namespace {
 
-constexpr std::uint32_t ProductsTable = 17;
-constexpr std::uint32_t ProductIdField = 461;
-constexpr std::uint32_t ProductDictionaryRefField = 476;
-
 struct TLinkTable
 {
     std::uint32_t LinkTable;

@@ -1,9 +1,11 @@
 #include "server/business/stock/ProductNameList.h"
 
 #include "server/business/server/GxServerThread.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
 #include "foundation/numbers/VatRateTexts.h"
 #include "foundation/text/StrConv.h"
 #include "foundation/text/StrUtils.h"
+#include "protocol/Errors.h"
 
 namespace Gxserver {
 
@@ -36,8 +38,35 @@ std::optional<std::vector<std::string>> DecodeProductNames(std::string_view base
     return names;
 }
 
-void ReplyNameLines(TGxServerThread& request, std::vector<std::string> lines)
+std::optional<std::vector<std::string>> RequestedProductNames(TGxServerThread& request)
 {
+    std::optional<std::vector<std::string>> names;
+    if (request.Fields().HasField("productnames")) {
+        names = DecodeProductNames(request.Fields().GetRaw("productnames"));
+    }
+    if (!names) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+    }
+    return names;
+}
+
+void ReplyNameLookup(TGxServerThread& request, const std::vector<std::string>& names, const std::string& sql,
+                     const TNameLineMaker& lineOf)
+{
+    std::vector<std::string> lines;
+    for (const std::string& name : names) {
+        if (name.empty()) {
+            lines.push_back(lineOf(nullptr));
+            continue;
+        }
+        Velmoserver::TSQLiteSelectQuery query(&request);
+        query.SetSql(sql);
+        query.SetParams({name});
+        if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
+            return;
+        }
+        lines.push_back(lineOf(query.GetRowCount() > 0 ? &query.GetRow(0) : nullptr));
+    }
     if (lines.empty()) {
         request.ReplyLine({});
     } else {

@@ -5,7 +5,6 @@
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "foundation/values/DbValueUtils.h"
-#include "protocol/Errors.h"
 
 #include <cstdint>
 
@@ -13,27 +12,18 @@ namespace Gxserver {
 
 namespace {
 
-constexpr std::uint32_t ProductsTable = 17;
-constexpr std::uint32_t ProductIdField = 461;
-constexpr std::uint32_t ProductNameField = 462;
 constexpr std::uint32_t ProductTaxRateField = 468;
 constexpr std::uint32_t ProductFiscalField = 471;
 constexpr std::uint32_t ProductFiscalNameField = 472;
-constexpr std::uint32_t ProductDirectoryTable = 19;
-constexpr std::uint32_t ProductDirectoryObjectField = 2272;
 
-struct TFiscalProduct
+// "id;fiscal;tax rate;fiscal name" of the product found, zeros without one.
+std::string FiscalLine(const Velmoserver::TSQLiteSelectRow* row)
 {
-    std::int64_t Id = 0;
-    bool Fiscal = false;
-    double TaxRate = 0;
-    std::string FiscalName;
-};
-
-std::string ReplyLineOf(const TFiscalProduct& product)
-{
-    return std::to_string(product.Id) + ";" + (product.Fiscal ? "1" : "0") + ";" +
-           Velmocommons::FloatToFormatText(product.TaxRate, -1) + ";" + product.FiscalName;
+    if (row == nullptr) {
+        return "0;0;" + Velmocommons::FloatToFormatText(0, -1) + ";";
+    }
+    return std::to_string(row->GetInt64(0)) + ";" + (row->GetBool(1) ? "1" : "0") + ";" +
+           Velmocommons::FloatToFormatText(row->GetFloat(3), -1) + ";" + row->GetString(2);
 }
 
 std::string SearchSql()
@@ -48,34 +38,9 @@ std::string SearchSql()
 
 void FindProductsByName(TGxServerThread& request, int)
 {
-    if (!request.Fields().HasField("productnames")) {
-        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
-        return;
+    if (const std::optional<std::vector<std::string>> names = RequestedProductNames(request)) {
+        ReplyNameLookup(request, *names, SearchSql(), &FiscalLine);
     }
-    const std::optional<std::vector<std::string>> names = DecodeProductNames(request.Fields().GetRaw("productnames"));
-    if (!names) {
-        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
-        return;
-    }
-    const std::string sql = SearchSql();
-    std::vector<std::string> lines;
-    for (const std::string& name : *names) {
-        TFiscalProduct product;
-        if (!name.empty()) {
-            Velmoserver::TSQLiteSelectQuery query(&request);
-            query.SetSql(sql);
-            query.SetParams({name});
-            if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
-                return;
-            }
-            if (query.GetRowCount() > 0) {
-                const Velmoserver::TSQLiteSelectRow& row = query.GetRow(0);
-                product = {row.GetInt64(0), row.GetBool(1), row.GetFloat(3), row.GetString(2)};
-            }
-        }
-        lines.push_back(ReplyLineOf(product));
-    }
-    ReplyNameLines(request, std::move(lines));
 }
 
 } // namespace Gxserver

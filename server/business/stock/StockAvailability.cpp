@@ -7,7 +7,6 @@
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "foundation/values/DbValueUtils.h"
-#include "protocol/Errors.h"
 
 #include <cstdint>
 
@@ -15,32 +14,20 @@ namespace Gxserver {
 
 namespace {
 
-constexpr std::uint32_t ProductsTable = 17;
-constexpr std::uint32_t ProductIdField = 461;
-constexpr std::uint32_t ProductNameField = 462;
 constexpr std::uint32_t ProductUnitField = 464;
-constexpr std::uint32_t ProductDirectoryTable = 19;
-constexpr std::uint32_t ProductDirectoryObjectField = 2272;
-constexpr std::uint32_t StockItemsTable = 74;
-constexpr std::uint32_t StockItemIdField = 1511;
-constexpr std::uint32_t StockItemProductField = 1512;
 constexpr std::uint32_t StockItemPurchasePriceField = 1515;
 constexpr std::uint32_t StockItemPriceResolutionField = 1516;
 
-struct TStockLine
+// "stock item;availability;unit;purchase price;resolution" of the stock item found, zeros without one.
+std::string StockLine(const Velmoserver::TSQLiteSelectRow* row)
 {
-    std::int64_t StockItemId = 0;
-    double Availability = 0;
-    std::string Unit;
-    double PurchasePrice = 0;
-    std::int64_t PriceResolution = 0;
-};
-
-std::string ReplyLineOf(const TStockLine& line)
-{
-    return std::to_string(line.StockItemId) + ";" + Velmocommons::FloatToFormatText(line.Availability, -1) + ";" +
-           line.Unit + ";" + Velmocommons::FloatToFormatText(line.PurchasePrice, -1) + ";" +
-           std::to_string(line.PriceResolution);
+    if (row == nullptr) {
+        const std::string zero = Velmocommons::FloatToFormatText(0, -1);
+        return "0;" + zero + ";;" + zero + ";0";
+    }
+    return std::to_string(row->GetInt64(0)) + ";" + Velmocommons::FloatToFormatText(row->GetFloat(1), -1) + ";" +
+           row->GetString(2) + ";" + Velmocommons::FloatToFormatText(row->GetFloat(3), -1) + ";" +
+           std::to_string(row->GetInt64(4));
 }
 
 std::string StockSql(const std::string& availability)
@@ -57,38 +44,15 @@ std::string StockSql(const std::string& availability)
 
 void GetStockAvailability(TGxServerThread& request, int)
 {
-    if (!request.Fields().HasField("productnames")) {
-        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
-        return;
-    }
-    const std::optional<std::vector<std::string>> names = DecodeProductNames(request.Fields().GetRaw("productnames"));
+    const std::optional<std::vector<std::string>> names = RequestedProductNames(request);
     if (!names) {
-        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
     const TAvailabilityOptions options = ReadAvailabilityOptions(request.Fields());
     if (NeedsProductLinks(options) && !RebuildProductLinks(request)) {
         return;
     }
-    const std::string sql = StockSql(AvailabilityExpression(options));
-    std::vector<std::string> lines;
-    for (const std::string& name : *names) {
-        TStockLine line;
-        if (!name.empty()) {
-            Velmoserver::TSQLiteSelectQuery query(&request);
-            query.SetSql(sql);
-            query.SetParams({name});
-            if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
-                return;
-            }
-            if (query.GetRowCount() > 0) {
-                const Velmoserver::TSQLiteSelectRow& row = query.GetRow(0);
-                line = {row.GetInt64(0), row.GetFloat(1), row.GetString(2), row.GetFloat(3), row.GetInt64(4)};
-            }
-        }
-        lines.push_back(ReplyLineOf(line));
-    }
-    ReplyNameLines(request, std::move(lines));
+    ReplyNameLookup(request, *names, StockSql(AvailabilityExpression(options)), &StockLine);
 }
 
 } // namespace Gxserver
