@@ -40,7 +40,7 @@ protected:
         LoadServerShells();
         FFolder = TestSupport::FreshTestFolder("gxserver");
         WriteFile(FFolder / "kvserver.ini", "[HTTPSERVER]\r\nPort=0\r\n" + ExtraSettings());
-        FServer = std::make_unique<TTestGxServer>();
+        FServer = CreateServer();
         FServer->SetDataDirectory(FFolder);
         FServer->SetConfigurationPath(FFolder / "kvserver.ini");
         FServer->SetDatabasePath(Database().string());
@@ -56,6 +56,9 @@ protected:
         FServer.reset();
         std::filesystem::remove_all(FFolder);
     }
+
+    // The server under test; a test may give it request objects of its own.
+    virtual std::unique_ptr<TTestGxServer> CreateServer() const { return std::make_unique<TTestGxServer>(); }
 
     // Further lines of kvserver.ini (section HTTPSERVER).
     virtual std::string ExtraSettings() const { return {}; }

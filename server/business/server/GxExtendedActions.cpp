@@ -1,6 +1,12 @@
 #include "server/business/server/GxExtendedActions.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/bounds/DocumentBounds.h"
+#include "server/business/bounds/HistoryBounds.h"
+#include "server/business/bounds/RecordLookups.h"
+#include "server/business/numbering/NumberingActions.h"
+#include "server/business/payments/FullyPaidDocuments.h"
+#include "server/business/stock/ProductSearch.h"
+#include "server/business/stock/StockAvailability.h"
 
 #include <array>
 
@@ -8,15 +14,40 @@ namespace Gxserver {
 
 namespace {
 
-// Replies "OK" and does nothing else; clients use it to keep their session alive.
-void AcknowledgeOnly(TGxServerThread& request, int)
-{
-    request.ReplyOk();
-}
-
 // One row per number; a handler that serves two numbers appears twice with its scope.
 constexpr std::array ExtendedActions{
+    TGxExtendedAction{1, &GetNextDocumentNumber, 0},
+    TGxExtendedAction{2, &QueryDocumentNumbers, 0},
+    TGxExtendedAction{7, &GetInvoicesDateRange, 0},
+    TGxExtendedAction{8, CountNumberedInvoices, 0},
+    TGxExtendedAction{9, GetPaymentDocumentsDateRange, 0},
+    TGxExtendedAction{10, CountPaymentDocuments, 0},
+    TGxExtendedAction{13, &MakeDocumentsFullyPaid, 0},
+    TGxExtendedAction{14, GetRemindersDateRange, 0},
+    TGxExtendedAction{15, CountReminders, 0},
+    TGxExtendedAction{16, GetInterestNotesDateRange, 0},
+    TGxExtendedAction{17, CountInterestNotes, 0},
+    TGxExtendedAction{18, CountAccountingNotes, 0},
+    TGxExtendedAction{19, GetAccountingNotesDateRange, 0},
+    TGxExtendedAction{20, &GetStockItemIdOfProduct, 0},
+    TGxExtendedAction{21, &GetStockItemEventsDateRange, 0},
+    TGxExtendedAction{22, &GetStockAvailability, 0},
+    TGxExtendedAction{23, CountNumberedWarehouseDocuments, 0},
+    TGxExtendedAction{24, GetWarehouseDocumentsDateRange, 0},
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
+    TGxExtendedAction{27, CountFiscalReceipts, 0},
+    TGxExtendedAction{28, GetFiscalReceiptsDateRange, 0},
+    TGxExtendedAction{30, &FindProductsByName, 0},
+    TGxExtendedAction{32, &FiscalReceiptExists, 0},
+    TGxExtendedAction{38, &GetHistoryDateRange, 0},
+    TGxExtendedAction{39, &ClearHistory, 0},
+    TGxExtendedAction{40, &CountHistory, 0},
+    TGxExtendedAction{53, CountOrders, 0},
+    TGxExtendedAction{54, GetOrdersDateRange, 0},
+    TGxExtendedAction{55, GetSuppliesDateRange, 0},
+    TGxExtendedAction{56, CountSupplies, 0},
+    TGxExtendedAction{58, CountStocktakings, 0},
+    TGxExtendedAction{59, GetStocktakingsDateRange, 0},
 };
 
 } // namespace

@@ -19,6 +19,10 @@ public:
     using TVelmoServerThread::ClockNow;
     using TVelmoServerThread::Server;
     using TVelmoServerThread::SessionVariable;
+    using TVelmoServerThread::IsTreeNotLockedByOther;
+    using TVelmoServerThread::LoadObjectStructure;
+    using TVelmoServerThread::LoadObjectValues;
+    using TVelmoServerThread::UpdateObjectRecord;
 
 protected:
     // The texts of the business error codes (section GXSERVER); empty for any other code.

@@ -1,0 +1,68 @@
+#include "server/business/bounds/DocumentBounds.h"
+
+#include "server/business/bounds/BoundsReplies.h"
+#include "server/business/bounds/CatalogNames.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "foundation/values/DbValueUtils.h"
+
+#include <string>
+
+namespace Gxserver {
+
+namespace {
+
+std::string KindCondition(TDocumentKindFilter kinds)
+{
+    if (kinds >= InvoiceKinds) {
+        return Field(kinds);
+    }
+    return Field(DocumentTypeField) + " = " + std::to_string(static_cast<std::uint32_t>(kinds));
+}
+
+std::string NumberedCondition(TDocumentKindFilter kinds)
+{
+    return "TRIM(" + Field(DocumentSerialNoField) + ") != '' AND " + KindCondition(kinds);
+}
+
+void ReplyDocumentsCountedDateRange(TGxServerThread& request, TDocumentKindFilter kinds)
+{
+    const std::string& date = Field(DocumentDateOfIssueField);
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT COUNT(" + Field(DocumentIdField) + "), MIN(" + date + "), MAX(" + date + ") FROM " +
+                 TableName(DocumentHeaderTable) + " WHERE " + KindCondition(kinds));
+    if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
+        return;
+    }
+    const Velmoserver::TSQLiteSelectRow& row = query.GetRow(0);
+    if (row.GetInt64(0) > 0) {
+        request.ReplyLine(UnixDateText(row.GetInt64(1)) + "\r\n" + UnixDateText(row.GetInt64(2)));
+    } else {
+        const std::string noDate = Velmocommons::DateToSqlText(0);
+        request.ReplyLine(noDate + "\r\n" + noDate);
+    }
+}
+
+} // namespace
+
+void ReplyDocumentsDateRange(TGxServerThread& request, TDocumentKindFilter kinds)
+{
+    ReplyDateRange(request, Field(DocumentDateOfIssueField), TableName(DocumentHeaderTable), KindCondition(kinds));
+}
+
+void ReplyDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds)
+{
+    ReplyCount(request, Field(DocumentIdField), TableName(DocumentHeaderTable), KindCondition(kinds));
+}
+
+void ReplyNumberedDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds)
+{
+    ReplyCount(request, Field(DocumentIdField), TableName(DocumentHeaderTable), NumberedCondition(kinds));
+}
+
+void GetInvoicesDateRange(TGxServerThread& request, int)
+{
+    ReplyDocumentsCountedDateRange(request, InvoiceKinds);
+}
+
+} // namespace Gxserver

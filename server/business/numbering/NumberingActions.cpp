@@ -1,0 +1,66 @@
+#include "server/business/numbering/NumberingActions.h"
+
+#include "server/business/bounds/CatalogNames.h"
+#include "server/business/numbering/DocumentNumbering.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "protocol/Errors.h"
+
+#include <array>
+#include <string_view>
+
+namespace Gxserver {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> NextNumberFields{"documenttype", "documentdate", "seqnoprefix",
+                                                           "seqnosuffix", "seqnopadding"};
+
+} // namespace
+
+void GetNextDocumentNumber(TGxServerThread& request, int)
+{
+    const Velmoserver::TPostArray& fields = request.Fields();
+    for (const std::string_view name : NextNumberFields) {
+        if (!fields.HasField(name)) {
+            request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+            return;
+        }
+    }
+    TDocumentNumberRequest number;
+    number.DocumentType = static_cast<std::uint32_t>(fields.GetInteger("documenttype"));
+    number.Date = fields.GetDate("documentdate");
+    number.Prefix = fields.GetRaw("seqnoprefix");
+    number.Suffix = fields.GetRaw("seqnosuffix");
+    number.Padding = fields.GetInteger("seqnopadding");
+    const std::string next = ComputeNextDocumentNumber(request, number);
+    if (next.empty()) {
+        request.ReplyNull();
+    } else {
+        request.ReplyLine(next);
+    }
+}
+
+void QueryDocumentNumbers(TGxServerThread& request, int)
+{
+    if (!request.Fields().HasField("documenttype")) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+        return;
+    }
+    const auto kind = static_cast<std::uint32_t>(request.Fields().GetInteger("documenttype"));
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT " + Field(DocumentSerialNoField) + " FROM " + TableName(DocumentHeaderTable) + " WHERE " +
+                 Field(DocumentTypeField) + " = ?1 AND " + Field(DocumentSerialNoField) + " != '' ORDER BY " +
+                 Field(DocumentIdField) + " DESC LIMIT 0, 1");
+    query.SetParams({static_cast<std::int64_t>(kind)});
+    if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
+        return;
+    }
+    if (query.GetRowCount() > 0) {
+        request.ReplyLine(query.GetRow(0).GetString(0));
+    } else {
+        request.ReplyNull();
+    }
+}
+
+} // namespace Gxserver
