@@ -1,5 +1,8 @@
 #include "server/business/server/GxExtendedActions.h"
 
+#include "server/business/lookups/KsefConfig.h"
+#include "server/business/lookups/RegonSearch.h"
+#include "server/business/lookups/VatRegisterLookup.h"
 #include "server/business/server/GxServerThread.h"
 
 #include <array>
@@ -17,6 +20,9 @@ void AcknowledgeOnly(TGxServerThread& request, int)
 // One row per number; a handler that serves two numbers appears twice with its scope.
 constexpr std::array ExtendedActions{
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
+    TGxExtendedAction{63, &SearchRegon, 0},
+    TGxExtendedAction{67, &GetVatRegisterEntries, 0},
+    TGxExtendedAction{68, &GetKsefConfig, 0},
 };
 
 } // namespace

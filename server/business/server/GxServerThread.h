@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/business/server/GxServiceSettings.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
 #include <string>
@@ -19,6 +20,10 @@ public:
     using TVelmoServerThread::ClockNow;
     using TVelmoServerThread::Server;
     using TVelmoServerThread::SessionVariable;
+    using TVelmoServerThread::RequestInfo;
+
+    // The business server's look-up switches, KSeF files and register addresses.
+    const TGxServiceSettings& ServiceSettings() const;
 
 protected:
     // The texts of the business error codes (section GXSERVER); empty for any other code.
