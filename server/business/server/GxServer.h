@@ -30,6 +30,10 @@ public:
     const TGxServiceSettings& ServiceSettings() const { return FServiceSettings; }
     void SetServiceSettings(TGxServiceSettings settings) { FServiceSettings = std::move(settings); }
 
+    // Recomputes tb_products.dictionary_ref on the caller's connection, in the caller's
+    // transaction; after each schema step from KV140ORV17 on and from the auxiliary-index update.
+    virtual void UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection);
+
 protected:
     // The password of the "admin" account a new database is created with; stored only as the
     // server's password hash.
