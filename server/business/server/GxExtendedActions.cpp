@@ -1,5 +1,6 @@
 #include "server/business/server/GxExtendedActions.h"
 
+#include "server/business/designerimages/DesignerImages.h"
 #include "server/business/lookups/KsefConfig.h"
 #include "server/business/lookups/RegonSearch.h"
 #include "server/business/lookups/VatRegisterLookup.h"
@@ -20,6 +21,14 @@ void AcknowledgeOnly(TGxServerThread& request, int)
 // One row per number; a handler that serves two numbers appears twice with its scope.
 constexpr std::array ExtendedActions{
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
+    TGxExtendedAction{45, &SaveDesignerImage, 0},
+    TGxExtendedAction{46, &SaveDesignerImage, 1},
+    TGxExtendedAction{47, &LoadDesignerImage, 0},
+    TGxExtendedAction{48, &LoadDesignerImage, 1},
+    TGxExtendedAction{49, &ListDesignerImages, 0},
+    TGxExtendedAction{50, &ListDesignerImages, 1},
+    TGxExtendedAction{51, &DeleteDesignerImage, 0},
+    TGxExtendedAction{52, &DeleteDesignerImage, 1},
     TGxExtendedAction{63, &SearchRegon, 0},
     TGxExtendedAction{67, &GetVatRegisterEntries, 0},
     TGxExtendedAction{68, &GetKsefConfig, 0},
