@@ -1,5 +1,7 @@
 #include "server/business/server/GxExtendedActions.h"
 
+#include "server/business/currencies/CurrencyRestore.h"
+#include "server/business/currencies/NbpRates.h"
 #include "server/business/designerimages/DesignerImages.h"
 #include "server/business/lookups/KsefConfig.h"
 #include "server/business/lookups/RegonSearch.h"
@@ -20,6 +22,8 @@ void AcknowledgeOnly(TGxServerThread& request, int)
 
 // One row per number; a handler that serves two numbers appears twice with its scope.
 constexpr std::array ExtendedActions{
+    TGxExtendedAction{3, &RestoreCurrencies, 0},
+    TGxExtendedAction{4, &UpdateCurrencyRatesFromNbp, 0},
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
     TGxExtendedAction{45, &SaveDesignerImage, 0},
     TGxExtendedAction{46, &SaveDesignerImage, 1},
@@ -30,6 +34,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{51, &DeleteDesignerImage, 0},
     TGxExtendedAction{52, &DeleteDesignerImage, 1},
     TGxExtendedAction{63, &SearchRegon, 0},
+    TGxExtendedAction{66, &GetNbpExchangeRate, 0},
     TGxExtendedAction{67, &GetVatRegisterEntries, 0},
     TGxExtendedAction{68, &GetKsefConfig, 0},
 };

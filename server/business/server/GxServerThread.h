@@ -21,6 +21,8 @@ public:
     using TVelmoServerThread::Server;
     using TVelmoServerThread::SessionVariable;
     using TVelmoServerThread::RequestInfo;
+    using TVelmoServerThread::GetSessionTimeout;
+    using TVelmoServerThread::FDictionariesChanged;
 
     // The business server's look-up switches, KSeF files and register addresses.
     const TGxServiceSettings& ServiceSettings() const;
