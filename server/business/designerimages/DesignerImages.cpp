@@ -57,12 +57,17 @@ struct TOwner
     TSqlParams Params;
 };
 
+std::int64_t UserId(const TGxServerThread& request)
+{
+    return std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));
+}
+
 TOwner OwnerOf(const TGxServerThread& request, const TImageColumns& c, bool shared)
 {
     if (shared) {
         return {c.ParentType + " = " + std::to_string(OwnerSettings), {}};
     }
-    const std::int64_t userId = std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));
+    const std::int64_t userId = UserId(request);
     return {c.ParentType + " = " + std::to_string(OwnerUser) + " AND " + c.ParentId + " = ?", {userId}};
 }
 
@@ -143,13 +148,14 @@ std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
     return std::stoll("0" + rows->front().front());
 }
 
-// Whether the user's effective scope is the shared one; none once replied.
+// Whether the user's effective scope (for the plain form of load and list) is the shared one; none
+// once replied.
 std::optional<bool> EffectiveScopeIsShared(TGxServerThread& request)
 {
     const std::string table = Velmoserver::GetTablesArray().GetTableName(UsersTable);
     TSQLiteSelectQuery query(&request);
     query.SetSql("SELECT " + TImageColumns::Column(UserScopeField) + " FROM " + table + " WHERE id = ?");
-    query.SetParams({std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id))});
+    query.SetParams({UserId(request)});
     if (!query.Execute(TOnFailure::ReplyError)) {
         return std::nullopt;
     }
@@ -222,7 +228,7 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
     const std::string md5 = Md5HexOfBuffer(bytes.data(), bytes.size());
     std::string fileName;
     if (*id == 0) {
-        std::optional<std::int64_t> ownerId = std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));
+        std::optional<std::int64_t> ownerId = UserId(request);
         if (shared) {
             ownerId = SettingsRecordId(request);
         }
@@ -263,19 +269,17 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
 
 void LoadDesignerImage(TGxServerThread& request, int scope)
 {
-    bool shared = scope != 0;
+    const bool shared = scope != 0;
     if (!HasFields(request, {"filename"}) || RefusedForScope(request, shared)) {
         return;
     }
-    if (!shared) {
-        const std::optional<bool> effective = EffectiveScopeIsShared(request);
-        if (!effective) {
-            return;
-        }
-        shared = *effective;
+    const std::optional<bool> scopeShared = shared ? std::optional<bool>(true) : EffectiveScopeIsShared(request);
+    if (!scopeShared) {
+        return;
     }
     const TImageColumns c;
-    const std::optional<std::int64_t> id = FindImage(request, c, shared, 0, 0, request.Fields().GetText("filename"));
+    const std::optional<std::int64_t> id =
+        FindImage(request, c, *scopeShared, 0, 0, request.Fields().GetText("filename"));
     if (!id) {
         return;
     }
@@ -298,7 +302,7 @@ void LoadDesignerImage(TGxServerThread& request, int scope)
 
 void ListDesignerImages(TGxServerThread& request, int scope)
 {
-    bool shared = scope != 0;
+    const bool shared = scope != 0;
     if (RefusedForScope(request, shared)) {
         return;
     }
@@ -306,15 +310,12 @@ void ListDesignerImages(TGxServerThread& request, int scope)
     if (!transaction) {
         return;
     }
-    if (!shared) {
-        const std::optional<bool> effective = EffectiveScopeIsShared(request);
-        if (!effective) {
-            return;
-        }
-        shared = *effective;
+    const std::optional<bool> scopeShared = shared ? std::optional<bool>(true) : EffectiveScopeIsShared(request);
+    if (!scopeShared) {
+        return;
     }
     const TImageColumns c;
-    const TOwner owner = OwnerOf(request, c, shared);
+    const TOwner owner = OwnerOf(request, c, *scopeShared);
     const auto rows = Select(request,
                              "SELECT " + c.Id + ", " + c.FileName + ", " + c.ControlSum + ", " + c.DesignerType +
                                  ", " + c.ImageType + " FROM " + c.Table + " WHERE " + owner.Condition,
