@@ -45,6 +45,7 @@ protected:
         FServer->SetConfigurationPath(FFolder / "kvserver.ini");
         FServer->SetDatabasePath(Database().string());
         FServer->SetListenAddress("127.0.0.1");
+        ConfigureServer(*FServer);
         FServer->Initialize(true);
         FServer->SetActive(true);
         FSessionId = LogIn("admin", TTestGxServer::AdministratorPassword);
@@ -62,6 +63,8 @@ protected:
 
     // Further lines of kvserver.ini (section HTTPSERVER).
     virtual std::string ExtraSettings() const { return {}; }
+    // What a test sets on the server before it starts (such as its service settings).
+    virtual void ConfigureServer(TTestGxServer&) {}
 
     std::filesystem::path Database() const { return FFolder / "kv.dat"; }
     void Sql(const std::string& sql) const { RunSql(Database(), sql); }

@@ -47,6 +47,30 @@ constexpr std::array<TPathKey, 8> Paths = {{
     {"KsefDemoOfflineKeyFilePath", &TGxServerSettings::KsefDemoOfflineKeyFilePath},
 }};
 
+struct TAddressKey
+{
+    std::string_view Section;
+    std::string_view Key;
+    std::string Registers::TRegisterSettings::*Value;
+};
+
+constexpr std::array<TAddressKey, 8> Addresses = {{
+    {"REGON", "ServiceUrl", &Registers::TRegisterSettings::RegonUrl},
+    {"REGON", "UserKey", &Registers::TRegisterSettings::RegonUserKey},
+    {"VIES", "ServiceUrl", &Registers::TRegisterSettings::ViesUrl},
+    {"VIES", "TestServiceUrl", &Registers::TRegisterSettings::ViesTestUrl},
+    {"VATREGISTER", "ApiUrl", &Registers::TRegisterSettings::VatRegisterUrl},
+    {"NBP", "ApiUrl", &Registers::TRegisterSettings::NbpApiUrl},
+    {"NBP", "RateFilesUrl", &Registers::TRegisterSettings::NbpRateFilesUrl},
+    {"HEAD", "RegistersTrustedCertificatesFile", &Registers::TRegisterSettings::TrustedCertificatesFile},
+}};
+
+// The registry has no sections: several sections share a key name, so it takes the section's.
+std::string RegistryName(const TAddressKey& entry)
+{
+    return std::string(entry.Section) + std::string(entry.Key);
+}
+
 std::int32_t CheckedKsefMode(std::int32_t mode)
 {
     return mode == 2 || mode == 3 ? mode : 2;
@@ -73,6 +97,9 @@ void TGxServerSettings::DoLoad(TDBSafeMemIniFile& ini)
     for (const TPathKey& entry : Paths) {
         this->*entry.Value = AnsiTrimText(ini.ReadString(SectionKsef, entry.Key, this->*entry.Value));
     }
+    for (const TAddressKey& entry : Addresses) {
+        Registers.*entry.Value = AnsiTrimText(ini.ReadString(entry.Section, entry.Key, Registers.*entry.Value));
+    }
     InitialAdminPassword = ini.ReadString(SectionAdministrator, KeyInitialPassword, InitialAdminPassword);
 }
 
@@ -85,6 +112,9 @@ void TGxServerSettings::DoSave(TDBSafeMemIniFile& ini) const
     ini.WriteInteger(SectionKsef, "KsefMode", KsefMode);
     for (const TPathKey& entry : Paths) {
         ini.WriteString(SectionKsef, entry.Key, this->*entry.Value);
+    }
+    for (const TAddressKey& entry : Addresses) {
+        ini.WriteString(entry.Section, entry.Key, Registers.*entry.Value);
     }
     ini.WriteString(SectionAdministrator, KeyInitialPassword, InitialAdminPassword);
 }
@@ -99,6 +129,9 @@ void TGxServerSettings::DoLoad(const TRegistryKey& key)
     for (const TPathKey& entry : Paths) {
         this->*entry.Value = ReadString(key, entry.Key, this->*entry.Value);
     }
+    for (const TAddressKey& entry : Addresses) {
+        Registers.*entry.Value = ReadString(key, RegistryName(entry), Registers.*entry.Value);
+    }
     InitialAdminPassword = ReadString(key, KeyInitialPassword, InitialAdminPassword);
 }
 
@@ -111,6 +144,9 @@ void TGxServerSettings::DoSave(const TRegistryKey& key) const
     WriteInteger(key, "KsefMode", KsefMode);
     for (const TPathKey& entry : Paths) {
         WriteString(key, entry.Key, this->*entry.Value);
+    }
+    for (const TAddressKey& entry : Addresses) {
+        WriteString(key, RegistryName(entry), Registers.*entry.Value);
     }
     WriteString(key, KeyInitialPassword, InitialAdminPassword);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/business/server/GxServiceSettings.h"
 #include "server/framework/http/SettingsValidation.h"
 #include "server/framework/http/VelmoServerSettings.h"
 
@@ -9,28 +10,20 @@
 namespace Velmoserver {
 
 // The settings file kvserver.ini of the database server: the framework's listener and log switches,
-// the switches of the public-register look-ups and of the KSeF configuration handed to clients, and
-// the initial administrator password.
-class TGxServerSettings : public TVelmoServerSettings
+// the switches and addresses of the public-register look-ups, the KSeF configuration handed to
+// clients, and the initial administrator password.
+class TGxServerSettings : public TVelmoServerSettings, public Gxserver::TGxServiceSettings
 {
 public:
     TGxServerSettings() { Port = 4501; }
 
-    bool EnableRegonSearch = true;
-    bool EnableViesSearch = true;
-    bool EnableVatRegisterSearch = true;
-    bool EnableCurrencySearch = true;
-    bool KsefConfigure = false;
-    // 2 demo, 3 production; any other value read becomes 2.
-    std::int32_t KsefMode = 2;
-    std::string KsefAccessCerFilePath;
-    std::string KsefAccessKeyFilePath;
-    std::string KsefOfflineCerFilePath;
-    std::string KsefOfflineKeyFilePath;
-    std::string KsefDemoAccessCerFilePath;
-    std::string KsefDemoAccessKeyFilePath;
-    std::string KsefDemoOfflineCerFilePath;
-    std::string KsefDemoOfflineKeyFilePath;
+    // The look-up and KSeF switches, KSeF files and register addresses are TGxServiceSettings':
+    // [REGON] EnableRegonSearch, ServiceUrl, UserKey; [VIES] EnableViesSearch, ServiceUrl,
+    // TestServiceUrl; [VATREGISTER] EnableVatRegisterSearch, ApiUrl; [NBP] EnableCurrencySearch,
+    // ApiUrl, RateFilesUrl; [KSEF] KsefConfigure, KsefMode and the eight paths; [HEAD]
+    // RegistersTrustedCertificatesFile. Addresses, the key and paths are trimmed when read. The file
+    // is written for its owner alone, since it holds the REGON user key.
+
     // The password of the "admin" account that a new database is created with (section
     // ADMINISTRATOR, key InitialPassword); to be changed after the first login.
     std::string InitialAdminPassword = "admin";

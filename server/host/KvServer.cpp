@@ -18,6 +18,7 @@ void TKvServer::LoadConfiguration()
     const Velmocommons::TDBSafeMemIniFile ini(ConfigurationPath());
     CheckSettingValues(ini, TGxServerSettings::ValueRanges());
     FSettings->LoadFromFile(ConfigurationPath());
+    SetServiceSettings(static_cast<const TGxServerSettings&>(*FSettings));
     FPort = FSettings->Port;
     FUseTls = FSettings->UseSSL;
     if (!FSettings->ListenAddress.empty()) {

@@ -6,7 +6,8 @@
 
 namespace Velmoserver {
 
-// The business server as kvserver runs it: its settings are the file kvserver.ini.
+// The business server as kvserver runs it: its settings are the file kvserver.ini, which also gives
+// the business handlers their look-up switches, KSeF files and register addresses.
 class TKvServer : public Gxserver::TGxServer
 {
 protected:

@@ -3,8 +3,15 @@
 #include "server/business/bounds/DocumentBounds.h"
 #include "server/business/bounds/HistoryBounds.h"
 #include "server/business/bounds/RecordLookups.h"
+#include "server/business/currencies/CurrencyRestore.h"
+#include "server/business/currencies/NbpRates.h"
+#include "server/business/designerimages/DesignerImages.h"
+#include "server/business/lookups/KsefConfig.h"
+#include "server/business/lookups/RegonSearch.h"
+#include "server/business/lookups/VatRegisterLookup.h"
 #include "server/business/numbering/NumberingActions.h"
 #include "server/business/payments/FullyPaidDocuments.h"
+#include "server/business/server/GxServerThread.h"
 #include "server/business/stock/ProductSearch.h"
 #include "server/business/stock/StockAvailability.h"
 
@@ -18,6 +25,8 @@ namespace {
 constexpr std::array ExtendedActions{
     TGxExtendedAction{1, &GetNextDocumentNumber, 0},
     TGxExtendedAction{2, &QueryDocumentNumbers, 0},
+    TGxExtendedAction{3, &RestoreCurrencies, 0},
+    TGxExtendedAction{4, &UpdateCurrencyRatesFromNbp, 0},
     TGxExtendedAction{7, &GetInvoicesDateRange, 0},
     TGxExtendedAction{8, CountNumberedInvoices, 0},
     TGxExtendedAction{9, GetPaymentDocumentsDateRange, 0},
@@ -42,12 +51,24 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{38, &GetHistoryDateRange, 0},
     TGxExtendedAction{39, &ClearHistory, 0},
     TGxExtendedAction{40, &CountHistory, 0},
+    TGxExtendedAction{45, &SaveDesignerImage, 0},
+    TGxExtendedAction{46, &SaveDesignerImage, 1},
+    TGxExtendedAction{47, &LoadDesignerImage, 0},
+    TGxExtendedAction{48, &LoadDesignerImage, 1},
+    TGxExtendedAction{49, &ListDesignerImages, 0},
+    TGxExtendedAction{50, &ListDesignerImages, 1},
+    TGxExtendedAction{51, &DeleteDesignerImage, 0},
+    TGxExtendedAction{52, &DeleteDesignerImage, 1},
     TGxExtendedAction{53, CountOrders, 0},
     TGxExtendedAction{54, GetOrdersDateRange, 0},
     TGxExtendedAction{55, GetSuppliesDateRange, 0},
     TGxExtendedAction{56, CountSupplies, 0},
     TGxExtendedAction{58, CountStocktakings, 0},
     TGxExtendedAction{59, GetStocktakingsDateRange, 0},
+    TGxExtendedAction{63, &SearchRegon, 0},
+    TGxExtendedAction{66, &GetNbpExchangeRate, 0},
+    TGxExtendedAction{67, &GetVatRegisterEntries, 0},
+    TGxExtendedAction{68, &GetKsefConfig, 0},
 };
 
 } // namespace

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "server/business/server/GxServiceSettings.h"
 #include "server/framework/dispatch/VelmoServer.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Gxserver {
 
@@ -23,6 +25,10 @@ public:
     bool IsCustomTableSkipped(std::uint32_t tableId) const override;
     bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const override;
     bool IsTablePreservedOnClear(std::uint32_t tableId) const override;
+
+    // The look-up switches, KSeF files and register addresses; set before SetActive, then only read.
+    const TGxServiceSettings& ServiceSettings() const { return FServiceSettings; }
+    void SetServiceSettings(TGxServiceSettings settings) { FServiceSettings = std::move(settings); }
 
     // Recomputes tb_products.dictionary_ref on the caller's connection, in the caller's
     // transaction; after each schema step from KV140ORV17 on and from the auxiliary-index update.
@@ -51,6 +57,8 @@ private:
     void RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name);
     void RunInterestRatesScript(Velmoserver::TSqliteConnection& connection, std::string_view name);
     void InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection);
+
+    TGxServiceSettings FServiceSettings;
 };
 
 } // namespace Gxserver

@@ -1,6 +1,7 @@
 #include "server/business/server/GxServerThread.h"
 
 #include "server/business/server/GxExtendedActions.h"
+#include "server/business/server/GxServer.h"
 
 #include "server/business/captions/QueryCaptions.h"
 #include "server/business/rights/GxAccessRights.h"
@@ -29,6 +30,12 @@ constexpr std::array<std::pair<int, const char*>, 8> BusinessErrorKeys{{
 }};
 
 } // namespace
+
+const TGxServiceSettings& TGxServerThread::ServiceSettings() const
+{
+    // Every request object of the business server is made by TGxServer::CreateRequestObject.
+    return static_cast<const TGxServer&>(Server()).ServiceSettings();
+}
 
 std::string TGxServerThread::GetCustomErrorText(int code, int)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/business/server/GxServiceSettings.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
 #include <string>
@@ -23,6 +24,12 @@ public:
     using TVelmoServerThread::LoadObjectStructure;
     using TVelmoServerThread::LoadObjectValues;
     using TVelmoServerThread::UpdateObjectRecord;
+    using TVelmoServerThread::RequestInfo;
+    using TVelmoServerThread::GetSessionTimeout;
+    using TVelmoServerThread::FDictionariesChanged;
+
+    // The business server's look-up switches, KSeF files and register addresses.
+    const TGxServiceSettings& ServiceSettings() const;
 
 protected:
     // The texts of the business error codes (section GXSERVER); empty for any other code.

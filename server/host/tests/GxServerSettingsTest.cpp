@@ -51,13 +51,20 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
     const std::string text = Read();
     const std::string body = text.substr(text.find("\n\n[HTTPSERVER]"));
     EXPECT_TRUE(text.starts_with("[HEAD]\nCreationDateTime=")) << text;
+    EXPECT_NE(text.find("\nRegistersTrustedCertificatesFile=\n\n[HTTPSERVER]"), std::string::npos) << text;
     EXPECT_EQ(
         body,
         "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n"
         "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\nMaxDumpSizeKB=256\n"
         "MaxDumpFolderSizeMB=100\n\n"
-        "[REGON]\nEnableRegonSearch=1\n\n[VIES]\nEnableViesSearch=1\n\n"
-        "[VATREGISTER]\nEnableVatRegisterSearch=1\n\n[NBP]\nEnableCurrencySearch=1\n\n"
+        "[REGON]\nEnableRegonSearch=1\n"
+        "ServiceUrl=https://wyszukiwarkaregon.stat.gov.pl/wsBIR/UslugaBIRzewnPubl.svc\nUserKey=\n\n"
+        "[VIES]\nEnableViesSearch=1\n"
+        "ServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatService\n"
+        "TestServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatTestService\n\n"
+        "[VATREGISTER]\nEnableVatRegisterSearch=1\nApiUrl=https://wl-api.mf.gov.pl/\n\n"
+        "[NBP]\nEnableCurrencySearch=1\nApiUrl=https://api.nbp.pl/\n"
+        "RateFilesUrl=https://static.nbp.pl/dane/kursy/xml/\n\n"
         "[KSEF]\nKsefConfigure=0\nKsefMode=2\nKsefAccessCerFilePath=\nKsefAccessKeyFilePath=\n"
         "KsefOfflineCerFilePath=\nKsefOfflineKeyFilePath=\nKsefDemoAccessCerFilePath=\n"
         "KsefDemoAccessKeyFilePath=\nKsefDemoOfflineCerFilePath=\nKsefDemoOfflineKeyFilePath=\n\n"
@@ -104,4 +111,30 @@ TEST_F(ServerSettingsFile, SavingKeepsTheBackupSchedule)
     const std::string text = Read();
     EXPECT_NE(text.find("[AUTOBACKUP]\nCount=1\nEvent0=weekly\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Port=9000\n"), std::string::npos) << text;
+}
+
+TEST_F(ServerSettingsFile, ReadsTheRegisterAddressesAndTheUserKeyTrimmed)
+{
+    Write("[HEAD]\nRegistersTrustedCertificatesFile= /etc/kv/ca.pem \n[REGON]\nServiceUrl=http://127.0.0.1:81/bir\n"
+          "UserKey=  k3y  \n[VIES]\nServiceUrl=http://127.0.0.1:82/v\nTestServiceUrl=http://127.0.0.1:82/t\n"
+          "[VATREGISTER]\nApiUrl=http://127.0.0.1:83/\n[NBP]\nApiUrl=http://127.0.0.1:84/\n"
+          "RateFilesUrl=http://127.0.0.1:84/xml/\n");
+    TGxServerSettings settings;
+    settings.LoadFromFile(FPath);
+    const Registers::TRegisterSettings& registers = settings.Registers;
+    EXPECT_EQ(registers.TrustedCertificatesFile, "/etc/kv/ca.pem");
+    EXPECT_EQ(registers.RegonUrl, "http://127.0.0.1:81/bir");
+    EXPECT_EQ(registers.RegonUserKey, "k3y");
+    EXPECT_EQ(registers.ViesUrl, "http://127.0.0.1:82/v");
+    EXPECT_EQ(registers.ViesTestUrl, "http://127.0.0.1:82/t");
+    EXPECT_EQ(registers.VatRegisterUrl, "http://127.0.0.1:83/");
+    EXPECT_EQ(registers.NbpApiUrl, "http://127.0.0.1:84/");
+    EXPECT_EQ(registers.NbpRateFilesUrl, "http://127.0.0.1:84/xml/");
+
+    settings.SaveToFile(FPath);
+    TGxServerSettings again;
+    again.LoadFromFile(FPath);
+    EXPECT_EQ(again.Registers.RegonUserKey, "k3y");
+    EXPECT_EQ(again.Registers.NbpRateFilesUrl, "http://127.0.0.1:84/xml/");
+    EXPECT_EQ(again.Registers.TrustedCertificatesFile, "/etc/kv/ca.pem");
 }

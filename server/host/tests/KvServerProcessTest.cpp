@@ -2,6 +2,7 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "foundation/text/StrUtils.h"
 #include "server/framework/sessions/PasswordHash.h"
+#include "server/host/registers/transport/tests/FakeHttpServer.h"
 #include "testsupport/ProtocolForm.h"
 
 #include <fcntl.h>
@@ -292,4 +293,42 @@ TEST_F(KvServerProcess, AnUnknownOptionIsRefused)
     EXPECT_EQ(WaitForExit(), 2);
     EXPECT_EQ(ReadFile(FFolder / "stderr.txt"), "usage: kvserver [--data DIR]\n");
     EXPECT_FALSE(std::filesystem::exists(FFolder / "Logs"));
+}
+
+// The register addresses of kvserver.ini reach the business server's look-ups.
+TEST_F(KvServerProcess, TheLookUpsAskTheRegistersTheSettingsFileNames)
+{
+    RegisterTest::TFakeHttpServer registerFake([](const httplib::Request&, httplib::Response& response) {
+        response.status = 400;
+        response.set_content(R"({"code":"WL-113","message":"bad nip"})", "application/json");
+    });
+    WriteSettings("[VATREGISTER]\nApiUrl=" + registerFake.BaseUrl() + "\n[REGON]\nServiceUrl=" +
+                  registerFake.BaseUrl() + "bir\nUserKey=\n[ADMINISTRATOR]\nInitialPassword=Start 2026!\n");
+    Start();
+    const std::optional<int> port = WaitUntilUp();
+    ASSERT_TRUE(port) << ServiceLog();
+    std::string session;
+    for (const std::string& line :
+         ReplyLines(Post(*port, TestSupport::ActionForm(Protocol::ActionLogin) +
+                                    "&login=admin&clientver=KV220ORV26&password=Start%202026%21"))) {
+        if (line.starts_with("sessionid=")) {
+            session = line.substr(10);
+        }
+    }
+    ASSERT_FALSE(session.empty());
+    const std::string extended = TestSupport::ActionForm(Protocol::ActionExtended) + "&sessionid=" + session;
+    const std::vector<std::string> vat =
+        ReplyLines(Post(*port, extended + "&exaction=67&vatregfld_searchvaluetype=1&vatregfld_nip=5260250995"
+                                          "&vatregfld_reportingdate=2024-01-31"));
+    ASSERT_GE(vat.size(), 2u);
+    EXPECT_NE(vat[1].find("<code>2</code>"), std::string::npos) << vat[1];
+    // Without a REGON user key the look-up is not available and the registry is not asked.
+    const std::vector<std::string> regon = ReplyLines(Post(*port, extended + "&exaction=63&nip=5260250995&regon=&krs="));
+    ASSERT_GE(regon.size(), 2u);
+    EXPECT_EQ(regon[0], "FAIL");
+    EXPECT_EQ(regon[1], "46");
+    const auto requests = registerFake.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Target, "/api/search/nip/5260250995?date=2024-01-31");
+    EXPECT_EQ(Stop(SIGTERM), 0);
 }

@@ -189,7 +189,10 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
         "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n[LOGS]\nMaxDumpSizeKB=64\n"
         "EnableProtocolLog=1\n"))
         << completed;
-    EXPECT_NE(completed.find("[VIES]\n; no VIES here\nEnableViesSearch=0\n\n[REGON]\nEnableRegonSearch=1\n"),
+    EXPECT_NE(completed.find("[VIES]\n; no VIES here\nEnableViesSearch=0\n"
+                             "ServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatService\n"
+                             "TestServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatTestService\n"
+                             "\n[REGON]\nEnableRegonSearch=1\n"),
               std::string::npos)
         << completed;
     EXPECT_EQ(completed.find("[HEAD]"), std::string::npos);

@@ -1,0 +1,111 @@
+#include "server/business/currencies/CurrencyRestore.h"
+
+#include "datamodel/dictionaries/Currency.h"
+#include "foundation/text/StrUtils.h"
+#include "protocol/Errors.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+
+#include <array>
+
+namespace Gxserver {
+
+using Velmoserver::TOnFailure;
+
+namespace {
+
+constexpr std::uint32_t CurrenciesTable = 31;
+constexpr std::uint32_t DocumentsTable = 20;
+constexpr std::uint32_t IsoField = 326;
+// tb_basicdocumentdata.base_currency and recalc_currency.
+constexpr std::array<const char*, 2> CurrencyLinks{"base_currency", "recalc_currency"};
+constexpr const char* UsedCurrencies = "temp.kv_used_currencies";
+constexpr const char* CurrencyMap = "temp.kv_currency_map";
+
+std::string Column(std::uint32_t field)
+{
+    return Velmoserver::GetFieldsArray().GetColumnName(field);
+}
+
+// The value columns of a currency, without the id.
+std::string ValueColumns()
+{
+    std::string columns;
+    for (const Gxdataspace::TColumn& column : Gxdataspace::CurrencyColumns) {
+        columns += (columns.empty() ? "" : ", ") + Column(column.id);
+    }
+    return columns;
+}
+
+// The statements around the script: what the documents use is kept aside before it, brought back
+// and re-linked after it.
+std::vector<std::string> BeforeScript()
+{
+    const std::string currencies = Velmoserver::GetTablesArray().GetTableName(CurrenciesTable);
+    const std::string documents = Velmoserver::GetTablesArray().GetTableName(DocumentsTable);
+    return {std::string("DROP TABLE IF EXISTS ") + UsedCurrencies,
+            std::string("CREATE TABLE ") + UsedCurrencies + " AS SELECT * FROM " + currencies + " WHERE id IN (SELECT " +
+                CurrencyLinks[0] + " FROM " + documents + " UNION SELECT " + CurrencyLinks[1] + " FROM " + documents +
+                ")"};
+}
+
+std::vector<std::string> AfterScript()
+{
+    const std::string currencies = Velmoserver::GetTablesArray().GetTableName(CurrenciesTable);
+    const std::string documents = Velmoserver::GetTablesArray().GetTableName(DocumentsTable);
+    const std::string iso = Column(IsoField);
+    const std::string values = ValueColumns();
+    std::vector<std::string> statements{
+        // A used currency the script does not bring back is one the users added: it stays.
+        "INSERT INTO " + currencies + " (" + values + ") SELECT " + values + " FROM " + UsedCurrencies +
+            " u WHERE NOT EXISTS (SELECT 1 FROM " + currencies + " c WHERE c." + iso + " = u." + iso + ") ORDER BY u.id",
+        std::string("DROP TABLE IF EXISTS ") + CurrencyMap,
+        std::string("CREATE TABLE ") + CurrencyMap + " AS SELECT u.id AS old_id, (SELECT MIN(c.id) FROM " + currencies +
+            " c WHERE c." + iso + " = u." + iso + ") AS new_id FROM " + UsedCurrencies + " u"};
+    // Through negative ids, so that one move never meets another.
+    for (const char* link : CurrencyLinks) {
+        const std::string l(link);
+        statements.push_back("UPDATE " + documents + " SET " + l + " = -(SELECT new_id FROM " + CurrencyMap +
+                             " WHERE old_id = " + l + ") WHERE " + l + " IN (SELECT old_id FROM " + CurrencyMap + ")");
+        statements.push_back("UPDATE " + documents + " SET " + l + " = -" + l + " WHERE " + l + " < 0");
+    }
+    statements.push_back(std::string("DROP TABLE ") + CurrencyMap);
+    statements.push_back(std::string("DROP TABLE ") + UsedCurrencies);
+    return statements;
+}
+
+} // namespace
+
+void RestoreCurrencies(TGxServerThread& request, int)
+{
+    std::vector<std::string> lines;
+    Velmocommons::LoadResourceLines(lines, "CURRENCIES_170");
+    if (lines.empty()) {
+        request.ReplyError(Protocol::ERROR_GENERAL_CATASTROPHICAL_ERROR);
+        return;
+    }
+    std::string script;
+    for (const std::string& line : lines) {
+        script += line + "\n";
+    }
+    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    std::vector<std::string> statements = BeforeScript();
+    statements.push_back(script);
+    for (std::string& statement : AfterScript()) {
+        statements.push_back(std::move(statement));
+    }
+    for (const std::string& statement : statements) {
+        if (!request.ExecuteSql(statement, TOnFailure::ReplyError)) {
+            return;
+        }
+    }
+    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.FDictionariesChanged = true;
+        request.ReplyOk();
+    }
+}
+
+} // namespace Gxserver

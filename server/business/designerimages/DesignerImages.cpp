@@ -1,0 +1,359 @@
+#include "server/business/designerimages/DesignerImages.h"
+
+#include "datacore/properties/BlobProperty.h"
+#include "datamodel/dictionaries/DesignerImage.h"
+#include "foundation/numbers/VatRateTexts.h"
+#include "foundation/text/StrConv.h"
+#include "foundation/text/StrUtils.h"
+#include "protocol/Errors.h"
+#include "protocol/SessionVariables.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/DbValueConversions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+
+#include <optional>
+
+namespace Gxserver {
+
+using namespace Velmocommons;
+using Velmoserver::TOnFailure;
+using Velmoserver::TSqlParams;
+using Velmoserver::TSQLiteSelectQuery;
+
+namespace {
+
+constexpr std::uint32_t ImagesTable = 89;
+constexpr std::uint32_t ImageField = 2032;
+constexpr std::uint32_t UsersTable = 1;
+constexpr std::uint32_t SettingsTable = 5;
+constexpr std::uint32_t UserScopeField = 1963;
+constexpr std::int64_t OwnerUser = 1;
+constexpr std::int64_t OwnerSettings = 5;
+constexpr std::int64_t OwnScopeBit = 0x40;
+constexpr std::size_t FileNameLength = 16;
+constexpr int ErrorCannotRetrieveSettings = 102;
+
+// The catalog's names of the table and its columns.
+struct TImageColumns
+{
+    std::string Table = Velmoserver::GetTablesArray().GetTableName(ImagesTable);
+    std::string Id = Column(2031);
+    std::string Image = Column(ImageField);
+    std::string ParentType = Column(2034);
+    std::string ParentId = Column(2035);
+    std::string DesignerType = Column(2036);
+    std::string ImageType = Column(2037);
+    std::string ControlSum = Column(2038);
+    std::string FileName = Column(2039);
+
+    static std::string Column(std::uint32_t field) { return Velmoserver::GetFieldsArray().GetColumnName(field); }
+};
+
+// The owner condition of a scope with its bound values.
+struct TOwner
+{
+    std::string Condition;
+    TSqlParams Params;
+};
+
+std::int64_t UserId(const TGxServerThread& request)
+{
+    return std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));
+}
+
+TOwner OwnerOf(const TGxServerThread& request, const TImageColumns& c, bool shared)
+{
+    if (shared) {
+        return {c.ParentType + " = " + std::to_string(OwnerSettings), {}};
+    }
+    const std::int64_t userId = UserId(request);
+    return {c.ParentType + " = " + std::to_string(OwnerUser) + " AND " + c.ParentId + " = ?", {userId}};
+}
+
+// The rows of a select whose parameters are the values and then the owner's; none when it failed
+// (replied when onFailure says so).
+std::optional<std::vector<std::vector<std::string>>> Select(TGxServerThread& request, const std::string& sql,
+                                                            TSqlParams params, const TOwner& owner,
+                                                            TOnFailure onFailure)
+{
+    params.insert(params.end(), owner.Params.begin(), owner.Params.end());
+    TSQLiteSelectQuery query(&request);
+    query.SetSql(sql);
+    query.SetParams(std::move(params));
+    if (!query.Execute(onFailure)) {
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < query.GetRowCount(); ++r) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int i = 0; i < query.GetColumnCount(); ++i) {
+            row.push_back(query.GetRow(r).GetString(i));
+        }
+    }
+    return rows;
+}
+
+// The id of the image at the position or, when a code is 0, of the file name; 0 when the scope has
+// none. None (error 5 replied) when there is nothing to look up by or the look-up fails.
+std::optional<std::int64_t> FindImage(TGxServerThread& request, const TImageColumns& c, bool shared,
+                                      std::uint32_t designerType, std::uint32_t imageType,
+                                      const std::string& fileName)
+{
+    const TOwner owner = OwnerOf(request, c, shared);
+    std::optional<std::vector<std::vector<std::string>>> rows;
+    const std::string select = "SELECT " + c.Id + " FROM " + c.Table + " WHERE ";
+    if (designerType != 0 && imageType != 0) {
+        rows = Select(request, select + c.DesignerType + " = ? AND " + c.ImageType + " = ? AND " + owner.Condition,
+                      {std::int64_t{designerType}, std::int64_t{imageType}}, owner, TOnFailure::Quiet);
+    } else if (const std::string name = AnsiTrimText(fileName); !name.empty()) {
+        rows = Select(request, select + "LOWER(" + c.FileName + ") = ? AND " + owner.Condition,
+                      {AnsiLowerText(name)}, owner, TOnFailure::Quiet);
+    }
+    if (!rows) {
+        request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
+        return std::nullopt;
+    }
+    return rows->empty() ? 0 : std::stoll("0" + rows->front().front());
+}
+
+// A file name no image has yet; none (error 5 replied) when the look-up fails.
+std::optional<std::string> NewFileName(TGxServerThread& request, const TImageColumns& c)
+{
+    for (;;) {
+        const std::string name = RandomText(FileNameLength, true);
+        const auto rows = Select(request, "SELECT " + c.Id + " FROM " + c.Table + " WHERE LOWER(" + c.FileName +
+                                              ") = ?",
+                                 {AnsiLowerText(name)}, {}, TOnFailure::Quiet);
+        if (!rows) {
+            request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
+            return std::nullopt;
+        }
+        if (rows->empty()) {
+            return name;
+        }
+    }
+}
+
+// The id of the company settings record; none (error 102 replied) without one.
+std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
+{
+    const std::string table = Velmoserver::GetTablesArray().GetTableName(SettingsTable);
+    const auto rows = Select(request, "SELECT " + table + ".id FROM " + table + " ORDER BY " + table + ".id LIMIT 0, 1",
+                             {}, {}, TOnFailure::Quiet);
+    if (!rows || rows->empty()) {
+        request.ReplyError(ErrorCannotRetrieveSettings);
+        return std::nullopt;
+    }
+    return std::stoll("0" + rows->front().front());
+}
+
+// Whether the user's effective scope (for the plain form of load and list) is the shared one; none
+// once replied.
+std::optional<bool> EffectiveScopeIsShared(TGxServerThread& request)
+{
+    const std::string table = Velmoserver::GetTablesArray().GetTableName(UsersTable);
+    TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT " + TImageColumns::Column(UserScopeField) + " FROM " + table + " WHERE id = ?");
+    query.SetParams({UserId(request)});
+    if (!query.Execute(TOnFailure::ReplyError)) {
+        return std::nullopt;
+    }
+    const std::int64_t scope = query.GetRowCount() > 0 ? query.GetRow(0).GetInt64(0) : 0;
+    return (scope & OwnScopeBit) == 0;
+}
+
+bool RefusedForScope(TGxServerThread& request, bool shared)
+{
+    if (shared && !request.AccessRights()->Administrator) {
+        request.ReplyError(Protocol::ERROR_NO_PRIVILEGES);
+        return true;
+    }
+    return false;
+}
+
+bool HasFields(TGxServerThread& request, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        if (!request.Fields().HasField(name)) {
+            request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t Code(const TGxServerThread& request, const char* name)
+{
+    return static_cast<std::uint32_t>(request.Fields().GetInteger(name));
+}
+
+// The stored text of the bytes, as the framework stores a blob column.
+std::string StoredImage(const std::string& bytes)
+{
+    Gxdataspace::TDesignerImage image;
+    auto* blob = static_cast<Datacore::TBlobProperty*>(image.FindProperty(ImageField));
+    blob->LoadFromStream(bytes);
+    return Velmoserver::PropertyToColumnText(*blob);
+}
+
+std::string ImageAsBase64(std::string_view stored)
+{
+    Gxdataspace::TDesignerImage image;
+    auto* blob = static_cast<Datacore::TBlobProperty*>(image.FindProperty(ImageField));
+    Velmoserver::PropertyFromSqlText(*blob, stored);
+    return blob->AsBase64();
+}
+
+} // namespace
+
+void SaveDesignerImage(TGxServerThread& request, int scope)
+{
+    const bool shared = scope != 0;
+    if (!HasFields(request, {"designertype", "designerimagetype", "image"}) || RefusedForScope(request, shared)) {
+        return;
+    }
+    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    const TImageColumns c;
+    const std::uint32_t designerType = Code(request, "designertype");
+    const std::uint32_t imageType = Code(request, "designerimagetype");
+    const std::optional<std::int64_t> id = FindImage(request, c, shared, designerType, imageType, {});
+    if (!id) {
+        return;
+    }
+    const std::string bytes = StrConv_Base64Decode(request.Fields().GetRaw("image"));
+    const std::string md5 = Md5HexOfBuffer(bytes.data(), bytes.size());
+    std::string fileName;
+    if (*id == 0) {
+        std::optional<std::int64_t> ownerId = UserId(request);
+        if (shared) {
+            ownerId = SettingsRecordId(request);
+        }
+        const std::optional<std::string> name = ownerId ? NewFileName(request, c) : std::nullopt;
+        if (!name) {
+            return;
+        }
+        fileName = *name;
+        if (!request.ExecuteSql("INSERT INTO " + c.Table + " (" + c.Image + ", " + c.ParentType + ", " + c.ParentId +
+                                    ", " + c.DesignerType + ", " + c.ImageType + ", " + c.ControlSum + ", " +
+                                    c.FileName + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                                {StoredImage(bytes), shared ? OwnerSettings : OwnerUser, *ownerId,
+                                 std::int64_t{designerType}, std::int64_t{imageType}, md5, fileName},
+                                TOnFailure::ReplyError)) {
+            return;
+        }
+    } else {
+        const auto rows = Select(request, "SELECT " + c.FileName + " FROM " + c.Table + " WHERE " + c.Id + " = ?",
+                                 {*id}, {}, TOnFailure::ReplyError);
+        if (!rows) {
+            return;
+        }
+        if (rows->empty()) {
+            request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
+            return;
+        }
+        if (!request.ExecuteSql("UPDATE " + c.Table + " SET " + c.Image + " = ?1, " + c.ControlSum + " = ?2 WHERE " +
+                                    c.Id + " = ?3",
+                                {StoredImage(bytes), md5, *id}, TOnFailure::ReplyError)) {
+            return;
+        }
+        fileName = rows->front().front();
+    }
+    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.SendReply({"filename=" + fileName, "md5=" + md5});
+    }
+}
+
+void LoadDesignerImage(TGxServerThread& request, int scope)
+{
+    const bool shared = scope != 0;
+    if (!HasFields(request, {"filename"}) || RefusedForScope(request, shared)) {
+        return;
+    }
+    const std::optional<bool> scopeShared = shared ? std::optional<bool>(true) : EffectiveScopeIsShared(request);
+    if (!scopeShared) {
+        return;
+    }
+    const TImageColumns c;
+    const std::optional<std::int64_t> id =
+        FindImage(request, c, *scopeShared, 0, 0, request.Fields().GetText("filename"));
+    if (!id) {
+        return;
+    }
+    std::string image;
+    std::string md5;
+    if (*id != 0) {
+        const auto rows = Select(request, "SELECT " + c.Image + ", " + c.ControlSum + " FROM " + c.Table + " WHERE " +
+                                              c.Id + " = ?",
+                                 {*id}, {}, TOnFailure::ReplyError);
+        if (!rows) {
+            return;
+        }
+        if (!rows->empty()) {
+            image = ImageAsBase64(rows->front()[0]);
+            md5 = rows->front()[1];
+        }
+    }
+    request.SendReply({"image=" + image, "md5=" + md5});
+}
+
+void ListDesignerImages(TGxServerThread& request, int scope)
+{
+    const bool shared = scope != 0;
+    if (RefusedForScope(request, shared)) {
+        return;
+    }
+    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    const std::optional<bool> scopeShared = shared ? std::optional<bool>(true) : EffectiveScopeIsShared(request);
+    if (!scopeShared) {
+        return;
+    }
+    const TImageColumns c;
+    const TOwner owner = OwnerOf(request, c, *scopeShared);
+    const auto rows = Select(request,
+                             "SELECT " + c.Id + ", " + c.FileName + ", " + c.ControlSum + ", " + c.DesignerType +
+                                 ", " + c.ImageType + " FROM " + c.Table + " WHERE " + owner.Condition,
+                             {}, owner, TOnFailure::ReplyError);
+    if (!rows || !request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        return;
+    }
+    if (rows->empty()) {
+        request.ReplyOk();
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& row : *rows) {
+        lines.push_back(row[1] + ";" + row[2] + ";" + row[3] + ";" + row[4]);
+    }
+    request.SendReply(std::move(lines));
+}
+
+void DeleteDesignerImage(TGxServerThread& request, int scope)
+{
+    const bool shared = scope != 0;
+    if (!HasFields(request, {"designertype", "designerimagetype"}) || RefusedForScope(request, shared)) {
+        return;
+    }
+    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    const TImageColumns c;
+    const std::optional<std::int64_t> id =
+        FindImage(request, c, shared, Code(request, "designertype"), Code(request, "designerimagetype"), {});
+    if (!id || (*id != 0 && !request.ExecuteSql("DELETE FROM " + c.Table + " WHERE " + c.Id + " = ?1", {*id},
+                                                TOnFailure::ReplyError))) {
+        return;
+    }
+    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.ReplyOk();
+    }
+}
+
+} // namespace Gxserver

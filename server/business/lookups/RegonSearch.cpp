@@ -1,0 +1,82 @@
+#include "server/business/lookups/RegonSearch.h"
+
+#include "foundation/numbers/VatRateTexts.h"
+#include "foundation/application/Exceptions.h"
+#include "protocol/Errors.h"
+#include "server/business/lookups/LookupReply.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/host/registers/regon/RegonClient.h"
+
+#include <array>
+
+namespace Gxserver {
+
+using namespace Velmocommons;
+
+namespace {
+
+constexpr std::string_view ReplyRoot = "regonactionreply";
+constexpr int ErrorNoSearchValue = 87;
+constexpr std::string_view CompanyDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+std::vector<std::string> CompanyLines(const Regonclient::TCompanyInfo& info)
+{
+    return {std::string(CompanyDeclaration),
+            "<companyinfo>",
+            XmlElementLine("name", info.Name),
+            XmlElementLine("address", info.Address),
+            XmlElementLine("nip", info.Nip),
+            XmlElementLine("regon", info.Regon),
+            XmlElementLine("krs", info.Krs),
+            "</companyinfo>"};
+}
+
+} // namespace
+
+void SearchRegon(TGxServerThread& request, int)
+{
+    const auto& fields = request.Fields();
+    constexpr std::array<const char*, 3> names{"nip", "regon", "krs"};
+    for (const char* name : names) {
+        if (!fields.HasField(name)) {
+            request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+            return;
+        }
+    }
+    const TGxServiceSettings& settings = request.ServiceSettings();
+    if (!settings.EnableRegonSearch || settings.Registers.RegonUserKey.empty()) {
+        request.ReplyError(Protocol::ERROR_OPERATION_NOT_AVAILABLE);
+        return;
+    }
+
+    Regonclient::TCompanyInfo info;
+    std::array<std::string*, 3> keys{&info.Nip, &info.Regon, &info.Krs};
+    int kind = 0;
+    for (std::size_t i = 0; i < names.size() && kind == 0; ++i) {
+        const std::string value = AnsiTrimText(fields.GetText(names[i]));
+        if (!value.empty()) {
+            *keys[i] = value;
+            kind = static_cast<int>(i) + 1;
+        }
+    }
+    if (kind == 0) {
+        request.ReplyError(ErrorNoSearchValue);
+        return;
+    }
+
+    Regonclient::TRegonClient client(settings.Registers);
+    std::int64_t code = 0;
+    std::string message;
+    std::vector<std::string> content;
+    try {
+        if (client.SearchCompanies(kind, info)) {
+            content = CompanyLines(info);
+        }
+    } catch (const Exception& error) {
+        code = client.LastErrorCode;
+        message = error.what();
+    }
+    ReplyLookup(request, ReplyRoot, code, message, content, true);
+}
+
+} // namespace Gxserver
