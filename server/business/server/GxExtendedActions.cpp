@@ -1,6 +1,8 @@
 #include "server/business/server/GxExtendedActions.h"
 
+#include "server/business/links/DictionaryRelink.h"
 #include "server/business/server/GxServerThread.h"
+#include "server/business/stocktaking/StockTakingAcceptance.h"
 
 #include <array>
 
@@ -17,6 +19,8 @@ void AcknowledgeOnly(TGxServerThread& request, int)
 // One row per number; a handler that serves two numbers appears twice with its scope.
 constexpr std::array ExtendedActions{
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
+    TGxExtendedAction{60, &AcceptStockTaking, 0},
+    TGxExtendedAction{62, &RelinkProductsToDictionary, 0},
 };
 
 } // namespace
