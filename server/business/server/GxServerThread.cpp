@@ -14,6 +14,7 @@
 #include "server/business/rights/GxAccessRights.h"
 #include "server/business/rights/GxLoginValues.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
+#include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "foundation/translation/GuiTransl.h"
 #include "datacore/objects/SystemDataObjects.h"
