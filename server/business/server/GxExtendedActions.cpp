@@ -2,6 +2,7 @@
 
 #include "server/business/links/DictionaryRelink.h"
 #include "server/business/server/GxServerThread.h"
+#include "server/business/stocktaking/StockEventPrices.h"
 #include "server/business/stocktaking/StockTakingAcceptance.h"
 
 #include <array>
@@ -20,6 +21,7 @@ void AcknowledgeOnly(TGxServerThread& request, int)
 constexpr std::array ExtendedActions{
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
     TGxExtendedAction{60, &AcceptStockTaking, 0},
+    TGxExtendedAction{61, &RecalculateStockEventPrices, 0},
     TGxExtendedAction{62, &RelinkProductsToDictionary, 0},
 };
 
