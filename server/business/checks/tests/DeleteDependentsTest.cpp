@@ -1,8 +1,6 @@
 // What goes with a deleted regular invoice, customer, stock item or product, over HTTP.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "server/framework/sessions/PasswordHash.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,18 +13,14 @@ protected:
     void SetUp() override
     {
         GxObjectFixture::SetUp();
-        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES ('clerk', '" +
-            Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 1, 'CLK', 1)");
-        FOtherSession = LogIn("clerk", "clerkPass1");
+        FOtherSession = OtherSession();
         ASSERT_FALSE(FOtherSession.empty());
     }
 
     // An edit lock of the other session on the object; stale: used long before any time-out.
-    void Lock(int typeId, int id, bool stale = false)
+    void LockElsewhere(int typeId, int id, bool stale = false)
     {
-        Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (" + std::to_string(typeId) + ", " +
-            std::to_string(id) + ", '" + FOtherSession + "', " +
-            (stale ? std::string("1000") : std::string("strftime('%s', 'now') + 86400")) + ")");
+        Lock(FOtherSession, typeId, id, stale ? "1000" : "strftime('%s', 'now') + 86400");
     }
 
     std::string FOtherSession;
@@ -51,7 +45,7 @@ TEST_F(DeleteDependents, AReceiptOpenElsewhereStopsTheWholeDeletion)
         "INSERT INTO tb_regularinvoices (id, basic_document_data) VALUES (7, 1);"
         "INSERT INTO tb_fiscalreceiptdata (id, invoice_id, invoice_object_type) VALUES (1, 7, 28), (2, 7, 28);"
         "INSERT INTO tb_fiscalreceipts (id, fiscal_receipt_data) VALUES (11, 1), (12, 2);");
-    Lock(85, 2);
+    LockElsewhere(85, 2);
     EXPECT_TRUE(IsFailure(Delete(28, 7), 6));
     EXPECT_EQ(Rows("SELECT invoice_id FROM tb_fiscalreceiptdata ORDER BY id"), (std::vector<std::string>{"7", "7"}));
     EXPECT_EQ(Value("SELECT COUNT(*) FROM tb_regularinvoices"), "1");
@@ -63,10 +57,10 @@ TEST_F(DeleteDependents, LiveLocksProtectSupplierAssignmentsAndStockEvents)
         "INSERT INTO tb_producttosupplierassignments (id, supplier, product) VALUES (1, 5, 1), (2, 5, 2), (3, 5, 3), (4, 6, 1);"
         "INSERT INTO tb_stockitems (id, product_id) VALUES (9, 1), (10, 2);"
         "INSERT INTO tb_stockitemevents (id, stock_item) VALUES (1, 9), (2, 9), (3, 9), (4, 10);");
-    Lock(100, 2);
-    Lock(100, 3, true);
-    Lock(76, 1);
-    Lock(76, 3, true);
+    LockElsewhere(100, 2);
+    LockElsewhere(100, 3, true);
+    LockElsewhere(76, 1);
+    LockElsewhere(76, 3, true);
     EXPECT_EQ(Delete(16, 5), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(Rows("SELECT id FROM tb_producttosupplierassignments ORDER BY id"), (std::vector<std::string>{"2", "4"}));
     EXPECT_EQ(Delete(74, 9), (std::vector<std::string>{"OK"}));

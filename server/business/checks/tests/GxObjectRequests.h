@@ -5,6 +5,8 @@
 
 #include "testsupport/GxServerSupport.h"
 
+#include "server/framework/sessions/PasswordHash.h"
+
 #include "datacore/objects/BasicDataObject.h"
 #include "foundation/text/StrConv.h"
 #include "protocol/Actions.h"
@@ -68,6 +70,20 @@ protected:
         return Request(ServerTest::ActionForm(Protocol::ActionDeleteObjects) + "&sessionid=" +
                        (session.empty() ? FSessionId : session) + "&objecttype=" + std::to_string(typeId) +
                        "&id=" + std::to_string(id));
+    }
+    // The session of a second administrator, "clerk"; empty when the login fails.
+    std::string OtherSession() const
+    {
+        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES ('clerk', '" +
+            Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 1, 'CLK', 1)");
+        return LogIn("clerk", "clerkPass1");
+    }
+    // An edit lock of the session on the object, last used at the SQL time expression.
+    void Lock(const std::string& session, int typeId, int id,
+              const std::string& lastAccess = "strftime('%s', 'now')") const
+    {
+        Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (" + std::to_string(typeId) +
+            ", " + std::to_string(id) + ", '" + session + "', " + lastAccess + ")");
     }
     // The one value of a query; "<none>" without a row.
     std::string Value(const std::string& sql) const

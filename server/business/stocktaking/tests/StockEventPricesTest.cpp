@@ -1,8 +1,6 @@
 // Extended action 61: the prices of past stock events recalculated over HTTP.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "server/framework/sessions/PasswordHash.h"
-
 #include "datamodel/orders/Order.h"
 #include "datamodel/orders/OrderItemsList.h"
 #include "datamodel/products/Product.h"
@@ -95,14 +93,11 @@ TEST_F(StockEventPrices, WithoutASourceTheStockItemsPriceRuns)
 
 TEST_F(StockEventPrices, AnEventOpenElsewhereChangesNothing)
 {
-    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES ('clerk', '" +
-        Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 1, 'CLK', 1)");
-    const std::string other = LogIn("clerk", "clerkPass1");
+    const std::string other = OtherSession();
     ASSERT_FALSE(other.empty());
     Event(1, 1, "2026-01-01", 5, FSupply, 0);
     Event(2, 1, "2026-01-02", -2, 0, FOrder);
-    Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (76, 2, '" + other +
-        "', strftime('%s', 'now'))");
+    Lock(other, 76, 2);
     EXPECT_TRUE(IsFailure(Extended(61, "&date=2026-02-01"), 6));
     EXPECT_EQ(Prices(), (std::vector<std::string>{"1:7.77/8.88", "2:7.77/8.88"}));
 }

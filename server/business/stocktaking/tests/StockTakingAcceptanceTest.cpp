@@ -1,8 +1,6 @@
 // Extended action 60: a stocktaking accepted over HTTP, and the stock it leaves behind.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "server/framework/sessions/PasswordHash.h"
-
 #include "datamodel/warehouse/StockTaking.h"
 #include "datamodel/warehouse/StockTakingData.h"
 #include "datamodel/warehouse/StockTakingItem.h"
@@ -110,13 +108,10 @@ TEST_F(StockTakingAcceptance, CountsEqualToTheStockOnlyMarkTheStocktakingAccepte
 
 TEST_F(StockTakingAcceptance, AStockItemOpenElsewhereLeavesEverythingAsItWas)
 {
-    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES ('clerk', '" +
-        Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 1, 'CLK', 1)");
-    const std::string other = LogIn("clerk", "clerkPass1");
+    const std::string other = OtherSession();
     ASSERT_FALSE(other.empty());
     auto stockTaking = StockTaking({{1, 8, 10}, {3, 1, 7}});
-    Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (74, 3, '" + other +
-        "', strftime('%s', 'now'))");
+    Lock(other, 74, 3);
     EXPECT_TRUE(IsFailure(Accept(*stockTaking), 6));
     EXPECT_EQ(Stock(), (std::vector<std::string>{"1:10.0", "2:4.5", "3:7.0"}));
     EXPECT_TRUE(Events().empty());
