@@ -43,12 +43,6 @@ constexpr std::uint16_t StockEventType = 76;
 constexpr std::uint32_t StockEventId = 1551;
 constexpr std::uint32_t StockEventItem = 1552;
 
-bool Failed(int& code)
-{
-    code = Protocol::ERROR_DBQUERY_FAILED;
-    return false;
-}
-
 // The fiscal receipts of the invoice lose their link; 6 while another session edits one of them
 // (the receipt or its data row).
 bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int& code)
@@ -60,7 +54,7 @@ bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int
                  Column(FiscalReceiptDataId) + " = " + Column(FiscalReceiptData));
     query.SetParams({std::int64_t{invoiceId}, std::int64_t{RegularInvoiceType}});
     if (!query.Execute(TOnFailure::Quiet)) {
-        return Failed(code);
+        return QueryFailed(code);
     }
     for (int i = 0; i < query.GetRowCount(); ++i) {
         TBasicDataObject receipt(FiscalReceiptType);
@@ -77,7 +71,7 @@ bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int
                                     BareColumn(FiscalReceiptInvoiceType) + " = 0 WHERE " +
                                     Column(FiscalReceiptDataId) + " = ?1",
                                 {std::int64_t{data->GetId()}}, TOnFailure::Quiet)) {
-            return Failed(code);
+            return QueryFailed(code);
         }
     }
     return true;
@@ -97,7 +91,7 @@ bool DeleteUnlockedRows(TGxServerThread& request, std::uint32_t table, std::uint
         {std::int64_t{ownerId}, Velmoserver::OldestLiveAccess(request.GetSessionTimeout(), request.ClockNow()),
          std::int64_t{rowType}},
         TOnFailure::Quiet);
-    return deleted || Failed(code);
+    return deleted || QueryFailed(code);
 }
 
 } // namespace

@@ -24,6 +24,12 @@ TStoredLoad LoadStoredTree(TGxServerThread& request, Datacore::TBasicDataObject&
     return request.LoadObjectValues(object, code, true) ? TStoredLoad::Loaded : TStoredLoad::ValuesFailed;
 }
 
+bool QueryFailed(int& code)
+{
+    code = Protocol::ERROR_DBQUERY_FAILED;
+    return false;
+}
+
 const std::string& Column(std::uint32_t fieldId)
 {
     return Velmoserver::GetFieldsArray().GetField(fieldId);

@@ -19,6 +19,9 @@ enum class TStoredLoad { Loaded, Missing, Unreadable, ValuesFailed };
 // hooks read what they need whoever saves.
 TStoredLoad LoadStoredTree(TGxServerThread& request, Datacore::TBasicDataObject& object, int& code);
 
+// Sets code to 5 (a statement failed) and answers false, for "return ok || QueryFailed(code);".
+bool QueryFailed(int& code);
+
 // The catalog's qualified column name ("tb_x.col") and table name of an id.
 const std::string& Column(std::uint32_t fieldId);
 std::string BareColumn(std::uint32_t fieldId);

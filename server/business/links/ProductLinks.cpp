@@ -20,12 +20,6 @@ using Velmoserver::TSQLiteSelectQuery;
 
 namespace {
 
-bool Failed(int& code)
-{
-    code = Protocol::ERROR_DBQUERY_FAILED;
-    return false;
-}
-
 // The name of the dictionary product with the id; "" with found false when it is none; nullopt when
 // the query fails.
 std::optional<std::string> DictionaryName(TGxServerThread& request, std::uint32_t id, bool& found)
@@ -89,7 +83,7 @@ bool RelinkProductCopies(TGxServerThread& request, TBasicDataObject& object, boo
             bool found = false;
             const std::optional<std::string> linkedName = DictionaryName(request, reference.GetValue(), found);
             if (!linkedName) {
-                return Failed(code);
+                return QueryFailed(code);
             }
             // A correctly linked copy stays as it is; the copies after it are still examined.
             if (found && SameProductName(name, *linkedName)) {
@@ -98,7 +92,7 @@ bool RelinkProductCopies(TGxServerThread& request, TBasicDataObject& object, boo
         }
         const std::optional<std::uint32_t> dictionaryId = DictionaryIdOfName(request, name);
         if (!dictionaryId) {
-            return Failed(code);
+            return QueryFailed(code);
         }
         if (*dictionaryId != 0 || onUpdate) {
             reference.SetValue(*dictionaryId);
@@ -113,7 +107,7 @@ bool LinkRowsToNewProduct(TGxServerThread& request, TBasicDataObject& product, i
     if (stored == nullptr) {
         return true;
     }
-    return LinkRowsOfName(request, stored->GetId(), stored->Prop<"name">().GetValue()) || Failed(code);
+    return LinkRowsOfName(request, stored->GetId(), stored->Prop<"name">().GetValue()) || QueryFailed(code);
 }
 
 bool RelinkRenamedProduct(TGxServerThread& request, TBasicDataObject& product, int& code)
@@ -128,18 +122,18 @@ bool RelinkRenamedProduct(TGxServerThread& request, TBasicDataObject& product, i
                  " = ?1");
     query.SetParams({std::int64_t{changed->GetId()}});
     if (!query.Execute(TOnFailure::Quiet)) {
-        return Failed(code);
+        return QueryFailed(code);
     }
     if (query.GetRowCount() > 0 && SameProductName(query.GetRow(0).GetString(0), newName)) {
         return true;
     }
     return (UnlinkCopiesOf(request, changed->GetId()) && LinkRowsOfName(request, changed->GetId(), newName)) ||
-           Failed(code);
+           QueryFailed(code);
 }
 
 bool UnlinkProductCopies(TGxServerThread& request, const TBasicDataObject& product, int& code)
 {
-    return UnlinkCopiesOf(request, product.GetId()) || Failed(code);
+    return UnlinkCopiesOf(request, product.GetId()) || QueryFailed(code);
 }
 
 } // namespace Gxserver
