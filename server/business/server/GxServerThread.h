@@ -21,7 +21,6 @@ public:
     using TVelmoServerThread::Server;
     using TVelmoServerThread::SessionVariable;
     // What the object hooks and the stock handlers use of the request.
-    using TVelmoServerThread::ErrorReplied;
     using TVelmoServerThread::GetSessionTimeout;
     using TVelmoServerThread::IsTreeNotLockedByOther;
     using TVelmoServerThread::LoadObjectStructure;

@@ -110,6 +110,18 @@ TEST_F(CustomSettingsScope, ANewUserTakesTheCompanyValuesOfItsGroups)
     EXPECT_EQ(user.Prop<"custom_settings">().GetValue(), own) << "the reply carries the rebuilt text";
 }
 
+TEST_F(CustomSettingsScope, TheDefaultScopeTakesAllButTheDocumentsAndSellerGroups)
+{
+    Sql("UPDATE tb_settings SET global_settings = global_settings || '[DEFAULT_SELLER]\r\nName=Firma\r\n'");
+    Sql("INSERT INTO tb_documenttranslations (code, contents, parent_id, parent_type) VALUES (3, 'Rechnung', 1, 5)");
+    const auto stored = StoredUser(7999);
+    const std::string own = OwnSettings(stored->GetId());
+    EXPECT_NE(own.find("ContinuousSale=1"), std::string::npos) << own;
+    EXPECT_NE(own.find("CashAutoPaid=1"), std::string::npos) << own;
+    EXPECT_EQ(own.find("[DEFAULT_SELLER]"), std::string::npos) << own;
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tb_documenttranslations WHERE parent_type = 1"), "0");
+}
+
 TEST_F(CustomSettingsScope, KeptGroupsKeepTheUsersValuesAddedOnesTakeTheCompanys)
 {
     const auto stored = StoredUser(0x1);
