@@ -40,6 +40,7 @@ create index tb_basicinvoicedata_inventory_parent_type_index on tb_basicinvoiced
 
 create table tb_paymentterms (id integer primary key autoincrement not null, timing int, counter int, date date, mode int);
 create index tb_paymentterms_timing_index on tb_paymentterms (timing);
+create index tb_paymentterms_counter_index on tb_paymentterms (counter);
 create index tb_paymentterms_mode_index on tb_paymentterms (mode);
 
 create table tb_saledocumentdata (id integer primary key autoincrement not null, date_of_sale bigint, continuous_sale bool, payment_terms int, delayed_ownership_transfer bool);
@@ -48,11 +49,11 @@ create index tb_saledocumentdata_payment_terms_index on tb_saledocumentdata (pay
 create table tb_reginvoicerecords (id integer primary key autoincrement not null, invoice int, product int, quantity int);
 create index tb_reginvoicerecords_invoice_index on tb_reginvoicerecords (invoice);
 create index tb_reginvoicerecords_product_index on tb_reginvoicerecords (product);
+create index tb_reginvoicerecords_quantity_index on tb_reginvoicerecords (quantity);
 
 create table tb_regularinvoicedata (id integer primary key autoincrement not null);
 
 create table tb_productquantities (id integer primary key autoincrement not null, is_decimal bool, value double, resolution int);
-create index tb_productquantities_resolution_index on tb_productquantities (resolution);
 
 create table tb_regularinvoices (id integer primary key autoincrement not null, basic_document_data int, basic_invoice_data int, sale_document_data int, regular_invoice_data int);
 create index tb_regularinvoices_basic_document_data_index on tb_regularinvoices (basic_document_data);
@@ -71,6 +72,7 @@ create index tb_receipts_receipt_data_index on tb_receipts (receipt_data);
 create table tb_receiptrecords (id integer primary key autoincrement not null, receipt int, product int, quantity int);
 create index tb_receiptrecords_receipt_index on tb_receiptrecords (receipt);
 create index tb_receiptrecords_product_index on tb_receiptrecords (product);
+create index tb_receiptrecords_quantity_index on tb_receiptrecords (quantity);
 
 create table tb_margininvoices (id integer primary key autoincrement not null, basic_document_data int, basic_invoice_data int, sale_document_data int, margin_invoice_data int);
 create index tb_margininvoices_basic_document_data_index on tb_margininvoices (basic_document_data);
@@ -84,6 +86,7 @@ create index tb_margininvoicedata_procedure_index on tb_margininvoicedata (proce
 create table tb_margininvoicerecords (id integer primary key autoincrement not null, invoice int, product int, quantity int);
 create index tb_margininvoicerecords_invoice_index on tb_margininvoicerecords (invoice);
 create index tb_margininvoicerecords_product_index on tb_margininvoicerecords (product);
+create index tb_margininvoicerecords_quantity_index on tb_margininvoicerecords (quantity);
 
 create table tb_dailyreports (id integer primary key autoincrement not null, basic_document_data int, basic_invoice_data int, daily_report_data int);
 create index tb_dailyreports_basic_document_data_index on tb_dailyreports (basic_document_data);
@@ -96,6 +99,7 @@ create index tb_dailyreportdata_type_index on tb_dailyreportdata (type);
 create table tb_dailyrecords (id integer primary key autoincrement not null, invoice int, product int, quantity int);
 create index tb_dailyrecords_invoice_index on tb_dailyrecords (invoice);
 create index tb_dailyrecords_product_index on tb_dailyrecords (product);
+create index tb_dailyrecords_quantity_index on tb_dailyrecords (quantity);
 
 create table tb_crtdocumentdata (id integer primary key autoincrement not null, ci_serial_no varchar(255), ci_date_of_issue bigint, ci_date_of_sale bigint, ci_continuous_sale bool, ci_seller int, ci_purchaser int, ci_type int);
 create index tb_crtdocumentdata_ci_seller_index on tb_crtdocumentdata (ci_seller);
@@ -123,8 +127,10 @@ create index tb_rrinvoicedata_fund_compensation_method_index on tb_rrinvoicedata
 create table tb_rrinvoicerecords (id integer primary key autoincrement not null, invoice int, product int, quantity int);
 create index tb_rrinvoicerecords_invoice_index on tb_rrinvoicerecords (invoice);
 create index tb_rrinvoicerecords_product_index on tb_rrinvoicerecords (product);
+create index tb_rrinvoicerecords_quantity_index on tb_rrinvoicerecords (quantity);
 
 create table tb_crtsubrecords (id integer primary key autoincrement not null, net_value double, gross_value double, tax_amount double, quantity int, product int);
+create index tb_crtsubrecords_quantity_index on tb_crtsubrecords (quantity);
 create index tb_crtsubrecords_product_index on tb_crtsubrecords (product);
 
 create table tb_crtinvoicerecords (id integer primary key autoincrement not null, name text, title text, before int, after int, invoice int);
@@ -180,6 +186,7 @@ create index tb_reminderdata_requested_payment_date_mode_index on tb_reminderdat
 
 create table tb_appointeddates (id integer primary key autoincrement not null, timing int, counter int, date bigint);
 create index tb_appointeddates_timing_index on tb_appointeddates (timing);
+create index tb_appointeddates_counter_index on tb_appointeddates (counter);
 
 create table tb_interestnoterecords (id integer primary key autoincrement not null, document_id int, document_type int, document_seq_no varchar(255), document_date bigint, amount double, payment_maturity bigint, payment_date bigint, interest_rate double, interest_note int);
 create index tb_interestnoterecords_document_id_index on tb_interestnoterecords (document_id);
@@ -219,6 +226,7 @@ create index tb_accountingnoterecords_note_index on tb_accountingnoterecords (no
 
 create table tb_stockitems (id integer primary key autoincrement not null, product_id int, quantity int, stock int);
 create index tb_stockitems_product_id_index on tb_stockitems (product_id);
+create index tb_stockitems_quantity_index on tb_stockitems (quantity);
 create index tb_stockitems_stock_index on tb_stockitems (stock);
 
 create table tb_stocks (id integer primary key autoincrement not null, name varchar(255), description text);
@@ -238,6 +246,7 @@ create index tb_inventorydocumentdata_stock_index on tb_inventorydocumentdata (s
 create table tb_gdnrecords (id integer primary key autoincrement not null, note int, product int, quantity int);
 create index tb_gdnrecords_note_index on tb_gdnrecords (note);
 create index tb_gdnrecords_product_index on tb_gdnrecords (product);
+create index tb_gdnrecords_quantity_index on tb_gdnrecords (quantity);
 
 create table tb_gdndata (id integer primary key autoincrement not null, discount_type int, discount double, calculation_mode int);
 create index tb_gdndata_discount_type_index on tb_gdndata (discount_type);
@@ -250,6 +259,7 @@ create index tb_gdns_goods_dispatched_note_data_index on tb_gdns (goods_dispatch
 
 create table tb_grnsimplerecords (id integer primary key autoincrement not null, product int, quantity int, note int);
 create index tb_grnsimplerecords_product_index on tb_grnsimplerecords (product);
+create index tb_grnsimplerecords_quantity_index on tb_grnsimplerecords (quantity);
 create index tb_grnsimplerecords_note_index on tb_grnsimplerecords (note);
 
 create table tb_grndata (id integer primary key autoincrement not null);
@@ -273,6 +283,7 @@ create index tb_fiscalreceipts_fiscal_receipt_data_index on tb_fiscalreceipts (f
 create table tb_fiscalreceiptrecords (id integer primary key autoincrement not null, receipt int, product int, quantity int);
 create index tb_fiscalreceiptrecords_receipt_index on tb_fiscalreceiptrecords (receipt);
 create index tb_fiscalreceiptrecords_product_index on tb_fiscalreceiptrecords (product);
+create index tb_fiscalreceiptrecords_quantity_index on tb_fiscalreceiptrecords (quantity);
 
 create table tb_documenttranslations (id integer primary key autoincrement not null, code int, contents text, parent_id int, parent_type int);
 create index tb_documenttranslations_code_index on tb_documenttranslations (code);

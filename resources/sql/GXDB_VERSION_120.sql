@@ -2,6 +2,7 @@
 create index tb_orderitems_order_id_index on tb_orderitems (order_id);
 create index tb_orderitems_status_index on tb_orderitems (status);
 create index tb_orderitems_product_index on tb_orderitems (product);
+create index tb_orderitems_quantity_index on tb_orderitems (quantity);
 
 create table tb_materials (id integer primary key autoincrement not null, type int, owner int, status int, order_id int, product int, quantity int, processed int);
 create index tb_materials_type_index on tb_materials (type);
@@ -9,6 +10,7 @@ create index tb_materials_owner_index on tb_materials (owner);
 create index tb_materials_status_index on tb_materials (status);
 create index tb_materials_order_index on tb_materials (order_id);
 create index tb_materials_product_index on tb_materials (product);
+create index tb_materials_quantity_index on tb_materials (quantity);
 create index tb_materials_processed_index on tb_materials (processed);
 
 create table tb_orderdata (id integer primary key autoincrement not null, status int, type int, completion_date bigint, territoriality int, discount double, discount_type int, calculation_mode int, reverse_charge bool, delayed_ownership_transfer bool, payment_terms int, production_remarks text, management_remarks text);

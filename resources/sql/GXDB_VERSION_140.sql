@@ -10,6 +10,7 @@ update tb_customers set active = 1;
 create table tb_supplyitems (id integer primary key autoincrement not null, supply int, product int, quantity int, accepted_quantity double, purchase_price double, purchase_price_resolution tinyint);
 create index tb_supplyitems_supply_index on tb_supplyitems (supply);
 create index tb_supplyitems_product_index on tb_supplyitems (product);
+create index tb_supplyitems_quantity_index on tb_supplyitems (quantity);
 
 create table tb_supplydata (id integer primary key autoincrement not null, planned_delivery bigint, status int);
 create index tb_supplydata_status_index on tb_supplydata (status);
@@ -32,7 +33,6 @@ create index tb_pricelists_type_index on tb_pricelists (type);
 
 create table tb_dispatchqueueitems (id integer primary key autoincrement not null, stock_item int, ordering_index int, stock_pointer int, used_quantity double);
 create index tb_dispatchqueueitems_stock_item_index on tb_dispatchqueueitems (stock_item);
-create index tb_dispatchqueueitems_ordering_index_index on tb_dispatchqueueitems (ordering_index);
 create index tb_dispatchqueueitems_stock_pointer_index on tb_dispatchqueueitems (stock_pointer);
 
 create table tb_customerassistants (id integer primary key autoincrement not null, full_name varchar(255), active bool);

@@ -18,5 +18,6 @@ create index tb_invoicechainitems_invoice_index on tb_invoicechainitems (invoice
 create table tb_orderspecificationitems (id integer primary key autoincrement not null, invoice int, product int, quantity int);
 create index tb_orderspecificationitems_invoice_index on tb_orderspecificationitems (invoice);
 create index tb_orderspecificationitems_product_index on tb_orderspecificationitems (product);
+create index tb_orderspecificationitems_quantity_index on tb_orderspecificationitems (quantity);
 
 update tb_database set custom_version = 'KV142ORV19';

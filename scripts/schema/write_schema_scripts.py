@@ -73,10 +73,10 @@ VARCHAR_LENGTHS = {
 }
 TABLE_VARCHAR_LENGTHS = {'tb_countries': 128}
 
-# Whole numbers that count or measure rather than name a row or a choice: no index.
-UNINDEXED_NUMBERS = {'seq_no', 'denominator', 'position', 'ordinal_number', 'max_length', 'production_year', 'land_mileage',
-                     'vessel_use_hours', 'air_use_hours', 'quantity', 'maturity', 'days', 'invoice_item_no',
-                     'number', 'no', 'counter', 'interval', 'period'}
+# Whole numbers that count, order or measure rather than name a row or a choice: no index. Quantities
+# are rows of tb_productquantities and get one.
+UNINDEXED_NUMBERS = {'position', 'ordinal_number', 'max_length', 'production_year', 'land_mileage',
+                     'vessel_use_hours', 'air_use_hours', 'denominator', 'resolution', 'ordering_index'}
 
 # Index names that do not follow table_column_index.
 INDEX_NAMES = {('tb_materials', 'order_id'): 'tb_materials_order_index',
@@ -347,7 +347,7 @@ class Writer:
         return '\r\n\r\n'.join('\r\n'.join(group) for group in groups) + '\r\n'
 
     def check_every_column_placed(self):
-        for table, (_, columns) in self.tables.items():
+        for table in self.tables:
             if table in ('tb_users', 'tb_settings', 'tb_currencies', 'tb_interestrates', 'tb_countries'):
                 continue
             if table not in self.created:
@@ -359,18 +359,17 @@ class Writer:
                 if tag_rank > self.created[table] and (table, name.strip('`')) not in self.added:
                     sys.exit('%s.%s is never added' % (table, name))
 
+
 def main():
     writer = Writer()
-    for number in sorted(STEPS):
-        text = writer.script(number)
-        mark = '\ufeff' if number <= 130 else ''
-        path = os.path.join(OUTPUT, 'GXDB_VERSION_%d.sql' % number)
-        with open(path, 'w', encoding='utf-8', newline='') as out:
-            out.write(mark + text)
+    texts = {number: writer.script(number) for number in sorted(STEPS)}
     writer.check_every_column_placed()
     if writer.faults:
         sys.exit('\n'.join(writer.faults))
-
+    for number, text in texts.items():
+        mark = '\ufeff' if number <= 130 else ''
+        with open(os.path.join(OUTPUT, 'GXDB_VERSION_%d.sql' % number), 'w', encoding='utf-8', newline='') as out:
+            out.write(mark + text)
 
 if __name__ == '__main__':
     main()

@@ -16,11 +16,18 @@ std::string QueryText(Velmoserver::TSqliteConnection& connection, const std::str
     return text != nullptr ? text : "<null>";
 }
 
-TGxSchemaFixture::TGxSchemaFixture(const std::string& folder)
+TGxSchemaFixture::TGxSchemaFixture(const std::string& folder) : FFolder(TestSupport::FreshTestFolder(folder))
 {
-    FServer.SetDatabasePath((TestSupport::FreshTestFolder(folder) / "kv.dat").string());
+    FServer.SetDatabasePath((FFolder / "kv.dat").string());
     FConnection = FServer.OpenConnection();
     FServer.CreateDatabaseTable(*FConnection, true);
+}
+
+TGxSchemaFixture::~TGxSchemaFixture()
+{
+    FConnection.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(FFolder, ignored);
 }
 
 void TGxSchemaFixture::Upgrade(std::string_view to)

@@ -5,6 +5,7 @@
 #include "server/business/server/GxServer.h"
 #include "server/framework/db/SqliteConnection.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class TGxSchemaFixture
 {
 public:
     explicit TGxSchemaFixture(const std::string& folder = "gxserver");
+    // Closes the database and removes its folder.
+    ~TGxSchemaFixture();
+    TGxSchemaFixture(const TGxSchemaFixture&) = delete;
+    TGxSchemaFixture& operator=(const TGxSchemaFixture&) = delete;
 
     // Upgrades both schemas from the stored versions to the custom version to (the newest when
     // empty) in one transaction, as the server does when it opens a database.
@@ -44,6 +49,7 @@ public:
     Velmoserver::TSqliteConnection& Connection() { return *FConnection; }
 
 private:
+    std::filesystem::path FFolder;
     TTestGxServer FServer;
     std::unique_ptr<Velmoserver::TSqliteConnection> FConnection;
 };
