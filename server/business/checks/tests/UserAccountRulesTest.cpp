@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -170,21 +171,26 @@ TEST_F(CustomSettingsScope, TheDocumentsGroupCopiesAndDropsTheTranslations)
 {
     Sql("INSERT INTO tb_documenttranslations (code, contents, parent_id, parent_type) VALUES "
         "(3, 'Rechnung', 1, 5), (4, 'Factuur', 1, 5)");
+    const std::string translations = "SELECT code || ':' || contents FROM tb_documenttranslations WHERE ";
+    const std::string company = translations + "parent_type = 5 AND parent_id = 1 ORDER BY code, contents";
+    const std::vector<std::string> companyRows = Rows(company);
     const auto stored = StoredUser(0x1);
     Gxdataspace::TSystemUser& user = *stored;
-    const std::string own = "SELECT code || ':' || contents FROM tb_documenttranslations WHERE parent_type = 1 "
-                            "AND parent_id = " + std::to_string(user.GetId()) + " ORDER BY code";
+    const std::string own = translations + "parent_type = 1 AND parent_id = " + std::to_string(user.GetId()) +
+                            " ORDER BY code, contents";
     EXPECT_TRUE(Rows(own).empty()) << "the default scope copies no translations";
 
     user.Prop<"custom_settings_scope">().SetValue(0x41);
     ASSERT_TRUE(ReadReply(Update(user), user));
-    EXPECT_EQ(Rows(own), (std::vector<std::string>{"3:Rechnung", "4:Factuur"}));
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM tb_documenttranslations WHERE parent_type = 5"), "2");
+    const std::vector<std::string> copies = Rows(own);
+    EXPECT_EQ(copies, companyRows);
+    EXPECT_NE(std::ranges::find(copies, "4:Factuur"), copies.end());
+    EXPECT_EQ(Rows(company), companyRows) << "the company keeps its own";
 
     user.Prop<"custom_settings_scope">().SetValue(0x1);
     ASSERT_NE(Update(user)[0], "FAIL");
     EXPECT_TRUE(Rows(own).empty());
-    EXPECT_EQ(Value("SELECT COUNT(*) FROM tb_documenttranslations WHERE parent_type = 5"), "2");
+    EXPECT_EQ(Rows(company), companyRows);
 }
 
 } // namespace
