@@ -6,6 +6,7 @@
 #include "server/business/currencies/CurrencyRestore.h"
 #include "server/business/currencies/NbpRates.h"
 #include "server/business/designerimages/DesignerImages.h"
+#include "server/business/links/DictionaryRelink.h"
 #include "server/business/lookups/KsefConfig.h"
 #include "server/business/lookups/RegonSearch.h"
 #include "server/business/lookups/VatRegisterLookup.h"
@@ -14,6 +15,8 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/business/stock/ProductSearch.h"
 #include "server/business/stock/StockAvailability.h"
+#include "server/business/stocktaking/StockEventPrices.h"
+#include "server/business/stocktaking/StockTakingAcceptance.h"
 
 #include <array>
 
@@ -65,6 +68,9 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{56, CountSupplies, 0},
     TGxExtendedAction{58, CountStocktakings, 0},
     TGxExtendedAction{59, GetStocktakingsDateRange, 0},
+    TGxExtendedAction{60, &AcceptStockTaking, 0},
+    TGxExtendedAction{61, &RecalculateStockEventPrices, 0},
+    TGxExtendedAction{62, &RelinkProductsToDictionary, 0},
     TGxExtendedAction{63, &SearchRegon, 0},
     TGxExtendedAction{66, &GetNbpExchangeRate, 0},
     TGxExtendedAction{67, &GetVatRegisterEntries, 0},

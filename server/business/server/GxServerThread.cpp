@@ -4,11 +4,21 @@
 #include "server/business/server/GxServer.h"
 
 #include "server/business/captions/QueryCaptions.h"
+#include "server/business/checks/DeleteDependents.h"
+#include "server/business/checks/GxErrorCodes.h"
+#include "server/business/checks/SaveChecks.h"
+#include "server/business/checks/UserAccountRules.h"
+#include "server/business/csvhooks/CsvDuplicateItems.h"
+#include "server/business/csvhooks/CsvImportHooks.h"
+#include "server/business/duplicates/DuplicateSearch.h"
+#include "server/business/links/ProductLinks.h"
 #include "server/business/rights/GxAccessRights.h"
 #include "server/business/rights/GxLoginValues.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
+#include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "foundation/translation/GuiTransl.h"
+#include "datacore/objects/SystemDataObjects.h"
 #include "protocol/Errors.h"
 
 #include <array>
@@ -113,6 +123,96 @@ std::string TGxServerThread::GetQueryAlias(int queryId)
 std::string TGxServerThread::GetObjectAlias(int typeId)
 {
     return ObjectAlias(typeId);
+}
+
+bool TGxServerThread::OnCheckInsert(Datacore::TBasicDataObject& object, int& errorCode)
+{
+    return CheckInsertObject(*this, object, errorCode);
+}
+
+bool TGxServerThread::OnBeforeInsert(Datacore::TBasicDataObject& object, int& errorCode)
+{
+    return RelinkProductCopies(*this, object, false, errorCode);
+}
+
+bool TGxServerThread::OnAfterInsert(Datacore::TBasicDataObject& object, int& errorCode)
+{
+    return LinkRowsToNewProduct(*this, object, errorCode);
+}
+
+bool TGxServerThread::OnCheckUpdate(Datacore::TBasicDataObject& object, int& errorCode)
+{
+    return CheckUpdateObject(*this, object, errorCode);
+}
+
+bool TGxServerThread::OnBeforeUpdate(Datacore::TBasicDataObject& object, int& errorCode)
+{
+    return RelinkRenamedProduct(*this, object, errorCode) && RelinkProductCopies(*this, object, true, errorCode);
+}
+
+bool TGxServerThread::OnBeforeDelete(Datacore::TBasicDataObject& object, int& errorCode)
+{
+    return CheckDeleteObject(*this, object, errorCode);
+}
+
+bool TGxServerThread::CheckUserPasswordFormat(Datacore::TBasicDataObject& user, int& errorCode)
+{
+    if (IsPasswordWellFormed(static_cast<Datacore::TSystemUserBase&>(user).password.GetValue())) {
+        return true;
+    }
+    errorCode = Protocol::ERROR_MISFORMATTED_USER_PASSWORD;
+    return false;
+}
+
+bool TGxServerThread::CheckUserLoginFormat(Datacore::TBasicDataObject& user, int& errorCode)
+{
+    if (IsLoginWellFormed(static_cast<Datacore::TSystemUserBase&>(user).login.GetValue())) {
+        return true;
+    }
+    errorCode = Protocol::ERROR_MISFORMATTED_USER_LOGIN;
+    return false;
+}
+
+bool TGxServerThread::CheckUserSignatureFormat(Datacore::TBasicDataObject& user, int& errorCode)
+{
+    if (IsSignatureWellFormed(static_cast<Datacore::TSystemUserBase&>(user).signature.GetValue())) {
+        return true;
+    }
+    errorCode = Protocol::ERROR_MISFORMATTED_USER_SIGNATURE;
+    return false;
+}
+
+bool TGxServerThread::FindDuplicateIds(Datacore::TBasicDataObject& object, std::uint32_t,
+                                       std::vector<std::uint32_t>& ids, int& errorCode)
+{
+    return FindDictionaryDuplicates(*this, object, ids, errorCode);
+}
+
+bool TGxServerThread::CanImportCsv(const Velmoserver::TCsvImportParams& params, int& errorCode)
+{
+    return CheckCsvImportAllowed(*this, params.ObjectType, params.ImportMode, errorCode);
+}
+
+bool TGxServerThread::ImportCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, std::string& value,
+                                     const Velmoserver::TCsvImportFormat& format, bool& handled, int& errorCode)
+{
+    return ImportCsvCell(object, columnId, value, format.DecimalSeparator, handled, errorCode);
+}
+
+bool TGxServerThread::AfterCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, int& errorCode)
+{
+    return AfterCsvCellImported(object, columnId, errorCode);
+}
+
+bool TGxServerThread::FinishCsvObject(Datacore::TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
+                                      int& errorCode)
+{
+    return AfterCsvRowImported(object, columns, errorCode);
+}
+
+void TGxServerThread::PrepareCsvImportList(Datacore::TBasicObjectList& list)
+{
+    RemoveDuplicateItems(list);
 }
 
 } // namespace Gxserver

@@ -3,6 +3,7 @@
 #include "server/business/server/GxServiceSettings.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,17 @@ public:
     // What the extended-action handlers use of the request.
     using TVelmoServerThread::AccessRights;
     using TVelmoServerThread::ClockNow;
-    using TVelmoServerThread::Server;
-    using TVelmoServerThread::SessionVariable;
+    using TVelmoServerThread::FDictionariesChanged;
+    using TVelmoServerThread::GetSessionTimeout;
     using TVelmoServerThread::IsTreeNotLockedByOther;
     using TVelmoServerThread::LoadObjectStructure;
     using TVelmoServerThread::LoadObjectValues;
-    using TVelmoServerThread::UpdateObjectRecord;
+    using TVelmoServerThread::RecordObjectModified;
     using TVelmoServerThread::RequestInfo;
-    using TVelmoServerThread::GetSessionTimeout;
-    using TVelmoServerThread::FDictionariesChanged;
+    using TVelmoServerThread::SaveObjectRecords;
+    using TVelmoServerThread::Server;
+    using TVelmoServerThread::SessionVariable;
+    using TVelmoServerThread::UpdateObjectRecord;
 
     // The business server's look-up switches, KSeF files and register addresses.
     const TGxServiceSettings& ServiceSettings() const;
@@ -45,6 +48,28 @@ protected:
     std::string GetColumnAlias(int fieldId) override;
     std::string GetQueryAlias(int queryId) override;
     std::string GetObjectAlias(int typeId) override;
+
+    // Object hooks: checks and links around saving and deleting (server/business/checks, links).
+    bool OnCheckInsert(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool OnBeforeInsert(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool OnAfterInsert(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool OnCheckUpdate(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool OnBeforeUpdate(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool OnBeforeDelete(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool CheckUserPasswordFormat(Datacore::TBasicDataObject& user, int& errorCode) override;
+    bool CheckUserLoginFormat(Datacore::TBasicDataObject& user, int& errorCode) override;
+    bool CheckUserSignatureFormat(Datacore::TBasicDataObject& user, int& errorCode) override;
+    // Dictionary duplicates of a saved object (server/business/duplicates).
+    bool FindDuplicateIds(Datacore::TBasicDataObject& object, std::uint32_t duplicationParam,
+                          std::vector<std::uint32_t>& ids, int& errorCode) override;
+    // CSV import of products and customers (server/business/csvhooks).
+    bool CanImportCsv(const Velmoserver::TCsvImportParams& params, int& errorCode) override;
+    bool ImportCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, std::string& value,
+                        const Velmoserver::TCsvImportFormat& format, bool& handled, int& errorCode) override;
+    bool AfterCsvValue(Datacore::TBasicDataObject& object, std::uint32_t columnId, int& errorCode) override;
+    bool FinishCsvObject(Datacore::TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
+                         int& errorCode) override;
+    void PrepareCsvImportList(Datacore::TBasicObjectList& list) override;
 };
 
 } // namespace Gxserver

@@ -1,0 +1,25 @@
+#include "server/business/checks/DocumentNumberCallPoint.h"
+
+#include "client/settings/numbering/SeqNoTemplate.h"
+#include "server/business/numbering/DocumentNumberTemplate.h"
+#include "server/business/numbering/DocumentNumbering.h"
+#include "server/business/server/GxServerThread.h"
+
+#include <algorithm>
+
+namespace Gxserver {
+
+std::string NextDocumentNumber(TGxServerThread& request, std::uint32_t documentType,
+                               Velmocommons::TDateTime dateOfIssue,
+                               const Clientsettings::TSeqNoTemplate& numberTemplate)
+{
+    TDocumentNumberRequest number;
+    number.DocumentType = documentType;
+    number.Date = dateOfIssue;
+    number.Prefix = numberTemplate.Prefix;
+    number.Suffix = numberTemplate.Suffix;
+    number.Padding = static_cast<int>(std::min<std::uint32_t>(numberTemplate.Padding, MaxNumberPadding));
+    return TakeNextDocumentNumber(request, number);
+}
+
+} // namespace Gxserver

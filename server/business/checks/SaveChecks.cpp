@@ -1,0 +1,226 @@
+#include "server/business/checks/SaveChecks.h"
+
+#include "server/business/checks/CompanySettings.h"
+#include "server/business/checks/CustomSettingsScope.h"
+#include "server/business/checks/DocumentNumberCallPoint.h"
+#include "server/business/checks/GxErrorCodes.h"
+#include "server/business/checks/StoredObjects.h"
+#include "server/business/checks/UserAccountRules.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+
+#include "client/settings/MySettings.h"
+#include "datamodel/documents/BasicDocument.h"
+#include "datamodel/system/SystemSettings.h"
+#include "datamodel/system/SystemUser.h"
+#include "datamodel/warehouse/StockItem.h"
+#include "foundation/numbers/VatRateTexts.h"
+#include "protocol/Errors.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+namespace Gxserver {
+
+using Datacore::TBasicDataObject;
+using Gxdataspace::TBasicDocument;
+
+namespace {
+
+constexpr std::uint32_t BasicDocumentDataTable = 20;
+constexpr std::uint32_t HeaderId = 1791;
+constexpr std::uint32_t HeaderSerialNo = 1793;
+constexpr std::uint32_t HeaderDuplicate = 1799;
+constexpr std::uint32_t StockItemsTable = 74;
+constexpr std::uint32_t StockItemId = 1511;
+constexpr std::uint32_t StockItemProduct = 1512;
+constexpr std::uint32_t UserCustomSettingsScope = 1963;
+constexpr std::uint32_t UserCustomSettings = 1964;
+constexpr int AutomaticNumbering = 2;
+
+constexpr std::uint16_t FiscalReceiptType = 86;
+constexpr std::uint16_t RemittanceFormType = 51;
+constexpr std::uint16_t OrderType = 96;
+// The documents whose numbers are checked (orders on insert only).
+constexpr std::array<std::uint16_t, 16> CheckedDocumentTypes{28, 32, 35, 38, 44, 45, 51, 52,
+                                                             58, 61, 66, 72, 81, 84, 86, OrderType};
+
+bool IsCheckedDocument(std::uint16_t typeId)
+{
+    return std::ranges::find(CheckedDocumentTypes, typeId) != CheckedDocumentTypes.end();
+}
+
+// Refuses with 101 when a non-duplicate document other than the header ownHeaderId carries the number,
+// letter case aside (the Unicode LOWER of the connection); 5 when the query fails.
+bool IsNumberFree(TGxServerThread& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
+{
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT " + Column(HeaderId) + " FROM " + Table(BasicDocumentDataTable) + " WHERE LOWER(" +
+                 Column(HeaderSerialNo) + ") = LOWER(?1) AND NOT " + Column(HeaderDuplicate) + " AND " +
+                 Column(HeaderId) + " <> ?2 LIMIT 1");
+    query.SetParams({number, std::int64_t{ownHeaderId}});
+    if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
+        code = Protocol::ERROR_DBQUERY_FAILED;
+        return false;
+    }
+    if (query.GetRowCount() > 0) {
+        code = GXERROR_DUPLICATED_DOCUMENT;
+        return false;
+    }
+    return true;
+}
+
+bool IsBlank(const std::string& number)
+{
+    return Velmocommons::AnsiTrimText(number).empty();
+}
+
+// The company settings text of the numbering; none with code when it cannot be read.
+std::optional<int> NumberingMode(TGxServerThread& request, Clientsettings::TMySettings& settings, int& code)
+{
+    Gxdataspace::TSystemSettings company(nullptr, 0, true);
+    if (!LoadSystemSettings(request, company, code)) {
+        return std::nullopt;
+    }
+    settings.FromString(company.Prop<"global_settings">().GetValue());
+    return settings.SeqNoMode;
+}
+
+bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& code)
+{
+    if (!CheckInsertAllowed(request)) {
+        code = Protocol::ERROR_NO_PRIVILEGES;
+        return false;
+    }
+    if (document.GetTypeId() == FiscalReceiptType || document.GetTypeId() == RemittanceFormType) {
+        return true;
+    }
+    Clientsettings::TMySettings settings;
+    const std::optional<int> mode = NumberingMode(request, settings, code);
+    if (!mode) {
+        return false;
+    }
+    const bool duplicate = document.Header<"duplicate">().GetValue();
+    if (*mode == AutomaticNumbering && !duplicate) {
+        const Clientsettings::TSeqNoTemplate* numberTemplate =
+            settings.SeqNoTemplates().FindByType(document.Header<"document_type">().GetValue());
+        const std::string number =
+            numberTemplate == nullptr
+                ? std::string()
+                : NextDocumentNumber(request, document.Header<"document_type">().GetValue(),
+                                     document.Header<"date_of_issue">().GetValue(), *numberTemplate);
+        if (number.empty()) {
+            code = Protocol::ERROR_DBQUERY_FAILED;
+            return false;
+        }
+        document.Header<"serial_no">().SetValue(number);
+        return true;
+    }
+    if (duplicate) {
+        return true;
+    }
+    const std::string number = document.Header<"serial_no">().GetValue();
+    if (IsBlank(number)) {
+        code = GXERROR_NO_SEQNO;
+        return false;
+    }
+    return IsNumberFree(request, number, 0, code);
+}
+
+bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, int& code)
+{
+    if (document.GetTypeId() == FiscalReceiptType || document.GetTypeId() == RemittanceFormType ||
+        document.Header<"duplicate">().GetValue()) {
+        return true;
+    }
+    const std::string number = document.Header<"serial_no">().GetValue();
+    const Datacore::TSmartColsRange columns = document.GetSaveColumns();
+    if (IsBlank(number) && (columns.Contains(Datacore::AllColumns) || columns.Contains(HeaderSerialNo))) {
+        code = GXERROR_NO_SEQNO;
+        return false;
+    }
+    return IsNumberFree(request, number, document.GetBasicDocumentData()->GetId(), code);
+}
+
+bool CheckNewStockItem(TGxServerThread& request, const Gxdataspace::TStockItem& item, int& code)
+{
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT " + Column(StockItemId) + " FROM " + Table(StockItemsTable) + " WHERE " +
+                 Column(StockItemProduct) + " = ?1 LIMIT 1");
+    query.SetParams({std::int64_t{item.Prop<"product_id">().GetValue()}});
+    if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
+        code = Protocol::ERROR_DBQUERY_FAILED;
+        return false;
+    }
+    if (query.GetRowCount() > 0) {
+        code = GXERROR_STOCK_ITEM_ALREADY_EXISTS;
+        return false;
+    }
+    return true;
+}
+
+// Only a save that writes the scope and the settings text together (and skips neither) changes the
+// scope's groups.
+bool SavesScope(const Gxdataspace::TSystemUser& user)
+{
+    const Datacore::TSmartColsRange& save = user.SaveColumns();
+    const Datacore::TSmartColsRange& skip = user.SkipSaveColumns();
+    const bool writes = save.Contains(Datacore::AllColumns) ||
+                        (save.Contains(UserCustomSettings) && save.Contains(UserCustomSettingsScope));
+    return writes && !skip.Contains(UserCustomSettings) && !skip.Contains(UserCustomSettingsScope);
+}
+
+bool CheckChangedUser(TGxServerThread& request, Gxdataspace::TSystemUser& user, int& code)
+{
+    if (!SavesScope(user)) {
+        return true;
+    }
+    Gxdataspace::TSystemUser stored(nullptr, 0, true);
+    stored.SetId(user.GetId());
+    switch (LoadStoredTree(request, stored, code)) {
+    case TStoredLoad::Loaded:
+        return ApplyCustomSettingsScope(request, user, stored.Prop<"custom_settings_scope">().GetValue(), code);
+    case TStoredLoad::Missing:
+        code = Protocol::ERROR_OBJECT_DOESNT_EXIST;
+        return false;
+    case TStoredLoad::Unreadable:
+    case TStoredLoad::ValuesFailed:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CheckInsertObject(TGxServerThread& request, TBasicDataObject& object, int& code)
+{
+    if (IsCheckedDocument(object.GetTypeId())) {
+        auto* document = dynamic_cast<TBasicDocument*>(&object);
+        return document == nullptr || document->GetBasicDocumentData() == nullptr ||
+               CheckNewDocument(request, *document, code);
+    }
+    if (const auto* item = dynamic_cast<const Gxdataspace::TStockItem*>(&object)) {
+        return CheckNewStockItem(request, *item, code);
+    }
+    if (auto* user = dynamic_cast<Gxdataspace::TSystemUser*>(&object)) {
+        return ApplyCustomSettingsScope(request, *user, 0, code);
+    }
+    return true;
+}
+
+bool CheckUpdateObject(TGxServerThread& request, TBasicDataObject& object, int& code)
+{
+    if (IsCheckedDocument(object.GetTypeId()) && object.GetTypeId() != OrderType) {
+        auto* document = dynamic_cast<TBasicDocument*>(&object);
+        return document == nullptr || document->GetBasicDocumentData() == nullptr ||
+               CheckChangedDocument(request, *document, code);
+    }
+    if (auto* user = dynamic_cast<Gxdataspace::TSystemUser*>(&object)) {
+        return CheckChangedUser(request, *user, code);
+    }
+    return true;
+}
+
+} // namespace Gxserver

@@ -1,0 +1,48 @@
+#include "server/business/checks/StoredObjects.h"
+
+#include "server/business/server/GxServerThread.h"
+#include "protocol/Errors.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+
+#include "datacore/objects/BasicDataObject.h"
+
+namespace Gxserver {
+
+TStoredLoad LoadStoredTree(TGxServerThread& request, Datacore::TBasicDataObject& object, int& code)
+{
+    bool found = false;
+    if (!request.LoadObjectStructure(object, found, true)) {
+        code = Protocol::ERROR_DBQUERY_FAILED;
+        return TStoredLoad::Unreadable;
+    }
+    if (!found) {
+        return TStoredLoad::Missing;
+    }
+    Datacore::TSmartColsRange allColumns;
+    allColumns.Include(Datacore::AllColumns);
+    object.SetRetrieveColumns(allColumns);
+    return request.LoadObjectValues(object, code, true) ? TStoredLoad::Loaded : TStoredLoad::ValuesFailed;
+}
+
+bool QueryFailed(int& code)
+{
+    code = Protocol::ERROR_DBQUERY_FAILED;
+    return false;
+}
+
+const std::string& Column(std::uint32_t fieldId)
+{
+    return Velmoserver::GetFieldsArray().GetField(fieldId);
+}
+
+std::string BareColumn(std::uint32_t fieldId)
+{
+    return Velmoserver::GetFieldsArray().GetColumnName(fieldId);
+}
+
+const std::string& Table(std::uint32_t tableId)
+{
+    return Velmoserver::GetTablesArray().GetTableName(tableId);
+}
+
+} // namespace Gxserver

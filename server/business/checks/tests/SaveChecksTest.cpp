@@ -1,0 +1,151 @@
+// The checks before documents, stock items and users are saved, over HTTP against a real database.
+#include "server/business/checks/tests/GxObjectRequests.h"
+
+#include "datamodel/orders/Order.h"
+#include "datamodel/sales/RegularInvoice.h"
+#include "datamodel/warehouse/StockItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace GxObjectTest;
+
+const std::vector<std::string> DuplicatedDocument =
+    Failure(101, "Another document with the same sequential number already exists.");
+const std::vector<std::string> NoSerialNumber = Failure(109, "A document must have a sequential number.");
+
+std::unique_ptr<Gxdataspace::TRegularInvoice> Invoice(const std::string& number, bool duplicate = false)
+{
+    auto invoice = std::make_unique<Gxdataspace::TRegularInvoice>();
+    invoice->Header<"serial_no">().SetValue(number);
+    invoice->Header<"duplicate">().SetValue(duplicate);
+    return invoice;
+}
+
+std::unique_ptr<Gxdataspace::TOrder> Order(const std::string& number)
+{
+    auto order = std::make_unique<Gxdataspace::TOrder>();
+    order->Header<"serial_no">().SetValue(number);
+    return order;
+}
+
+class SaveChecks : public GxObjectFixture
+{
+protected:
+    std::string DocumentCount() const { return Value("SELECT COUNT(*) FROM tb_basicdocumentdata"); }
+    std::string StoredNumbers() const
+    {
+        std::string numbers;
+        for (const std::string& row : Rows("SELECT serial_no FROM tb_basicdocumentdata ORDER BY id")) {
+            numbers += row + ";";
+        }
+        return numbers;
+    }
+};
+
+TEST_F(SaveChecks, ANumberIsUniqueAcrossDocumentKindsAndLetterCase)
+{
+    auto first = Invoice("FV/1/Ż");
+    ASSERT_TRUE(Store(*first));
+    const std::string before = DocumentCount();
+    EXPECT_EQ(Insert(*Invoice("fv/1/ż")), DuplicatedDocument);
+    EXPECT_EQ(Insert(*Order("Fv/1/Ż")), DuplicatedDocument);
+    EXPECT_EQ(DocumentCount(), before) << "a refused save stores nothing";
+    EXPECT_NE(Insert(*Invoice("FV/2"))[0], "FAIL");
+    EXPECT_EQ(StoredNumbers(), "FV/1/Ż;FV/2;");
+}
+
+TEST_F(SaveChecks, ABlankNumberIsRefusedUnlessTheDocumentIsADuplicate)
+{
+    EXPECT_EQ(Insert(*Invoice("")), NoSerialNumber);
+    EXPECT_EQ(Insert(*Invoice("   ")), NoSerialNumber);
+    EXPECT_EQ(DocumentCount(), "0");
+    EXPECT_NE(Insert(*Invoice("", true))[0], "FAIL");
+}
+
+TEST_F(SaveChecks, DuplicatesTakeAnyNumberAndNeverBlockOne)
+{
+    ASSERT_TRUE(Store(*Invoice("FV/7", true)));
+    ASSERT_TRUE(Store(*Invoice("FV/7", true)));
+    auto original = Invoice("FV/7");
+    EXPECT_TRUE(Store(*original)) << "stored duplicates do not block the number";
+    EXPECT_TRUE(Store(*Invoice("fv/7", true))) << "a duplicate shares the original's number";
+    EXPECT_EQ(StoredNumbers(), "FV/7;FV/7;FV/7;fv/7;");
+}
+
+TEST_F(SaveChecks, AnUpdateExcludesItsOwnHeaderAndOrdersAreNeverChecked)
+{
+    auto first = Invoice("A/1");
+    auto second = Invoice("A/2");
+    auto order = Order("Z/1");
+    ASSERT_TRUE(Store(*first));
+    ASSERT_TRUE(Store(*second));
+    ASSERT_TRUE(Store(*order));
+
+    EXPECT_NE(Update(*first)[0], "FAIL") << "an unchanged number passes";
+    second->Header<"serial_no">().SetValue("a/1");
+    EXPECT_EQ(Update(*second), DuplicatedDocument);
+    second->Header<"serial_no">().SetValue("");
+    EXPECT_EQ(Update(*second), NoSerialNumber);
+    order->Header<"serial_no">().SetValue("A/1");
+    EXPECT_NE(Update(*order)[0], "FAIL");
+    EXPECT_EQ(StoredNumbers(), "A/1;A/2;A/1;");
+}
+
+TEST_F(SaveChecks, AnUpdateOfOtherColumnsIgnoresABlankNumberButNotACollision)
+{
+    auto blank = Invoice("", true);
+    auto other = Invoice("", true);
+    ASSERT_TRUE(Store(*blank));
+    ASSERT_TRUE(Store(*other));
+    Sql("UPDATE tb_basicdocumentdata SET duplicate = 0");
+    blank->Header<"duplicate">().SetValue(false);
+    // Only the place of issue is written: the blank number is not what the save changes.
+    EXPECT_EQ(Update(*blank, "&columns=1796"), DuplicatedDocument) << "the other blank number collides";
+    Sql("UPDATE tb_basicdocumentdata SET serial_no = 'B/1' WHERE id = " + std::to_string(other->GetBasicDocumentData()->GetId()));
+    EXPECT_NE(Update(*blank, "&columns=1796")[0], "FAIL");
+    EXPECT_EQ(Update(*blank, "&columns=1793"), NoSerialNumber);
+}
+
+TEST_F(SaveChecks, AutomaticNumberingNumbersFromTheTemplateAndRefusesWithoutOne)
+{
+    Sql("UPDATE tb_settings SET global_settings = '[SERIALS]\r\nSerialNoMode=2\r\n'");
+    EXPECT_TRUE(IsFailure(Insert(*Invoice("FV/1")), 5)) << "no template for the kind";
+    EXPECT_EQ(DocumentCount(), "0");
+    Sql("UPDATE tb_settings SET global_settings = '[SERIALS]\r\nSerialNoMode=2\r\nTemplate0Prefix=FV/\r\n"
+        "Template0Suffix=\r\nTemplate0LPadding=3\r\n'");
+    auto first = Invoice("typed by the client");
+    auto second = Invoice("");
+    ASSERT_TRUE(Store(*first));
+    ASSERT_TRUE(Store(*second));
+    auto duplicate = Invoice("FV/9", true);
+    ASSERT_TRUE(Store(*duplicate)) << "a duplicate keeps the client's number";
+    EXPECT_EQ(StoredNumbers(), "FV/001;FV/002;FV/9;");
+}
+
+TEST_F(SaveChecks, WithoutTheSettingsRowADocumentCannotBeChecked)
+{
+    Sql("DELETE FROM tb_settings");
+    EXPECT_EQ(Insert(*Invoice("FV/1")), Failure(102, "Cannot retrieve settings."));
+    EXPECT_EQ(DocumentCount(), "0");
+}
+
+TEST_F(SaveChecks, AProductHasOneStockItemInAllStocks)
+{
+    Gxdataspace::TStockItem first;
+    first.Prop<"product_id">().SetValue(41);
+    ASSERT_TRUE(Store(first));
+    Gxdataspace::TStockItem second;
+    second.Prop<"product_id">().SetValue(41);
+    second.Prop<"stock">().SetValue(2);
+    EXPECT_EQ(Insert(second), Failure(110, "Selected product has been already added to the inventory."));
+    Gxdataspace::TStockItem other;
+    other.Prop<"product_id">().SetValue(42);
+    EXPECT_TRUE(Store(other));
+    EXPECT_EQ(Rows("SELECT product_id FROM tb_stockitems ORDER BY id"), (std::vector<std::string>{"41", "42"}));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "server/business/links/DictionaryRelink.h"
+
+#include "server/business/checks/StoredObjects.h"
+#include "server/business/links/ProductNames.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+
+#include "foundation/numbers/VatRateTexts.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Gxserver {
+
+using Velmoserver::TOnFailure;
+using Velmoserver::TSQLiteSelectQuery;
+
+bool RelinkAllProducts(Velmoserver::TRequestConnection& connection)
+{
+    const std::string& products = Table(ProductsTable);
+    if (!connection.ExecuteSql("UPDATE " + products + " SET " + BareColumn(ProductDictionaryRef) + " = 0",
+                               TOnFailure::ReplyError)) {
+        return false;
+    }
+    TSQLiteSelectQuery dictionary(&connection);
+    dictionary.SetSql("SELECT " + Column(ProductId) + ", " + Column(ProductName) + FromDictionaryWhere("1"));
+    TSQLiteSelectQuery copies(&connection);
+    copies.SetSql("SELECT " + Column(ProductId) + ", " + Column(ProductName) + " FROM " + products +
+                  " WHERE NOT EXISTS (SELECT * FROM " + Table(ProductsDirItemsTable) + " WHERE " +
+                  Column(DirItemObject) + " = " + Column(ProductId) + ")");
+    if (!dictionary.Execute(TOnFailure::ReplyError) || !copies.Execute(TOnFailure::ReplyError)) {
+        return false;
+    }
+    std::multimap<std::string, std::int64_t> copiesByName;
+    for (int i = 0; i < copies.GetRowCount(); ++i) {
+        copiesByName.emplace(Velmocommons::AnsiLowerText(copies.GetRow(i).GetString(1)), copies.GetRow(i).GetInt64(0));
+    }
+    const std::string link = "UPDATE " + products + " SET " + BareColumn(ProductDictionaryRef) + " = ?1 WHERE " +
+                             Column(ProductId) + " = ?2";
+    for (int i = 0; i < dictionary.GetRowCount(); ++i) {
+        const std::int64_t dictionaryId = dictionary.GetRow(i).GetInt64(0);
+        const auto [first, last] =
+            copiesByName.equal_range(Velmocommons::AnsiLowerText(dictionary.GetRow(i).GetString(1)));
+        for (auto copy = first; copy != last; ++copy) {
+            if (!connection.ExecuteSql(link, {dictionaryId, copy->second}, TOnFailure::ReplyError)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void RelinkProductsToDictionary(TGxServerThread& request, int)
+{
+    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction || !RelinkAllProducts(request) ||
+        !request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        return;
+    }
+    request.ReplyOk();
+}
+
+} // namespace Gxserver

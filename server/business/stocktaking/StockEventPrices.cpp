@@ -1,0 +1,305 @@
+#include "server/business/stocktaking/StockEventPrices.h"
+
+#include "server/business/checks/StoredObjects.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/DbValueConversions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+
+#include "datamodel/invoices/RegInvoiceRecordBase.h"
+#include "datamodel/orders/Order.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/sales/RegularInvoice.h"
+#include "datamodel/stockrecords/StockManagingRecordBase.h"
+#include "datamodel/supplies/Supply.h"
+#include "datamodel/supplies/SupplyItem.h"
+#include "datamodel/warehouse/GoodsDispatchedNote.h"
+#include "datamodel/warehouse/GoodsReceivedNote.h"
+#include "datamodel/warehouse/StockItem.h"
+#include "datamodel/warehouse/StockItemEvent.h"
+#include "foundation/numbers/VatRateTexts.h"
+#include "foundation/values/DbValueUtils.h"
+#include "protocol/Errors.h"
+
+#include <optional>
+#include <string>
+
+namespace Gxserver {
+
+using Datacore::TBasicDataObject;
+using Gxdataspace::TProduct;
+using Gxdataspace::TStockItemEvent;
+using Velmocommons::Currency;
+
+namespace {
+
+constexpr std::uint32_t VatInvoiceKind = 1;
+constexpr std::uint32_t DispatchedNoteKind = 18;
+constexpr std::uint32_t DispatchedCorrectionKind = 19;
+constexpr std::uint32_t ReceivedNoteKind = 20;
+constexpr std::uint32_t ReceivedCorrectionKind = 21;
+
+struct TPrice
+{
+    Currency Value{};
+    unsigned Resolution = 2;
+};
+
+enum class TRead { Found, Missing, Failed };
+
+// Reads a stored object by id (0 and a missing row: Missing); a failure has been replied.
+TRead Read(TGxServerThread& request, TBasicDataObject& object, std::uint32_t id)
+{
+    if (id == 0) {
+        return TRead::Missing;
+    }
+    object.SetId(id);
+    int code = 0;
+    switch (LoadStoredTree(request, object, code)) {
+    case TStoredLoad::Loaded:
+        return TRead::Found;
+    case TStoredLoad::Missing:
+        return TRead::Missing;
+    case TStoredLoad::Unreadable:
+    case TStoredLoad::ValuesFailed:
+        request.ReplyError(code);
+        return TRead::Failed;
+    }
+    return TRead::Failed;
+}
+
+const TProduct* RowProduct(const TBasicDataObject& row)
+{
+    if (const auto* stockRow = dynamic_cast<const Gxdataspace::TStockManagingRecordBase*>(&row)) {
+        return stockRow->GetProduct();
+    }
+    if (const auto* invoiceRow = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(&row)) {
+        return invoiceRow->GetProduct();
+    }
+    return nullptr;
+}
+
+// The source row of the product: the first live row of the document whose product has its name
+// (letter case and surrounding blanks aside), when it is of the row type and priced above 0.
+const TBasicDataObject* SourceRow(const Datacore::TBasicObjectList* rows, const std::string& name,
+                                  std::uint16_t rowType)
+{
+    if (rows == nullptr) {
+        return nullptr;
+    }
+    const std::string wanted = Velmocommons::AnsiTrimText(Velmocommons::AnsiLowerText(name));
+    for (int i = 0; i < rows->GetItemCount(); ++i) {
+        const TBasicDataObject& row = *rows->GetItem(i);
+        const TProduct* product = row.IsDeleted() ? nullptr : RowProduct(row);
+        if (product == nullptr ||
+            Velmocommons::AnsiTrimText(Velmocommons::AnsiLowerText(product->Prop<"name">().GetValue())) != wanted) {
+            continue;
+        }
+        return row.GetTypeId() == rowType && product->Prop<"net_price">().GetValue() > Currency{} ? &row : nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<TPrice> NetPriceOf(const TBasicDataObject* row)
+{
+    if (row == nullptr) {
+        return std::nullopt;
+    }
+    const TProduct& product = *RowProduct(*row);
+    return TPrice{product.Prop<"net_price">().GetValue(), product.Prop<"price_resolution">().GetValue()};
+}
+
+// A document's price for the product; Missing when the document is gone.
+template <class TDocument, class TRowPrice>
+TRead DocumentPrice(TGxServerThread& request, std::uint32_t id, const std::string& name, std::uint16_t rowType,
+                    TRowPrice rowPrice, std::optional<TPrice>& price)
+{
+    TDocument document;
+    const TRead read = Read(request, document, id);
+    if (read == TRead::Found) {
+        price = rowPrice(document, SourceRow(document.GetRecords(), name, rowType));
+    }
+    return read;
+}
+
+std::optional<TPrice> SalePriceRow(const TBasicDataObject&, const TBasicDataObject* row)
+{
+    return NetPriceOf(row);
+}
+
+std::optional<TPrice> SupplyPrice(const TBasicDataObject&, const TBasicDataObject* row)
+{
+    const auto* item = dynamic_cast<const Gxdataspace::TSupplyItem*>(row);
+    if (item == nullptr) {
+        return std::nullopt;
+    }
+    return TPrice{item->Prop<"purchase_price">().GetValue(), item->Prop<"purchase_price_resolution">().GetValue()};
+}
+
+std::optional<TPrice> ReceivedNotePrice(const TBasicDataObject& note, const TBasicDataObject* row)
+{
+    const auto& received = static_cast<const Gxdataspace::TGoodsReceivedNote&>(note);
+    if (received.GetNoteData() == nullptr || !received.GetNoteData()->Prop<"include_purchase_prices">().GetValue()) {
+        return std::nullopt;
+    }
+    return NetPriceOf(row);
+}
+
+// The sale price of an event from its order or document; Missing skips the event unchanged.
+TRead SalePrice(TGxServerThread& request, const TStockItemEvent& event, const std::string& name, bool outgoing,
+                std::optional<TPrice>& price)
+{
+    const std::uint32_t order = event.Prop<"order_id">().GetValue();
+    const std::uint32_t kind = event.Prop<"document_type">().GetValue();
+    const std::uint32_t document = event.Prop<"document_id">().GetValue();
+    const bool fromDocument = document != 0 && (!outgoing || event.Prop<"supply">().GetValue() == 0);
+    if (order != 0) {
+        return DocumentPrice<Gxdataspace::TOrder>(request, order, name, 93, SalePriceRow, price);
+    }
+    if (outgoing && fromDocument && kind == VatInvoiceKind) {
+        return DocumentPrice<Gxdataspace::TRegularInvoice>(request, document, name, 27, SalePriceRow, price);
+    }
+    if (fromDocument && (kind == DispatchedCorrectionKind || (outgoing && kind == DispatchedNoteKind))) {
+        return DocumentPrice<Gxdataspace::TGoodsDispatchedNote>(request, document, name, 79, SalePriceRow, price);
+    }
+    return TRead::Found;
+}
+
+// The purchase price that goods coming in bring; Missing skips the event unchanged.
+TRead PurchasePrice(TGxServerThread& request, const TStockItemEvent& event, const std::string& name,
+                    std::optional<TPrice>& price)
+{
+    const std::uint32_t supply = event.Prop<"supply">().GetValue();
+    const std::uint32_t kind = event.Prop<"document_type">().GetValue();
+    const std::uint32_t document = event.Prop<"document_id">().GetValue();
+    if (supply != 0) {
+        return DocumentPrice<Gxdataspace::TSupply>(request, supply, name, 98, SupplyPrice, price);
+    }
+    if ((kind == ReceivedNoteKind || kind == ReceivedCorrectionKind) && document != 0 &&
+        event.Prop<"order_id">().GetValue() == 0) {
+        return DocumentPrice<Gxdataspace::TGoodsReceivedNote>(request, document, name, 82, ReceivedNotePrice, price);
+    }
+    return TRead::Found;
+}
+
+void SetPrice(TStockItemEvent& event, bool purchase, const TPrice& price)
+{
+    if (purchase) {
+        event.Prop<"purchase_price">().SetValue(price.Value);
+        event.Prop<"purchase_price_resolution">().SetValue(price.Resolution);
+    } else {
+        event.Prop<"sale_price">().SetValue(price.Value);
+        event.Prop<"sale_price_resolution">().SetValue(price.Resolution);
+    }
+}
+
+// One event with the running price; false once the request has replied an error.
+bool RepriceEvent(TGxServerThread& request, std::uint32_t id, const std::string& name, TPrice& running)
+{
+    TStockItemEvent event;
+    const TRead read = Read(request, event, id);
+    if (read != TRead::Found) {
+        return read == TRead::Missing;
+    }
+    if (!request.IsTreeNotLockedByOther(event)) {
+        request.ReplyError(Protocol::ERROR_OBJECT_IN_USE);
+        return false;
+    }
+    const double change = event.GetQuantityChange()->Prop<"value">().GetValue();
+    if (change != 0) {
+        std::optional<TPrice> price;
+        TRead step = change > 0 ? PurchasePrice(request, event, name, price) : TRead::Found;
+        if (step != TRead::Found) {
+            return step == TRead::Missing;
+        }
+        if (price) {
+            running = *price;
+        }
+        SetPrice(event, true, running);
+        price.reset();
+        step = SalePrice(request, event, name, change < 0, price);
+        if (step != TRead::Found) {
+            return step == TRead::Missing;
+        }
+        if (price) {
+            SetPrice(event, false, *price);
+        }
+    }
+    Datacore::TSmartColsRange prices;
+    for (const std::uint32_t column : {1560u, 1561u, 1562u, 1563u}) {
+        prices.Include(column);
+    }
+    event.SetSaveColumns(prices);
+    int code = 0;
+    if (!request.UpdateObjectRecord(event, code, true)) {
+        request.ReplyError(code);
+        return false;
+    }
+    return true;
+}
+
+// The events of the stock item before the cut-off, oldest first; false once replied.
+bool RepriceStockItem(TGxServerThread& request, std::uint32_t productId, std::uint32_t stockItemId,
+                      std::int64_t cutOff)
+{
+    Gxdataspace::TStockItem item;
+    TRead read = Read(request, item, stockItemId);
+    if (read != TRead::Found) {
+        return read == TRead::Missing;
+    }
+    TProduct product;
+    read = Read(request, product, productId);
+    if (read != TRead::Found) {
+        return read == TRead::Missing;
+    }
+    Velmoserver::TSQLiteSelectQuery events(&request);
+    events.SetSql("SELECT " + Column(1551) + " FROM " + Table(76) + " WHERE " + Column(1552) + " = ?1 AND " +
+                  Column(1553) + " < ?2 ORDER BY 1");
+    events.SetParams({std::int64_t{stockItemId}, cutOff});
+    if (!events.Execute(Velmoserver::TOnFailure::ReplyError)) {
+        return false;
+    }
+    TPrice running{item.Prop<"purchase_price">().GetValue(), item.Prop<"purchase_price_resolution">().GetValue()};
+    const std::string name = product.Prop<"name">().GetValue();
+    for (int i = 0; i < events.GetRowCount(); ++i) {
+        if (!RepriceEvent(request, static_cast<std::uint32_t>(events.GetRow(i).GetInt64(0)), name, running)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void RecalculateStockEventPrices(TGxServerThread& request, int)
+{
+    if (!request.Fields().HasField("date")) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+        return;
+    }
+    const std::int64_t cutOff =
+        Velmoserver::DateTimeToUnixSeconds(Velmocommons::SqlTextToDate(request.Fields().GetText("date")));
+    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    Velmoserver::TSQLiteSelectQuery stock(&request);
+    stock.SetSql("SELECT " + Column(461) + ", " + Column(1511) + " FROM " + Table(19) + " LEFT JOIN " + Table(17) +
+                 " ON " + Column(2272) + " = " + Column(461) + " LEFT JOIN " + Table(74) + " ON " + Column(1512) +
+                 " = " + Column(461) + " WHERE EXISTS (SELECT * FROM " + Table(17) + " WHERE " + Column(2272) +
+                 " = " + Column(461) + ")");
+    if (!stock.Execute(Velmoserver::TOnFailure::ReplyError)) {
+        return;
+    }
+    for (int i = 0; i < stock.GetRowCount(); ++i) {
+        const Velmoserver::TSQLiteSelectRow& row = stock.GetRow(i);
+        if (!RepriceStockItem(request, static_cast<std::uint32_t>(row.GetInt64(0)),
+                              static_cast<std::uint32_t>(row.GetInt64(1)), cutOff)) {
+            return;
+        }
+    }
+    if (request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+        request.ReplyOk();
+    }
+}
+
+} // namespace Gxserver
