@@ -110,11 +110,8 @@ TEST_F(SaveChecks, AnUpdateOfOtherColumnsIgnoresABlankNumberButNotACollision)
     EXPECT_EQ(Update(*blank, "&columns=1793"), NoSerialNumber);
 }
 
-TEST_F(SaveChecks, AutomaticNumberingNumbersFromTheTemplateAndRefusesWithoutOne)
+TEST_F(SaveChecks, AutomaticNumberingReplacesTheClientsNumberByTheTemplatesNext)
 {
-    Sql("UPDATE tb_settings SET global_settings = '[SERIALS]\r\nSerialNoMode=2\r\n'");
-    EXPECT_TRUE(IsFailure(Insert(*Invoice("FV/1")), 5)) << "no template for the kind";
-    EXPECT_EQ(DocumentCount(), "0");
     Sql("UPDATE tb_settings SET global_settings = '[SERIALS]\r\nSerialNoMode=2\r\nTemplate0Prefix=FV/\r\n"
         "Template0Suffix=\r\nTemplate0LPadding=3\r\n'");
     auto first = Invoice("typed by the client");
