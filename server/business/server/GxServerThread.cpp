@@ -3,6 +3,8 @@
 #include "server/business/server/GxExtendedActions.h"
 
 #include "server/business/captions/QueryCaptions.h"
+#include "server/business/queries/PredefinedQueries.h"
+#include "server/business/queries/RequestQueries.h"
 #include "server/business/rights/GxAccessRights.h"
 #include "server/business/rights/GxLoginValues.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
@@ -106,6 +108,16 @@ std::string TGxServerThread::GetQueryAlias(int queryId)
 std::string TGxServerThread::GetObjectAlias(int typeId)
 {
     return ObjectAlias(typeId);
+}
+
+std::string TGxServerThread::BuildQuerySql(std::int32_t queryId, const std::vector<std::string>& params, bool& handled)
+{
+    return BuildRequestQuery(*this, queryId, params, handled);
+}
+
+bool TGxServerThread::OnBeforeSelectQuery(std::int32_t queryId, const std::vector<std::string>&, int& errorCode)
+{
+    return !NeedsProductLinks(queryId) || RefreshProductLinks(*this, errorCode);
 }
 
 } // namespace Gxserver

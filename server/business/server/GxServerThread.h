@@ -19,6 +19,8 @@ public:
     using TVelmoServerThread::ClockNow;
     using TVelmoServerThread::Server;
     using TVelmoServerThread::SessionVariable;
+    using TVelmoServerThread::GetSessionTimeout;
+    using TVelmoServerThread::ClearImportTable;
 
 protected:
     // The texts of the business error codes (section GXSERVER); empty for any other code.
@@ -34,6 +36,9 @@ protected:
     std::string GetColumnAlias(int fieldId) override;
     std::string GetQueryAlias(int queryId) override;
     std::string GetObjectAlias(int typeId) override;
+    // Predefined queries (queries/PredefinedQueries.h).
+    std::string BuildQuerySql(std::int32_t queryId, const std::vector<std::string>& params, bool& handled) override;
+    bool OnBeforeSelectQuery(std::int32_t queryId, const std::vector<std::string>& params, int& errorCode) override;
 };
 
 } // namespace Gxserver
