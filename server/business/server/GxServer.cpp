@@ -3,6 +3,7 @@
 #include "datamodel/factory/GxDataObjectFactory.h"
 #include "foundation/application/EmbeddedResources.h"
 #include "server/business/server/GxSchemaVersions.h"
+#include "server/business/server/GxServerAuxiliaryData.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
@@ -117,7 +118,7 @@ void TGxServer::UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, 
             RunScriptIfPresent(connection, script);
         }
         if (step.UpdatesAuxiliaryData) {
-            UpdateCustomAuxiliaryData(connection);
+            UpdateAuxiliaryData(connection);
         }
     }
 }
@@ -127,7 +128,15 @@ bool TGxServer::CustomMaintenance()
     return true;
 }
 
-void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection&) {}
+void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connection)
+{
+    UpdateAuxiliaryData(connection);
+}
+
+void TGxServer::UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection)
+{
+    UpdateProductDictionaryLinks(connection);
+}
 
 void TGxServer::RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name)
 {

@@ -24,6 +24,10 @@ public:
     bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const override;
     bool IsTablePreservedOnClear(std::uint32_t tableId) const override;
 
+    // Recomputes tb_products.dictionary_ref on the caller's connection, in the caller's
+    // transaction; after each schema step from KV140ORV17 on and from the auxiliary-index update.
+    virtual void UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection);
+
 protected:
     // The password of the "admin" account a new database is created with; stored only as the
     // server's password hash.
