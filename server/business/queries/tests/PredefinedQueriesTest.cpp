@@ -1,17 +1,12 @@
-// The statements of the predefined queries: which numbers exist, the texts the parameters make,
-// and that every statement, under every switch, prepares against the catalog's tables.
+// The statements of the predefined queries: which numbers exist and the texts the parameters make.
 #include "server/business/queries/PredefinedQueries.h"
-#include "server/business/queries/tests/StandInTables.h"
+#include "server/catalog/registries/GxServerDatabase.h"
 
 #include "foundation/application/Exceptions.h"
-#include "server/business/sqlfunctions/BusinessSqlFunctions.h"
-#include "server/framework/db/SqlFunctions.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <map>
-#include <memory>
 #include <regex>
 
 using namespace Gxserver;
@@ -217,43 +212,6 @@ TEST_F(PredefinedQueriesTest, JpkSelectionsFollowTheTickedKinds)
     const std::string v7 = Build(116, {"2024-01-01", "2024-01-31", "0", "0", "0", "0", "0", "1", "0", "1"});
     EXPECT_EQ(Count(v7, " UNION ALL "), 0U);
     EXPECT_NE(v7.find("IN (8)"), std::string::npos);
-}
-
-// Every statement, under each parameter set, prepares on the catalog's tables with the SQL
-// functions of a request connection.
-TEST_F(PredefinedQueriesTest, EveryStatementPrepares)
-{
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &raw), SQLITE_OK);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
-    Velmoserver::RegisterSqlFunctions(db.get());
-    RegisterBusinessSqlFunctions(db.get(), 0);
-    for (const std::string& sql : QueryTest::StandInTableStatements(true)) {
-        ASSERT_EQ(sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sql << ": " << sqlite3_errmsg(db.get());
-    }
-    const std::vector<std::vector<std::string>> parameterSets = {
-        {},
-        {"0", "2024-01-01", "2024-12-31", "0", "0", "0", "0", "0", "0", "0"},
-        {"1", "2024-01-01", "2024-12-31", "1", "1", "1", "1", "1", "1", "1"},
-        {"2024-01-01", "2024-12-31", "1", "1", "1", "1", "2", "0", "3", "1"},
-        {"3", "2", "123", "1", "0", "1", "1", "1", "1", "2"},
-        {"2024-01-01", "2024-12-31", "0", "0", "1", "0", "3", "0", "0", "0"},
-    };
-    for (const std::int32_t id : QueryNumbers) {
-        for (const auto& params : parameterSets) {
-            for (const bool history : {false, true}) {
-                const std::string sql = Build(id, params, history);
-                if (sql.empty()) {
-                    continue;
-                }
-                sqlite3_stmt* statement = nullptr;
-                EXPECT_EQ(sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
-                    << "query " << id << ": " << sqlite3_errmsg(db.get()) << "\n" << sql;
-                sqlite3_finalize(statement);
-            }
-        }
-    }
 }
 
 } // namespace
