@@ -121,7 +121,7 @@ inline std::vector<std::string> DictionarySql()
     };
 }
 
-// count documents of every kind (count at most 9999).
+// count documents of every kind (at most 9999: the id blocks of the kinds must not meet).
 inline std::vector<std::string> GxDocumentFixtureSql(int count)
 {
     std::vector<std::string> sql = DictionarySql();
