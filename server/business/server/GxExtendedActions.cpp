@@ -1,5 +1,6 @@
 #include "server/business/server/GxExtendedActions.h"
 
+#include "server/business/links/DocumentLinks.h"
 #include "server/business/server/GxServerThread.h"
 
 #include <array>
@@ -16,6 +17,8 @@ void AcknowledgeOnly(TGxServerThread& request, int)
 
 // One row per number; a handler that serves two numbers appears twice with its scope.
 constexpr std::array ExtendedActions{
+    TGxExtendedAction{11, &GetDocumentLinks, 0},
+    TGxExtendedAction{25, &IsInventoryDocumentInvoiced, 0},
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
 };
 

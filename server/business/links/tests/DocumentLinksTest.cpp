@@ -1,0 +1,65 @@
+// Extended actions 11 and 25 over HTTP: the owner of an invoice-data record and whether a
+// warehouse document was invoiced, against rows of the business schema.
+#include "testsupport/GxServerSupport.h"
+
+#include "protocol/Errors.h"
+
+using namespace ServerTest;
+
+namespace {
+
+
+class DocumentLinksTest : public GxServerFixture
+{
+protected:
+    // The first line of a reply, or the whole reply when it is a failure.
+    std::string Answer(int action, const std::string& fields) const
+    {
+        const std::vector<std::string> reply = Extended(action, fields);
+        return reply.empty() ? "" : reply[0] == "FAIL" && reply.size() > 1 ? "FAIL " + reply[1] : reply[0];
+    }
+};
+
+TEST_F(DocumentLinksTest, OwnerIsTheFirstInvoiceTableThatRefersToTheRecord)
+{
+    Sql("INSERT INTO tb_regularinvoices (id, basic_invoice_data) VALUES (17, 5)");
+    Sql("INSERT INTO tb_rrinvoices (id, basic_invoice_data) VALUES (4, 5)");
+    Sql("INSERT INTO tb_rrinvoices (id, basic_invoice_data) VALUES (8, 6)");
+    Sql("INSERT INTO tb_receipts (id, basic_invoice_data) VALUES (3, 7)");
+    Sql("INSERT INTO tb_crtinvoices (id, basic_invoice_data) VALUES (9, 8)");
+    Sql("INSERT INTO tb_margininvoices (id, basic_invoice_data) VALUES (2, 8)");
+    const struct
+    {
+        const char* fields;
+        const char* answer;
+    } cases[] = {
+        {"&id=5", "28;17"},  {"&id=6", "45;8"},  {"&id=7", "32;3"}, {"&id=8", "35;2"},
+        {"&id=99", "0;0"}, {"&id=5x", "28;17"},
+        // Only the digits count (511): the text never reaches the statement.
+        {"&id=5 OR 1=1", "0;0"},
+        {"", "FAIL 7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Answer(11, c.fields), c.answer) << c.fields;
+    }
+}
+
+TEST_F(DocumentLinksTest, InvoicedWhenAnInvoiceNamesTheWarehouseDocument)
+{
+    Sql("INSERT INTO tb_basicinvoicedata (id, inventory_parent_id, inventory_parent_type) VALUES (1, 12, 81)");
+    Sql("INSERT INTO tb_basicinvoicedata (id, inventory_parent_id, inventory_parent_type) VALUES (2, 0, 0)");
+    const struct
+    {
+        const char* fields;
+        const char* answer;
+    } cases[] = {
+        {"&id=12&documenttype=81", "YES"}, {"&id=12&documenttype=84", "NO"}, {"&id=13&documenttype=81", "NO"},
+        {"&id=0&documenttype=0", "YES"},   {"&id=12", "FAIL 7"},              {"&documenttype=81", "FAIL 7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Answer(25, c.fields), c.answer) << c.fields;
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_basicinvoicedata"), std::vector<std::string>{"2"});
+}
+
+} // namespace
