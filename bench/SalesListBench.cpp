@@ -104,9 +104,10 @@ struct TSalesListBench
             Execute(connection, "BEGIN");
             std::vector<std::string> sql = ServerTest::DictionarySql();
             ServerTest::Append(sql, ServerTest::DocumentHeadSql(1, 1, Invoices));
-            sql.push_back(ServerTest::DocumentRowsSql(1, "tb_regularinvoices",
-                                                      "basic_document_data,basic_invoice_data,sale_document_data",
-                                                      Invoices));
+            sql.push_back(ServerTest::PartRowsSql(1, "tb_regularinvoicedata", Invoices));
+            sql.push_back(ServerTest::DocumentRowsSql(
+                1, "tb_regularinvoices", "basic_document_data,basic_invoice_data,sale_document_data,regular_invoice_data",
+                Invoices));
             ServerTest::Append(sql, ServerTest::DocumentItemsSql(1, "tb_reginvoicerecords", "invoice", Invoices));
             sql.push_back(ServerTest::InsertRows("tb_payments", "document_id, document_type, date, amount",
                                                  "10000 + n, 22, 1706659200, 10.0", Invoices / 2));

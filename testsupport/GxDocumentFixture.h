@@ -89,6 +89,12 @@ inline std::vector<std::string> DocumentItemsSql(int kind, const std::string& ta
                        item + ", " + base + " + (n + 2) / 3, 1 + n % 30, " + item, count * 3)};
 }
 
+// Rows of default values, ids base + n, for a part that the kind's rows link to.
+inline std::string PartRowsSql(int kind, const std::string& table, int count)
+{
+    return InsertRows(table, "id", std::to_string(KindBase(kind)) + " + n", count);
+}
+
 inline void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
@@ -130,7 +136,8 @@ inline std::vector<std::string> GxDocumentFixtureSql(int count)
     const int regularKinds[][2] = {{1, 1}, {2, 2}, {3, 6}, {4, 8}};
     for (const auto& [kind, type] : regularKinds) {
         Append(sql, DocumentHeadSql(kind, type, count));
-        sql.push_back(DocumentRowsSql(kind, "tb_regularinvoices", sale, count));
+        sql.push_back(PartRowsSql(kind, "tb_regularinvoicedata", count));
+        sql.push_back(DocumentRowsSql(kind, "tb_regularinvoices", sale + ",regular_invoice_data", count));
         Append(sql, DocumentItemsSql(kind, "tb_reginvoicerecords", "invoice", count));
     }
     Append(sql, DocumentHeadSql(5, 3, count));
@@ -138,16 +145,20 @@ inline std::vector<std::string> GxDocumentFixtureSql(int count)
     sql.push_back(DocumentRowsSql(5, "tb_rrinvoices", sale + ",rr_invoice_data", count));
     Append(sql, DocumentItemsSql(5, "tb_rrinvoicerecords", "invoice", count));
     Append(sql, DocumentHeadSql(6, 9, count));
-    sql.push_back(DocumentRowsSql(6, "tb_margininvoices", sale, count));
+    sql.push_back(PartRowsSql(6, "tb_margininvoicedata", count));
+    sql.push_back(DocumentRowsSql(6, "tb_margininvoices", sale + ",margin_invoice_data", count));
     Append(sql, DocumentItemsSql(6, "tb_margininvoicerecords", "invoice", count));
     Append(sql, DocumentHeadSql(7, 4, count));
-    sql.push_back(DocumentRowsSql(7, "tb_receipts", sale, count));
+    sql.push_back(PartRowsSql(7, "tb_receiptdata", count));
+    sql.push_back(DocumentRowsSql(7, "tb_receipts", sale + ",receipt_data", count));
     Append(sql, DocumentItemsSql(7, "tb_receiptrecords", "receipt", count));
     // Correcting invoices: each item points at the corrected state of its line.
     Append(sql, DocumentHeadSql(8, 5, count));
     sql.push_back(InsertRows("tb_crtdocumentdata", "id, ci_serial_no, ci_date_of_sale",
                              std::to_string(KindBase(8)) + " + n, '1/' || n || '/2024', 1704067200", count));
-    sql.push_back(DocumentRowsSql(8, "tb_crtinvoices", "basic_document_data,basic_invoice_data,crt_document_data", count));
+    sql.push_back(PartRowsSql(8, "tb_crtinvoicedata", count));
+    sql.push_back(DocumentRowsSql(8, "tb_crtinvoices",
+                                  "basic_document_data,basic_invoice_data,crt_document_data,crt_invoice_data", count));
     sql.push_back(InsertRows("tb_crtsubrecords", "id, product, quantity, net_value, gross_value, tax_amount",
                              std::to_string(KindBase(8)) + " * 10 + n, 1 + n % 30, 1.0, 10.0, 12.3, 2.3", count * 3));
     sql.push_back(InsertRows("tb_crtinvoicerecords", "id, invoice, name, title, before, after",
@@ -186,7 +197,10 @@ inline std::vector<std::string> GxDocumentFixtureSql(int count)
     const int reminderKinds[][2] = {{14, 14}, {15, 15}};
     for (const auto& [kind, type] : reminderKinds) {
         Append(sql, DocumentHeadSql(kind, type, count));
-        sql.push_back(DocumentRowsSql(kind, "tb_reminders", "basic_document_data", count));
+        sql.push_back(PartRowsSql(kind, "tb_vindicationdocumentdata", count));
+        sql.push_back(PartRowsSql(kind, "tb_reminderdata", count));
+        sql.push_back(DocumentRowsSql(kind, "tb_reminders", "basic_document_data,vindication_document_data,reminder_data",
+                                      count));
         sql.push_back(InsertRows("tb_reminderrecords",
                                  "id, reminder, document_seq_no, document_date, total_amount, paid_amount, "
                                  "payment_maturity, interest_rate",
@@ -197,7 +211,9 @@ inline std::vector<std::string> GxDocumentFixtureSql(int count)
     Append(sql, DocumentHeadSql(16, 16, count));
     sql.push_back(InsertRows("tb_interestnotedata", "id, payment_terms, store_payment_information",
                              std::to_string(KindBase(16)) + " + n, " + std::to_string(KindBase(16)) + " + n, 1", count));
-    sql.push_back(DocumentRowsSql(16, "tb_interestnotes", "basic_document_data,interest_note_data", count));
+    sql.push_back(PartRowsSql(16, "tb_vindicationdocumentdata", count));
+    sql.push_back(DocumentRowsSql(16, "tb_interestnotes", "basic_document_data,vindication_document_data,interest_note_data",
+                                  count));
     sql.push_back(InsertRows("tb_interestnoterecords",
                              "id, interest_note, document_seq_no, document_date, amount, payment_maturity, payment_date, "
                              "interest_rate",

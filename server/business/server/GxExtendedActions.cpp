@@ -18,6 +18,7 @@ void AcknowledgeOnly(TGxServerThread& request, int)
 // One row per number; a handler that serves two numbers appears twice with its scope.
 constexpr std::array ExtendedActions{
     TGxExtendedAction{11, &GetDocumentLinks, 0},
+    TGxExtendedAction{12, &DetachPaymentDocuments, 0},
     TGxExtendedAction{25, &IsInventoryDocumentInvoiced, 0},
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
 };

@@ -21,6 +21,10 @@ public:
     using TVelmoServerThread::SessionVariable;
     using TVelmoServerThread::GetSessionTimeout;
     using TVelmoServerThread::ClearImportTable;
+    using TVelmoServerThread::LoadObjectStructure;
+    using TVelmoServerThread::LoadObjectValues;
+    using TVelmoServerThread::IsTreeNotLockedByOther;
+    using TVelmoServerThread::UpdateObjectRecord;
 
 protected:
     // The texts of the business error codes (section GXSERVER); empty for any other code.

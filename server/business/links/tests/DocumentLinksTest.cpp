@@ -1,5 +1,7 @@
-// Extended actions 11 and 25 over HTTP: the owner of an invoice-data record and whether a
-// warehouse document was invoiced, against rows of the business schema.
+// Extended actions 11, 25 and 12 over HTTP: the owner of an invoice-data record, whether a
+// warehouse document was invoiced, and cutting payment documents loose from their invoice, against
+// rows of the business schema.
+#include "testsupport/GxDocumentFixture.h"
 #include "testsupport/GxServerSupport.h"
 
 #include "protocol/Errors.h"
@@ -60,6 +62,58 @@ TEST_F(DocumentLinksTest, InvoicedWhenAnInvoiceNamesTheWarehouseDocument)
         EXPECT_EQ(Answer(25, c.fields), c.answer) << c.fields;
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_basicinvoicedata"), std::vector<std::string>{"2"});
+}
+
+class DetachPaymentDocumentsTest : public DocumentLinksTest
+{
+protected:
+    void SetUp() override
+    {
+        DocumentLinksTest::SetUp();
+        // VAT invoices 10001 to 10003; cash slips 110001 to 110003 and transfer forms 130001 to
+        // 130003, each paying the invoice of its number.
+        for (const std::string& sql : GxDocumentFixtureSql(3)) {
+            Sql(sql);
+        }
+    }
+
+    std::vector<std::string> Links(const std::string& table, const std::string& column) const
+    {
+        return Rows("SELECT id || ':' || " + column + " FROM " + table + " ORDER BY id");
+    }
+};
+
+TEST_F(DetachPaymentDocumentsTest, SlipsAndFormsOfTheInvoiceLoseTheirLinkAndStay)
+{
+    EXPECT_EQ(Extended(12, "&id=10002&objecttype=28"), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"),
+              (std::vector<std::string>{"110001:10001", "110002:0", "110003:10003", "120001:10001", "120002:0",
+                                        "120003:10003"}));
+    EXPECT_EQ(Links("tb_remittanceforms", "remittance_form_invoice"),
+              (std::vector<std::string>{"130001:10001", "130002:0", "130003:10003"}));
+    // What the slips showed stays.
+    EXPECT_EQ(Rows("SELECT amount FROM tb_paymentdocumentdata WHERE id IN (110002, 130002) ORDER BY id"),
+              (std::vector<std::string>{"102.0", "52.0"}));
+}
+
+TEST_F(DetachPaymentDocumentsTest, OtherRequestsChangeNothing)
+{
+    const std::vector<std::string> before = Links("tb_paymentreceipts", "payment_receipt_invoice");
+    const struct
+    {
+        const char* fields;
+        const char* answer;
+    } cases[] = {
+        {"&id=1&objecttype=16", "OK"},       // a customer is no invoice
+        {"&id=10002&objecttype=9999", "OK"}, // no such type
+        {"&id=99999&objecttype=28", "FAIL 14"},
+        {"&id=10002", "FAIL 7"},
+        {"&objecttype=28", "FAIL 7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Answer(12, c.fields), c.answer) << c.fields;
+    }
+    EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), before);
 }
 
 } // namespace
