@@ -1,7 +1,7 @@
 #pragma once
 
 // A realistic business database for tests and benchmarks of the list queries: customers,
-// products with stock, and documents of every kind with their header rows, items, payments and
+// products with stock, and documents of every kind (each with its own copies of its parties) with their header rows, items, payments and
 // links, spread over the year 2024, every tenth one without a number (a draft). Plain SQL on the
 // business schema; the ids of each kind start at a block of their own (kind number x 10000).
 #include <string>
@@ -35,13 +35,22 @@ inline std::vector<std::string> DocumentHeadSql(int kind, int type, int count)
 {
     const std::string id = std::to_string(KindBase(kind)) + " + n";
     const std::string date = FixtureDate();
+    // Each document owns its copies of the issuer and the recipient.
+    const std::string issuer = "2000000 + " + id;
+    const std::string recipient = "3000000 + " + id;
     return {
+        InsertRows("tb_customers", "id, name, address, nip, active",
+                   issuer + ", 'Sprzedawca sp. z o.o.', 'ul. Krótka 1, Kraków', '6760000000', 1", count),
+        InsertRows("tb_customers", "id, name, address, nip, active",
+                   recipient + ", 'Klient ' || (1 + n % 20) || ' sp. z o.o.', 'ul. Długa ' || (1 + n % 20) || "
+                               "', Kraków', '52500000' || (11 + n % 20), 1",
+                   count),
         InsertRows("tb_basicdocumentdata",
                    "id, document_type, serial_no, date_of_issue, duplicate, printed_by, base_currency, "
                    "recalc_currency, recalc_between_currencies, exchange_rate, recipient, issuer, agreement, remarks",
                    id + ", " + std::to_string(type) + ", CASE WHEN n % 10 = 0 THEN '' ELSE '" + std::to_string(type) +
-                       "/' || n || '/2024' END, " + date +
-                       ", 0, 0, 1, 1, 0, 1.0, 1 + n % 20, 1, 'umowa ' || n, 'uwagi'",
+                       "/' || n || '/2024' END, " + date + ", 0, 0, 1, 1, 0, 1.0, " + recipient + ", " + issuer +
+                       ", 'umowa ' || n, 'uwagi'",
                    count),
         InsertRows("tb_basicinvoicedata",
                    "id, vat_date, store_payment_information, scope, ksef_status, order_id, oss, territoriality, "

@@ -5,6 +5,7 @@
 #include "testsupport/GxServerSupport.h"
 
 #include "protocol/Errors.h"
+#include "server/framework/sessions/PasswordHash.h"
 
 using namespace ServerTest;
 
@@ -114,6 +115,22 @@ TEST_F(DetachPaymentDocumentsTest, OtherRequestsChangeNothing)
         EXPECT_EQ(Answer(12, c.fields), c.answer) << c.fields;
     }
     EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), before);
+}
+
+TEST_F(DetachPaymentDocumentsTest, InvoiceOpenInAnotherSessionIsRefused)
+{
+    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) VALUES "
+        "('clerk', '" + Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 2, 'CLK', 1, 2, 2)");
+    const std::string clerk = LogIn("clerk", "clerkPass1");
+    ASSERT_FALSE(clerk.empty());
+    const std::vector<std::string> opened =
+        Request(ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + clerk + "&objecttype=28&id=10002&mode=1");
+    ASSERT_FALSE(opened.empty());
+    ASSERT_NE(opened[0], "FAIL");
+    const std::vector<std::string> before = Links("tb_paymentreceipts", "payment_receipt_invoice");
+    EXPECT_EQ(Answer(12, "&id=10002&objecttype=28"), "FAIL 6");
+    EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), before);
+    EXPECT_EQ(Answer(12, "&id=10001&objecttype=28"), "OK");
 }
 
 } // namespace

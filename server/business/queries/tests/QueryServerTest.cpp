@@ -295,8 +295,9 @@ TEST_F(QueryServerTest, VatNumberParameterIsComparedAsAValue)
     EXPECT_EQ(Result(16, "&0=0&1=0&2=525-000-00-17&3=0")->GetRecordCount(), 1);
     EXPECT_EQ(Result(16, "&0=0&1=0&2=x' OR 1=1 OR 'x&3=0")->GetRecordCount(), 0);
     EXPECT_EQ(Result(23, "&0=0&1=2&2=&3=0")->GetRecordCount(),
-              Number("SELECT COUNT(*) FROM tb_customers WHERE relation & 2"));
-    EXPECT_EQ(Number("SELECT COUNT(*) FROM tb_customers"), 20);
+              Number("SELECT COUNT(*) FROM tb_customers, tb_customersdiritems WHERE tb_customers.id = "
+                     "tb_customersdiritems.object AND relation & 2"));
+    EXPECT_EQ(Number("SELECT COUNT(*) FROM tb_customersdiritems"), 20);
 }
 
 TEST_F(QueryServerTest, ProductListsRefreshTheLinkTablesFirst)
