@@ -4,9 +4,6 @@
 // over the online backup's, when that ran first for the same size), archive_MiB, and peak_heap_MiB:
 // the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
 // level before the operation, sampled every millisecond by a watcher thread during one run.
-#include "server/framework/schema/FieldsArray.h"
-#include "server/framework/schema/ObjectsArray.h"
-#include "server/framework/schema/TablesArray.h"
 #include "server/host/KvServer.h"
 #include "testsupport/CoreObjectFactory.h"
 
@@ -40,38 +37,12 @@ void Check(int result, sqlite3* connection)
     }
 }
 
-// kvserver's server with the framework's catalogs only: the rows measured are the framework's, and
-// the business tables are not all created yet.
-class TCoreKvServer : public TKvServer
-{
-    class TCoreTables : public TTablesArray
-    {
-    protected:
-        void FillCustom() override {}
-    };
-    class TCoreFields : public TFieldsArray
-    {
-    protected:
-        void FillCustom(const TTablesArray&) override {}
-    };
-    class TCoreObjects : public TObjectsArray
-    {
-    protected:
-        void FillCustom() override {}
-    };
-
-protected:
-    std::unique_ptr<TTablesArray> CreateTablesArray() override { return std::make_unique<TCoreTables>(); }
-    std::unique_ptr<TFieldsArray> CreateFieldsArray() override { return std::make_unique<TCoreFields>(); }
-    std::unique_ptr<TObjectsArray> CreateObjectsArray() override { return std::make_unique<TCoreObjects>(); }
-};
-
 // A data folder whose database holds the rows: half object history, a quarter log-in history, a
 // quarter dictionary entries with a Polish text each.
 struct TBenchDatabase
 {
     std::filesystem::path Folder;
-    TCoreKvServer Server;
+    TKvServer Server;
 
     explicit TBenchDatabase(std::int64_t rows)
         : Folder(std::filesystem::temp_directory_path() /

@@ -347,7 +347,7 @@ class Writer:
         return '\r\n\r\n'.join('\r\n'.join(group) for group in groups) + '\r\n'
 
     def check_every_column_placed(self):
-        for table, (_, columns) in self.tables.items():
+        for table in self.tables:
             if table in ('tb_users', 'tb_settings', 'tb_currencies', 'tb_interestrates', 'tb_countries'):
                 continue
             if table not in self.created:
@@ -359,18 +359,17 @@ class Writer:
                 if tag_rank > self.created[table] and (table, name.strip('`')) not in self.added:
                     sys.exit('%s.%s is never added' % (table, name))
 
+
 def main():
     writer = Writer()
-    for number in sorted(STEPS):
-        text = writer.script(number)
-        mark = '\ufeff' if number <= 130 else ''
-        path = os.path.join(OUTPUT, 'GXDB_VERSION_%d.sql' % number)
-        with open(path, 'w', encoding='utf-8', newline='') as out:
-            out.write(mark + text)
+    texts = {number: writer.script(number) for number in sorted(STEPS)}
     writer.check_every_column_placed()
     if writer.faults:
         sys.exit('\n'.join(writer.faults))
-
+    for number, text in texts.items():
+        mark = '\ufeff' if number <= 130 else ''
+        with open(os.path.join(OUTPUT, 'GXDB_VERSION_%d.sql' % number), 'w', encoding='utf-8', newline='') as out:
+            out.write(mark + text)
 
 if __name__ == '__main__':
     main()

@@ -77,7 +77,7 @@ TEST_P(GxAuxiliaryData, LinksEachOtherProductToTheDictionaryProductOfItsName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GxAuxiliaryData, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<TAuxiliaryCase>& info) { return info.param.Title; });
+                         [](const testing::TestParamInfo<TAuxiliaryCase>& tested) { return tested.param.Title; });
 
 TEST(GxAuxiliaryDataFailure, AMissingTableRaisesADatabaseError)
 {

@@ -209,6 +209,9 @@ TEST_P(GxSchemaOlderDatabase, UpgradesStepByStepAndKeepsItsRows)
     fixture.Upgrade(tag);
     ASSERT_EQ(fixture.Query("SELECT custom_version FROM tb_database"), tag);
     AddRows(fixture, rank);
+    // A dictionary product and a copy of it whose link the auxiliary data update sets.
+    fixture.Connection().Execute("INSERT INTO tb_products (id, name) VALUES (101, 'Śruba M6'), (102, 'ŚRUBA m6')");
+    fixture.Connection().Execute("INSERT INTO tb_productsdiritems (object) VALUES (101)");
 
     fixture.Upgrade("");
     std::vector<std::string> expected;
@@ -222,6 +225,8 @@ TEST_P(GxSchemaOlderDatabase, UpgradesStepByStepAndKeepsItsRows)
     EXPECT_EQ(fixture.Query("SELECT COUNT(*) FROM tb_users WHERE login = 'admin'"), "1");
     EXPECT_EQ(fixture.Query("SELECT COUNT(*) FROM tb_customers"), "2");
     EXPECT_EQ(fixture.Query("SELECT COUNT(*) FROM tb_crtdocumentdata"), "2");
+    EXPECT_EQ(fixture.Query("SELECT group_concat(id || ':' || dictionary_ref, ' ') FROM tb_products WHERE id > 100"),
+              "101:0 102:101");
     for (const TAddedColumn& added : AddedColumns) {
         if (Gxserver::GxSchemaRank(added.Tag) <= rank ||
             (std::string_view(added.Table) == "tb_orderdata" && rank < Gxserver::GxSchemaRank("KV120ORV16"))) {
@@ -234,8 +239,8 @@ TEST_P(GxSchemaOlderDatabase, UpgradesStepByStepAndKeepsItsRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOlderTag, GxSchemaOlderDatabase, testing::Range(1, 20),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(Gxserver::GxSchemaSteps()[static_cast<std::size_t>(info.param - 1)].Tag);
+                         [](const testing::TestParamInfo<int>& tested) {
+                             return std::string(Gxserver::GxSchemaSteps()[static_cast<std::size_t>(tested.param - 1)].Tag);
                          });
 
 TEST(GxSchemaFailingStep, TheCountriesStepOnADatabaseWithCountriesRollsBackWhole)
