@@ -7,6 +7,7 @@
 #include "server/business/currencies/NbpRates.h"
 #include "server/business/designerimages/DesignerImages.h"
 #include "server/business/links/DictionaryRelink.h"
+#include "server/business/links/DocumentLinks.h"
 #include "server/business/lookups/KsefConfig.h"
 #include "server/business/lookups/RegonSearch.h"
 #include "server/business/lookups/VatRegisterLookup.h"
@@ -34,6 +35,8 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{8, CountNumberedInvoices, 0},
     TGxExtendedAction{9, GetPaymentDocumentsDateRange, 0},
     TGxExtendedAction{10, CountPaymentDocuments, 0},
+    TGxExtendedAction{11, &GetDocumentLinks, 0},
+    TGxExtendedAction{12, &DetachPaymentDocuments, 0},
     TGxExtendedAction{13, &MakeDocumentsFullyPaid, 0},
     TGxExtendedAction{14, GetRemindersDateRange, 0},
     TGxExtendedAction{15, CountReminders, 0},
@@ -46,6 +49,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{22, &GetStockAvailability, 0},
     TGxExtendedAction{23, CountNumberedWarehouseDocuments, 0},
     TGxExtendedAction{24, GetWarehouseDocumentsDateRange, 0},
+    TGxExtendedAction{25, &IsInventoryDocumentInvoiced, 0},
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
     TGxExtendedAction{27, CountFiscalReceipts, 0},
     TGxExtendedAction{28, GetFiscalReceiptsDateRange, 0},

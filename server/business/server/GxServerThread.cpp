@@ -12,6 +12,8 @@
 #include "server/business/csvhooks/CsvImportHooks.h"
 #include "server/business/duplicates/DuplicateSearch.h"
 #include "server/business/links/ProductLinks.h"
+#include "server/business/queries/PredefinedQueries.h"
+#include "server/business/queries/RequestQueries.h"
 #include "server/business/rights/GxAccessRights.h"
 #include "server/business/rights/GxLoginValues.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
@@ -213,6 +215,16 @@ bool TGxServerThread::FinishCsvObject(Datacore::TBasicDataObject& object, const 
 void TGxServerThread::PrepareCsvImportList(Datacore::TBasicObjectList& list)
 {
     RemoveDuplicateItems(list);
+}
+
+std::string TGxServerThread::BuildQuerySql(std::int32_t queryId, const std::vector<std::string>& params, bool& handled)
+{
+    return BuildRequestQuery(*this, queryId, params, handled);
+}
+
+bool TGxServerThread::OnBeforeSelectQuery(std::int32_t queryId, const std::vector<std::string>&, int& errorCode)
+{
+    return !NeedsProductLinks(queryId) || RefreshProductLinks(*this, errorCode);
 }
 
 } // namespace Gxserver

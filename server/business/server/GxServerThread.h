@@ -18,6 +18,7 @@ class TGxServerThread : public Velmoserver::TVelmoServerThread
 public:
     // What the extended-action handlers use of the request.
     using TVelmoServerThread::AccessRights;
+    using TVelmoServerThread::ClearImportTable;
     using TVelmoServerThread::ClockNow;
     using TVelmoServerThread::FDictionariesChanged;
     using TVelmoServerThread::GetSessionTimeout;
@@ -70,6 +71,9 @@ protected:
     bool FinishCsvObject(Datacore::TBasicDataObject& object, const std::vector<std::uint32_t>& columns,
                          int& errorCode) override;
     void PrepareCsvImportList(Datacore::TBasicObjectList& list) override;
+    // Predefined queries (queries/PredefinedQueries.h).
+    std::string BuildQuerySql(std::int32_t queryId, const std::vector<std::string>& params, bool& handled) override;
+    bool OnBeforeSelectQuery(std::int32_t queryId, const std::vector<std::string>& params, int& errorCode) override;
 };
 
 } // namespace Gxserver

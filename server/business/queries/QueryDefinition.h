@@ -1,0 +1,62 @@
+#pragma once
+
+// The tables that define the predefined queries. A query is one SELECT, or a UNION ALL of branches
+// that share one column list. Texts are templates (QueryTemplate.h): "{278}" stands for the
+// catalog's text of field 278, "{L}" for the language number, other names for values the query's
+// parameters give. Constant data, read from any thread.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace Gxserver {
+
+class TQueryBuild;
+
+// Conditions a column may need; a column is present when every switch it names is on.
+enum TQuerySwitch : std::uint32_t {
+    Always = 0,
+    Option = 1 << 0,  // the query's option flag (payment columns, or one row per item)
+    History = 1 << 1, // the session asks for the object history columns
+    SwitchA = 1 << 2, // query-specific switches, set by the query's own preparation
+    SwitchB = 1 << 3,
+    SwitchC = 1 << 4,
+};
+
+struct TQueryColumn
+{
+    std::uint32_t Symbol;
+    // The DBALIASES key of the caption; empty for none.
+    std::string_view CaptionKey;
+    // The column type code; 0 for a column without a label.
+    std::uint32_t Type;
+    // The value, one template per branch separated by '|' (one for all branches when it has none).
+    std::string_view Source;
+    std::uint32_t When = Always;
+    // Absent when any switch named here is on.
+    std::uint32_t Unless = Always;
+};
+
+struct TQueryBranch
+{
+    std::string_view From;
+    // Without " WHERE "; empty for none.
+    std::string_view Where;
+};
+
+// Sets switches, values and branches from the parameters; false when the parameters do not make a
+// statement (the empty text).
+using TQueryPreparation = bool (*)(TQueryBuild& build);
+
+struct TQueryDefinition
+{
+    std::int32_t Id;
+    std::span<const TQueryColumn> Columns;
+    std::span<const TQueryBranch> Branches;
+    // The parameter that turns the Option switch on; -1 for none.
+    int OptionParameter = -1;
+    // Switches on for every statement of the query.
+    std::uint32_t Switches = Always;
+    TQueryPreparation Prepare = nullptr;
+};
+
+} // namespace Gxserver

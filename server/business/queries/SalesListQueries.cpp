@@ -1,0 +1,347 @@
+// Sales document lists: one list per document kind, all sales documents together (with the
+// unpaid and paid-late filters), the last number of a document kind, regular invoices by tax rate
+// and the sales documents of one order.
+#include "server/business/queries/QueryBuild.h"
+#include "server/business/queries/QueryFamilies.h"
+#include "server/business/queries/SalesQueryTexts.h"
+
+#include <array>
+
+namespace Gxserver {
+
+namespace {
+
+// Queries 25 to 28. SwitchA: the fiscal receipt column; SwitchB: the KSeF status.
+constexpr TQueryColumn RegularInvoiceColumns[] = {
+    {12, "", 3, "28"},
+    {2701, "", 3, "tb_regularinvoices.id"},
+    KV_DOCUMENT_HEAD_COLUMNS,
+    {422, "REGULARINVOICE_PURCHASER", 6, "{278}"},
+    {2550, "REGULARINVOICE_PURCHASER_VAT_NUMBER", 6, "{307}"},
+    KV_PAYMENT_TERM_COLUMNS,
+    {273, "REGULARINVOICE_NET_VALUE", 5, "{273}"},
+    {274, "REGULARINVOICE_TAX_AMOUNT", 5, "{274}"},
+    {275, "REGULARINVOICE_GROSS_VALUE", 5, "{275}"},
+    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{282}"},
+    {1194, "PAYMENT_DATE", 8, "{300}", Option},
+    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{280}", Option},
+    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}", Option},
+    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {326, "REGULARINVOICE_CURRENCY", 12, "{276}"},
+    {2707, "REGULARINVOICE_PRODUCTS", 10, "{277}"},
+    {306, "REGULARINVOICE_GDN", 12, "{306}"},
+    {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}", SwitchA},
+    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS, SwitchB},
+    KV_HISTORY_COLUMNS("{303}", "{304}", "{305}"),
+};
+
+constexpr TQueryColumn RrInvoiceColumns[] = {
+    {12, "", 3, "45"},
+    {2701, "", 3, "tb_rrinvoices.id"},
+    KV_DOCUMENT_HEAD_COLUMNS,
+    {422, "RRINVOICE_RECIPIENT", 6, "{745}"},
+    {745, "RRINVOICE_RECIPIENT", 6, "{745}"},
+    {432, "CUSTOMER_PESEL", 6, "{773}"},
+    KV_PAYMENT_TERM_COLUMNS,
+    {735, "RRINVOICE_NET_VALUE", 5, "{735}"},
+    {736, "RRINVOICE_TAX_AMOUNT", 5, "{736}"},
+    {737, "RRINVOICE_GROSS_VALUE", 5, "{737}"},
+    {743, "RRINVOICE_FUND_AMOUNT", 5, "{743}"},
+    {744, "RRINVOICE_PAYABLE_AMOUNT", 5, "{752}"},
+    {1194, "PAYMENT_DATE", 8, "{768}", Option},
+    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{750}", Option},
+    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{751}", Option},
+    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {772, "RRINVOICE_GRN", 12, "{772}"},
+    {2707, "RRINVOICE_PRODUCTS", 10, "{739}"},
+    KV_HISTORY_COLUMNS("{769}", "{770}", "{771}"),
+};
+
+constexpr TQueryColumn MarginInvoiceColumns[] = {
+    {12, "", 3, "35"},
+    {2701, "", 3, "tb_margininvoices.id"},
+    KV_DOCUMENT_HEAD_COLUMNS,
+    {422, "MARGININVOICE_PURCHASER", 6, "{546}"},
+    {2550, "MARGININVOICE_PURCHASER_VAT_NUMBER", 6, "{567}"},
+    KV_PAYMENT_TERM_COLUMNS,
+    {543, "MARGININVOICE_VALUE", 5, "{543}"},
+    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{547}"},
+    {1194, "PAYMENT_DATE", 8, "{560}", Option},
+    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{548}", Option},
+    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{549}", Option},
+    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {326, "RECEIPT_CURRENCY", 12, "{544}"},
+    {2707, "MARGININVOICE_PRODUCTS", 10, "{545}"},
+    {566, "MARGININVOICE_GDN", 12, "{566}"},
+    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
+    KV_HISTORY_COLUMNS("{563}", "{564}", "{565}"),
+};
+
+constexpr TQueryColumn ReceiptColumns[] = {
+    {12, "", 3, "32"},
+    {2701, "", 3, "tb_receipts.id"},
+    KV_DOCUMENT_HEAD_COLUMNS,
+    {422, "RECEIPT_PURCHASER", 6, "{506}"},
+    {2550, "RECEIPT_PURCHASER_VAT_NUMBER", 6, "{525}"},
+    KV_PAYMENT_TERM_COLUMNS,
+    {503, "RECEIPT_VALUE", 5, "{503}"},
+    {1194, "PAYMENT_DATE", 8, "{520}", Option},
+    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{507}", Option},
+    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{508}", Option},
+    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {326, "RECEIPT_CURRENCY", 12, "{504}"},
+    {2707, "RECEIPT_PRODUCTS", 10, "{505}"},
+    {524, "RECEIPT_GDN", 12, "{524}"},
+    KV_HISTORY_COLUMNS("{521}", "{522}", "{523}"),
+};
+
+constexpr TQueryColumn CrtInvoiceColumns[] = {
+    {12, "", 3, "58"},
+    {2701, "", 3, "tb_crtinvoices.id"},
+    KV_DOCUMENT_HEAD_COLUMNS,
+    {642, "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
+    {422, "BASICDOCUMENTDATA_RECIPIENT", 6, "{1179}"},
+    {2550, "CRTINVOICE_CI_PURCHASER_VAT_NUMBER", 6, "{1181}"},
+    {1163, "CRTINVOICE_NET_VALUE", 5, "{1163}"},
+    {1164, "CRTINVOICE_TAX_AMOUNT", 5, "{1164}"},
+    {1165, "CRTINVOICE_GROSS_VALUE", 5, "{1165}"},
+    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{1172}"},
+    {1194, "PAYMENT_DATE", 8, "{1182}", Option},
+    {2709, "CRTINVOICE_SETTLED_AMOUNT", 5, "{1170}", Option},
+    {2710, "CRTINVOICE_REMAINING_AMOUNT", 5, "{1171}", Option},
+    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {326, "CRTINVOICE_CURRENCY", 12, "{1166}"},
+    {2707, "CRTINVOICE_PRODUCTS", 10, "{1167}"},
+    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
+    KV_HISTORY_COLUMNS("{1185}", "{1186}", "{1187}"),
+};
+
+constexpr TQueryColumn CrtNoteColumns[] = {
+    {12, "", 3, "44"},
+    {2701, "", 3, "tb_crtnotes.id"},
+    KV_DOCUMENT_HEAD_COLUMNS,
+    {642, "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
+    {422, "CRTNOTE_RECIPIENT", 6, "{693}"},
+    {2550, "CRTNOTE_RECIPIENT_VAT_NUMBER", 6, "{703}"},
+    KV_HISTORY_COLUMNS("{700}", "{701}", "{702}"),
+};
+
+constexpr TQueryColumn DailyReportColumns[] = {
+    {12, "", 3, "38"},
+    {2701, "", 3, "tb_dailyreports.id"},
+    KV_DOCUMENT_HEAD_COLUMNS,
+    {603, "DAILYREPORT_NET_VALUE", 5, "{603}"},
+    {604, "DAILYREPORT_TAX_AMOUNT", 5, "{604}"},
+    {605, "DAILYREPORT_GROSS_VALUE", 5, "{605}"},
+    {326, "DAILYREPORT_CURRENCY", 12, "{606}"},
+    {2707, "DAILYREPORT_PRODUCTS", 10, "{607}"},
+    KV_HISTORY_COLUMNS("{612}", "{613}", "{614}"),
+};
+
+#define KV_KIND_LIST(type, table)                                                                                    \
+    TQueryBranch { KV_SALE_FROM(table), type "{R1} AND " KV_NUMBERED " AND " KV_SALE_JOINS(table) }
+constexpr TQueryBranch VatInvoiceFrom[] = {KV_KIND_LIST("tb_basicdocumentdata.document_type = 1 AND ", "tb_regularinvoices")};
+constexpr TQueryBranch VatMpInvoiceFrom[] = {KV_KIND_LIST("tb_basicdocumentdata.document_type = 2 AND ", "tb_regularinvoices")};
+constexpr TQueryBranch ProformaFrom[] = {KV_KIND_LIST("tb_basicdocumentdata.document_type = 6 AND ", "tb_regularinvoices")};
+constexpr TQueryBranch InternalInvoiceFrom[] = {KV_KIND_LIST("tb_basicdocumentdata.document_type = 8 AND ", "tb_regularinvoices")};
+constexpr TQueryBranch RrInvoiceFrom[] = {KV_KIND_LIST("", "tb_rrinvoices")};
+constexpr TQueryBranch MarginInvoiceFrom[] = {KV_KIND_LIST("", "tb_margininvoices")};
+constexpr TQueryBranch ReceiptFrom[] = {KV_KIND_LIST("", "tb_receipts")};
+constexpr TQueryBranch CrtInvoiceFrom[] = {{KV_CRT_INVOICE_FROM, "tb_basicdocumentdata.document_type = 5 AND {R1} AND " KV_NUMBERED
+                                                                 " AND " KV_CRT_INVOICE_JOINS}};
+constexpr TQueryBranch CrtNoteFrom[] = {{KV_CRT_NOTE_FROM, "{R1} AND " KV_NUMBERED " AND " KV_CRT_NOTE_JOINS}};
+constexpr TQueryBranch DailyReportFrom[] = {{KV_DAILY_FROM, "{R1} AND " KV_NUMBERED " AND " KV_DAILY_JOINS}};
+
+// Query 35; branches: regular invoices, daily reports, correcting notes, correcting invoices,
+// receipts, margin invoices, RR invoices.
+constexpr TQueryColumn SalesDocumentColumns[] = {
+    {12, "", 3, "28|38|44|58|32|35|45"},
+    {2701, "", 3,
+     "tb_regularinvoices.id|tb_dailyreports.id|tb_crtnotes.id|tb_crtinvoices.id|tb_receipts.id|"
+     "tb_margininvoices.id|tb_rrinvoices.id"},
+    {1792, "", 3, "tb_basicdocumentdata.document_type"},
+    {1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {1799, "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},
+    {1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {422, "BASICINVOICE_CUSTOMER", 6, "{278}|''|{693}|{1168}|{506}|{546}|{745}"},
+    {2550, "CUSTOMER_VAT_NUMBER", 6, "{307}|''|{703}|{1188}|{525}|{567}|''"},
+    {2796, "PAYMENTTERMS_STATUS", 12,
+     KV_PAYMENT_MODE "|''|''|''|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE, Option},
+    {2794, "PAYMENTTERMS_DATE", 8, "{2797}|-2209161600|-2209161600|-2209161600|{2797}|{2797}|{2797}", Option},
+    {2703, "BASICINVOICE_NET_VALUE", 5, "{273}|{603}|0.0|{1163}|{503}|{543}|{735}"},
+    {2704, "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{604}|0.0|{1164}|0.0|0.0|{736}"},
+    {2705, "BASICINVOICE_GROSS_VALUE", 5, "{275}|{605}|0.0|{1165}|{503}|{543}|{737}"},
+    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{282}|{605}|0.0|{1172}|{503}|{547}|{752}"},
+    {1194, "PAYMENT_DATE", 8, "{300}|-2209161600|-2209161600|{1182}|{520}|{560}|{768}", Option},
+    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{280}|0.0|0.0|{1170}|{507}|{548}|{750}", Option},
+    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}|0.0|0.0|{1171}|{508}|{549}|{751}", Option},
+    {1859, "", 1, KV_STORES_PAYMENTS "|0|0|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS
+                  "|" KV_STORES_PAYMENTS, Option},
+    {326, "REGULARINVOICE_CURRENCY", 12, "{276}|{606}|''|{1166}|{504}|{544}|{738}"},
+    {2707, "REGULARINVOICE_PRODUCTS", 10, "{277}|{607}|''|{1167}|{505}|{545}|{739}"},
+    {1684, "REGULARINVOICE_GDN", 12, "{306}|''|''|''|{524}|{566}|''"},
+    {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}|0|0|0|0|0|0"},
+    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, "''|''|''|" KV_KSEF_STATUS "|''|" KV_KSEF_STATUS "|''"},
+    KV_HISTORY_COLUMNS("{303}|{612}|{700}|{1185}|{521}|{563}|{769}", "{304}|{613}|{701}|{1186}|{522}|{564}|{770}",
+                       "{305}|{614}|{702}|{1187}|{523}|{565}|{771}"),
+};
+#define KV_ALL_SALES_WHERE(type, joins) type "{R1} AND " KV_NUMBERED " AND " joins "{B}"
+constexpr TQueryBranch SalesDocumentFrom[] = {
+    {KV_SALE_FROM("tb_regularinvoices"), KV_ALL_SALES_WHERE("", KV_SALE_JOINS("tb_regularinvoices"))},
+    {KV_DAILY_FROM, KV_ALL_SALES_WHERE("tb_basicdocumentdata.document_type = 10 AND ", KV_DAILY_JOINS)},
+    {KV_CRT_NOTE_FROM, KV_ALL_SALES_WHERE("", KV_CRT_NOTE_JOINS)},
+    {KV_CRT_INVOICE_FROM, KV_ALL_SALES_WHERE("", KV_CRT_INVOICE_JOINS)},
+    {KV_SALE_FROM("tb_receipts"), KV_ALL_SALES_WHERE("", KV_SALE_JOINS("tb_receipts"))},
+    {KV_SALE_FROM("tb_margininvoices"), KV_ALL_SALES_WHERE("", KV_SALE_JOINS("tb_margininvoices"))},
+    {KV_SALE_FROM("tb_rrinvoices"), KV_ALL_SALES_WHERE("", KV_SALE_JOINS("tb_rrinvoices"))},
+};
+
+struct TPaymentFilterFields
+{
+    std::string_view Due;
+    std::string_view Remaining;
+};
+// By branch of query 35; the correcting invoices fall due on their issue date.
+constexpr std::array<TPaymentFilterFields, 7> PaymentFilterFields{{
+    {"{2797}", "{281}"},
+    {"", ""},
+    {"", ""},
+    {"tb_basicdocumentdata.date_of_issue", "{1171}"},
+    {"{2797}", "{508}"},
+    {"{2797}", "{549}"},
+    {"{2797}", "{751}"},
+}};
+constexpr std::size_t CrtInvoiceBranch = 3;
+
+std::string PaidLate(std::string_view due, bool parenthesized)
+{
+    const std::string d(due);
+    std::string condition = "tb_basicinvoicedata.store_payment_information AND " + d + " <> -2209161600 AND " + d +
+                            " < {today} AND EXISTS (SELECT * FROM tb_payments WHERE tb_payments.document_type = 22 "
+                            "AND tb_payments.document_id = tb_basicinvoicedata.id AND tb_payments.amount > 0.0 AND "
+                            "tb_payments.date > " +
+                            d + ")";
+    return parenthesized ? " AND ( " + condition + ")" : " AND " + condition;
+}
+
+std::string Unpaid(const TPaymentFilterFields& fields)
+{
+    const std::string due(fields.Due);
+    return " AND tb_basicinvoicedata.store_payment_information AND " + std::string(fields.Remaining) +
+           " > 0.0 AND " + due + " <> -2209161600 AND " + due + " < {today}";
+}
+
+bool PrepareSalesDocuments(TQueryBuild& build)
+{
+    const bool unpaid = build.Params.Flag(4);
+    const bool paidLate = build.Params.Flag(5);
+    std::string kinds;
+    if (!build.Params.Text(0).empty()) {
+        for (const std::int32_t kind : ParseQueryIntegerList(build.Params.Text(0))) {
+            kinds += kinds.empty() ? " AND (" : " OR ";
+            kinds += "tb_basicdocumentdata.document_type = " + std::to_string(static_cast<std::uint32_t>(kind));
+        }
+        if (!kinds.empty()) {
+            kinds += ")";
+        }
+    }
+    const std::int64_t day = 86400;
+    const std::int64_t now = build.Context.Now;
+    build.Values["today"] = std::to_string((now >= 0 ? now / day : (now - day + 1) / day) * day);
+    for (std::size_t branch = 0; branch < PaymentFilterFields.size(); ++branch) {
+        const bool payable = !PaymentFilterFields[branch].Due.empty();
+        if ((unpaid || paidLate) && !payable) {
+            continue;
+        }
+        build.Branches.push_back(branch);
+        const std::string late =
+            paidLate ? PaidLate(PaymentFilterFields[branch].Due, branch != CrtInvoiceBranch) : " AND 1";
+        const std::string open = unpaid ? Unpaid(PaymentFilterFields[branch]) : " AND 1";
+        build.BranchValues[branch] = kinds + (branch == CrtInvoiceBranch ? open + late : late + open);
+    }
+    return true;
+}
+
+constexpr TQueryColumn LastNumberColumns[] = {{0, "", 0, "tb_basicdocumentdata.serial_no"}};
+constexpr TQueryBranch LastNumberFrom[] = {
+    {"tb_basicdocumentdata", "tb_basicdocumentdata.document_type = {N0} AND tb_basicdocumentdata.serial_no != '' "
+                             "ORDER BY tb_basicdocumentdata.id DESC LIMIT 0, 1"}};
+
+constexpr TQueryColumn TaxRateColumns[] = {
+    {864, "SALESREGISTERRECORD_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {865, "SALESREGISTERRECORD_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {866, "SALESREGISTERRECORD_DATE_OF_SALE", 8, "tb_saledocumentdata.date_of_sale"},
+    {867, "SALESREGISTERRECORD_CUSTOMER_NAME", 6, "{287}"},
+    {868, "SALESREGISTERRECORD_CUSTOMER_ADDRESS", 10, "{288}"},
+    {869, "SALESREGISTERRECORD_CUSTOMER_NIP", 6, "{289}"},
+    {871, "SALESREGISTERRECORD_NET_VALUE", 5, "{297}"},
+    {870, "SALESREGISTERRECORD_TAX_RATE", 12, "tb_products.tax_rate"},
+    {874, "SALESREGISTERRECORD_TOTAL_NET", 5, "{273}"},
+    {875, "SALESREGISTERRECORD_TOTAL_TAX", 5, "{274}"},
+    {876, "SALESREGISTERRECORD_TOTAL_GROSS", 5, "{275}"},
+};
+constexpr TQueryBranch TaxRateFrom[] = {
+    {"tb_regularinvoices, tb_products, tb_reginvoicerecords, tb_basicdocumentdata, tb_saledocumentdata",
+     "tb_reginvoicerecords.invoice = tb_regularinvoices.id AND tb_products.id = tb_reginvoicerecords.product AND "
+     "tb_basicdocumentdata.id = tb_regularinvoices.basic_document_data AND tb_saledocumentdata.id = "
+     "tb_regularinvoices.sale_document_data AND {R0} GROUP BY tb_regularinvoices.id, tb_products.tax_rate"}};
+
+// Query 100; branches: regular invoices, correcting invoices, correcting notes, receipts, margin
+// invoices.
+constexpr TQueryColumn OrderDocumentColumns[] = {
+    {2701, "", 3, "tb_regularinvoices.id|tb_crtinvoices.id|tb_crtnotes.id|tb_receipts.id|tb_margininvoices.id"},
+    {12, "", 3, "28|58|44|32|35"},
+    {1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {1799, "BASICDOCUMENTDATA_DUPLICATE", 1, "tb_basicdocumentdata.duplicate"},
+    {1792, "BASICDOCUMENTDATA_DOCUMENT_TYPE", 3, "DOCUMENTTYPEALIAS(tb_basicdocumentdata.document_type)"},
+    {1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {2703, "BASICINVOICE_NET_VALUE", 5, "{273}|{1163}|0.000000|{503}|{543}"},
+    {2704, "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{1164}|0.000000|0.0|0.0"},
+    {2705, "BASICINVOICE_GROSS_VALUE", 5, "{275}|{1165}|0.000000|{503}|{543}"},
+    {326, "REGULARINVOICE_CURRENCY", 12, "{276}|{1166}|'-'|{504}|{544}"},
+    {1868, "BASICINVOICEDATA_SCOPE", 12, KV_SCOPE "|" KV_SCOPE "|'-'|" KV_SCOPE "|" KV_SCOPE},
+};
+#define KV_ORDER_ID " AND tb_basicinvoicedata.order_id = {N0} AND tb_basicinvoicedata.order_id != 0"
+#define KV_ORDER_SALE_BRANCH(table)                                                                                  \
+    TQueryBranch                                                                                                     \
+    {                                                                                                                \
+        "tb_basicinvoicedata, tb_basicdocumentdata, tb_saledocumentdata, " table,                                   \
+            "tb_saledocumentdata.id = " table ".sale_document_data AND " KV_INVOICE_JOINS(table) KV_ORDER_ID        \
+    }
+#define KV_ORDER_CRT_BRANCH(table)                                                                                   \
+    TQueryBranch                                                                                                     \
+    {                                                                                                                \
+        "tb_basicinvoicedata, tb_basicdocumentdata, tb_crtdocumentdata, " table,                                    \
+            "tb_crtdocumentdata.id = " table ".crt_document_data AND " KV_INVOICE_JOINS(table) KV_ORDER_ID          \
+    }
+constexpr TQueryBranch OrderDocumentFrom[] = {
+    KV_ORDER_SALE_BRANCH("tb_regularinvoices"), KV_ORDER_CRT_BRANCH("tb_crtinvoices"),
+    KV_ORDER_CRT_BRANCH("tb_crtnotes"),         KV_ORDER_SALE_BRANCH("tb_receipts"),
+    KV_ORDER_SALE_BRANCH("tb_margininvoices"),
+};
+
+constexpr TQueryDefinition Definitions[] = {
+    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB},
+    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB},
+    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA},
+    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3},
+    {29, RrInvoiceColumns, RrInvoiceFrom, 3},
+    {30, MarginInvoiceColumns, MarginInvoiceFrom, 3},
+    {31, ReceiptColumns, ReceiptFrom, 3},
+    {32, CrtInvoiceColumns, CrtInvoiceFrom, 3},
+    {33, CrtNoteColumns, CrtNoteFrom},
+    {34, DailyReportColumns, DailyReportFrom},
+    {35, SalesDocumentColumns, SalesDocumentFrom, 3, Always, PrepareSalesDocuments},
+    {38, LastNumberColumns, LastNumberFrom, -1, Always, NeedsFirstParameter},
+    {44, TaxRateColumns, TaxRateFrom},
+    {100, OrderDocumentColumns, OrderDocumentFrom},
+};
+
+} // namespace
+
+std::span<const TQueryDefinition> SalesListQueries()
+{
+    return Definitions;
+}
+
+} // namespace Gxserver

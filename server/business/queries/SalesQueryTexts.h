@@ -1,0 +1,76 @@
+#pragma once
+
+// Pieces shared by the document query tables: the header joins of each document kind, the
+// numbered-document condition and the columns every document list repeats. String literals only,
+// so that the tables stay constant data.
+
+// Documents with a number (drafts have none).
+#define KV_NUMBERED "TRIM(tb_basicdocumentdata.serial_no) != ''"
+
+#define KV_PAYMENT_MODE "PAYMENTMODEDESC(tb_paymentterms.mode, {L})"
+#define KV_KSEF_STATUS "KSEFSTATUSALIAS(tb_basicinvoicedata.ksef_status, {L})"
+#define KV_SCOPE "INVOICESCOPEALIAS(tb_basicinvoicedata.scope, {L})"
+#define KV_STORES_PAYMENTS "tb_basicinvoicedata.store_payment_information"
+
+// The document data and invoice data joins of a document table.
+#define KV_INVOICE_JOINS(table)                                                                                      \
+    "tb_basicinvoicedata.id = " table ".basic_invoice_data AND tb_basicdocumentdata.id = " table                  \
+    ".basic_document_data"
+
+// Sale documents: regular, RR and margin invoices and receipts, with their payment terms.
+#define KV_SALE_FROM(table) "tb_basicinvoicedata, tb_basicdocumentdata, " table ", tb_paymentterms, tb_saledocumentdata"
+#define KV_SALE_JOINS(table)                                                                                         \
+    "tb_paymentterms.id = tb_saledocumentdata.payment_terms AND tb_saledocumentdata.id = " table                   \
+    ".sale_document_data AND " KV_INVOICE_JOINS(table)
+
+#define KV_CRT_INVOICE_FROM "tb_basicinvoicedata, tb_basicdocumentdata, tb_crtinvoices, tb_crtdocumentdata"
+#define KV_CRT_INVOICE_JOINS                                                                                         \
+    "tb_crtdocumentdata.id = tb_crtinvoices.crt_document_data AND " KV_INVOICE_JOINS("tb_crtinvoices")
+#define KV_CRT_NOTE_FROM "tb_basicdocumentdata, tb_basicinvoicedata, tb_crtnotes, tb_crtdocumentdata"
+#define KV_CRT_NOTE_JOINS "tb_crtdocumentdata.id = tb_crtnotes.crt_document_data AND " KV_INVOICE_JOINS("tb_crtnotes")
+#define KV_DAILY_FROM "tb_basicdocumentdata, tb_basicinvoicedata, tb_dailyreports"
+#define KV_DAILY_JOINS                                                                                               \
+    "tb_basicdocumentdata.id = tb_dailyreports.basic_document_data AND tb_basicinvoicedata.id = "                  \
+    "tb_dailyreports.basic_invoice_data"
+
+// Number, duplicate mark and issue date of a document list.
+#define KV_DOCUMENT_HEAD_COLUMNS                                                                                     \
+    TQueryColumn{1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},                         \
+        TQueryColumn{1799, "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},                     \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
+    }
+
+// Payment mode and due date, with the Option switch.
+#define KV_PAYMENT_TERM_COLUMNS                                                                                      \
+    TQueryColumn{2795, "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE, Option},                                           \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        2794, "PAYMENTTERMS_DATE", 8, "{2797}", Option                                                              \
+    }
+
+// Created by, modified by and last change, from the document's own history fields.
+#define KV_HISTORY_COLUMNS(created, modified, changed)                                                               \
+    TQueryColumn{27, "OBJECTSHISTORY_CREATED_BY", 12, created, History},                                            \
+        TQueryColumn{28, "OBJECTSHISTORY_MODIFIED_BY", 12, modified, History},                                      \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        30, "OBJECTSHISTORY_LAST_CHANGE", 7, changed, History                                                       \
+    }
+
+// Issuer name, address and VAT number, from three fields.
+#define KV_ISSUER_COLUMNS(name, address, nip)                                                                        \
+    TQueryColumn{2763, "BASICDOCUMENT_ISSUER_NAME", 6, name},                                                       \
+        TQueryColumn{2764, "BASICDOCUMENT_ISSUER_ADDRESS", 10, address},                                            \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        2765, "BASICDOCUMENT_ISSUER_NIP", 6, nip                                                                    \
+    }
+#define KV_RECIPIENT_COLUMNS(name, address, nip)                                                                     \
+    TQueryColumn{2766, "BASICDOCUMENT_RECIPIENT_NAME", 6, name},                                                    \
+        TQueryColumn{2767, "BASICDOCUMENT_RECIPIENT_ADDRESS", 10, address},                                         \
+        TQueryColumn                                                                                                 \
+    {                                                                                                                \
+        2768, "BASICDOCUMENT_RECIPIENT_NIP", 6, nip                                                                 \
+    }

@@ -1,0 +1,350 @@
+// Administration and dictionary lists: users, sessions, login history, memo dictionaries,
+// customers, products, stock items, currencies, price lists, customer assistants, invoice cycles,
+// interest rates and countries.
+#include "server/business/queries/QueryBuild.h"
+#include "server/business/queries/QueryFamilies.h"
+
+namespace Gxserver {
+
+namespace {
+
+constexpr TQueryColumn MemoColumns[] = {
+    {171, "", 3, "tb_memodicts.id"},
+    {172, "", 3, "tb_memodicts.dictid"},
+    {173, "", 10, "tb_memodicts.value"},
+};
+constexpr TQueryBranch MemoFrom[] = {{"tb_memodicts", ""}};
+
+constexpr TQueryColumn UserColumns[] = {
+    {1, "", 3, "tb_users.id"},
+    {4, "USER_NAME", 6, "tb_users.name"},
+    {2, "USER_LOGIN", 6, "tb_users.login"},
+    {6, "USER_SIGNATURE", 6, "tb_users.signature"},
+    {5, "USER_PRIVILEGES", 12, "USERTYPEALIAS(tb_users.privileges, {L})"},
+    {1962, "USER_DEPARTMENTS", 12,
+     "USERDEPARTMENTSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 63 ELSE tb_users.departments END, {L})"},
+    {1961, "USER_ACTIONS", 12,
+     "USERACTIONSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 2 ELSE tb_users.actions END, {L})"},
+    {2352, "USER_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
+    {1965, "USER_PROVIDE_OBJECTS_HISTORY", 1, "tb_users.provide_objects_history"},
+    {7, "USER_ACTIVE", 1, "tb_users.active"},
+};
+constexpr TQueryBranch UserFrom[] = {
+    {"tb_users LEFT JOIN tb_customerassistants ON tb_users.customer_assistant = tb_customerassistants.id", ""}};
+
+constexpr TQueryColumn SessionColumns[] = {
+    {151, "", 3, "tb_sessions.id"},
+    {4, "SESSIONS_USER", 6, "tb_users.name"},
+    {2, "SESSIONS_LOGIN", 12, "tb_users.login"},
+    {154, "SESSIONS_LAST_ACCESS", 7, "tb_sessions.lastaccess"},
+    {156, "SESSIONS_HAS_OPENED_OBJECTS", 1, "{156}"},
+};
+constexpr TQueryBranch SessionFrom[] = {
+    {"tb_sessions LEFT JOIN tb_users ON tb_sessions.user = tb_users.id", "tb_sessions.lastaccess + {timeout} >= {now}"}};
+
+bool PrepareSessions(TQueryBuild& build)
+{
+    build.Values["timeout"] = std::to_string(build.Context.SessionTimeout);
+    build.Values["now"] = std::to_string(build.Context.Now);
+    return true;
+}
+
+constexpr TQueryColumn HistoryColumns[] = {
+    {61, "", 3, "tb_history.id"},
+    {63, "HISTORY_USER", 6, "tb_users.name"},
+    {62, "HISTORY_EVENT", 12, "SYSEVENTVALUE(tb_sysevents.id, {L})"},
+    {65, "HISTORY_TIME", 7, "tb_history.time"},
+    {64, "HISTORY_IP", 6, "tb_history.ip"},
+};
+constexpr TQueryBranch HistoryFrom[] = {{"tb_history LEFT JOIN tb_users ON tb_history.user = tb_users.id LEFT JOIN "
+                                         "tb_sysevents ON tb_history.event = tb_sysevents.id",
+                                         "{range}"}};
+
+// The end date counts up to its last second.
+bool PrepareLoginHistory(TQueryBuild& build)
+{
+    std::string& range = build.Values["range"];
+    if (build.Params.Has(1)) {
+        const auto [from, to] = build.Params.DateRange(0);
+        range = "tb_history.time >= " + std::to_string(from) + " AND tb_history.time <= " + std::to_string(to + 86399);
+    }
+    return true;
+}
+
+// Customers. SwitchA: the PESEL column; SwitchB: payer and receiver; SwitchC: the directory's own
+// columns.
+constexpr TQueryColumn CustomerColumns[] = {
+    {421, "CUSTOMER_ID", 3, "tb_customers.id"},
+    {422, "CUSTOMER_NAME", 6, "tb_customers.name"},
+    {423, "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
+    {446, "CUSTOMER_COUNTRY", 12, "tb_countries.value"},
+    {2550, "CUSTOMER_VAT_NUMBER", 6, "{2550}"},
+    {432, "CUSTOMER_PESEL", 6, "tb_customers.pesel", SwitchA},
+    {2545, "CUSTOMER_PAYER_NAME", 6, "{2545}", SwitchB},
+    {2541, "CUSTOMER_RECEIVER_NAME", 6, "{2541}", SwitchB},
+    {2549, "CUSTOMER_RELATION", 12, "CUSTOMERRELATIONALIAS(tb_customers.relation, {L})", SwitchC},
+    {440, "CUSTOMER_PRICE_LIST", 12, "tb_pricelists.name"},
+    {441, "CUSTOMER_ACTIVE", 1, "tb_customers.active", SwitchC},
+};
+#define KV_CUSTOMER_DIRECTORY                                                                                        \
+    "tb_customersdiritems LEFT JOIN tb_customers ON tb_customersdiritems.object = tb_customers.id LEFT JOIN "       \
+    "tb_countries ON tb_countries.id = tb_customers.country LEFT JOIN tb_pricelists ON tb_pricelists.id = "         \
+    "tb_customers.price_list"
+#define KV_CUSTOMER_EXISTS "EXISTS (SELECT * FROM tb_customers WHERE tb_customers.id = tb_customersdiritems.object)"
+constexpr TQueryBranch CustomerDirectoryFrom[] = {{KV_CUSTOMER_DIRECTORY, KV_CUSTOMER_EXISTS "{nip}"}};
+constexpr TQueryBranch CustomerPickerFrom[] = {
+    {KV_CUSTOMER_DIRECTORY, KV_CUSTOMER_EXISTS " AND tb_customers.active{relation}{nip}"}};
+
+bool PrepareCustomers(TQueryBuild& build)
+{
+    build.Set(SwitchA, build.Params.Flag(0) || build.Params.Flag(3));
+    build.Set(SwitchB, build.Params.Flag(0));
+    build.Values["relation"] = build.Params.Flag(1) ? " AND (tb_customers.relation & {N1})" : "";
+    build.Values["nip"] = build.Params.Text(2).empty() ? "" : " AND COMPARENIPS({T2}, TRIM(tb_customers.nip)) == 1";
+    return true;
+}
+
+constexpr TQueryColumn CustomerExportColumns[] = {
+    {421, "CUSTOMER_ID", 3, "tb_customers.id"},
+    {422, "CUSTOMER_NAME", 6, "tb_customers.name"},
+    {423, "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
+    {424, "CUSTOMER_NIP", 6, "tb_customers.nip"},
+    {432, "CUSTOMER_PESEL", 6, "tb_customers.pesel"},
+    {429, "CUSTOMER_ACCOUNT", 6, "tb_customers.account"},
+    {433, "CUSTOMER_ID_NO", 6, "tb_customers.id_no"},
+    {434, "CUSTOMER_ID_ISSUER", 6, "tb_customers.id_issuer"},
+    {435, "CUSTOMER_ID_DATE", 8, "tb_customers.id_date"},
+    {437, "CUSTOMER_DISCOUNT", 4, "tb_customers.discount"},
+    {425, "CUSTOMER_PHONE", 6, "tb_customers.phone"},
+    {426, "CUSTOMER_FAX", 6, "tb_customers.fax"},
+    {427, "CUSTOMER_EMAIL", 6, "tb_customers.email"},
+    {428, "CUSTOMER_WEBSITE", 6, "tb_customers.website"},
+    {438, "CUSTOMER_REMARKS", 10, "tb_customers.remarks"},
+    {2541, "CUSTOMER_RECEIVER_NAME", 6, "{2541}"},
+    {2542, "CUSTOMER_RECEIVER_ADDRESS", 10, "{2542}"},
+    {2543, "CUSTOMER_RECEIVER_NIP", 6, "{2543}"},
+    {2544, "CUSTOMER_RECEIVER_USE", 1, "{2544}"},
+    {2545, "CUSTOMER_PAYER_NAME", 6, "{2545}"},
+    {2546, "CUSTOMER_PAYER_ADDRESS", 10, "{2546}"},
+    {2547, "CUSTOMER_PAYER_NIP", 6, "{2547}"},
+    {2548, "CUSTOMER_PAYER_USE", 1, "{2548}"},
+    {441, "CUSTOMER_ACTIVE", 1, "tb_customers.active"},
+};
+constexpr TQueryBranch CustomerExportFrom[] = {
+    {"tb_customersdiritems LEFT JOIN tb_customers ON tb_customersdiritems.object = tb_customers.id",
+     KV_CUSTOMER_EXISTS}};
+
+// Products. SwitchA: fiscal products (fiscal name); SwitchB: the picker's columns; SwitchC: the
+// directory's own columns.
+constexpr TQueryColumn ProductColumns[] = {
+    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {462, "PRODUCT_NAME", 6, "tb_products.name", Always, SwitchA},
+    {462, "PRODUCT_NAME_EAN", 6, "tb_products.fiscal_name", SwitchA},
+    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
+    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
+    {479, "PRODUCT_GROUPS", 12, "PRODUCTGROUPSALIAS(tb_products.groups)"},
+    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {465, "PRODUCT_DISCOUNT", 4, "tb_products.discount"},
+    {466, "PRODUCT_NET_PRICE", 5, "tb_products.net_price"},
+    {1515, "STOCKITEM_PURCHASE_PRICE", 5, "tb_stockitems.purchase_price", SwitchC},
+    {1516, "", 2, "tb_stockitems.purchase_price_resolution", SwitchC},
+    {1520, "STOCKITEM_MIN_INVENTORY_VALUE", 4, "{1520}", SwitchC},
+    {1521, "STOCKITEM_MIN_TOTAL_VALUE", 4, "{1521}", SwitchC},
+    {1522, "STOCKITEM_MIN_AVAILABLE_VALUE", 4, "{1522}", SwitchC},
+    {468, "PRODUCT_TAX_RATE", 4, "tb_products.tax_rate"},
+    {467, "PRODUCT_GROSS_PRICE", 5, "tb_products.gross_price"},
+    {470, "", 2, "tb_products.price_resolution"},
+    {489, "PRODUCT_STOCK_MANAGED", 3, "{489}"},
+    {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
+    {496, "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
+    {497, "PRODUCT_TOTAL_QUANTITY", 4, "{497}"},
+    {498, "PRODUCT_ORDERED_QUANTITY", 4, "{498}", SwitchC},
+    {499, "PRODUCT_AVAILABLE_QUANTITY", 4, "{499}"},
+    {471, "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
+    {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
+    {478, "PRODUCT_ACTIVE", 1, "tb_products.active", SwitchC},
+    {500, "PRODUCT_NAME_EAN", 6, "{500}", SwitchB},
+};
+#define KV_PRODUCT_DIRECTORY                                                                                         \
+    "tb_productsdiritems LEFT JOIN tb_products ON tb_productsdiritems.object = tb_products.id LEFT JOIN "           \
+    "tb_stockitems ON tb_stockitems.product_id = tb_products.id"
+#define KV_PRODUCT_EXISTS "EXISTS (SELECT * FROM tb_products WHERE tb_productsdiritems.object = tb_products.id)"
+#define KV_PRODUCT_LISTED "EXISTS (SELECT * FROM tb_productsdiritems WHERE tb_productsdiritems.object = tb_products.id)"
+#define KV_PRODUCT_STOCK "tb_products LEFT JOIN tb_stockitems ON tb_stockitems.product_id = tb_products.id"
+constexpr TQueryBranch ProductDirectoryFrom[] = {{KV_PRODUCT_DIRECTORY, KV_PRODUCT_EXISTS "{scope}"}};
+constexpr TQueryBranch ProductPickerFrom[] = {
+    {KV_PRODUCT_DIRECTORY, KV_PRODUCT_EXISTS " AND tb_products.active{fiscal}{scope}"}};
+
+// P0 2: products under stock management only, 3: products without.
+void SetStockScope(TQueryBuild& build)
+{
+    const std::int32_t scope = build.Params.Number(0);
+    build.Values["scope"] = scope == 2 ? " AND ({489}) != 0" : scope == 3 ? " AND ({489}) == 0" : "";
+}
+
+bool PrepareProducts(TQueryBuild& build)
+{
+    SetStockScope(build);
+    build.Set(SwitchA, build.Params.Flag(1));
+    build.Values["fiscal"] = build.Params.Flag(1) ? " AND tb_products.fiscal" : "";
+    return true;
+}
+
+bool PrepareStockScope(TQueryBuild& build)
+{
+    SetStockScope(build);
+    return true;
+}
+
+constexpr TQueryColumn DocumentProductColumns[] = {
+    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {462, "PRODUCT_NAME", 6, "tb_products.name"},
+    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
+    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {467, "PRODUCT_PRICE", 5, "tb_products.gross_price"},
+    {470, "", 2, "tb_products.price_resolution"},
+    {489, "PRODUCT_STOCK_MANAGED", 3, "{489}"},
+    {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
+    {496, "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
+    {497, "PRODUCT_TOTAL_QUANTITY", 4, "{497}"},
+    {499, "PRODUCT_AVAILABLE_QUANTITY", 4, "{499}"},
+    {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
+    {500, "PRODUCT_NAME_EAN", 6, "{500}"},
+};
+constexpr TQueryBranch DocumentProductFrom[] = {
+    {KV_PRODUCT_STOCK, KV_PRODUCT_LISTED " AND tb_products.active{scope}"}};
+
+constexpr TQueryColumn ProductExportColumns[] = {
+    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {462, "PRODUCT_NAME", 6, "tb_products.name"},
+    {472, "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name"},
+    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
+    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {465, "PRODUCT_DISCOUNT", 4, "tb_products.discount"},
+    {466, "PRODUCT_NET_PRICE", 5, "{493}"},
+    {468, "PRODUCT_TAX_RATE", 4, "{492}"},
+    {467, "PRODUCT_GROSS_PRICE", 5, "{494}"},
+    {471, "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
+    {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
+    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
+    {474, "PRODUCT_PRODUCERS_CODE", 6, "tb_products.producers_code"},
+    {477, "PRODUCT_BLOZ", 6, "tb_products.bloz"},
+    {478, "PRODUCT_ACTIVE", 1, "tb_products.active"},
+    {475, "PRODUCT_REMARKS", 10, "tb_products.remarks"},
+};
+constexpr TQueryBranch ProductExportFrom[] = {{KV_PRODUCT_STOCK, KV_PRODUCT_LISTED}};
+
+constexpr TQueryColumn StockItemColumns[] = {
+    {1511, "", 3, "tb_stockitems.id"},
+    {462, "PRODUCT_NAME", 6, "tb_products.name"},
+    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
+    {500, "PRODUCT_NAME_EAN", 6, "{500}"},
+    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
+    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
+    {471, "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
+};
+constexpr TQueryBranch StockItemFrom[] = {
+    {"tb_stockitems LEFT JOIN tb_products ON tb_stockitems.product_id = tb_products.id", ""}};
+
+// SwitchA: the current rates instead of the rate table.
+constexpr TQueryColumn CurrencyColumns[] = {
+    {321, "CURRENCY_ID", 3, "tb_currencies.id"},
+    {322, "CURRENCY_NAME_PL", 6, "tb_currencies.name_pl"},
+    {325, "CURRENCY_NAME_EN", 6, "tb_currencies.name_en"},
+    {326, "CURRENCY_ISO", 12, "tb_currencies.iso"},
+    {328, "CURRENCY_TABLE", 12, "tb_currencies.nbp_table", Always, SwitchA},
+    {330, "CURRENCY_CURRENT_RATE", 4, "tb_currencies.current_rate", SwitchA},
+    {331, "CURRENCY_RATE_DATE", 8, "tb_currencies.rate_date", SwitchA},
+    {332, "CURRENCY_CURRENT_TABLE_NO", 12, "tb_currencies.current_table_no", SwitchA},
+};
+constexpr TQueryBranch CurrencyFrom[] = {{"tb_currencies", ""}};
+
+constexpr TQueryColumn InvoiceCycleColumns[] = {
+    {1421, "", 3, "tb_invoicecycles.id"},
+    {1422, "INVOICECYCLE_DESCRIPTION", 6, "tb_invoicecycles.description"},
+    {1429, "INVOICECYCLE_DOCUMENT_ALIAS", 12, "{1429}"},
+    {1427, "INVOICECYCLE_CURRENCY", 12, "{1427}"},
+    {1428, "INVOICECYCLE_CUSTOMER_COUNT", 12, "{1428}"},
+};
+constexpr TQueryBranch InvoiceCycleFrom[] = {{"tb_invoicecycles", ""}};
+
+constexpr TQueryColumn InterestRateColumns[] = {{2051, "", 3, "tb_interestrates.id"}};
+constexpr TQueryBranch InterestRateFrom[] = {{"tb_interestrates", ""}};
+
+// SwitchA: names only.
+constexpr TQueryColumn PriceListColumns[] = {
+    {2291, "", 3, "tb_pricelists.id"},
+    {2292, "PRICELIST_NAME", 6, "tb_pricelists.name"},
+    {2294, "PRICELIST_TYPE", 12, "PRICELISTTYPEALIAS(tb_pricelists.type, {L})", Always, SwitchA},
+    {2295, "PRICELIST_SIZE", 3, "{2295}", Always, SwitchA},
+};
+constexpr TQueryBranch PriceListFrom[] = {{"tb_pricelists", "{type}"}};
+
+bool PreparePriceLists(TQueryBuild& build)
+{
+    build.Values["type"] = build.Params.Flag(0) ? "tb_pricelists.type = {N0}" : "";
+    return true;
+}
+
+constexpr TQueryBranch PriceListNameFrom[] = {{"tb_pricelists", ""}};
+
+// SwitchA: active assistants only.
+constexpr TQueryColumn AssistantColumns[] = {
+    {2351, "", 3, "tb_customerassistants.id"},
+    {2352, "CUSTOMERASSISTANT_FULL_NAME", 6, "tb_customerassistants.full_name"},
+    {2353, "CUSTOMERASSISTANT_ACTIVE", 1, "tb_customerassistants.active", Always, SwitchA},
+};
+constexpr TQueryBranch AssistantFrom[] = {{"tb_customerassistants", ""}};
+constexpr TQueryBranch ActiveAssistantFrom[] = {{"tb_customerassistants", "tb_customerassistants.active == 1"}};
+
+#define KV_COUNTRY_COLUMNS(name, ...)                                                                                \
+    constexpr TQueryColumn name[] = {{2581, "", 3, "tb_countries.id"}, __VA_ARGS__};
+KV_COUNTRY_COLUMNS(CountryValueColumns, {2582, "", 12, "tb_countries.value"})
+KV_COUNTRY_COLUMNS(CountryAllColumns, {2582, "", 12, "tb_countries.value"}, {2583, "", 12, "tb_countries.pl"},
+                   {2584, "", 12, "tb_countries.en"}, {2585, "", 12, "tb_countries.de"},
+                   {2586, "", 12, "tb_countries.nl"})
+KV_COUNTRY_COLUMNS(CountryPlColumns, {2583, "", 12, "tb_countries.pl"})
+KV_COUNTRY_COLUMNS(CountryEnColumns, {2584, "", 12, "tb_countries.en"})
+KV_COUNTRY_COLUMNS(CountryDeColumns, {2585, "", 12, "tb_countries.de"})
+KV_COUNTRY_COLUMNS(CountryNlColumns, {2586, "", 12, "tb_countries.nl"})
+constexpr TQueryBranch CountryFrom[] = {{"tb_countries", ""}};
+
+constexpr TQueryDefinition Definitions[] = {
+    {1, MemoColumns, MemoFrom},
+    {2, UserColumns, UserFrom},
+    {3, SessionColumns, SessionFrom, -1, Always, PrepareSessions},
+    {4, HistoryColumns, HistoryFrom, -1, Always, PrepareLoginHistory},
+    {16, CustomerColumns, CustomerDirectoryFrom, -1, SwitchC, PrepareCustomers},
+    {17, ProductColumns, ProductDirectoryFrom, -1, SwitchC, PrepareStockScope},
+    {18, CustomerExportColumns, CustomerExportFrom},
+    {19, ProductExportColumns, ProductExportFrom},
+    {21, CurrencyColumns, CurrencyFrom},
+    {22, CurrencyColumns, CurrencyFrom, -1, SwitchA},
+    {23, CustomerColumns, CustomerPickerFrom, -1, Always, PrepareCustomers},
+    {24, ProductColumns, ProductPickerFrom, -1, SwitchB, PrepareProducts},
+    {40, DocumentProductColumns, DocumentProductFrom, -1, Always, PrepareStockScope},
+    {74, InvoiceCycleColumns, InvoiceCycleFrom},
+    {95, InterestRateColumns, InterestRateFrom},
+    {105, PriceListColumns, PriceListFrom, -1, Always, PreparePriceLists},
+    {107, PriceListColumns, PriceListFrom, -1, Always, PreparePriceLists},
+    {108, PriceListColumns, PriceListNameFrom, -1, SwitchA},
+    {110, AssistantColumns, AssistantFrom},
+    {111, AssistantColumns, ActiveAssistantFrom, -1, SwitchA},
+    {113, StockItemColumns, StockItemFrom},
+    {119, CountryValueColumns, CountryFrom},
+    {120, CountryAllColumns, CountryFrom},
+    {125, CountryPlColumns, CountryFrom},
+    {126, CountryEnColumns, CountryFrom},
+    {127, CountryDeColumns, CountryFrom},
+    {128, CountryNlColumns, CountryFrom},
+};
+
+} // namespace
+
+std::span<const TQueryDefinition> SystemQueries()
+{
+    return Definitions;
+}
+
+} // namespace Gxserver
