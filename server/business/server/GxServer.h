@@ -24,6 +24,11 @@ public:
     bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const override;
     bool IsTablePreservedOnClear(std::uint32_t tableId) const override;
 
+    // Puts the shipped interest-rate table back in place of the stored one and has every session
+    // reload its dictionaries, in one transaction: a failing statement raises EServerDatabaseError
+    // and leaves the table and the sessions as they were.
+    void RestoreDefaultInterestRates();
+
 protected:
     // The password of the "admin" account a new database is created with; stored only as the
     // server's password hash.

@@ -149,6 +149,30 @@ TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_settings"), "1");
 }
 
+TEST_F(GxServerSchema, RestoringTheDefaultInterestRatesReplacesTheTableAndMarksEverySession)
+{
+    Upgrade("");
+    FConnection->Execute("DELETE FROM tb_interestrates WHERE id > 3");
+    FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05)");
+    FConnection->Execute("INSERT INTO tb_sessions (user, sessionid, lastaccess, updatedicts) VALUES "
+                         "(1, 'own', 0, 0), (2, 'other', 0, 0)");
+    FServer.RestoreDefaultInterestRates();
+    EXPECT_EQ(Query("SELECT COUNT(*) || '|' || MAX(first_day) FROM tb_interestrates"), "53|1772668800");
+    EXPECT_EQ(Query("SELECT first_day || '|' || rate FROM tb_interestrates WHERE id = 53"), "-157766400|0.08");
+    EXPECT_EQ(Query("SELECT group_concat(updatedicts, ',') FROM tb_sessions"), "1,1");
+}
+
+TEST_F(GxServerSchema, AFailingRestoreOfTheInterestRatesLeavesTheTableWhole)
+{
+    Upgrade("");
+    FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05)");
+    // The statement after the script fails: the script's drop and inserts must not stay.
+    FConnection->Execute("DROP TABLE tb_sessions");
+    EXPECT_THROW(FServer.RestoreDefaultInterestRates(), EServerDatabaseError);
+    EXPECT_EQ(Query("SELECT COUNT(*) || '|' || MAX(first_day) FROM tb_interestrates"), "54|1900000000");
+    EXPECT_EQ(Query("SELECT rate FROM tb_interestrates WHERE first_day = 1900000000"), "0.05");
+}
+
 TEST(GxServer, ArchiveAndClearPolicies)
 {
     const TTestGxServer server;
