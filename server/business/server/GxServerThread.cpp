@@ -7,6 +7,7 @@
 #include "server/business/rights/GxLoginValues.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/catalog/captions/ColumnCaptions.h"
+#include "datamodel/core/DataVersions.h"
 #include "foundation/translation/GuiTransl.h"
 #include "protocol/Errors.h"
 
@@ -38,6 +39,11 @@ std::string TGxServerThread::GetCustomErrorText(int code, int)
         }
     }
     return {};
+}
+
+bool TGxServerThread::IsClientCompatible(std::string_view clientVersion)
+{
+    return clientVersion == Gxdataspace::KvSchemaVersions.back();
 }
 
 void TGxServerThread::ExtendedAction()
