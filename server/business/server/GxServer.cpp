@@ -8,6 +8,7 @@
 #include "server/catalog/objects/GxObjectsArray.h"
 #include "server/catalog/tables/GxTablesArray.h"
 #include "server/framework/db/Transaction.h"
+#include "server/framework/scheduling/GxAutoBackupScheduler.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
@@ -129,6 +130,11 @@ void TGxServer::UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, 
 bool TGxServer::CustomMaintenance()
 {
     return true;
+}
+
+void TGxServer::CreateScheduler()
+{
+    FScheduler = std::make_unique<Velmoserver::Schedulers::TGxAutobackupScheduler>();
 }
 
 void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection&) {}

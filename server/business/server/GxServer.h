@@ -45,6 +45,8 @@ protected:
     void UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, std::string_view from,
                              std::string_view to) override;
     bool CustomMaintenance() override;
+    // The automatic backups: a schedule never saved backs up at 16:00 from Monday to Friday.
+    void CreateScheduler() override;
     void UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connection) override;
 
 private:
