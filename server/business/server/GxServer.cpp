@@ -3,6 +3,7 @@
 #include "datamodel/factory/GxDataObjectFactory.h"
 #include "foundation/application/EmbeddedResources.h"
 #include "server/business/server/GxSchemaVersions.h"
+#include "server/business/server/GxServerAuxiliaryData.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
@@ -122,7 +123,7 @@ void TGxServer::UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, 
             RunScriptIfPresent(connection, script);
         }
         if (step.UpdatesAuxiliaryData) {
-            UpdateCustomAuxiliaryData(connection);
+            UpdateAuxiliaryData(connection);
         }
     }
 }
@@ -137,7 +138,15 @@ void TGxServer::CreateScheduler()
     FScheduler = std::make_unique<Velmoserver::Schedulers::TGxAutobackupScheduler>();
 }
 
-void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection&) {}
+void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connection)
+{
+    UpdateAuxiliaryData(connection);
+}
+
+void TGxServer::UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection)
+{
+    UpdateProductDictionaryLinks(connection);
+}
 
 void TGxServer::RestoreDefaultInterestRates()
 {

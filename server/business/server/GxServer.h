@@ -29,6 +29,10 @@ public:
     // and leaves the table and the sessions as they were.
     void RestoreDefaultInterestRates();
 
+    // Recomputes tb_products.dictionary_ref on the caller's connection, in the caller's
+    // transaction; after each schema step from KV140ORV17 on and from the auxiliary-index update.
+    virtual void UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection);
+
 protected:
     // The password of the "admin" account a new database is created with; stored only as the
     // server's password hash.

@@ -9,8 +9,8 @@ namespace {
 constexpr Kvschema::TColumnDef CustomersColumns[] = {
     {421, "id", "", ""},
     {422, "name", "", ""},
-    {424, "nip", "", ""},
     {423, "address", "", ""},
+    {424, "nip", "", ""},
     {425, "phone", "", ""},
     {426, "fax", "", ""},
     {427, "email", "", ""},

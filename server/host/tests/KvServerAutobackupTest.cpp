@@ -61,9 +61,10 @@ protected:
         }
     }
 
-    Velmoserver::TKvServer& Start(const std::string& settings)
+    // The folder's name is made of the kind and the test's name.
+    Velmoserver::TKvServer& Start(const std::string& kind, const std::string& settings)
     {
-        const std::filesystem::path folder = FFolders.emplace_back(TestSupport::FreshTestFolder("kvbackup"));
+        const std::filesystem::path folder = FFolders.emplace_back(TestSupport::FreshTestFolder(kind));
         WriteFile(folder / "kvserver.ini", settings);
         auto& server = *FServers.emplace_back(std::make_unique<Velmoserver::TKvServer>());
         server.SetClock(FClock);
@@ -94,14 +95,13 @@ protected:
     std::vector<std::unique_ptr<Velmoserver::TKvServer>> FServers;
 };
 
-// Waits for the business schema: until every catalog table is created, the archive writer stops at
-// the first one that is missing.
-TEST_F(KvServerAutobackup, DISABLED_ADueBackupWritesAnArchiveThatANewDatabaseRestores)
+TEST_F(KvServerAutobackup, ADueBackupWritesAnArchiveThatANewDatabaseRestores)
 {
     FClock.Seconds = LocalSeconds(8, 15, 59);
-    Velmoserver::TKvServer& server = Start(EditedSettings);
+    Velmoserver::TKvServer& server = Start("kvbackup", EditedSettings);
     ASSERT_NE(server.Scheduler(), nullptr);
-    RunSql(Database(0), "INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.0555);"
+    // A rate of a day (a date column: midnight UTC) and a user of the business columns.
+    RunSql(Database(0), "INSERT INTO tb_interestrates (first_day, rate) VALUES (1900022400, 0.0555);"
                         "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
                         "VALUES ('clerk', 'x', 'Clerk', 2, 'CLK', 1)");
     server.Scheduler()->Tick();
@@ -109,26 +109,34 @@ TEST_F(KvServerAutobackup, DISABLED_ADueBackupWritesAnArchiveThatANewDatabaseRes
 
     FClock.Seconds = LocalSeconds(8, 16, 0, 20);
     server.Scheduler()->Tick();
-    ASSERT_EQ(Backups().size(), 1u) << ReadFile(Folder(0) / "Logs" / "service.log");
-    EXPECT_EQ(Backups().front().filename(), "backup_20240108_1600.bck");
-    EXPECT_NE(ReadFile(Folder(0) / "Logs" / "service.log").find("Scheduled autobackup done successfully."),
-              std::string::npos);
+    const std::vector<std::filesystem::path> backups = Backups();
+    ASSERT_EQ(backups.size(), 1u) << ReadFile(Folder(0) / "Logs" / "service.log");
+    EXPECT_EQ(backups.front().filename(), "backup_20240108_1600.bck");
+    const std::string log = ReadFile(Folder(0) / "Logs" / "service.log");
+    EXPECT_NE(log.find("Scheduled autobackup done successfully."), std::string::npos);
 
-    Velmoserver::TKvServer& fresh = Start("[HTTPSERVER]\r\nPort=0\r\n");
-    fresh.ReadArchiveFromFile(Backups().front());
+    Velmoserver::TKvServer& fresh = Start("kvrestore", "[HTTPSERVER]\r\nPort=0\r\n");
+    fresh.ReadArchiveFromFile(backups.front());
     for (const char* sql : {"SELECT first_day || '|' || rate FROM tb_interestrates ORDER BY id",
                             "SELECT login || '|' || name || '|' || privileges FROM tb_users ORDER BY id",
                             "SELECT custom_version FROM tb_database"}) {
         EXPECT_EQ(QueryRows(Database(1), sql), QueryRows(Database(0), sql)) << sql;
     }
-    EXPECT_EQ(QueryRows(Database(1), "SELECT rate FROM tb_interestrates WHERE first_day = 1900000000"),
+    // Every table holds as many rows as the backed-up one; the sessions and edit locks are not archived.
+    for (const std::string& table : QueryRows(Database(0), "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                           "AND name NOT IN ('tb_sessions', 'tb_objects', "
+                                                           "'sqlite_sequence')")) {
+        const std::string count = "SELECT COUNT(*) FROM " + table;
+        EXPECT_EQ(QueryRows(Database(1), count), QueryRows(Database(0), count)) << table;
+    }
+    EXPECT_EQ(QueryRows(Database(1), "SELECT rate FROM tb_interestrates WHERE first_day = 1900022400"),
               std::vector<std::string>{"0.0555"});
 }
 
 TEST_F(KvServerAutobackup, SavingTheScheduleKeepsTheAdministratorsLines)
 {
     FClock.Seconds = LocalSeconds(8, 15, 0);
-    Start(EditedSettings);
+    Start("kvbackup", EditedSettings);
     const std::string text = ReadFile(Folder(0) / "kvserver.ini");
     // Every line of the administrator's file is still there, in its order.
     std::size_t at = 0;

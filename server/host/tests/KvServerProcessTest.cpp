@@ -208,7 +208,7 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
     log = ServiceLog();
     const std::string second = log.substr(log.rfind("Starting server initialization"));
     EXPECT_EQ(second.find("created"), std::string::npos) << second;
-    EXPECT_NE(second.find("[notice] Database version found: VELMOSERVER_VERSIGN_100 / KV140ORV17\r\n"),
+    EXPECT_NE(second.find("[notice] Database version found: VELMOSERVER_VERSIGN_100 / KV220ORV26\r\n"),
               std::string::npos)
         << second;
     EXPECT_NE(second.find("[notice] Database structure up to date."), std::string::npos) << second;
@@ -240,7 +240,7 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     EXPECT_EQ(Velmoserver::MatchPassword("Start 2026!", stored), Velmoserver::TPasswordMatch::Current);
     EXPECT_EQ(Velmoserver::MatchPassword("admin", stored), Velmoserver::TPasswordMatch::None);
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM tb_users"), "1");
-    EXPECT_EQ(QueryText("SELECT custom_version FROM tb_database"), "KV140ORV17");
+    EXPECT_EQ(QueryText("SELECT custom_version FROM tb_database"), "KV220ORV26");
     EXPECT_EQ(QueryText("SELECT session_timeout || '/' || global_settings FROM tb_settings WHERE id = 1"), "1200/");
     const std::string log = ServiceLog();
     EXPECT_LT(log.find("Updating database to GXDB_VERSION_100"), log.find("Updating database to GXDB_VERSION_220"))

@@ -189,9 +189,11 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
         "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n[LOGS]\nMaxDumpSizeKB=64\n"
         "EnableProtocolLog=1\n"))
         << completed;
-    EXPECT_NE(completed.find("[VIES]\n; no VIES here\nEnableViesSearch=0\n\n[REGON]\nEnableRegonSearch=1\n"),
+    // The automatic-backup schedule (its default) is saved before the settings add their keys.
+    EXPECT_NE(completed.find("[VIES]\n; no VIES here\nEnableViesSearch=0\n\n[AUTOBACKUP]\nDaysOfWeek=31\nCount=1\n"),
               std::string::npos)
         << completed;
+    EXPECT_NE(completed.find("\n\n[REGON]\nEnableRegonSearch=1\n"), std::string::npos) << completed;
     EXPECT_EQ(completed.find("[HEAD]"), std::string::npos);
     EXPECT_EQ(Mode(Ini()), 0600u);
 

@@ -12,7 +12,7 @@ inline constexpr TColumn InventoryDocumentDataColumns[] = {
     // The number of the document this one refers to (a correction: the corrected note's).
     {1584, "referential_document", TColumnKind::Varchar},
     // The order and the supply the document was made from; 0 when none.
-    {1585, "order_id", TColumnKind::UnsignedInteger, "", "GX271ORV16"},
+    {1585, "order_id", TColumnKind::UnsignedInteger, "", "GX271ORV16", "KV120ORV16"},
     {1586, "supply", TColumnKind::UnsignedInteger, "", "GX340ORV19", "KV140ORV17"},
 };
 

@@ -1,9 +1,9 @@
 #include "server/business/server/GxServer.h"
+#include "server/business/server/tests/GxTestServer.h"
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/sessions/PasswordHash.h"
-#include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,31 +15,8 @@ namespace {
 
 using namespace Velmoserver;
 
-constexpr const char* AdministratorPassword = "first Pass-1";
-
-// The business server with no configuration file; its notices are kept for the test.
-class TTestGxServer : public Gxserver::TGxServer
-{
-public:
-    std::vector<std::string> Notices;
-
-protected:
-    void CreateSettings() override { FSettings = std::make_unique<TVelmoServerSettings>(); }
-    void LoadConfiguration() override {}
-    void UpdateConfigurationFile() override {}
-    std::string InitialAdministratorPassword() const override { return AdministratorPassword; }
-    void LogNotice(std::string_view text) override { Notices.emplace_back(text); }
-};
-
-std::string QueryText(TSqliteConnection& connection, const std::string& sql)
-{
-    const TSqliteStatement statement = connection.Prepare(sql);
-    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
-        return "<none>";
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
-    return text != nullptr ? text : "<null>";
-}
+using Gxtesting::AdministratorPassword;
+using Gxtesting::TTestGxServer;
 
 // "Updating database to GXDB_VERSION_nnn" for each step from rank first to rank last.
 std::vector<std::string> StepNotices(int first, int last)
@@ -55,26 +32,12 @@ std::vector<std::string> StepNotices(int first, int last)
 class GxServerSchema : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        FServer.SetDatabasePath((TestSupport::FreshTestFolder("gxserver") / "kv.dat").string());
-        FConnection = FServer.OpenConnection();
-        FServer.CreateDatabaseTable(*FConnection, true);
-    }
+    void Upgrade(std::string_view to) { FFixture.Upgrade(to); }
+    std::string Query(const std::string& sql) { return FFixture.Query(sql); }
 
-    // Upgrades both schemas from the stored versions to the custom version to, as the server does.
-    void Upgrade(std::string_view to)
-    {
-        const std::string core = QueryText(*FConnection, "SELECT core_version FROM tb_database");
-        const std::string custom = QueryText(*FConnection, "SELECT custom_version FROM tb_database");
-        FServer.Notices.clear();
-        FServer.UpgradeDatabase(*FConnection, true, core, custom, "", to);
-    }
-
-    std::string Query(const std::string& sql) { return QueryText(*FConnection, sql); }
-
-    TTestGxServer FServer;
-    std::unique_ptr<TSqliteConnection> FConnection;
+    Gxtesting::TGxSchemaFixture FFixture;
+    TTestGxServer& FServer = FFixture.Server();
+    TSqliteConnection* FConnection = &FFixture.Connection();
 };
 
 TEST_F(GxServerSchema, AFreshDatabaseGetsEveryStepAndOneAdministratorWithTheInitialPassword)
@@ -85,7 +48,7 @@ TEST_F(GxServerSchema, AFreshDatabaseGetsEveryStepAndOneAdministratorWithTheInit
         expected.push_back(notice);
     }
     EXPECT_EQ(FServer.Notices, expected);
-    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV140ORV17");
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(Query("SELECT login || '|' || name || '|' || privileges || '|' || signature || '|' || active || '|' || "
                     "password_expiration || '|' || actions || '|' || departments || '|' || custom_settings_scope || "
@@ -121,18 +84,15 @@ TEST_F(GxServerSchema, AnOlderDatabaseUpgradesStepByStep)
     Upgrade("KV120ORV16");
     EXPECT_EQ(FServer.Notices.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(FServer.Notices.begin() + 1, FServer.Notices.end()), StepNotices(1, 3));
-    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV100ORV14");
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV120ORV16");
     EXPECT_THROW(Query("SELECT provide_objects_history FROM tb_users"), EServerDatabaseError);
 
     Upgrade("");
-    EXPECT_EQ(FServer.Notices, StepNotices(2, 20));
-    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV140ORV17");
+    EXPECT_EQ(FServer.Notices, StepNotices(4, 20));
+    EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
     EXPECT_EQ(Query("SELECT COUNT(*) || '|' || provide_objects_history || '|' || customer_assistant FROM tb_users"),
               "1|0|0");
 
-    Upgrade("");
-    EXPECT_EQ(FServer.Notices, StepNotices(6, 20));
-    FConnection->Execute("UPDATE tb_database SET custom_version = 'KV220ORV26'");
     Upgrade("");
     EXPECT_TRUE(FServer.Notices.empty());
 }

@@ -1,0 +1,41 @@
+﻿alter table tb_gdndata add price_list int;
+update tb_gdndata set price_list = 0;
+create index tb_gdndata_price_list_index on tb_gdndata (price_list);
+alter table tb_gdndata add price_list_relation int;
+update tb_gdndata set price_list_relation = 0;
+create index tb_gdndata_price_list_relation_index on tb_gdndata (price_list_relation);
+
+alter table tb_basicinvoicedata add price_list int;
+update tb_basicinvoicedata set price_list = 0;
+create index tb_basicinvoicedata_price_list_index on tb_basicinvoicedata (price_list);
+alter table tb_basicinvoicedata add price_list_relation int;
+update tb_basicinvoicedata set price_list_relation = 0;
+create index tb_basicinvoicedata_price_list_relation_index on tb_basicinvoicedata (price_list_relation);
+alter table tb_basicinvoicedata add exemption_title int;
+update tb_basicinvoicedata set exemption_title = 1;
+create index tb_basicinvoicedata_exemption_title_index on tb_basicinvoicedata (exemption_title);
+alter table tb_basicinvoicedata add exemption_title_description varchar(255);
+update tb_basicinvoicedata set exemption_title_description = '';
+alter table tb_basicinvoicedata add eu_transaction_rate double;
+update tb_basicinvoicedata set eu_transaction_rate = 0.0;
+
+alter table tb_orderdata add price_list int;
+update tb_orderdata set price_list = 0;
+create index tb_orderdata_price_list_index on tb_orderdata (price_list);
+alter table tb_orderdata add price_list_relation int;
+update tb_orderdata set price_list_relation = 0;
+create index tb_orderdata_price_list_relation_index on tb_orderdata (price_list_relation);
+alter table tb_orderdata add customer_assistant int;
+update tb_orderdata set customer_assistant = 0;
+create index tb_orderdata_customer_assistant_index on tb_orderdata (customer_assistant);
+alter table tb_orderdata add exemption_title int;
+update tb_orderdata set exemption_title = 1;
+create index tb_orderdata_exemption_title_index on tb_orderdata (exemption_title);
+alter table tb_orderdata add exemption_title_description varchar(255);
+update tb_orderdata set exemption_title_description = '';
+alter table tb_orderdata add eu_transaction_rate double;
+update tb_orderdata set eu_transaction_rate = 0.0;
+alter table tb_orderdata add exempted bool;
+update tb_orderdata set exempted = 0;
+
+update tb_database set custom_version = 'KV130ORV17';

@@ -1,0 +1,1 @@
+update tb_database set custom_version = 'KV150ORV20';

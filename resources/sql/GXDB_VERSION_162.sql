@@ -1,0 +1,1 @@
+update tb_database set custom_version = 'KV162ORV22';

@@ -1,0 +1,220 @@
+alter table tb_customers add nip_type int;
+update tb_customers set nip_type = 0;
+create index tb_customers_nip_type_index on tb_customers (nip_type);
+alter table tb_customers add eori varchar(32);
+update tb_customers set eori = '';
+alter table tb_customers add correspondence_address text;
+update tb_customers set correspondence_address = '';
+alter table tb_customers add taxpayer_status int;
+update tb_customers set taxpayer_status = 0;
+create index tb_customers_taxpayer_status_index on tb_customers (taxpayer_status);
+alter table tb_customers add country int;
+update tb_customers set country = 0;
+create index tb_customers_country_index on tb_customers (country);
+alter table tb_customers add correspondence_country int;
+update tb_customers set correspondence_country = 0;
+create index tb_customers_correspondence_country_index on tb_customers (correspondence_country);
+alter table tb_customers add local_government_unit bool;
+update tb_customers set local_government_unit = false;
+alter table tb_customers add vat_group bool;
+update tb_customers set vat_group = false;
+alter table tb_customers add customer_no varchar(64);
+update tb_customers set customer_no = '';
+alter table tb_customers add purchaser_id varchar(255);
+update tb_customers set purchaser_id = '';
+alter table tb_customers add bdo varchar(32);
+update tb_customers set bdo = '';
+
+create table tb_thirdparties (id integer primary key autoincrement not null, role int, use bool, role_description varchar(255), share double, entity int, parent_id int, parent_type int, print bool);
+create index tb_thirdparties_role_index on tb_thirdparties (role);
+create index tb_thirdparties_entity_index on tb_thirdparties (entity);
+create index tb_thirdparties_parent_id_index on tb_thirdparties (parent_id);
+create index tb_thirdparties_parent_type_index on tb_thirdparties (parent_type);
+
+create table tb_authorizedparties (id integer primary key autoincrement not null, entity int, role int, parent_id int, parent_type int, print bool);
+create index tb_authorizedparties_entity_index on tb_authorizedparties (entity);
+create index tb_authorizedparties_role_index on tb_authorizedparties (role);
+create index tb_authorizedparties_parent_id_index on tb_authorizedparties (parent_id);
+create index tb_authorizedparties_parent_type_index on tb_authorizedparties (parent_type);
+
+alter table tb_saledocumentdata add periodical_sale bool;
+update tb_saledocumentdata set periodical_sale = false;
+alter table tb_saledocumentdata add date_of_sale_end bigint;
+update tb_saledocumentdata set date_of_sale_end = date_of_sale;
+
+alter table tb_basicinvoicedata add oss bool;
+update tb_basicinvoicedata set oss = false;
+alter table tb_basicinvoicedata add isg bool;
+update tb_basicinvoicedata set isg = false;
+alter table tb_basicinvoicedata add fp bool;
+update tb_basicinvoicedata set fp = false;
+alter table tb_basicinvoicedata add tp bool;
+update tb_basicinvoicedata set tp = false;
+alter table tb_basicinvoicedata add excise_refund bool;
+update tb_basicinvoicedata set excise_refund = false;
+alter table tb_basicinvoicedata add legacy_procedures bool;
+update tb_basicinvoicedata set legacy_procedures = true;
+alter table tb_basicinvoicedata add legacy_product_groups bool;
+update tb_basicinvoicedata set legacy_product_groups = true;
+alter table tb_basicinvoicedata add ksef_no varchar(255);
+update tb_basicinvoicedata set ksef_no = '';
+alter table tb_basicinvoicedata add ksef_footer text;
+update tb_basicinvoicedata set ksef_footer = '';
+alter table tb_basicinvoicedata add ksef_status int;
+update tb_basicinvoicedata set ksef_status = 0;
+create index tb_basicinvoicedata_ksef_status_index on tb_basicinvoicedata (ksef_status);
+alter table tb_basicinvoicedata add ksef_ref_no varchar(255);
+update tb_basicinvoicedata set ksef_ref_no = '';
+alter table tb_basicinvoicedata add ksef_session_ref_no varchar(255);
+update tb_basicinvoicedata set ksef_session_ref_no = '';
+alter table tb_basicinvoicedata add ksef_invoicing_date bigint;
+update tb_basicinvoicedata set ksef_invoicing_date = -2209161600;
+alter table tb_basicinvoicedata add ksef_invoice_hash varchar(255);
+update tb_basicinvoicedata set ksef_invoice_hash = '';
+alter table tb_basicinvoicedata add ksef_upo_hash varchar(255);
+update tb_basicinvoicedata set ksef_upo_hash = '';
+alter table tb_basicinvoicedata add ksef_upo text;
+update tb_basicinvoicedata set ksef_upo = '';
+alter table tb_basicinvoicedata add ksef_status_code int;
+update tb_basicinvoicedata set ksef_status_code = 0;
+create index tb_basicinvoicedata_ksef_status_code_index on tb_basicinvoicedata (ksef_status_code);
+alter table tb_basicinvoicedata add ksef_status_creation_time bigint;
+update tb_basicinvoicedata set ksef_status_creation_time = -2209161600;
+alter table tb_basicinvoicedata add ksef_status_update_time bigint;
+update tb_basicinvoicedata set ksef_status_update_time = -2209161600;
+alter table tb_basicinvoicedata add ksef_render_qrs bool;
+update tb_basicinvoicedata set ksef_render_qrs = true;
+alter table tb_basicinvoicedata add ksef_seller_nip varchar(255);
+update tb_basicinvoicedata set ksef_seller_nip = '';
+alter table tb_basicinvoicedata add ksef_date_of_issue bigint;
+update tb_basicinvoicedata set ksef_date_of_issue = -2209161600;
+alter table tb_basicinvoicedata add ksef_mode int;
+update tb_basicinvoicedata set ksef_mode = 0;
+create index tb_basicinvoicedata_ksef_mode_index on tb_basicinvoicedata (ksef_mode);
+alter table tb_basicinvoicedata add ksef_context_type int;
+update tb_basicinvoicedata set ksef_context_type = 0;
+create index tb_basicinvoicedata_ksef_context_type_index on tb_basicinvoicedata (ksef_context_type);
+alter table tb_basicinvoicedata add ksef_context_id varchar(255);
+update tb_basicinvoicedata set ksef_context_id = '';
+alter table tb_basicinvoicedata add ksef_cert2_serial_no varchar(255);
+update tb_basicinvoicedata set ksef_cert2_serial_no = '';
+alter table tb_basicinvoicedata add ksef_offline_content text;
+update tb_basicinvoicedata set ksef_offline_content = '';
+alter table tb_basicinvoicedata add ksef_offline_link2_sign text;
+update tb_basicinvoicedata set ksef_offline_link2_sign = '';
+alter table tb_basicinvoicedata add ksef_offline bool;
+update tb_basicinvoicedata set ksef_offline = false;
+alter table tb_basicinvoicedata add ksef_offline_original_hash text;
+update tb_basicinvoicedata set ksef_offline_original_hash = '';
+
+alter table tb_orderdata add oss bool;
+update tb_orderdata set oss = false;
+alter table tb_orderdata add isg bool;
+update tb_orderdata set isg = false;
+alter table tb_orderdata add fp bool;
+update tb_orderdata set fp = false;
+alter table tb_orderdata add tp bool;
+update tb_orderdata set tp = false;
+alter table tb_orderdata add legacy_product_groups bool;
+update tb_orderdata set legacy_product_groups = true;
+alter table tb_orderdata add legacy_procedures bool;
+update tb_orderdata set legacy_procedures = true;
+
+alter table tb_crtdocumentdata add ci_periodical_sale bool;
+update tb_crtdocumentdata set ci_periodical_sale = false;
+alter table tb_crtdocumentdata add ci_date_of_sale_end bigint;
+update tb_crtdocumentdata set ci_date_of_sale_end = ci_date_of_sale;
+alter table tb_crtdocumentdata add ci_ksef_no varchar(255);
+update tb_crtdocumentdata set ci_ksef_no = '';
+
+alter table tb_crtinvoicedata add crt_reason varchar(255);
+update tb_crtinvoicedata set crt_reason = '';
+alter table tb_crtinvoicedata add crt_type int;
+update tb_crtinvoicedata set crt_type = 1;
+create index tb_crtinvoicedata_crt_type_index on tb_crtinvoicedata (crt_type);
+alter table tb_crtinvoicedata add crt_mode int;
+update tb_crtinvoicedata set crt_mode = 2;
+create index tb_crtinvoicedata_crt_mode_index on tb_crtinvoicedata (crt_mode);
+alter table tb_crtinvoicedata add crt_serial_no varchar(255);
+update tb_crtinvoicedata set crt_serial_no = '';
+alter table tb_crtinvoicedata add adjust_issuer bool;
+update tb_crtinvoicedata set adjust_issuer = false;
+alter table tb_crtinvoicedata add adjust_recipient bool;
+update tb_crtinvoicedata set adjust_recipient = false;
+alter table tb_crtinvoicedata add adjust_records bool;
+update tb_crtinvoicedata set adjust_records = true;
+alter table tb_crtinvoicedata add legacy_layout bool;
+update tb_crtinvoicedata set legacy_layout = true;
+alter table tb_crtinvoicedata add crt_mode_other_date varchar(255);
+update tb_crtinvoicedata set crt_mode_other_date = '';
+
+create table tb_ksefadditionaldescriptions (id integer primary key autoincrement not null, invoice_item_no int, key varchar(255), value varchar(255), ksef_invoice_type int, `default` bool, parent_id int);
+create index tb_ksefadditionaldescriptions_ksef_invoice_type_index on tb_ksefadditionaldescriptions (ksef_invoice_type);
+create index tb_ksefadditionaldescriptions_parent_id_index on tb_ksefadditionaldescriptions (parent_id);
+
+alter table tb_invoicechainitems add ksef_no varchar(255);
+update tb_invoicechainitems set ksef_no = '';
+
+alter table tb_products add pkwiu varchar(255);
+update tb_products set pkwiu = '';
+alter table tb_products add cn varchar(255);
+update tb_products set cn = '';
+alter table tb_products add pkob varchar(255);
+update tb_products set pkob = '';
+alter table tb_products add excise_per_unit double;
+update tb_products set excise_per_unit = 0;
+alter table tb_products add attachment_15 bool;
+update tb_products set attachment_15 = false;
+alter table tb_products add own_code varchar(255);
+update tb_products set own_code = '';
+alter table tb_products add excise_rate double;
+update tb_products set excise_rate = 0;
+alter table tb_products add declared_excise_in_price double;
+update tb_products set declared_excise_in_price = 0;
+
+create table tb_invoiceitemoptions (id integer primary key autoincrement not null, parent_id int, uu_id varchar(255), date_of_sale bigint, declared_excise_amount double, procedure int, custom_procedure bool, custom_group bool, nmt_accompanying_document bool);
+create index tb_invoiceitemoptions_parent_id_index on tb_invoiceitemoptions (parent_id);
+create index tb_invoiceitemoptions_procedure_index on tb_invoiceitemoptions (procedure);
+
+alter table tb_reginvoicerecords add options int;
+update tb_reginvoicerecords set options = 0;
+create index tb_reginvoicerecords_options_index on tb_reginvoicerecords (options);
+
+alter table tb_margininvoicerecords add options int;
+update tb_margininvoicerecords set options = 0;
+create index tb_margininvoicerecords_options_index on tb_margininvoicerecords (options);
+
+alter table tb_crtinvoicerecords add options int;
+update tb_crtinvoicerecords set options = 0;
+create index tb_crtinvoicerecords_options_index on tb_crtinvoicerecords (options);
+
+alter table tb_orderitems add options int;
+update tb_orderitems set options = 0;
+create index tb_orderitems_options_index on tb_orderitems (options);
+
+alter table tb_dailyrecords add options int;
+update tb_dailyrecords set options = 0;
+create index tb_dailyrecords_options_index on tb_dailyrecords (options);
+
+alter table tb_orderspecificationitems add options int;
+update tb_orderspecificationitems set options = 0;
+create index tb_orderspecificationitems_options_index on tb_orderspecificationitems (options);
+
+alter table tb_payments add payment_mode int;
+update tb_payments set payment_mode = 7;
+create index tb_payments_payment_mode_index on tb_payments (payment_mode);
+alter table tb_payments add on_invoice bool;
+update tb_payments set on_invoice = false;
+alter table tb_payments add downpayment bool;
+update tb_payments set downpayment = false;
+
+create table tb_settlements (id integer primary key autoincrement not null, amount double, reason varchar(255), parent_id int, parent_type int);
+create index tb_settlements_parent_id_index on tb_settlements (parent_id);
+create index tb_settlements_parent_type_index on tb_settlements (parent_type);
+
+create table tb_newmeansoftransport (id integer primary key autoincrement not null, product int, type int, commision_date bigint, brand varchar(255), model varchar(255), color varchar(255), registration_number varchar(255), production_year varchar(255), land_mileage varchar(255), land_identifier_type int, land_vin varchar(255), land_body_number varchar(255), land_chassis_number varchar(255), land_frame_number varchar(255), land_type varchar(255), vessel_use_hours varchar(255), vessel_hull_number varchar(255), air_use_hours varchar(255), air_manufacture_number varchar(255));
+create index tb_newmeansoftransport_parent_index on tb_newmeansoftransport (product);
+create index tb_newmeansoftransport_type_index on tb_newmeansoftransport (type);
+create index tb_newmeansoftransport_land_identifier_type_index on tb_newmeansoftransport (land_identifier_type);
+
+update tb_database set custom_version = 'KV200ORV25';
