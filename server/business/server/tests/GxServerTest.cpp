@@ -2,7 +2,11 @@
 #include "server/business/server/tests/GxTestServer.h"
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "server/catalog/fields/GxFieldsArray.h"
+#include "server/catalog/objects/GxObjectsArray.h"
+#include "server/catalog/tables/GxTablesArray.h"
 #include "server/framework/db/SqliteConnection.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 
 #include <gtest/gtest.h>
@@ -109,8 +113,17 @@ TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_settings"), "1");
 }
 
+// The catalogs that Initialize installs, for the operations that run on an initialized server.
+void InstallBusinessCatalogs()
+{
+    InstallSchemaCatalogs(std::make_unique<Gxserverdatabase::TGxTablesArray>(),
+                          std::make_unique<Gxserverdatabase::TGxFieldsArray>(),
+                          std::make_unique<Gxserverdatabase::TGxObjectsArray>());
+}
+
 TEST_F(GxServerSchema, RestoringTheDefaultInterestRatesReplacesTheTableAndMarksEverySession)
 {
+    InstallBusinessCatalogs();
     Upgrade("");
     FConnection->Execute("DELETE FROM tb_interestrates WHERE id > 3");
     FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05)");
@@ -124,6 +137,7 @@ TEST_F(GxServerSchema, RestoringTheDefaultInterestRatesReplacesTheTableAndMarksE
 
 TEST_F(GxServerSchema, AFailingRestoreOfTheInterestRatesLeavesTheTableWhole)
 {
+    InstallBusinessCatalogs();
     Upgrade("");
     FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05)");
     // The statement after the script fails: the script's drop and inserts must not stay.
