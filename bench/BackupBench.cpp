@@ -40,38 +40,12 @@ void Check(int result, sqlite3* connection)
     }
 }
 
-// kvserver's server with the framework's catalogs only: the rows measured are the framework's, and
-// the business tables are not all created yet.
-class TCoreKvServer : public TKvServer
-{
-    class TCoreTables : public TTablesArray
-    {
-    protected:
-        void FillCustom() override {}
-    };
-    class TCoreFields : public TFieldsArray
-    {
-    protected:
-        void FillCustom(const TTablesArray&) override {}
-    };
-    class TCoreObjects : public TObjectsArray
-    {
-    protected:
-        void FillCustom() override {}
-    };
-
-protected:
-    std::unique_ptr<TTablesArray> CreateTablesArray() override { return std::make_unique<TCoreTables>(); }
-    std::unique_ptr<TFieldsArray> CreateFieldsArray() override { return std::make_unique<TCoreFields>(); }
-    std::unique_ptr<TObjectsArray> CreateObjectsArray() override { return std::make_unique<TCoreObjects>(); }
-};
-
 // A data folder whose database holds the rows: half object history, a quarter log-in history, a
 // quarter dictionary entries with a Polish text each.
 struct TBenchDatabase
 {
     std::filesystem::path Folder;
-    TCoreKvServer Server;
+    TKvServer Server;
 
     explicit TBenchDatabase(std::int64_t rows)
         : Folder(std::filesystem::temp_directory_path() /
