@@ -119,10 +119,9 @@ std::string DocumentOf(bool fullForm)
     return text;
 }
 
-// A document tree of this size takes its memory fresh from the system, and glibc hands freed
-// memory back after each run, so page faults weigh in according to what ran before. Every benchmark
-// that builds a tree runs once untimed; for figures that do not depend on the order, run with
-// MALLOC_TRIM_THRESHOLD_=1000000000 MALLOC_MMAP_THRESHOLD_=1000000000 in the environment.
+// A document tree of this size would take its memory fresh from the system after every run with
+// glibc's default trimming; kv_bench runs with kvserver's allocator settings (ServerAllocator.cpp),
+// which keep it. Every benchmark that builds a tree still runs once untimed.
 template <typename Run> void WarmUp(Run run)
 {
     run();

@@ -1,13 +1,19 @@
-// Authenticated loads of a small object (action 6, read-only: one event name of tb_sysevents) over
-// loopback keep-alive from 16 client threads, each in a session of its own logged in before the run:
-// the whole road of a logged-in request (session file, session check and touch, rights from the
-// user's record, the object's tree and its XML) against the bare cpp-httplib handler of the same
-// listener settings. Counters: req_per_s, p99_ms and, for the server, ratio_to_bare.
+// Authenticated loads (action 6, read-only) over loopback keep-alive from 16 client threads, each in a
+// session of its own logged in before the run: the whole road of a logged-in request (session file,
+// session check and touch, rights from the user's record, the object's tree and its XML) against the
+// bare cpp-httplib handler of the same listener settings, in the same run. Two objects: a small one
+// (one event name of tb_sysevents) and a business invoice with its items and data record, stored
+// through action 4 as the client stores it. Counters: req_per_s, p99_ms and, for the server,
+// ratio_to_bare.
 #include "testsupport/ServerBenchSupport.h"
 
 #include "datacore/objects/BasicDataObject.h"
+#include "datacore/objects/BasicObjectList.h"
+#include "datamodel/sales/RegularInvoice.h"
+#include "foundation/text/StrConv.h"
 #include "foundation/application/MyApplication.h"
 #include "server/framework/sessions/PasswordHash.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
 #include "testsupport/ProtocolForm.h"
@@ -98,6 +104,51 @@ struct TLoadBenchServer
     }
 };
 
+constexpr int InvoiceItems = 10;
+
+// The load server with one regular invoice of InvoiceItems items, inserted by the first session.
+struct TInvoiceBenchServer : TLoadBenchServer
+{
+    std::string InvoiceId;
+
+    TInvoiceBenchServer() : InvoiceId(InsertInvoice()) {}
+
+    std::string InsertInvoice() const
+    {
+        Gxdataspace::TRegularInvoice invoice;
+        for (int item = 0; item < InvoiceItems; ++item) {
+            invoice.GetRecords()->AddNew()->SetInserted(true);
+        }
+        std::string xml;
+        invoice.WriteXml(xml, true, false);
+        httplib::Client client("127.0.0.1", Port);
+        const httplib::Result result = client.Post(
+            "/",
+            TestSupport::ActionForm(Protocol::ActionInsertObject) + "&objecttype=" +
+                std::to_string(Gxdataspace::TRegularInvoice::TypeId) + "&objectxml=" +
+                Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) + "&sessionid=" + Sessions[0],
+            "application/x-www-form-urlencoded");
+        if (!result || !result->body.starts_with("<?xml")) {
+            throw std::runtime_error("The bench invoice cannot be stored: " + (result ? result->body : "no reply"));
+        }
+        // The reply is the stored tree; the invoice is the newest row of its table.
+        const std::string table = GetTablesArray().GetTableName(
+            GetObjectsArray().GetObject(Gxdataspace::TRegularInvoice::TypeId)->MainTable);
+        sqlite3* connection = nullptr;
+        sqlite3_open((Folder / "kv.dat").c_str(), &connection);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection, ("SELECT MAX(id) FROM " + table).c_str(), -1, &statement, nullptr);
+        const bool found = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int64(statement, 0) > 0;
+        const std::string id = found ? std::to_string(sqlite3_column_int64(statement, 0)) : std::string();
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        if (id.empty()) {
+            throw std::runtime_error("The bench invoice is not in " + table + ".");
+        }
+        return id;
+    }
+};
+
 void BM_ServerLoadBare(benchmark::State& state)
 {
     static std::unique_ptr<TBareServer> server;
@@ -127,7 +178,23 @@ void BM_ServerLoadKvServer(benchmark::State& state)
     }
 }
 
+void BM_ServerLoadInvoice(benchmark::State& state)
+{
+    static std::unique_ptr<TInvoiceBenchServer> server;
+    const double rate = RunClients<TInvoiceBenchServer>(
+        state, server, [] { return std::make_unique<TInvoiceBenchServer>(); },
+        [](int thread) {
+            return TestSupport::ActionForm(Protocol::ActionLoadObject) + "&objecttype=" +
+                   std::to_string(Gxdataspace::TRegularInvoice::TypeId) + "&id=" + server->InvoiceId +
+                   "&mode=0&sessionid=" + server->Sessions[static_cast<std::size_t>(thread)];
+        });
+    if (state.thread_index() == 0 && g_bareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime();
+BENCHMARK(BM_ServerLoadInvoice)->Threads(ClientThreads)->UseRealTime();

@@ -4,6 +4,7 @@
 //
 // DIR holds kvserver.ini, the database kv.dat and Logs/; by default the folder of the executable.
 #include "foundation/application/MyApplication.h"
+#include "server/framework/http/AllocatorTuning.h"
 #include "server/host/KvSrvc.h"
 
 #include <cstring>
@@ -19,6 +20,8 @@ constexpr const char* Usage = "usage: kvserver [--data DIR]\n";
 int main(int argc, char** argv)
 {
     using namespace Velmocommons;
+    // Before the first allocation of any size: the figures must not depend on MALLOC_* variables.
+    Velmoserver::TuneServerAllocator();
     std::filesystem::path dataFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];

@@ -8,6 +8,10 @@
 #include "server/catalog/fields/GxFieldsArray.h"
 #include "server/catalog/objects/GxObjectsArray.h"
 #include "server/catalog/tables/GxTablesArray.h"
+#include "server/framework/db/Transaction.h"
+#include "server/framework/scheduling/GxAutoBackupScheduler.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 
 #include <sqlite3.h>
@@ -22,6 +26,7 @@ namespace {
 constexpr std::int32_t EndOtherSessionsPolicy = 3;
 constexpr std::string_view AdministratorScript = "GXDB_VERSION_100";
 constexpr std::string_view InterestRatesScriptPrefix = "INTERESTRATES_";
+constexpr std::string_view DefaultInterestRatesScript = "INTERESTRATES_200";
 constexpr std::string_view NoDate = "-2209161600";
 // The settings scope of the administrator: every scope the client knows.
 constexpr std::string_view AdministratorSettingsScope = "3903";
@@ -128,6 +133,11 @@ bool TGxServer::CustomMaintenance()
     return true;
 }
 
+void TGxServer::CreateScheduler()
+{
+    FScheduler = std::make_unique<Velmoserver::Schedulers::TGxAutobackupScheduler>();
+}
+
 void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connection)
 {
     UpdateAuxiliaryData(connection);
@@ -136,6 +146,20 @@ void TGxServer::UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connec
 void TGxServer::UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection)
 {
     UpdateProductDictionaryLinks(connection);
+}
+
+void TGxServer::RestoreDefaultInterestRates()
+{
+    const std::unique_ptr<Velmoserver::TSqliteConnection> connection = OpenConnection();
+    // The script drops the table before it fills it again: one transaction, so that a failure
+    // never leaves the database without its interest rates.
+    Velmoserver::TTransaction transaction(*connection);
+    ExecuteScript(*connection, DefaultInterestRatesScript);
+    connection->Execute("UPDATE " + Velmoserver::GetTablesArray().GetTableName(Velmoserver::CoreSchema::SessionsTable) +
+                        " SET " +
+                        Velmoserver::GetFieldsArray().GetColumnName(Velmoserver::CoreSchema::SessionUpdateDicts) +
+                        " = 1");
+    transaction.Commit();
 }
 
 void TGxServer::RunScriptIfPresent(Velmoserver::TSqliteConnection& connection, std::string_view name)

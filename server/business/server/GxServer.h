@@ -30,6 +30,11 @@ public:
     const TGxServiceSettings& ServiceSettings() const { return FServiceSettings; }
     void SetServiceSettings(TGxServiceSettings settings) { FServiceSettings = std::move(settings); }
 
+    // Puts the shipped interest-rate table back in place of the stored one and has every session
+    // reload its dictionaries, in one transaction: a failing statement raises EServerDatabaseError
+    // and leaves the table and the sessions as they were.
+    void RestoreDefaultInterestRates();
+
     // Recomputes tb_products.dictionary_ref on the caller's connection, in the caller's
     // transaction; after each schema step from KV140ORV17 on and from the auxiliary-index update.
     virtual void UpdateAuxiliaryData(Velmoserver::TSqliteConnection& connection);
@@ -50,6 +55,8 @@ protected:
     void UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, std::string_view from,
                              std::string_view to) override;
     bool CustomMaintenance() override;
+    // The automatic backups: a schedule never saved backs up at 16:00 from Monday to Friday.
+    void CreateScheduler() override;
     void UpdateCustomAuxiliaryData(Velmoserver::TSqliteConnection& connection) override;
 
 private:

@@ -19,6 +19,7 @@
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "server/catalog/captions/ColumnCaptions.h"
+#include "datamodel/core/DataVersions.h"
 #include "foundation/translation/GuiTransl.h"
 #include "datacore/objects/SystemDataObjects.h"
 #include "protocol/Errors.h"
@@ -57,6 +58,11 @@ std::string TGxServerThread::GetCustomErrorText(int code, int)
         }
     }
     return {};
+}
+
+bool TGxServerThread::IsClientCompatible(std::string_view clientVersion)
+{
+    return clientVersion == Gxdataspace::KvSchemaVersions.back();
 }
 
 void TGxServerThread::ExtendedAction()

@@ -40,6 +40,9 @@ protected:
     std::string GetCustomErrorText(int code, int detailNumber) override;
     // Rights, then the server's extensions, then the built-in handler of "exaction".
     void ExtendedAction() override;
+    // Exactly the business schema version of this build: a client of another data model would
+    // read and write other columns.
+    bool IsClientCompatible(std::string_view clientVersion) override;
     void RegisterBusinessSqlFunctions(sqlite3* connection) override;
     // A pooled connection keeps the language of the request before: it gets this request's.
     void SelectClientLanguage() override;

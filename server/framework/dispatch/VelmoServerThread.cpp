@@ -35,6 +35,22 @@ std::string ClassNameOf(const std::exception& error)
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
+// The actions that the dispatcher handles before or instead of a logged-in session's.
+bool IsBatchableAction(int action)
+{
+    switch (action) {
+    case ActionLogin:
+    case ActionLogout:
+    case ActionUserStatus:
+    case ActionNoReply18:
+    case ActionNoReply19:
+    case ActionSessionPolicy:
+        return false;
+    default:
+        return true;
+    }
+}
+
 std::string LanguageSymbol(std::string_view text)
 {
     return AnsiLowerText(AnsiTrimText(text));
@@ -80,14 +96,16 @@ void TVelmoServerThread::ProcessRequest()
         }
     }
     if (FReplySent) {
-        FResponse->Content = std::move(FReplyStream);
+        FResponse->Content = FramedReply();
     }
 }
 
 void TVelmoServerThread::Dispatch()
 {
     // Values are decoded here once; the field array decodes nothing more.
-    FFields.LoadFromForm(FRequest->FormBody);
+    TPostArray post;
+    post.LoadFromForm(FRequest->FormBody);
+    FFields = post.BatchRequest(0);
     Session().OpenFromRequest();
     SelectClientLanguage();
     if (!FFields.HasField(RequestFields::Action)) {
@@ -101,6 +119,16 @@ void TVelmoServerThread::Dispatch()
     if (!IsActionAllowed(action)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
+    }
+    // A batch carries the work of one session: no login, logout or session-less action in it.
+    if (post.BatchCount() > 1) {
+        for (std::size_t index = 0; index < post.BatchCount(); ++index) {
+            const int batched = index == 0 ? action : post.BatchRequest(index).GetInteger(RequestFields::Action);
+            if (!IsBatchableAction(batched)) {
+                ReplyError(ERROR_INVALID_REQUEST);
+                return;
+            }
+        }
     }
     if (action == ActionUserStatus) {
         GetUserStatus();
@@ -147,6 +175,27 @@ void TVelmoServerThread::Dispatch()
         return;
     }
     DispatchSessionAction(action);
+    DispatchBatch(post);
+}
+
+void TVelmoServerThread::DispatchBatch(const TPostArray& post)
+{
+    for (std::size_t index = 1; index < post.BatchCount() && !FErrorReplied; ++index) {
+        FFields = post.BatchRequest(index);
+        FReplySent = false;
+        FReplyLines.clear();
+        // The requests before have committed their work: a failure of this one must not hide it.
+        const bool dictionariesChanged = FDictionariesChanged;
+        const bool listsChanged = FListsChanged;
+        const int action = FFields.GetInteger(RequestFields::Action);
+        if (IsActionAllowed(action)) {
+            DispatchSessionAction(action);
+        } else {
+            ReplyError(ERROR_NO_PRIVILEGES);
+        }
+        FDictionariesChanged = FDictionariesChanged || dictionariesChanged;
+        FListsChanged = FListsChanged || listsChanged;
+    }
 }
 
 void TVelmoServerThread::DispatchSessionAction(int action)

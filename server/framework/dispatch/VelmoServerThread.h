@@ -47,13 +47,14 @@ public:
     // The dispatcher; never raises.
     virtual void ProcessRequest();
 
-    // Replies. The first reply of a request wins; later calls send nothing.
+    // Replies. The first reply of a request wins; later calls send nothing. In a batch post each
+    // request replies; the post's reply is that of its last request, or of the first that failed.
     virtual void ReplyOk();
     virtual void ReplyYes();
     virtual void ReplyNo();
     virtual void ReplyNull();
-    // Frames the lines: lines holding CR, LF or CR LF are split, the meta block is added when cached
-    // data changed, and the MD5 line ends the reply.
+    // Lines holding CR, LF or CR LF are split; once the post has been processed, the meta block is
+    // added when cached data changed, and the MD5 line ends the reply.
     virtual void SendReply(std::vector<std::string> lines);
     virtual void ReplyLine(std::string_view text);
     // The XML declaration, then the lines.
@@ -315,6 +316,10 @@ protected:
 private:
     void Dispatch();
     void DispatchSessionAction(int action);
+    // The requests after the first of a batch post, in order, up to the first that fails.
+    void DispatchBatch(const TPostArray& post);
+    // The reply's lines with the meta block and the MD5 line.
+    std::string FramedReply();
     void AppendMetaBlock(std::vector<std::string>& lines);
     // The form fields as "name=value" lines with every secret value left empty; once the lines hold
     // more than byteLimit bytes the rest is left out (a dump keeps no more).
@@ -395,7 +400,7 @@ private:
     std::optional<std::int64_t> FSessionTimeout;
     // The effective mode of the object being loaded: 0 read-only, otherwise editable.
     std::int32_t FLoadMode = 0;
-    std::string FReplyStream;
+    std::vector<std::string> FReplyLines;
 };
 
 } // namespace Velmoserver

@@ -165,15 +165,20 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
     if (FReplySent) {
         return;
     }
-    lines = SplitAtLineBreaks(std::move(lines));
-    AppendMetaBlock(lines);
-    std::string text = JoinLines(lines);
-    lines.clear();
+    FReplyLines = SplitAtLineBreaks(std::move(lines));
+    FReplySent = true;
+}
+
+std::string TVelmoServerThread::FramedReply()
+{
+    // After every request of a batch, so that the meta block tells of the changes of all of them.
+    AppendMetaBlock(FReplyLines);
+    std::string text = JoinLines(FReplyLines);
+    FReplyLines.clear();
     const std::string digest = Digest(text);
     text += digest;
     text += "\r\n";
-    FReplyStream = std::move(text);
-    FReplySent = true;
+    return text;
 }
 
 void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)

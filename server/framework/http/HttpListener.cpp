@@ -1,12 +1,11 @@
 #include "server/framework/http/HttpListener.h"
 
+#include "server/framework/http/AllocatorTuning.h"
 #include "server/framework/listener/EventListener.h"
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <csignal>
-#include <mutex>
 
 namespace Velmoserver {
 
@@ -20,14 +19,6 @@ void RaiseOpenFileLimit()
         limit.rlim_cur = limit.rlim_max;
         ::setrlimit(RLIMIT_NOFILE, &limit);
     }
-}
-
-// Large request bodies and replies are mapped on their own and unmapped when freed; the allocator
-// would otherwise raise this threshold after the first large free and keep such blocks for good.
-void KeepLargeBlocksMapped()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { ::mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
 }
 
 } // namespace
@@ -53,7 +44,7 @@ void THttpListener::Start(const std::string& address, int port, const TTlsFiles*
     // plain write(), which raises SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
     RaiseOpenFileLimit();
-    KeepLargeBlocksMapped();
+    TuneServerAllocator();
     auto context =
         tls ? std::make_unique<TServerTlsContext>(tls->CertificateFile, tls->PrivateKeyFile) : nullptr;
     auto impl = std::make_unique<TImpl>();

@@ -116,6 +116,30 @@ void TPostArray::LoadFromForm(std::string_view form)
     }
 }
 
+std::size_t TPostArray::BatchCount() const
+{
+    std::size_t count = 1;
+    while (HasField(std::to_string(count) + "_action")) {
+        ++count;
+    }
+    return count;
+}
+
+TPostArray TPostArray::BatchRequest(std::size_t index) const
+{
+    const std::string prefix = std::to_string(index) + "_";
+    TPostArray request;
+    for (std::size_t n = 0; n < FNames.size(); ++n) {
+        const std::string& name = FNames[n];
+        const std::size_t digits = name.find_first_not_of("0123456789");
+        const bool prefixed = digits > 0 && digits != std::string::npos && name[digits] == '_';
+        if (index == 0 ? !prefixed : name.starts_with(prefix)) {
+            request.Add(name.substr(index == 0 ? 0 : prefix.size()), FValues[n]);
+        }
+    }
+    return request;
+}
+
 std::string TPostArray::GetText(std::string_view name) const
 {
     return UTF8ToUnicode(GetRaw(name));

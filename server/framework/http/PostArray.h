@@ -55,6 +55,14 @@ public:
     virtual Velmocommons::TDateTime GetDateTime(std::string_view name) const;
     virtual bool HasField(std::string_view name) const;
 
+    // A batch post carries several requests: the first with plain names, the n-th after it with the
+    // names prefixed by n and "_" ("1_action", "2_action"...). The number of requests: 1, plus one for
+    // each "n_action" field, counting from n = 1 up to the first missing.
+    std::size_t BatchCount() const;
+    // The fields of request index of the post, in order: for 0 those without a "digits_" prefix, for
+    // n > 0 those prefixed "n_", with the prefix removed.
+    TPostArray BatchRequest(std::size_t index) const;
+
 private:
     // The index of the first field of the (lower-cased) name; the count when absent.
     std::size_t IndexOf(std::string_view name) const;

@@ -3,6 +3,7 @@
 #include "foundation/dates/DateUtils.h"
 #include "foundation/settings/DBSafeIniFiles.h"
 #include "foundation/values/DbValueUtils.h"
+#include "server/framework/http/SettingsFileUpdate.h"
 
 #include <algorithm>
 
@@ -166,13 +167,15 @@ bool TScheduler::DoFire(TScheduledEvent& event)
 void TScheduler::SaveToFile(const std::filesystem::path& fileName)
 {
     const std::lock_guard lock(FLock);
-    TDBSafeMemIniFile ini(fileName);
+    // Only the schedule's keys are written: the file is the server's configuration file, whose
+    // comments and other keys belong to its owner.
+    TDBSafeMemIniFile ini;
     WriteHeader(ini);
     ini.WriteInteger(FEventsSection, "Count", static_cast<std::int32_t>(FEvents.size()));
     for (const auto& event : FEvents) {
         event->SaveToIni(ini);
     }
-    ini.UpdateFile();
+    WriteSettingsKeys(ini, fileName);
 }
 
 void TScheduler::LoadFromFile(const std::filesystem::path& fileName)

@@ -115,7 +115,8 @@ public:
     // Sets allow and asks OnFire, which may clear it.
     virtual bool DoFire(TScheduledEvent& event);
 
-    // Keeps what else the file holds; keys of events beyond Count stay but are not read.
+    // Writes only the schedule's keys: what else the file holds stays (comments, unknown keys), and
+    // keys of events beyond Count stay but are not read. The file is replaced at once.
     virtual void SaveToFile(const std::filesystem::path& fileName);
     // A file without Count gets the default events. EConvertError or EFileError for a file that
     // cannot be read; the events are then as they were.

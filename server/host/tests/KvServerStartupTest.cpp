@@ -191,10 +191,14 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
         << completed;
     EXPECT_NE(completed.find("[VIES]\n; no VIES here\nEnableViesSearch=0\n"
                              "ServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatService\n"
-                             "TestServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatTestService\n"
-                             "\n[REGON]\nEnableRegonSearch=1\n"),
+                             "TestServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatTestService\n"),
               std::string::npos)
         << completed;
+    // The automatic-backup schedule (its default) is saved before the settings add their keys.
+    EXPECT_NE(completed.find("\n[AUTOBACKUP]\nDaysOfWeek=31\nCount=1\n"),
+              std::string::npos)
+        << completed;
+    EXPECT_NE(completed.find("\n\n[REGON]\nEnableRegonSearch=1\n"), std::string::npos) << completed;
     EXPECT_EQ(completed.find("[HEAD]"), std::string::npos);
     EXPECT_EQ(Mode(Ini()), 0600u);
 

@@ -2,7 +2,11 @@
 #include "server/business/server/tests/GxTestServer.h"
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "server/catalog/fields/GxFieldsArray.h"
+#include "server/catalog/objects/GxObjectsArray.h"
+#include "server/catalog/tables/GxTablesArray.h"
 #include "server/framework/db/SqliteConnection.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +111,40 @@ TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
     EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_settings"), "1");
+}
+
+// The catalogs that Initialize installs, for the operations that run on an initialized server.
+void InstallBusinessCatalogs()
+{
+    InstallSchemaCatalogs(std::make_unique<Gxserverdatabase::TGxTablesArray>(),
+                          std::make_unique<Gxserverdatabase::TGxFieldsArray>(),
+                          std::make_unique<Gxserverdatabase::TGxObjectsArray>());
+}
+
+TEST_F(GxServerSchema, RestoringTheDefaultInterestRatesReplacesTheTableAndMarksEverySession)
+{
+    InstallBusinessCatalogs();
+    Upgrade("");
+    FConnection->Execute("DELETE FROM tb_interestrates WHERE id > 3");
+    FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05)");
+    FConnection->Execute("INSERT INTO tb_sessions (user, sessionid, lastaccess, updatedicts) VALUES "
+                         "(1, 'own', 0, 0), (2, 'other', 0, 0)");
+    FServer.RestoreDefaultInterestRates();
+    EXPECT_EQ(Query("SELECT COUNT(*) || '|' || MAX(first_day) FROM tb_interestrates"), "53|1772668800");
+    EXPECT_EQ(Query("SELECT first_day || '|' || rate FROM tb_interestrates WHERE id = 53"), "-157766400|0.08");
+    EXPECT_EQ(Query("SELECT group_concat(updatedicts, ',') FROM tb_sessions"), "1,1");
+}
+
+TEST_F(GxServerSchema, AFailingRestoreOfTheInterestRatesLeavesTheTableWhole)
+{
+    InstallBusinessCatalogs();
+    Upgrade("");
+    FConnection->Execute("INSERT INTO tb_interestrates (first_day, rate) VALUES (1900000000, 0.05)");
+    // The statement after the script fails: the script's drop and inserts must not stay.
+    FConnection->Execute("DROP TABLE tb_sessions");
+    EXPECT_THROW(FServer.RestoreDefaultInterestRates(), EServerDatabaseError);
+    EXPECT_EQ(Query("SELECT COUNT(*) || '|' || MAX(first_day) FROM tb_interestrates"), "54|1900000000");
+    EXPECT_EQ(Query("SELECT rate FROM tb_interestrates WHERE first_day = 1900000000"), "0.05");
 }
 
 TEST(GxServer, ArchiveAndClearPolicies)

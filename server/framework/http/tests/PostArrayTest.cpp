@@ -102,3 +102,38 @@ TEST(PostArray, AnIntegerBeyondSixtyFourBitsRaises)
     fields.LoadFromForm("i=99999999999999999999");
     EXPECT_THROW(fields.GetInteger("i"), EConvertError);
 }
+
+TEST(PostArray, ABatchPostIsSplitIntoItsRequests)
+{
+    struct TCase
+    {
+        const char* form;
+        std::size_t count;
+        std::vector<std::vector<std::string>> requests; // "name=value" of each request, in order
+    };
+    const TCase cases[] = {
+        {"action=6&id=1", 1, {{"action=6", "id=1"}}},
+        {"action=8&id=1&1_action=8&1_id=2&sessionid=s", 2,
+         {{"action=8", "id=1", "sessionid=s"}, {"action=8", "id=2"}}},
+        {"action=8&1_action=8&2_action=7&2_id=3&10_action=1", 3,
+         {{"action=8"}, {"action=8"}, {"action=7", "id=3"}}},
+        // A gap ends the batch; a position without its action is no request.
+        {"action=8&2_action=8&1_id=4", 1, {{"action=8"}}},
+        // Names that only look like prefixes stay the first request's.
+        {"action=8&_x=1&1x_y=2&1_action=3&1_1_z=4", 2, {{"action=8", "_x=1", "1x_y=2"}, {"action=3", "1_z=4"}}},
+        {"ACTION=8&1_Action=9", 2, {{"action=8"}, {"action=9"}}},
+    };
+    for (const TCase& c : cases) {
+        TPostArray post;
+        post.LoadFromForm(c.form);
+        ASSERT_EQ(post.BatchCount(), c.count) << c.form;
+        for (std::size_t index = 0; index < c.count; ++index) {
+            const TPostArray request = post.BatchRequest(index);
+            std::vector<std::string> fields;
+            for (std::size_t n = 0; n < request.GetCount(); ++n) {
+                fields.push_back(request.GetNameAt(n) + "=" + request.GetRawAt(n));
+            }
+            EXPECT_EQ(fields, c.requests[index]) << c.form << " #" << index;
+        }
+    }
+}

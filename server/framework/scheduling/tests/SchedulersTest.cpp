@@ -148,6 +148,25 @@ TEST_F(SchedulersTest, ASchedulePassesThroughItsIniSection)
     EXPECT_FALSE(loaded.GetEvent(0)->IsRunning());
 }
 
+TEST_F(SchedulersTest, SavingTheScheduleKeepsTheOwnersLines)
+{
+    FScheduler.SetHeaderSection("AUTOBACKUP");
+    FScheduler.SetEventsSection("AUTOBACKUP");
+    WriteIni("; kvserver settings, edited by hand\r\n[HTTPSERVER]\r\nPort=4501 ; the default\r\nFuture=x\r\n\r\n"
+             "[AUTOBACKUP]\r\n; weekdays only\r\ndaysofweek=31\r\nCount=3\r\nActive3=1\r\n\r\n"
+             "[UNKNOWN]\r\nKey = spaced value\r\n");
+    FScheduler.SetDaysOfWeek(64 + 1);
+    AddAt(8, 5, false);
+    FScheduler.SaveToFile(FFile);
+    EXPECT_EQ(ReadIni(), "; kvserver settings, edited by hand\r\n[HTTPSERVER]\r\nPort=4501 ; the default\r\n"
+                         "Future=x\r\n\r\n[AUTOBACKUP]\r\n; weekdays only\r\ndaysofweek=65\r\nCount=1\r\n"
+                         "Active3=1\r\nNextFire1=\r\nActive1=0\r\nHours1=8\r\nMinutes1=5\r\n\r\n"
+                         "[UNKNOWN]\r\nKey = spaced value\r\n");
+    const std::string saved = ReadIni();
+    FScheduler.SaveToFile(FFile);
+    EXPECT_EQ(ReadIni(), saved);
+}
+
 TEST_F(SchedulersTest, ReadingFixesOrIgnoresWhatCannotBeRight)
 {
     struct TCase

@@ -1,0 +1,110 @@
+// In an executable of their own: the business server registers the business data model, whose type
+// ids the framework tests' model uses too.
+// The connection against the real business server (the one kvserver runs) on 127.0.0.1: business
+// objects written and read through the data core's requests, a batch post, and a new login after
+// the session timed out; what the requests did is asserted in the database.
+
+#include "client/connection/session/tests/ConnectedFixture.h"
+#include "datacore/objects/BasicObjectList.h"
+#include "datacore/properties/ObjectProperty.h"
+#include "datamodel/parties/Customer.h"
+#include "datamodel/sales/RegularInvoice.h"
+#include "protocol/Errors.h"
+#include "testsupport/GxServerSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+using ConnectionTest::TConnected;
+
+namespace {
+
+constexpr unsigned CustomerName = 422;
+
+class BusinessServerEndToEnd : public TConnected<ServerTest::GxServerFixture>
+{
+protected:
+    std::vector<std::string> Count(const std::string& table, std::uint32_t id) const
+    {
+        return Rows("SELECT COUNT(*) FROM " + table + " WHERE id = " + std::to_string(id));
+    }
+};
+
+} // namespace
+
+TEST_F(BusinessServerEndToEnd, ACustomerIsInsertedLoadedUpdatedAndDeleted)
+{
+    client.Connect(Credentials("admin"));
+    Gxdataspace::TCustomer customer;
+    customer.FindProperty(CustomerName)->SetAsUtf8("Zakład \"Łąka\" & syn 100%");
+    const std::uint32_t id = customer.SaveToServer();
+    ASSERT_GT(id, 0u);
+    EXPECT_EQ(Rows("SELECT name FROM tb_customers WHERE id = " + std::to_string(id)),
+              std::vector<std::string>{"Zakład \"Łąka\" & syn 100%"});
+
+    Gxdataspace::TCustomer loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(1);
+    EXPECT_EQ(loaded.FindProperty(CustomerName)->AsString(), customer.FindProperty(CustomerName)->AsString());
+
+    loaded.FindProperty(CustomerName)->SetAsUtf8("Nowa nazwa + spółka");
+    loaded.UpdateOnServer();
+    EXPECT_EQ(Rows("SELECT name FROM tb_customers WHERE id = " + std::to_string(id)),
+              std::vector<std::string>{"Nowa nazwa + spółka"});
+
+    loaded.DeleteOnServer();
+    EXPECT_EQ(Count("tb_customers", id), std::vector<std::string>{"0"});
+}
+
+TEST_F(BusinessServerEndToEnd, AnInvoiceWithItsItemsIsStoredAndDeletedInOneBatch)
+{
+    client.Connect(Credentials("admin"));
+    Gxdataspace::TRegularInvoice invoice;
+    for (int item = 0; item < 3; ++item) {
+        invoice.GetRecords()->AddNew()->SetInserted(true);
+    }
+    invoice.SaveToServer();
+    ASSERT_GT(invoice.GetId(), 0u);
+    const std::string itemRows = "SELECT COUNT(*) FROM tb_reginvoicerecords WHERE invoice = " +
+                                 std::to_string(invoice.GetId());
+    EXPECT_EQ(Rows(itemRows), std::vector<std::string>{"3"});
+
+    Gxdataspace::TRegularInvoice loaded;
+    loaded.SetId(invoice.GetId());
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
+
+    std::vector<std::size_t> postedBatchSizes;
+    client.SetOnBeforeRequest([&](Network::TDatabaseClient& connection, const Datacore::TRequest&, bool&) {
+        postedBatchSizes.push_back(connection.InBatch() ? connection.Batch().size() : 0);
+    });
+    loaded.DeleteOnServer();
+    ASSERT_EQ(postedBatchSizes.size(), 1u);
+    EXPECT_GE(postedBatchSizes.front(), 1u);
+    EXPECT_FALSE(client.InBatch());
+    EXPECT_EQ(Count("tb_regularinvoices", invoice.GetId()), std::vector<std::string>{"0"});
+    EXPECT_EQ(Rows(itemRows), std::vector<std::string>{"0"});
+}
+
+TEST_F(BusinessServerEndToEnd, ATimedOutSessionLogsInAgainAndResendsTheRequest)
+{
+    LogIn("admin");
+    const std::string first = client.SessionId();
+    // A time-out of one second, and an idle client beyond it.
+    Sql("UPDATE tb_settings SET session_timeout = 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    prompt.logins.push_back({"admin", "adminPass1"});
+    Gxdataspace::TCustomer customer;
+    customer.FindProperty(CustomerName)->SetAsUtf8("after the time-out");
+    const std::uint32_t id = customer.SaveToServer();
+    EXPECT_EQ(client.LastErrorCode(), Protocol::ERROR_SESSION_EXPIRED);
+    // The login window was shown again, and the new login took the expired session over.
+    EXPECT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(client.SessionId(), first);
+    EXPECT_EQ(Rows("SELECT name FROM tb_customers WHERE id = " + std::to_string(id)),
+              std::vector<std::string>{"after the time-out"});
+}

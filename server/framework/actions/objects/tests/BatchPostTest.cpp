@@ -1,0 +1,69 @@
+// Batch posts: every request of the post runs, in order ("n_" names for the n-th after the first),
+// up to the first that fails, whose error is the post's reply; work already committed stays and is
+// announced to the other sessions.
+#include "testsupport/ObjectWriteSupport.h"
+
+using namespace ServerTest;
+
+namespace {
+
+class BatchPost : public ObjectWriteFixture
+{
+protected:
+    std::vector<std::string> Batch(const std::string& session, const std::string& fields)
+    {
+        return Request(fields + "&sessionid=" + session);
+    }
+
+    std::vector<std::string> Documents() const { return Rows("SELECT id FROM tb_testdocuments ORDER BY id"); }
+};
+
+TEST_F(BatchPost, EveryRequestOfTheBatchRuns)
+{
+    const std::string admin = LoginAs("admin");
+    EXPECT_EQ(Batch(admin, "action=8&objecttype=17&id=2&1_action=8&1_objecttype=17&1_id=1"),
+              std::vector<std::string>{"OK"});
+    EXPECT_TRUE(Documents().empty());
+    EXPECT_EQ(Rows("SELECT id FROM tb_testitems"), std::vector<std::string>{"9"});
+}
+
+TEST_F(BatchPost, TheFirstFailureEndsTheBatchAndIsItsReply)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string boss = LoginAs("boss");
+    // The customer goes; the unknown type fails; the document after it is not touched.
+    const std::vector<std::string> reply = Batch(
+        admin, "action=8&objecttype=16&id=6&1_action=8&1_objecttype=999&1_id=1&2_action=8&2_objecttype=17&2_id=1");
+    // The reply tells this session, too, that the customers changed.
+    EXPECT_EQ(reply, (std::vector<std::string>{"FAIL", "12", "Unknown object type.", "<meta>",
+                                               "<updatedicts></updatedicts>", "<updatelists></updatelists>",
+                                               "</meta>"}));
+    EXPECT_EQ(Rows("SELECT id FROM tb_testcustomers"), std::vector<std::string>{"5"});
+    EXPECT_EQ(Documents(), (std::vector<std::string>{"1", "2"}));
+    // The deletion that stands is announced to the other sessions all the same.
+    EXPECT_EQ(Rows("SELECT updatedicts FROM tb_sessions WHERE sessionid = '" + boss + "'"),
+              std::vector<std::string>{"1"});
+}
+
+TEST_F(BatchPost, ABatchHoldsOnlyTheWorkOfALoggedInSession)
+{
+    const std::string admin = LoginAs("admin");
+    const std::vector<std::string> before = Snapshot();
+    for (const char* fields : {"action=8&objecttype=17&id=2&1_action=2", "action=8&objecttype=17&id=2&1_action=1",
+                               "action=8&objecttype=17&id=2&1_action=12&1_login=admin",
+                               "action=8&objecttype=17&id=2&1_action=22", "action=22&1_action=8&1_objecttype=17"}) {
+        EXPECT_EQ(ErrorCode(Batch(admin, fields)), 7) << fields;
+        EXPECT_EQ(Snapshot(), before) << fields;
+    }
+}
+
+TEST_F(BatchPost, RequestsAreNumberedWithoutGaps)
+{
+    const std::string admin = LoginAs("admin");
+    // "2_" without "1_" is no request of the batch; its fields are not the first request's either.
+    EXPECT_EQ(Batch(admin, "action=8&objecttype=17&id=2&2_action=8&2_objecttype=17&2_id=1"),
+              std::vector<std::string>{"OK"});
+    EXPECT_EQ(Documents(), std::vector<std::string>{"1"});
+}
+
+} // namespace
