@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,6 +84,8 @@ struct TSelectBench
         Client = std::make_unique<httplib::Client>("127.0.0.1", Server.ListeningPort());
         Client->set_keep_alive(true);
         Client->set_tcp_nodelay(true);
+        // A loaded machine may take long for a big reply: a benchmark measures, it does not time out.
+        Client->set_read_timeout(std::chrono::minutes(5));
         const std::string reply =
             Post(TestSupport::ActionForm(Protocol::ActionLogin) +
                  "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=bench&password=benchPass1");

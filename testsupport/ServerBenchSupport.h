@@ -104,6 +104,8 @@ double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
             client = std::make_unique<httplib::Client>("127.0.0.1", server->Port);
             client->set_keep_alive(true);
             client->set_tcp_nodelay(true);
+            // A loaded machine may take long for a big reply: a benchmark measures, it does not time out.
+            client->set_read_timeout(std::chrono::minutes(5));
             if (state.thread_index() == 0) {
                 Started() = TClock::now();
             }

@@ -58,6 +58,7 @@ void TQuitOnSignal::OnSignal()
     char byte = 0;
     while (::read(g_pipe[0], &byte, 1) == 1) {
     }
+    FQuitRequested = true;
     QCoreApplication::quit();
 }
 

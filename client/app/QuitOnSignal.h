@@ -17,6 +17,10 @@ public:
     explicit TQuitOnSignal(QObject* parent = nullptr);
     ~TQuitOnSignal() override;
 
+    // A signal that came before the event loop ran: quitting then does nothing, so the caller
+    // must not start the loop.
+    bool QuitRequested() const { return FQuitRequested; }
+
     TQuitOnSignal(const TQuitOnSignal&) = delete;
     TQuitOnSignal& operator=(const TQuitOnSignal&) = delete;
 
@@ -24,6 +28,7 @@ private:
     void OnSignal();
 
     QSocketNotifier* FNotifier = nullptr;
+    bool FQuitRequested = false;
 };
 
 } // namespace Velmocommons

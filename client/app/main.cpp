@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     if (!startup.Start()) {
         return 1;
     }
-    const int result = QApplication::exec();
+    const int result = quitOnSignal.QuitRequested() ? 0 : QApplication::exec();
     ShutDownAllCalcs();
     return result;
 }

@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+#include <string>
+
 namespace {
 
 using namespace Velmocommons;
@@ -96,6 +100,18 @@ TEST_F(ClientStartupTest, AnUnreadableSettingsFileEndsTheStartWithAnErrorBox)
     EXPECT_EQ(VisibleWindows(), 0);
 }
 
+// Whether the process has its own handler of SIGTERM (bit 15 of SigCgt in its status).
+bool CatchesSigterm(qint64 pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:")) {
+            return (std::stoull(line.substr(7), nullptr, 16) & (1ULL << (SIGTERM - 1))) != 0;
+        }
+    }
+    return false;
+}
+
 TEST(Kvclient, StartsAndQuitsCleanlyOnSigterm)
 {
     QTemporaryDir config;
@@ -110,7 +126,15 @@ TEST(Kvclient, StartsAndQuitsCleanlyOnSigterm)
     client.setProcessEnvironment(environment);
     client.start(QStringLiteral(KVCLIENT_PATH), {});
     ASSERT_TRUE(client.waitForStarted(10000));
-    EXPECT_FALSE(client.waitForFinished(1500)) << client.readAllStandardError().toStdString(); // still running
+    // A loaded machine may take seconds to start the client: terminate it once it catches SIGTERM.
+    bool catches = false;
+    for (int waited = 0; waited < 300 && !catches && client.state() == QProcess::Running; ++waited) {
+        catches = CatchesSigterm(client.processId());
+        if (!catches) {
+            client.waitForFinished(100);
+        }
+    }
+    ASSERT_TRUE(catches) << client.readAllStandardError().toStdString();
     client.terminate();
     ASSERT_TRUE(client.waitForFinished(10000));
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
