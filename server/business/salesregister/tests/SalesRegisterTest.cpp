@@ -1,5 +1,9 @@
 #include "datacore/requests/SelectResult.h"
+#include "datamodel/corrections/CrtInvoice.h"
+#include "datamodel/corrections/CrtInvoiceRecord.h"
+#include "datamodel/corrections/CrtSubrecord.h"
 #include "datamodel/dailyreports/DailyReport.h"
+#include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/dailyreports/DailyRecordsList.h"
 #include "datamodel/invoices/RegInvoiceRecordBase.h"
 #include "datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -94,6 +98,13 @@ protected:
         }
     }
 
+    static void SetBuyer(Gxdataspace::TCustomer& buyer)
+    {
+        buyer.Prop<"name">().SetValue(Buyer);
+        buyer.Prop<"address">().SetValue(BuyerAddress);
+        buyer.Prop<"nip">().SetValue(BuyerNip);
+    }
+
     static void AddRows(Datacore::TBasicObjectList& list, const std::vector<TRow>& rows)
     {
         for (const TRow& row : rows) {
@@ -110,6 +121,27 @@ protected:
         }
     }
 
+    // A correction's row changes an item of 100.00 net by the row's amount.
+    static void AddItems(Gxdataspace::TCrtInvoice& correction, const std::vector<TRow>& rows)
+    {
+        const auto setSide = [](Gxdataspace::TCrtSubrecord& side, int rate, std::int64_t netGrosze) {
+            side.GetProduct()->Prop<"name">().SetValue("Towar");
+            side.GetProduct()->Prop<"unit_type">().SetValue("szt.");
+            side.GetProduct()->Prop<"tax_rate">().SetValue(static_cast<double>(rate));
+            side.GetQuantityObject()->Prop<"value">().SetValue(1.0);
+            side.Prop<"net_value">().SetValue(Velmocommons::Currency::FromScaled(netGrosze * 100));
+            side.Prop<"tax_amount">().SetValue(Velmocommons::Currency::FromScaled(netGrosze * rate));
+            side.Prop<"gross_value">().SetValue(Velmocommons::Currency::FromScaled(netGrosze * (100 + rate)));
+        };
+        for (const TRow& row : rows) {
+            Gxdataspace::TCrtInvoiceRecord& item = *correction.GetRecords()->AddNew();
+            item.Prop<"name">().SetValue("Towar");
+            setSide(*item.GetBefore(), row.rate, 10000);
+            setSide(*item.GetAfter(), row.rate, 10000 + row.netGrosze);
+            item.SetInserted(true);
+        }
+    }
+
     void Add(const TInvoice& spec)
     {
         const Velmocommons::TDateTime dateOfSale = Velmocommons::SqlTextToDate(spec.dateOfSale);
@@ -121,13 +153,19 @@ protected:
             Save(report);
             return;
         }
+        if (spec.kind == Gxdataspace::TCrtInvoice::Kind) {
+            Gxdataspace::TCrtInvoice correction;
+            FillHeader(correction, spec);
+            correction.Corrected<"ci_date_of_sale">().SetValue(dateOfSale);
+            SetBuyer(*correction.GetRecipient());
+            AddItems(correction, spec.rows);
+            Save(correction);
+            return;
+        }
         Gxdataspace::TRegularInvoice invoice;
         FillHeader(invoice, spec);
         invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(dateOfSale);
-        Gxdataspace::TCustomer& buyer = *invoice.GetRecipient();
-        buyer.Prop<"name">().SetValue(Buyer);
-        buyer.Prop<"address">().SetValue(BuyerAddress);
-        buyer.Prop<"nip">().SetValue(BuyerNip);
+        SetBuyer(*invoice.GetRecipient());
         AddRows(*invoice.GetRecords(), spec.rows);
         Save(invoice);
     }
@@ -186,6 +224,7 @@ const TInvoice EuroIntoZlotyOnLastDay{"FV 2/03/2026", 1, "2026-03-31", {{10000, 
 const TInvoice MpInvoice{"FV MP 3/03/2026", 2, "2026-03-15", {{20000, 23}}};
 const TInvoice ExportInvoice{"FV EX 4/03/2026", 1, "2026-03-10", {{7000, 0}}, 2};
 const TInvoice InternalInvoice{"WEW 5/03/2026", 8, "2026-03-11", {{3000, 23}}};
+const TInvoice Correction{"KOR 1/03/2026", 5, "2026-03-25", {{-4000, 23}, {5000, 8}}, 0, 0, true, false, "2026-02-15"};
 const TInvoice DailyReport{"RD 1/03/2026", 10, "2026-03-20", {{10000, 23}, {5000, 8}}, 0, 0, true, false, "2026-03-20"};
 
 class SalesRegisterOfAMonth : public SalesRegister
@@ -194,7 +233,7 @@ protected:
     void SetUp() override
     {
         SalesRegister::SetUp();
-        for (const TInvoice& invoice : {TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice, InternalInvoice, DailyReport}) {
+        for (const TInvoice& invoice : {TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice, InternalInvoice, DailyReport, Correction}) {
             Add(invoice);
         }
         // Never listed: a pro forma, one dated the next month or the day before, a euro invoice
@@ -212,7 +251,7 @@ TEST_F(SalesRegisterOfAMonth, ListsEachRateOfTheChosenDocumentsInZloty)
 {
     EXPECT_EQ(Register("2026-03-01", "2026-03-31", "111111110"),
               ExpectedRegister(
-                  {TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice, InternalInvoice, DailyReport}));
+                  {TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice, InternalInvoice, DailyReport, Correction}));
 }
 
 TEST_F(SalesRegisterOfAMonth, DocumentAndTransactionSwitchesFilter)
@@ -228,8 +267,8 @@ TEST_F(SalesRegisterOfAMonth, DocumentAndTransactionSwitchesFilter)
         {"100000010", {ExportInvoice}},
         {"000011110", {InternalInvoice}},
         {"001001000", {DailyReport}},
+        {"000101000", {Correction}},
         {"111110000", {}},
-        {"000101110", {}},
         {"000000000", {}},
     };
     for (const TCase& c : cases) {
