@@ -1,19 +1,19 @@
 #include "server/business/salesregister/SalesRegister.h"
 
+#include "datacore/catalogue/ColumnSets.h"
+#include "datacore/requests/SelectResult.h"
+#include "datamodel/corrections/CrtInvoice.h"
+#include "datamodel/dailyreports/DailyReport.h"
+#include "datamodel/factory/GxDataObjectFactory.h"
+#include "datamodel/sales/RegularInvoice.h"
+#include "datamodel/salesregister/SalesRegister.h"
+#include "protocol/Errors.h"
 #include "server/business/bounds/CatalogNames.h"
 #include "server/business/salesregister/SalesRegisterOptions.h"
 #include "server/business/salesregister/SalesRegisterRows.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "datacore/catalogue/ColumnSets.h"
-#include "datacore/requests/SelectResult.h"
-#include "datamodel/dailyreports/DailyReport.h"
-#include "datamodel/corrections/CrtInvoice.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "datamodel/salesregister/SalesRegister.h"
-#include "protocol/Errors.h"
 
 #include <array>
 #include <memory>
@@ -43,7 +43,8 @@ constexpr std::array DocumentClasses{
     TDocumentClass{Gxdataspace::TRegularInvoice::TypeId,
                    [](const TSalesRegisterOptions& o) { return o.vat || o.mp || o.internal; }},
     TDocumentClass{Gxdataspace::TDailyReport::TypeId, [](const TSalesRegisterOptions& o) { return o.daily; }},
-    TDocumentClass{Gxdataspace::TCrtInvoice::TypeId, [](const TSalesRegisterOptions& o) { return o.corrections; }},
+    TDocumentClass{Gxdataspace::TCrtInvoice::TypeId,
+                   [](const TSalesRegisterOptions& o) { return o.corrections; }},
 };
 
 // The ids of the class's documents with a VAT date between ?1 and ?2.
@@ -51,14 +52,14 @@ std::string SelectionSql(std::uint32_t typeId, bool skipFiscalReceiptAssociated)
 {
     const std::string& table = TableName(typeId);
     const std::string& vatDate = Field(VatDateField);
-    std::string sql = "SELECT " + table + ".id FROM " + table + ", " + TableName(InvoiceDataTable) + " WHERE " +
-                      TableName(InvoiceDataTable) + ".id = " + table + ".basic_invoice_data AND " + vatDate +
-                      " >= ?1 AND " + vatDate + " <= ?2";
+    std::string sql = "SELECT " + table + ".id FROM " + table + ", " + TableName(InvoiceDataTable) +
+                      " WHERE " + TableName(InvoiceDataTable) + ".id = " + table +
+                      ".basic_invoice_data AND " + vatDate + " >= ?1 AND " + vatDate + " <= ?2";
     if (skipFiscalReceiptAssociated) {
         const std::string& receipts = TableName(FiscalReceiptDataTable);
         sql += " AND NOT EXISTS (SELECT " + receipts + ".id FROM " + receipts + " WHERE " +
-               Field(FiscalReceiptInvoiceField) + " = " + table + ".id AND " + Field(FiscalReceiptInvoiceTypeField) +
-               " = " + std::to_string(typeId) + " )";
+               Field(FiscalReceiptInvoiceField) + " = " + table + ".id AND " +
+               Field(FiscalReceiptInvoiceTypeField) + " = " + std::to_string(typeId) + " )";
     }
     return sql;
 }
@@ -67,7 +68,8 @@ std::string SelectionSql(std::uint32_t typeId, bool skipFiscalReceiptAssociated)
 std::unique_ptr<Datacore::TBasicDataObject> LoadDocument(TGxServerThread& request, std::uint32_t typeId,
                                                          std::uint32_t id, bool& failed)
 {
-    std::unique_ptr<Datacore::TBasicDataObject> document = Gxdataspace::DataObjectFactory().CreateObject(typeId, false);
+    std::unique_ptr<Datacore::TBasicDataObject> document =
+        Gxdataspace::DataObjectFactory().CreateObject(typeId, false);
     failed = true;
     if (!document) {
         request.ReplyError(Protocol::ERROR_UNKNOWN_OBJECT_TYPE);

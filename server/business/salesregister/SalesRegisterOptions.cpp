@@ -12,11 +12,17 @@ namespace Gxserver {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> RequiredFields{
-    "salesregister_start",  "salesregister_end",      "salesregister_vat",
-    "salesregister_mp",     "salesregister_daily",    "salesregister_crt",
-    "salesregister_internal", "salesregister_local",  "salesregister_eu",
-    "salesregister_export", "salesregister_skip_fiscal_receipt_associated"};
+constexpr std::array<std::string_view, 11> RequiredFields{"salesregister_start",
+                                                          "salesregister_end",
+                                                          "salesregister_vat",
+                                                          "salesregister_mp",
+                                                          "salesregister_daily",
+                                                          "salesregister_crt",
+                                                          "salesregister_internal",
+                                                          "salesregister_local",
+                                                          "salesregister_eu",
+                                                          "salesregister_export",
+                                                          "salesregister_skip_fiscal_receipt_associated"};
 
 std::optional<std::int64_t> DateSeconds(const Velmoserver::TPostArray& fields, std::string_view name)
 {
@@ -30,22 +36,32 @@ std::optional<std::int64_t> DateSeconds(const Velmoserver::TPostArray& fields, s
 bool IsChosenKind(std::uint32_t kind, const TSalesRegisterOptions& options)
 {
     switch (kind) {
-    case 1: return options.vat;
-    case 2: return options.mp;
-    case 5: return options.corrections;
-    case 8: return options.internal;
-    case 10: return options.daily;
-    default: return false;
+    case 1:
+        return options.vat;
+    case 2:
+        return options.mp;
+    case 5:
+        return options.corrections;
+    case 8:
+        return options.internal;
+    case 10:
+        return options.daily;
+    default:
+        return false;
     }
 }
 
 bool IsChosenTerritoriality(std::uint32_t territoriality, const TSalesRegisterOptions& options)
 {
     switch (territoriality) {
-    case 0: return options.local;
-    case 1: return options.eu;
-    case 2: return options.exports;
-    default: return false;
+    case 0:
+        return options.local;
+    case 1:
+        return options.eu;
+    case 2:
+        return options.exports;
+    default:
+        return false;
     }
 }
 

@@ -38,7 +38,8 @@ struct TRateAmounts
 TRateAmounts AmountsForRate(const Gxdataspace::TBasicInvoice& document, double rate, bool inZloty)
 {
     if (inZloty) {
-        return {document.GetNetTotalForRate(rate), document.GetVatTotalForRate(rate), document.GetGrossTotalForRate(rate)};
+        return {document.GetNetTotalForRate(rate), document.GetVatTotalForRate(rate),
+                document.GetGrossTotalForRate(rate)};
     }
     return {document.GetConvertedNetTotalForRate(rate), document.GetConvertedVatTotalForRate(rate),
             document.GetConvertedGrossTotalForRate(rate)};
@@ -49,14 +50,17 @@ TRateAmounts Totals(const Gxdataspace::TBasicInvoice& document, bool inZloty)
     if (inZloty) {
         return {document.GetNetTotal(), document.GetVatTotal(), document.GetGrossTotal()};
     }
-    return {document.GetConvertedNetTotal(), document.GetConvertedVatTotal(), document.GetConvertedGrossTotal()};
+    return {document.GetConvertedNetTotal(), document.GetConvertedVatTotal(),
+            document.GetConvertedGrossTotal()};
 }
 
 } // namespace
 
-void AddRegisterRows(const Gxdataspace::TBasicInvoice& document, Gxdataspace::TSalesRegisterRecordsList& records)
+void AddRegisterRows(const Gxdataspace::TBasicInvoice& document,
+                     Gxdataspace::TSalesRegisterRecordsList& records)
 {
-    const bool inZloty = document.Header<"base_currency">().GetValue() == Gxdataspace::TBasicDocument::HomeCurrency;
+    const bool inZloty =
+        document.Header<"base_currency">().GetValue() == Gxdataspace::TBasicDocument::HomeCurrency;
     const TRateAmounts totals = Totals(document, inZloty);
     const Gxdataspace::TCustomer* buyer = document.GetRecipient();
     for (int index = 0; index < document.GetVatRateCount(); ++index) {
@@ -83,7 +87,8 @@ void AddRegisterRows(const Gxdataspace::TBasicInvoice& document, Gxdataspace::TS
     }
 }
 
-void AppendRegisterValues(const Gxdataspace::TSalesRegisterRecordsList& records, std::vector<std::string>& values)
+void AppendRegisterValues(const Gxdataspace::TSalesRegisterRecordsList& records,
+                          std::vector<std::string>& values)
 {
     for (int index = 0; index < records.GetItemCount(); ++index) {
         const Datacore::TBasicDataObject& record = *records.GetItem(index);

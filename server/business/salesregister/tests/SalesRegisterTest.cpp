@@ -2,9 +2,9 @@
 #include "datamodel/corrections/CrtInvoice.h"
 #include "datamodel/corrections/CrtInvoiceRecord.h"
 #include "datamodel/corrections/CrtSubrecord.h"
+#include "datamodel/dailyreports/DailyRecordsList.h"
 #include "datamodel/dailyreports/DailyReport.h"
 #include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/dailyreports/DailyRecordsList.h"
 #include "datamodel/invoices/RegInvoiceRecordBase.h"
 #include "datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "datamodel/parties/Customer.h"
@@ -29,7 +29,8 @@ using Lines = std::vector<std::string>;
 
 const Lines InvalidRequest{"FAIL", "7", "Invalid request."};
 
-// One row of an invoice: net price in grosze (quantity 1) and VAT rate in percent.
+// One row of an invoice: net price in grosze (quantity 1) and VAT rate in percent; in a
+// correction the change of an item's net amount.
 struct TRow
 {
     std::int64_t netGrosze;
@@ -64,7 +65,10 @@ std::string MoneyText(std::int64_t grosze)
     return text;
 }
 
-std::string RateText(int rate) { return std::to_string(rate) + ".000000"; }
+std::string RateText(int rate)
+{
+    return std::to_string(rate) + ".000000";
+}
 
 class SalesRegister : public GxServerFixture
 {
@@ -73,10 +77,9 @@ protected:
     {
         std::string xml;
         document.WriteXml(xml, true, false);
-        const Lines reply =
-            Request(ActionForm(Protocol::ActionInsertObject) + "&sessionid=" + FSessionId + "&objecttype=" +
-                    std::to_string(document.GetTypeId()) + "&objectxml=" +
-                    Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)));
+        const Lines reply = Request(ActionForm(Protocol::ActionInsertObject) + "&sessionid=" + FSessionId +
+                                    "&objecttype=" + std::to_string(document.GetTypeId()) + "&objectxml=" +
+                                    Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)));
         ASSERT_FALSE(reply.empty() || reply.front() == "FAIL") << (reply.size() > 2 ? reply[2] : "no reply");
     }
 
@@ -174,9 +177,11 @@ protected:
     // per rate, amounts in złoty (multiplied by the exchange rate for the recalculated ones).
     static Lines ExpectedRegister(const std::vector<TInvoice>& listed)
     {
-        const Lines symbols{"864", "865", "866", "867", "868", "869", "874", "875", "876", "870", "871", "872", "873"};
-        const Lines captions{"Seq no",    "Date of issue", "Date of sale", "Customer", "Address", "VAT ID", "Total net",
-                             "Total VAT", "Total gross",   "VAT rate",     "Net",      "VAT",     "Gross"};
+        const Lines symbols{"864", "865", "866", "867", "868", "869", "874",
+                            "875", "876", "870", "871", "872", "873"};
+        const Lines captions{"Seq no", "Date of issue", "Date of sale", "Customer",    "Address",
+                             "VAT ID", "Total net",     "Total VAT",    "Total gross", "VAT rate",
+                             "Net",    "VAT",           "Gross"};
         const Lines types{"6", "8", "8", "6", "6", "6", "5", "5", "5", "12", "5", "5", "5"};
         Lines values;
         for (const TInvoice& invoice : listed) {
@@ -191,10 +196,11 @@ protected:
                 const std::int64_t net = row.netGrosze * factor / 100;
                 const std::int64_t tax = row.netGrosze * row.rate / 100 * factor / 100;
                 const bool hasBuyer = invoice.kind != Gxdataspace::TDailyReport::Kind;
-                values.insert(values.end(), {invoice.number, invoice.vatDate, invoice.dateOfSale, hasBuyer ? Buyer : "",
-                                             hasBuyer ? BuyerAddress : "", hasBuyer ? BuyerNip : "", MoneyText(totalNet), MoneyText(totalTax),
-                                             MoneyText(totalNet + totalTax), RateText(row.rate), MoneyText(net),
-                                             MoneyText(tax), MoneyText(net + tax)});
+                values.insert(values.end(),
+                              {invoice.number, invoice.vatDate, invoice.dateOfSale, hasBuyer ? Buyer : "",
+                               hasBuyer ? BuyerAddress : "", hasBuyer ? BuyerNip : "", MoneyText(totalNet),
+                               MoneyText(totalTax), MoneyText(totalNet + totalTax), RateText(row.rate),
+                               MoneyText(net), MoneyText(tax), MoneyText(net + tax)});
             }
         }
         Datacore::TSelectResult result;
@@ -206,10 +212,12 @@ protected:
 
     // The register of the period with the switches given as "vat mp daily crt internal local eu
     // export skip" digits.
-    Lines Register(const std::string& start, const std::string& end, const std::string& switches = "110011110")
+    Lines Register(const std::string& start, const std::string& end,
+                   const std::string& switches = "110011110")
     {
-        static const char* const Names[] = {"vat", "mp", "daily", "crt", "internal", "local", "eu", "export",
-                                            "skip_fiscal_receipt_associated"};
+        static const char* const Names[] = {"vat", "mp",       "daily",
+                                            "crt", "internal", "local",
+                                            "eu",  "export",   "skip_fiscal_receipt_associated"};
         std::string fields = "&salesregister_start=" + start + "&salesregister_end=" + end;
         for (std::size_t i = 0; i < switches.size(); ++i) {
             fields += std::string("&salesregister_") + Names[i] + "=" + switches[i];
@@ -218,14 +226,16 @@ protected:
     }
 };
 
-// Ordered as the table returns them (insertion order).
+// A register lists VAT invoices, then daily reports, then corrections, each in the order saved.
 const TInvoice TwoRatesInZloty{"FV 1/03/2026", 1, "2026-03-01", {{10000, 23}, {25000, 8}, {4000, 5}}};
 const TInvoice EuroIntoZlotyOnLastDay{"FV 2/03/2026", 1, "2026-03-31", {{10000, 23}, {5000, 0}}, 1, 430};
 const TInvoice MpInvoice{"FV MP 3/03/2026", 2, "2026-03-15", {{20000, 23}}};
 const TInvoice ExportInvoice{"FV EX 4/03/2026", 1, "2026-03-10", {{7000, 0}}, 2};
 const TInvoice InternalInvoice{"WEW 5/03/2026", 8, "2026-03-11", {{3000, 23}}};
-const TInvoice Correction{"KOR 1/03/2026", 5, "2026-03-25", {{-4000, 23}, {5000, 8}}, 0, 0, true, false, "2026-02-15"};
-const TInvoice DailyReport{"RD 1/03/2026", 10, "2026-03-20", {{10000, 23}, {5000, 8}}, 0, 0, true, false, "2026-03-20"};
+const TInvoice Correction{"KOR 1/03/2026", 5,           "2026-03-25", {{-4000, 23}, {5000, 8}}, 0, 0, true,
+                          false,           "2026-02-15"};
+const TInvoice DailyReport{"RD 1/03/2026", 10,    "2026-03-20", {{10000, 23}, {5000, 8}}, 0, 0,
+                           true,           false, "2026-03-20"};
 
 class SalesRegisterOfAMonth : public SalesRegister
 {
@@ -233,7 +243,8 @@ protected:
     void SetUp() override
     {
         SalesRegister::SetUp();
-        for (const TInvoice& invoice : {TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice, InternalInvoice, DailyReport, Correction}) {
+        for (const TInvoice& invoice : {TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice,
+                                        InternalInvoice, DailyReport, Correction}) {
             Add(invoice);
         }
         // Never listed: a pro forma, one dated the next month or the day before, a euro invoice
@@ -250,8 +261,8 @@ protected:
 TEST_F(SalesRegisterOfAMonth, ListsEachRateOfTheChosenDocumentsInZloty)
 {
     EXPECT_EQ(Register("2026-03-01", "2026-03-31", "111111110"),
-              ExpectedRegister(
-                  {TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice, InternalInvoice, DailyReport, Correction}));
+              ExpectedRegister({TwoRatesInZloty, EuroIntoZlotyOnLastDay, MpInvoice, ExportInvoice,
+                                InternalInvoice, DailyReport, Correction}));
 }
 
 TEST_F(SalesRegisterOfAMonth, DocumentAndTransactionSwitchesFilter)
@@ -272,8 +283,7 @@ TEST_F(SalesRegisterOfAMonth, DocumentAndTransactionSwitchesFilter)
         {"000000000", {}},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(Register("2026-03-01", "2026-03-31", c.switches), ExpectedRegister(c.listed))
-            << c.switches;
+        EXPECT_EQ(Register("2026-03-01", "2026-03-31", c.switches), ExpectedRegister(c.listed)) << c.switches;
     }
 }
 
@@ -286,7 +296,8 @@ TEST_F(SalesRegisterOfAMonth, PeriodBoundsAreDaysIncluded)
 TEST_F(SalesRegisterOfAMonth, DocumentsWithAFiscalReceiptAreLeftOutOnRequest)
 {
     const std::string id = Rows("SELECT r.id FROM tb_regularinvoices r JOIN tb_basicdocumentdata d ON d.id = "
-                                "r.basic_document_data WHERE d.serial_no = 'FV MP 3/03/2026'").at(0);
+                                "r.basic_document_data WHERE d.serial_no = 'FV MP 3/03/2026'")
+                               .at(0);
     Sql("INSERT INTO tb_fiscalreceiptdata (invoice_id, invoice_object_type) VALUES (" + id + ", 28)");
     EXPECT_EQ(Register("2026-03-01", "2026-03-31", "010001111"), ExpectedRegister({}));
     EXPECT_EQ(Register("2026-03-01", "2026-03-31", "010001110"), ExpectedRegister({MpInvoice}));
@@ -294,10 +305,17 @@ TEST_F(SalesRegisterOfAMonth, DocumentsWithAFiscalReceiptAreLeftOutOnRequest)
 
 TEST_F(SalesRegister, MissingFieldsAndBadDatesAreInvalid)
 {
-    const std::vector<std::pair<std::string, std::string>> all{
-        {"start", "2026-03-01"}, {"end", "2026-03-31"}, {"vat", "1"},    {"mp", "1"},
-        {"daily", "1"},          {"crt", "1"},          {"internal", "1"}, {"local", "1"},
-        {"eu", "1"},             {"export", "1"},       {"skip_fiscal_receipt_associated", "0"}};
+    const std::vector<std::pair<std::string, std::string>> all{{"start", "2026-03-01"},
+                                                               {"end", "2026-03-31"},
+                                                               {"vat", "1"},
+                                                               {"mp", "1"},
+                                                               {"daily", "1"},
+                                                               {"crt", "1"},
+                                                               {"internal", "1"},
+                                                               {"local", "1"},
+                                                               {"eu", "1"},
+                                                               {"export", "1"},
+                                                               {"skip_fiscal_receipt_associated", "0"}};
     const auto fieldsWithout = [&all](const std::string& left) {
         std::string fields;
         for (const auto& [name, value] : all) {
@@ -318,9 +336,11 @@ TEST_F(SalesRegister, MissingFieldsAndBadDatesAreInvalid)
 TEST_F(SalesRegisterOfAMonth, OnlyAccountanceMayAskForIt)
 {
     const auto registerOf = [this](const std::string& login, int departments) {
-        Sql("INSERT INTO tb_users (login, password, name, privileges, actions, departments, signature, active) "
-            "VALUES ('" + login + "', '" + Velmoserver::HashPassword(login + "Pass1", 1000) + "', '" + login +
-            "', 2, 2, " + std::to_string(departments) + ", 'XX', 1)");
+        Sql("INSERT INTO tb_users (login, password, name, privileges, actions, departments, signature, "
+            "active) "
+            "VALUES ('" +
+            login + "', '" + Velmoserver::HashPassword(login + "Pass1", 1000) + "', '" + login + "', 2, 2, " +
+            std::to_string(departments) + ", 'XX', 1)");
         const std::string session = LogIn(login, login + "Pass1");
         EXPECT_FALSE(session.empty()) << login;
         return Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + session +
@@ -329,7 +349,8 @@ TEST_F(SalesRegisterOfAMonth, OnlyAccountanceMayAskForIt)
                        "&salesregister_internal=0&salesregister_local=1&salesregister_eu=0"
                        "&salesregister_export=0&salesregister_skip_fiscal_receipt_associated=0");
     };
-    EXPECT_EQ(registerOf("clerk", 2 | 8 | 16 | 32), (Lines{"FAIL", "9", "Insufficient privileges to perform this operation."}));
+    EXPECT_EQ(registerOf("clerk", 2 | 8 | 16 | 32),
+              (Lines{"FAIL", "9", "Insufficient privileges to perform this operation."}));
     EXPECT_EQ(registerOf("accountant", 4), ExpectedRegister({TwoRatesInZloty}));
 }
 
