@@ -13,6 +13,7 @@
 #include "server/business/lookups/VatRegisterLookup.h"
 #include "server/business/numbering/NumberingActions.h"
 #include "server/business/payments/FullyPaidDocuments.h"
+#include "server/business/salesregister/SalesRegister.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/stock/ProductSearch.h"
 #include "server/business/stock/StockAvailability.h"
@@ -58,6 +59,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{38, &GetHistoryDateRange, 0},
     TGxExtendedAction{39, &ClearHistory, 0},
     TGxExtendedAction{40, &CountHistory, 0},
+    TGxExtendedAction{41, &GetSalesRegister, 0},
     TGxExtendedAction{45, &SaveDesignerImage, 0},
     TGxExtendedAction{46, &SaveDesignerImage, 1},
     TGxExtendedAction{47, &LoadDesignerImage, 0},
