@@ -80,7 +80,7 @@ protected:
         const Lines reply = Request(ActionForm(Protocol::ActionInsertObject) + "&sessionid=" + FSessionId +
                                     "&objecttype=" + std::to_string(document.GetTypeId()) + "&objectxml=" +
                                     Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)));
-        ASSERT_FALSE(reply.empty() || reply.front() == "FAIL") << (reply.size() > 2 ? reply[2] : "no reply");
+        ASSERT_FALSE(reply.empty() || reply.front() == "FAIL") << testing::PrintToString(reply);
     }
 
     static void FillHeader(Gxdataspace::TBasicInvoice& document, const TInvoice& spec)
@@ -254,7 +254,9 @@ protected:
         Add({"FV 9/02/2026", 1, "2026-02-28", {{10000, 23}}});
         Add({"FV 6/03/2026", 1, "2026-03-06", {{10000, 23}}, 0, 430, false});
         Add({"FV 1/03/2026", 1, "2026-03-01", {{10000, 23}}, 0, 0, true, true});
-        Add({"  ", 1, "2026-03-02", {{10000, 23}}});
+        // Saving refuses a blank number, but older or imported data may hold one.
+        Add({"BLANK", 1, "2026-03-02", {{10000, 23}}});
+        Sql("UPDATE tb_basicdocumentdata SET serial_no = '  ' WHERE serial_no = 'BLANK'");
     }
 };
 
