@@ -1,6 +1,7 @@
 #include "datamodel/corrections/CorrectionItemFill.h"
 
 #include "datamodel/corrections/CrtInvoiceRecord.h"
+#include "datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "datamodel/corrections/CrtSubrecord.h"
 #include "datamodel/documents/ProductQuantity.h"
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
@@ -13,48 +14,41 @@ namespace Gxdataspace {
 namespace {
 
 // The side's product and quantity take the row's; the copy names no new means of transport.
-void CopyRowInto(TCrtSubrecord& side, const TRegInvoiceRecordBase& row)
+void CopyRowInto(TCrtSubrecord& side, const TCorrectedRow& row)
 {
     TProduct& product = *side.GetProduct();
-    product.AssignValues(*row.GetProduct(), false, false);
+    product.AssignValues(*row.product, false, false);
     if (product.GetNewMeansOfTransport() != nullptr)
         product.GetNewMeansOfTransport()->MarkAllDeletedOrRemove();
-    side.GetQuantityObject()->AssignValues(*row.GetQuantityObject(), false, false);
-    side.SetProductDiscount(row.GetDiscount());
+    side.GetQuantityObject()->AssignValues(*row.quantity, false, false);
+    side.SetProductDiscount(row.discount);
 }
 
-void StoreRowAmounts(TCrtSubrecord& side, const TRegInvoiceRecordBase& row)
+void StoreRowAmounts(TCrtSubrecord& side, const TCorrectedRow& row)
 {
-    side.Prop<"tax_amount">().SetValue(row.GetVatValue());
-    side.Prop<"net_value">().SetValue(row.GetNetValue());
-    side.Prop<"gross_value">().SetValue(row.GetGrossValue());
+    side.Prop<"tax_amount">().SetValue(row.amounts.vat);
+    side.Prop<"net_value">().SetValue(row.amounts.net);
+    side.Prop<"gross_value">().SetValue(row.amounts.gross);
 }
 
-} // namespace
-
-void FillCorrectionItem(TCrtInvoiceRecord& item, const TRegInvoiceRecordBase& row, bool zeroAfter)
+void FillCorrectionItem(TCrtInvoiceRecord& item, const TCorrectedRow& row, bool zeroAfter)
 {
-    const TProduct* rowProduct = row.GetProduct();
     TCrtSubrecord* before = item.GetBefore();
     TCrtSubrecord* after = item.GetAfter();
-    if (rowProduct == nullptr || row.GetQuantityObject() == nullptr || before == nullptr || after == nullptr)
+    if (before == nullptr || after == nullptr)
         return;
-    item.Prop<"name">().SetValue(rowProduct->Prop<"name">().GetValue());
+    item.Prop<"name">().SetValue(row.product->Prop<"name">().GetValue());
 
     CopyRowInto(*before, row);
-    const TVatLine shown =
-        CorrectionBeforeSide(row.GetVatLine(), static_cast<TCalculationMode>(row.GetCalculationMode()));
-    before->GetProduct()->Prop<"net_price">().SetValue(shown.netPrice);
-    before->GetProduct()->Prop<"gross_price">().SetValue(shown.grossPrice);
-    const auto* rowOptions =
-        dynamic_cast<const TInvoiceItemOptions*>(row.FindSubObject(TInvoiceItemOptions::TypeId, 0, false));
-    if (rowOptions != nullptr && item.GetItemOptions() != nullptr)
-        item.GetItemOptions()->AssignValues(*rowOptions, false, false);
+    before->GetProduct()->Prop<"net_price">().SetValue(row.netPrice);
+    before->GetProduct()->Prop<"gross_price">().SetValue(row.grossPrice);
+    if (row.options != nullptr && item.GetItemOptions() != nullptr)
+        item.GetItemOptions()->AssignValues(*row.options, false, false);
     StoreRowAmounts(*before, row);
 
     CopyRowInto(*after, row);
-    if (rowProduct->GetTranslatedValues() != nullptr && item.GetTranslatedValues() != nullptr) {
-        const TTranslatedValuesList& names = *rowProduct->GetTranslatedValues();
+    if (row.product->GetTranslatedValues() != nullptr && item.GetTranslatedValues() != nullptr) {
+        const TTranslatedValuesList& names = *row.product->GetTranslatedValues();
         const std::uint32_t unitColumn = TProduct::ColumnId<"unit_type">();
         item.GetTranslatedValues()->CopyColumnValues(names, TProduct::ColumnId<"name">(),
                                                      TCrtInvoiceRecord::ColumnId<"name">());
@@ -66,6 +60,33 @@ void FillCorrectionItem(TCrtInvoiceRecord& item, const TRegInvoiceRecordBase& ro
         after->Recalculate();
     } else {
         StoreRowAmounts(*after, row);
+    }
+}
+
+} // namespace
+
+TCorrectedRow CorrectedRowOf(const TRegInvoiceRecordBase& row)
+{
+    const TVatLine shown =
+        CorrectionBeforeSide(row.GetVatLine(), static_cast<TCalculationMode>(row.GetCalculationMode()));
+    return {row.GetProduct(),
+            row.GetQuantityObject(),
+            dynamic_cast<const TInvoiceItemOptions*>(row.FindSubObject(TInvoiceItemOptions::TypeId, 0, false)),
+            row.GetDiscount(),
+            shown.netPrice,
+            shown.grossPrice,
+            {row.GetNetValue(), row.GetVatValue(), row.GetGrossValue()}};
+}
+
+void RefillCorrectionItems(TCrtInvoiceRecordsList& items, const std::vector<TCorrectedRow>& rows, bool zeroAfter)
+{
+    items.MarkAllDeletedOrRemove();
+    for (const TCorrectedRow& row : rows) {
+        if (row.product == nullptr || row.quantity == nullptr)
+            continue;
+        TCrtInvoiceRecord* item = items.AddNew();
+        item->SetInserted(true);
+        FillCorrectionItem(*item, row, zeroAfter);
     }
 }
 

@@ -59,7 +59,7 @@ double TCrtSubrecord::GetDiscount() const
 {
     if (IsBeforeSide())
         return 0.0;
-    return RowDiscount(Terms(), m_product == nullptr ? 0.0 : m_product->Prop<"discount">().GetValue());
+    return RowDiscount(Terms(), m_product);
 }
 
 void TCrtSubrecord::SetProductDiscount(double discount)

@@ -2,7 +2,6 @@
 
 #include "datamodel/dailyreports/DailyRecordsList.h"
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/receipts/RowDiscount.h"
 
 namespace Gxdataspace {
 
@@ -16,7 +15,8 @@ TDailyRecord::TDailyRecord(Datacore::TBasicDataObject* owner, std::uint16_t link
 
 double TDailyRecord::GetDiscount() const
 {
-    return RowDiscountByType(GetTerms(), GetProduct(), 0.0);
+    // A report has no recipient: its terms carry no recipient's discount.
+    return RowDiscount(GetTerms(), GetProduct());
 }
 
 unsigned TDailyRecord::GetCalculationMode() const

@@ -1,14 +1,16 @@
 #include "datamodel/fiscalreceipts/FiscalReceiptRecord.h"
 
 #include "datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
-#include "datamodel/receipts/RowDiscount.h"
+#include "datamodel/invoices/VatRowTerms.h"
 
 namespace Gxdataspace {
 
 double TFiscalReceiptRecord::GetDiscount() const
 {
-    const TVatRowTerms terms = GetTerms();
-    return RowDiscountByType(terms, GetProduct(), terms.documentDiscount);
+    // The recipient's type counts as the receipt's own discount.
+    TVatRowTerms terms = GetTerms();
+    terms.recipientDiscount = terms.documentDiscount;
+    return RowDiscount(terms, GetProduct());
 }
 
 unsigned TFiscalReceiptRecord::GetCalculationMode() const

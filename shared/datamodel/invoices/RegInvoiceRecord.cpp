@@ -6,7 +6,7 @@ namespace Gxdataspace {
 
 double TRegInvoiceRecord::GetDiscount() const
 {
-    return RowDiscount(GetTerms(), GetProduct() == nullptr ? 0.0 : GetProduct()->Prop<"discount">().GetValue());
+    return RowDiscount(GetTerms(), GetProduct());
 }
 
 unsigned TRegInvoiceRecord::GetCalculationMode() const

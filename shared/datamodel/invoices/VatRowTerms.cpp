@@ -2,6 +2,7 @@
 
 #include "datamodel/documents/BasicInvoice.h"
 #include "datamodel/parties/Customer.h"
+#include "datamodel/products/Product.h"
 
 namespace Gxdataspace {
 
@@ -46,6 +47,11 @@ double RowDiscount(const TVatRowTerms& terms, double productDiscount)
     default:
         return terms.documentDiscount;
     }
+}
+
+double RowDiscount(const TVatRowTerms& terms, const TProduct* product)
+{
+    return RowDiscount(terms, product == nullptr ? 0.0 : product->Prop<"discount">().GetValue());
 }
 
 } // namespace Gxdataspace

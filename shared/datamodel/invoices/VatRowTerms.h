@@ -16,6 +16,8 @@ class TBasicDataObject;
 
 namespace Gxdataspace {
 
+class TProduct;
+
 // discount_type of a document.
 enum class TDiscountType : unsigned { None = 0, Recipient = 1, Document = 2, Product = 3 };
 
@@ -44,5 +46,7 @@ TVatRowTerms VatRowTermsOf(const Datacore::TBasicDataObject* document);
 // A row's discount by the document's discount type: none, the recipient's, the row product's own,
 // or the document's for any other type.
 double RowDiscount(const TVatRowTerms& terms, double productDiscount);
+// The same with the discount of the row's product copy (0 without one).
+double RowDiscount(const TVatRowTerms& terms, const TProduct* product);
 
 } // namespace Gxdataspace

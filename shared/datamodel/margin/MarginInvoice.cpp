@@ -1,5 +1,11 @@
 #include "datamodel/margin/MarginInvoice.h"
 
+#include "datamodel/corrections/CorrectionItemFill.h"
+#include "datamodel/corrections/CrtInvoice.h"
+#include "datamodel/documents/DocumentHooks.h"
+
+#include <vector>
+
 namespace Gxdataspace {
 
 using Velmocommons::Currency;
@@ -8,6 +14,14 @@ namespace {
 
 constexpr std::uint32_t ProcedureTravelAgencies = 0x20;
 constexpr std::uint32_t ProcedureUsedGoods = 0x40;
+
+// A margin row shows its gross price and value on both the net and the gross side, and no VAT.
+TCorrectedRow CorrectedRowOf(const TMarginInvoiceRecord& row)
+{
+    const Currency value = row.GetGrossValue();
+    return {row.GetProduct(),       row.GetQuantityObject(), row.GetItemOptions(), row.GetDiscount(),
+            row.GetGrossPrice(),    row.GetGrossPrice(),     {value, Currency(), value}};
+}
 
 } // namespace
 
@@ -85,6 +99,27 @@ void TMarginInvoice::UpdateProceduresFromRecords()
     const std::uint32_t procedures = InvoiceData<"procedures">().GetValue();
     InvoiceData<"procedures">().SetValue(procedures |
                                          MarginProcedureBit(m_marginData->Prop<"procedure">().GetValue()));
+}
+
+void TMarginInvoice::FillCorrectionDocument(TBasicInvoice& correction, bool zeroAfter)
+{
+    TSaleDocument::FillCorrectionDocument(correction, zeroAfter);
+    auto* target = dynamic_cast<TCrtInvoice*>(&correction);
+    if (target != nullptr && target->GetRecords() != nullptr && target->GetCrtDocumentData() != nullptr &&
+        m_marginData != nullptr) {
+        target->ResetCorrectedPurchaser();
+        target->ResetCorrectedSeller();
+        const std::uint32_t procedure = m_marginData->Prop<"procedure">().GetValue();
+        target->CrtData<"crt_margin_procedure">().SetValue(procedure);
+        target->Corrected<"ci_margin_procedure">().SetValue(procedure);
+        target->ResetForMarginCorrection();
+        std::vector<TCorrectedRow> rows;
+        for (int i = 0; i < GetRecords()->GetItemCount(); ++i)
+            if (const TMarginInvoiceRecord* row = GetRecords()->GetRecord(i); row != nullptr && row->IsNotDeleted())
+                rows.push_back(CorrectedRowOf(*row));
+        RefillCorrectionItems(*target->GetRecords(), rows, zeroAfter);
+    }
+    NotifyDerivedDocument(*this, correction);
 }
 
 } // namespace Gxdataspace

@@ -34,6 +34,9 @@ public:
     // The rows' procedures as every invoice takes them, then the bit of the margin procedure: 0x20
     // for travel agencies, 0x40 for used goods, works of art and antiques.
     void UpdateProceduresFromRecords() override;
+    // A correcting invoice of this one: its identity and parties, the margin procedure, mode 2 with
+    // no special VAT regime, and one item per active row with net equal to gross and no VAT.
+    void FillCorrectionDocument(TBasicInvoice& correction, bool zeroAfter) override;
 
     // Null in a light invoice.
     TMarginInvoiceData* GetMarginInvoiceData() const { return m_marginData; }

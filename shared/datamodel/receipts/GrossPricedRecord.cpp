@@ -4,7 +4,6 @@
 #include "datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "datamodel/invoices/CurrencyRecalculation.h"
 #include "datamodel/products/Product.h"
-#include "datamodel/receipts/RowDiscount.h"
 
 namespace Gxdataspace {
 
@@ -33,8 +32,7 @@ unsigned TGrossPricedRecord::GetPriceDecimals() const
 
 double TGrossPricedRecord::GetDiscount() const
 {
-    const TVatRowTerms terms = GetTerms();
-    return RowDiscountByType(terms, m_product, terms.recipientDiscount);
+    return RowDiscount(GetTerms(), m_product);
 }
 
 void TGrossPricedRecord::SetProductDiscount(double discount)

@@ -17,8 +17,7 @@ TRRInvoiceRecord::TRRInvoiceRecord(Datacore::TBasicDataObject* owner, std::uint1
 
 double TRRInvoiceRecord::GetDiscount() const
 {
-    return RowDiscount(GetTerms(),
-                       GetProduct() == nullptr ? 0.0 : GetProduct()->Prop<"discount">().GetValue());
+    return RowDiscount(GetTerms(), GetProduct());
 }
 
 unsigned TRRInvoiceRecord::GetCalculationMode() const

@@ -7,6 +7,8 @@
 #include "datamodel/products/Product.h"
 #include "foundation/numbers/InvoiceArithmetic.h"
 
+#include <vector>
+
 namespace Gxdataspace {
 
 using Velmocommons::Currency;
@@ -143,14 +145,11 @@ void TRegularInvoiceBase::FillCorrectionDocument(TBasicInvoice& correction, bool
     if (target != nullptr && target->GetRecords() != nullptr) {
         target->ResetCorrectedPurchaser();
         target->ResetCorrectedSeller();
-        TCrtInvoiceRecordsList& items = *target->GetRecords();
-        items.MarkAllDeletedOrRemove();
+        std::vector<TCorrectedRow> rows;
         if (m_recordsList != nullptr)
-            m_recordsList->ForEachActiveRecord([&](const TRegInvoiceRecordBase& row) {
-                TCrtInvoiceRecord* item = items.AddNew();
-                item->SetInserted(true);
-                FillCorrectionItem(*item, row, zeroAfter);
-            });
+            m_recordsList->ForEachActiveRecord(
+                [&](const TRegInvoiceRecordBase& row) { rows.push_back(CorrectedRowOf(row)); });
+        RefillCorrectionItems(*target->GetRecords(), rows, zeroAfter);
     }
     NotifyDerivedDocument(*this, correction);
 }
