@@ -8,9 +8,12 @@
 #include "server/business/designerimages/DesignerImages.h"
 #include "server/business/links/DictionaryRelink.h"
 #include "server/business/links/DocumentLinks.h"
+#include "server/business/lookups/CustomerNipSearch.h"
+#include "server/business/lookups/FiscalNameCheck.h"
 #include "server/business/lookups/KsefConfig.h"
 #include "server/business/lookups/RegonSearch.h"
 #include "server/business/lookups/VatRegisterLookup.h"
+#include "server/business/lookups/ViesCheck.h"
 #include "server/business/numbering/NumberingActions.h"
 #include "server/business/payments/FullyPaidDocuments.h"
 #include "server/business/salesregister/SalesRegister.h"
@@ -54,6 +57,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{26, &AcknowledgeOnly, 0},
     TGxExtendedAction{27, CountFiscalReceipts, 0},
     TGxExtendedAction{28, GetFiscalReceiptsDateRange, 0},
+    TGxExtendedAction{29, &CheckFiscalName, 0},
     TGxExtendedAction{30, &FindProductsByName, 0},
     TGxExtendedAction{32, &FiscalReceiptExists, 0},
     TGxExtendedAction{38, &GetHistoryDateRange, 0},
@@ -78,6 +82,8 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{61, &RecalculateStockEventPrices, 0},
     TGxExtendedAction{62, &RelinkProductsToDictionary, 0},
     TGxExtendedAction{63, &SearchRegon, 0},
+    TGxExtendedAction{64, &FindCustomersByNip, 0},
+    TGxExtendedAction{65, &CheckVies, 0},
     TGxExtendedAction{66, &GetNbpExchangeRate, 0},
     TGxExtendedAction{67, &GetVatRegisterEntries, 0},
     TGxExtendedAction{68, &GetKsefConfig, 0},
