@@ -27,6 +27,12 @@ public:
     using TVelmoServerThread::RequestInfo;
     using TVelmoServerThread::GetSessionTimeout;
     using TVelmoServerThread::FDictionariesChanged;
+    using TVelmoServerThread::SaveObjectRecords;
+    using TVelmoServerThread::AfterInsert;
+    using TVelmoServerThread::RecordObjectCreated;
+    using TVelmoServerThread::ObjectIdExists;
+    using TVelmoServerThread::LockTree;
+    using TVelmoServerThread::UnlockTree;
 
     // The business server's look-up switches, KSeF files and register addresses.
     const TGxServiceSettings& ServiceSettings() const;
