@@ -202,12 +202,7 @@ Gxdataspace::TStockItem& StockItemOf(const TStockItems& stockItems, std::uint32_
 bool StoreStockItems(TGxServerThread& request, const TStockItems& stockItems)
 {
     for (const auto& stockItem : stockItems) {
-        Datacore::TSmartColsRange allColumns;
-        allColumns.Include(Datacore::AllColumns);
-        stockItem->SetSaveColumns(allColumns);
-        int code = 0;
-        if (!request.UpdateObjectRecord(*stockItem, code, true)) {
-            request.ReplyError(code);
+        if (!UpdateStockObject(request, *stockItem)) {
             return false;
         }
         if (!request.UnlockTree(*stockItem)) {

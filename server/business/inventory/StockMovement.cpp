@@ -3,7 +3,6 @@
 #include "server/business/inventory/InventoryStack.h"
 #include "server/business/inventory/StockObjectLoad.h"
 #include "server/business/server/GxServerThread.h"
-#include "datacore/catalogue/ColumnSets.h"
 #include "datamodel/documents/BasicDocumentData.h"
 #include "datamodel/documents/StockManagingDocument.h"
 #include "datamodel/products/Product.h"
@@ -87,15 +86,7 @@ bool MarkLayerUsed(TGxServerThread& request, const TInventoryStackItem& layer, d
     used.Prop<"is_decimal">().SetValue(itemQuantity.Prop<"is_decimal">().GetValue());
     used.Prop<"resolution">().SetValue(
         std::max(used.Prop<"resolution">().GetValue(), itemQuantity.Prop<"resolution">().GetValue()));
-    Datacore::TSmartColsRange allColumns;
-    allColumns.Include(Datacore::AllColumns);
-    source.SetSaveColumns(allColumns);
-    int code = 0;
-    if (!request.UpdateObjectRecord(source, code, true)) {
-        request.ReplyError(code);
-        return false;
-    }
-    return true;
+    return UpdateStockObject(request, source);
 }
 
 // The layer a receipt (or an issue the history does not explain) is written from.

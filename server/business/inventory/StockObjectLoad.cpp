@@ -32,4 +32,17 @@ bool LoadStockObject(TGxServerThread& request, Datacore::TBasicDataObject& objec
     return true;
 }
 
+bool UpdateStockObject(TGxServerThread& request, Datacore::TBasicDataObject& object)
+{
+    Datacore::TSmartColsRange allColumns;
+    allColumns.Include(Datacore::AllColumns);
+    object.SetSaveColumns(allColumns);
+    int code = 0;
+    if (!request.UpdateObjectRecord(object, code, true)) {
+        request.ReplyError(code);
+        return false;
+    }
+    return true;
+}
+
 } // namespace Gxserver

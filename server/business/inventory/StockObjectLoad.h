@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading a stock item or a stock item event whole before it is changed, inside the request's write
-// transaction. Threads: the request's.
+// Reading a stock item or a stock item event whole before it is changed, and writing it back, inside
+// the request's write transaction. Threads: the request's.
 
 namespace Datacore {
 class TBasicDataObject;
@@ -15,5 +15,8 @@ class TGxServerThread;
 // row. False once an error is replied: 5 when it cannot be read, 6 when another session has it open
 // for editing, or the code of the failed load.
 bool LoadStockObject(TGxServerThread& request, Datacore::TBasicDataObject& object, bool& found);
+
+// Writes all columns of the loaded object. False once the failed update's code is replied.
+bool UpdateStockObject(TGxServerThread& request, Datacore::TBasicDataObject& object);
 
 } // namespace Gxserver
