@@ -6,6 +6,8 @@
 #include "server/business/currencies/CurrencyRestore.h"
 #include "server/business/currencies/NbpRates.h"
 #include "server/business/designerimages/DesignerImages.h"
+#include "server/business/inventory/InitialStocks.h"
+#include "server/business/inventory/InventoryOperation.h"
 #include "server/business/links/DictionaryRelink.h"
 #include "server/business/links/DocumentLinks.h"
 #include "server/business/lookups/CustomerNipSearch.h"
@@ -60,6 +62,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{29, &CheckFiscalName, 0},
     TGxExtendedAction{30, &FindProductsByName, 0},
     TGxExtendedAction{32, &FiscalReceiptExists, 0},
+    TGxExtendedAction{37, &SaveInventoryOperation, 0},
     TGxExtendedAction{38, &GetHistoryDateRange, 0},
     TGxExtendedAction{39, &ClearHistory, 0},
     TGxExtendedAction{40, &CountHistory, 0},
@@ -76,6 +79,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{54, GetOrdersDateRange, 0},
     TGxExtendedAction{55, GetSuppliesDateRange, 0},
     TGxExtendedAction{56, CountSupplies, 0},
+    TGxExtendedAction{57, &SetInitialStocks, 0},
     TGxExtendedAction{58, CountStocktakings, 0},
     TGxExtendedAction{59, GetStocktakingsDateRange, 0},
     TGxExtendedAction{60, &AcceptStockTaking, 0},

@@ -18,6 +18,7 @@ class TGxServerThread : public Velmoserver::TVelmoServerThread
 public:
     // What the extended-action handlers use of the request.
     using TVelmoServerThread::AccessRights;
+    using TVelmoServerThread::AfterInsert;
     using TVelmoServerThread::ClearImportTable;
     using TVelmoServerThread::ClockNow;
     using TVelmoServerThread::FDictionariesChanged;
@@ -25,11 +26,15 @@ public:
     using TVelmoServerThread::IsTreeNotLockedByOther;
     using TVelmoServerThread::LoadObjectStructure;
     using TVelmoServerThread::LoadObjectValues;
+    using TVelmoServerThread::LockTree;
+    using TVelmoServerThread::ObjectIdExists;
+    using TVelmoServerThread::RecordObjectCreated;
     using TVelmoServerThread::RecordObjectModified;
     using TVelmoServerThread::RequestInfo;
     using TVelmoServerThread::SaveObjectRecords;
     using TVelmoServerThread::Server;
     using TVelmoServerThread::SessionVariable;
+    using TVelmoServerThread::UnlockTree;
     using TVelmoServerThread::UpdateObjectRecord;
 
     // The business server's look-up switches, KSeF files and register addresses.

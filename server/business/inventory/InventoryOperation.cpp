@@ -1,0 +1,290 @@
+#include "server/business/inventory/InventoryOperation.h"
+
+#include "server/business/inventory/StockMovement.h"
+#include "server/business/inventory/StockObjectLoad.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/catalog/registries/GxServerDatabase.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "datacore/catalogue/ColumnSets.h"
+#include "datacore/objects/DataObjectFactory.h"
+#include "datamodel/documents/BasicInvoice.h"
+#include "datamodel/documents/BasicInvoiceData.h"
+#include "datamodel/products/Product.h"
+#include "datamodel/documents/StockRows.h"
+#include "datamodel/warehouse/GoodsReceivedNote.h"
+#include "datamodel/warehouse/InventoryDocument.h"
+#include "datamodel/warehouse/StockItem.h"
+#include "foundation/text/StrConv.h"
+#include "foundation/numbers/VatRateTexts.h"
+#include "protocol/Errors.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Gxserver {
+
+namespace {
+
+constexpr int ErrorInvalidOperation = 87;
+constexpr std::int64_t OperationIssue = 1;
+constexpr std::int64_t OperationReceipt = 2;
+
+using TStockItems = std::vector<std::unique_ptr<Gxdataspace::TStockItem>>;
+
+// 1 or 2; none once an error is replied.
+std::optional<std::int64_t> RequestedOperation(TGxServerThread& request)
+{
+    const Velmoserver::TPostArray& fields = request.Fields();
+    if (!fields.HasField("objectxml") || !fields.HasField("objecttype") || !fields.HasField("inventoryoperation")) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+        return std::nullopt;
+    }
+    try {
+        const std::int64_t operation = fields.GetInteger("inventoryoperation");
+        if (operation == OperationIssue || operation == OperationReceipt) {
+            return operation;
+        }
+    } catch (const Velmocommons::EConvertError&) {
+        // Not a number is no operation either.
+    }
+    request.ReplyError(ErrorInvalidOperation);
+    return std::nullopt;
+}
+
+// The posted document; null once an error is replied.
+std::unique_ptr<Datacore::TBasicDataObject> RequestedDocument(TGxServerThread& request)
+{
+    std::uint32_t typeId = 0;
+    try {
+        typeId = static_cast<std::uint32_t>(request.Fields().GetInteger("objecttype"));
+    } catch (const Velmocommons::EConvertError&) {
+    }
+    if (typeId == 0 || Gxserverdatabase::GetGxObjectsArray().GetObject(typeId) == nullptr) {
+        request.ReplyError(Protocol::ERROR_UNKNOWN_OBJECT_TYPE);
+        return nullptr;
+    }
+    std::unique_ptr<Datacore::TBasicDataObject> document = Datacore::CreateDataObject(typeId, false);
+    if (!document) {
+        request.ReplyError(Protocol::ERROR_UNKNOWN_OBJECT_TYPE);
+        return nullptr;
+    }
+    const std::string xml = Velmocommons::StrConv_Base64Decode(request.Fields().GetRaw("objectxml"));
+    if (!document->UpdateFromXmlText(xml, false)) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+        return nullptr;
+    }
+    return document;
+}
+
+// The posted document's flag that says it moved stock.
+Datacore::TBooleanProperty& PostedFlag(const TStockMovingDocument& moving)
+{
+    if (moving.IsInvoice) {
+        return static_cast<const Gxdataspace::TBasicInvoice&>(moving.Document)
+            .GetBasicInvoiceData()
+            ->Prop<"stocks_updated">();
+    }
+    return static_cast<const Gxdataspace::TInventoryDocument&>(moving.Document)
+        .GetInventoryDocumentData()
+        ->Prop<"accepted">();
+}
+
+// Stores a new document when asked, then flags a stored one. False once an error is replied.
+bool WriteDocument(TGxServerThread& request, const TStockMovingDocument& moving, Datacore::TBasicDataObject& document)
+{
+    int code = 0;
+    if (document.GetId() == 0 && request.Fields().HasField("inventoryoperationstoredoc")) {
+        if (request.SaveObjectRecords(document, code, false) == 0 || !request.AfterInsert(document, code)) {
+            request.ReplyError(code);
+            return false;
+        }
+        request.RecordObjectCreated(document.GetTypeId(), document.GetId());
+    }
+    if (document.GetId() == 0) {
+        return true;
+    }
+    if (!request.ObjectIdExists(document)) {
+        request.ReplyError(Protocol::ERROR_OBJECT_DOESNT_EXIST);
+        return false;
+    }
+    if (!request.IsTreeNotLockedByOther(document)) {
+        request.ReplyError(Protocol::ERROR_OBJECT_IN_USE);
+        return false;
+    }
+    Datacore::TBooleanProperty& flag = PostedFlag(moving);
+    flag.SetValue(true);
+    Datacore::TSmartColsRange flagOnly;
+    flagOnly.Include(flag.GetColumnId());
+    document.SetSaveColumns(flagOnly);
+    if (!request.UpdateObjectRecord(document, code, false)) {
+        request.ReplyError(code);
+        return false;
+    }
+    return true;
+}
+
+std::vector<TStockMovingItem> LiveItems(const Gxdataspace::TStockManagingDocument& document)
+{
+    std::vector<TStockMovingItem> items;
+    Gxdataspace::ForEachActiveRow(document.GetRecords(), [&items](Datacore::TBasicDataObject& row) {
+        const Gxdataspace::TProduct* product = Gxdataspace::RowProduct(row);
+        const Gxdataspace::TProductQuantity* quantity = Gxdataspace::RowQuantity(row);
+        if (product != nullptr && quantity != nullptr) {
+            items.push_back({product, quantity});
+        }
+    });
+    return items;
+}
+
+// Each item of a dictionary product that has a stock item gets that stock item's id (0 for the
+// others). False once an error is replied.
+bool ResolveStockItems(TGxServerThread& request, std::vector<TStockMovingItem>& items)
+{
+    for (TStockMovingItem& item : items) {
+        const std::string name = item.Product->Prop<"name">().GetValue();
+        if (Velmocommons::AnsiTrimText(name).empty()) {
+            continue;
+        }
+        // LOWER is the server's Unicode lower-casing, applied to both sides alike.
+        Velmoserver::TSQLiteSelectQuery query(&request);
+        query.SetSql("SELECT tb_stockitems.id FROM tb_stockitems, tb_products WHERE LOWER(tb_products.name) == "
+                     "LOWER(?1) AND tb_stockitems.product_id = tb_products.id AND EXISTS (SELECT * FROM "
+                     "tb_productsdiritems WHERE tb_products.id = tb_productsdiritems.object) LIMIT 0, 1");
+        query.SetParams({name});
+        if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
+            return false;
+        }
+        if (query.GetRowCount() > 0) {
+            item.StockItemId = static_cast<std::uint32_t>(query.GetRow(0).GetInt64(0));
+        }
+    }
+    return true;
+}
+
+// The distinct stock items of the items, loaded and locked for this session. False once an error
+// is replied.
+bool LockStockItems(TGxServerThread& request, const std::vector<TStockMovingItem>& items, TStockItems& stockItems)
+{
+    for (const TStockMovingItem& item : items) {
+        const std::uint32_t id = item.StockItemId;
+        if (id == 0 || std::ranges::any_of(stockItems, [id](const auto& s) { return s->GetId() == id; })) {
+            continue;
+        }
+        auto stockItem = std::make_unique<Gxdataspace::TStockItem>();
+        stockItem->SetId(id);
+        bool found = false;
+        if (!LoadStockObject(request, *stockItem, found)) {
+            return false;
+        }
+        if (!found) {
+            request.ReplyError(Protocol::ERROR_OBJECT_DOESNT_EXIST);
+            return false;
+        }
+        if (!request.LockTree(*stockItem)) {
+            request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
+            return false;
+        }
+        stockItems.push_back(std::move(stockItem));
+    }
+    return true;
+}
+
+Gxdataspace::TStockItem& StockItemOf(const TStockItems& stockItems, std::uint32_t id)
+{
+    return **std::ranges::find_if(stockItems, [id](const auto& s) { return s->GetId() == id; });
+}
+
+// Writes the new levels and releases the locks. False once an error is replied.
+bool StoreStockItems(TGxServerThread& request, const TStockItems& stockItems)
+{
+    for (const auto& stockItem : stockItems) {
+        if (!UpdateStockObject(request, *stockItem)) {
+            return false;
+        }
+        if (!request.UnlockTree(*stockItem)) {
+            request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The whole operation inside the transaction. False once an error is replied.
+bool PostDocument(TGxServerThread& request, const TStockMovingDocument& moving, Datacore::TBasicDataObject& document,
+                  bool issue)
+{
+    if (!WriteDocument(request, moving, document)) {
+        return false;
+    }
+    std::vector<TStockMovingItem> items = LiveItems(moving.Document);
+    TStockItems stockItems;
+    if (!ResolveStockItems(request, items) || !LockStockItems(request, items, stockItems)) {
+        return false;
+    }
+    for (const TStockMovingItem& item : items) {
+        if (item.StockItemId != 0 &&
+            !MoveItemStock(request, moving, item, StockItemOf(stockItems, item.StockItemId), issue)) {
+            return false;
+        }
+    }
+    return StoreStockItems(request, stockItems);
+}
+
+std::string DocumentXml(const Datacore::TBasicDataObject& document)
+{
+    std::string xml;
+    document.WriteXml(xml, true, false);
+    std::erase_if(xml, [](char c) { return c == '\r' || c == '\n'; });
+    return xml;
+}
+
+} // namespace
+
+void SaveInventoryOperation(TGxServerThread& request, int)
+{
+    const std::optional<std::int64_t> operation = RequestedOperation(request);
+    if (!operation) {
+        return;
+    }
+    const std::unique_ptr<Datacore::TBasicDataObject> document = RequestedDocument(request);
+    if (!document) {
+        return;
+    }
+    // Saving an order or a supply with the operation is not supported: refused before anything is written.
+    if (request.Fields().HasField("inventoryoperationsupplyxml") ||
+        request.Fields().HasField("inventoryoperationorderxml")) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+        return;
+    }
+    const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(document.get());
+    const auto* note = dynamic_cast<const Gxdataspace::TInventoryDocument*>(document.get());
+    if (invoice == nullptr && note == nullptr) {
+        request.ReplyError(ErrorInvalidOperation);
+        return;
+    }
+    TStockMovingDocument moving{*static_cast<const Gxdataspace::TStockManagingDocument*>(
+        invoice != nullptr ? static_cast<const Gxdataspace::TStockManagingDocument*>(invoice) : note)};
+    moving.IsInvoice = invoice != nullptr;
+    moving.IsReceivedNote = dynamic_cast<const Gxdataspace::TGoodsReceivedNote*>(document.get()) != nullptr;
+    if (note != nullptr) {
+        moving.OrderId = note->GetInventoryDocumentData()->Prop<"order_id">().GetValue();
+        moving.SupplyId = note->GetInventoryDocumentData()->Prop<"supply">().GetValue();
+    }
+    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    if (!PostDocument(request, moving, *document, *operation == OperationIssue)) {
+        return;
+    }
+    // The framework never commits after an error reply: a retry posts the document once.
+    if (request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+        request.ReplyLine(DocumentXml(*document));
+    }
+}
+
+} // namespace Gxserver

@@ -1,0 +1,20 @@
+#pragma once
+
+// Extended action 37: posts a stock-moving document (an invoice, a goods dispatched or received note
+// or their corrections) to the stock in one transaction. Fields: "objectxml" (Base64 object XML),
+// "objecttype" and "inventoryoperation" (1 issues the item quantities, 2 receives them), all required
+// (else error 7); "inventoryoperationstoredoc" (presence) stores a document without an id first.
+// The document is flagged (an invoice's stocks_updated, a note's accepted), each item of a dictionary
+// product with a stock item moves that stock (StockMovement.h), and the reply is one line with the
+// document's object XML. Errors: 87 (operation not 1 or 2, or no such document), 12, 35, 14, 6, 5,
+// 105 (out of stock) or the code of a failed write; after any error nothing is committed, so a retry
+// posts the document once. Requests that carry an order or a supply are refused with error 35.
+// Threads: the request's.
+
+namespace Gxserver {
+
+class TGxServerThread;
+
+void SaveInventoryOperation(TGxServerThread& request, int scope);
+
+} // namespace Gxserver

@@ -1,0 +1,44 @@
+#pragma once
+
+// The layers of stock still on hand for one stock item, newest delivery first, so that an issue takes
+// the purchase price and source document of the goods it removes. Threads: the request's, inside its
+// write transaction.
+
+#include "foundation/numbers/Currency.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Gxdataspace {
+class TStockItem;
+}
+
+namespace Gxserver {
+
+class TGxServerThread;
+
+// One layer: what is left of an incoming event (event_id), or a layer made up by the operation
+// (event_id 0). quantity is always positive.
+struct TInventoryStackItem
+{
+    std::uint32_t event_id = 0;
+    double quantity = 0;
+    Velmocommons::Currency purchase_price;
+    std::uint8_t purchase_price_resolution = 0;
+    std::uint32_t supply_source_id = 0;
+    std::uint32_t supply_source_type = 0;
+    Velmocommons::Currency sale_price;
+    std::uint8_t sale_price_resolution = 2;
+    std::uint32_t supply = 0;
+    std::uint32_t order_id = 0;
+};
+
+using TInventoryStack = std::vector<TInventoryStackItem>;
+
+// Appends the unused parts of the item's incoming events, newest first, until they cover quantity,
+// then a last layer of quantity at the stock item's own purchase price for what the history does not
+// explain. False once an error is replied (5 when the history cannot be read, or a load's code).
+bool BuildInventoryStack(TGxServerThread& request, const Gxdataspace::TStockItem& item, TInventoryStack& stack,
+                         double quantity);
+
+} // namespace Gxserver

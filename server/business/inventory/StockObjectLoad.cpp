@@ -1,0 +1,48 @@
+#include "server/business/inventory/StockObjectLoad.h"
+
+#include "server/business/server/GxServerThread.h"
+#include "datacore/catalogue/ColumnSets.h"
+#include "datacore/objects/BasicDataObject.h"
+#include "protocol/Errors.h"
+
+namespace Gxserver {
+
+bool LoadStockObject(TGxServerThread& request, Datacore::TBasicDataObject& object, bool& found)
+{
+    found = false;
+    if (!request.LoadObjectStructure(object, found, true)) {
+        request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
+        return false;
+    }
+    if (!found) {
+        return true;
+    }
+    if (!request.IsTreeNotLockedByOther(object)) {
+        request.ReplyError(Protocol::ERROR_OBJECT_IN_USE);
+        return false;
+    }
+    Datacore::TRetrieveColsRange allColumns;
+    allColumns.Include(Datacore::AllColumns);
+    object.SetRetrieveColumns(allColumns);
+    int code = 0;
+    if (!request.LoadObjectValues(object, code, true)) {
+        request.ReplyError(code);
+        return false;
+    }
+    return true;
+}
+
+bool UpdateStockObject(TGxServerThread& request, Datacore::TBasicDataObject& object)
+{
+    Datacore::TSmartColsRange allColumns;
+    allColumns.Include(Datacore::AllColumns);
+    object.SetSaveColumns(allColumns);
+    int code = 0;
+    if (!request.UpdateObjectRecord(object, code, true)) {
+        request.ReplyError(code);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Gxserver

@@ -1,0 +1,300 @@
+#include "datamodel/products/Product.h"
+#include "datamodel/sales/RegularInvoice.h"
+#include "datamodel/documents/StockRows.h"
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/warehouse/GoodsDispatchedNote.h"
+#include "datamodel/warehouse/GoodsReceivedNote.h"
+#include "datamodel/warehouse/StockItem.h"
+#include "foundation/text/StrConv.h"
+#include "testsupport/GxServerSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace ServerTest;
+
+constexpr int Issue = 1;
+constexpr int Receipt = 2;
+
+struct TLine
+{
+    std::string Product;
+    double Quantity;
+};
+
+class InventoryOperation : public GxServerFixture
+{
+protected:
+    // A dictionary product with a stock item of that quantity at purchase price 4; its id.
+    std::string AddProduct(const std::string& name, double stock)
+    {
+        std::string quoted = name;
+        for (std::size_t at = quoted.find('\''); at != std::string::npos; at = quoted.find('\'', at + 2)) {
+            quoted.insert(at, 1, '\'');
+        }
+        Sql("INSERT INTO tb_products (name, net_price, price_resolution) VALUES ('" + quoted + "', 12.5, 2)");
+        const std::string id = Rows("SELECT MAX(id) FROM tb_products").at(0);
+        Sql("INSERT INTO tb_productsdiritems (object) VALUES (" + id + ")");
+        const std::vector<std::string> reply =
+            Extended(57, "&id=" + id + "&initialstocks=" + Number(stock) + "&initial_stock_prices=4");
+        EXPECT_EQ(reply, std::vector<std::string>{"OK"});
+        return id;
+    }
+
+    static std::string Number(double value)
+    {
+        return std::to_string(value);
+    }
+
+    // A note of that class with one row per line, not yet stored.
+    template <typename TNote>
+    std::unique_ptr<TNote> Note(const std::vector<TLine>& lines, const std::string& serial = "WZ 1/2026")
+    {
+        return Document<TNote>(TNote::Kind, lines, serial);
+    }
+
+    template <typename TDocument>
+    std::unique_ptr<TDocument> Document(std::uint32_t kind, const std::vector<TLine>& lines, const std::string& serial)
+    {
+        auto note = std::make_unique<TDocument>();
+        note->GetBasicDocumentData()->template Prop<"document_type">().SetValue(kind);
+        note->GetBasicDocumentData()->template Prop<"serial_no">().SetValue(serial);
+        for (const TLine& line : lines) {
+            Datacore::TBasicDataObject* row = note->GetRecords()->AddNew();
+            Gxdataspace::TProduct& product = *Gxdataspace::RowProduct(*row);
+            product.Prop<"name">().SetValue(line.Product);
+            product.Prop<"net_price">().SetAsString("12.5");
+            product.Prop<"price_resolution">().SetValue(2);
+            Gxdataspace::RowQuantity(*row)->Prop<"value">().SetValue(line.Quantity);
+            row->SetInserted(true);
+        }
+        return note;
+    }
+
+    std::vector<std::string> Post(const Datacore::TBasicDataObject& document, int operation, bool store = true,
+                                  const std::string& extra = {})
+    {
+        std::string xml;
+        document.WriteXml(xml, true, false);
+        return Extended(37, "&objecttype=" + std::to_string(document.GetTypeId()) + "&inventoryoperation=" +
+                                std::to_string(operation) + (store ? "&inventoryoperationstoredoc=1" : "") +
+                                "&objectxml=" + Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) +
+                                extra);
+    }
+
+    // The stock quantity of the product.
+    double Stock(const std::string& productId)
+    {
+        return std::stod(Rows("SELECT q.value FROM tb_stockitems s JOIN tb_productquantities q ON q.id = s.quantity "
+                              "WHERE s.product_id = " + productId).at(0));
+    }
+
+    // change|updated|used|purchase price|source id|source kind|description of the product's events, oldest first.
+    std::vector<std::string> Events(const std::string& productId)
+    {
+        return Rows("SELECT c.value, u.value, IFNULL(x.value, 0), e.purchase_price, e.supply_source_id, "
+                    "e.supply_source_type, e.description FROM tb_stockitemevents e "
+                    "JOIN tb_stockitems s ON s.id = e.stock_item "
+                    "JOIN tb_productquantities c ON c.id = e.quantity_change "
+                    "JOIN tb_productquantities u ON u.id = e.updated_quantity "
+                    "LEFT JOIN tb_productquantities x ON x.id = e.used_quantity_change "
+                    "WHERE s.product_id = " + productId + " ORDER BY e.id");
+    }
+
+    std::vector<std::string> AllEvents() { return Rows("SELECT * FROM tb_stockitemevents ORDER BY id"); }
+    std::vector<std::string> StockLevels() { return Rows("SELECT * FROM tb_productquantities ORDER BY id"); }
+    std::string Count(const std::string& table) { return Rows("SELECT COUNT(*) FROM " + table).at(0); }
+};
+
+bool IsFailure(const std::vector<std::string>& reply, const std::string& code)
+{
+    return reply.size() >= 2 && reply[0] == "FAIL" && reply[1] == code;
+}
+
+TEST_F(InventoryOperation, ReceivedNoteIsStoredAcceptedAndAddsOneEventAtTheProductPrice)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    const auto note = Note<Gxdataspace::TGoodsReceivedNote>({{"śRUBA", 3}}, "PZ 1/2026");
+    const std::vector<std::string> reply = Post(*note, Receipt);
+    ASSERT_EQ(reply.size(), 1u) << (reply.size() > 2 ? reply[2] : "");
+    EXPECT_NE(reply[0].find("PZ 1/2026"), std::string::npos);
+    EXPECT_EQ(Stock(screw), 8);
+    const std::string noteId = Rows("SELECT MAX(id) FROM tb_grns").at(0);
+    EXPECT_EQ(Rows("SELECT accepted FROM tb_inventorydocumentdata"), std::vector<std::string>{"1"});
+    const std::vector<std::string> events = Events(screw);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1], "3.0|8.0|0.0|12.5|" + noteId + "|20|PZ 1/2026");
+}
+
+TEST_F(InventoryOperation, IssueOfTheWholeStockLeavesZeroAndOneMoreIsOutOfStock)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    const std::vector<std::string> eventsBefore = AllEvents();
+    const std::vector<std::string> levelsBefore = StockLevels();
+    const std::vector<std::string> refused = Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 6}}), Issue);
+    EXPECT_TRUE(IsFailure(refused, "105"));
+    ASSERT_GE(refused.size(), 3u);
+    EXPECT_EQ(refused[2], "Product out of stock.");
+    EXPECT_EQ(AllEvents(), eventsBefore);
+    EXPECT_EQ(StockLevels(), levelsBefore);
+    EXPECT_EQ(Count("tb_gdns"), "0");
+
+    ASSERT_EQ(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 5}}), Issue).size(), 1u);
+    EXPECT_EQ(Stock(screw), 0);
+    EXPECT_EQ(Events(screw).back(), "-5.0|0.0|0.0|4.0|0|0|WZ 1/2026");
+    EXPECT_EQ(Events(screw).front(), "5.0|5.0|5.0|4.0|0|0|Stan początkowy");
+}
+
+TEST_F(InventoryOperation, IssueTakesTheNewestDeliveriesFirstAndMarksThemUsed)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    ASSERT_EQ(Post(*Note<Gxdataspace::TGoodsReceivedNote>({{"Śruba", 3}}), Receipt).size(), 1u);
+    ASSERT_EQ(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 4}}), Issue).size(), 1u);
+    const std::string receivedId = Rows("SELECT id FROM tb_grns").at(0);
+    EXPECT_EQ(Stock(screw), 4);
+    EXPECT_EQ(Events(screw), (std::vector<std::string>{
+                                 "5.0|5.0|1.0|4.0|0|0|Stan początkowy",
+                                 "3.0|8.0|3.0|12.5|" + receivedId + "|20|WZ 1/2026",
+                                 "-3.0|5.0|0.0|12.5|" + receivedId + "|20|WZ 1/2026",
+                                 "-1.0|4.0|0.0|4.0|0|0|WZ 1/2026",
+                             }));
+}
+
+TEST_F(InventoryOperation, InvoiceIsFlaggedAndItsIssueCarriesTheSalePrice)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    const auto invoice = Document<Gxdataspace::TRegularInvoice>(1, {{"Śruba", 2}}, "FV 1/2026");
+    ASSERT_EQ(Post(*invoice, Issue).size(), 1u);
+    EXPECT_EQ(Rows("SELECT stocks_updated FROM tb_basicinvoicedata"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Events(screw).back(), "-2.0|3.0|0.0|4.0|0|0|FV 1/2026");
+    EXPECT_EQ(Rows("SELECT sale_price, sale_price_resolution, document_type FROM tb_stockitemevents "
+                   "ORDER BY id DESC LIMIT 1"),
+              std::vector<std::string>{"12.5|2|1"});
+    EXPECT_EQ(Stock(screw), 3);
+}
+
+TEST_F(InventoryOperation, IssueBeyondTheHistoryIsTakenAtTheStockItemsOwnPrice)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    // The opening event is used up by an earlier movement the history does not show.
+    Sql("UPDATE tb_productquantities SET value = 5 WHERE id = (SELECT used_quantity_change FROM tb_stockitemevents)");
+    ASSERT_EQ(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}}), Issue).size(), 1u);
+    EXPECT_EQ(Events(screw).back(), "-2.0|3.0|0.0|4.0|0|0|WZ 1/2026");
+    EXPECT_EQ(Stock(screw), 3);
+}
+
+TEST_F(InventoryOperation, FailureOnALaterItemLeavesEverythingAndARetryPostsOnce)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    const std::string nut = AddProduct("Nakrętka 'M6'", 1);
+    const std::vector<std::string> eventsBefore = AllEvents();
+    const std::vector<std::string> levelsBefore = StockLevels();
+    EXPECT_TRUE(IsFailure(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}, {"Nakrętka 'M6'", 3}}), Issue),
+                          "105"));
+    EXPECT_EQ(AllEvents(), eventsBefore);
+    EXPECT_EQ(StockLevels(), levelsBefore);
+    EXPECT_EQ(Count("tb_gdns"), "0");
+    EXPECT_EQ(Count("tb_objects"), "0");
+
+    ASSERT_EQ(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}, {"Nakrętka 'M6'", 1}}), Issue).size(), 1u);
+    EXPECT_EQ(Stock(screw), 3);
+    EXPECT_EQ(Stock(nut), 0);
+    EXPECT_EQ(Count("tb_gdns"), "1");
+    EXPECT_EQ(AllEvents().size(), eventsBefore.size() + 2);
+    EXPECT_EQ(Count("tb_objects"), "0");
+}
+
+TEST_F(InventoryOperation, UnknownProductMovesNothingAndAnUnstoredNoteIsNotWritten)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    Sql("INSERT INTO tb_products (name) VALUES ('Poza słownikiem')");
+    Sql("INSERT INTO tb_stockitems (product_id) SELECT MAX(id) FROM tb_products");
+    const std::vector<std::string> reply = Post(
+        *Note<Gxdataspace::TGoodsDispatchedNote>({{"Gwóźdź", 1}, {"Poza słownikiem", 1}, {"  ", 1}, {"Śruba", 1}}),
+        Issue, false);
+    ASSERT_EQ(reply.size(), 1u);
+    EXPECT_EQ(Count("tb_gdns"), "0");
+    EXPECT_EQ(Stock(screw), 4);
+    EXPECT_EQ(Events(screw).size(), 2u);
+}
+
+struct TRefusal
+{
+    const char* Name;
+    // NOTE and ITEM stand for the encoded XML of a goods dispatched note and of a stock item.
+    const char* Fields;
+    const char* Code;
+};
+
+std::string Encoded(const std::string& xml)
+{
+    return Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml));
+}
+
+std::string NoteXml()
+{
+    Gxdataspace::TGoodsDispatchedNote note;
+    Datacore::TBasicDataObject* row = note.GetRecords()->AddNew();
+    Gxdataspace::RowProduct(*row)->Prop<"name">().SetValue("Śruba");
+    Gxdataspace::RowQuantity(*row)->Prop<"value">().SetValue(1.0);
+    row->SetInserted(true);
+    std::string xml;
+    note.WriteXml(xml, true, false);
+    return Encoded(xml);
+}
+
+std::string StockItemXml()
+{
+    Gxdataspace::TStockItem item;
+    std::string xml;
+    item.WriteXml(xml, true, false);
+    return Encoded(xml);
+}
+
+std::string WithXml(std::string fields)
+{
+    for (const auto& [token, xml] : {std::pair<std::string, std::string>{"NOTE", NoteXml()}, {"ITEM", StockItemXml()},
+                                     {"BROKEN", Encoded("<no")}}) {
+        for (std::size_t at = fields.find(token); at != std::string::npos; at = fields.find(token)) {
+            fields.replace(at, token.size(), xml);
+        }
+    }
+    return fields;
+}
+
+class InventoryOperationRefused : public InventoryOperation, public testing::WithParamInterface<TRefusal>
+{
+};
+
+TEST_P(InventoryOperationRefused, ChangesNothing)
+{
+    AddProduct("Śruba", 5);
+    const std::vector<std::string> eventsBefore = AllEvents();
+    const std::vector<std::string> levelsBefore = StockLevels();
+    EXPECT_TRUE(IsFailure(Extended(37, WithXml(GetParam().Fields)), GetParam().Code));
+    EXPECT_EQ(AllEvents(), eventsBefore);
+    EXPECT_EQ(StockLevels(), levelsBefore);
+    EXPECT_EQ(Count("tb_gdns"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, InventoryOperationRefused,
+    testing::Values(TRefusal{"NoOperation", "&objecttype=81&objectxml=NOTE", "7"},
+                    TRefusal{"NoXml", "&objecttype=81&inventoryoperation=1", "7"},
+                    TRefusal{"OperationThree", "&objecttype=81&objectxml=NOTE&inventoryoperation=3", "87"},
+                    TRefusal{"OperationNotANumber", "&objecttype=81&objectxml=NOTE&inventoryoperation=x", "87"},
+                    TRefusal{"UnknownType", "&objecttype=9999&objectxml=NOTE&inventoryoperation=1", "12"},
+                    TRefusal{"XmlThatDoesNotParse", "&objecttype=81&objectxml=BROKEN&inventoryoperation=1", "35"},
+                    TRefusal{"NotAStockDocument", "&objecttype=74&objectxml=ITEM&inventoryoperation=1", "87"},
+                    TRefusal{"WithAnOrder",
+                             "&objecttype=81&objectxml=NOTE&inventoryoperation=1&inventoryoperationstoredoc=1"
+                             "&inventoryoperationorderxml=NOTE",
+                             "35"}),
+    [](const testing::TestParamInfo<TRefusal>& info) { return std::string(info.param.Name); });
+
+} // namespace
