@@ -116,6 +116,7 @@ struct TInvoiceBenchServer : TLoadBenchServer
     std::string InsertInvoice() const
     {
         Gxdataspace::TRegularInvoice invoice;
+        invoice.Header<"serial_no">().SetValue("FV 1/12/2026");
         for (int item = 0; item < InvoiceItems; ++item) {
             invoice.GetRecords()->AddNew()->SetInserted(true);
         }

@@ -64,6 +64,7 @@ TEST_F(BusinessServerEndToEnd, AnInvoiceWithItsItemsIsStoredAndDeletedInOneBatch
 {
     client.Connect(Credentials("admin"));
     Gxdataspace::TRegularInvoice invoice;
+    invoice.Header<"serial_no">().SetValue("FV 1/12/2026");
     for (int item = 0; item < 3; ++item) {
         invoice.GetRecords()->AddNew()->SetInserted(true);
     }

@@ -20,9 +20,11 @@ const std::vector<std::string> InvalidRequest{"FAIL", "7", "Invalid request."};
 class FullyPaidDocuments : public GxServerFixture
 {
 protected:
-    // Saves the document with action 4; its header id.
-    std::string Save(Datacore::TBasicDataObject& document)
+    // Saves the document with action 4 under a number of its own (saving refuses a document
+    // without one); its header id.
+    std::string Save(Gxdataspace::TBasicDocument& document)
     {
+        document.GetBasicDocumentData()->Prop<"serial_no">().SetValue("DOC/" + std::to_string(++FNumber));
         std::string xml;
         document.WriteXml(xml, true, false);
         const std::vector<std::string> reply =
@@ -71,6 +73,8 @@ protected:
     }
 
     std::vector<std::string> AllPayments() { return Rows("SELECT * FROM tb_payments ORDER BY id"); }
+
+    int FNumber = 0;
 };
 
 TEST_F(FullyPaidDocuments, EachNoteGetsItsFlagAndAPaymentOfWhatIsDue)
