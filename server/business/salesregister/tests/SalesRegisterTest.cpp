@@ -83,20 +83,20 @@ protected:
         ASSERT_FALSE(reply.empty() || reply.front() == "FAIL") << testing::PrintToString(reply);
     }
 
-    static void FillHeader(Gxdataspace::TBasicInvoice& document, const TInvoice& spec)
+    static void FillHeader(Gxdataspace::TBasicInvoice& document, const TInvoice& wanted)
     {
-        document.Header<"document_type">().SetValue(spec.kind);
-        document.Header<"serial_no">().SetValue(spec.number);
-        document.Header<"duplicate">().SetValue(spec.duplicate);
-        document.Header<"date_of_issue">().SetValue(Velmocommons::SqlTextToDate(spec.vatDate));
-        document.InvoiceData<"vat_date">().SetValue(Velmocommons::SqlTextToDate(spec.vatDate));
-        document.InvoiceData<"territoriality">().SetValue(spec.territoriality);
+        document.Header<"document_type">().SetValue(wanted.kind);
+        document.Header<"serial_no">().SetValue(wanted.number);
+        document.Header<"duplicate">().SetValue(wanted.duplicate);
+        document.Header<"date_of_issue">().SetValue(Velmocommons::SqlTextToDate(wanted.vatDate));
+        document.InvoiceData<"vat_date">().SetValue(Velmocommons::SqlTextToDate(wanted.vatDate));
+        document.InvoiceData<"territoriality">().SetValue(wanted.territoriality);
         document.Header<"base_currency">().SetValue(1u);
-        if (spec.eurRateCents != 0) {
+        if (wanted.eurRateCents != 0) {
             document.Header<"base_currency">().SetValue(2u);
             document.Header<"recalc_currency">().SetValue(1u);
-            document.Header<"recalc_between_currencies">().SetValue(spec.recalculated);
-            document.Header<"exchange_rate">().SetValue(spec.eurRateCents / 100.0);
+            document.Header<"recalc_between_currencies">().SetValue(wanted.recalculated);
+            document.Header<"exchange_rate">().SetValue(wanted.eurRateCents / 100.0);
             document.Header<"denominator">().SetValue(1);
         }
     }
@@ -145,31 +145,31 @@ protected:
         }
     }
 
-    void Add(const TInvoice& spec)
+    void Add(const TInvoice& wanted)
     {
-        const Velmocommons::TDateTime dateOfSale = Velmocommons::SqlTextToDate(spec.dateOfSale);
-        if (spec.kind == Gxdataspace::TDailyReport::Kind) {
+        const Velmocommons::TDateTime dateOfSale = Velmocommons::SqlTextToDate(wanted.dateOfSale);
+        if (wanted.kind == Gxdataspace::TDailyReport::Kind) {
             Gxdataspace::TDailyReport report;
-            FillHeader(report, spec);
+            FillHeader(report, wanted);
             report.GetDateOfSaleProperty()->SetValue(dateOfSale);
-            AddRows(*report.GetRecords(), spec.rows);
+            AddRows(*report.GetRecords(), wanted.rows);
             Save(report);
             return;
         }
-        if (spec.kind == Gxdataspace::TCrtInvoice::Kind) {
+        if (wanted.kind == Gxdataspace::TCrtInvoice::Kind) {
             Gxdataspace::TCrtInvoice correction;
-            FillHeader(correction, spec);
+            FillHeader(correction, wanted);
             correction.Corrected<"ci_date_of_sale">().SetValue(dateOfSale);
             SetBuyer(*correction.GetRecipient());
-            AddItems(correction, spec.rows);
+            AddItems(correction, wanted.rows);
             Save(correction);
             return;
         }
         Gxdataspace::TRegularInvoice invoice;
-        FillHeader(invoice, spec);
+        FillHeader(invoice, wanted);
         invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(dateOfSale);
         SetBuyer(*invoice.GetRecipient());
-        AddRows(*invoice.GetRecords(), spec.rows);
+        AddRows(*invoice.GetRecords(), wanted.rows);
         Save(invoice);
     }
 
