@@ -19,7 +19,6 @@ class TGxServerThread;
 // a user, and settings texts. Request thread only; reads run on the request's connection, writes
 // inside the caller's transaction. Failures are false results (nothing replied).
 
-inline constexpr int GXERROR_CANNOT_UPDATE_SETTINGS = 103;
 inline constexpr std::int64_t UserTranslationsParent = 1;
 inline constexpr std::int64_t SettingsTranslationsParent = 5;
 

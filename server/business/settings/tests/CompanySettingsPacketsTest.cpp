@@ -87,4 +87,15 @@ TEST_F(CompanySettingsPackets, OnlyAdministratorsReadOrReplaceTheCompanySettings
     EXPECT_EQ(Stored(), before);
 }
 
+TEST_F(CompanySettingsPackets, WithoutTheSettingsRecordTheReadsAndTheCompanySaveAnswer102)
+{
+    Sql("DELETE FROM tb_settings");
+    const std::vector<std::string> missing{"FAIL", "102", "Cannot retrieve settings."};
+    Gxserver::TSettingsPacket packet;
+    for (const int action : {33, 35, 36}) {
+        EXPECT_EQ(Extended(action, "&settings=" + Velmocommons::EncodeHttpPost(PacketText(packet))), missing)
+            << action;
+    }
+}
+
 } // namespace
