@@ -20,6 +20,8 @@
 #include "server/business/payments/FullyPaidDocuments.h"
 #include "server/business/salesregister/SalesRegister.h"
 #include "server/business/server/GxServerThread.h"
+#include "server/business/settings/CompanySettingsPackets.h"
+#include "server/business/settings/UserSettingsPackets.h"
 #include "server/business/stock/ProductSearch.h"
 #include "server/business/stock/StockAvailability.h"
 #include "server/business/stocktaking/StockEventPrices.h"
@@ -62,6 +64,10 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{29, &CheckFiscalName, 0},
     TGxExtendedAction{30, &FindProductsByName, 0},
     TGxExtendedAction{32, &FiscalReceiptExists, 0},
+    TGxExtendedAction{33, &GetUserSettingsPacket, 0},
+    TGxExtendedAction{34, &SetUserSettingsPacket, 0},
+    TGxExtendedAction{35, &GetSettingsPacket, 0},
+    TGxExtendedAction{36, &SetSettingsPacket, 0},
     TGxExtendedAction{37, &SaveInventoryOperation, 0},
     TGxExtendedAction{38, &GetHistoryDateRange, 0},
     TGxExtendedAction{39, &ClearHistory, 0},

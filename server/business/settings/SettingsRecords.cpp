@@ -1,0 +1,80 @@
+#include "server/business/settings/SettingsRecords.h"
+
+#include "server/business/checks/CompanySettings.h"
+#include "server/business/checks/GxErrorCodes.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+
+#include "client/settings/MySettings.h"
+#include "datamodel/system/SystemSettings.h"
+#include "foundation/application/Exceptions.h"
+#include "protocol/SessionVariables.h"
+
+namespace Gxserver {
+
+using Velmoserver::TOnFailure;
+
+bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+                      std::vector<TPacketTranslation>& translations)
+{
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT code, contents FROM tb_documenttranslations WHERE parent_type = ?1 AND parent_id = ?2 "
+                 "ORDER BY id");
+    query.SetParams({parentType, parentId});
+    if (!query.Execute(TOnFailure::Quiet)) {
+        return false;
+    }
+    for (int row = 0; row < query.GetRowCount(); ++row) {
+        translations.push_back({query.GetRow(row).GetInt(0), query.GetRow(row).GetString(1)});
+    }
+    return true;
+}
+
+bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+                         const std::vector<TPacketTranslation>& translations)
+{
+    if (!request.ExecuteSql("DELETE FROM tb_documenttranslations WHERE parent_type = ?1 AND parent_id = ?2",
+                            {parentType, parentId}, TOnFailure::Quiet)) {
+        return false;
+    }
+    for (const TPacketTranslation& translation : translations) {
+        if (!request.ExecuteSql("INSERT INTO tb_documenttranslations (code, contents, parent_id, parent_type) "
+                                "VALUES (?1, ?2, ?3, ?4)",
+                                {std::int64_t{translation.Code}, translation.Contents, parentId, parentType},
+                                TOnFailure::Quiet)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LoadSettingsText(Clientsettings::TMySettings& settings, const std::string& text)
+{
+    try {
+        settings.LoadFromStream(text);
+        return true;
+    } catch (const Velmocommons::EConvertError&) {
+        return false;
+    }
+}
+
+std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
+{
+    Gxdataspace::TSystemSettings record(nullptr, 0, true);
+    if (!ReadSettingsRecord(request, record)) {
+        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        return std::nullopt;
+    }
+    return record.GetId();
+}
+
+std::int64_t SessionUserId(TGxServerThread& request)
+{
+    try {
+        return std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace Gxserver

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "server/business/settings/SettingsPacket.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Clientsettings {
+class TMySettings;
+}
+
+namespace Gxserver {
+
+class TGxServerThread;
+
+// The rows the settings packets are made of: document translations of the settings record or of
+// a user, and settings texts. Request thread only; reads run on the request's connection, writes
+// inside the caller's transaction. Failures are false results (nothing replied).
+
+inline constexpr std::int64_t UserTranslationsParent = 1;
+inline constexpr std::int64_t SettingsTranslationsParent = 5;
+
+// Appends the translations of the parent in the order they were stored.
+bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+                      std::vector<TPacketTranslation>& translations);
+// Deletes the parent's translations and stores the given ones in their place.
+bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+                         const std::vector<TPacketTranslation>& translations);
+// Loads an INI text over the settings; false for a text that is no INI text.
+bool LoadSettingsText(Clientsettings::TMySettings& settings, const std::string& text);
+// The id of the settings record; nothing, with error 102 replied, without one.
+std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request);
+// The id of the session's user (0 without one).
+std::int64_t SessionUserId(TGxServerThread& request);
+
+} // namespace Gxserver

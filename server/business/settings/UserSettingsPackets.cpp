@@ -1,0 +1,148 @@
+#include "server/business/settings/UserSettingsPackets.h"
+
+#include "server/business/checks/CompanySettings.h"
+#include "server/business/checks/GxErrorCodes.h"
+#include "server/business/server/GxServerThread.h"
+#include "server/business/settings/SettingsPacket.h"
+#include "server/business/settings/SettingsRecords.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+
+#include "client/settings/MySettings.h"
+#include "protocol/Errors.h"
+
+#include <optional>
+
+namespace Gxserver {
+
+namespace {
+
+using Clientsettings::TSettingsSubGroup;
+using Clientsettings::TSettingsSubGroups;
+using Velmoserver::TOnFailure;
+
+// With this scope bit the document translations are the user's own too.
+constexpr std::uint32_t OwnTranslationsScope = 0x40;
+
+struct TUserSettings
+{
+    std::uint32_t Scope = 0;
+    std::string Text;
+};
+
+// The company's share of a scope: the server group and every scope group the user does not keep.
+TSettingsSubGroups CompanySubGroups(std::uint32_t scope)
+{
+    const TSettingsSubGroups own = ScopeSubGroups(scope);
+    TSettingsSubGroups groups{TSettingsSubGroup::ssgServer};
+    for (auto ordinal = static_cast<unsigned>(TSettingsSubGroup::ssgSales);
+         ordinal <= static_cast<unsigned>(TSettingsSubGroup::ssgVindication); ++ordinal) {
+        const auto group = static_cast<TSettingsSubGroup>(ordinal);
+        if (!own.Contains(group)) {
+            groups.Include(group);
+        }
+    }
+    return groups;
+}
+
+// Nothing when the statement fails or the user has no row.
+std::optional<TUserSettings> ReadUserSettings(TGxServerThread& request, std::int64_t userId)
+{
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT custom_settings_scope, custom_settings FROM tb_users WHERE id = ?1");
+    query.SetParams({userId});
+    if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0) {
+        return std::nullopt;
+    }
+    return TUserSettings{static_cast<std::uint32_t>(query.GetRow(0).GetInt64(0)), query.GetRow(0).GetString(1)};
+}
+
+std::optional<std::string> ReadCompanySettings(TGxServerThread& request, std::int64_t settingsId)
+{
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT global_settings FROM tb_settings WHERE id = ?1");
+    query.SetParams({settingsId});
+    if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0) {
+        return std::nullopt;
+    }
+    return query.GetRow(0).GetString(0);
+}
+
+} // namespace
+
+void GetUserSettingsPacket(TGxServerThread& request, int)
+{
+    if (request.AccessRights() == nullptr) {
+        request.ReplyError(Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS);
+        return;
+    }
+    const std::int64_t userId = SessionUserId(request);
+    const std::optional<std::int64_t> id = SettingsRecordId(request);
+    if (!id) {
+        return;
+    }
+    const std::optional<TUserSettings> user = ReadUserSettings(request, userId);
+    const std::optional<std::string> companyText = ReadCompanySettings(request, *id);
+    TSettingsPacket packet;
+    Clientsettings::TMySettings company;
+    Clientsettings::TMySettings own;
+    if (!user || !companyText || !LoadSettingsText(company, *companyText) || !LoadSettingsText(own, user->Text)) {
+        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        return;
+    }
+    // Defaults, overlaid by the company part, overlaid by the user's part.
+    Clientsettings::TMySettings merged;
+    if (!LoadSettingsText(merged, company.AsString(CompanySubGroups(user->Scope))) ||
+        !LoadSettingsText(merged, own.AsString(OwnSubGroups(user->Scope)))) {
+        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        return;
+    }
+    packet.Standard = merged.AsString();
+    const bool ownTranslations = (user->Scope & OwnTranslationsScope) != 0;
+    if (!ReadTranslations(request, ownTranslations ? UserTranslationsParent : SettingsTranslationsParent,
+                          ownTranslations ? userId : *id, packet.Translations)) {
+        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        return;
+    }
+    request.ReplyXml(packet.SaveToXml());
+}
+
+void SetUserSettingsPacket(TGxServerThread& request, int)
+{
+    if (!request.Fields().HasField("settings")) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+        return;
+    }
+    if (request.AccessRights() == nullptr) {
+        request.ReplyError(Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS);
+        return;
+    }
+    const std::int64_t userId = SessionUserId(request);
+    const std::optional<TUserSettings> user = ReadUserSettings(request, userId);
+    if (!user) {
+        request.ReplyError(GXERROR_CANNOT_UPDATE_SETTINGS);
+        return;
+    }
+    // A packet that does not parse would wipe the user's settings: it is refused instead.
+    TSettingsPacket packet;
+    Clientsettings::TMySettings own;
+    if (!packet.LoadFromXml(request.Fields().GetText("settings")) || !LoadSettingsText(own, packet.Standard)) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+        return;
+    }
+    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction) {
+        return;
+    }
+    const bool ownTranslations = (user->Scope & OwnTranslationsScope) != 0;
+    if (!request.ExecuteSql("UPDATE tb_users SET custom_settings = ?1 WHERE id = ?2",
+                            {own.AsString(OwnSubGroups(user->Scope)), userId}, TOnFailure::Quiet) ||
+        (ownTranslations && !ReplaceTranslations(request, UserTranslationsParent, userId, packet.Translations))) {
+        request.ReplyError(GXERROR_CANNOT_UPDATE_SETTINGS);
+        return;
+    }
+    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.ReplyOk();
+    }
+}
+
+} // namespace Gxserver
