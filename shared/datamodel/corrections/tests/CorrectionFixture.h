@@ -19,26 +19,26 @@
 namespace GxdataspaceTest {
 
 // Amounts in grosze.
-struct TSideSpec
+struct TSideValues
 {
     double rate;
     std::int64_t net, vat, gross;
     double quantity = 1.0;
 };
 
-inline void SetSide(Gxdataspace::TCrtSubrecord& side, const TSideSpec& spec)
+inline void SetSide(Gxdataspace::TCrtSubrecord& side, const TSideValues& wanted)
 {
     side.GetProduct()->Prop<"name">().SetValue("Towar");
     side.GetProduct()->Prop<"unit_type">().SetValue("szt.");
-    side.GetProduct()->Prop<"tax_rate">().SetValue(spec.rate);
-    side.GetQuantityObject()->Prop<"value">().SetValue(spec.quantity);
-    side.Prop<"net_value">().SetValue(Grosze(spec.net));
-    side.Prop<"tax_amount">().SetValue(Grosze(spec.vat));
-    side.Prop<"gross_value">().SetValue(Grosze(spec.gross));
+    side.GetProduct()->Prop<"tax_rate">().SetValue(wanted.rate);
+    side.GetQuantityObject()->Prop<"value">().SetValue(wanted.quantity);
+    side.Prop<"net_value">().SetValue(Grosze(wanted.net));
+    side.Prop<"tax_amount">().SetValue(Grosze(wanted.vat));
+    side.Prop<"gross_value">().SetValue(Grosze(wanted.gross));
 }
 
-inline Gxdataspace::TCrtInvoiceRecord& AddItem(Gxdataspace::TCrtInvoice& correction, const TSideSpec& before,
-                                               const TSideSpec& after)
+inline Gxdataspace::TCrtInvoiceRecord& AddItem(Gxdataspace::TCrtInvoice& correction, const TSideValues& before,
+                                               const TSideValues& after)
 {
     Gxdataspace::TCrtInvoiceRecord& item = *correction.GetRecords()->AddNew();
     item.Prop<"name">().SetValue("Towar");

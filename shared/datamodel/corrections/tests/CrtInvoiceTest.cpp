@@ -18,7 +18,7 @@ struct TTotalsCase
 {
     const char* name;
     unsigned mode;
-    std::vector<std::pair<TSideSpec, TSideSpec>> items;
+    std::vector<std::pair<TSideValues, TSideValues>> items;
     // Grosze.
     std::int64_t net, vat, gross;
     std::vector<double> rates;

@@ -16,7 +16,7 @@
 namespace GxdataspaceTest {
 
 // A row of a fiscal product: its fiscal name is the name in capitals.
-struct TFiscalRowSpec
+struct TFiscalRowValues
 {
     std::int64_t priceGrosze;
     double rate = 23.0;
@@ -26,20 +26,20 @@ struct TFiscalRowSpec
     bool fiscal = true;
 };
 
-inline Datacore::TBasicDataObject& AddFiscalRow(Datacore::TBasicObjectList& rows, const TFiscalRowSpec& spec)
+inline Datacore::TBasicDataObject& AddFiscalRow(Datacore::TBasicObjectList& rows, const TFiscalRowValues& wanted)
 {
     auto* row = dynamic_cast<Gxdataspace::TRegInvoiceRecordBase*>(rows.AddNew());
     EXPECT_NE(row, nullptr);
     Gxdataspace::TProduct& product = *row->GetProduct();
-    product.Prop<"name">().SetValue(spec.name);
+    product.Prop<"name">().SetValue(wanted.name);
     product.Prop<"unit_type">().SetValue("szt.");
-    product.Prop<"tax_rate">().SetValue(spec.rate);
-    product.Prop<"fiscal">().SetValue(spec.fiscal);
-    product.Prop<"fiscal_name">().SetValue(spec.fiscalName);
+    product.Prop<"tax_rate">().SetValue(wanted.rate);
+    product.Prop<"fiscal">().SetValue(wanted.fiscal);
+    product.Prop<"fiscal_name">().SetValue(wanted.fiscalName);
     product.Prop<"calc_by">().SetValue(Gxdataspace::CalcByGross);
-    product.Prop<"gross_price">().SetValue(Grosze(spec.priceGrosze));
+    product.Prop<"gross_price">().SetValue(Grosze(wanted.priceGrosze));
     product.RecalculateDependentPrice();
-    row->SetQuantity(spec.quantity);
+    row->SetQuantity(wanted.quantity);
     row->SetInserted(true);
     return *row;
 }
