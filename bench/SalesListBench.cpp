@@ -12,6 +12,7 @@
 #include "testsupport/BenchKvServer.h"
 #include "testsupport/GxDocumentFixture.h"
 #include "testsupport/ProtocolForm.h"
+#include "testsupport/ServerBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -57,16 +58,6 @@ protected:
     }
 };
 
-void Execute(sqlite3* connection, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error != nullptr ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error(message + ": " + sql.substr(0, 200));
-    }
-}
-
 struct TSalesListBench
 {
     std::filesystem::path Folder;
@@ -99,9 +90,9 @@ struct TSalesListBench
         sqlite3* connection = nullptr;
         sqlite3_open((Folder / "kv.dat").c_str(), &connection);
         try {
-            Execute(connection, "INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES "
+            ServerBench::ExecuteSql(connection, "INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES "
                                 "('bench', '" + HashPassword("benchPass1", 1000) + "', 'Bench', 1, 'B', 1)");
-            Execute(connection, "BEGIN");
+            ServerBench::ExecuteSql(connection, "BEGIN");
             std::vector<std::string> sql = ServerTest::DictionarySql();
             ServerTest::Append(sql, ServerTest::DocumentHeadSql(1, 1, Invoices));
             sql.push_back(ServerTest::PartRowsSql(1, "tb_regularinvoicedata", Invoices));
@@ -112,9 +103,9 @@ struct TSalesListBench
             sql.push_back(ServerTest::InsertRows("tb_payments", "document_id, document_type, date, amount",
                                                  "10000 + n, 22, 1706659200, 10.0", Invoices / 2));
             for (const std::string& statement : sql) {
-                Execute(connection, statement);
+                ServerBench::ExecuteSql(connection, statement);
             }
-            Execute(connection, "COMMIT");
+            ServerBench::ExecuteSql(connection, "COMMIT");
         } catch (...) {
             sqlite3_close(connection);
             throw;

@@ -13,6 +13,7 @@
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
 #include "testsupport/ProtocolForm.h"
+#include "testsupport/ServerBenchSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -57,16 +58,6 @@ protected:
     }
 };
 
-void Execute(sqlite3* connection, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error != nullptr ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error(message);
-    }
-}
-
 // The server on a fresh data folder with MaxRows rows and a logged-in administrator.
 struct TSelectBench
 {
@@ -108,7 +99,7 @@ struct TSelectBench
         sqlite3* connection = nullptr;
         sqlite3_open((Folder / "kv.dat").c_str(), &connection);
         try {
-            Execute(connection,
+            ServerBench::ExecuteSql(connection,
                     "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
                     "VALUES ('bench', '" +
                         HashPassword("benchPass1", 1000) +
@@ -135,7 +126,7 @@ struct TSelectBench
                 sqlite3_reset(insert);
             }
             sqlite3_finalize(insert);
-            Execute(connection, "COMMIT;");
+            ServerBench::ExecuteSql(connection, "COMMIT;");
         } catch (...) {
             sqlite3_close(connection);
             throw;

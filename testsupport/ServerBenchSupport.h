@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -17,11 +18,24 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace ServerBench {
+
+// Runs SQL that fills a bench database; std::runtime_error with SQLite's message and the
+// statement's start when it fails.
+inline void ExecuteSql(sqlite3* connection, const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error != nullptr ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error(message + ": " + sql.substr(0, 200));
+    }
+}
 
 constexpr int ClientThreads = 16;
 
