@@ -444,6 +444,29 @@ TEST_F(InventoryOperation, DispatchedNoteWithItsSupplyTakesOnlyThatSupplysGoods)
     EXPECT_EQ(SupplyStatus(), "4");
 }
 
+TEST_F(InventoryOperation, DispatchedNoteWithItsOrderAndSupplyIsSoldAtTheProductPriceAndCoversNoOrderEvent)
+{
+    const std::string screw = AddProduct("Śruba", 5);
+    const std::unique_ptr<Gxdataspace::TOrder> order = StoredOrder();
+    const std::unique_ptr<Gxdataspace::TSupply> supply = StoredSupply();
+    const std::string awaited = OrderEvent(StockItemOf(screw), order->GetId(), -3);
+    const std::string before = LastEventId();
+    auto note = Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}}, "WZ 1/2026");
+    SetSources(*note, order->GetId(), supply->GetId());
+    const std::vector<std::string> reply =
+        Post(*note, Issue, true,
+             "&inventoryoperationsupplyxml=" + GxObjectTest::XmlField(*supply) +
+                 "&inventoryoperationorderxml=" + GxObjectTest::XmlField(*order));
+    ASSERT_EQ(reply.size(), 1u) << (reply.size() > 2 ? reply[2] : "");
+    // No layer of the supply on hand: all from the note's own layer, sold at the product's price.
+    const std::string supplyId = std::to_string(supply->GetId());
+    EXPECT_EQ(EventsAfter(before), std::vector<std::string>{StockItemOf(screw) + "|-2.0|3.0|4.0|12.5/2|" + supplyId +
+                                                            "|24|" + std::to_string(order->GetId()) + "|" + supplyId});
+    EXPECT_EQ(Used(awaited), "0.0");
+    EXPECT_EQ(Events(screw).front(), "5.0|5.0|0.0|4.0|0|0|Stan początkowy");
+    EXPECT_EQ(Stock(screw), 3);
+}
+
 enum class TFault { Missing, Locked, Broken };
 
 struct TCarriedRefusal
