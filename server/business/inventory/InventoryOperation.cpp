@@ -1,5 +1,7 @@
 #include "server/business/inventory/InventoryOperation.h"
 
+#include "server/business/inventory/OrderSupplySave.h"
+#include "server/business/inventory/PostedObject.h"
 #include "server/business/inventory/StockMovement.h"
 #include "server/business/inventory/StockObjectLoad.h"
 #include "server/business/server/GxServerThread.h"
@@ -11,10 +13,10 @@
 #include "datamodel/documents/BasicInvoiceData.h"
 #include "datamodel/products/Product.h"
 #include "datamodel/documents/StockRows.h"
+#include "datamodel/warehouse/GoodsDispatchedNote.h"
 #include "datamodel/warehouse/GoodsReceivedNote.h"
 #include "datamodel/warehouse/InventoryDocument.h"
 #include "datamodel/warehouse/StockItem.h"
-#include "foundation/text/StrConv.h"
 #include "foundation/numbers/VatRateTexts.h"
 #include "protocol/Errors.h"
 
@@ -72,9 +74,7 @@ std::unique_ptr<Datacore::TBasicDataObject> RequestedDocument(TGxServerThread& r
         request.ReplyError(Protocol::ERROR_UNKNOWN_OBJECT_TYPE);
         return nullptr;
     }
-    const std::string xml = Velmocommons::StrConv_Base64Decode(request.Fields().GetRaw("objectxml"));
-    if (!document->UpdateFromXmlText(xml, false)) {
-        request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+    if (!ReadPostedObject(request, "objectxml", *document)) {
         return nullptr;
     }
     return document;
@@ -98,7 +98,9 @@ bool WriteDocument(TGxServerThread& request, const TStockMovingDocument& moving,
 {
     int code = 0;
     if (document.GetId() == 0 && request.Fields().HasField("inventoryoperationstoredoc")) {
-        if (request.SaveObjectRecords(document, code, false) == 0 || !request.AfterInsert(document, code)) {
+        // The save checks give a new document the next number or refuse a number already taken.
+        if (!request.CheckInsert(document, code) || request.SaveObjectRecords(document, code, false) == 0 ||
+            !request.AfterInsert(document, code)) {
             request.ReplyError(code);
             return false;
         }
@@ -215,9 +217,9 @@ bool StoreStockItems(TGxServerThread& request, const TStockItems& stockItems)
 
 // The whole operation inside the transaction. False once an error is replied.
 bool PostDocument(TGxServerThread& request, const TStockMovingDocument& moving, Datacore::TBasicDataObject& document,
-                  bool issue)
+                  TOrderAndSupply& carried, bool issue)
 {
-    if (!WriteDocument(request, moving, document)) {
+    if (!SaveOrderAndSupply(request, carried) || !WriteDocument(request, moving, document)) {
         return false;
     }
     std::vector<TStockMovingItem> items = LiveItems(moving.Document);
@@ -254,10 +256,8 @@ void SaveInventoryOperation(TGxServerThread& request, int)
     if (!document) {
         return;
     }
-    // Saving an order or a supply with the operation is not supported: refused before anything is written.
-    if (request.Fields().HasField("inventoryoperationsupplyxml") ||
-        request.Fields().HasField("inventoryoperationorderxml")) {
-        request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+    TOrderAndSupply carried;
+    if (!ReadOrderAndSupply(request, carried)) {
         return;
     }
     const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(document.get());
@@ -270,6 +270,9 @@ void SaveInventoryOperation(TGxServerThread& request, int)
         invoice != nullptr ? static_cast<const Gxdataspace::TStockManagingDocument*>(invoice) : note)};
     moving.IsInvoice = invoice != nullptr;
     moving.IsReceivedNote = dynamic_cast<const Gxdataspace::TGoodsReceivedNote*>(document.get()) != nullptr;
+    moving.IsDispatchedNote = dynamic_cast<const Gxdataspace::TGoodsDispatchedNote*>(document.get()) != nullptr;
+    moving.WithOrder = carried.Order.get();
+    moving.WithSupply = carried.Supply.get();
     if (note != nullptr) {
         moving.OrderId = note->GetInventoryDocumentData()->Prop<"order_id">().GetValue();
         moving.SupplyId = note->GetInventoryDocumentData()->Prop<"supply">().GetValue();
@@ -278,7 +281,7 @@ void SaveInventoryOperation(TGxServerThread& request, int)
     if (!transaction) {
         return;
     }
-    if (!PostDocument(request, moving, *document, *operation == OperationIssue)) {
+    if (!PostDocument(request, moving, *document, carried, *operation == OperationIssue)) {
         return;
     }
     // The framework never commits after an error reply: a retry posts the document once.

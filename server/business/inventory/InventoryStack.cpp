@@ -26,12 +26,39 @@ TInventoryStackItem EventLayer(const Gxdataspace::TStockItemEvent& event, double
     layer.purchase_price_resolution = event.Prop<"purchase_price_resolution">().GetValue();
     layer.supply_source_id = event.Prop<"supply_source_id">().GetValue();
     layer.supply_source_type = event.Prop<"supply_source_type">().GetValue();
+    layer.sale_price = event.Prop<"sale_price">().GetValue();
+    layer.sale_price_resolution = event.Prop<"sale_price_resolution">().GetValue();
     layer.supply = event.Prop<"supply">().GetValue();
     layer.order_id = event.Prop<"order_id">().GetValue();
     return layer;
 }
 
 } // namespace
+
+bool AppendOrderLayers(TGxServerThread& request, std::uint32_t orderId, TInventoryStack& stack)
+{
+    Velmoserver::TSQLiteSelectQuery query(&request);
+    query.SetSql("SELECT tb_stockitemevents.id FROM tb_stockitemevents WHERE tb_stockitemevents.order_id = ?1 "
+                 "ORDER BY 1 DESC");
+    query.SetParams({static_cast<std::int64_t>(orderId)});
+    if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
+        return false;
+    }
+    for (int row = 0; row < query.GetRowCount(); ++row) {
+        Gxdataspace::TStockItemEvent event;
+        event.SetId(static_cast<std::uint32_t>(query.GetRow(row).GetInt64(0)));
+        bool found = false;
+        if (!LoadStockObject(request, event, found)) {
+            return false;
+        }
+        const double change = QuantityValue(event.GetQuantityChange());
+        const double outstanding = QuantityValue(event.GetUsedQuantityChange()) - change;
+        if (found && change <= 0 && outstanding > 0) {
+            stack.push_back(EventLayer(event, outstanding));
+        }
+    }
+    return true;
+}
 
 bool BuildInventoryStack(TGxServerThread& request, const Gxdataspace::TStockItem& item, TInventoryStack& stack,
                          double quantity)

@@ -1,8 +1,9 @@
 #pragma once
 
-// The layers of stock still on hand for one stock item, newest delivery first, so that an issue takes
-// the purchase price and source document of the goods it removes. Threads: the request's, inside its
-// write transaction.
+// Layers of stock read from the event history: what is still on hand for one stock item, newest
+// delivery first, so that an issue takes the purchase price and source document of the goods it
+// removes; and what an order still awaits, so that a receipt for the order covers it. Threads: the
+// request's, inside its write transaction.
 
 #include "foundation/numbers/Currency.h"
 
@@ -18,7 +19,7 @@ namespace Gxserver {
 class TGxServerThread;
 
 // One layer: what is left of an incoming event (event_id), or a layer made up by the operation
-// (event_id 0). quantity is always positive.
+// (event_id 0), or what an order event still awaits. quantity is always positive.
 struct TInventoryStackItem
 {
     std::uint32_t event_id = 0;
@@ -40,5 +41,10 @@ using TInventoryStack = std::vector<TInventoryStackItem>;
 // explain. False once an error is replied (5 when the history cannot be read, or a load's code).
 bool BuildInventoryStack(TGxServerThread& request, const Gxdataspace::TStockItem& item, TInventoryStack& stack,
                          double quantity);
+
+// Appends a layer for each event of the order that still awaits goods (its quantity_change is 0 or
+// less and below its used_quantity_change; the layer holds the difference), newest first, of any
+// stock item. False once an error is replied (5 when the events cannot be read, or a load's code).
+bool AppendOrderLayers(TGxServerThread& request, std::uint32_t orderId, TInventoryStack& stack);
 
 } // namespace Gxserver

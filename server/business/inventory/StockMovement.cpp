@@ -5,7 +5,9 @@
 #include "server/business/server/GxServerThread.h"
 #include "datamodel/documents/BasicDocumentData.h"
 #include "datamodel/documents/StockManagingDocument.h"
+#include "datamodel/orders/Order.h"
 #include "datamodel/products/Product.h"
+#include "datamodel/supplies/Supply.h"
 #include "datamodel/warehouse/StockItem.h"
 #include "datamodel/warehouse/StockItemEvent.h"
 
@@ -24,29 +26,87 @@ void SetQuantity(Gxdataspace::TProductQuantity& quantity, double value, const Gx
     quantity.Prop<"is_decimal">().SetValue(of.Prop<"is_decimal">().GetValue());
 }
 
-// Received goods are valued at the product's price; issued goods at the layer they come from, and
-// sold at the product's price.
+std::uint32_t OrderId(const TStockMovingDocument& document)
+{
+    return document.WithOrder == nullptr ? 0 : document.WithOrder->GetId();
+}
+
+std::uint32_t SupplyId(const TStockMovingDocument& document)
+{
+    return document.WithSupply == nullptr ? 0 : document.WithSupply->GetId();
+}
+
+// A receipt on a note that came with its order covers what the order awaits.
+bool CoversOrder(const TStockMovingDocument& document, double change)
+{
+    return change >= 0 && document.IsReceivedNote && document.WithOrder != nullptr;
+}
+
+// An issue on a note that came with its supply returns that supply's goods only.
+bool ReturnsSupply(const TStockMovingDocument& document, double change)
+{
+    return change < 0 && document.IsDispatchedNote && document.WithSupply != nullptr;
+}
+
+enum class TPriceFrom { Layer, Product, NotSet };
+
+struct TPricing
+{
+    TPriceFrom Purchase;
+    TPriceFrom Sale;
+};
+
+// The first rule that fits the document and the direction of the item.
+TPricing PricingOf(const TStockMovingDocument& document, double change)
+{
+    using enum TPriceFrom;
+    if (document.IsDispatchedNote && document.WithOrder != nullptr) {
+        return {Layer, Product};
+    }
+    if (document.IsReceivedNote && document.WithOrder != nullptr) {
+        return {Layer, Layer};
+    }
+    if (document.IsInvoice) {
+        return change <= 0 ? TPricing{Layer, Product} : TPricing{Product, NotSet};
+    }
+    if (document.IsReceivedNote) {
+        return {Product, NotSet};
+    }
+    if (document.IsDispatchedNote && document.WithSupply != nullptr) {
+        return {Layer, NotSet};
+    }
+    return {Layer, Product};
+}
+
+template <typename TPrice, typename TResolution>
+void CopyPrice(TPrice& price, TResolution& resolution, TPriceFrom from, const Velmocommons::Currency& layerPrice,
+               std::uint8_t layerResolution, const Gxdataspace::TProduct& product)
+{
+    if (from == TPriceFrom::Product) {
+        price.SetValue(product.Prop<"net_price">().GetValue());
+        resolution.SetValue(product.Prop<"price_resolution">().GetValue());
+    } else if (from == TPriceFrom::Layer) {
+        price.SetValue(layerPrice);
+        resolution.SetValue(layerResolution);
+    }
+}
+
 void SetPrices(Gxdataspace::TStockItemEvent& event, const TStockMovingDocument& document, const TInventoryStackItem& layer,
                const Gxdataspace::TProduct& product, double change)
 {
-    const bool valuedAtProductPrice = document.IsReceivedNote || (document.IsInvoice && change > 0);
-    if (valuedAtProductPrice) {
-        event.Prop<"purchase_price">().SetValue(product.Prop<"net_price">().GetValue());
-        event.Prop<"purchase_price_resolution">().SetValue(product.Prop<"price_resolution">().GetValue());
-    } else {
-        event.Prop<"purchase_price">().SetValue(layer.purchase_price);
-        event.Prop<"purchase_price_resolution">().SetValue(layer.purchase_price_resolution);
-        event.Prop<"sale_price">().SetValue(product.Prop<"net_price">().GetValue());
-        event.Prop<"sale_price_resolution">().SetValue(product.Prop<"price_resolution">().GetValue());
-    }
+    const TPricing pricing = PricingOf(document, change);
+    CopyPrice(event.Prop<"purchase_price">(), event.Prop<"purchase_price_resolution">(), pricing.Purchase,
+              layer.purchase_price, layer.purchase_price_resolution, product);
+    CopyPrice(event.Prop<"sale_price">(), event.Prop<"sale_price_resolution">(), pricing.Sale, layer.sale_price,
+              layer.sale_price_resolution, product);
     event.Prop<"supply_source_id">().SetValue(layer.supply_source_id);
     event.Prop<"supply_source_type">().SetValue(layer.supply_source_type);
 }
 
-// False once an error is replied.
+// change: what the event moves; itemChange: what the whole item moves. False once an error is replied.
 bool WriteEvent(TGxServerThread& request, const TStockMovingDocument& document,
                 const TStockMovingItem& item, const Gxdataspace::TStockItem& stockItem,
-                const TInventoryStackItem& layer, double change, double updated)
+                const TInventoryStackItem& layer, double change, double updated, double itemChange)
 {
     const Gxdataspace::TBasicDocumentData& header = *document.Document.GetBasicDocumentData();
     const Gxdataspace::TProductQuantity& itemQuantity = *item.Quantity;
@@ -59,7 +119,7 @@ bool WriteEvent(TGxServerThread& request, const TStockMovingDocument& document,
     event.Prop<"document_type">().SetValue(header.Prop<"document_type">().GetValue());
     event.Prop<"order_id">().SetValue(document.OrderId);
     event.Prop<"supply">().SetValue(document.SupplyId);
-    SetPrices(event, document, layer, *item.Product, change);
+    SetPrices(event, document, layer, *item.Product, itemChange);
     int code = 0;
     if (request.SaveObjectRecords(event, code, false) == 0) {
         request.ReplyError(code);
@@ -68,8 +128,9 @@ bool WriteEvent(TGxServerThread& request, const TStockMovingDocument& document,
     return true;
 }
 
-// The source event of an issued layer records what was taken from it. False once an error is replied.
-bool MarkLayerUsed(TGxServerThread& request, const TInventoryStackItem& layer, double taken,
+// The source event of a layer records what the movement took from it (an incoming event's used part
+// grows) or covered of it (an order event's falls). False once an error is replied.
+bool MarkLayerUsed(TGxServerThread& request, const TInventoryStackItem& layer, double usedChange,
                    const Gxdataspace::TProductQuantity& itemQuantity)
 {
     Gxdataspace::TStockItemEvent source;
@@ -82,26 +143,56 @@ bool MarkLayerUsed(TGxServerThread& request, const TInventoryStackItem& layer, d
         return true;
     }
     Gxdataspace::TProductQuantity& used = *source.GetUsedQuantityChange();
-    used.Prop<"value">().SetValue(used.Prop<"value">().GetValue() + taken);
+    used.Prop<"value">().SetValue(used.Prop<"value">().GetValue() + usedChange);
     used.Prop<"is_decimal">().SetValue(itemQuantity.Prop<"is_decimal">().GetValue());
     used.Prop<"resolution">().SetValue(
         std::max(used.Prop<"resolution">().GetValue(), itemQuantity.Prop<"resolution">().GetValue()));
     return UpdateStockObject(request, source);
 }
 
-// The layer a receipt (or an issue the history does not explain) is written from.
+// The layer a receipt is written from (after what the order awaits), and the one an issue of a
+// supply's goods falls back on.
 TInventoryStackItem DocumentLayer(const TStockMovingDocument& document, const Gxdataspace::TStockItem& stockItem,
-                                  double quantity)
+                                  double change)
 {
     TInventoryStackItem layer;
-    layer.quantity = quantity;
+    layer.quantity = std::abs(change);
     layer.purchase_price = stockItem.Prop<"purchase_price">().GetValue();
     layer.purchase_price_resolution = stockItem.Prop<"purchase_price_resolution">().GetValue();
-    if (document.IsReceivedNote) {
+    layer.supply = SupplyId(document);
+    layer.order_id = OrderId(document);
+    if (document.WithSupply != nullptr) {
+        layer.supply_source_id = SupplyId(document);
+        layer.supply_source_type = document.WithSupply->Header<"document_type">().GetValue();
+    } else if (document.IsReceivedNote && document.WithOrder == nullptr && change >= 0) {
         layer.supply_source_id = document.Document.GetId();
         layer.supply_source_type = document.Document.GetBasicDocumentData()->Prop<"document_type">().GetValue();
     }
     return layer;
+}
+
+// The layers the item's movement may take from, in the order it takes them. False once an error is
+// replied.
+bool LayersOf(TGxServerThread& request, const TStockMovingDocument& document, Gxdataspace::TStockItem& stockItem,
+              double before, double change, TInventoryStack& stack)
+{
+    if (change < 0 && !BuildInventoryStack(request, stockItem, stack, before)) {
+        return false;
+    }
+    if (CoversOrder(document, change) && !AppendOrderLayers(request, OrderId(document), stack)) {
+        return false;
+    }
+    if (change >= 0 || ReturnsSupply(document, change)) {
+        stack.push_back(DocumentLayer(document, stockItem, change));
+    }
+    return true;
+}
+
+// A layer the movement passes over.
+bool Skipped(const TStockMovingDocument& document, const TInventoryStackItem& layer, double change)
+{
+    return (ReturnsSupply(document, change) && layer.supply != SupplyId(document)) ||
+           (CoversOrder(document, change) && layer.order_id != OrderId(document));
 }
 
 } // namespace
@@ -118,28 +209,26 @@ bool MoveItemStock(TGxServerThread& request, const TStockMovingDocument& documen
         request.ReplyError(ErrorProductOutOfStock);
         return false;
     }
-    if (change >= 0) {
-        // A receipt (or an issue of nothing) is one event for the whole quantity.
-        if (!WriteEvent(request, document, item, stockItem, DocumentLayer(document, stockItem, change), change,
-                        before + change)) {
-            return false;
-        }
-        level.SetValue(before + change);
-        return true;
-    }
     TInventoryStack stack;
-    if (!BuildInventoryStack(request, stockItem, stack, before)) {
+    if (!LayersOf(request, document, stockItem, before, change, stack)) {
         return false;
     }
-    const double wanted = -change;
+    // Every layer holds what it may give; a receipt's own layer holds the whole quantity.
+    const double wanted = std::abs(change);
+    const double direction = change < 0 ? -1.0 : 1.0;
+    const bool marksSources = change < 0 || CoversOrder(document, change);
     double moved = 0;
     for (const TInventoryStackItem& layer : stack) {
-        const double taken = std::min(wanted - moved, layer.quantity);
-        moved += taken;
-        if (!WriteEvent(request, document, item, stockItem, layer, -taken, before - moved)) {
+        if (Skipped(document, layer, change)) {
+            continue;
+        }
+        const double amount = std::min(wanted - moved, layer.quantity);
+        moved += amount;
+        if (!WriteEvent(request, document, item, stockItem, layer, direction * amount, before + direction * moved,
+                        change)) {
             return false;
         }
-        if (layer.event_id != 0 && !MarkLayerUsed(request, layer, taken, itemQuantity)) {
+        if (layer.event_id != 0 && marksSources && !MarkLayerUsed(request, layer, -direction * amount, itemQuantity)) {
             return false;
         }
         if (moved >= wanted) {

@@ -2,14 +2,18 @@
 
 // Moving the stock of one document item: the stock item's quantity changes by the item's quantity
 // (out for an issue, in for a receipt), and one stock item event is written per stock layer the
-// movement touches; an issue marks what it takes from older incoming events as used. Threads: the
-// request's, inside its write transaction.
+// movement touches; an issue marks what it takes from older incoming events as used. A goods received
+// note that came with its order first covers what the order still awaits (each order event's
+// outstanding quantity falls), and a goods dispatched note that came with its supply takes only that
+// supply's goods. Threads: the request's, inside its write transaction.
 
 #include <cstdint>
 
 namespace Gxdataspace {
+class TOrder;
 class TStockItem;
 class TStockManagingDocument;
+class TSupply;
 class TProduct;
 class TProductQuantity;
 } // namespace Gxdataspace
@@ -24,7 +28,11 @@ struct TStockMovingDocument
     const Gxdataspace::TStockManagingDocument& Document;
     bool IsInvoice = false;
     bool IsReceivedNote = false;
-    // Of a warehouse document (0 for an invoice).
+    bool IsDispatchedNote = false;
+    // The order and the supply that came with the request and were saved with it; null: none.
+    const Gxdataspace::TOrder* WithOrder = nullptr;
+    const Gxdataspace::TSupply* WithSupply = nullptr;
+    // Of a warehouse document (0 for an invoice); the events carry them.
     std::uint32_t OrderId = 0;
     std::uint32_t SupplyId = 0;
 };

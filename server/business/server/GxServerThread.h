@@ -19,6 +19,8 @@ public:
     // What the extended-action handlers use of the request.
     using TVelmoServerThread::AccessRights;
     using TVelmoServerThread::AfterInsert;
+    using TVelmoServerThread::CheckInsert;
+    using TVelmoServerThread::CheckUpdate;
     using TVelmoServerThread::ClearImportTable;
     using TVelmoServerThread::ClockNow;
     using TVelmoServerThread::FDictionariesChanged;

@@ -1,0 +1,60 @@
+#include "server/business/inventory/OrderSupplySave.h"
+
+#include "server/business/inventory/PostedObject.h"
+#include "server/business/server/GxServerThread.h"
+#include "datacore/catalogue/ColumnSets.h"
+#include "protocol/Errors.h"
+
+namespace Gxserver {
+
+namespace {
+
+template <typename TObject>
+bool ReadCarried(TGxServerThread& request, const char* field, std::unique_ptr<TObject>& object)
+{
+    if (!request.Fields().HasField(field)) {
+        return true;
+    }
+    object = std::make_unique<TObject>();
+    return ReadPostedObject(request, field, *object);
+}
+
+bool SaveCarried(TGxServerThread& request, Datacore::TBasicDataObject* object)
+{
+    if (object == nullptr) {
+        return true;
+    }
+    Datacore::TSmartColsRange allColumns;
+    allColumns.Include(Datacore::AllColumns);
+    object->SetSaveColumns(allColumns);
+    if (!request.ObjectIdExists(*object)) {
+        request.ReplyError(Protocol::ERROR_OBJECT_DOESNT_EXIST);
+        return false;
+    }
+    if (!request.IsTreeNotLockedByOther(*object)) {
+        request.ReplyError(Protocol::ERROR_OBJECT_IN_USE);
+        return false;
+    }
+    int code = 0;
+    if (!request.CheckUpdate(*object, code) || !request.UpdateObjectRecord(*object, code, false)) {
+        request.ReplyError(code);
+        return false;
+    }
+    request.RecordObjectModified(object->GetTypeId(), object->GetId());
+    return true;
+}
+
+} // namespace
+
+bool ReadOrderAndSupply(TGxServerThread& request, TOrderAndSupply& carried)
+{
+    return ReadCarried(request, "inventoryoperationsupplyxml", carried.Supply) &&
+           ReadCarried(request, "inventoryoperationorderxml", carried.Order);
+}
+
+bool SaveOrderAndSupply(TGxServerThread& request, TOrderAndSupply& carried)
+{
+    return SaveCarried(request, carried.Supply.get()) && SaveCarried(request, carried.Order.get());
+}
+
+} // namespace Gxserver

@@ -1,0 +1,22 @@
+#include "server/business/inventory/PostedObject.h"
+
+#include "server/business/server/GxServerThread.h"
+#include "datacore/objects/BasicDataObject.h"
+#include "foundation/text/StrConv.h"
+#include "protocol/Errors.h"
+
+#include <string>
+
+namespace Gxserver {
+
+bool ReadPostedObject(TGxServerThread& request, std::string_view field, Datacore::TBasicDataObject& object)
+{
+    const std::string xml = Velmocommons::StrConv_Base64Decode(request.Fields().GetRaw(field));
+    if (!object.UpdateFromXmlText(xml, false)) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Gxserver
