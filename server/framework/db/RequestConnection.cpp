@@ -3,7 +3,6 @@
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqlFunctions.h"
 
-#include <climits>
 
 namespace Velmoserver {
 
@@ -46,19 +45,13 @@ bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement
                                           TOnFailure onFailure)
 {
     statement.reset();
-    sqlite3* connection = OpenConnection();
-    if (connection == nullptr) {
+    if (OpenConnection() == nullptr) {
         if (onFailure == TOnFailure::ReplyError) {
             ReplyDatabaseError(4);
         }
         return false;
     }
-    sqlite3_stmt* prepared = nullptr;
-    const int result =
-        sql.size() > static_cast<std::size_t>(INT_MAX)
-            ? SQLITE_TOOBIG
-            : sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
-    statement.reset(prepared);
+    const int result = FConnection->PrepareCached(sql, statement);
     if (result != SQLITE_OK) {
         FConnectionFailed = true;
         statement.reset();

@@ -92,7 +92,7 @@ bool TSQLiteSelectQuery::Execute(TOnFailure onFailure)
                           ? SQLITE_TOOBIG
                           : sqlite3_prepare_v2(FConnection, FSql.data(), static_cast<int>(FSql.size()),
                                                &statement, nullptr);
-        FStatement.reset(statement);
+        FStatement = TSqliteStatement(statement);
         if (FLastResult != SQLITE_OK) {
             FStatement.reset();
             return false;

@@ -1,6 +1,7 @@
 #include "server/framework/db/SqliteConnection.h"
 
 #include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/StatementCache.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -83,6 +84,7 @@ TSqliteConnection::TSqliteConnection(const std::string& path, TJournal journal)
 TSqliteConnection::~TSqliteConnection()
 {
     RollbackOpenTransaction();
+    FCache.reset();
     sqlite3_close_v2(FHandle);
 }
 
@@ -112,7 +114,10 @@ void TSqliteConnection::Execute(const std::string& sql)
 
 void TSqliteConnection::Execute(std::string_view sql, const TSqlParams& params)
 {
-    const TSqliteStatement statement = Prepare(sql);
+    TSqliteStatement statement;
+    if (PrepareCached(sql, statement) != SQLITE_OK) {
+        throw EServerDatabaseError::FromSqlite(LastError());
+    }
     if (!BindParams(statement.get(), params)) {
         throw EServerDatabaseError::FromSqlite(LastError());
     }
@@ -146,6 +151,14 @@ TSqliteStatement TSqliteConnection::Prepare(std::string_view sql)
         throw EServerDatabaseError::FromSqlite(LastError());
     }
     return TSqliteStatement(statement);
+}
+
+int TSqliteConnection::PrepareCached(std::string_view sql, TSqliteStatement& statement)
+{
+    if (!FCache) {
+        FCache = std::make_shared<TStatementCache>(FHandle);
+    }
+    return FCache->Prepare(sql, statement);
 }
 
 std::string TSqliteConnection::LastError() const

@@ -11,12 +11,17 @@
 
 namespace Velmoserver {
 
+class TStatementCache;
+
+// Finalizes a statement, or hands a cached one back to its connection's cache for reuse (finalized
+// instead when the cache is gone).
 struct TStatementFinalizer
 {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    std::weak_ptr<TStatementCache> Cache;
+    void operator()(sqlite3_stmt* statement) const;
 };
 
-// A prepared statement, finalized with its owner.
+// A prepared statement, finalized (or given back to its cache) with its owner.
 using TSqliteStatement = std::unique_ptr<sqlite3_stmt, TStatementFinalizer>;
 
 // A value from outside the program (a request, a file) for a statement; it is bound, never spliced
@@ -57,11 +62,14 @@ public:
     void Execute(const std::string& sql);
     // The same without raising: false with SQLite's message in error.
     bool TryExecute(const std::string& sql, std::string& error);
-    // One statement with values bound to its parameters 1..n, stepped to its end; EServerDatabaseError on
-    // failure.
+    // One statement with values bound to its parameters 1..n, stepped to its end (prepared once per
+    // text through the statement cache); EServerDatabaseError on failure.
     void Execute(std::string_view sql, const TSqlParams& params);
     // The first statement of the text; EServerDatabaseError on failure.
     TSqliteStatement Prepare(std::string_view sql);
+    // The same from the connection's statement cache, which keeps it for the next use of the same
+    // text once its holder lets go; SQLite's result code, statement empty unless SQLITE_OK.
+    int PrepareCached(std::string_view sql, TSqliteStatement& statement);
     // SQLite's message of the connection's last failure.
     std::string LastError() const;
 
@@ -70,6 +78,7 @@ public:
 
 private:
     sqlite3* FHandle = nullptr;
+    std::shared_ptr<TStatementCache> FCache;
 };
 
 } // namespace Velmoserver

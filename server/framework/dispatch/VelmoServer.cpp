@@ -56,9 +56,11 @@ void TVelmoServer::SetActive(bool active)
         // Only a start that succeeded writes to the configuration file.
         UpdateConfigurationFile();
         StartAutobackups();
+        FAccessStamps.Start([this](const std::vector<TAccessStamp>& stamps) { return WriteAccessStamps(stamps); });
     } else {
         StopAutobackups();
         FListener->Stop();
+        FAccessStamps.Stop();
         FConnectionPool.Clear();
         FKeeper.reset();
         FLog->Notice("Server on port " + port + " has been shut down.");

@@ -2,6 +2,7 @@
 
 #include "server/framework/backup/BackupArchive.h"
 #include "server/framework/backup/BulkImport.h"
+#include "server/framework/db/AccessStampQueue.h"
 #include "server/framework/db/ConnectionPool.h"
 #include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/extensions/VelmoServerExtensionsList.h"
@@ -81,6 +82,9 @@ public:
 
     std::int32_t SessionPolicy() const { return FSessionPolicy; }
     bool ObjectHistory() const { return FObjectHistory; }
+    // The object history's access stamps waiting to be written; written once a second while the
+    // listener is active, the rest when it stops.
+    TAccessStampQueue& AccessStamps() { return FAccessStamps; }
     // The clock of session and lock times: the system's unless set, before SetActive, to one that
     // outlives the server.
     const TServerClock& Clock() const { return *FClock; }
@@ -199,6 +203,8 @@ private:
                                std::uint64_t total);
 
     void StartListener();
+    // One transaction on a connection of its own; a failure is logged as a warning.
+    bool WriteAccessStamps(const std::vector<TAccessStamp>& stamps);
     // The settings' TLS file, relative paths taken from the configuration file's folder.
     std::filesystem::path TlsFile(const std::string& path) const;
 
@@ -220,6 +226,7 @@ private:
     bool FAsksExtensions = false;
     // Ticks the scheduler while the listener is active.
     std::unique_ptr<Schedulers::TSchedulerThread> FSchedulerThread;
+    TAccessStampQueue FAccessStamps;
 };
 
 } // namespace Velmoserver

@@ -86,8 +86,10 @@ void TVelmoServerThread::RecordObjectModified(std::uint32_t typeId, std::uint32_
 
 void TVelmoServerThread::RecordObjectAccessed(std::uint32_t typeId, std::uint32_t objectId)
 {
-    StampObjectHistory(typeId, objectId, CoreSchema::ObjectHistoryAccessTime,
-                       CoreSchema::ObjectHistoryAccessedBy);
+    // Written later in a batch, so that a read takes no write lock for it.
+    if (Server().ObjectHistory()) {
+        Server().AccessStamps().Record({typeId, objectId, HistoryUserId(), ClockNow()});
+    }
 }
 
 void TVelmoServerThread::DeleteObjectHistory(std::uint32_t typeId, std::uint32_t objectId)

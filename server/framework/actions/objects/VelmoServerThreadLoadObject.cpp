@@ -138,10 +138,10 @@ void TVelmoServerThread::LoadObject()
     // Only who may save may edit.
     const std::int32_t mode =
         rights->MayRunAction(ActionUpdateObject) ? FFields.GetInteger("mode") : LoadReadOnly;
-    // A load that writes nothing (no edit locks, no access to stamp) reads one snapshot without the
-    // write lock, so that readers never queue behind each other; should a tree need a repair, it is
-    // read again under the write lock.
-    const bool writes = mode == LoadForEditing || mode == LoadForEditingIfFree || Server().ObjectHistory();
+    // A load that writes nothing (no edit locks; access stamps wait in the server's queue) reads one
+    // snapshot without the write lock, so that readers never queue behind each other; should a tree
+    // need a repair, it is read again under the write lock.
+    const bool writes = mode == LoadForEditing || mode == LoadForEditingIfFree;
     if (writes || !LoadObjects(objectType, ids, types, mode, false)) {
         LoadObjects(objectType, ids, types, mode, true);
     }

@@ -238,6 +238,9 @@ TEST_F(ObjectLoad, LoadingStampsTheAccessOfAnObjectWithHistory)
     Sql("INSERT INTO tb_objectshistory VALUES (NULL, 16, 5, 100, 200, 300, 11, 12, 13)");
     FClock.Advance(5);
     Load(admin, "objecttype=16&id=5&mode=0");
+    // The stamp waits in the server's queue for its batch.
+    ASSERT_TRUE(FServer->AccessStamps().Flush());
+    EXPECT_EQ(FServer->AccessStamps().PendingCount(), 0u);
     EXPECT_EQ(Rows("SELECT objtype, objid, creation_time, modification_time, access_time, created_by, "
                    "modified_by, accessed_by FROM tb_objectshistory"),
               std::vector<std::string>{"16|5|100|200|" + std::to_string(FClock.Now()) + "|11|12|" + adminId});

@@ -1,0 +1,49 @@
+#pragma once
+
+// Prepared statements of one connection kept for reuse: a request reads an object tree with the
+// same few hundred statement texts again and again, and preparing (parsing "SELECT *" over wide
+// tables) costs more than running them. A statement handed out is the holder's alone until its
+// TSqliteStatement lets go; it then comes back here reset, with its bindings cleared. Two holders of
+// one text at once get two statements.
+//
+// Made with std::make_shared (statements find their way back through a weak pointer). Threads: the
+// connection's (one request at a time). Failures: the SQLite result code of the
+// prepare. Memory: at most MaxIdle statements are kept; a full cache is emptied, so texts that are
+// used once (literal values in them) cannot crowd out the rest for long.
+
+#include "server/framework/db/SqliteConnection.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Velmoserver {
+
+class TStatementCache : public std::enable_shared_from_this<TStatementCache>
+{
+public:
+    static constexpr std::size_t MaxIdle = 256;
+
+    explicit TStatementCache(sqlite3* connection) : FConnection(connection) {}
+    TStatementCache(const TStatementCache&) = delete;
+    TStatementCache& operator=(const TStatementCache&) = delete;
+    // Finalizes the idle statements; those still held finalize themselves.
+    ~TStatementCache();
+
+    int Prepare(std::string_view sql, TSqliteStatement& statement);
+    // Resets the statement and keeps it for its text.
+    void GiveBack(sqlite3_stmt* statement);
+    std::size_t IdleCount() const { return FIdleCount; }
+
+private:
+    void Clear();
+
+    sqlite3* FConnection;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> FIdle;
+    std::size_t FIdleCount = 0;
+};
+
+} // namespace Velmoserver
