@@ -373,6 +373,8 @@ private:
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,
                          Datacore::TBasicDataObject& sub);
     bool LoadListMembers(Datacore::TBasicDataObject& owner, Datacore::TBasicObjectList& list, bool repair);
+    // The skeleton of a sub-object or list member, whose existence does not matter to its owner.
+    bool LoadOwnedStructure(Datacore::TBasicDataObject& object, bool repair);
     // Action 6 under the write lock, or in a read snapshot; false when a read found a tree to repair
     // (nothing replied), true once the request is answered.
     bool LoadObjects(std::int32_t objectType, const std::vector<std::uint32_t>& ids,

@@ -83,8 +83,7 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
                 return false;
             }
         }
-        bool subFound = false;
-        if (!LoadObjectStructure(sub, subFound, repair)) {
+        if (!LoadOwnedStructure(sub, repair)) {
             return false;
         }
     }
@@ -95,6 +94,16 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
         }
     }
     return true;
+}
+
+bool TVelmoServerThread::LoadOwnedStructure(TBasicDataObject& object, bool repair)
+{
+    // Without sub-objects of its own there is nothing to read here: its row is read with its values.
+    if (object.GetSubObjectCount() == 0) {
+        return true;
+    }
+    bool found = false;
+    return LoadObjectStructure(object, found, repair);
 }
 
 bool TVelmoServerThread::RepairSubObject(TBasicDataObject& owner, const TDBObject& ownerEntry,
@@ -143,8 +152,7 @@ bool TVelmoServerThread::LoadListMembers(TBasicDataObject& owner, TBasicObjectLi
             return false;
         }
         member->SetId(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
-        bool found = false;
-        if (!LoadObjectStructure(*member, found, repair)) {
+        if (!LoadOwnedStructure(*member, repair)) {
             return false;
         }
     }
