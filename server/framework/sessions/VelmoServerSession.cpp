@@ -207,7 +207,6 @@ void TVelmoServerSession::Save()
     if (FId.empty()) {
         return;
     }
-    EnsureFolder();
     std::string text;
     for (const TField& variable : FVariables) {
         text += variable.Name + "=" + variable.Value + "\r\n";
@@ -217,6 +216,7 @@ void TVelmoServerSession::Save()
     if (FStoredText == text) {
         return;
     }
+    EnsureFolder();
     const std::filesystem::path path = FilePath();
     std::string temporary = path.string() + ".XXXXXX";
     const int descriptor = ::mkstemp(temporary.data()); // owner-only

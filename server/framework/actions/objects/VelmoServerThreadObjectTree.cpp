@@ -46,9 +46,14 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
         return false;
     }
     {
+        // The whole row only for the links of plain sub-objects; otherwise whether it is there.
+        bool links = false;
+        for (int i = 0; i < object.GetSubObjectCount() && !links; ++i) {
+            links = !object.GetSubObject(i)->IsObjectList();
+        }
         TSqliteStatement statement;
-        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement,
-                              TOnFailure::Quiet) ||
+        if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(*entry) + " WHERE id = ?1",
+                              statement, TOnFailure::Quiet) ||
             !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
             return false;
         }
