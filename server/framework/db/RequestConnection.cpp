@@ -3,7 +3,6 @@
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqlFunctions.h"
 
-
 namespace Velmoserver {
 
 TRequestConnection::~TRequestConnection()

@@ -56,7 +56,8 @@ void TVelmoServer::SetActive(bool active)
         // Only a start that succeeded writes to the configuration file.
         UpdateConfigurationFile();
         StartAutobackups();
-        FAccessStamps.Start([this](const std::vector<TAccessStamp>& stamps) { return WriteAccessStamps(stamps); });
+        FAccessStamps.Start(
+            [this](const std::vector<TAccessStamp>& stamps) { return WriteAccessStamps(stamps); });
     } else {
         StopAutobackups();
         FListener->Stop();

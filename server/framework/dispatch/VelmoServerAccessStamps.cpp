@@ -9,8 +9,8 @@ namespace Velmoserver {
 bool TVelmoServer::WriteAccessStamps(const std::vector<TAccessStamp>& stamps)
 {
     const TFieldsArray& fields = GetFieldsArray();
-    const std::string sql = "UPDATE " + GetTablesArray().GetTableName(CoreSchema::ObjectsHistoryTable) + " SET " +
-                            fields.GetColumnName(CoreSchema::ObjectHistoryAccessTime) + " = ?1, " +
+    const std::string sql = "UPDATE " + GetTablesArray().GetTableName(CoreSchema::ObjectsHistoryTable) +
+                            " SET " + fields.GetColumnName(CoreSchema::ObjectHistoryAccessTime) + " = ?1, " +
                             fields.GetColumnName(CoreSchema::ObjectHistoryAccessedBy) + " = ?2 WHERE " +
                             fields.GetColumnName(CoreSchema::ObjectHistoryType) + " = ?3 AND " +
                             fields.GetColumnName(CoreSchema::ObjectHistoryObjectId) + " = ?4";

@@ -52,7 +52,8 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
             links = !object.GetSubObject(i)->IsObjectList();
         }
         TSqliteStatement statement;
-        if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(*entry) + " WHERE id = ?1",
+        if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(*entry) +
+                                  " WHERE id = ?1",
                               statement, TOnFailure::Quiet) ||
             !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
             return false;

@@ -81,7 +81,8 @@ TEST_F(StatementCacheTest, AFullCacheIsEmptiedAndKeepsWorking)
 {
     for (std::size_t n = 0; n <= TStatementCache::MaxIdle + 10; ++n) {
         TSqliteStatement statement;
-        ASSERT_EQ(FConnection->PrepareCached("SELECT " + std::to_string(n) + " FROM t", statement), SQLITE_OK);
+        ASSERT_EQ(FConnection->PrepareCached("SELECT " + std::to_string(n) + " FROM t", statement),
+                  SQLITE_OK);
     }
     EXPECT_EQ(ValueOf(2), "two");
     const auto cache = std::make_shared<TStatementCache>(FConnection->Handle());
