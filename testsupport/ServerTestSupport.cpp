@@ -1,5 +1,7 @@
 #include "testsupport/ServerTestSupport.h"
 
+#include "server/framework/db/SqliteConnection.h"
+
 #include <sqlite3.h>
 
 #include <array>
@@ -101,13 +103,15 @@ std::pair<int, std::string> ServerFixture::Post(const std::string& form) const
 
 void RunSql(const std::filesystem::path& database, const std::string& sql)
 {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(database.c_str(), &connection), SQLITE_OK);
-    sqlite3_busy_timeout(connection, 10000);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
-    sqlite3_free(error);
-    sqlite3_close(connection);
+    // Through the server's own connection class, as every writer of a running server's file is.
+    try {
+        Velmoserver::TSqliteConnection connection(database.string(),
+                                                  Velmoserver::TSqliteConnection::TJournal::AsFound);
+        std::string error;
+        EXPECT_TRUE(connection.TryExecute(sql, error)) << error;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "cannot open the database: " << error.what();
+    }
 }
 
 std::vector<std::string> QueryRows(const std::filesystem::path& database, const std::string& sql)

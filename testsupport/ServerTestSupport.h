@@ -129,7 +129,8 @@ protected:
     std::unique_ptr<TTestServer> FServer;
 };
 
-// Runs SQL on the database file; a failure is a test failure.
+// Runs SQL on the database file as the server's own writers do (its commits end kept object
+// replies); a failure is a test failure.
 void RunSql(const std::filesystem::path& database, const std::string& sql);
 // The rows of a select, each as its columns joined by "|" (NULL as "NULL").
 std::vector<std::string> QueryRows(const std::filesystem::path& database, const std::string& sql);

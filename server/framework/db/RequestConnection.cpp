@@ -105,6 +105,16 @@ bool TRequestConnection::ExecuteSql(std::string_view sql, const TSqlParams& para
     return done;
 }
 
+bool TRequestConnection::ExecuteBookkeepingSql(std::string_view sql, const TSqlParams& params,
+                                               TOnFailure onFailure)
+{
+    if (OpenConnection() == nullptr) {
+        return ExecuteSql(sql, params, onFailure);
+    }
+    const TSqliteConnection::TBookkeepingScope bookkeeping(*FConnection);
+    return ExecuteSql(sql, params, onFailure);
+}
+
 std::optional<TTransaction> TRequestConnection::BeginTransaction(TOnFailure onFailure)
 {
     if (OpenConnection() == nullptr) {

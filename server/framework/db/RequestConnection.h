@@ -43,6 +43,9 @@ public:
     bool ExecuteSql(const std::string& sql, TOnFailure onFailure);
     // One statement with outside values bound to its parameters 1..n, stepped to its end.
     bool ExecuteSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure);
+    // The same for a write of bookkeeping only (TSqliteConnection::TBookkeepingScope): its commit
+    // leaves kept object replies current.
+    bool ExecuteBookkeepingSql(std::string_view sql, const TSqlParams& params, TOnFailure onFailure);
 
     // "BEGIN IMMEDIATE TRANSACTION"; none when the write lock cannot be had within the busy time-out.
     std::optional<TTransaction> BeginTransaction(TOnFailure onFailure);

@@ -1,5 +1,6 @@
 #include "server/framework/db/SqliteConnection.h"
 
+#include "server/framework/db/DataGeneration.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/StatementCache.h"
 
@@ -72,6 +73,7 @@ TSqliteConnection::TSqliteConnection(const std::string& path, TJournal journal)
     }
     try {
         sqlite3_busy_timeout(FHandle, BusyTimeout);
+        WatchCommits(FHandle, &FBookkeeping);
         if (journal == TJournal::WriteAheadLog) {
             UseWriteAheadLog();
         }

@@ -35,7 +35,8 @@ bool BindParams(sqlite3_stmt* statement, const TSqlParams& params);
 // One SQLite connection to the database file, which it creates owner-only when missing. Every
 // connection waits up to BusyTimeout for another writer. The file is kept in write-ahead-log mode,
 // so that readers never block the writer, with full syncs at commit. A transaction still open when
-// the connection goes is rolled back explicitly before the close.
+// the connection goes is rolled back explicitly before the close. Every commit bumps the data
+// generation (DataGeneration.h).
 class TSqliteConnection
 {
 public:
@@ -76,8 +77,26 @@ public:
     bool InTransaction() const;
     void RollbackOpenTransaction() noexcept;
 
+    // While it lives, the connection's commits leave the data generation as it stands: only for
+    // bookkeeping that no kept object reply reads (the sessions' times and flags, access stamps).
+    class TBookkeepingScope
+    {
+    public:
+        explicit TBookkeepingScope(TSqliteConnection& connection) : FConnection(connection)
+        {
+            FConnection.FBookkeeping = true;
+        }
+        TBookkeepingScope(const TBookkeepingScope&) = delete;
+        TBookkeepingScope& operator=(const TBookkeepingScope&) = delete;
+        ~TBookkeepingScope() { FConnection.FBookkeeping = false; }
+
+    private:
+        TSqliteConnection& FConnection;
+    };
+
 private:
     sqlite3* FHandle = nullptr;
+    bool FBookkeeping = false;
     std::shared_ptr<TStatementCache> FCache;
 };
 

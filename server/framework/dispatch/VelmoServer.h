@@ -5,6 +5,7 @@
 #include "server/framework/db/AccessStampQueue.h"
 #include "server/framework/db/ConnectionPool.h"
 #include "server/framework/db/DatabaseLifecycle.h"
+#include "server/framework/dispatch/ObjectReplyCache.h"
 #include "server/framework/extensions/VelmoServerExtensionsList.h"
 #include "server/framework/http/HttpListener.h"
 #include "server/framework/http/VelmoServerLog.h"
@@ -85,6 +86,8 @@ public:
     // The object history's access stamps waiting to be written; written once a second while the
     // listener is active, the rest when it stops.
     TAccessStampQueue& AccessStamps() { return FAccessStamps; }
+    // Read-only object loads kept until the next commit.
+    TObjectReplyCache& ObjectReplies() { return FObjectReplies; }
     // The clock of session and lock times: the system's unless set, before SetActive, to one that
     // outlives the server.
     const TServerClock& Clock() const { return *FClock; }
@@ -227,6 +230,7 @@ private:
     // Ticks the scheduler while the listener is active.
     std::unique_ptr<Schedulers::TSchedulerThread> FSchedulerThread;
     TAccessStampQueue FAccessStamps;
+    TObjectReplyCache FObjectReplies;
 };
 
 } // namespace Velmoserver

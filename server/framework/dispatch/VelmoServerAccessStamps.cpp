@@ -16,6 +16,8 @@ bool TVelmoServer::WriteAccessStamps(const std::vector<TAccessStamp>& stamps)
                             fields.GetColumnName(CoreSchema::ObjectHistoryObjectId) + " = ?4";
     try {
         const std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+        // Access times are read from the history, never from a kept object reply.
+        const TSqliteConnection::TBookkeepingScope bookkeeping(*connection);
         connection->Execute("BEGIN IMMEDIATE TRANSACTION");
         for (const TAccessStamp& stamp : stamps) {
             connection->Execute(sql, {stamp.Time, std::int64_t{stamp.UserId}, std::int64_t{stamp.TypeId},

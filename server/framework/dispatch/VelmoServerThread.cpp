@@ -123,7 +123,8 @@ void TVelmoServerThread::Dispatch()
     // A batch carries the work of one session: no login, logout or session-less action in it.
     if (post.BatchCount() > 1) {
         for (std::size_t index = 0; index < post.BatchCount(); ++index) {
-            const int batched = index == 0 ? action : post.BatchRequest(index).GetInteger(RequestFields::Action);
+            const int batched =
+                index == 0 ? action : post.BatchRequest(index).GetInteger(RequestFields::Action);
             if (!IsBatchableAction(batched)) {
                 ReplyError(ERROR_INVALID_REQUEST);
                 return;
@@ -184,6 +185,7 @@ void TVelmoServerThread::DispatchBatch(const TPostArray& post)
         FFields = post.BatchRequest(index);
         FReplySent = false;
         FReplyLines.clear();
+        FPreparedReply.reset();
         // The requests before have committed their work: a failure of this one must not hide it.
         const bool dictionariesChanged = FDictionariesChanged;
         const bool listsChanged = FListsChanged;

@@ -2,6 +2,7 @@
 
 #include "foundation/translation/GuiTransl.h"
 #include "server/framework/db/RequestConnection.h"
+#include "server/framework/dispatch/ObjectReplyCache.h"
 #include "server/framework/http/HttpListener.h"
 #include "server/framework/http/PostArray.h"
 #include "server/framework/sessions/AccessRightsRecord.h"
@@ -320,6 +321,9 @@ private:
     void DispatchBatch(const TPostArray& post);
     // The reply's lines with the meta block and the MD5 line.
     std::string FramedReply();
+    // The reply sent so far, joined and digested once, to be kept and sent again; it stays the reply.
+    std::shared_ptr<const TPreparedReply> PrepareReply();
+    void SendPreparedReply(std::shared_ptr<const TPreparedReply> reply);
     void AppendMetaBlock(std::vector<std::string>& lines);
     // The form fields as "name=value" lines with every secret value left empty; once the lines hold
     // more than byteLimit bytes the rest is left out (a dump keeps no more).
@@ -377,6 +381,12 @@ private:
     bool LoadOwnedStructure(Datacore::TBasicDataObject& object, bool repair);
     // Action 6 under the write lock, or in a read snapshot; false when a read found a tree to repair
     // (nothing replied), true once the request is answered.
+    // What a read-only load's reply depends on besides the data: its type, ids and columns.
+    std::string ReadOnlyReplyKey(std::int32_t objectType) const;
+    // A kept reply of a read-only load, after the requester's access checks.
+    void SendKeptReply(std::shared_ptr<const TPreparedReply> reply, std::int32_t objectType,
+                       const std::vector<std::uint32_t>& ids, const std::vector<std::uint32_t>& types,
+                       const TAccessRightsRecord& rights);
     bool LoadObjects(std::int32_t objectType, const std::vector<std::uint32_t>& ids,
                      const std::vector<std::uint32_t>& types, std::int32_t mode, bool underWriteLock);
     // Action 6 for one object whose structure is read: locks as the mode asks, values, history.
@@ -403,6 +413,8 @@ private:
     // The effective mode of the object being loaded: 0 read-only, otherwise editable.
     std::int32_t FLoadMode = 0;
     std::vector<std::string> FReplyLines;
+    // A reply joined and digested before; FReplyLines then holds only what comes after it.
+    std::shared_ptr<const TPreparedReply> FPreparedReply;
 };
 
 } // namespace Velmoserver

@@ -166,19 +166,42 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
         return;
     }
     FReplyLines = SplitAtLineBreaks(std::move(lines));
+    FPreparedReply.reset();
     FReplySent = true;
 }
 
 std::string TVelmoServerThread::FramedReply()
 {
+    const bool prepared = FPreparedReply != nullptr && FReplyLines.empty();
     // After every request of a batch, so that the meta block tells of the changes of all of them.
     AppendMetaBlock(FReplyLines);
-    std::string text = JoinLines(FReplyLines);
+    std::string text = FPreparedReply ? FPreparedReply->Body : std::string();
+    text += JoinLines(FReplyLines);
     FReplyLines.clear();
-    const std::string digest = Digest(text);
-    text += digest;
+    text += prepared && text.size() == FPreparedReply->Body.size() ? FPreparedReply->Digest : Digest(text);
     text += "\r\n";
+    FPreparedReply.reset();
     return text;
+}
+
+std::shared_ptr<const TPreparedReply> TVelmoServerThread::PrepareReply()
+{
+    auto reply = std::make_shared<TPreparedReply>();
+    reply->Body = JoinLines(FReplyLines);
+    reply->Digest = Digest(reply->Body);
+    FReplyLines.clear();
+    FPreparedReply = reply;
+    return reply;
+}
+
+void TVelmoServerThread::SendPreparedReply(std::shared_ptr<const TPreparedReply> reply)
+{
+    if (FReplySent) {
+        return;
+    }
+    FReplyLines.clear();
+    FPreparedReply = std::move(reply);
+    FReplySent = true;
 }
 
 void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
@@ -194,7 +217,8 @@ void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
     if (FDictionariesChanged || FListsChanged) {
         lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
         // Every other session learns of the change with its next reply.
-        ExecuteSql(setFlag + " = 1 WHERE " + sessionId + " IS NOT ?1", {session}, TOnFailure::Quiet);
+        ExecuteBookkeepingSql(setFlag + " = 1 WHERE " + sessionId + " IS NOT ?1", {session},
+                              TOnFailure::Quiet);
         return;
     }
     if (session.empty()) {
@@ -208,7 +232,7 @@ void TVelmoServerThread::AppendMetaBlock(std::vector<std::string>& lines)
         return;
     }
     lines.insert(lines.end(), MetaBlock.begin(), MetaBlock.end());
-    ExecuteSql(setFlag + " = 0 WHERE " + sessionId + " = ?1", {session}, TOnFailure::Quiet);
+    ExecuteBookkeepingSql(setFlag + " = 0 WHERE " + sessionId + " = ?1", {session}, TOnFailure::Quiet);
 }
 
 void TVelmoServerThread::ReplyError(int code, std::string_view message, int detailNumber,

@@ -116,9 +116,9 @@ bool TVelmoServerThread::TouchSession()
         return true;
     }
     Session().SetVariableInt64(SessionVariables::LogTime, now);
-    ExecuteSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) + " = ?1 WHERE " +
-                   Field(SessionSessionId) + " = ?2",
-               {now, Session().Id()}, TOnFailure::Quiet);
+    ExecuteBookkeepingSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) +
+                              " = ?1 WHERE " + Field(SessionSessionId) + " = ?2",
+                          {now, Session().Id()}, TOnFailure::Quiet);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // Action 6: stored objects sent to the client as object XML, read-only or for editing; for editing
 // the session takes edit locks on each object's whole tree.
+#include "server/framework/db/DataGeneration.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -9,6 +10,7 @@
 #include "datacore/objects/DataObjectFactory.h"
 #include "foundation/text/StrUtils.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +29,15 @@ constexpr std::int32_t MixedObjectType = 65535;
 constexpr int LoadReadOnly = 0;
 constexpr int LoadForEditing = 1;
 constexpr int LoadForEditingIfFree = 2;
+
+// Whether the reply of a read-only load of these types may be kept.
+bool MayKeepReply(std::int32_t objectType, const std::vector<std::uint32_t>& types)
+{
+    if (objectType != MixedObjectType) {
+        return TObjectReplyCache::MayKeep(static_cast<std::uint32_t>(objectType));
+    }
+    return std::all_of(types.begin(), types.end(), TObjectReplyCache::MayKeep);
+}
 
 // Whether an owned record of the tree is missing (its link holds 0), which only a load under the
 // write lock repairs.
@@ -142,9 +153,59 @@ void TVelmoServerThread::LoadObject()
     // snapshot without the write lock, so that readers never queue behind each other; should a tree
     // need a repair, it is read again under the write lock.
     const bool writes = mode == LoadForEditing || mode == LoadForEditingIfFree;
+    // Replies of plain read-only loads are kept until the next commit; other modes mark the records.
+    const bool keep = mode == LoadReadOnly && MayKeepReply(objectType, types);
+    const std::string key = keep ? ReadOnlyReplyKey(objectType) : std::string();
+    if (keep) {
+        if (std::shared_ptr<const TPreparedReply> kept = Server().ObjectReplies().Find(key)) {
+            SendKeptReply(std::move(kept), objectType, ids, types, *rights);
+            return;
+        }
+    }
+    // Read before the snapshot opens: a commit after it makes the reply too old to keep.
+    const std::uint64_t generation = CurrentDataGeneration();
     if (writes || !LoadObjects(objectType, ids, types, mode, false)) {
         LoadObjects(objectType, ids, types, mode, true);
+    } else if (keep && ReplySent() && !ErrorReplied()) {
+        Server().ObjectReplies().Store(key, generation, PrepareReply());
     }
+}
+
+std::string TVelmoServerThread::ReadOnlyReplyKey(std::int32_t objectType) const
+{
+    // Each part with its length, so that no two requests share a key.
+    std::string key;
+    const auto append = [&key](std::string_view part) {
+        key += std::to_string(part.size());
+        key += ':';
+        key += part;
+    };
+    append(std::to_string(objectType));
+    append(FFields.GetText("id"));
+    append(objectType == MixedObjectType ? FFields.GetText("type") : std::string());
+    append(FFields.HasField("listcount") ? "list" : "");
+    append(FFields.HasField("columns") ? "columns " + FFields.GetText("columns") : std::string());
+    return key;
+}
+
+void TVelmoServerThread::SendKeptReply(std::shared_ptr<const TPreparedReply> reply, std::int32_t objectType,
+                                       const std::vector<std::uint32_t>& ids,
+                                       const std::vector<std::uint32_t>& types,
+                                       const TAccessRightsRecord& rights)
+{
+    // As a load would: without a list only the first id counts.
+    const std::size_t count = FFields.HasField("listcount") ? ids.size() : 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t typeId = types.empty() ? static_cast<std::uint32_t>(objectType) : types[i];
+        if (!rights.MayAccessType(typeId, TObjectAccess::Load)) {
+            ReplyError(ERROR_NO_PRIVILEGES);
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        RecordObjectAccessed(types.empty() ? static_cast<std::uint32_t>(objectType) : types[i], ids[i]);
+    }
+    SendPreparedReply(std::move(reply));
 }
 
 bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<std::uint32_t>& ids,

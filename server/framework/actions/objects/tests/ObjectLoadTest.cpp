@@ -296,3 +296,92 @@ TEST_F(ObjectLoad, WithoutHistoryAReadOnlyLoadTakesNoWriteLock)
     EXPECT_EQ(Rows("SELECT data FROM tb_testdocuments WHERE id = 2"), std::vector<std::string>{"8"});
     EXPECT_EQ(AccessModes(repaired), "000");
 }
+
+TEST_F(ObjectLoad, AKeptReadOnlyReplyGoesWithTheNextCommit)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string clerk = LoginAs("clerk");
+    ASSERT_EQ(Load(admin, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    // Another session gets the same reply.
+    EXPECT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+    // A mode that marks the records is another reply.
+    EXPECT_EQ(AccessModes(Load(clerk, "objecttype=17&id=1&mode=3")), "11111");
+
+    struct Case
+    {
+        const char* name;
+        const char* sql;
+        std::string expected; // a field of the reply after the change
+    };
+    const Case cases[] = {
+        {"the document's own row", "UPDATE tb_testdocuments SET name = 'Renamed' WHERE id = 1",
+         Field(1702, "Renamed")},
+        {"a referenced customer", "UPDATE tb_testcustomers SET name = 'Acme II' WHERE id = 5",
+         Field(1602, "Acme II")},
+        {"a new list member", "INSERT INTO tb_testitems VALUES (10, 1, 17, 'third')", Field(2004, "third")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(c.sql);
+        const std::vector<std::string> reply = Load(clerk, "objecttype=17&id=1&mode=0");
+        EXPECT_EQ(std::count(reply.begin(), reply.end(), c.expected), 1);
+    }
+    // Other columns are another reply.
+    const std::vector<std::string> columns = Load(clerk, "objecttype=17&id=1&mode=0&columns=1702");
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), Field(2004, "third")), 0);
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), Field(1702, "Renamed")), 1);
+}
+
+TEST_F(ObjectLoad, AKeptReplyIsOnlyForWhoMayReadIt)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string clerk = LoginAs("clerk");
+    ASSERT_EQ(ErrorCode(Load(admin, "objecttype=16&id=5&mode=0")), 0);
+    ASSERT_EQ(ErrorCode(Load(admin, "objecttype=65535&type=17;16&id=1;5&mode=0&listcount=2")), 0);
+    EXPECT_EQ(ErrorCode(Load(clerk, "objecttype=16&id=5&mode=0")), ERROR_NO_PRIVILEGES);
+    EXPECT_EQ(ErrorCode(Load(clerk, "objecttype=65535&type=17;16&id=1;5&mode=0&listcount=2")),
+              ERROR_NO_PRIVILEGES);
+}
+
+TEST_F(ObjectLoad, AKeptReplyStillStampsItsAccessAndCarriesTheRefreshBlock)
+{
+    const std::string admin = LoginAs("admin");
+    const std::string clerk = LoginAs("clerk");
+    const std::string clerkId = Rows("SELECT id FROM tb_users WHERE login = 'clerk'").at(0);
+    Sql("INSERT INTO tb_objectshistory VALUES (NULL, 17, 1, 100, 200, 300, 11, 12, 13)");
+    ASSERT_EQ(Load(admin, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+
+    // Bookkeeping of the sessions leaves the kept reply, so the clerk gets it; its refresh flag, set
+    // meanwhile, still adds the meta block (the digest is checked with every reply).
+    {
+        TSqliteConnection connection((FFolder / "kv.dat").string());
+        const TSqliteConnection::TBookkeepingScope bookkeeping(connection);
+        connection.Execute("UPDATE tb_sessions SET updatedicts = 1 WHERE sessionid = '" + clerk + "'");
+    }
+    FClock.Advance(5);
+    std::vector<std::string> expected = DocumentOne("0");
+    expected.insert(expected.end(),
+                    {"<meta>", "<updatedicts></updatedicts>", "<updatelists></updatelists>", "</meta>"});
+    EXPECT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), expected);
+    EXPECT_EQ(Load(clerk, "objecttype=17&id=1&mode=0"), DocumentOne("0"));
+
+    ASSERT_TRUE(FServer->AccessStamps().Flush());
+    EXPECT_EQ(Rows("SELECT access_time, accessed_by FROM tb_objectshistory"),
+              std::vector<std::string>{std::to_string(FClock.Now()) + "|" + clerkId});
+    // The history itself is never kept: its access times are bookkeeping.
+    const std::string historyId = Rows("SELECT id FROM tb_objectshistory").at(0);
+    const auto accessTime = [&] {
+        for (const std::string& line : Load(admin, "objecttype=2&mode=0&id=" + historyId)) {
+            if (line.starts_with("<fld column=\"26\"")) {
+                return line;
+            }
+        }
+        return std::string();
+    };
+    const std::string before = accessTime();
+    ASSERT_FALSE(before.empty());
+    FClock.Advance(5);
+    Load(admin, "objecttype=17&id=1&mode=0");
+    ASSERT_TRUE(FServer->AccessStamps().Flush());
+    EXPECT_NE(accessTime(), before);
+}
