@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "&objecttype=81&objectxml=NOTE&inventoryoperation=1&inventoryoperationstoredoc=1"
                              "&inventoryoperationorderxml=NOTE",
                              "35"}),
-    [](const testing::TestParamInfo<TRefusal>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TRefusal>& param) { return std::string(param.param.Name); });
 
 TEST_F(InventoryOperation, ReceivedNoteWithItsOrderCoversTheOutstandingOrderEventsNewestFirst)
 {
@@ -529,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCarriedRefusal{"OrderNotStored", false, TFault::Missing, "14"},
                     TCarriedRefusal{"OrderOpenElsewhere", false, TFault::Locked, "6"},
                     TCarriedRefusal{"OrderXmlThatDoesNotParse", false, TFault::Broken, "35"}),
-    [](const testing::TestParamInfo<TCarriedRefusal>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<TCarriedRefusal>& param) { return std::string(param.param.Name); });
 
 TEST_F(InventoryOperation, ANewNoteWithATakenOrBlankNumberIsRefusedAndNothingWritten)
 {
