@@ -83,7 +83,7 @@ protected:
 
     // Session and rights. Until sessions exist no request belongs to a logged-in session.
     virtual bool LoadSession();
-    // False when the session has timed out.
+    // Of the session LoadSession found: false when it has timed out, else its access time is now.
     virtual bool TouchSession();
     virtual void ExpireSession();
     // Ends the session: logs the logout, releases its locks and deletes it (the reply is the caller's).

@@ -102,18 +102,16 @@ bool TVelmoServerThread::LoadSession()
 
 bool TVelmoServerThread::TouchSession()
 {
-    if (!LoadSession()) {
-        return false;
-    }
     const std::int64_t now = ClockNow();
-    if (IsSessionTimedOut(Session().GetVariableInt64(SessionVariables::LogTime), GetSessionTimeout(), now)) {
+    const std::int64_t lastAccess = Session().GetVariableInt64(SessionVariables::LogTime);
+    // Times are whole seconds: a request in the same second as the last one cannot have timed out and
+    // has nothing to write, so busy sessions neither read the time-out nor queue for the write lock.
+    if (lastAccess == now) {
+        return true;
+    }
+    if (IsSessionTimedOut(lastAccess, GetSessionTimeout(), now)) {
         LogSysEvent(TimeoutEvent, 0);
         return false;
-    }
-    // Times are whole seconds: a request in the same second as the last one has nothing to write,
-    // and busy sessions do not queue for the write lock on every request.
-    if (Session().GetVariableInt64(SessionVariables::LogTime) == now) {
-        return true;
     }
     Session().SetVariableInt64(SessionVariables::LogTime, now);
     ExecuteBookkeepingSql("UPDATE " + Table(SessionsTable) + " SET " + Column(SessionLastAccess) +
