@@ -136,7 +136,9 @@ TEST_F(ServerShellCaptions, HeadingsInTheRequestsLanguage)
         {2712, "Rodzaj wg JPK", "JPK document type"},
         {2764, "Adres wystawcy", "Issuer's address"},
         {2796, "Płatność", "Payment"},
-        {864, "Numer", "Seq no"},
+        {864, "Nr kolejny", "Seq no"},
+        {867, "Kontrahent", "Customer"},
+        {870, "Stawka", "VAT rate"},
         {EmptyCaptionId, "", ""},
         {491, "", ""},
     };
