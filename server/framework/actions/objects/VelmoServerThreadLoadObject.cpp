@@ -162,11 +162,14 @@ void TVelmoServerThread::LoadObject()
             return;
         }
     }
-    // Read before the snapshot opens: a commit after it makes the reply too old to keep.
+    // Read before the snapshot opens: a commit after it makes the reply too old to keep. A read
+    // still open on the connection would be an older snapshot than the generation tells.
     const std::uint64_t generation = CurrentDataGeneration();
+    sqlite3* connection = OpenConnection();
+    const bool fresh = connection != nullptr && sqlite3_txn_state(connection, "main") == SQLITE_TXN_NONE;
     if (writes || !LoadObjects(objectType, ids, types, mode, false)) {
         LoadObjects(objectType, ids, types, mode, true);
-    } else if (keep && ReplySent() && !ErrorReplied()) {
+    } else if (keep && fresh && ReplySent() && !ErrorReplied()) {
         Server().ObjectReplies().Store(key, generation, PrepareReply());
     }
 }
