@@ -35,8 +35,8 @@ bool BindParams(sqlite3_stmt* statement, const TSqlParams& params);
 // One SQLite connection to the database file, which it creates owner-only when missing. Every
 // connection waits up to BusyTimeout for another writer. The file is kept in write-ahead-log mode,
 // so that readers never block the writer, with full syncs at commit. A transaction still open when
-// the connection goes is rolled back explicitly before the close. Every commit bumps the data
-// generation (DataGeneration.h).
+// the connection goes is rolled back explicitly before the close. Every commit but bookkeeping's
+// moves the data generation (DataGeneration.h).
 class TSqliteConnection
 {
 public:

@@ -172,13 +172,14 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
 
 std::string TVelmoServerThread::FramedReply()
 {
-    const bool prepared = FPreparedReply != nullptr && FReplyLines.empty();
     // After every request of a batch, so that the meta block tells of the changes of all of them.
     AppendMetaBlock(FReplyLines);
+    // A prepared reply is the body so far; only what follows it (a meta block) changes its digest.
+    const bool digested = FPreparedReply != nullptr && FReplyLines.empty();
     std::string text = FPreparedReply ? FPreparedReply->Body : std::string();
     text += JoinLines(FReplyLines);
     FReplyLines.clear();
-    text += prepared && text.size() == FPreparedReply->Body.size() ? FPreparedReply->Digest : Digest(text);
+    text += digested ? FPreparedReply->Digest : Digest(text);
     text += "\r\n";
     FPreparedReply.reset();
     return text;
