@@ -3,10 +3,10 @@
 // session check and touch, rights from the user's record, the object's tree and its XML) against the
 // bare cpp-httplib handler of the same listener settings, in the same run. Two objects: a small one
 // (one event name of tb_sysevents) and a business invoice with its items and data record, stored
-// through action 4 as the client stores it. The server keeps a read-only reply until the next commit
-// (the sessions' own bookkeeping ends none), so most loads of a run send the kept reply; each commit
-// of a run (the access stamps, once a second) makes the next load of each client read the tree again.
-// Each runs for 3 seconds at least: a shorter run is swayed by a single late client. Counters:
+// through action 4 as the client stores it. The server keeps a read-only reply until the next commit,
+// and nothing but bookkeeping (session touches, access stamps) commits during a run, so the loads
+// after each client's first send the kept reply. Each runs for 3 seconds at least: a shorter run is
+// swayed by a single late client. Counters:
 // req_per_s, p99_ms and, for the server, ratio_to_bare.
 #include "testsupport/ServerBenchSupport.h"
 
