@@ -13,10 +13,10 @@
 #include "datacore/objects/BasicDataObject.h"
 #include "datacore/objects/BasicObjectList.h"
 #include "datamodel/sales/RegularInvoice.h"
-#include "foundation/text/StrConv.h"
 #include "foundation/application/MyApplication.h"
-#include "server/framework/sessions/PasswordHash.h"
+#include "foundation/text/StrConv.h"
 #include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
 #include "testsupport/BenchKvServer.h"
 #include "testsupport/ProtocolForm.h"
@@ -128,12 +128,14 @@ struct TInvoiceBenchServer : TLoadBenchServer
         httplib::Client client("127.0.0.1", Port);
         const httplib::Result result = client.Post(
             "/",
-            TestSupport::ActionForm(Protocol::ActionInsertObject) + "&objecttype=" +
-                std::to_string(Gxdataspace::TRegularInvoice::TypeId) + "&objectxml=" +
-                Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) + "&sessionid=" + Sessions[0],
+            TestSupport::ActionForm(Protocol::ActionInsertObject) +
+                "&objecttype=" + std::to_string(Gxdataspace::TRegularInvoice::TypeId) +
+                "&objectxml=" + Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) +
+                "&sessionid=" + Sessions[0],
             "application/x-www-form-urlencoded");
         if (!result || !result->body.starts_with("<?xml")) {
-            throw std::runtime_error("The bench invoice cannot be stored: " + (result ? result->body : "no reply"));
+            throw std::runtime_error("The bench invoice cannot be stored: " +
+                                     (result ? result->body : "no reply"));
         }
         // The reply is the stored tree; the invoice is the newest row of its table.
         const std::string table = GetTablesArray().GetTableName(
@@ -188,8 +190,9 @@ void BM_ServerLoadInvoice(benchmark::State& state)
     const double rate = RunClients<TInvoiceBenchServer>(
         state, server, [] { return std::make_unique<TInvoiceBenchServer>(); },
         [](int thread) {
-            return TestSupport::ActionForm(Protocol::ActionLoadObject) + "&objecttype=" +
-                   std::to_string(Gxdataspace::TRegularInvoice::TypeId) + "&id=" + server->InvoiceId +
+            return TestSupport::ActionForm(Protocol::ActionLoadObject) +
+                   "&objecttype=" + std::to_string(Gxdataspace::TRegularInvoice::TypeId) +
+                   "&id=" + server->InvoiceId +
                    "&mode=0&sessionid=" + server->Sessions[static_cast<std::size_t>(thread)];
         });
     if (state.thread_index() == 0 && g_bareRate > 0) {

@@ -1,11 +1,11 @@
 #include "server/business/checks/tests/GxObjectRequests.h"
 
+#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/documents/StockRows.h"
 #include "datamodel/orders/Order.h"
 #include "datamodel/products/Product.h"
-#include "datamodel/supplies/Supply.h"
 #include "datamodel/sales/RegularInvoice.h"
-#include "datamodel/documents/StockRows.h"
-#include "datamodel/documents/ProductQuantity.h"
+#include "datamodel/supplies/Supply.h"
 #include "datamodel/warehouse/GoodsDispatchedNote.h"
 #include "datamodel/warehouse/GoodsReceivedNote.h"
 #include "datamodel/warehouse/StockItem.h"
@@ -50,10 +50,7 @@ protected:
         return id;
     }
 
-    static std::string Number(double value)
-    {
-        return std::to_string(value);
-    }
+    static std::string Number(double value) { return std::to_string(value); }
 
     // A note of that class with one row per line, not yet stored.
     template <typename TNote>
@@ -63,7 +60,8 @@ protected:
     }
 
     template <typename TDocument>
-    std::unique_ptr<TDocument> Document(std::uint32_t kind, const std::vector<TLine>& lines, const std::string& serial)
+    std::unique_ptr<TDocument> Document(std::uint32_t kind, const std::vector<TLine>& lines,
+                                        const std::string& serial)
     {
         auto note = std::make_unique<TDocument>();
         note->GetBasicDocumentData()->template Prop<"document_type">().SetValue(kind);
@@ -80,25 +78,30 @@ protected:
         return note;
     }
 
-    std::vector<std::string> Post(const Datacore::TBasicDataObject& document, int operation, bool store = true,
-                                  const std::string& extra = {})
+    std::vector<std::string> Post(const Datacore::TBasicDataObject& document, int operation,
+                                  bool store = true, const std::string& extra = {})
     {
         std::string xml;
         document.WriteXml(xml, true, false);
-        return Extended(37, "&objecttype=" + std::to_string(document.GetTypeId()) + "&inventoryoperation=" +
-                                std::to_string(operation) + (store ? "&inventoryoperationstoredoc=1" : "") +
-                                "&objectxml=" + Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) +
+        return Extended(37, "&objecttype=" + std::to_string(document.GetTypeId()) +
+                                "&inventoryoperation=" + std::to_string(operation) +
+                                (store ? "&inventoryoperationstoredoc=1" : "") + "&objectxml=" +
+                                Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) +
                                 extra);
     }
 
     // The stock quantity of the product.
     double Stock(const std::string& productId)
     {
-        return std::stod(Rows("SELECT q.value FROM tb_stockitems s JOIN tb_productquantities q ON q.id = s.quantity "
-                              "WHERE s.product_id = " + productId).at(0));
+        return std::stod(
+            Rows("SELECT q.value FROM tb_stockitems s JOIN tb_productquantities q ON q.id = s.quantity "
+                 "WHERE s.product_id = " +
+                 productId)
+                .at(0));
     }
 
-    // change|updated|used|purchase price|source id|source kind|description of the product's events, oldest first.
+    // change|updated|used|purchase price|source id|source kind|description of the product's events, oldest
+    // first.
     std::vector<std::string> Events(const std::string& productId)
     {
         return Rows("SELECT c.value, u.value, IFNULL(x.value, 0), e.purchase_price, e.supply_source_id, "
@@ -107,7 +110,8 @@ protected:
                     "JOIN tb_productquantities c ON c.id = e.quantity_change "
                     "JOIN tb_productquantities u ON u.id = e.updated_quantity "
                     "LEFT JOIN tb_productquantities x ON x.id = e.used_quantity_change "
-                    "WHERE s.product_id = " + productId + " ORDER BY e.id");
+                    "WHERE s.product_id = " +
+                    productId + " ORDER BY e.id");
     }
 
     std::vector<std::string> AllEvents() { return Rows("SELECT * FROM tb_stockitemevents ORDER BY id"); }
@@ -121,27 +125,31 @@ protected:
 
     std::string LastEventId() { return Rows("SELECT IFNULL(MAX(id), 0) FROM tb_stockitemevents").at(0); }
 
-    // stock item|change|updated|purchase price|sale price/resolution|source id|source kind|order|supply of the
-    // events after the id, oldest first.
+    // stock item|change|updated|purchase price|sale price/resolution|source id|source kind|order|supply of
+    // the events after the id, oldest first.
     std::vector<std::string> EventsAfter(const std::string& eventId)
     {
-        return Rows("SELECT e.stock_item, c.value, u.value, e.purchase_price, IFNULL(e.sale_price, 0) || '/' || "
-                    "e.sale_price_resolution, e.supply_source_id, e.supply_source_type, e.order_id, e.supply "
-                    "FROM tb_stockitemevents e JOIN tb_productquantities c ON c.id = e.quantity_change "
-                    "JOIN tb_productquantities u ON u.id = e.updated_quantity WHERE e.id > " + eventId +
-                    " ORDER BY e.id");
+        return Rows(
+            "SELECT e.stock_item, c.value, u.value, e.purchase_price, IFNULL(e.sale_price, 0) || '/' || "
+            "e.sale_price_resolution, e.supply_source_id, e.supply_source_type, e.order_id, e.supply "
+            "FROM tb_stockitemevents e JOIN tb_productquantities c ON c.id = e.quantity_change "
+            "JOIN tb_productquantities u ON u.id = e.updated_quantity WHERE e.id > " +
+            eventId + " ORDER BY e.id");
     }
 
     // The used quantity of the event.
     std::string Used(const std::string& eventId)
     {
         return Rows("SELECT IFNULL(x.value, 0) FROM tb_stockitemevents e LEFT JOIN tb_productquantities x "
-                    "ON x.id = e.used_quantity_change WHERE e.id = " + eventId).at(0);
+                    "ON x.id = e.used_quantity_change WHERE e.id = " +
+                    eventId)
+            .at(0);
     }
 
     std::string QuantityRow(double value)
     {
-        Sql("INSERT INTO tb_productquantities (is_decimal, value, resolution) VALUES (0, " + Number(value) + ", 0)");
+        Sql("INSERT INTO tb_productquantities (is_decimal, value, resolution) VALUES (0, " + Number(value) +
+            ", 0)");
         return Rows("SELECT MAX(id) FROM tb_productquantities").at(0);
     }
 
@@ -151,9 +159,12 @@ protected:
     {
         const std::string changeRow = QuantityRow(change);
         const std::string usedRow = QuantityRow(used);
-        Sql("INSERT INTO tb_stockitemevents (stock_item, quantity_change, used_quantity_change, purchase_price, "
-            "purchase_price_resolution, sale_price, sale_price_resolution, supply_source_id, supply_source_type, "
-            "order_id) VALUES (" + stockItem + ", " + changeRow + ", " + usedRow + ", 6.5, 2, 9.75, 2, 77, 20, " +
+        Sql("INSERT INTO tb_stockitemevents (stock_item, quantity_change, used_quantity_change, "
+            "purchase_price, "
+            "purchase_price_resolution, sale_price, sale_price_resolution, supply_source_id, "
+            "supply_source_type, "
+            "order_id) VALUES (" +
+            stockItem + ", " + changeRow + ", " + usedRow + ", 6.5, 2, 9.75, 2, 77, 20, " +
             std::to_string(order) + ")");
         return LastEventId();
     }
@@ -178,8 +189,7 @@ protected:
     std::string OrderStatus() { return Rows("SELECT status FROM tb_orderdata").at(0); }
     std::string SupplyStatus() { return Rows("SELECT status FROM tb_supplydata").at(0); }
 
-    template <typename TNote>
-    void SetSources(TNote& note, std::uint32_t order, std::uint32_t supply)
+    template <typename TNote> void SetSources(TNote& note, std::uint32_t order, std::uint32_t supply)
     {
         note.GetInventoryDocumentData()->template Prop<"order_id">().SetValue(order);
         note.GetInventoryDocumentData()->template Prop<"supply">().SetValue(supply);
@@ -211,7 +221,8 @@ TEST_F(InventoryOperation, IssueOfTheWholeStockLeavesZeroAndOneMoreIsOutOfStock)
     const std::string screw = AddProduct("Śruba", 5);
     const std::vector<std::string> eventsBefore = AllEvents();
     const std::vector<std::string> levelsBefore = StockLevels();
-    const std::vector<std::string> refused = Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 6}}), Issue);
+    const std::vector<std::string> refused =
+        Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 6}}), Issue);
     EXPECT_TRUE(IsFailure(refused, "105"));
     ASSERT_GE(refused.size(), 3u);
     EXPECT_EQ(refused[2], "Product out of stock.");
@@ -257,7 +268,8 @@ TEST_F(InventoryOperation, IssueBeyondTheHistoryIsTakenAtTheStockItemsOwnPrice)
 {
     const std::string screw = AddProduct("Śruba", 5);
     // The opening event is used up by an earlier movement the history does not show.
-    Sql("UPDATE tb_productquantities SET value = 5 WHERE id = (SELECT used_quantity_change FROM tb_stockitemevents)");
+    Sql("UPDATE tb_productquantities SET value = 5 WHERE id = (SELECT used_quantity_change FROM "
+        "tb_stockitemevents)");
     ASSERT_EQ(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}}), Issue).size(), 1u);
     EXPECT_EQ(Events(screw).back(), "-2.0|3.0|0.0|4.0|0|0|WZ 1/2026");
     EXPECT_EQ(Stock(screw), 3);
@@ -269,14 +281,16 @@ TEST_F(InventoryOperation, FailureOnALaterItemLeavesEverythingAndARetryPostsOnce
     const std::string nut = AddProduct("Nakrętka 'M6'", 1);
     const std::vector<std::string> eventsBefore = AllEvents();
     const std::vector<std::string> levelsBefore = StockLevels();
-    EXPECT_TRUE(IsFailure(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}, {"Nakrętka 'M6'", 3}}), Issue),
-                          "105"));
+    EXPECT_TRUE(IsFailure(
+        Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}, {"Nakrętka 'M6'", 3}}), Issue), "105"));
     EXPECT_EQ(AllEvents(), eventsBefore);
     EXPECT_EQ(StockLevels(), levelsBefore);
     EXPECT_EQ(Count("tb_gdns"), "0");
     EXPECT_EQ(Count("tb_objects"), "0");
 
-    ASSERT_EQ(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}, {"Nakrętka 'M6'", 1}}), Issue).size(), 1u);
+    ASSERT_EQ(
+        Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 2}, {"Nakrętka 'M6'", 1}}), Issue).size(),
+        1u);
     EXPECT_EQ(Stock(screw), 3);
     EXPECT_EQ(Stock(nut), 0);
     EXPECT_EQ(Count("tb_gdns"), "1");
@@ -289,9 +303,10 @@ TEST_F(InventoryOperation, UnknownProductMovesNothingAndAnUnstoredNoteIsNotWritt
     const std::string screw = AddProduct("Śruba", 5);
     Sql("INSERT INTO tb_products (name) VALUES ('Poza słownikiem')");
     Sql("INSERT INTO tb_stockitems (product_id) SELECT MAX(id) FROM tb_products");
-    const std::vector<std::string> reply = Post(
-        *Note<Gxdataspace::TGoodsDispatchedNote>({{"Gwóźdź", 1}, {"Poza słownikiem", 1}, {"  ", 1}, {"Śruba", 1}}),
-        Issue, false);
+    const std::vector<std::string> reply =
+        Post(*Note<Gxdataspace::TGoodsDispatchedNote>(
+                 {{"Gwóźdź", 1}, {"Poza słownikiem", 1}, {"  ", 1}, {"Śruba", 1}}),
+             Issue, false);
     ASSERT_EQ(reply.size(), 1u);
     EXPECT_EQ(Count("tb_gdns"), "0");
     EXPECT_EQ(Stock(screw), 4);
@@ -333,7 +348,8 @@ std::string StockItemXml()
 
 std::string WithXml(std::string fields)
 {
-    for (const auto& [token, xml] : {std::pair<std::string, std::string>{"NOTE", NoteXml()}, {"ITEM", StockItemXml()},
+    for (const auto& [token, xml] : {std::pair<std::string, std::string>{"NOTE", NoteXml()},
+                                     {"ITEM", StockItemXml()},
                                      {"BROKEN", Encoded("<no")}}) {
         for (std::size_t at = fields.find(token); at != std::string::npos; at = fields.find(token)) {
             fields.replace(at, token.size(), xml);
@@ -359,17 +375,18 @@ TEST_P(InventoryOperationRefused, ChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, InventoryOperationRefused,
-    testing::Values(TRefusal{"NoOperation", "&objecttype=81&objectxml=NOTE", "7"},
-                    TRefusal{"NoXml", "&objecttype=81&inventoryoperation=1", "7"},
-                    TRefusal{"OperationThree", "&objecttype=81&objectxml=NOTE&inventoryoperation=3", "87"},
-                    TRefusal{"OperationNotANumber", "&objecttype=81&objectxml=NOTE&inventoryoperation=x", "87"},
-                    TRefusal{"UnknownType", "&objecttype=9999&objectxml=NOTE&inventoryoperation=1", "12"},
-                    TRefusal{"XmlThatDoesNotParse", "&objecttype=81&objectxml=BROKEN&inventoryoperation=1", "35"},
-                    TRefusal{"NotAStockDocument", "&objecttype=74&objectxml=ITEM&inventoryoperation=1", "87"},
-                    TRefusal{"OrderXmlOfANote",
-                             "&objecttype=81&objectxml=NOTE&inventoryoperation=1&inventoryoperationstoredoc=1"
-                             "&inventoryoperationorderxml=NOTE",
-                             "35"}),
+    testing::Values(
+        TRefusal{"NoOperation", "&objecttype=81&objectxml=NOTE", "7"},
+        TRefusal{"NoXml", "&objecttype=81&inventoryoperation=1", "7"},
+        TRefusal{"OperationThree", "&objecttype=81&objectxml=NOTE&inventoryoperation=3", "87"},
+        TRefusal{"OperationNotANumber", "&objecttype=81&objectxml=NOTE&inventoryoperation=x", "87"},
+        TRefusal{"UnknownType", "&objecttype=9999&objectxml=NOTE&inventoryoperation=1", "12"},
+        TRefusal{"XmlThatDoesNotParse", "&objecttype=81&objectxml=BROKEN&inventoryoperation=1", "35"},
+        TRefusal{"NotAStockDocument", "&objecttype=74&objectxml=ITEM&inventoryoperation=1", "87"},
+        TRefusal{"OrderXmlOfANote",
+                 "&objecttype=81&objectxml=NOTE&inventoryoperation=1&inventoryoperationstoredoc=1"
+                 "&inventoryoperationorderxml=NOTE",
+                 "35"}),
     [](const testing::TestParamInfo<TRefusal>& param) { return std::string(param.param.Name); });
 
 TEST_F(InventoryOperation, ReceivedNoteWithItsOrderCoversTheOutstandingOrderEventsNewestFirst)
@@ -378,7 +395,8 @@ TEST_F(InventoryOperation, ReceivedNoteWithItsOrderCoversTheOutstandingOrderEven
     const std::string nut = AddProduct("Nakrętka", 0);
     const std::unique_ptr<Gxdataspace::TOrder> order = StoredOrder();
     const std::uint32_t orderId = order->GetId();
-    // Of any stock item of the order: the older awaits 4 units, the newer 3; one is covered, one another order's.
+    // Of any stock item of the order: the older awaits 4 units, the newer 3; one is covered, one another
+    // order's.
     const std::string older = OrderEvent(StockItemOf(nut), orderId, -4);
     const std::string covered = OrderEvent(StockItemOf(screw), orderId, -2, -2);
     const std::string newer = OrderEvent(StockItemOf(screw), orderId, -5, -2);
@@ -405,7 +423,8 @@ TEST_F(InventoryOperation, ReceivedNoteWithItsOrderCoversTheOutstandingOrderEven
     EXPECT_EQ(Stock(screw), 15);
     EXPECT_EQ(Stock(nut), 0);
     EXPECT_EQ(OrderStatus(), "3");
-    EXPECT_EQ(Rows("SELECT accepted, order_id FROM tb_inventorydocumentdata"), std::vector<std::string>{"1|" + o});
+    EXPECT_EQ(Rows("SELECT accepted, order_id FROM tb_inventorydocumentdata"),
+              std::vector<std::string>{"1|" + o});
     EXPECT_EQ(Count("tb_objects"), "0");
 }
 
@@ -460,8 +479,9 @@ TEST_F(InventoryOperation, DispatchedNoteWithItsOrderAndSupplyIsSoldAtTheProduct
     ASSERT_EQ(reply.size(), 1u) << (reply.size() > 2 ? reply[2] : "");
     // No layer of the supply on hand: all from the note's own layer, sold at the product's price.
     const std::string supplyId = std::to_string(supply->GetId());
-    EXPECT_EQ(EventsAfter(before), std::vector<std::string>{StockItemOf(screw) + "|-2.0|3.0|4.0|12.5/2|" + supplyId +
-                                                            "|24|" + std::to_string(order->GetId()) + "|" + supplyId});
+    EXPECT_EQ(EventsAfter(before),
+              std::vector<std::string>{StockItemOf(screw) + "|-2.0|3.0|4.0|12.5/2|" + supplyId + "|24|" +
+                                       std::to_string(order->GetId()) + "|" + supplyId});
     EXPECT_EQ(Used(awaited), "0.0");
     EXPECT_EQ(Events(screw).front(), "5.0|5.0|0.0|4.0|0|0|Stan początkowy");
     EXPECT_EQ(Stock(screw), 3);
@@ -477,7 +497,8 @@ struct TCarriedRefusal
     const char* Code;
 };
 
-class InventoryOperationCarriedRefused : public InventoryOperation, public testing::WithParamInterface<TCarriedRefusal>
+class InventoryOperationCarriedRefused : public InventoryOperation,
+                                         public testing::WithParamInterface<TCarriedRefusal>
 {
 };
 
@@ -490,7 +511,8 @@ TEST_P(InventoryOperationCarriedRefused, ChangesNothing)
     OrderEvent(StockItemOf(screw), order->GetId(), -3);
     order->GetOrderData()->Prop<"status">().SetValue(3);
     supply->GetSupplyData()->Prop<"status">().SetValue(4);
-    Datacore::TBasicDataObject& faulty = refusal.Supply ? static_cast<Datacore::TBasicDataObject&>(*supply) : *order;
+    Datacore::TBasicDataObject& faulty =
+        refusal.Supply ? static_cast<Datacore::TBasicDataObject&>(*supply) : *order;
     if (refusal.Fault == TFault::Locked) {
         Lock(OtherSession(), faulty.GetTypeId(), static_cast<int>(faulty.GetId()));
     }
@@ -544,8 +566,9 @@ TEST_F(InventoryOperation, ANewNoteWithATakenOrBlankNumberIsRefusedAndNothingWri
         SCOPED_TRACE(refused.Number);
         const std::vector<std::string> eventsBefore = AllEvents();
         const std::vector<std::string> levelsBefore = StockLevels();
-        EXPECT_TRUE(IsFailure(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 1}}, refused.Number), Issue),
-                              refused.Code));
+        EXPECT_TRUE(
+            IsFailure(Post(*Note<Gxdataspace::TGoodsDispatchedNote>({{"Śruba", 1}}, refused.Number), Issue),
+                      refused.Code));
         EXPECT_EQ(AllEvents(), eventsBefore);
         EXPECT_EQ(StockLevels(), levelsBefore);
         EXPECT_EQ(Count("tb_gdns"), "1");
