@@ -6,7 +6,9 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 
+#include "client/settings/MySettings.h"
 #include "datamodel/system/SystemSettings.h"
+#include "foundation/application/Exceptions.h"
 
 #include <array>
 #include <utility>
@@ -68,6 +70,16 @@ bool LoadSystemSettings(TGxServerThread& request, Gxdataspace::TSystemSettings& 
         return false;
     }
     return false;
+}
+
+bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view text)
+{
+    try {
+        settings.LoadFromStream(text);
+        return true;
+    } catch (const Velmocommons::EConvertError&) {
+        return false;
+    }
 }
 
 TSettingsSubGroups ScopeSubGroups(std::uint32_t scope)

@@ -4,6 +4,12 @@
 
 #include <cstdint>
 
+#include <string_view>
+
+namespace Clientsettings {
+class TMySettings;
+}
+
 namespace Gxdataspace {
 class TSystemSettings;
 }
@@ -20,6 +26,9 @@ bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& 
 // The whole record with its document translations, whatever the user's rights; false with 102 when
 // the row cannot be found or read, with the value load's code when that fails.
 bool LoadSystemSettings(TGxServerThread& request, Gxdataspace::TSystemSettings& settings, int& code);
+
+// Loads an INI text over the settings; false for a text that is no INI text.
+bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view text);
 
 // The subgroups of the scope bits 0x1..0x1000 (other bits ignored).
 Clientsettings::TSettingsSubGroups ScopeSubGroups(std::uint32_t scope);

@@ -1,11 +1,13 @@
 #include "server/business/checks/CustomSettingsScope.h"
 
 #include "server/business/checks/CompanySettings.h"
+#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
 
 #include "client/settings/MySettings.h"
 #include "datamodel/system/SystemSettings.h"
 #include "datamodel/system/SystemUser.h"
+#include "protocol/Errors.h"
 
 #include <string>
 
@@ -59,7 +61,10 @@ bool ApplyCustomSettingsScope(TGxServerThread& request, Gxdataspace::TSystemUser
             return false;
         }
         TMySettings companySettings;
-        companySettings.FromString(company.Prop<"global_settings">().GetValue());
+        if (!LoadSettingsText(companySettings, company.Prop<"global_settings">().GetValue())) {
+            code = GXERROR_CANNOT_RETRIEVE_SETTINGS;
+            return false;
+        }
         companySettings.SaveToStream(companyPart, ScopeSubGroups(added));
         if ((added & DocumentsGroup) != 0) {
             CopyCompanyTranslations(company, user);
@@ -68,7 +73,10 @@ bool ApplyCustomSettingsScope(TGxServerThread& request, Gxdataspace::TSystemUser
 
     std::string ownPart;
     TMySettings ownSettings;
-    ownSettings.FromString(user.Prop<"custom_settings">().GetValue());
+    if (!LoadSettingsText(ownSettings, user.Prop<"custom_settings">().GetValue())) {
+        code = Protocol::ERROR_INVALID_REQUEST_PARAM;
+        return false;
+    }
     ownSettings.SaveToStream(ownPart, OwnSubGroups(kept));
 
     TMySettings merged;

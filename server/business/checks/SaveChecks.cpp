@@ -77,14 +77,18 @@ bool IsBlank(const std::string& number)
     return Velmocommons::AnsiTrimText(number).empty();
 }
 
-// The company settings text of the numbering; none with code when it cannot be read.
+// The company settings text of the numbering; none with code when it cannot be read or is no INI
+// text.
 std::optional<int> NumberingMode(TGxServerThread& request, Clientsettings::TMySettings& settings, int& code)
 {
     Gxdataspace::TSystemSettings company(nullptr, 0, true);
     if (!LoadSystemSettings(request, company, code)) {
         return std::nullopt;
     }
-    settings.FromString(company.Prop<"global_settings">().GetValue());
+    if (!LoadSettingsText(settings, company.Prop<"global_settings">().GetValue())) {
+        code = GXERROR_CANNOT_RETRIEVE_SETTINGS;
+        return std::nullopt;
+    }
     return settings.SeqNoMode;
 }
 

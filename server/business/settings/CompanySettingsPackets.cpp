@@ -1,5 +1,6 @@
 #include "server/business/settings/CompanySettingsPackets.h"
 
+#include "server/business/checks/CompanySettings.h"
 #include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/settings/SettingsPacket.h"

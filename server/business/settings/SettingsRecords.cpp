@@ -5,9 +5,7 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "client/settings/MySettings.h"
 #include "datamodel/system/SystemSettings.h"
-#include "foundation/application/Exceptions.h"
 #include "protocol/SessionVariables.h"
 
 namespace Gxserver {
@@ -46,16 +44,6 @@ bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std:
         }
     }
     return true;
-}
-
-bool LoadSettingsText(Clientsettings::TMySettings& settings, const std::string& text)
-{
-    try {
-        settings.LoadFromStream(text);
-        return true;
-    } catch (const Velmocommons::EConvertError&) {
-        return false;
-    }
 }
 
 std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace Clientsettings {
-class TMySettings;
-}
-
 namespace Gxserver {
 
 class TGxServerThread;
@@ -28,8 +24,6 @@ bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::in
 // Deletes the parent's translations and stores the given ones in their place.
 bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
                          const std::vector<TPacketTranslation>& translations);
-// Loads an INI text over the settings; false for a text that is no INI text.
-bool LoadSettingsText(Clientsettings::TMySettings& settings, const std::string& text);
 // The id of the settings record; nothing, with error 102 replied, without one.
 std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request);
 // The id of the session's user (0 without one).

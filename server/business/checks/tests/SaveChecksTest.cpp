@@ -123,11 +123,22 @@ TEST_F(SaveChecks, AutomaticNumberingReplacesTheClientsNumberByTheTemplatesNext)
     EXPECT_EQ(StoredNumbers(), "FV/001;FV/002;FV/9;");
 }
 
-TEST_F(SaveChecks, WithoutTheSettingsRowADocumentCannotBeChecked)
+TEST_F(SaveChecks, WithoutReadableCompanySettingsADocumentCannotBeChecked)
 {
-    Sql("DELETE FROM tb_settings");
-    EXPECT_EQ(Insert(*Invoice("FV/1")), Failure(102, "Cannot retrieve settings."));
-    EXPECT_EQ(DocumentCount(), "0");
+    const struct
+    {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"a settings text that is no INI text", "UPDATE tb_settings SET global_settings = 'SerialNoMode=2'"},
+        {"no settings row", "DELETE FROM tb_settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql(c.sql);
+        EXPECT_EQ(Insert(*Invoice("FV/1")), Failure(102, "Cannot retrieve settings."));
+        EXPECT_EQ(DocumentCount(), "0");
+    }
 }
 
 TEST_F(SaveChecks, AProductHasOneStockItemInAllStocks)

@@ -193,4 +193,49 @@ TEST_F(CustomSettingsScope, TheDocumentsGroupCopiesAndDropsTheTranslations)
     EXPECT_EQ(Rows(company), companyRows);
 }
 
+TEST_F(CustomSettingsScope, ASettingsTextThatIsNoIniTextIsRefusedAndNothingChanges)
+{
+    const auto stored = StoredUser(0x1);
+    Gxdataspace::TSystemUser& user = *stored;
+    const std::string id = std::to_string(user.GetId());
+    const std::string ownBefore = OwnSettings(user.GetId());
+    const std::string users = UserCount();
+    const struct
+    {
+        const char* name;
+        const char* companyText; // stored before the request; null: the fixture's own
+        const char* ownText;     // sent with the user
+        std::uint32_t scope;
+        bool asNewUser;
+        std::vector<std::string> reply;
+    } cases[] = {
+        {"the company's text, a group added", "no [settings] here", "[X]\r\nY=1\r\n", 0x3, false,
+         Failure(102, "Cannot retrieve settings.")},
+        {"the user's text on a change", nullptr, "Y=1 before any section", 0x3, false,
+         Failure(35, "Invalid request parameter.")},
+        {"the user's text, only a group dropped", nullptr, "[unclosed\r\n", 0x0, false,
+         Failure(35, "Invalid request parameter.")},
+        {"a new user's text", nullptr, "=1\r\n", 0x1, true, Failure(35, "Invalid request parameter.")},
+    };
+    const std::string companyBefore = Value("SELECT global_settings FROM tb_settings");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("UPDATE tb_settings SET global_settings = '" +
+            std::string(c.companyText != nullptr ? c.companyText : companyBefore) + "'");
+        if (c.asNewUser) {
+            const std::unique_ptr<Gxdataspace::TSystemUser> fresh = User("beata", "beataPass1", "BE");
+            fresh->Prop<"custom_settings">().SetValue(c.ownText);
+            fresh->Prop<"custom_settings_scope">().SetValue(c.scope);
+            EXPECT_EQ(Insert(*fresh), c.reply);
+        } else {
+            user.Prop<"custom_settings">().SetValue(c.ownText);
+            user.Prop<"custom_settings_scope">().SetValue(c.scope);
+            EXPECT_EQ(Update(user), c.reply);
+        }
+        EXPECT_EQ(UserCount(), users);
+        EXPECT_EQ(OwnSettings(user.GetId()), ownBefore);
+        EXPECT_EQ(Value("SELECT custom_settings_scope FROM tb_users WHERE id = " + id), "1");
+    }
+}
+
 } // namespace
