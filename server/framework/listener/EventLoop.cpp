@@ -443,14 +443,18 @@ void TEventLoop::Dispatch(TConnection& connection)
         const bool failed = io != TSocketStream::TIo::Done && !MustWait(io);
         const bool close = !keepAlive || status != 200;
         const bool written = sent == reply.size();
+        // A reply written whole on a kept connection needs nothing more of the loop until the client's
+        // next request stirs the socket; waking the loop now would cost a thread switch. Stirred is
+        // read after the completion is queued (the loop sets it before it takes the queue) and under
+        // the queue's lock: once the loop has taken the completion it may close and free the
+        // connection that holds it.
+        bool wake = close || failed || !written || pipelined;
         {
             const std::lock_guard lock(FCompletionMutex);
             FCompletions.push_back({id, std::move(reply), sent, close, failed});
+            wake = wake || stirred;
         }
-        // A reply written whole on a kept connection needs nothing more of the loop until the client's
-        // next request stirs the socket; waking the loop now would cost a thread switch. Stirred is
-        // read after the completion is queued: the loop sets it before it takes the queue.
-        if (close || failed || !written || pipelined || stirred) {
+        if (wake) {
             Wake();
         }
     });
