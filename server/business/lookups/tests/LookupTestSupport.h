@@ -72,6 +72,13 @@ protected:
 
     void ConfigureServer(ServerTest::TTestGxServer& server) override { server.SetServiceSettings(FServices); }
 
+    // A late answer may still be running: it calls Answer, which must not outlive the test's class.
+    void TearDown() override
+    {
+        FFake.Stop();
+        ServerTest::GxServerFixture::TearDown();
+    }
+
     std::vector<RegisterTest::TRecordedRequest> FakeRequests() const { return FFake.Requests(); }
 
     Gxserver::TGxServiceSettings FServices;

@@ -64,7 +64,11 @@ public:
     TFakeHttpServer(const TFakeHttpServer&) = delete;
     TFakeHttpServer& operator=(const TFakeHttpServer&) = delete;
 
-    ~TFakeHttpServer()
+    ~TFakeHttpServer() { Stop(); }
+
+    // Stops listening and waits for the handlers still running (a late answer, say). A fixture whose
+    // handler calls its own members stops the server before it is destroyed.
+    void Stop()
     {
         if (FThread.joinable()) {
             FServer.stop();
