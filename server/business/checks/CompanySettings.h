@@ -3,7 +3,6 @@
 #include "client/settings/SettingsSubGroup.h"
 
 #include <cstdint>
-
 #include <string_view>
 
 namespace Clientsettings {
