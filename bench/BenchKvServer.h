@@ -2,8 +2,8 @@
 
 // kvserver's core server on a fresh data folder for the server benchmarks, with the one data object
 // type a login needs: the user, whose record gives a session its rights.
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/host/KvServer.h"
 

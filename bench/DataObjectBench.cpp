@@ -1,6 +1,6 @@
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectOfType.h"
-#include "datacore/properties/TypedProperties.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectOfType.h"
+#include "shared/datacore/properties/TypedProperties.h"
 
 #include <benchmark/benchmark.h>
 

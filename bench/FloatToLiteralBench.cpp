@@ -1,5 +1,5 @@
-#include "foundation/numbers/FloatToLiteral.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/numbers/FloatToLiteral.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <benchmark/benchmark.h>
 

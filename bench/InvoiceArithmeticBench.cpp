@@ -1,4 +1,4 @@
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // fields to the framed select XML) against running the very statement the server built directly
 // through SQLite on the same file, with the same SQL functions. Counters: ms per run, rows and,
 // for the server, ratio_to_sqlite (the SQLite case runs first).
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/framework/db/SqlFunctions.h"

@@ -1,4 +1,4 @@
-#include "datacore/requests/SelectResult.h"
+#include "shared/datacore/requests/SelectResult.h"
 
 #include <benchmark/benchmark.h>
 

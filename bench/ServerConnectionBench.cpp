@@ -1,6 +1,6 @@
 // kvserver itself under hostile connections and large bodies: the program started on a fresh folder
 // (KV_BENCH_SERVER names another build of it, to compare with), driven over loopback.
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/host/tests/KvServerRunner.h"
 #include "testsupport/ProtocolForm.h"
 

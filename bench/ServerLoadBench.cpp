@@ -10,11 +10,11 @@
 // req_per_s, p99_ms and, for the server, ratio_to_bare.
 #include "testsupport/ServerBenchSupport.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/BasicObjectList.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "foundation/application/MyApplication.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/text/StrConv.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"

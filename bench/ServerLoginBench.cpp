@@ -9,8 +9,8 @@
 // of the failed logins before each, so that every password is checked.
 #include "testsupport/ServerBenchSupport.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "foundation/application/MyApplication.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"

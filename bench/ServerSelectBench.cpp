@@ -6,8 +6,8 @@
 // of the same size runs first), reply_MB and peak_MB, the process's resident memory above its start
 // while one request runs.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "datacore/objects/BasicDataObject.h"
-#include "foundation/application/MyApplication.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"

@@ -1,4 +1,4 @@
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <benchmark/benchmark.h>
 

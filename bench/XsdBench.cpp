@@ -1,9 +1,9 @@
 // The schema-bound tree against libxml2 on the same document: an order of 10,000 lines. Reading
 // builds the typed tree from the text (schema object, parse, typed values); writing puts a filled
 // tree out as text. libxml2 parses the text into its DOM and serialises that DOM.
-#include "client/xmlschema/tests/XsdTestBinding.h"
+#include "shared/xmlschema/tests/XsdTestBinding.h"
 
-#include "client/xmlschema/tree/XmlLineList.h"
+#include "shared/xmlschema/tree/XmlLineList.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>

@@ -14,7 +14,7 @@ foreach(file IN LISTS FILES)
 endforeach()
 file(WRITE ${OUTPUT}.tmp
 "// Generated from the files under resources/; do not edit.
-#include \"foundation/application/EmbeddedResources.h\"
+#include \"shared/foundation/application/EmbeddedResources.h\"
 
 #include <array>
 

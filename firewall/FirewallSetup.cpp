@@ -1,8 +1,8 @@
 #include "firewall/FirewallSetup.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/application/MyApplication.h"
 
 #include <cerrno>
 #include <charconv>

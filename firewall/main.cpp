@@ -1,7 +1,7 @@
 // kvsrvnetfw: run once by the installation, as root, to let kvserver (in the same folder) accept
 // incoming TCP connections through the host's firewall. No arguments; the outcome is the exit code.
 #include "firewall/FirewallSetup.h"
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/application/MyApplication.h"
 
 #include <csignal>
 #include <iostream>

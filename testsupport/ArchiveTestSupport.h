@@ -4,10 +4,10 @@
 // a temporary folder, its data objects (a table of every property kind and a small table of rates)
 // and helpers to fill and compare databases.
 
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/objects/SystemDataObjects.h"
-#include "datacore/properties/BlobProperty.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/properties/BlobProperty.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"

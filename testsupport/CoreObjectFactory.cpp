@@ -1,6 +1,6 @@
 #include "testsupport/CoreObjectFactory.h"
 
-#include "datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 
 namespace TestSupport {
 

@@ -2,7 +2,7 @@
 
 // The data object factory of the framework's own object types: the user (type 1), whose record
 // gives a session its rights. Tests derive from it to add their own types.
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <memory>
 #include <string_view>

@@ -7,9 +7,9 @@
 
 #include "testsupport/LoginServerSupport.h"
 
-#include "datacore/objects/DataObjectOfType.h"
-#include "datacore/properties/TypedProperties.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datacore/objects/DataObjectOfType.h"
+#include "shared/datacore/properties/TypedProperties.h"
+#include "shared/foundation/text/StrConv.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 

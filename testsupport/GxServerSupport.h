@@ -5,8 +5,8 @@
 
 #include "testsupport/ServerTestSupport.h"
 
-#include "foundation/application/MyApplication.h"
-#include "protocol/Actions.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/protocol/Actions.h"
 #include "server/business/server/GxServer.h"
 
 #include <memory>

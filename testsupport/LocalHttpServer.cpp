@@ -1,6 +1,6 @@
 #include "testsupport/LocalHttpServer.h"
 
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>

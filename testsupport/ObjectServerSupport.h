@@ -6,9 +6,9 @@
 
 #include "testsupport/LoginServerSupport.h"
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectOfType.h"
-#include "datacore/properties/TypedProperties.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectOfType.h"
+#include "shared/datacore/properties/TypedProperties.h"
 
 #include <initializer_list>
 #include <regex>

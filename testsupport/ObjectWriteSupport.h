@@ -6,7 +6,7 @@
 
 #include "testsupport/ObjectServerSupport.h"
 
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "testsupport/ProtocolForm.h"
 
-#include "protocol/RequestFields.h"
+#include "shared/protocol/RequestFields.h"
 
 namespace TestSupport {
 

@@ -2,7 +2,7 @@
 
 // Request forms of tests and benchmarks written with the protocol's names, so that a test reads
 // which action it asks for rather than a bare number.
-#include "protocol/Actions.h"
+#include "shared/protocol/Actions.h"
 
 #include <string>
 

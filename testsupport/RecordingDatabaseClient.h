@@ -3,7 +3,7 @@
 // A connection for tests: every post is recorded with the requests it carried, and canned replies
 // are replayed in order, the way the real connection hands them over.
 
-#include "datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 
 #include <deque>
 #include <string>

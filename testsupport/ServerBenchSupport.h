@@ -4,7 +4,7 @@
 // and the 99th percentile latency as counters; and the bare cpp-httplib server that the server
 // benchmarks compare with.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/http/HttpListener.h"
 
 #include <benchmark/benchmark.h>

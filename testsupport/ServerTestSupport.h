@@ -4,8 +4,8 @@
 // request object whose session, rights and extended actions the request's own fields control.
 
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "foundation/text/StrUtils.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/FieldsArray.h"

@@ -2,7 +2,7 @@
 
 // Values of the active translation shell for tests: a key set in a section, both made when missing.
 
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <string_view>
 

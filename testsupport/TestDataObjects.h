@@ -3,10 +3,10 @@
 // Small data model for the data core's tests: a factory that ranks three data versions and a few
 // classes declared the way business classes are.
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/objects/DataObjectOfType.h"
-#include "datacore/properties/TypedProperties.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/DataObjectOfType.h"
+#include "shared/datacore/properties/TypedProperties.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // A 50-page table printout through the markup renderer, to PDF and to 96-dpi page images, beside
 // QTextDocument printing the same table as HTML to QPdfWriter. Counters give pages per second.
 
-#include "render/engine/output/RenderDocument.h"
+#include "client/render/engine/output/RenderDocument.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
-#include "app/ClientLanguageSetting.h"
+#include "client/app/ClientLanguageSetting.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 namespace Velmocommons {
 

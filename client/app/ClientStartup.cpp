@@ -1,16 +1,16 @@
-#include "app/ClientStartup.h"
+#include "client/app/ClientStartup.h"
 
-#include "app/ClientLanguageSetting.h"
-#include "app/KV220ORV26.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
-#include "gui/languages/InterfaceLanguage.h"
-#include "gui/languages/LangWnd.h"
-#include "gui/forms/MessageBoxes.h"
-#include "gui/forms/QtText.h"
-#include "gui/windows/SplashWnd.h"
-#include "gui/forms/WindowTexts.h"
+#include "client/app/ClientLanguageSetting.h"
+#include "client/app/KV220ORV26.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/gui/languages/InterfaceLanguage.h"
+#include "client/gui/languages/LangWnd.h"
+#include "client/gui/forms/MessageBoxes.h"
+#include "client/gui/forms/QtText.h"
+#include "client/gui/windows/SplashWnd.h"
+#include "client/gui/forms/WindowTexts.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "app/KV220ORV26.h"
+#include "client/app/KV220ORV26.h"
 
-#include "foundation/application/MyApplication.h"
-#include "gui/forms/QtText.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/forms/TranslatedWindow.h"
+#include "client/gui/forms/TranslatedWindow.h"
 
 #include <QMainWindow>
 

@@ -1,4 +1,4 @@
-#include "app/QuitOnSignal.h"
+#include "client/app/QuitOnSignal.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,8 +1,8 @@
 // kvclient: the desktop client of the sales, invoicing and warehouse system.
-#include "app/ClientStartup.h"
-#include "app/QuitOnSignal.h"
-#include "foundation/application/MyApplication.h"
-#include "gui/windows/Calcs.h"
+#include "client/app/ClientStartup.h"
+#include "client/app/QuitOnSignal.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/windows/Calcs.h"
 
 #include <QApplication>
 #include <QIcon>

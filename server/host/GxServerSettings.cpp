@@ -1,6 +1,6 @@
 #include "server/host/GxServerSettings.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "server/host/KvSrvc.h"
 
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "server/host/KvServer.h"
 
 #include <signal.h>

@@ -3,7 +3,7 @@
 //   kvserver [--data DIR]
 //
 // DIR holds kvserver.ini, the database kv.dat and Logs/; by default the folder of the executable.
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "server/framework/http/AllocatorTuning.h"
 #include "server/host/KvSrvc.h"
 

@@ -2,7 +2,7 @@
 
 // The framework's own object types and their tables, as created by DBCORE_VERSION_100 (and, for
 // tb_database, by the server's database life cycle). The server's catalogs are filled from here.
-#include "schema/SchemaTable.h"
+#include "shared/schema/SchemaTable.h"
 
 #include <array>
 

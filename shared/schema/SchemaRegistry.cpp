@@ -1,6 +1,6 @@
-#include "schema/SchemaRegistry.h"
+#include "shared/schema/SchemaRegistry.h"
 
-#include "schema/CoreSchemaTables.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <set>
 #include <stdexcept>

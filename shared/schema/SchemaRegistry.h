@@ -4,7 +4,7 @@
 // the business data model and catalog add theirs at start-up, before the server's catalogs are
 // filled, so no core file is edited for a new type. Filled on the start-up thread and only read
 // afterwards.
-#include "schema/SchemaTable.h"
+#include "shared/schema/SchemaTable.h"
 
 #include <span>
 #include <vector>

@@ -1,11 +1,11 @@
 // kvclient starts (languages, splash, interface language) into its main window and quits cleanly.
-#include "app/ClientLanguageSetting.h"
-#include "app/ClientStartup.h"
-#include "app/KV220ORV26.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/application/MyApplication.h"
-#include "gui/languages/LangWnd.h"
-#include "support/GuiTestSupport.h"
+#include "client/app/ClientLanguageSetting.h"
+#include "client/app/ClientStartup.h"
+#include "client/app/KV220ORV26.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/languages/LangWnd.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

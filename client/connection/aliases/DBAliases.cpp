@@ -1,10 +1,10 @@
 #include "client/connection/aliases/DBAliases.h"
 
-#include "datacore/requests/DatabaseClient.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrUtils.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <optional>
 

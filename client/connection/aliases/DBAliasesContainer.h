@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/connection/aliases/DBAlias.h"
-#include "foundation/files/XmlUtils.h"
+#include "shared/foundation/files/XmlUtils.h"
 
 #include <cstddef>
 #include <cstdint>

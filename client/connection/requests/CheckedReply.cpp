@@ -1,13 +1,13 @@
 #include "client/connection/requests/CheckedReply.h"
 
 #include "client/connection/requests/ProtocolText.h"
-#include "datacore/requests/DatabaseClient.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/files/ZipUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
-#include "protocol/ReplyWords.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/ZipUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/ReplyWords.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "client/connection/requests/ProtocolText.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/NumUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "client/connection/requests/RequestForm.h"
 
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 
 namespace Network {
 

@@ -4,7 +4,7 @@
 // Every value is percent-encoded here exactly once and the server decodes it exactly once, so that
 // any byte ("ł", "%", "+", "&", CR LF) arrives as it was added.
 
-#include "datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/connection/session/ConnectionSettings.h"
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 namespace Network {
 

@@ -3,7 +3,7 @@
 #include "client/connection/session/ConnectionSettings.h"
 #include "client/connection/session/LoginPrompt.h"
 #include "client/connection/transport/HttpTransport.h"
-#include "datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 
 #include <cstdint>
 #include <functional>

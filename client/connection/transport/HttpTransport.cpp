@@ -1,7 +1,7 @@
 #include "client/connection/transport/HttpTransport.h"
 
 #include "client/connection/requests/ConnectError.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <curl/curl.h>
 #include <openssl/err.h>

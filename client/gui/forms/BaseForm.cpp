@@ -1,4 +1,4 @@
-#include "gui/forms/BaseForm.h"
+#include "client/gui/forms/BaseForm.h"
 
 #include <QMenu>
 #include <QScreen>

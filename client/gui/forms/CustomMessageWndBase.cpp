@@ -1,4 +1,4 @@
-#include "gui/forms/CustomMessageWndBase.h"
+#include "client/gui/forms/CustomMessageWndBase.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/forms/BaseForm.h"
+#include "client/gui/forms/BaseForm.h"
 
 class QHBoxLayout;
 class QLabel;

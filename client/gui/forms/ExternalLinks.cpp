@@ -1,4 +1,4 @@
-#include "gui/forms/ExternalLinks.h"
+#include "client/gui/forms/ExternalLinks.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "gui/forms/FolderPicker.h"
+#include "client/gui/forms/FolderPicker.h"
 
-#include "gui/forms/QtText.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QFileDialog>
 

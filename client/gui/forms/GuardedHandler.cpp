@@ -1,4 +1,4 @@
-#include "gui/forms/GuardedHandler.h"
+#include "client/gui/forms/GuardedHandler.h"
 
 namespace Velmocommons {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/forms/MessageBoxes.h"
+#include "client/gui/forms/MessageBoxes.h"
 
 #include <exception>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "gui/forms/MessageBoxes.h"
+#include "client/gui/forms/MessageBoxes.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/application/MyApplication.h"
-#include "gui/forms/QtText.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

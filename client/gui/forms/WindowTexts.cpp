@@ -1,9 +1,9 @@
-#include "gui/forms/WindowTexts.h"
+#include "client/gui/forms/WindowTexts.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/ShellText.h"
-#include "gui/forms/QtText.h"
-#include "gui/forms/TranslatedWindow.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/ShellText.h"
+#include "client/gui/forms/QtText.h"
+#include "client/gui/forms/TranslatedWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
-#include "gui/languages/DocLanguageFrame.h"
+#include "client/gui/languages/DocLanguageFrame.h"
 
-#include "gui/forms/QtText.h"
+#include "client/gui/forms/QtText.h"
 
 namespace Velmocommons {
 

@@ -1,12 +1,12 @@
-#include "gui/languages/DocTranslFrm.h"
+#include "client/gui/languages/DocTranslFrm.h"
 
-#include "foundation/translation/DocumentLanguages.h"
-#include "foundation/translation/GuiTransl.h"
-#include "gui/languages/DocLanguageFrame.h"
-#include "gui/languages/DocTranslModel.h"
-#include "gui/forms/GuardedHandler.h"
-#include "gui/forms/MessageBoxes.h"
-#include "gui/forms/QtText.h"
+#include "shared/foundation/translation/DocumentLanguages.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "client/gui/languages/DocLanguageFrame.h"
+#include "client/gui/languages/DocTranslModel.h"
+#include "client/gui/forms/GuardedHandler.h"
+#include "client/gui/forms/MessageBoxes.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

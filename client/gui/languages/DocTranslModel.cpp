@@ -1,6 +1,6 @@
-#include "gui/languages/DocTranslModel.h"
+#include "client/gui/languages/DocTranslModel.h"
 
-#include "gui/forms/QtText.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/languages/DocTranslation.h"
+#include "client/gui/languages/DocTranslation.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "gui/languages/DocTranslation.h"
+#include "client/gui/languages/DocTranslation.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/ShellText.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/ShellText.h"
 
 namespace Velmocommons {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/translation/Languages.h"
+#include "shared/foundation/translation/Languages.h"
 
 #include <string>
 #include <string_view>

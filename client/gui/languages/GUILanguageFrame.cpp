@@ -1,6 +1,6 @@
-#include "gui/languages/GUILanguageFrame.h"
+#include "client/gui/languages/GUILanguageFrame.h"
 
-#include "gui/forms/QtText.h"
+#include "client/gui/forms/QtText.h"
 
 namespace Velmocommons {
 

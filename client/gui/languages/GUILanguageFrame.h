@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/languages/LanguageFrameBase.h"
+#include "client/gui/languages/LanguageFrameBase.h"
 
 // The interface languages, as "Name (ISO)". GUI thread only.
 namespace Velmocommons {

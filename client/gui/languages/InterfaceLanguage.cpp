@@ -1,8 +1,8 @@
-#include "gui/languages/InterfaceLanguage.h"
+#include "client/gui/languages/InterfaceLanguage.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
-#include "gui/forms/WindowTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/gui/forms/WindowTexts.h"
 
 #include <utility>
 #include <vector>

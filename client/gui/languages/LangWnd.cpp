@@ -1,7 +1,7 @@
-#include "gui/languages/LangWnd.h"
+#include "client/gui/languages/LangWnd.h"
 
-#include "foundation/translation/Languages.h"
-#include "gui/languages/GUILanguageFrame.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/gui/languages/GUILanguageFrame.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

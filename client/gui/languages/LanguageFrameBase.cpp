@@ -1,4 +1,4 @@
-#include "gui/languages/LanguageFrameBase.h"
+#include "client/gui/languages/LanguageFrameBase.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

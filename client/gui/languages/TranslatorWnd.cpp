@@ -1,11 +1,11 @@
-#include "gui/languages/TranslatorWnd.h"
+#include "client/gui/languages/TranslatorWnd.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
-#include "gui/languages/DocTranslFrm.h"
-#include "gui/forms/MessageBoxes.h"
-#include "gui/forms/QtText.h"
-#include "gui/forms/WindowTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/gui/languages/DocTranslFrm.h"
+#include "client/gui/forms/MessageBoxes.h"
+#include "client/gui/forms/QtText.h"
+#include "client/gui/forms/WindowTexts.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

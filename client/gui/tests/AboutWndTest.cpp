@@ -1,14 +1,14 @@
 // The about, licence and tip windows and the hint pages: texts, the link scheme rule, the tip
 // window's result, the licence window's minimum size.
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/application/MyApplication.h"
-#include "gui/windows/AboutWnd.h"
-#include "gui/forms/ExternalLinks.h"
-#include "gui/windows/HTMLTipWnd.h"
-#include "gui/windows/Hints.h"
-#include "gui/windows/LicenceWnd.h"
-#include "gui/forms/WindowTexts.h"
-#include "support/GuiTestSupport.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/windows/AboutWnd.h"
+#include "client/gui/forms/ExternalLinks.h"
+#include "client/gui/windows/HTMLTipWnd.h"
+#include "client/gui/windows/Hints.h"
+#include "client/gui/windows/LicenceWnd.h"
+#include "client/gui/forms/WindowTexts.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

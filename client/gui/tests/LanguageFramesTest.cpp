@@ -1,13 +1,13 @@
 // Language frames list their registry and keep each item's record when the shell renames the items;
 // the first-run dialog preselects the settings' language and loads the one chosen.
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
-#include "gui/languages/DocLanguageFrame.h"
-#include "gui/languages/GUILanguageFrame.h"
-#include "gui/languages/LangWnd.h"
-#include "gui/languages/TranslatorWnd.h"
-#include "gui/languages/DocTranslFrm.h"
-#include "support/GuiTestSupport.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/gui/languages/DocLanguageFrame.h"
+#include "client/gui/languages/GUILanguageFrame.h"
+#include "client/gui/languages/LangWnd.h"
+#include "client/gui/languages/TranslatorWnd.h"
+#include "client/gui/languages/DocTranslFrm.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
 #include <QComboBox>
 #include <QPushButton>

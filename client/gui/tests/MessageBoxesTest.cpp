@@ -1,11 +1,11 @@
 // Message boxes answer the button pressed; the form base places windows on the desktop; a failing
 // event handler ends in an error box.
-#include "foundation/application/MyApplication.h"
-#include "gui/forms/BaseForm.h"
-#include "gui/forms/CustomMessageWndBase.h"
-#include "gui/forms/GuardedHandler.h"
-#include "gui/forms/MessageBoxes.h"
-#include "support/GuiTestSupport.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/forms/BaseForm.h"
+#include "client/gui/forms/CustomMessageWndBase.h"
+#include "client/gui/forms/GuardedHandler.h"
+#include "client/gui/forms/MessageBoxes.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
 #include <QCursor>
 #include <QGuiApplication>

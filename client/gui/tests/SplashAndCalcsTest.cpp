@@ -1,10 +1,10 @@
 // The splash window's lines, the calculator launcher on programs it started itself, and the
 // folder picker.
-#include "foundation/application/MyApplication.h"
-#include "gui/windows/Calcs.h"
-#include "gui/forms/FolderPicker.h"
-#include "gui/windows/SplashWnd.h"
-#include "support/GuiTestSupport.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/windows/Calcs.h"
+#include "client/gui/forms/FolderPicker.h"
+#include "client/gui/windows/SplashWnd.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The document translation editor: built-in languages are read-only; a user-defined language is
 // edited, saved in the shell's file form, undone, copied from another language, and the window asks
 // before closing with unsaved changes.
-#include "foundation/translation/DocumentLanguages.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
-#include "gui/languages/DocLanguageFrame.h"
-#include "gui/languages/DocTranslFrm.h"
-#include "gui/languages/DocTranslModel.h"
-#include "gui/languages/InterfaceLanguage.h"
-#include "gui/languages/TranslatorWnd.h"
-#include "support/GuiTestSupport.h"
+#include "shared/foundation/translation/DocumentLanguages.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/gui/languages/DocLanguageFrame.h"
+#include "client/gui/languages/DocTranslFrm.h"
+#include "client/gui/languages/DocTranslModel.h"
+#include "client/gui/languages/InterfaceLanguage.h"
+#include "client/gui/languages/TranslatorWnd.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // The window-text pass: a widget tree takes its texts from the active shell and takes them again
 // after the language changes.
-#include "foundation/translation/GuiTransl.h"
-#include "gui/windows/AboutWnd.h"
-#include "gui/forms/BaseForm.h"
-#include "gui/languages/InterfaceLanguage.h"
-#include "gui/forms/WindowTexts.h"
-#include "support/GuiTestSupport.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "client/gui/windows/AboutWnd.h"
+#include "client/gui/forms/BaseForm.h"
+#include "client/gui/languages/InterfaceLanguage.h"
+#include "client/gui/forms/WindowTexts.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>

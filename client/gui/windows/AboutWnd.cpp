@@ -1,11 +1,11 @@
-#include "gui/windows/AboutWnd.h"
+#include "client/gui/windows/AboutWnd.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/application/MyApplication.h"
-#include "gui/forms/ExternalLinks.h"
-#include "gui/forms/GuardedHandler.h"
-#include "gui/windows/LicenceWnd.h"
-#include "gui/forms/QtText.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/forms/ExternalLinks.h"
+#include "client/gui/forms/GuardedHandler.h"
+#include "client/gui/windows/LicenceWnd.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
-#include "gui/windows/Calcs.h"
+#include "client/gui/windows/Calcs.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/application/MyApplication.h"
-#include "gui/forms/MessageBoxes.h"
-#include "gui/forms/QtText.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/forms/MessageBoxes.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QProcess>
 

@@ -1,9 +1,9 @@
-#include "gui/windows/HTMLTipWnd.h"
+#include "client/gui/windows/HTMLTipWnd.h"
 
-#include "foundation/application/MyApplication.h"
-#include "gui/forms/ExternalLinks.h"
-#include "gui/forms/GuardedHandler.h"
-#include "gui/forms/QtText.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/forms/ExternalLinks.h"
+#include "client/gui/forms/GuardedHandler.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

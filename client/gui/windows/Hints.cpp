@@ -1,9 +1,9 @@
-#include "gui/windows/Hints.h"
+#include "client/gui/windows/Hints.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/application/MyApplication.h"
-#include "gui/windows/HTMLTipWnd.h"
-#include "gui/forms/QtText.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "client/gui/windows/HTMLTipWnd.h"
+#include "client/gui/forms/QtText.h"
 
 #include <QUrl>
 

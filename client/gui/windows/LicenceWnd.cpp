@@ -1,4 +1,4 @@
-#include "gui/windows/LicenceWnd.h"
+#include "client/gui/windows/LicenceWnd.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "client/render/markup/StrForRender.h"
 
-#include "foundation/text/StrConv.h"
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/Utf8.h"
 
 namespace Docoutput {
 

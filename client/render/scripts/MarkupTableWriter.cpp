@@ -3,7 +3,7 @@
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/TableScriptForms.h"
 
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <array>
 #include <utility>

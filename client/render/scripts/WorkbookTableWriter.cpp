@@ -1,9 +1,9 @@
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/TableScriptForms.h"
 
-#include "foundation/values/DbValueUtils.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/Utf8.h"
 
 #include <string_view>
 

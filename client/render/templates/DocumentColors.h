@@ -2,7 +2,7 @@
 
 #include "client/render/markup/GraphicsTypes.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include <cstdint>
 #include <string_view>

@@ -8,7 +8,7 @@
 #include "client/render/templates/DocumentTemplateItem.h"
 #include "client/render/templates/TemplateTypes.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "client/render/templates/DocumentTemplate.h"
 
-#include "foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
 
 namespace Docoutput {
 

@@ -4,7 +4,7 @@
 #include "client/render/templates/DocumentImage.h"
 #include "client/render/templates/TemplateTypes.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include <string>
 #include <string_view>

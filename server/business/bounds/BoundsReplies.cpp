@@ -3,7 +3,7 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 namespace Gxserver {
 

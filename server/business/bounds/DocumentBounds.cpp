@@ -4,7 +4,7 @@
 #include "server/business/bounds/CatalogNames.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "server/business/bounds/CatalogNames.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <cstdint>
 #include <span>

@@ -6,9 +6,9 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 
-#include "client/settings/MySettings.h"
-#include "datamodel/system/SystemSettings.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/system/SystemSettings.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/settings/SettingsSubGroup.h"
+#include "shared/companysettings/SettingsSubGroup.h"
 
 #include <cstdint>
 #include <string_view>

@@ -4,10 +4,10 @@
 #include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
 
-#include "client/settings/MySettings.h"
-#include "datamodel/system/SystemSettings.h"
-#include "datamodel/system/SystemUser.h"
-#include "protocol/Errors.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/system/SystemSettings.h"
+#include "shared/datamodel/system/SystemUser.h"
+#include "shared/protocol/Errors.h"
 
 #include <string>
 

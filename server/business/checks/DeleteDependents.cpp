@@ -7,8 +7,8 @@
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/sessions/SessionTimeout.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/protocol/Errors.h"
 
 #include <memory>
 

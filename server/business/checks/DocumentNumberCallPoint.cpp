@@ -1,6 +1,6 @@
 #include "server/business/checks/DocumentNumberCallPoint.h"
 
-#include "client/settings/numbering/SeqNoTemplate.h"
+#include "shared/companysettings/numbering/SeqNoTemplate.h"
 #include "server/business/numbering/DocumentNumberTemplate.h"
 #include "server/business/numbering/DocumentNumbering.h"
 #include "server/business/server/GxServerThread.h"

@@ -9,13 +9,13 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "client/settings/MySettings.h"
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/system/SystemSettings.h"
-#include "datamodel/system/SystemUser.h"
-#include "datamodel/warehouse/StockItem.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "protocol/Errors.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/system/SystemSettings.h"
+#include "shared/datamodel/system/SystemUser.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/Errors.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "server/business/checks/StoredObjects.h"
 
 #include "server/business/server/GxServerThread.h"
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
 namespace Gxserver {
 

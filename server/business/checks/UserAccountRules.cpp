@@ -2,8 +2,8 @@
 
 #include "server/business/server/GxServerThread.h"
 
-#include "foundation/text/StrConv.h"
-#include "protocol/Actions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Actions.h"
 
 #include <algorithm>
 

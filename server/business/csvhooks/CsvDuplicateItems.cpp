@@ -1,6 +1,6 @@
 #include "server/business/csvhooks/CsvDuplicateItems.h"
 
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
 namespace Gxserver {
 

@@ -5,12 +5,12 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "datamodel/parties/ActualRecipientsList.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/PriceDerivation.h"
-#include "datamodel/products/Product.h"
-#include "foundation/numbers/NumUtils.h"
-#include "protocol/Errors.h"
+#include "shared/datamodel/parties/ActualRecipientsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/PriceDerivation.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/protocol/Errors.h"
 
 #include <algorithm>
 

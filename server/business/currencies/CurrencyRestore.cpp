@@ -1,8 +1,8 @@
 #include "server/business/currencies/CurrencyRestore.h"
 
-#include "datamodel/dictionaries/Currency.h"
-#include "foundation/text/StrUtils.h"
-#include "protocol/Errors.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 

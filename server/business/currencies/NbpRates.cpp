@@ -1,17 +1,17 @@
 #include "server/business/currencies/NbpRates.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/values/DbValueUtils.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/lookups/LookupReply.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/SchemaCatalogs.h"
-#include "server/host/registers/nbp/NbpClient.h"
-#include "server/host/registers/nbp/NbpFields.h"
+#include "server/registers/nbp/NbpClient.h"
+#include "server/registers/nbp/NbpFields.h"
 
 #include <algorithm>
 #include <array>

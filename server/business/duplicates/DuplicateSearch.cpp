@@ -4,9 +4,9 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "datamodel/parties/ActualRecipientsList.h"
-#include "datamodel/parties/Customer.h"
-#include "protocol/Errors.h"
+#include "shared/datamodel/parties/ActualRecipientsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/protocol/Errors.h"
 
 #include <optional>
 #include <string>

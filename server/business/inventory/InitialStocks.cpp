@@ -2,12 +2,12 @@
 
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "datamodel/warehouse/StockItem.h"
-#include "datamodel/warehouse/StockItemEvent.h"
-#include "foundation/numbers/Currency.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrUtils.h"
-#include "protocol/Errors.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/Errors.h"
 
 #include <cstdint>
 #include <exception>

@@ -3,8 +3,8 @@
 #include "server/business/inventory/StockObjectLoad.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "datamodel/warehouse/StockItem.h"
-#include "datamodel/warehouse/StockItemEvent.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
 
 #include <algorithm>
 

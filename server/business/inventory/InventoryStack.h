@@ -5,7 +5,7 @@
 // removes; and what an order still awaits, so that a receipt for the order covers it. Threads: the
 // request's, inside its write transaction.
 
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "server/business/inventory/PostedObject.h"
 #include "server/business/server/GxServerThread.h"
-#include "datacore/catalogue/ColumnSets.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
+#include "shared/protocol/Errors.h"
 
 namespace Gxserver {
 

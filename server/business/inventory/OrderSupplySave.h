@@ -4,8 +4,8 @@
 // them): read from the request before the transaction and written back inside it, supply first.
 // Threads: the request's.
 
-#include "datamodel/orders/Order.h"
-#include "datamodel/supplies/Supply.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/supplies/Supply.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "server/business/inventory/PostedObject.h"
 
 #include "server/business/server/GxServerThread.h"
-#include "datacore/objects/BasicDataObject.h"
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
 
 #include <string>
 

@@ -3,13 +3,13 @@
 #include "server/business/inventory/InventoryStack.h"
 #include "server/business/inventory/StockObjectLoad.h"
 #include "server/business/server/GxServerThread.h"
-#include "datamodel/documents/BasicDocumentData.h"
-#include "datamodel/documents/StockManagingDocument.h"
-#include "datamodel/orders/Order.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/supplies/Supply.h"
-#include "datamodel/warehouse/StockItem.h"
-#include "datamodel/warehouse/StockItemEvent.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/supplies/Supply.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
 
 #include <algorithm>
 #include <cmath>

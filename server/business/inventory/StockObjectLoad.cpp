@@ -1,9 +1,9 @@
 #include "server/business/inventory/StockObjectLoad.h"
 
 #include "server/business/server/GxServerThread.h"
-#include "datacore/catalogue/ColumnSets.h"
-#include "datacore/objects/BasicDataObject.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/protocol/Errors.h"
 
 namespace Gxserver {
 

@@ -1,13 +1,13 @@
 // Extended action 12: the cash slips and transfer forms of an invoice cut loose from it.
 #include "server/business/links/DocumentLinks.h"
 
-#include "datacore/objects/DataObjectFactory.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/documents/BasicInvoiceData.h"
-#include "datamodel/paymentdocs/PaymentReceipt.h"
-#include "datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "server/business/server/GxServerThread.h"
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <map>
 #include <optional>

@@ -5,7 +5,7 @@
 #include "server/framework/schema/FieldsArray.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/schema/TablesArray.h"
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 #include <optional>

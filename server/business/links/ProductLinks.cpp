@@ -5,8 +5,8 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "datamodel/products/Product.h"
-#include "protocol/Errors.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/protocol/Errors.h"
 
 #include <optional>
 #include <vector>

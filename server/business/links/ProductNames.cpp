@@ -2,7 +2,7 @@
 
 #include "server/business/checks/StoredObjects.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxserver {
 

@@ -1,7 +1,7 @@
 #include "server/business/lookups/FiscalNameCheck.h"
 
-#include "foundation/numbers/VatRateTexts.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/bounds/CatalogNames.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"

@@ -1,7 +1,7 @@
 #include "server/business/lookups/JsonMember.h"
 
-#include "foundation/text/StrConv.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <jansson.h>
 

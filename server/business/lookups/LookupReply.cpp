@@ -1,6 +1,6 @@
 #include "server/business/lookups/LookupReply.h"
 
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 #include "server/business/server/GxServerThread.h"
 
 namespace Gxserver {

@@ -1,11 +1,11 @@
 #include "server/business/lookups/RegonSearch.h"
 
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/application/Exceptions.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/lookups/LookupReply.h"
 #include "server/business/server/GxServerThread.h"
-#include "server/host/registers/regon/RegonClient.h"
+#include "server/registers/regon/RegonClient.h"
 
 #include <array>
 

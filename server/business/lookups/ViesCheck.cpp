@@ -1,13 +1,13 @@
 #include "server/business/lookups/ViesCheck.h"
 
-#include "foundation/text/StrConv.h"
-#include "foundation/values/DbValueUtils.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/lookups/LookupReply.h"
 #include "server/business/server/GxServerThread.h"
-#include "server/host/registers/vies/ViesClient.h"
-#include "server/host/registers/vies/ViesExceptions.h"
-#include "server/host/registers/vies/ViesFields.h"
+#include "server/registers/vies/ViesClient.h"
+#include "server/registers/vies/ViesExceptions.h"
+#include "server/registers/vies/ViesFields.h"
 
 #include <array>
 

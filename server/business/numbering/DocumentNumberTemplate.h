@@ -7,7 +7,7 @@
 // its third and fourth digits, #MM# and #DD# the month and day with a leading zero, #M# and #D#
 // without. Only the first occurrence of each tag is replaced.
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "server/business/numbering/DocumentNumberTemplate.h"
 #include "server/framework/db/RequestConnection.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <algorithm>
 #include <limits>

@@ -17,7 +17,7 @@
 // Threads: the request's thread and connection. Failures: a failing statement or a kind outside
 // 1-25 gives the empty text; nothing is replied.
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "server/business/numbering/DocumentNumbering.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 #include <string_view>

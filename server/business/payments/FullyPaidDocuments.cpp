@@ -3,14 +3,14 @@
 #include "server/business/payments/DocumentForUpdate.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/catalog/registries/GxServerDatabase.h"
-#include "datacore/catalogue/ColumnSets.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datamodel/accounting/AccountingNote.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/documents/DocumentKinds.h"
-#include "datamodel/interestnotes/InterestNote.h"
-#include "foundation/text/StrUtils.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/Errors.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "server/business/queries/QueryParameters.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cmath>
 #include <limits>

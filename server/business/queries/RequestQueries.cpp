@@ -7,7 +7,7 @@
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "server/catalog/generated/CaptionKeys.h"
 #include "server/framework/schema/SchemaCatalogs.h"
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "server/business/rights/GxAccessRights.h"
 
-#include "datamodel/system/SystemUser.h"
+#include "shared/datamodel/system/SystemUser.h"
 #include "server/business/rights/UserRightsValues.h"
 
 #include <initializer_list>

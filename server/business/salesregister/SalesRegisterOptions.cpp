@@ -1,7 +1,7 @@
 #include "server/business/salesregister/SalesRegisterOptions.h"
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/http/PostArray.h"
 

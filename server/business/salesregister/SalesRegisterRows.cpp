@@ -1,10 +1,10 @@
 #include "server/business/salesregister/SalesRegisterRows.h"
 
-#include "datamodel/corrections/CrtDocument.h"
-#include "datamodel/dailyreports/DailyReport.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/sales/SaleDocument.h"
-#include "datamodel/salesregister/SalesRegisterRecordsList.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/salesregister/SalesRegisterRecordsList.h"
 
 namespace Gxserver {
 

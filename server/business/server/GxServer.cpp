@@ -1,7 +1,7 @@
 #include "server/business/server/GxServer.h"
 
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "foundation/application/EmbeddedResources.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/foundation/application/EmbeddedResources.h"
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/business/server/GxServerAuxiliaryData.h"
 #include "server/business/server/GxServerThread.h"

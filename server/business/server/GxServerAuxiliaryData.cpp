@@ -1,6 +1,6 @@
 #include "server/business/server/GxServerAuxiliaryData.h"
 
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
 

@@ -19,10 +19,10 @@
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "server/catalog/captions/ColumnCaptions.h"
-#include "datamodel/core/DataVersions.h"
-#include "foundation/translation/GuiTransl.h"
-#include "datacore/objects/SystemDataObjects.h"
-#include "protocol/Errors.h"
+#include "shared/datamodel/core/DataVersions.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/host/registers/transport/RegisterSettings.h"
+#include "server/registers/transport/RegisterSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "server/business/settings/SettingsPacket.h"
 
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

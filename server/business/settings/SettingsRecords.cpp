@@ -5,8 +5,8 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "datamodel/system/SystemSettings.h"
-#include "protocol/SessionVariables.h"
+#include "shared/datamodel/system/SystemSettings.h"
+#include "shared/protocol/SessionVariables.h"
 
 namespace Gxserver {
 

@@ -7,8 +7,8 @@
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "client/settings/MySettings.h"
-#include "protocol/Errors.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/protocol/Errors.h"
 
 #include <optional>
 

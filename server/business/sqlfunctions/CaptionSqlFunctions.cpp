@@ -1,5 +1,5 @@
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/helpers/CodeTexts.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/helpers/CodeTexts.h"
 #include "server/business/captions/DocumentCaptions.h"
 #include "server/business/rights/UserRightsValues.h"
 #include "server/business/sqlfunctions/SqlCaptionTables.h"

@@ -1,5 +1,5 @@
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "server/business/sqlfunctions/SqlFunctionBodies.h"
 #include "server/framework/db/DbValueConversions.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/Interest.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/Interest.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "server/business/sqlfunctions/SqlFunctionBodies.h"
 #include "server/framework/db/DbValueConversions.h"
 

@@ -1,6 +1,6 @@
 #include "server/business/sqlfunctions/SqlCall.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/numbers/Currency.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,7 @@
 // less what open orders still have to deliver and plus what awaited supplies will bring, optionally
 // only the orders and supplies due on or before an end date. Pure functions: any thread.
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "server/business/stock/ProductLinks.h"
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 

@@ -3,13 +3,13 @@
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/server/GxServerThread.h"
 
-#include "datamodel/warehouse/StockItemEvent.h"
-#include "datamodel/warehouse/StockTaking.h"
-#include "datamodel/warehouse/StockTakingItem.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
-#include "protocol/RequestFields.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
+#include "shared/datamodel/warehouse/StockTakingItem.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
 #include <optional>

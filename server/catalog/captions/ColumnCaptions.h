@@ -5,7 +5,7 @@
 // the request asked for. The ten columns of a customer's VAT number, its active flag and its
 // receiver and payer are read from the server's active shell instead, whatever the request asked.
 // An id without a caption gives the empty text at once. Keeps no state; any thread may call it.
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <cstdint>
 #include <string>

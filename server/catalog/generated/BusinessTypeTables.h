@@ -3,7 +3,7 @@
 // The business tables as declared types (type id = table id) with their plain columns, in the order
 // the field catalog registers them, and the business columns that the framework's own tables
 // tb_users and tb_settings carry. Constant data, read from any thread.
-#include "schema/SchemaTable.h"
+#include "shared/schema/SchemaTable.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #include "server/catalog/tables/BusinessSchema.h"
 
-#include "schema/SchemaRegistry.h"
+#include "shared/schema/SchemaRegistry.h"
 #include "server/catalog/generated/BusinessTypeTables.h"
 
 #include <mutex>

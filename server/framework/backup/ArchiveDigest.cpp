@@ -1,6 +1,6 @@
 #include "server/framework/backup/ArchiveDigest.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <openssl/evp.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/wire/BinaryStream.h"
+#include "shared/datacore/wire/BinaryStream.h"
 #include "server/framework/backup/ArchiveDigest.h"
 
 #include <bit>

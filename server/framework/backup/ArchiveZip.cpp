@@ -1,9 +1,9 @@
 #include "server/framework/backup/ArchiveZip.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 #include "server/framework/backup/StorageErrors.h"
 
 #include <zip.h>

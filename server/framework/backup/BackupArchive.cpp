@@ -1,7 +1,7 @@
 #include "server/framework/backup/BackupArchive.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveValues.h"
 #include "server/framework/backup/ArchiveWriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 namespace Velmoserver {
 

@@ -1,9 +1,9 @@
 #include "server/framework/dispatch/VelmoServer.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/files/ZipUtils.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/ZipUtils.h"
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveWriter.h"
 #include "server/framework/backup/ArchiveZip.h"

@@ -1,8 +1,8 @@
 #include "server/framework/db/DatabaseLifecycle.h"
 
-#include "foundation/application/EmbeddedResources.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/application/EmbeddedResources.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseStartupCheck.h"
 #include "server/framework/db/DbValueConversions.h"

@@ -1,6 +1,6 @@
 #include "server/framework/db/DatabaseStartupCheck.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/db/SqliteConnection.h"
 
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
 #include "server/framework/db/DbValueConversions.h"
 
-#include "datacore/properties/ObjectProperty.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/settings/FormatSettings.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/datacore/properties/ObjectProperty.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/settings/FormatSettings.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "server/framework/db/NewDatabaseFile.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,8 +1,8 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 #include "server/framework/db/RequestConnection.h"
 
 #include <charconv>

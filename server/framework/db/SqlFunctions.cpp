@@ -1,9 +1,9 @@
 #include "server/framework/db/SqlFunctions.h"
 
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/values/DbValueUtils.h"
 #include "server/framework/db/DatabaseErrors.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "server/framework/db/DataGeneration.h"
 
-#include "schema/CoreSchemaTables.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Velmoserver {
 

@@ -1,9 +1,9 @@
 #include "server/framework/dispatch/VelmoServer.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/application/MyApplication.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
 namespace Velmoserver {

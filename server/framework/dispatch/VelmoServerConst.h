@@ -1,10 +1,10 @@
 #pragma once
 
-#include "protocol/Actions.h"
-#include "protocol/Errors.h"
-#include "protocol/ReplyWords.h"
-#include "protocol/RequestFields.h"
-#include "protocol/SessionVariables.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/Errors.h"
+#include "shared/protocol/ReplyWords.h"
+#include "shared/protocol/RequestFields.h"
+#include "shared/protocol/SessionVariables.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "server/framework/db/RequestConnection.h"
 #include "server/framework/dispatch/ObjectReplyCache.h"
 #include "server/framework/http/HttpListener.h"

@@ -4,9 +4,9 @@
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/SystemDataObjects.h"
-#include "foundation/numbers/NumUtils.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
 namespace Velmoserver {
 

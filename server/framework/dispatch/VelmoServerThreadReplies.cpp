@@ -6,8 +6,8 @@
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <algorithm>
 #include <array>

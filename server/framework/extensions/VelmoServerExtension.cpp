@@ -1,6 +1,6 @@
 #include "server/framework/extensions/VelmoServerExtension.h"
 
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"

@@ -1,6 +1,6 @@
 #include "server/framework/extensions/VelmoServerExtensionsList.h"
 
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "server/framework/http/VelmoServerLog.h"
 
 #include <sys/stat.h>

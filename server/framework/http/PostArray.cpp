@@ -1,11 +1,11 @@
 #include "server/framework/http/PostArray.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
 

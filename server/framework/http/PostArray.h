@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstddef>
 #include <cstdint>

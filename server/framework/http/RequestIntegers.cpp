@@ -1,6 +1,6 @@
 #include "server/framework/http/RequestIntegers.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/http/PostArray.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "server/framework/http/SettingsValidation.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "server/framework/http/VelmoServerLog.h"
 
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/http/VelmoServerSettings.h"
 #include "server/framework/http/WriteAll.h"

@@ -1,6 +1,6 @@
 #include "server/framework/http/VelmoServerSettings.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Velmoserver {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "server/framework/listener/EventListener.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <netdb.h>
 #include <netinet/in.h>

@@ -2,7 +2,7 @@
 
 #include "server/framework/listener/EventListener.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/listener/HttpReplyHead.h"
 #include "server/framework/listener/SocketStream.h"
 

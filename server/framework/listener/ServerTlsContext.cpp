@@ -1,6 +1,6 @@
 #include "server/framework/listener/ServerTlsContext.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>

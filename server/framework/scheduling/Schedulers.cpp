@@ -1,8 +1,8 @@
 #include "server/framework/scheduling/Schedulers.h"
 
-#include "foundation/dates/DateUtils.h"
-#include "foundation/settings/DBSafeIniFiles.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/values/DbValueUtils.h"
 #include "server/framework/http/SettingsFileUpdate.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "server/framework/scheduling/SimpleScheduler.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "server/framework/dispatch/VelmoServer.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateFormat.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateFormat.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/scheduling/SchedulerThread.h"
 #include "server/framework/scheduling/Schedulers.h"

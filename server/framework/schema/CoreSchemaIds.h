@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schema/CoreSchemaTables.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <atomic>
 #include <mutex>

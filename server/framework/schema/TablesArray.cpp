@@ -1,6 +1,6 @@
 #include "server/framework/schema/TablesArray.h"
 
-#include "schema/CoreSchemaTables.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Velmoserver {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schema/SchemaTable.h"
+#include "shared/schema/SchemaTable.h"
 
 #include <array>
 #include <cstdint>

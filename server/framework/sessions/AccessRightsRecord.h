@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/objects/LargeSet.h"
+#include "shared/datacore/objects/LargeSet.h"
 
 namespace Velmoserver {
 

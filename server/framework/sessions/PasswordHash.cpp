@@ -1,8 +1,8 @@
 #include "server/framework/sessions/PasswordHash.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

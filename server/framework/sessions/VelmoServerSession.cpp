@@ -1,9 +1,9 @@
 #include "server/framework/sessions/VelmoServerSession.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/http/PostArray.h"
 

@@ -1,5 +1,5 @@
 // The login (ActionLogin), the user status (ActionUserStatus) and the checks that keep a login alive.
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"

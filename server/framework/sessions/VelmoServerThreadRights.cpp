@@ -1,6 +1,6 @@
 // The access rights of the logged-in user, made afresh for every request.
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/CoreSchemaIds.h"

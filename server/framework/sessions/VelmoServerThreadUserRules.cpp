@@ -7,11 +7,11 @@
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/objects/SystemDataObjects.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 // kvserver's automatic backups: a due backup writes an archive of the business database that a new
 // database restores, and saving the schedule keeps what the administrator wrote in kvserver.ini.
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"

@@ -1,5 +1,5 @@
 // The kvserver program under clients that send slowly, not at all, or outside the protocol.
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/host/tests/KvServerRunner.h"
 #include "testsupport/ProtocolForm.h"
 

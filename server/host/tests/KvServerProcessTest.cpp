@@ -1,8 +1,8 @@
 // The kvserver program itself: started with posix_spawn on a data folder, stopped with a signal.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/sessions/PasswordHash.h"
-#include "server/host/registers/transport/tests/FakeHttpServer.h"
+#include "server/registers/transport/tests/FakeHttpServer.h"
 #include "testsupport/ProtocolForm.h"
 
 #include <fcntl.h>

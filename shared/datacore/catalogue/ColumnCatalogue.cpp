@@ -1,6 +1,6 @@
-#include "datacore/catalogue/ColumnCatalogue.h"
+#include "shared/datacore/catalogue/ColumnCatalogue.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 namespace Datacore {
 

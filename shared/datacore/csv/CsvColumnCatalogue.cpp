@@ -1,4 +1,4 @@
-#include "datacore/csv/CsvColumnCatalogue.h"
+#include "shared/datacore/csv/CsvColumnCatalogue.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/csv/CsvExchangeUtility.h"
+#include "shared/datacore/csv/CsvExchangeUtility.h"
 
 namespace Datacore {
 

@@ -1,4 +1,4 @@
-#include "datacore/csv/CsvDateFormat.h"
+#include "shared/datacore/csv/CsvDateFormat.h"
 
 #include <array>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/catalogue/ColumnSets.h"
-#include "datacore/objects/OrderedSet.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
+#include "shared/datacore/objects/OrderedSet.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "datacore/csv/CsvExchangeUtility.h"
+#include "shared/datacore/csv/CsvExchangeUtility.h"
 
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/DatabaseClient.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/files/XmlUtils.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/text/StrUtils.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/XmlUtils.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <optional>
 

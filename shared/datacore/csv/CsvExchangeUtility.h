@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/csv/CsvExchangeItem.h"
-#include "datacore/objects/TypedContainers.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datacore/csv/CsvExchangeItem.h"
+#include "shared/datacore/objects/TypedContainers.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "datacore/dictionaries/Dictionary.h"
+#include "shared/datacore/dictionaries/Dictionary.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <memory>
 

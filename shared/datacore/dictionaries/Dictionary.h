@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/dictionaries/DictionaryItem.h"
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/dictionaries/DictionaryItem.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "datacore/dictionaries/DictionaryItem.h"
+#include "shared/datacore/dictionaries/DictionaryItem.h"
 
-#include "datacore/properties/PropertyValues.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/StrConv.h"
 
 namespace Datacore {
 

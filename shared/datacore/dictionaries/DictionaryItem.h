@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "datacore/dictionaries/MemoDictItem.h"
+#include "shared/datacore/dictionaries/MemoDictItem.h"
 
 namespace Datacore {
 

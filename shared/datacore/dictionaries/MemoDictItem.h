@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/properties/NumberProperties.h"
-#include "datacore/properties/StringProperties.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/properties/NumberProperties.h"
+#include "shared/datacore/properties/StringProperties.h"
 
 #include <cstdint>
 

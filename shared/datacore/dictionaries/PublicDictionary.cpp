@@ -1,9 +1,9 @@
-#include "datacore/dictionaries/PublicDictionary.h"
+#include "shared/datacore/dictionaries/PublicDictionary.h"
 
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/DatabaseClient.h"
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/numbers/NumUtils.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/dictionaries/Dictionary.h"
-#include "datacore/requests/SelectQuery.h"
+#include "shared/datacore/dictionaries/Dictionary.h"
+#include "shared/datacore/requests/SelectQuery.h"
 
 #include <cstdint>
 #include <memory>

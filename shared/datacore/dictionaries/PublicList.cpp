@@ -1,7 +1,7 @@
-#include "datacore/dictionaries/PublicList.h"
+#include "shared/datacore/dictionaries/PublicList.h"
 
-#include "datacore/requests/DatabaseClient.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <string>
 

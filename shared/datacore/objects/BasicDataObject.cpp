@@ -1,6 +1,6 @@
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <algorithm>
 #include <utility>

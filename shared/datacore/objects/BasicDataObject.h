@@ -1,12 +1,12 @@
 #pragma once
 
-#include "datacore/catalogue/ColumnSets.h"
-#include "datacore/objects/ObjectComparison.h"
-#include "datacore/objects/TypedContainers.h"
-#include "datacore/properties/ObjectProperty.h"
-#include "datacore/requests/DataObjectRequests.h"
-#include "datacore/wire/BinaryStream.h"
-#include "foundation/files/XmlUtils.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
+#include "shared/datacore/objects/ObjectComparison.h"
+#include "shared/datacore/objects/TypedContainers.h"
+#include "shared/datacore/properties/ObjectProperty.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
+#include "shared/datacore/wire/BinaryStream.h"
+#include "shared/foundation/files/XmlUtils.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/undo/Undo.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/undo/Undo.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/requests/SelectQuery.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/requests/SelectQuery.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "datacore/objects/CoreObjectTypes.h"
+#include "shared/datacore/objects/CoreObjectTypes.h"
 
-#include "datacore/dictionaries/MemoDictItem.h"
-#include "datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/dictionaries/MemoDictItem.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 
 namespace Datacore {
 

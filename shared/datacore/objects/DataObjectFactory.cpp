@@ -1,8 +1,8 @@
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/CoreObjectTypes.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/CoreObjectTypes.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <algorithm>
 #include <string>

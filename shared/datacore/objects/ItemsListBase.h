@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 
 namespace Datacore {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/properties/DateProperties.h"
-#include "datacore/properties/NumberProperties.h"
-#include "datacore/properties/StringProperties.h"
-#include "datacore/requests/Datacoreconst.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/properties/DateProperties.h"
+#include "shared/datacore/properties/NumberProperties.h"
+#include "shared/datacore/properties/StringProperties.h"
+#include "shared/datacore/requests/Datacoreconst.h"
 
 #include <cstdint>
 

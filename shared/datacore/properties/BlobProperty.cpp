@@ -1,8 +1,8 @@
-#include "datacore/properties/BlobProperty.h"
+#include "shared/datacore/properties/BlobProperty.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 #include <fstream>

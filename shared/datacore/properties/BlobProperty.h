@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/properties/ObjectProperty.h"
+#include "shared/datacore/properties/ObjectProperty.h"
 
 #include <cstdint>
 #include <string>

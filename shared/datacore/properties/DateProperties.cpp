@@ -1,6 +1,6 @@
-#include "datacore/properties/DateProperties.h"
+#include "shared/datacore/properties/DateProperties.h"
 
-#include "foundation/dates/DateFormat.h"
+#include "shared/foundation/dates/DateFormat.h"
 
 using Velmocommons::TDateTime;
 

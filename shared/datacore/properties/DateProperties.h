@@ -1,10 +1,10 @@
 #pragma once
 
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/properties/ScalarProperty.h"
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/values/DbValueUtils.h"
-#include "foundation/values/Multivar.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/properties/ScalarProperty.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/Multivar.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "datacore/properties/NumberProperties.h"
+#include "shared/datacore/properties/NumberProperties.h"
 
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 using Velmocommons::Currency;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/properties/ScalarProperty.h"
-#include "foundation/values/Multivar.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/properties/ScalarProperty.h"
+#include "shared/foundation/values/Multivar.h"
 
 #include <cstdint>
 

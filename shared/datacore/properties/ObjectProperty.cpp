@@ -1,7 +1,7 @@
-#include "datacore/properties/ObjectProperty.h"
+#include "shared/datacore/properties/ObjectProperty.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 namespace Datacore {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datacore/catalogue/ColumnCatalogue.h"
-#include "datacore/wire/BinaryStream.h"
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datacore/catalogue/ColumnCatalogue.h"
+#include "shared/datacore/wire/BinaryStream.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "datacore/properties/PropertyValues.h"
+#include "shared/datacore/properties/PropertyValues.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/properties/ObjectProperty.h"
-#include "foundation/settings/FormatSettings.h"
+#include "shared/datacore/properties/ObjectProperty.h"
+#include "shared/foundation/settings/FormatSettings.h"
 
 #include <charconv>
 #include <concepts>

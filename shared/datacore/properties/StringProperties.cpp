@@ -1,10 +1,10 @@
-#include "datacore/properties/StringProperties.h"
+#include "shared/datacore/properties/StringProperties.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/text/Utf8.h"
 
 namespace Datacore {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/properties/ObjectProperty.h"
-#include "foundation/values/Multivar.h"
+#include "shared/datacore/properties/ObjectProperty.h"
+#include "shared/foundation/values/Multivar.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "datacore/properties/TypedProperties.h"
+#include "shared/datacore/properties/TypedProperties.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datacore/properties/BlobProperty.h"
-#include "datacore/properties/DateProperties.h"
-#include "datacore/properties/NumberProperties.h"
-#include "datacore/properties/StringProperties.h"
+#include "shared/datacore/properties/BlobProperty.h"
+#include "shared/datacore/properties/DateProperties.h"
+#include "shared/datacore/properties/NumberProperties.h"
+#include "shared/datacore/properties/StringProperties.h"
 
 #include <cstdint>
 

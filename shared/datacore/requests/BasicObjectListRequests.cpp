@@ -1,7 +1,7 @@
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
-#include "datacore/requests/DataObjectRequests.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
 

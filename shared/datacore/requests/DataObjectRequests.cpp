@@ -1,12 +1,12 @@
-#include "datacore/requests/DataObjectRequests.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/properties/PropertyValues.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
-#include "protocol/ReplyWords.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/ReplyWords.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
 #include <cctype>

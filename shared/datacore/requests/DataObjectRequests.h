@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/Actions.h"
+#include "shared/protocol/Actions.h"
 
-#include "datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 
 #include <cstdint>
 #include <optional>

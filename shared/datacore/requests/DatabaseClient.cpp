@@ -1,6 +1,6 @@
-#include "datacore/requests/DatabaseClient.h"
+#include "shared/datacore/requests/DatabaseClient.h"
 
-#include "foundation/files/XmlUtils.h"
+#include "shared/foundation/files/XmlUtils.h"
 
 #include <map>
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <string>
 #include <string_view>

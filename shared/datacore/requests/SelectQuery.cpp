@@ -1,9 +1,9 @@
-#include "datacore/requests/SelectQuery.h"
+#include "shared/datacore/requests/SelectQuery.h"
 
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/DatabaseClient.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/requests/SelectResult.h"
+#include "shared/datacore/requests/SelectResult.h"
 
 #include <cstdint>
 #include <functional>

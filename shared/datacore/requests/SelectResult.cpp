@@ -1,11 +1,11 @@
-#include "datacore/requests/SelectResult.h"
+#include "shared/datacore/requests/SelectResult.h"
 
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
 #include <functional>

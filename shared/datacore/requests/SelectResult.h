@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/TypedContainers.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/datacore/objects/TypedContainers.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 // The undo hooks of TBasicDataObject: recording its values through the project and restoring them.
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/undo/Undo.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/undo/Undo.h"
 
 namespace Datacore {
 

@@ -1,6 +1,6 @@
-#include "datacore/undo/Undo.h"
+#include "shared/datacore/undo/Undo.h"
 
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
 namespace Datacore {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datacore/objects/TypedContainers.h"
+#include "shared/datacore/objects/TypedContainers.h"
 
 #include <cstdint>
 #include <memory>

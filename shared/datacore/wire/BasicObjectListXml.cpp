@@ -1,10 +1,10 @@
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/files/XmlUtils.h"
-#include "foundation/numbers/NumUtils.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/files/XmlUtils.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
 #include <optional>
 #include <string>

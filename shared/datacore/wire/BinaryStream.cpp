@@ -1,4 +1,4 @@
-#include "datacore/wire/BinaryStream.h"
+#include "shared/datacore/wire/BinaryStream.h"
 
 namespace Datacore {
 

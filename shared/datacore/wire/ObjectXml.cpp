@@ -1,10 +1,10 @@
 // The object XML of TBasicDataObject: the writer and the two readers.
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/properties/TypedProperties.h"
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/numbers/NumUtils.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/properties/TypedProperties.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
 #include <charconv>
 #include <optional>

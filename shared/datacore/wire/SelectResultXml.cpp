@@ -3,10 +3,10 @@
 // Results run to tens of thousands of rows, so the reader takes the document in one SAX pass
 // straight into records instead of building a DOM first.
 
-#include "datacore/properties/PropertyValues.h"
-#include "datacore/requests/InvalidResponse.h"
-#include "datacore/requests/SelectResult.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <libxml/parser.h>
 

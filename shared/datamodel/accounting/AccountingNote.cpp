@@ -1,7 +1,7 @@
-#include "datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
 
-#include "datamodel/payments/OtherCurrencyAmount.h"
-#include "datamodel/vindication/VindicationDocument.h"
+#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/vindication/VindicationDocument.h"
 
 namespace Gxdataspace {
 

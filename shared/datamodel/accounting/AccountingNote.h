@@ -5,8 +5,8 @@
 // terms and its own payments. Its kind is always 17. A light note has no header but still has its
 // data level with terms, rows and payments. Not thread-safe.
 
-#include "datamodel/accounting/AccountingNoteData.h"
-#include "datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/accounting/AccountingNoteData.h"
+#include "shared/datamodel/documents/BasicDocument.h"
 
 namespace Gxdataspace {
 

@@ -3,9 +3,9 @@
 // The accounting note's own data level (tb_accountingnotedata), held on 1472: its payment terms
 // on 1452, its rows on 1505 and the payments made for it. Not thread-safe.
 
-#include "datamodel/accounting/AccountingNotePaymentsList.h"
-#include "datamodel/accounting/AccountingNoteRecordsList.h"
-#include "datamodel/payments/PayableNoteData.h"
+#include "shared/datamodel/accounting/AccountingNotePaymentsList.h"
+#include "shared/datamodel/accounting/AccountingNoteRecordsList.h"
+#include "shared/datamodel/payments/PayableNoteData.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/accounting/AccountingNotePaymentsList.h"
+#include "shared/datamodel/accounting/AccountingNotePaymentsList.h"
 
-#include "datamodel/accounting/AccountingNote.h"
-#include "datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 

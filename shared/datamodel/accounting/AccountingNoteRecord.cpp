@@ -1,7 +1,7 @@
-#include "datamodel/accounting/AccountingNoteRecord.h"
+#include "shared/datamodel/accounting/AccountingNoteRecord.h"
 
-#include "datamodel/accounting/AccountingNote.h"
-#include "datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 

@@ -4,8 +4,8 @@
 // the note's currency and, converted, in its other currency. The conversions need the row to sit in
 // a list of a TAccountingNoteData of a TAccountingNote. Money is exact. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

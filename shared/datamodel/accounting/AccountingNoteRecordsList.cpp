@@ -1,8 +1,8 @@
-#include "datamodel/accounting/AccountingNoteRecordsList.h"
+#include "shared/datamodel/accounting/AccountingNoteRecordsList.h"
 
-#include "datamodel/accounting/AccountingNote.h"
-#include "datamodel/payments/ActiveItemsSum.h"
-#include "datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/payments/ActiveItemsSum.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // totals over the rows not marked deleted. A converted total converts the finished sum once, so it
 // may differ by a rounding step from the sum of the converted rows. Not thread-safe.
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/accounting/AccountingNoteRecord.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/accounting/AccountingNoteRecord.h"
 
 #include <string>
 #include <vector>

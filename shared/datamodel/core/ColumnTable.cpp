@@ -1,7 +1,7 @@
-#include "datamodel/core/ColumnTable.h"
+#include "shared/datamodel/core/ColumnTable.h"
 
-#include "datacore/requests/Datacoreconst.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/datacore/requests/Datacoreconst.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <string>
 #include <type_traits>

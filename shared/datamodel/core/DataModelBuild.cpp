@@ -1,4 +1,4 @@
-#include "datamodel/core/DataModelBuild.h"
+#include "shared/datamodel/core/DataModelBuild.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "datamodel/core/DataVersions.h"
+#include "shared/datamodel/core/DataVersions.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datamodel/core/ColumnTable.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datamodel/core/ColumnTable.h"
 
 #include <array>
 #include <cstdint>

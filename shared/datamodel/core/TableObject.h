@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamodel/core/TableDataObject.h"
+#include "shared/datamodel/core/TableDataObject.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "datamodel/core/TextCollation.h"
+#include "shared/datamodel/core/TextCollation.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>

@@ -1,8 +1,8 @@
-#include "datamodel/corrections/CorrectedParties.h"
+#include "shared/datamodel/corrections/CorrectedParties.h"
 
-#include "datamodel/parties/Customer.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "datamodel/corrections/CorrectionDifferences.h"
+#include "shared/datamodel/corrections/CorrectionDifferences.h"
 
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <algorithm>
 #include <functional>

@@ -10,7 +10,7 @@
 // gross and it has no VAT. Every sum is exact money. Pure values: any thread; EConvertError for
 // amounts out of range.
 
-#include "datamodel/invoices/CurrencyRecalculation.h"
+#include "shared/datamodel/invoices/CurrencyRecalculation.h"
 
 #include <vector>
 

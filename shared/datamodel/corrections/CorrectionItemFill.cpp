@@ -1,13 +1,13 @@
-#include "datamodel/corrections/CorrectionItemFill.h"
+#include "shared/datamodel/corrections/CorrectionItemFill.h"
 
-#include "datamodel/corrections/CrtInvoiceRecord.h"
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "datamodel/corrections/CrtSubrecord.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/invoices/RegInvoiceRecordBase.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/products/TranslatedValuesList.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 
 namespace Gxdataspace {
 

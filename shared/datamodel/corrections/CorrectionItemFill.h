@@ -7,7 +7,7 @@
 // are added to the correction's list first, so that they count under the correction's mode. Not
 // thread-safe, like every data object.
 
-#include "datamodel/invoices/VatLine.h"
+#include "shared/datamodel/invoices/VatLine.h"
 
 #include <vector>
 

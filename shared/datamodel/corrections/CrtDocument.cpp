@@ -1,4 +1,4 @@
-#include "datamodel/corrections/CrtDocument.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
 
 namespace Gxdataspace {
 

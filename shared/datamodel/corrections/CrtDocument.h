@@ -5,10 +5,10 @@
 // copies of its seller and purchaser as they stood. The concrete classes set the document kind. A
 // light correction has no levels at all. Not thread-safe, like every data object.
 
-#include "datamodel/corrections/CorrectionDifferences.h"
-#include "datamodel/corrections/CrtDocumentData.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/documents/InvoiceCorrectionTarget.h"
+#include "shared/datamodel/corrections/CorrectionDifferences.h"
+#include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/corrections/CrtDocumentData.h"
 
-#include "datamodel/parties/Customer.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
 

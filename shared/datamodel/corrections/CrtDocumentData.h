@@ -6,7 +6,7 @@
 // them changes neither the customer dictionary nor the correction's own parties. The dates start as
 // the day the object is made. Not thread-safe, like every data object.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

@@ -1,11 +1,11 @@
-#include "datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 
-#include "datamodel/corrections/CorrectedParties.h"
-#include "datamodel/corrections/CrtSubrecord.h"
-#include "datamodel/documents/DocumentKinds.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/corrections/CorrectedParties.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

@@ -10,8 +10,8 @@
 // still has its header levels but no own level and no items. Amounts are exact money. Not
 // thread-safe, like every data object; EConvertError for amounts out of range.
 
-#include "datamodel/corrections/CrtDocument.h"
-#include "datamodel/corrections/CrtInvoiceData.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
+#include "shared/datamodel/corrections/CrtInvoiceData.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 // changes and when it takes effect, and its items (owned on the items' invoice column; none in a
 // light object). Not thread-safe, like every data object.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 
 namespace Gxdataspace {
 

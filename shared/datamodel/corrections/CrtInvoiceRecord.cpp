@@ -1,12 +1,12 @@
-#include "datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 
-#include "datamodel/corrections/CrtInvoice.h"
-#include "datamodel/corrections/CrtSubrecord.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/products/TranslatedValuesList.h"
-#include "foundation/translation/Languages.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/foundation/translation/Languages.h"
 
 namespace Gxdataspace {
 

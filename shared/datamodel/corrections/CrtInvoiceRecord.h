@@ -5,8 +5,8 @@
 // translations of its text, title and the two sides' units (keys 1107 and 1108 belong to no item
 // column). A light item has none of its parts. Not thread-safe, like every data object.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/corrections/CrtRecordBase.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/corrections/CrtRecordBase.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 
-#include "datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 
 #include <algorithm>
 

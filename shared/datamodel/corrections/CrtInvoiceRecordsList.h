@@ -3,8 +3,8 @@
 // The items of a correcting invoice (items TCrtInvoiceRecord, listed by query 45), owned by its
 // data level on the items' invoice column. Not thread-safe, like every data object.
 
-#include "datamodel/corrections/CrtInvoiceRecord.h"
-#include "datamodel/corrections/CrtRecordsListBase.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtRecordsListBase.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/corrections/CrtNote.h"
 
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

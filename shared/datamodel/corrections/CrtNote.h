@@ -5,8 +5,8 @@
 // nobody pays and nothing falls due; its kind stays 4. A light note has none of its levels.
 // Not thread-safe, like every data object.
 
-#include "datamodel/corrections/CrtDocument.h"
-#include "datamodel/corrections/CrtNoteData.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
+#include "shared/datamodel/corrections/CrtNoteData.h"
 
 namespace Gxdataspace {
 

@@ -3,7 +3,7 @@
 // The texts of a correction note (tb_crtnotedata, held on 692): the content as it stood and as it
 // must read. Not thread-safe, like every data object.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

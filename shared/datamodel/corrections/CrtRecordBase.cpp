@@ -1,9 +1,9 @@
-#include "datamodel/corrections/CrtRecordBase.h"
+#include "shared/datamodel/corrections/CrtRecordBase.h"
 
-#include "datamodel/corrections/CrtDocument.h"
-#include "datamodel/corrections/CrtSubrecord.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

@@ -7,8 +7,8 @@
 // product, quantity and stock fields of the goods-moving row stay unset. Not thread-safe, like every
 // data object; EConvertError for amounts out of range.
 
-#include "datamodel/corrections/CorrectionDifferences.h"
-#include "datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/datamodel/corrections/CorrectionDifferences.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 namespace Gxdataspace {
 

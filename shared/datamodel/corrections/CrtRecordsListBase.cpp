@@ -1,9 +1,9 @@
-#include "datamodel/corrections/CrtRecordsListBase.h"
+#include "shared/datamodel/corrections/CrtRecordsListBase.h"
 
-#include "datamodel/corrections/CrtDocument.h"
-#include "datamodel/corrections/CrtSubrecord.h"
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/products/Product.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // take no part. An empty list gives 0 everywhere and no rates. Not thread-safe, like every data
 // object; EConvertError for amounts out of range.
 
-#include "datamodel/corrections/CrtRecordBase.h"
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/corrections/CrtRecordBase.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
 
-#include "datamodel/corrections/CrtDocument.h"
-#include "datamodel/corrections/CrtInvoiceRecord.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/invoices/RegInvoiceRecordBase.h"
-#include "datamodel/products/Product.h"
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/corrections/CrtDocument.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
 

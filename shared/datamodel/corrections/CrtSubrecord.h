@@ -9,9 +9,9 @@
 // no product and no quantity. Amounts are exact money. Not thread-safe, like every data object;
 // EConvertError for amounts out of range.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/corrections/CorrectionDifferences.h"
-#include "datamodel/invoices/VatRowTerms.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/corrections/CorrectionDifferences.h"
+#include "shared/datamodel/invoices/VatRowTerms.h"
 
 namespace Gxdataspace {
 

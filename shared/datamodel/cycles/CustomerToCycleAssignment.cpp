@@ -1,6 +1,6 @@
-#include "datamodel/cycles/CustomerToCycleAssignment.h"
+#include "shared/datamodel/cycles/CustomerToCycleAssignment.h"
 
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

@@ -4,7 +4,7 @@
 // dictionary customer's id and, unless light, a referential copy of its data on 1442.
 // Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/cycles/CustomerToCycleAssignmentsList.h"
+#include "shared/datamodel/cycles/CustomerToCycleAssignmentsList.h"
 
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

@@ -2,8 +2,8 @@
 
 // The customers of an invoice cycle (query 73), held by the cycle on 1443. Not thread-safe.
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/cycles/CustomerToCycleAssignment.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/cycles/CustomerToCycleAssignment.h"
 
 namespace Gxdataspace {
 

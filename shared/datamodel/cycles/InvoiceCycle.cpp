@@ -1,6 +1,6 @@
-#include "datamodel/cycles/InvoiceCycle.h"
+#include "shared/datamodel/cycles/InvoiceCycle.h"
 
-#include "datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 
 namespace Gxdataspace {
 

@@ -9,8 +9,8 @@
 // The template classes are parameters: TInvoiceCycleOf<TRegularInvoice, TMarginInvoice, TReceipt>
 // is the cycle the factory makes once those classes are built.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/cycles/CustomerToCycleAssignmentsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/cycles/CustomerToCycleAssignmentsList.h"
 
 #include <array>
 

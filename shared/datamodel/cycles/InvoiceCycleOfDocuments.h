@@ -3,10 +3,10 @@
 // The invoice cycle the factory makes (type 69): its templates are a VAT invoice, a margin invoice
 // and a receipt. Not thread-safe, like every data object.
 
-#include "datamodel/cycles/InvoiceCycle.h"
-#include "datamodel/margin/MarginInvoice.h"
-#include "datamodel/receipts/Receipt.h"
-#include "datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/cycles/InvoiceCycle.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/dailyreports/DailyRecord.h"
+#include "shared/datamodel/dailyreports/DailyRecord.h"
 
-#include "datamodel/dailyreports/DailyRecordsList.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/dailyreports/DailyRecordsList.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 
 namespace Gxdataspace {
 

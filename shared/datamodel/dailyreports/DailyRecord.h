@@ -5,7 +5,7 @@
 // mode. A report has no recipient, so the recipient's discount (type 1) gives none. Not
 // thread-safe, like every data object.
 
-#include "datamodel/invoices/VatItemRow.h"
+#include "shared/datamodel/invoices/VatItemRow.h"
 
 namespace Gxdataspace {
 

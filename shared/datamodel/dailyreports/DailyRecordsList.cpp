@@ -1,6 +1,6 @@
-#include "datamodel/dailyreports/DailyRecordsList.h"
+#include "shared/datamodel/dailyreports/DailyRecordsList.h"
 
-#include "datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
 
 namespace Gxdataspace {
 

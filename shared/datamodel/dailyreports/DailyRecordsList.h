@@ -4,8 +4,8 @@
 // level on the rows' invoice column; their totals follow the report's calculation mode.
 // Single-threaded like every data object.
 
-#include "datamodel/dailyreports/DailyRecord.h"
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/dailyreports/DailyRecord.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
 
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

@@ -7,8 +7,8 @@
 // leaves 10. A light report has no data levels, no rows and no kind guard, and answers 0.
 // Amounts are exact decimal. Not thread-safe, like every data object.
 
-#include "datamodel/dailyreports/DailyReportData.h"
-#include "datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/dailyreports/DailyReportData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "datamodel/dailyreports/DailyReportData.h"
+#include "shared/datamodel/dailyreports/DailyReportData.h"
 
-#include "foundation/dates/DateUtils.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
 

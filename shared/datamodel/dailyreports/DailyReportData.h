@@ -4,8 +4,8 @@
 // and the report's rows, which it owns on the rows' invoice column (none in a light object). Not
 // thread-safe, like every data object.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/dailyreports/DailyRecordsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/dailyreports/DailyRecordsList.h"
 
 namespace Gxdataspace {
 

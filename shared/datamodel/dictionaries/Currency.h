@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

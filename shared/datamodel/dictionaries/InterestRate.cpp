@@ -1,7 +1,7 @@
-#include "datamodel/dictionaries/InterestRate.h"
+#include "shared/datamodel/dictionaries/InterestRate.h"
 
-#include "datacore/requests/Datacoreconst.h"
-#include "datamodel/dictionaries/InterestRatesList.h"
+#include "shared/datacore/requests/Datacoreconst.h"
+#include "shared/datamodel/dictionaries/InterestRatesList.h"
 
 namespace Gxdataspace {
 

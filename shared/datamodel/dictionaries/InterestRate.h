@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/dictionaries/InterestRatesList.h"
+#include "shared/datamodel/dictionaries/InterestRatesList.h"
 
-#include "foundation/numbers/Interest.h"
+#include "shared/foundation/numbers/Interest.h"
 
 namespace Gxdataspace {
 

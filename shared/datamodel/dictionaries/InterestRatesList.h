@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/dictionaries/InterestRate.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/dictionaries/InterestRate.h"
+#include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

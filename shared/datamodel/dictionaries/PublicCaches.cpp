@@ -1,7 +1,7 @@
-#include "datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 
-#include "datacore/dictionaries/PublicDictionary.h"
-#include "datacore/dictionaries/PublicList.h"
+#include "shared/datacore/dictionaries/PublicDictionary.h"
+#include "shared/datacore/dictionaries/PublicList.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datacore/dictionaries/Dictionary.h"
-#include "datamodel/dictionaries/Currency.h"
-#include "datamodel/dictionaries/CustomerAssistant.h"
-#include "datamodel/dictionaries/InterestRatesList.h"
+#include "shared/datacore/dictionaries/Dictionary.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/datamodel/dictionaries/InterestRatesList.h"
 
 namespace Gxdataspace {
 

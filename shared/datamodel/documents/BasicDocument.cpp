@@ -1,6 +1,6 @@
-#include "datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/BasicDocument.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

@@ -7,8 +7,8 @@
 // layer. A light document has no header; its party and header accessors must not be used then.
 // Not thread-safe, like every data object.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 
 #include <cstdint>
 

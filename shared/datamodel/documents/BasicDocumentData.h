@@ -5,9 +5,9 @@
 // recipient and the lists of actual issuers, third parties and authorised parties; a light object
 // (undo snapshots, reading) has none of them. Not thread-safe, like every data object.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/parties/ActualIssuer.h"
-#include "datamodel/parties/AuthorizedParty.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/parties/ActualIssuer.h"
+#include "shared/datamodel/parties/AuthorizedParty.h"
 
 namespace Gxdataspace {
 

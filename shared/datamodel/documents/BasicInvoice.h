@@ -11,11 +11,11 @@
 // are exact money; VAT rates are percent or the codes -1 exempt, -2 not applicable, -3 undefined.
 // A light invoice has no header levels and only its id columns may be used. Not thread-safe.
 
-#include "datamodel/documents/BasicInvoiceData.h"
-#include "datamodel/documents/StockManagingDocument.h"
-#include "datamodel/invoices/KsefVerificationLinks.h"
-#include "foundation/numbers/Currency.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/invoices/KsefVerificationLinks.h"
+#include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
 
-#include "datamodel/documents/BasicDocument.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <cmath>
 

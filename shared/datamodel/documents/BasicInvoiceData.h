@@ -6,9 +6,9 @@
 // specification, invoice chain, KSeF additional descriptions and settlements (none in a light
 // object). Every value written into `discount` is first held within 0..1. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/documents/InvoiceDataLists.h"
-#include "datamodel/payments/InvoicePaymentsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/documents/InvoiceDataLists.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
 
 #include <utility>
 

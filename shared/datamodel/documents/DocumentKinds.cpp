@@ -1,4 +1,4 @@
-#include "datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <initializer_list>
 #include <utility>

@@ -5,7 +5,7 @@
 // they stood. The correction documents implement it; an invoice filling any other document skips
 // these steps. Not thread-safe.
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 #include <string>

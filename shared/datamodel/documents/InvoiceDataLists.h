@@ -3,13 +3,13 @@
 // The lists an invoice's data level owns, by item class, item type and server query, among them the
 // incoming and outgoing payment receipts (KP, KW) and the remittance forms linked to the invoice.
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/invoiceparts/InvoiceChainItem.h"
-#include "datamodel/invoiceparts/KsefAdditionalDescription.h"
-#include "datamodel/invoiceparts/Settlement.h"
-#include "datamodel/invoices/OrderSpecificationItemsList.h"
-#include "datamodel/paymentdocs/PaymentReceipt.h"
-#include "datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/invoiceparts/InvoiceChainItem.h"
+#include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "shared/datamodel/invoiceparts/Settlement.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 
 namespace Gxdataspace {
 

@@ -1,9 +1,9 @@
-#include "datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 
-#include "datacore/requests/Datacoreconst.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datacore/requests/Datacoreconst.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <array>
 #include <cmath>

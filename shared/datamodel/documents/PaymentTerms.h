@@ -6,8 +6,8 @@
 // terms into a due date and into words for layouts and the e-invoice builder.
 // Not thread-safe (like every data object); the free functions only read the active translation.
 
-#include "datamodel/core/TableObject.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <optional>
 #include <string>

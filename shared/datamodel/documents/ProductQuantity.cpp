@@ -1,8 +1,8 @@
-#include "datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
 
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/NumberTexts.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/NumberTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <algorithm>
 #include <cmath>

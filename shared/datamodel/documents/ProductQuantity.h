@@ -4,7 +4,7 @@
 // h:mm. Also the free functions item grids use to write and read quantities.
 // Not thread-safe (like every data object); the free functions only read the settings.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 #include <string>
 #include <string_view>

@@ -5,9 +5,9 @@
 // the document's rows and its five pricing columns here without knowing the class; each concrete
 // class points them into its own data, and until it does they are null. Not thread-safe.
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/properties/NumberProperties.h"
-#include "datamodel/documents/BasicDocument.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/properties/NumberProperties.h"
+#include "shared/datamodel/documents/BasicDocument.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/documents/StockRows.h"
+#include "shared/datamodel/documents/StockRows.h"
 
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

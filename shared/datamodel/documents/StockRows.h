@@ -6,7 +6,7 @@
 // (TProductQuantity) and, on most documents, its item options as direct sub-objects; the stock
 // item id is no column, so a row class tells it through TStockItemSource. Not thread-safe.
 
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "datamodel/fiscal/FiscalDeviceHandler.h"
+#include "shared/datamodel/fiscal/FiscalDeviceHandler.h"
 
 namespace Gxdataspace {
 

@@ -6,8 +6,8 @@
 // after a successful close the handler holds the number and time of that receipt. Amounts are money
 // in zloty, rates percent. A handler drives one device from one thread.
 
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <string>
 

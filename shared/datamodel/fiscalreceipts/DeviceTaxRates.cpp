@@ -1,6 +1,6 @@
-#include "datamodel/fiscalreceipts/DeviceTaxRates.h"
+#include "shared/datamodel/fiscalreceipts/DeviceTaxRates.h"
 
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 namespace Gxdataspace {
 

@@ -4,7 +4,7 @@
 // among them and the letter the device prints for it. Rates compare exactly. Asks the handler, so
 // it runs on the handler's thread.
 
-#include "datamodel/fiscal/FiscalDeviceHandler.h"
+#include "shared/datamodel/fiscal/FiscalDeviceHandler.h"
 
 #include <string>
 

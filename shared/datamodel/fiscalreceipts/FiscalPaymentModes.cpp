@@ -1,6 +1,6 @@
-#include "datamodel/fiscalreceipts/FiscalPaymentModes.h"
+#include "shared/datamodel/fiscalreceipts/FiscalPaymentModes.h"
 
-#include "datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // The payment form of a fiscal receipt (payment_mode) and what it stands for on an invoice's
 // payment terms and on the fiscal device. Pure values: any thread.
 
-#include "datamodel/fiscal/FiscalDeviceHandler.h"
+#include "shared/datamodel/fiscal/FiscalDeviceHandler.h"
 
 namespace Gxdataspace {
 

@@ -1,15 +1,15 @@
-#include "datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/documents/StockRows.h"
-#include "datamodel/fiscalreceipts/DeviceTaxRates.h"
-#include "datamodel/fiscalreceipts/FiscalPaymentModes.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/sales/InventoryOrderLink.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/fiscalreceipts/DeviceTaxRates.h"
+#include "shared/datamodel/fiscalreceipts/FiscalPaymentModes.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/InventoryOrderLink.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <exception>
 

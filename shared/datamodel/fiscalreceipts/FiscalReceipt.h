@@ -9,9 +9,9 @@
 // data levels, no rows and no kind guard. Not thread-safe, like every data object; printing runs
 // on the handler's thread.
 
-#include "datamodel/fiscal/FiscalDeviceHandler.h"
-#include "datamodel/fiscalreceipts/FiscalReceiptData.h"
-#include "datamodel/sales/RegularInvoiceBase.h"
+#include "shared/datamodel/fiscal/FiscalDeviceHandler.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/sales/RegularInvoiceBase.h"
 
 #include <cstdint>
 #include <string>

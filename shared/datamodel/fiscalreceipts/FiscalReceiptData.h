@@ -5,8 +5,8 @@
 // receipt's rows, which it owns on the rows' receipt column (none in a light object). Not
 // thread-safe, like every data object.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/fiscalreceipts/FiscalReceiptRecord.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecord.h"
 
-#include "datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
-#include "datamodel/invoices/VatRowTerms.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
+#include "shared/datamodel/invoices/VatRowTerms.h"
 
 namespace Gxdataspace {
 

@@ -5,10 +5,10 @@
 // of its rate (mode 2), without item options, and always complete. Not thread-safe, like every data
 // object.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/invoices/RegInvoiceRecordBase.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

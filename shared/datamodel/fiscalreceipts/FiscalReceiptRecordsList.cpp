@@ -1,7 +1,7 @@
-#include "datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecordsList.h"
 
-#include "datamodel/fiscalreceipts/FiscalReceipt.h"
-#include "datamodel/receipts/ProductNames.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/receipts/ProductNames.h"
 
 namespace Gxdataspace {
 

@@ -5,8 +5,8 @@
 // (mode 2). Its product names are the fiscal names the device prints. Not thread-safe, like every
 // data object.
 
-#include "datamodel/fiscalreceipts/FiscalReceiptRecord.h"
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecord.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/helpers/AmountConversion.h"
+#include "shared/datamodel/helpers/AmountConversion.h"
 
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "datamodel/helpers/AmountTexts.h"
+#include "shared/datamodel/helpers/AmountTexts.h"
 
-#include "datamodel/dictionaries/PublicCaches.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/numbers/Currency.h"
-#include "foundation/settings/FormatSettings.h"
+#include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/settings/FormatSettings.h"
 
 #include <cstdint>
 #include <string>

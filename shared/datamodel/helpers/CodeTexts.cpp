@@ -1,8 +1,8 @@
-#include "datamodel/helpers/CodeTexts.h"
+#include "shared/datamodel/helpers/CodeTexts.h"
 
-#include "datamodel/core/DataModelBuild.h"
-#include "foundation/values/DbValueUtils.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/core/DataModelBuild.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <cmath>
 #include <span>

@@ -1,7 +1,7 @@
-#include "datamodel/helpers/DictionaryLookups.h"
+#include "shared/datamodel/helpers/DictionaryLookups.h"
 
-#include "datamodel/dictionaries/PublicCaches.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "datamodel/helpers/TaxBitSets.h"
+#include "shared/datamodel/helpers/TaxBitSets.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
 
 namespace Gxdataspace {
 

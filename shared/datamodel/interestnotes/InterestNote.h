@@ -5,8 +5,8 @@
 // light note still has its header and vindication data, but no data level of its own.
 // Not thread-safe.
 
-#include "datamodel/interestnotes/InterestNoteData.h"
-#include "datamodel/vindication/VindicationDocument.h"
+#include "shared/datamodel/interestnotes/InterestNoteData.h"
+#include "shared/datamodel/vindication/VindicationDocument.h"
 
 namespace Gxdataspace {
 

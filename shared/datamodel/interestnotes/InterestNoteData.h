@@ -3,9 +3,9 @@
 // The interest note's own data level (tb_interestnotedata), held on 1362: its payment terms on
 // 1342, its late-payment rows on 1320 and the payments made for it. Not thread-safe.
 
-#include "datamodel/interestnotes/InterestNotePaymentsList.h"
-#include "datamodel/interestnotes/InterestNoteRecordsList.h"
-#include "datamodel/payments/PayableNoteData.h"
+#include "shared/datamodel/interestnotes/InterestNotePaymentsList.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
+#include "shared/datamodel/payments/PayableNoteData.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/interestnotes/InterestNotePaymentsList.h"
+#include "shared/datamodel/interestnotes/InterestNotePaymentsList.h"
 
-#include "datamodel/interestnotes/InterestNote.h"
-#include "datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 

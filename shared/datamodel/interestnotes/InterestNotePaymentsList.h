@@ -4,7 +4,7 @@
 // type 1193: what is still due is the note's total interest less what was paid. The list must sit
 // in a note's data level. Not thread-safe.
 
-#include "datamodel/payments/PaymentsListBase.h"
+#include "shared/datamodel/payments/PaymentsListBase.h"
 
 namespace Gxdataspace {
 

@@ -1,9 +1,9 @@
-#include "datamodel/interestnotes/InterestNoteRecord.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecord.h"
 
-#include "datamodel/interestnotes/InterestNote.h"
-#include "datamodel/payments/OwnerWalk.h"
-#include "datamodel/vindication/LateInterest.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/vindication/LateInterest.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
 

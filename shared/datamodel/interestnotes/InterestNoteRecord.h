@@ -5,7 +5,7 @@
 // record must sit in a list of a TInterestNoteData of a TInterestNote. Money is exact.
 // Not thread-safe.
 
-#include "datamodel/vindication/VindicationRecords.h"
+#include "shared/datamodel/vindication/VindicationRecords.h"
 
 namespace Gxdataspace {
 

@@ -1,12 +1,12 @@
-#include "datamodel/interestnotes/InterestNoteRecordsList.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecordsList.h"
 
-#include "datacore/requests/Datacoreconst.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/interestnotes/InterestNote.h"
-#include "datamodel/payments/ActiveItemsSum.h"
-#include "datamodel/payments/OtherCurrencyAmount.h"
-#include "datamodel/payments/OwnerWalk.h"
-#include "datamodel/vindication/LateInterest.h"
+#include "shared/datacore/requests/Datacoreconst.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/payments/ActiveItemsSum.h"
+#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/vindication/LateInterest.h"
 
 namespace Gxdataspace {
 

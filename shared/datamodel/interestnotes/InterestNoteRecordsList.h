@@ -3,7 +3,7 @@
 // The late payments of an interest note (query 68), held by its TInterestNoteData on 1320; the
 // note's total is the sum of their interest. Not thread-safe.
 
-#include "datamodel/interestnotes/InterestNoteRecord.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecord.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/invoiceparts/CustomFieldLines.h"
+#include "shared/datamodel/invoiceparts/CustomFieldLines.h"
 
 namespace Gxdataspace {
 

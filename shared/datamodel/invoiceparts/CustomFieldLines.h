@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamodel/parties/CustomField.h"
+#include "shared/datamodel/parties/CustomField.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

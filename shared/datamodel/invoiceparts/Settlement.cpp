@@ -1,11 +1,11 @@
-#include "datamodel/invoiceparts/Settlement.h"
+#include "shared/datamodel/invoiceparts/Settlement.h"
 
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/payments/OtherCurrencyAmount.h"
-#include "datamodel/products/TranslatedValue.h"
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
-#include "foundation/translation/Languages.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/products/TranslatedValue.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/translation/Languages.h"
 
 #include <algorithm>
 

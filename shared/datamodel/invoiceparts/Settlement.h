@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/core/TableObject.h"
-#include "datamodel/products/TranslatedValuesList.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "datamodel/invoices/CurrencyRecalculation.h"
+#include "shared/datamodel/invoices/CurrencyRecalculation.h"
 
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/helpers/AmountConversion.h"
-#include "datamodel/invoices/VatRateSummary.h"
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/helpers/AmountConversion.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
 

@@ -7,7 +7,7 @@
 // net (1) or gross (2) value and the VAT follows per rate. An exchange rate or denominator of 0 or
 // less converts nothing. Pure values: any thread; EConvertError for amounts out of range.
 
-#include "datamodel/invoices/VatLine.h"
+#include "shared/datamodel/invoices/VatLine.h"
 
 #include <vector>
 

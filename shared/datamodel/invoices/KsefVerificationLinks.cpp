@@ -1,8 +1,8 @@
-#include "datamodel/invoices/KsefVerificationLinks.h"
+#include "shared/datamodel/invoices/KsefVerificationLinks.h"
 
-#include "foundation/text/StrUtils.h"
-#include "foundation/taxids/TaxIdentifiers.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <cstdio>
 #include <optional>

@@ -5,7 +5,7 @@
 // and the certificate link proving who issued an offline invoice. Every missing piece gives the
 // empty text; nothing here fails. Pure functions: any thread.
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "datamodel/invoices/OrderInvoiceRows.h"
+#include "shared/datamodel/invoices/OrderInvoiceRows.h"
 
-#include "datamodel/invoices/VatRateSummary.h"
-#include "foundation/numbers/ExactDecimal.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 // generated rows carry no discount of their own: no discount is applied twice.
 // Pure values: any thread; EConvertError for amounts out of range.
 
-#include "datamodel/documents/DocumentKinds.h"
-#include "datamodel/invoices/VatRateSummary.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
 
 #include <vector>
 

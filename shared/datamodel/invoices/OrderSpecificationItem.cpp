@@ -1,6 +1,6 @@
-#include "datamodel/invoices/OrderSpecificationItem.h"
+#include "shared/datamodel/invoices/OrderSpecificationItem.h"
 
-#include "datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 
 namespace Gxdataspace {
 

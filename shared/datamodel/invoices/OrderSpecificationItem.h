@@ -4,7 +4,7 @@
 // advance invoice is issued for, listed for information. It carries no discount and never counts as
 // complete. Single-threaded like every data object.
 
-#include "datamodel/invoices/VatItemRow.h"
+#include "shared/datamodel/invoices/VatItemRow.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
 

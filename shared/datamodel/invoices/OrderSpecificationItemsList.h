@@ -5,8 +5,8 @@
 // calculation mode changes which price they are given by, and changed tax columns give them the
 // VAT rate those columns call for. Single-threaded like every data object.
 
-#include "datamodel/invoices/OrderSpecificationItem.h"
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/invoices/OrderSpecificationItem.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 
 #include <cstdint>
 

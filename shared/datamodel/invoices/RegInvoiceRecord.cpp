@@ -1,6 +1,6 @@
-#include "datamodel/invoices/RegInvoiceRecord.h"
+#include "shared/datamodel/invoices/RegInvoiceRecord.h"
 
-#include "datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 
 namespace Gxdataspace {
 

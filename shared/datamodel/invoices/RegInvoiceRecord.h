@@ -4,7 +4,7 @@
 // column. Its discount follows the invoice's discount type: none, the recipient's, each product's
 // own, or the invoice's discount on every row. Single-threaded like every data object.
 
-#include "datamodel/invoices/VatItemRow.h"
+#include "shared/datamodel/invoices/VatItemRow.h"
 
 namespace Gxdataspace {
 

@@ -1,8 +1,8 @@
-#include "datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

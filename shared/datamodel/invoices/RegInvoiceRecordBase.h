@@ -7,8 +7,8 @@
 // Amounts are exact decimal (Currency). Single-threaded like every data object; EConvertError for
 // amounts out of range.
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datamodel/invoices/VatRowTerms.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datamodel/invoices/VatRowTerms.h"
 
 #include <cstdint>
 

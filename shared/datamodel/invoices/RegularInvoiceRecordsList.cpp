@@ -1,6 +1,6 @@
-#include "datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 
-#include "datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 
 namespace Gxdataspace {
 

@@ -3,8 +3,8 @@
 // The rows of a VAT invoice (items TRegInvoiceRecord, listed by query 20), owned by the invoice's
 // data level on the rows' invoice column. Single-threaded like every data object.
 
-#include "datamodel/invoices/RegInvoiceRecord.h"
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/invoices/RegInvoiceRecord.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 
-#include "datamodel/invoices/VatRateSummary.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
+#include "shared/datamodel/products/Product.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -5,8 +5,8 @@
 // the VAT of a rate is computed once from its net or gross sum (VatRateSummary). Amounts are exact
 // decimal. Single-threaded like every data object; EConvertError for amounts out of range.
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 
 #include <cstdint>
 #include <string>

@@ -5,10 +5,10 @@
 // A light row has neither. The row's item options object, on the options column, comes with the
 // item options class; until then the column stays 0. Single-threaded like every data object.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/invoices/RegInvoiceRecordBase.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/products/Product.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "datamodel/invoices/VatLine.h"
+#include "shared/datamodel/invoices/VatLine.h"
 
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <algorithm>
 

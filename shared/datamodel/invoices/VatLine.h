@@ -5,7 +5,7 @@
 // value and leave the VAT to the per-rate totals (VatRateSummary). Amounts are exact decimal,
 // rounded halves away from zero. Pure values: any thread; EConvertError for amounts out of range.
 
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

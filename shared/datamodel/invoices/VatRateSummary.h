@@ -5,7 +5,7 @@
 // grosze of many small lines do not add up; in mode 3 the lines' own amounts are summed. Every sum
 // is exact decimal. Pure values: any thread; EConvertError for amounts out of range.
 
-#include "datamodel/invoices/VatLine.h"
+#include "shared/datamodel/invoices/VatLine.h"
 
 #include <vector>
 

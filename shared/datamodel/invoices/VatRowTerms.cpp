@@ -1,8 +1,8 @@
-#include "datamodel/invoices/VatRowTerms.h"
+#include "shared/datamodel/invoices/VatRowTerms.h"
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

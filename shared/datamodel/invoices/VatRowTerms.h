@@ -6,7 +6,7 @@
 // invoice. Whatever a document does not hold keeps its default (mode 3, no discount, no
 // recalculation). Single-threaded like every data object.
 
-#include "datamodel/invoices/CurrencyRecalculation.h"
+#include "shared/datamodel/invoices/CurrencyRecalculation.h"
 
 #include <cstdint>
 

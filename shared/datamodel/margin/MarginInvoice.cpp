@@ -1,8 +1,8 @@
-#include "datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
 
-#include "datamodel/corrections/CorrectionItemFill.h"
-#include "datamodel/corrections/CrtInvoice.h"
-#include "datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/corrections/CorrectionItemFill.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
 
 #include <vector>
 

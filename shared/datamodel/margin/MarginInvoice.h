@@ -6,8 +6,8 @@
 // changes: any other kind written into document_type leaves 9. A light invoice has no data levels,
 // no rows and no kind guard. Not thread-safe, like every data object.
 
-#include "datamodel/margin/MarginInvoiceData.h"
-#include "datamodel/receipts/GrossAmountsSaleDocument.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
+#include "shared/datamodel/receipts/GrossAmountsSaleDocument.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 // the amounts at 0 % are shown apart, and the invoice's rows, which it owns on the rows' invoice
 // column (none in a light object). Not thread-safe, like every data object.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/margin/MarginInvoiceRecordsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 
 namespace Gxdataspace {
 

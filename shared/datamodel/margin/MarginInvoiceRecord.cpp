@@ -1,6 +1,6 @@
-#include "datamodel/margin/MarginInvoiceRecord.h"
+#include "shared/datamodel/margin/MarginInvoiceRecord.h"
 
-#include "datamodel/margin/MarginInvoiceRecordsList.h"
+#include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 
 namespace Gxdataspace {
 

@@ -4,8 +4,8 @@
 // invoice column: a product copy, a quantity and item options, priced by gross. Not thread-safe,
 // like every data object; EConvertError for amounts out of range.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/receipts/GrossPricedRecord.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/receipts/GrossPricedRecord.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/margin/MarginInvoiceRecordsList.h"
+#include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 
-#include "datamodel/margin/MarginInvoice.h"
-#include "foundation/numbers/ExactDecimal.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,8 +6,8 @@
 // own. Rows marked deleted take no part. Not thread-safe, like every data object; EConvertError
 // when a sum leaves the range of money.
 
-#include "datamodel/margin/MarginInvoiceRecord.h"
-#include "datamodel/receipts/GrossPricedRecordsList.h"
+#include "shared/datamodel/margin/MarginInvoiceRecord.h"
+#include "shared/datamodel/receipts/GrossPricedRecordsList.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "datamodel/orders/InvoiceGroup.h"
+#include "shared/datamodel/orders/InvoiceGroup.h"
 
-#include "datacore/objects/DataObjectFactory.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/orders/OrderItemsList.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/ExactDecimal.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
 
 #include <string>
 #include <vector>

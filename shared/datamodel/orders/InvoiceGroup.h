@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/requests/SelectQuery.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/requests/SelectQuery.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
-#include "datamodel/stockrecords/StockRecordObject.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/stockrecords/StockRecordObject.h"
 
 namespace Gxdataspace {
 

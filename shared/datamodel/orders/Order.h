@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/documents/StockManagingDocument.h"
-#include "datamodel/orders/OrderData.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/orders/OrderData.h"
 
 namespace Gxdataspace {
 

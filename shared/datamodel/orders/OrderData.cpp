@@ -1,6 +1,6 @@
-#include "datamodel/orders/OrderData.h"
+#include "shared/datamodel/orders/OrderData.h"
 
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
 

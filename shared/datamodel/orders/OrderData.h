@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/orders/Material.h"
-#include "datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/orders/Material.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
 
 namespace Gxdataspace {
 

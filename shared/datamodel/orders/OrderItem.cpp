@@ -1,8 +1,8 @@
-#include "datamodel/orders/OrderItem.h"
+#include "shared/datamodel/orders/OrderItem.h"
 
-#include "datamodel/orders/Order.h"
-#include "datamodel/stockrecords/DocumentDiscount.h"
-#include "datamodel/stockrecords/OperationQuantity.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/stockrecords/DocumentDiscount.h"
+#include "shared/datamodel/stockrecords/OperationQuantity.h"
 
 namespace Gxdataspace {
 

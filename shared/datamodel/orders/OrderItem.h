@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/stockrecords/StockRecordObject.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/stockrecords/StockRecordObject.h"
 
 namespace Gxdataspace {
 

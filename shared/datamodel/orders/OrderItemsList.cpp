@@ -1,7 +1,7 @@
-#include "datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
 
-#include "datamodel/invoices/VatRateSummary.h"
-#include "datamodel/orders/Order.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
+#include "shared/datamodel/orders/Order.h"
 
 #include <cmath>
 #include <vector>

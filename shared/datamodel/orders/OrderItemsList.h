@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datamodel/invoices/VatLine.h"
-#include "datamodel/orders/OrderItem.h"
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/invoices/VatLine.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/parties/ActualRecipientsList.h"
+#include "shared/datamodel/parties/ActualRecipientsList.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
 
 namespace Gxdataspace {
 

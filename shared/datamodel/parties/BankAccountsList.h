@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/parties/BankAccount.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/parties/BankAccount.h"
 
 #include <string>
 #include <utility>

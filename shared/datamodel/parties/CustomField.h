@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/core/TableObject.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

@@ -1,15 +1,15 @@
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/Customer.h"
 
-#include "datamodel/core/TextCollation.h"
-#include "datamodel/parties/ActualRecipientsList.h"
-#include "datamodel/parties/BankAccountsList.h"
-#include "datamodel/parties/CustomField.h"
-#include "datamodel/parties/PartyRoleSource.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/taxids/TaxIdentifiers.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/core/TextCollation.h"
+#include "shared/datamodel/parties/ActualRecipientsList.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/CustomField.h"
+#include "shared/datamodel/parties/PartyRoleSource.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

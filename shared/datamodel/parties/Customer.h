@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/parties/CustomField.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/parties/CustomField.h"
 
 #include <cstdint>
 #include <string>

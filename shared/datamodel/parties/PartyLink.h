@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

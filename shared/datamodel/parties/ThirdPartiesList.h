@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/parties/ThirdParty.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/parties/ThirdParty.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamodel/parties/PartyLink.h"
+#include "shared/datamodel/parties/PartyLink.h"
 
 namespace Gxdataspace {
 

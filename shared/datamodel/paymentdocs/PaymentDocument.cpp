@@ -1,11 +1,11 @@
-#include "datamodel/paymentdocs/PaymentDocument.h"
+#include "shared/datamodel/paymentdocs/PaymentDocument.h"
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/parties/BankAccountsList.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/payments/OtherCurrencyAmount.h"
-#include "datamodel/payments/OwnerWalk.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

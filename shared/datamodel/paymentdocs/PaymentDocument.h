@@ -6,9 +6,9 @@
 // without such an invoice the stored values count. Amounts are money in the document's currency.
 // A light document has neither its header nor its payment level. Not thread-safe.
 
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/paymentdocs/PaymentDocumentData.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <string>
 

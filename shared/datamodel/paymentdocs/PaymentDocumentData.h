@@ -4,7 +4,7 @@
 // paid and how much, each with a switch that takes the value live from the invoice the document
 // belongs to instead. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

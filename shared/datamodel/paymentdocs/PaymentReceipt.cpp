@@ -1,6 +1,6 @@
-#include "datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 
-#include "datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 
 namespace Gxdataspace {
 

@@ -6,7 +6,7 @@
 // of a positive amount and goes back to it for a negative one. A light voucher has neither its
 // header nor its payment level. Not thread-safe.
 
-#include "datamodel/paymentdocs/PaymentDocument.h"
+#include "shared/datamodel/paymentdocs/PaymentDocument.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 
-#include "datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 
 namespace Gxdataspace {
 

@@ -6,8 +6,8 @@
 // remitter is the invoice's payer, the recipient its payee; an invoice that owes money back makes an
 // outgoing transfer). A light form has none of its levels. Not thread-safe.
 
-#include "datamodel/paymentdocs/PaymentDocument.h"
-#include "datamodel/paymentdocs/RemittanceFormData.h"
+#include "shared/datamodel/paymentdocs/PaymentDocument.h"
+#include "shared/datamodel/paymentdocs/RemittanceFormData.h"
 
 namespace Gxdataspace {
 

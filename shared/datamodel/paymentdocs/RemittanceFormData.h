@@ -3,7 +3,7 @@
 // The remittance level of a remittance form (tb_remittanceformdata), held on 822: how the money
 // goes, the two accounts, the direction and whom the printed form is for. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

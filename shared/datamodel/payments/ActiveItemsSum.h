@@ -3,7 +3,7 @@
 // The sum of an amount over the items of a typed list that are not marked deleted, in list order,
 // in exact money. Payments, reminder, interest-note and accounting-note rows total this way.
 
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

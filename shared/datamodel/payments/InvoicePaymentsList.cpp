@@ -1,7 +1,7 @@
-#include "datamodel/payments/InvoicePaymentsList.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
 
 namespace Gxdataspace {
 

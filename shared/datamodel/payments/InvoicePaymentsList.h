@@ -4,7 +4,7 @@
 // is still due is the invoice's signed amount due in its own currency less what was paid. The list
 // must sit in an invoice's data level. Not thread-safe.
 
-#include "datamodel/payments/PaymentsListBase.h"
+#include "shared/datamodel/payments/PaymentsListBase.h"
 
 namespace Gxdataspace {
 

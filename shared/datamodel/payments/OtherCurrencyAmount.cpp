@@ -1,6 +1,6 @@
-#include "datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/payments/OtherCurrencyAmount.h"
 
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
 

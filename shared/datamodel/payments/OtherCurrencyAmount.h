@@ -6,8 +6,8 @@
 // denominator / rate). 2 decimals, halves away from zero. A rate or denominator of 0 or less leaves
 // the amount as it is. Used wherever a document's amounts meet another document's currency.
 
-#include "datamodel/documents/BasicDocument.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

@@ -3,7 +3,7 @@
 // The object some levels up an owner chain (a row's list, the list's data level, the level's
 // document), as the class asked for; null when the chain is shorter or ends in another class.
 
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
 namespace Gxdataspace {
 

@@ -5,9 +5,9 @@
 // on 1192 with the parent type 1193 (none of the three in a light object). Table holds the level's
 // own columns, among them payment_terms. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/payments/Payment.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/payments/Payment.h"
 
 namespace Gxdataspace {
 

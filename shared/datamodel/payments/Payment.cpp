@@ -1,8 +1,8 @@
-#include "datamodel/payments/Payment.h"
+#include "shared/datamodel/payments/Payment.h"
 
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/payments/OwnerWalk.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // interest notes and accounting notes keep their payments in a list on their data level, which
 // writes its own id and type id into document_id and document_type. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

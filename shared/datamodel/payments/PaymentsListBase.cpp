@@ -1,6 +1,6 @@
-#include "datamodel/payments/PaymentsListBase.h"
+#include "shared/datamodel/payments/PaymentsListBase.h"
 
-#include "datamodel/payments/ActiveItemsSum.h"
+#include "shared/datamodel/payments/ActiveItemsSum.h"
 
 namespace Gxdataspace {
 

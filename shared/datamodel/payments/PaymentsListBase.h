@@ -4,9 +4,9 @@
 // sum of the payments not marked deleted; what is due is the document's amount to pay less that, an
 // overpayment giving a negative amount. Money is exact. Not thread-safe.
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/payments/Payment.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/payments/Payment.h"
+#include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/products/PriceDerivation.h"
+#include "shared/datamodel/products/PriceDerivation.h"
 
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "datamodel/products/PriceList.h"
+#include "shared/datamodel/products/PriceList.h"
 
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <algorithm>
 

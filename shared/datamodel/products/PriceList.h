@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/products/PriceListItemsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/products/PriceListItemsList.h"
 
 namespace Gxdataspace {
 

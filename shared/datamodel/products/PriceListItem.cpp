@@ -1,7 +1,7 @@
-#include "datamodel/products/PriceListItem.h"
+#include "shared/datamodel/products/PriceListItem.h"
 
-#include "datamodel/products/PriceDerivation.h"
-#include "datamodel/products/PriceList.h"
+#include "shared/datamodel/products/PriceDerivation.h"
+#include "shared/datamodel/products/PriceList.h"
 
 namespace Gxdataspace {
 

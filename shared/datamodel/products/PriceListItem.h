@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

@@ -1,8 +1,8 @@
-#include "datamodel/products/PriceListItemsList.h"
+#include "shared/datamodel/products/PriceListItemsList.h"
 
-#include "datamodel/products/PriceList.h"
-#include "datamodel/stockrecords/StockRequests.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <vector>
 

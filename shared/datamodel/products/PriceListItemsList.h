@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/products/PriceListItem.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/products/PriceListItem.h"
 
 #include <string_view>
 

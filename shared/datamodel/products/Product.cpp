@@ -1,13 +1,13 @@
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/products/Product.h"
 
-#include "datamodel/core/TextCollation.h"
-#include "datamodel/products/NewMeansOfTransport.h"
-#include "datamodel/products/PriceDerivation.h"
-#include "datamodel/products/PriceList.h"
-#include "datamodel/products/ProductToSupplierAssignment.h"
-#include "datamodel/products/TranslatedValuesList.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
-#include "foundation/translation/Languages.h"
+#include "shared/datamodel/core/TextCollation.h"
+#include "shared/datamodel/products/NewMeansOfTransport.h"
+#include "shared/datamodel/products/PriceDerivation.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/ProductToSupplierAssignment.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/translation/Languages.h"
 
 namespace Gxdataspace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/products/NewMeansOfTransport.h"
-#include "datamodel/products/ProductToSupplierAssignment.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/products/NewMeansOfTransport.h"
+#include "shared/datamodel/products/ProductToSupplierAssignment.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/parties/PartyLink.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/parties/PartyLink.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/products/ProductsList.h"
+#include "shared/datamodel/products/ProductsList.h"
 
 namespace Gxdataspace {
 

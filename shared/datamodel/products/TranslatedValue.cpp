@@ -1,6 +1,6 @@
-#include "datamodel/products/TranslatedValue.h"
+#include "shared/datamodel/products/TranslatedValue.h"
 
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/text/Utf8.h"
 
 namespace Gxdataspace {
 

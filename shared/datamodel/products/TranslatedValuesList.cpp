@@ -1,6 +1,6 @@
-#include "datamodel/products/TranslatedValuesList.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

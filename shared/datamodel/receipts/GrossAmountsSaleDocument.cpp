@@ -1,4 +1,4 @@
-#include "datamodel/receipts/GrossAmountsSaleDocument.h"
+#include "shared/datamodel/receipts/GrossAmountsSaleDocument.h"
 
 namespace Gxdataspace {
 

@@ -5,8 +5,8 @@
 // is not complete is missing data. A light document has no rows and answers 0. Amounts are exact
 // decimal. Not thread-safe, like every data object.
 
-#include "datamodel/receipts/GrossPricedRecordsList.h"
-#include "datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/receipts/GrossPricedRecordsList.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 
 #include <cstdint>
 #include <string>

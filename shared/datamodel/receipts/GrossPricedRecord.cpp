@@ -1,9 +1,9 @@
-#include "datamodel/receipts/GrossPricedRecord.h"
+#include "shared/datamodel/receipts/GrossPricedRecord.h"
 
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/invoices/CurrencyRecalculation.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/invoices/CurrencyRecalculation.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

@@ -7,8 +7,8 @@
 // the document's data level; outside a document it has no discount and no conversion. Amounts are
 // exact decimal; EConvertError for amounts out of range. Not thread-safe, like every data object.
 
-#include "datamodel/invoices/VatRowTerms.h"
-#include "datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/datamodel/invoices/VatRowTerms.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "datamodel/receipts/GrossPricedRecordsList.h"
+#include "shared/datamodel/receipts/GrossPricedRecordsList.h"
 
-#include "datamodel/invoices/VatLine.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/receipts/ProductNames.h"
-#include "datamodel/stockrecords/RowValues.h"
+#include "shared/datamodel/invoices/VatLine.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/receipts/ProductNames.h"
+#include "shared/datamodel/stockrecords/RowValues.h"
 
 namespace Gxdataspace {
 

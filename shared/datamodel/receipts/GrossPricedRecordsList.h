@@ -5,8 +5,8 @@
 // row class. Amounts are exact decimal; EConvertError when a sum leaves the range of money.
 // Not thread-safe, like every data object.
 
-#include "datamodel/receipts/GrossPricedRecord.h"
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/receipts/GrossPricedRecord.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "datamodel/receipts/Receipt.h"
+#include "shared/datamodel/receipts/Receipt.h"
 
 namespace Gxdataspace {
 

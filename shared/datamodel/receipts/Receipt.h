@@ -6,8 +6,8 @@
 // 7. A light receipt has no data levels, no rows and no kind guard. Not thread-safe, like every
 // data object.
 
-#include "datamodel/receipts/GrossAmountsSaleDocument.h"
-#include "datamodel/receipts/ReceiptData.h"
+#include "shared/datamodel/receipts/GrossAmountsSaleDocument.h"
+#include "shared/datamodel/receipts/ReceiptData.h"
 
 namespace Gxdataspace {
 

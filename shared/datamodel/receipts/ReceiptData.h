@@ -3,7 +3,7 @@
 // The own data level of a receipt (tb_receiptdata): no columns, only the receipt's rows, which it
 // owns on the rows' receipt column (none in a light object). Not thread-safe, like every data object.
 
-#include "datamodel/receipts/ReceiptRecordsList.h"
+#include "shared/datamodel/receipts/ReceiptRecordsList.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "datamodel/receipts/ReceiptRecord.h"
+#include "shared/datamodel/receipts/ReceiptRecord.h"
 
-#include "datamodel/receipts/ReceiptRecordsList.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/receipts/ReceiptRecordsList.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
 

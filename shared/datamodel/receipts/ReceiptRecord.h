@@ -4,8 +4,8 @@
 // product copy and a quantity priced by gross, without item options. Not thread-safe, like every
 // data object; EConvertError for amounts out of range.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/receipts/GrossPricedRecord.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/receipts/GrossPricedRecord.h"
 
 namespace Gxdataspace {
 

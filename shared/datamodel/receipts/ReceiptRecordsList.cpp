@@ -1,6 +1,6 @@
-#include "datamodel/receipts/ReceiptRecordsList.h"
+#include "shared/datamodel/receipts/ReceiptRecordsList.h"
 
-#include "datamodel/receipts/Receipt.h"
+#include "shared/datamodel/receipts/Receipt.h"
 
 namespace Gxdataspace {
 

@@ -3,8 +3,8 @@
 // The rows of a receipt (items TReceiptRecord, listed by query 37), owned by the receipt's data
 // level on the rows' receipt column. Not thread-safe, like every data object.
 
-#include "datamodel/receipts/GrossPricedRecordsList.h"
-#include "datamodel/receipts/ReceiptRecord.h"
+#include "shared/datamodel/receipts/GrossPricedRecordsList.h"
+#include "shared/datamodel/receipts/ReceiptRecord.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/rrinvoices/FundContribution.h"
+#include "shared/datamodel/rrinvoices/FundContribution.h"
 
-#include "foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
 
 namespace Gxdataspace {
 

@@ -5,7 +5,7 @@
 // fraction of the net total (method 2), rounded to grosze, and to whole units when approximated.
 // Exact decimal arithmetic. Pure values: any thread; EConvertError for amounts out of range.
 
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 
-#include "datamodel/corrections/CrtInvoice.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/documents/StockRows.h"
-#include "datamodel/invoiceparts/Settlement.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "datamodel/warehouse/GoodsReceivedNote.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/invoiceparts/Settlement.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 namespace Gxdataspace {
 

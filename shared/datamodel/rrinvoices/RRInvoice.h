@@ -8,9 +8,9 @@
 // levels, no rows and no kind guard. Amounts are exact money. Not thread-safe, like every data
 // object; EConvertError for amounts out of range.
 
-#include "datamodel/rrinvoices/FundContribution.h"
-#include "datamodel/rrinvoices/RRInvoiceData.h"
-#include "datamodel/sales/RegularInvoiceBase.h"
+#include "shared/datamodel/rrinvoices/FundContribution.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceData.h"
+#include "shared/datamodel/sales/RegularInvoiceBase.h"
 
 namespace Gxdataspace {
 

@@ -5,8 +5,8 @@
 // invoice's rows (owned on the rows' invoice column; none in a light object). Not thread-safe, like
 // every data object.
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/rrinvoices/RRInvoiceRecordsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 
 namespace Gxdataspace {
 

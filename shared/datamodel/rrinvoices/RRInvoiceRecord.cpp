@@ -1,8 +1,8 @@
-#include "datamodel/rrinvoices/RRInvoiceRecord.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecord.h"
 
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/rrinvoices/RRInvoiceRecordsList.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 
 namespace Gxdataspace {
 

@@ -5,9 +5,9 @@
 // discount type. The stock item of its product, as the client last looked it up, is no column.
 // Not thread-safe, like every data object.
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/documents/StockRows.h"
-#include "datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/rrinvoices/RRInvoiceRecordsList.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 
-#include "datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 
 namespace Gxdataspace {
 

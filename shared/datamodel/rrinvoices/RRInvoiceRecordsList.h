@@ -3,8 +3,8 @@
 // The rows of an RR invoice (items TRRInvoiceRecord, listed by query 43), owned by the invoice's
 // data level on the rows' invoice column. Not thread-safe, like every data object.
 
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
-#include "datamodel/rrinvoices/RRInvoiceRecord.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceRecord.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/sales/InventoryOrderLink.h"
+#include "shared/datamodel/sales/InventoryOrderLink.h"
 
 namespace Gxdataspace {
 

@@ -4,8 +4,8 @@
 // column of the document's inventory data level. Reached by type and column id, so that selling
 // documents can fill notes and be filled from them whatever the note's class. Not thread-safe.
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/properties/NumberProperties.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/properties/NumberProperties.h"
 
 namespace Gxdataspace {
 

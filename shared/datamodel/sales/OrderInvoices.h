@@ -8,7 +8,7 @@
 // own; rows copied from the order keep their own discount, so nothing is discounted twice. Every
 // added row and item is marked inserted; nothing is saved. Not thread-safe.
 
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <string>

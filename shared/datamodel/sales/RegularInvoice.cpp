@@ -1,11 +1,11 @@
-#include "datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/documents/StockRows.h"
-#include "datamodel/fiscalreceipts/FiscalPaymentModes.h"
-#include "datamodel/fiscalreceipts/FiscalReceipt.h"
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/fiscalreceipts/FiscalPaymentModes.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

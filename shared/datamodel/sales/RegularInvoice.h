@@ -6,8 +6,8 @@
 // (TRegularInvoiceData on 272). A light invoice has no data levels, no rows and no kind guard.
 // Not thread-safe, like every data object.
 
-#include "datamodel/sales/RegularInvoiceBase.h"
-#include "datamodel/sales/RegularInvoiceData.h"
+#include "shared/datamodel/sales/RegularInvoiceBase.h"
+#include "shared/datamodel/sales/RegularInvoiceData.h"
 
 namespace Gxdataspace {
 

@@ -1,11 +1,11 @@
-#include "datamodel/sales/RegularInvoiceBase.h"
+#include "shared/datamodel/sales/RegularInvoiceBase.h"
 
-#include "datamodel/corrections/CorrectionItemFill.h"
-#include "datamodel/corrections/CrtInvoice.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/documents/DocumentKinds.h"
-#include "datamodel/products/Product.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/corrections/CorrectionItemFill.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <vector>
 

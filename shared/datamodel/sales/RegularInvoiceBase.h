@@ -6,8 +6,8 @@
 // correcting invoice gets one item per row. A light document has no rows list and answers 0 and no rates. Amounts are exact decimal.
 // Not thread-safe, like every data object.
 
-#include "datamodel/invoices/RegularInvoiceRecordsListBase.h"
-#include "datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 
 #include <cstdint>
 

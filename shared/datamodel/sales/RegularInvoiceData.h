@@ -4,7 +4,7 @@
 // which it owns on the rows' invoice column (none in a light object). Not thread-safe, like every
 // data object.
 
-#include "datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 
 #include <cstdint>
 

@@ -1,15 +1,15 @@
-#include "datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/documents/InvoiceCorrectionTarget.h"
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/documents/StockRows.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/sales/InventoryOrderLink.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/InventoryOrderLink.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <string>
 

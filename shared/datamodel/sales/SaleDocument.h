@@ -8,9 +8,9 @@
 // never save, and the complete ones end by telling the document hooks. Rows are reached through
 // the stock-managing document's row list. Not thread-safe.
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/parties/PartyRoleSource.h"
-#include "datamodel/sales/SaleDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/parties/PartyRoleSource.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "datamodel/sales/SaleDocumentData.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
 
-#include "datamodel/documents/PaymentTerms.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
 

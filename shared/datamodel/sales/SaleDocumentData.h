@@ -4,7 +4,7 @@
 // or periodical sale, delayed transfer of ownership, and the payment terms, which it owns on the
 // payment_terms column (none in a light object). Not thread-safe, like every data object.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/salesregister/SalesRegister.h"
+#include "shared/datamodel/salesregister/SalesRegister.h"
 
 namespace Gxdataspace {
 

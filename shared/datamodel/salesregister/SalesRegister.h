@@ -3,8 +3,8 @@
 // The sales register of a period as the server sends it: no columns of its own, one list of
 // records on link column 877. Never stored. Not thread-safe.
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datamodel/salesregister/SalesRegisterRecordsList.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datamodel/salesregister/SalesRegisterRecordsList.h"
 
 namespace Gxdataspace {
 

@@ -4,7 +4,7 @@
 // each of its records, the rate's amounts are the record's own. Never stored (no table): the server
 // builds the register for the client. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/salesregister/SalesRegisterRecordsList.h"
+#include "shared/datamodel/salesregister/SalesRegisterRecordsList.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // The records of a sales register (no list query) and the distinct VAT rates they use, which the
 // register's report is laid out by. Records marked deleted are left out. Not thread-safe.
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/salesregister/SalesRegisterRecord.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/salesregister/SalesRegisterRecord.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "datamodel/stockrecords/DocumentDiscount.h"
+#include "shared/datamodel/stockrecords/DocumentDiscount.h"
 
-#include "datamodel/documents/BasicDocumentData.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/stockrecords/DocumentParties.h"
+#include "shared/datamodel/stockrecords/DocumentParties.h"
 
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

@@ -1,8 +1,8 @@
-#include "datamodel/stockrecords/NoteRows.h"
+#include "shared/datamodel/stockrecords/NoteRows.h"
 
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

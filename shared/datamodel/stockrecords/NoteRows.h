@@ -3,7 +3,7 @@
 // Goods notes filled from orders and supplies: which items go on the note and how a note row is
 // made from one. GUI thread only, like the documents.
 
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "datamodel/stockrecords/RowValues.h"
+#include "shared/datamodel/stockrecords/RowValues.h"
 
 namespace Gxdataspace {
 

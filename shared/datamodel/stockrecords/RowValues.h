@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/BasicObjectList.h"
-#include "foundation/numbers/ExactDecimal.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
 
 namespace Gxdataspace {
 

@@ -1,10 +1,10 @@
-#include "datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/stockrecords/StockRequests.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datamodel/documents/StockRows.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datamodel/documents/StockRows.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 

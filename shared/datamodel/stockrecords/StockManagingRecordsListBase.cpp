@@ -1,10 +1,10 @@
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/stockrecords/StockRequests.h"
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <optional>
 #include <utility>

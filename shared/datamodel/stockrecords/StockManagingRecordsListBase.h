@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datamodel/stockrecords/StockAvailabilityOptions.h"
-#include "datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datamodel/stockrecords/StockAvailabilityOptions.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
-#include "datamodel/stockrecords/StockRequests.h"
+#include "shared/datamodel/stockrecords/StockRequests.h"
 
-#include "datacore/requests/DatabaseClient.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/VatRateTexts.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/values/DbValueUtils.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <string_view>
 

@@ -5,8 +5,8 @@
 // 22 and the fiscal data of extended action 30, and the readers of their reply lines. Each reply
 // line answers one name, in the order of the names. GUI thread only, like the connection.
 
-#include "datamodel/stockrecords/StockAvailabilityOptions.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datamodel/stockrecords/StockAvailabilityOptions.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "datamodel/supplies/Supply.h"
+#include "shared/datamodel/supplies/Supply.h"
 
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/stockrecords/DocumentParties.h"
-#include "datamodel/stockrecords/NoteRows.h"
-#include "datamodel/warehouse/GoodsDispatchedNote.h"
-#include "datamodel/warehouse/GoodsReceivedNote.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/stockrecords/DocumentParties.h"
+#include "shared/datamodel/stockrecords/NoteRows.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/documents/StockManagingDocument.h"
-#include "datamodel/supplies/SupplyData.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/supplies/SupplyData.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/supplies/SupplyItemsList.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/supplies/SupplyItemsList.h"
 
 namespace Gxdataspace {
 

@@ -1,8 +1,8 @@
-#include "datamodel/supplies/SupplyItem.h"
+#include "shared/datamodel/supplies/SupplyItem.h"
 
-#include "datamodel/stockrecords/OperationQuantity.h"
-#include "datamodel/stockrecords/RowValues.h"
-#include "datamodel/supplies/Supply.h"
+#include "shared/datamodel/stockrecords/OperationQuantity.h"
+#include "shared/datamodel/stockrecords/RowValues.h"
+#include "shared/datamodel/supplies/Supply.h"
 
 namespace Gxdataspace {
 

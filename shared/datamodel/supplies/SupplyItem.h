@@ -1,6 +1,6 @@
 #pragma once
 
-#include "datamodel/stockrecords/StockRecordObject.h"
+#include "shared/datamodel/stockrecords/StockRecordObject.h"
 
 namespace Gxdataspace {
 

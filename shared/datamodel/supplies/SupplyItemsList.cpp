@@ -1,7 +1,7 @@
-#include "datamodel/supplies/SupplyItemsList.h"
+#include "shared/datamodel/supplies/SupplyItemsList.h"
 
-#include "datamodel/stockrecords/RowValues.h"
-#include "datamodel/supplies/Supply.h"
+#include "shared/datamodel/stockrecords/RowValues.h"
+#include "shared/datamodel/supplies/Supply.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
-#include "datamodel/supplies/SupplyItem.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/supplies/SupplyItem.h"
 
 namespace Gxdataspace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/SystemDataObjects.h"
-#include "datamodel/core/TableDataObject.h"
-#include "datamodel/dictionaries/DocumentTranslation.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/dictionaries/DocumentTranslation.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
-#include "datamodel/vindication/AppointedDate.h"
+#include "shared/datamodel/vindication/AppointedDate.h"
 
-#include "datamodel/documents/PaymentTerms.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
 #include <string_view>

@@ -4,8 +4,8 @@
 // days, weeks or months after a base date that the caller gives (the date of issue for a printed
 // reminder). Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "datamodel/vindication/LateInterest.h"
+#include "shared/datamodel/vindication/LateInterest.h"
 
-#include "datamodel/dictionaries/PublicCaches.h"
-#include "foundation/numbers/Interest.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/foundation/numbers/Interest.h"
 
 #include <cmath>
 

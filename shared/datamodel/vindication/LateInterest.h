@@ -4,9 +4,9 @@
 // interest is rounded to cents. Client side: the statutory rates come from the process-wide
 // interest rates list, loaded from the server on first use.
 
-#include "datamodel/vindication/VindicationDocumentData.h"
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datamodel/vindication/VindicationDocumentData.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/numbers/Currency.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/vindication/Reminder.h"
+#include "shared/datamodel/vindication/Reminder.h"
 
 namespace Gxdataspace {
 

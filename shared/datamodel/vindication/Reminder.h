@@ -5,8 +5,8 @@
 // also charges interest up to its date of issue. It may switch between the two kinds, never to
 // another. A light reminder has neither its header nor its data levels. Not thread-safe.
 
-#include "datamodel/vindication/ReminderData.h"
-#include "datamodel/vindication/VindicationDocument.h"
+#include "shared/datamodel/vindication/ReminderData.h"
+#include "shared/datamodel/vindication/VindicationDocument.h"
 
 namespace Gxdataspace {
 

@@ -1,4 +1,4 @@
-#include "datamodel/vindication/ReminderData.h"
+#include "shared/datamodel/vindication/ReminderData.h"
 
 namespace Gxdataspace {
 

@@ -4,8 +4,8 @@
 // the appointed date on 1252 and the overdue invoices on 1230 (neither in a light object).
 // Not thread-safe.
 
-#include "datamodel/vindication/AppointedDate.h"
-#include "datamodel/vindication/ReminderRecordsList.h"
+#include "shared/datamodel/vindication/AppointedDate.h"
+#include "shared/datamodel/vindication/ReminderRecordsList.h"
 
 namespace Gxdataspace {
 

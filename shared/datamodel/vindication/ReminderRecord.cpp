@@ -1,12 +1,12 @@
-#include "datamodel/vindication/ReminderRecord.h"
+#include "shared/datamodel/vindication/ReminderRecord.h"
 
-#include "datacore/requests/Datacoreconst.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/payments/OtherCurrencyAmount.h"
-#include "datamodel/payments/OwnerWalk.h"
-#include "datamodel/vindication/LateInterest.h"
-#include "datamodel/vindication/Reminder.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datacore/requests/Datacoreconst.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/vindication/LateInterest.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <cmath>
 

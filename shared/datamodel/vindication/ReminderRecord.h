@@ -5,8 +5,8 @@
 // run to the reminder's date of issue, so the record must sit in a list of a TReminderData of a
 // TReminder for those. Money is exact. Not thread-safe.
 
-#include "datamodel/vindication/VindicationRecords.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/datamodel/vindication/VindicationRecords.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 namespace Gxdataspace {
 

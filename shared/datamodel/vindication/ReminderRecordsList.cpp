@@ -1,8 +1,8 @@
-#include "datamodel/vindication/ReminderRecordsList.h"
+#include "shared/datamodel/vindication/ReminderRecordsList.h"
 
-#include "datamodel/payments/ActiveItemsSum.h"
-#include "datamodel/payments/OwnerWalk.h"
-#include "datamodel/vindication/Reminder.h"
+#include "shared/datamodel/payments/ActiveItemsSum.h"
+#include "shared/datamodel/payments/OwnerWalk.h"
+#include "shared/datamodel/vindication/Reminder.h"
 
 namespace Gxdataspace {
 

@@ -4,7 +4,7 @@
 // figures a demand prints: overdue principal, interest and their sum. Every sum is over the rows not
 // marked deleted and exact. Not thread-safe.
 
-#include "datamodel/vindication/ReminderRecord.h"
+#include "shared/datamodel/vindication/ReminderRecord.h"
 
 namespace Gxdataspace {
 

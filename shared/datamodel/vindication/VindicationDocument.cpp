@@ -1,6 +1,6 @@
-#include "datamodel/vindication/VindicationDocument.h"
+#include "shared/datamodel/vindication/VindicationDocument.h"
 
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

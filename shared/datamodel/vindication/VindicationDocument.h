@@ -4,8 +4,8 @@
 // interest notes. Beside the common header it owns the vindication data on 1402 (interest mode and
 // rate, texts around the table), none in a light document. Not thread-safe.
 
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/vindication/VindicationDocumentData.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/vindication/VindicationDocumentData.h"
 
 namespace Gxdataspace {
 

@@ -3,7 +3,7 @@
 // The columns that reminders, demands and interest notes share (tb_vindicationdocumentdata): how
 // their interest is charged and the texts printed around their table. Not thread-safe.
 
-#include "datamodel/core/TableObject.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

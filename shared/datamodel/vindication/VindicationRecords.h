@@ -4,8 +4,8 @@
 // carries its printed number; their lists sum money over the rows not marked deleted, exactly.
 // Not thread-safe.
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/core/TableObject.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/core/TableObject.h"
 
 namespace Gxdataspace {
 

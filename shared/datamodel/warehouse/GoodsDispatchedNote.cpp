@@ -1,7 +1,7 @@
-#include "datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/parties/Customer.h"
 
 namespace Gxdataspace {
 

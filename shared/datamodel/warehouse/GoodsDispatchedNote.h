@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/warehouse/GoodsDispatchedNoteData.h"
-#include "datamodel/warehouse/InventoryDocument.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteData.h"
+#include "shared/datamodel/warehouse/InventoryDocument.h"
 
 namespace Gxdataspace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 
 namespace Gxdataspace {
 

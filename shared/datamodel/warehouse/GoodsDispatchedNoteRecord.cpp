@@ -1,7 +1,7 @@
-#include "datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 
-#include "datamodel/stockrecords/DocumentDiscount.h"
-#include "datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/stockrecords/DocumentDiscount.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 
 namespace Gxdataspace {
 

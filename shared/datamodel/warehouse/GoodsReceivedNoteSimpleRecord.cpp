@@ -1,7 +1,7 @@
-#include "datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 
-#include "datamodel/stockrecords/RowValues.h"
-#include "datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/datamodel/stockrecords/RowValues.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 
 namespace Gxdataspace {
 

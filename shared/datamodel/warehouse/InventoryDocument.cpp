@@ -1,11 +1,11 @@
-#include "datamodel/warehouse/InventoryDocument.h"
+#include "shared/datamodel/warehouse/InventoryDocument.h"
 
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/stockrecords/DocumentParties.h"
-#include "datamodel/stockrecords/StockManagingRecordsListBase.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/DocumentParties.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <algorithm>
 #include <cmath>

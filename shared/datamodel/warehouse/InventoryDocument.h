@@ -4,8 +4,8 @@
 // and goods received notes (20, 21). They share the inventory data level, which every inventory
 // document has, a light one too. Not thread-safe, like every data object.
 
-#include "datamodel/documents/StockManagingDocument.h"
-#include "datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/warehouse/InventoryDocumentData.h"
 
 #include <string>
 #include <vector>

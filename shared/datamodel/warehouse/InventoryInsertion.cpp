@@ -1,12 +1,12 @@
-#include "datamodel/warehouse/InventoryInsertion.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
 
-#include "datacore/requests/DatabaseClient.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/stockrecords/RowValues.h"
-#include "foundation/values/DbValueUtils.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/RowValues.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
 
 namespace Gxdataspace {
 

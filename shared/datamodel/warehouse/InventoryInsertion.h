@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 namespace Gxdataspace {
 

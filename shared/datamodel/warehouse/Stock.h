@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 
 namespace Gxdataspace {
 

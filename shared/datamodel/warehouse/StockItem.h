@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/core/TableObject.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/products/Product.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 

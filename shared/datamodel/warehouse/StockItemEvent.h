@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datamodel/core/TableObject.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 namespace Gxdataspace {
 

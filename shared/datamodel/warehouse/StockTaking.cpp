@@ -1,9 +1,9 @@
-#include "datamodel/warehouse/StockTaking.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
 
-#include "datacore/requests/DatabaseClient.h"
-#include "foundation/text/StrConv.h"
-#include "protocol/Actions.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
 
 namespace Gxdataspace {
 

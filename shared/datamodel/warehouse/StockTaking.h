@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/warehouse/StockTakingData.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/warehouse/StockTakingData.h"
 
 namespace Gxdataspace {
 

@@ -1,6 +1,6 @@
-#include "datamodel/warehouse/StockTakingItem.h"
+#include "shared/datamodel/warehouse/StockTakingItem.h"
 
-#include "datamodel/warehouse/StockTaking.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
 
 #include <algorithm>
 #include <vector>

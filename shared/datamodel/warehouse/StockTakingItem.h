@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datacore/objects/ItemsListBase.h"
-#include "datamodel/core/TableObject.h"
-#include "datamodel/warehouse/StockItem.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datamodel/core/TableObject.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 
 namespace Gxdataspace {
 

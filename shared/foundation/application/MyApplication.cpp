@@ -1,6 +1,6 @@
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/application/MyApplication.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/application/MyApplicationBase.h"
+#include "shared/foundation/application/MyApplicationBase.h"
 
 namespace Velmocommons {
 

@@ -1,7 +1,7 @@
-#include "foundation/application/MyApplicationBase.h"
+#include "shared/foundation/application/MyApplicationBase.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/application/Version.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/application/Version.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "foundation/dates/DateFormat.h"
+#include "shared/foundation/dates/DateFormat.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/Utf8.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/settings/FormatSettings.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/settings/FormatSettings.h"
 
 #include <span>
 #include <string>

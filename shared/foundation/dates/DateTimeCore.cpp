@@ -1,6 +1,6 @@
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "foundation/dates/DateUtils.h"
+#include "shared/foundation/dates/DateUtils.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateFormat.h"
-#include "foundation/settings/FormatSettings.h"
-#include "foundation/text/Utf8.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateFormat.h"
+#include "shared/foundation/settings/FormatSettings.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "foundation/dates/Iso8601.h"
+#include "shared/foundation/dates/Iso8601.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "foundation/files/FileUtils.h"
+#include "shared/foundation/files/FileUtils.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/text/Utf8.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "foundation/files/JsonRead.h"
+#include "shared/foundation/files/JsonRead.h"
 
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <cstring>
 #include <jansson.h>

@@ -1,7 +1,7 @@
-#include "foundation/files/JsonWrite.h"
+#include "shared/foundation/files/JsonWrite.h"
 
-#include "foundation/text/StrConv.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <charconv>
 

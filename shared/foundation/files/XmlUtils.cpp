@@ -1,6 +1,6 @@
-#include "foundation/files/XmlUtils.h"
+#include "shared/foundation/files/XmlUtils.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -1,7 +1,7 @@
-#include "foundation/files/ZipUtils.h"
+#include "shared/foundation/files/ZipUtils.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <zip.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <cmath>
 #include <limits>

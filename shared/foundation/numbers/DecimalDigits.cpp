@@ -1,4 +1,4 @@
-#include "foundation/numbers/DecimalDigits.h"
+#include "shared/foundation/numbers/DecimalDigits.h"
 
 #include <algorithm>
 #include <charconv>

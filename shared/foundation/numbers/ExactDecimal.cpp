@@ -1,6 +1,6 @@
-#include "foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <array>
 #include <charconv>

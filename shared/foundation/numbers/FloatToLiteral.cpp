@@ -1,8 +1,8 @@
-#include "foundation/numbers/FloatToLiteral.h"
+#include "shared/foundation/numbers/FloatToLiteral.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/NumberWords.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumberWords.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <cstdint>
 #include <string_view>

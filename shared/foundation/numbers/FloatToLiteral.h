@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <string>
 

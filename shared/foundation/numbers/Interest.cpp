@@ -1,7 +1,7 @@
-#include "foundation/numbers/Interest.h"
+#include "shared/foundation/numbers/Interest.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/DecimalDigits.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/DecimalDigits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
-#include "foundation/numbers/NumberTexts.h"
+#include "shared/foundation/numbers/NumberTexts.h"
 
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/text/Utf8.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 namespace Velmocommons {
 

@@ -1,4 +1,4 @@
-#include "foundation/numbers/NumberWords.h"
+#include "shared/foundation/numbers/NumberWords.h"
 
 namespace Velmocommons {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/numbers/FloatToLiteral.h"
+#include "shared/foundation/numbers/FloatToLiteral.h"
 
 #include <array>
 #include <string_view>

@@ -1,11 +1,11 @@
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/ExactDecimal.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/numbers/NumberTexts.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/ExactDecimal.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/NumberTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>

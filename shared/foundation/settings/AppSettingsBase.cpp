@@ -1,9 +1,9 @@
-#include "foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
 
-#include "foundation/application/MyApplication.h"
-#include "foundation/settings/FormatSettings.h"
-#include "foundation/settings/SettingsCipher.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/settings/FormatSettings.h"
+#include "shared/foundation/settings/SettingsCipher.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "foundation/settings/LocalSettingsBase.h"
+#include "shared/foundation/settings/LocalSettingsBase.h"
 
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "foundation/settings/SettingsCipher.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

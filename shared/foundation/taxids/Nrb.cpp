@@ -1,6 +1,6 @@
-#include "foundation/taxids/Nrb.h"
+#include "shared/foundation/taxids/Nrb.h"
 
-#include "foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/Utf8.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,10 +1,10 @@
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 
-#include "foundation/application/EmbeddedResources.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/text/Utf8.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/EmbeddedResources.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

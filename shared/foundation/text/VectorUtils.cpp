@@ -1,4 +1,4 @@
-#include "foundation/text/VectorUtils.h"
+#include "shared/foundation/text/VectorUtils.h"
 
 #include <array>
 

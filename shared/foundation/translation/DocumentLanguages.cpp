@@ -1,8 +1,8 @@
-#include "foundation/translation/DocumentLanguages.h"
+#include "shared/foundation/translation/DocumentLanguages.h"
 
-#include "foundation/text/Utf8.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/ShellText.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/ShellText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
-#include "foundation/application/EmbeddedResources.h"
-#include "foundation/translation/TranslationShell.h"
+#include "shared/foundation/application/EmbeddedResources.h"
+#include "shared/foundation/translation/TranslationShell.h"
 
 #include <algorithm>
 #include <atomic>

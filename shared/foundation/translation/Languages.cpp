@@ -1,7 +1,7 @@
-#include "foundation/translation/Languages.h"
+#include "shared/foundation/translation/Languages.h"
 
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/ShellText.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/ShellText.h"
 
 #include <array>
 #include <memory>

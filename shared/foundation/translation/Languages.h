@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/text/CommonContainer.h"
+#include "shared/foundation/text/CommonContainer.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "foundation/translation/ShellFormat.h"
+#include "shared/foundation/translation/ShellFormat.h"
 
-#include "foundation/text/Utf8.h"
-#include "foundation/translation/ShellText.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/translation/ShellText.h"
 
 #include <algorithm>
 #include <utility>

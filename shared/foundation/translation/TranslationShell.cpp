@@ -1,4 +1,4 @@
-#include "foundation/translation/TranslationShell.h"
+#include "shared/foundation/translation/TranslationShell.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/translation/ShellFormat.h"
-#include "foundation/translation/ShellText.h"
+#include "shared/foundation/translation/ShellFormat.h"
+#include "shared/foundation/translation/ShellText.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/numbers/DecimalDigits.h"
-#include "foundation/numbers/NumUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/DecimalDigits.h"
+#include "shared/foundation/numbers/NumUtils.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "foundation/values/Multivar.h"
+#include "shared/foundation/values/Multivar.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateFormat.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/settings/FormatSettings.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateFormat.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/settings/FormatSettings.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <charconv>
 #include <functional>

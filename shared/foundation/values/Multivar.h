@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <concepts>
 #include <cstdint>

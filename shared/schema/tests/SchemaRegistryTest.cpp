@@ -1,5 +1,5 @@
-#include "schema/SchemaRegistry.h"
-#include "schema/CoreSchemaTables.h"
+#include "shared/schema/SchemaRegistry.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // the session timed out; what the requests did is asserted in the database.
 
 #include "client/connection/session/tests/ConnectedFixture.h"
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/properties/ObjectProperty.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/properties/ObjectProperty.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/GxServerSupport.h"
 
 #include <gtest/gtest.h>

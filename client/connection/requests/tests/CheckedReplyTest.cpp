@@ -1,7 +1,7 @@
 #include "client/connection/requests/CheckedReply.h"
 
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/files/ZipUtils.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/files/ZipUtils.h"
 #include "testsupport/LocalHttpServer.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // framework server: what they write is asserted in the database.
 
 #include "client/connection/session/tests/ConnectedFixture.h"
-#include "datacore/objects/SystemDataObjects.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/LoginServerSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "client/connection/requests/ConnectError.h"
 #include "client/connection/session/tests/ConnectedFixture.h"
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/LoginServerSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The data core's predefined queries over the connection against the real framework server.
 
 #include "client/connection/session/tests/ConnectedFixture.h"
-#include "datacore/requests/SelectQuery.h"
+#include "shared/datacore/requests/SelectQuery.h"
 #include "testsupport/DataRequestSupport.h"
 
 #include <gtest/gtest.h>

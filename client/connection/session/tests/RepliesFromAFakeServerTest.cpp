@@ -3,8 +3,8 @@
 
 #include "client/connection/requests/ConnectError.h"
 #include "client/connection/session/tests/ConnectedFixture.h"
-#include "foundation/application/MyApplication.h"
-#include "foundation/files/ZipUtils.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/files/ZipUtils.h"
 #include "server/framework/http/PostArray.h"
 #include "testsupport/LocalHttpServer.h"
 

@@ -1,6 +1,6 @@
-#include "support/GuiTestSupport.h"
+#include "client/gui/tests/support/GuiTestSupport.h"
 
-#include "gui/languages/InterfaceLanguage.h"
+#include "client/gui/languages/InterfaceLanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

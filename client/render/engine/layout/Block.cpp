@@ -1,6 +1,6 @@
-#include "render/engine/layout/Block.h"
+#include "client/render/engine/layout/Block.h"
 
-#include "render/engine/layout/SliceBlock.h"
+#include "client/render/engine/layout/SliceBlock.h"
 
 namespace Renderengine {
 

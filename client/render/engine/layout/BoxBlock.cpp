@@ -1,4 +1,4 @@
-#include "render/engine/layout/BoxBlock.h"
+#include "client/render/engine/layout/BoxBlock.h"
 
 namespace Renderengine {
 

@@ -1,4 +1,4 @@
-#include "render/engine/layout/ImageBlock.h"
+#include "client/render/engine/layout/ImageBlock.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
-#include "render/engine/layout/LayoutBuilder.h"
+#include "client/render/engine/layout/LayoutBuilder.h"
 
-#include "render/engine/layout/BoxBlock.h"
-#include "render/engine/layout/ImageBlock.h"
-#include "render/engine/layout/ShapeBlock.h"
-#include "render/engine/layout/StackBlock.h"
-#include "render/engine/layout/TableBlock.h"
-#include "render/engine/layout/TextBlock.h"
+#include "client/render/engine/layout/BoxBlock.h"
+#include "client/render/engine/layout/ImageBlock.h"
+#include "client/render/engine/layout/ShapeBlock.h"
+#include "client/render/engine/layout/StackBlock.h"
+#include "client/render/engine/layout/TableBlock.h"
+#include "client/render/engine/layout/TextBlock.h"
 
 #include <QImageReader>
 

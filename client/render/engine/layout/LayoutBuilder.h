@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/engine/layout/DocumentLayout.h"
-#include "render/engine/style/StyleResolver.h"
+#include "client/render/engine/layout/DocumentLayout.h"
+#include "client/render/engine/style/StyleResolver.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "render/engine/layout/Paginator.h"
+#include "client/render/engine/layout/Paginator.h"
 
 namespace Renderengine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/engine/layout/DocumentLayout.h"
+#include "client/render/engine/layout/DocumentLayout.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "render/engine/layout/ShapeBlock.h"
+#include "client/render/engine/layout/ShapeBlock.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/engine/layout/Block.h"
-#include "render/engine/layout/BoxDecoration.h"
+#include "client/render/engine/layout/Block.h"
+#include "client/render/engine/layout/BoxDecoration.h"
 
 namespace Renderengine {
 

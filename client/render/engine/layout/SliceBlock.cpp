@@ -1,4 +1,4 @@
-#include "render/engine/layout/SliceBlock.h"
+#include "client/render/engine/layout/SliceBlock.h"
 
 #include <QPainter>
 

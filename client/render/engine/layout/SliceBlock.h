@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/engine/layout/Block.h"
+#include "client/render/engine/layout/Block.h"
 
 namespace Renderengine {
 

@@ -1,4 +1,4 @@
-#include "render/engine/layout/StackBlock.h"
+#include "client/render/engine/layout/StackBlock.h"
 
 namespace Renderengine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/engine/layout/Block.h"
-#include "render/engine/layout/PlacedBlock.h"
+#include "client/render/engine/layout/Block.h"
+#include "client/render/engine/layout/PlacedBlock.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "render/engine/layout/TableBlock.h"
+#include "client/render/engine/layout/TableBlock.h"
 
-#include "render/engine/layout/StackBlock.h"
+#include "client/render/engine/layout/StackBlock.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "render/engine/layout/Block.h"
-#include "render/engine/layout/BoxDecoration.h"
-#include "render/engine/style/Style.h"
+#include "client/render/engine/layout/Block.h"
+#include "client/render/engine/layout/BoxDecoration.h"
+#include "client/render/engine/style/Style.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "render/engine/layout/TextBlock.h"
+#include "client/render/engine/layout/TextBlock.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/engine/layout/Block.h"
-#include "render/engine/style/Style.h"
+#include "client/render/engine/layout/Block.h"
+#include "client/render/engine/style/Style.h"
 
 #include <QString>
 

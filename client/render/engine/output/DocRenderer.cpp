@@ -1,7 +1,7 @@
-#include "render/engine/output/DocRenderer.h"
+#include "client/render/engine/output/DocRenderer.h"
 
-#include "render/engine/style/MarkupParser.h"
-#include "render/engine/output/RenderDocument.h"
+#include "client/render/engine/style/MarkupParser.h"
+#include "client/render/engine/output/RenderDocument.h"
 
 #include <QDir>
 #include <QPagedPaintDevice>

@@ -1,4 +1,4 @@
-#include "render/engine/output/ImageLib.h"
+#include "client/render/engine/output/ImageLib.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "render/engine/output/RenderDocument.h"
+#include "client/render/engine/output/RenderDocument.h"
 
-#include "render/engine/layout/LayoutBuilder.h"
-#include "render/engine/style/MarkupParser.h"
+#include "client/render/engine/layout/LayoutBuilder.h"
+#include "client/render/engine/style/MarkupParser.h"
 
 #include <QPageLayout>
 #include <QPagedPaintDevice>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "render/engine/layout/DocumentLayout.h"
-#include "render/engine/style/FontCatalog.h"
-#include "render/engine/layout/Paginator.h"
+#include "client/render/engine/layout/DocumentLayout.h"
+#include "client/render/engine/style/FontCatalog.h"
+#include "client/render/engine/layout/Paginator.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "render/engine/output/ZevuzodereLib.h"
+#include "client/render/engine/output/ZevuzodereLib.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "render/engine/style/MarkupNode.h"
-#include "render/engine/style/Units.h"
+#include "client/render/engine/style/MarkupNode.h"
+#include "client/render/engine/style/Units.h"
 
 #include <QHash>
 #include <QString>

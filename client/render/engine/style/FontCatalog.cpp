@@ -1,6 +1,6 @@
-#include "render/engine/style/FontCatalog.h"
+#include "client/render/engine/style/FontCatalog.h"
 
-#include "render/engine/style/Units.h"
+#include "client/render/engine/style/Units.h"
 
 #include <cmath>
 

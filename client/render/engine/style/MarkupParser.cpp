@@ -1,4 +1,4 @@
-#include "render/engine/style/MarkupParser.h"
+#include "client/render/engine/style/MarkupParser.h"
 
 #include <QString>
 

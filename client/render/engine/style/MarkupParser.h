@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/engine/style/MarkupNode.h"
+#include "client/render/engine/style/MarkupNode.h"
 
 #include <QByteArray>
 

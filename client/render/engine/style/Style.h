@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/engine/style/FontCatalog.h"
+#include "client/render/engine/style/FontCatalog.h"
 
 #include <QColor>
 #include <QString>

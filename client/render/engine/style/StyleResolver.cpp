@@ -1,4 +1,4 @@
-#include "render/engine/style/StyleResolver.h"
+#include "client/render/engine/style/StyleResolver.h"
 
 namespace Renderengine {
 

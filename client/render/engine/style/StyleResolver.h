@@ -1,8 +1,8 @@
 #pragma once
 
-#include "render/engine/style/ElementAttributes.h"
-#include "render/engine/style/FontCatalog.h"
-#include "render/engine/style/Style.h"
+#include "client/render/engine/style/ElementAttributes.h"
+#include "client/render/engine/style/FontCatalog.h"
+#include "client/render/engine/style/Style.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "render/engine/style/Units.h"
+#include "client/render/engine/style/Units.h"
 
 #include <QHash>
 

@@ -3,7 +3,7 @@
 #include "GoldenDocuments.h"
 #include "RenderTestSupport.h"
 
-#include "render/engine/output/DocRenderer.h"
+#include "client/render/engine/output/DocRenderer.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>

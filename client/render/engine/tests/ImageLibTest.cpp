@@ -2,8 +2,8 @@
 
 #include "RenderTestSupport.h"
 
-#include "render/engine/output/ImageLib.h"
-#include "render/engine/output/ZevuzodereLib.h"
+#include "client/render/engine/output/ImageLib.h"
+#include "client/render/engine/output/ZevuzodereLib.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

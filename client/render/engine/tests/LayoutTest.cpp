@@ -2,10 +2,10 @@
 
 #include "RenderTestSupport.h"
 
-#include "render/engine/layout/BoxBlock.h"
-#include "render/engine/layout/StackBlock.h"
-#include "render/engine/layout/TableBlock.h"
-#include "render/engine/layout/TextBlock.h"
+#include "client/render/engine/layout/BoxBlock.h"
+#include "client/render/engine/layout/StackBlock.h"
+#include "client/render/engine/layout/TableBlock.h"
+#include "client/render/engine/layout/TextBlock.h"
 
 #include <QPainter>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // The tolerant markup reader: what the writers emit, and what data typed by users may bring.
 
-#include "render/engine/style/MarkupParser.h"
+#include "client/render/engine/style/MarkupParser.h"
 
 #include <gtest/gtest.h>
 

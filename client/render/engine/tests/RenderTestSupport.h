@@ -3,7 +3,7 @@
 // Shared by the renderer's tests: a GUI application for fonts, documents from markup lines, and
 // page pictures compared with stored ones.
 
-#include "render/engine/output/RenderDocument.h"
+#include "client/render/engine/output/RenderDocument.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Value forms of the markup: lengths in every unit, font sizes, percentages, colours, switches.
 
-#include "render/engine/style/Units.h"
+#include "client/render/engine/style/Units.h"
 
 #include <gtest/gtest.h>
 

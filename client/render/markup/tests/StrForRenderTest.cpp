@@ -1,6 +1,6 @@
 #include "client/render/markup/StrForRender.h"
 
-#include "foundation/files/XmlUtils.h"
+#include "shared/foundation/files/XmlUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "client/render/scripts/TableScript.h"
 
-#include "foundation/text/Utf8.h"
-#include "foundation/files/XmlUtils.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/files/XmlUtils.h"
 
 #include <gtest/gtest.h>
 

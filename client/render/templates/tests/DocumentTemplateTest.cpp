@@ -1,7 +1,7 @@
 #include "client/render/templates/DocumentTemplate.h"
 #include "client/render/templates/CorrectFilePath.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/dates/DateUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 #include "testsupport/GxServerSupport.h"
 
 #include <gtest/gtest.h>

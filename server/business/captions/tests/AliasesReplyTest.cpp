@@ -3,7 +3,7 @@
 #include "server/business/captions/QueryCaptions.h"
 #include "testsupport/LoginServerSupport.h"
 
-#include "foundation/files/XmlUtils.h"
+#include "shared/foundation/files/XmlUtils.h"
 
 using namespace ServerTest;
 

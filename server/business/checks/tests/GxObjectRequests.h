@@ -7,9 +7,9 @@
 
 #include "server/framework/sessions/PasswordHash.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "foundation/text/StrConv.h"
-#include "protocol/Actions.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Actions.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // The checks before documents, stock items and users are saved, over HTTP against a real database.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "datamodel/orders/Order.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "datamodel/system/SystemUser.h"
+#include "shared/datamodel/system/SystemUser.h"
 
 #include <gtest/gtest.h>
 

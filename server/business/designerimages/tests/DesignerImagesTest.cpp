@@ -1,5 +1,5 @@
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/GxServerSupport.h"
 

@@ -2,11 +2,11 @@
 // the save that refuses duplicates (mode 1), over HTTP.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "datamodel/dictionaries/CustomerAssistant.h"
-#include "datamodel/parties/ActualRecipientsList.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/PriceList.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/datamodel/parties/ActualRecipientsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/Product.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "testsupport/GxDocumentFixture.h"
 #include "testsupport/GxServerSupport.h"
 
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 #include "server/framework/sessions/PasswordHash.h"
 
 using namespace ServerTest;

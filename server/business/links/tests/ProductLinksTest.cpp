@@ -2,10 +2,10 @@
 // and the whole relinking of extended action 62, over HTTP.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "datamodel/orders/Order.h"
-#include "datamodel/orders/OrderItem.h"
-#include "datamodel/orders/OrderItemsList.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/products/Product.h"
 
 #include <gtest/gtest.h>
 

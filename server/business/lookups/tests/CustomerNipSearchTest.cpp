@@ -1,5 +1,5 @@
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/GxServerSupport.h"
 
 #include <string>

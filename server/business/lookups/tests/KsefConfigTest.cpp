@@ -1,7 +1,7 @@
 #include "server/business/lookups/KsefConfig.h"
 
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/GxServerSupport.h"

@@ -3,10 +3,10 @@
 // The business server with its register addresses pointed at a fake service on 127.0.0.1, and the
 // reader of the look-up replies.
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/files/XmlUtils.h"
-#include "foundation/text/StrConv.h"
-#include "server/host/registers/transport/tests/FakeHttpServer.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/XmlUtils.h"
+#include "shared/foundation/text/StrConv.h"
+#include "server/registers/transport/tests/FakeHttpServer.h"
 #include "testsupport/GxServerSupport.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "server/business/lookups/tests/LookupTestSupport.h"
 
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 
 #include <jansson.h>
 

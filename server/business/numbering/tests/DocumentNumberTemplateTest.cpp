@@ -1,6 +1,6 @@
 #include "server/business/numbering/DocumentNumberTemplate.h"
 
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // saving at the same time never share one; outside a write transaction no number is taken.
 #include "server/business/numbering/DocumentNumbering.h"
 
-#include "datamodel/accounting/AccountingNote.h"
-#include "datamodel/documents/BasicDocument.h"
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/server/GxServerThread.h"
 #include "testsupport/GxServerSupport.h"
 

@@ -1,7 +1,7 @@
-#include "datamodel/accounting/AccountingNote.h"
-#include "datamodel/accounting/AccountingNoteRecordsList.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/accounting/AccountingNoteRecordsList.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/text/StrConv.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/GxServerSupport.h"
 

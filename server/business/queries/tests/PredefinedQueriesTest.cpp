@@ -2,7 +2,7 @@
 #include "server/business/queries/PredefinedQueries.h"
 #include "server/catalog/registries/GxServerDatabase.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading the positional parameters of the predefined queries: numbers, dates, lists and slots.
 #include "server/business/queries/QueryParameters.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

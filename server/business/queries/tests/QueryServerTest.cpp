@@ -5,8 +5,8 @@
 #include "testsupport/GxServerSupport.h"
 #include "testsupport/TestFiles.h"
 
-#include "datacore/requests/SelectResult.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/protocol/Errors.h"
 #include "server/framework/sessions/PasswordHash.h"
 
 #include <memory>

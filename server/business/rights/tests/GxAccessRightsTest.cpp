@@ -1,7 +1,7 @@
 #include "server/business/rights/GxAccessRights.h"
 
-#include "datacore/objects/SystemDataObjects.h"
-#include "datamodel/system/SystemUser.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/datamodel/system/SystemUser.h"
 
 #include <gtest/gtest.h>
 

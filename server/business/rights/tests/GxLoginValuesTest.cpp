@@ -1,6 +1,6 @@
 #include "server/business/rights/GxLoginValues.h"
 
-#include "datamodel/system/SystemUser.h"
+#include "shared/datamodel/system/SystemUser.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/http/PostArray.h"

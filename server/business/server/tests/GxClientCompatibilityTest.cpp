@@ -1,4 +1,4 @@
-#include "protocol/Actions.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/GxServerSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // them with a posted one, administrators only, against the business schema.
 #include "testsupport/GxServerSupport.h"
 
-#include "client/settings/MySettings.h"
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
 #include "server/business/settings/tests/SettingsPacketReplies.h"
 #include "server/framework/sessions/PasswordHash.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Products, stock, orders and supplies for the look-ups by product name.
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 #include "testsupport/GxServerSupport.h"
 
 #include <string>

@@ -1,12 +1,12 @@
 // Extended action 61: the prices of past stock events recalculated over HTTP.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "datamodel/orders/Order.h"
-#include "datamodel/orders/OrderItemsList.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/stockrecords/StockManagingRecordBase.h"
-#include "datamodel/supplies/Supply.h"
-#include "datamodel/supplies/SupplyItemsList.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/datamodel/supplies/Supply.h"
+#include "shared/datamodel/supplies/SupplyItemsList.h"
 
 #include <gtest/gtest.h>
 

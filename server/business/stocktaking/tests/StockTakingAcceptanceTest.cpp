@@ -1,9 +1,9 @@
 // Extended action 60: a stocktaking accepted over HTTP, and the stock it leaves behind.
 #include "server/business/checks/tests/GxObjectRequests.h"
 
-#include "datamodel/warehouse/StockTaking.h"
-#include "datamodel/warehouse/StockTakingData.h"
-#include "datamodel/warehouse/StockTakingItem.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
+#include "shared/datamodel/warehouse/StockTakingData.h"
+#include "shared/datamodel/warehouse/StockTakingItem.h"
 
 #include <gtest/gtest.h>
 

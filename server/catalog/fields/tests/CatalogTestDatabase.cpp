@@ -5,7 +5,7 @@
 #include "server/catalog/generated/LinkFields.h"
 #include "server/framework/db/SqlFunctions.h"
 
-#include "schema/SchemaRegistry.h"
+#include "shared/schema/SchemaRegistry.h"
 
 #include <gtest/gtest.h>
 

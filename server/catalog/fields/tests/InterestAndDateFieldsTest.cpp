@@ -3,7 +3,7 @@
 // foundation's interest arithmetic charges; dates after 2038 and the empty date pass whole.
 #include "server/catalog/fields/tests/CatalogTestDatabase.h"
 
-#include "foundation/numbers/Interest.h"
+#include "shared/foundation/numbers/Interest.h"
 #include "server/framework/db/DbValueConversions.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "server/catalog/generated/ComputedFields.h"
 #include "server/catalog/generated/LinkFields.h"
 
-#include "schema/CoreSchemaTables.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <gtest/gtest.h>
 

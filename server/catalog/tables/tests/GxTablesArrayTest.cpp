@@ -2,7 +2,7 @@
 // business types in the schema registry afterwards.
 #include "server/catalog/tables/GxTablesArray.h"
 
-#include "schema/SchemaRegistry.h"
+#include "shared/schema/SchemaRegistry.h"
 
 #include <gtest/gtest.h>
 

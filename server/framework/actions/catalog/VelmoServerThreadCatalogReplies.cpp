@@ -4,8 +4,8 @@
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
-#include "datacore/csv/CsvColumnCatalogue.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datacore/csv/CsvColumnCatalogue.h"
+#include "shared/foundation/text/StrConv.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 
-#include "foundation/text/StrUtils.h"
-#include "foundation/text/Utf8.h"
-#include "protocol/RequestFields.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/protocol/RequestFields.h"
 #include "server/framework/http/PostArray.h"
 
 #include <algorithm>

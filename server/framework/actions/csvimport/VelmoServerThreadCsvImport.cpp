@@ -1,13 +1,13 @@
 // CSV import (ActionImportCsv): the records of one CSV text become objects of one directory type,
 // written in one transaction by the import mode, with the hooks of the business request object on the
 // way.
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
-#include "foundation/values/DbValueUtils.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/RequestFields.h"
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServerConst.h"

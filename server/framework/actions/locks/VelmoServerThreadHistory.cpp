@@ -11,9 +11,9 @@
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 
-#include "datacore/objects/SystemDataObjects.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 namespace Velmoserver {
 

@@ -8,7 +8,7 @@
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/SessionTimeout.h"
 
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
 #include <optional>
 

@@ -7,10 +7,10 @@
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <memory>
 #include <optional>

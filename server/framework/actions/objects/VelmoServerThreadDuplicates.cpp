@@ -5,8 +5,8 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <memory>
 

@@ -6,9 +6,9 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <string>
 #include <vector>

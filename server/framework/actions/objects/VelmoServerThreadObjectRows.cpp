@@ -5,7 +5,7 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
 #include <string>
 

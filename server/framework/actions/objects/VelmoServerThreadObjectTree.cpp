@@ -6,8 +6,8 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <charconv>
 #include <string>

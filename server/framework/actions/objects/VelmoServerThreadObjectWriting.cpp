@@ -8,7 +8,7 @@
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 
 #include <string>
 

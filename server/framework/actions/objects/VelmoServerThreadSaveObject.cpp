@@ -4,11 +4,11 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <memory>
 #include <optional>

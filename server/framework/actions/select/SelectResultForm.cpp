@@ -1,8 +1,8 @@
 #include "server/framework/actions/select/SelectResultForm.h"
 
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/text/Utf8.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 // Predefined select queries (ActionSelectQuery): the SQL of a query id from the extensions or the
 // business query builder, ordering and row window from the request, the rows as select result XML.
-#include "datacore/requests/SelectResult.h"
-#include "foundation/values/DbValueUtils.h"
-#include "protocol/RequestFields.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/RequestFields.h"
 #include "server/framework/actions/select/SelectResultForm.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"

@@ -1,4 +1,4 @@
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "testsupport/ArchiveTestSupport.h"
 #include "testsupport/ServerTestSupport.h"

@@ -1,6 +1,6 @@
 #include "server/framework/db/DatabaseLifecycle.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/schema/SchemaCatalogs.h"

@@ -1,10 +1,10 @@
 #include "server/framework/db/DbValueConversions.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/properties/TypedProperties.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/properties/TypedProperties.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "server/framework/db/SqlFunctions.h"
 
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "testsupport/DatabaseTestFolder.h"
 

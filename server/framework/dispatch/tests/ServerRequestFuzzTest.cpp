@@ -4,7 +4,7 @@
 // known refusal, no request text runs as SQL, and nothing but the imported items changes.
 #include "testsupport/DataRequestSupport.h"
 
-#include "datacore/requests/SelectResult.h"
+#include "shared/datacore/requests/SelectResult.h"
 #include "server/framework/http/RequestIntegers.h"
 
 #include <random>

@@ -1,6 +1,6 @@
 #include "testsupport/ServerTestSupport.h"
 
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #include "testsupport/ServerTestSupport.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 using namespace ServerTest;
 

@@ -3,10 +3,10 @@
 // queries, extended actions, rights, data objects and backup exclusions.
 #include "testsupport/LoginServerSupport.h"
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/requests/SelectResult.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/foundation/text/StrConv.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #include "server/framework/http/PostArray.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "testsupport/ServerTestSupport.h"
 #include "testsupport/TestCertificates.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

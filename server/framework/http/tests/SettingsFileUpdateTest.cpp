@@ -1,6 +1,6 @@
 #include "server/framework/http/SettingsFileUpdate.h"
 
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 #include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
 #include "testsupport/ArchiveTestSupport.h"
 
 #include <set>

@@ -2,9 +2,9 @@
 #include "server/framework/scheduling/SchedulerThread.h"
 #include "server/framework/scheduling/SimpleScheduler.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/settings/DBSafeIniFiles.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

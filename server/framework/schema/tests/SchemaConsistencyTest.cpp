@@ -3,12 +3,12 @@
 #include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/db/SqliteConnection.h"
 
-#include "datacore/objects/CoreObjectTypes.h"
-#include "datacore/objects/SystemDataObjects.h"
-#include "datacore/properties/DateProperties.h"
-#include "datacore/properties/NumberProperties.h"
-#include "datacore/properties/StringProperties.h"
-#include "schema/SchemaRegistry.h"
+#include "shared/datacore/objects/CoreObjectTypes.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/properties/DateProperties.h"
+#include "shared/datacore/properties/NumberProperties.h"
+#include "shared/datacore/properties/StringProperties.h"
+#include "shared/schema/SchemaRegistry.h"
 #include "testsupport/DatabaseTestFolder.h"
 #include "testsupport/ServerTestSupport.h"
 

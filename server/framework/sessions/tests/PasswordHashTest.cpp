@@ -1,7 +1,7 @@
 #include "server/framework/sessions/PasswordHash.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "testsupport/LoginServerSupport.h"
 
-#include "foundation/text/StrUtils.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/Errors.h"
 
 #include <regex>
 

@@ -1,4 +1,4 @@
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/LoginServerSupport.h"
 
 using namespace ServerTest;

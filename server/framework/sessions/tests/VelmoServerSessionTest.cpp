@@ -1,6 +1,6 @@
 #include "testsupport/DatabaseTestFolder.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/http/PostArray.h"
 #include "server/framework/sessions/VelmoServerSession.h"
 

@@ -1,4 +1,4 @@
-#include "datacore/catalogue/ColumnSets.h"
+#include "shared/datacore/catalogue/ColumnSets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "datacore/csv/CsvDateFormat.h"
-#include "datacore/csv/CsvExchangeUtility.h"
-#include "datacore/requests/DatabaseClient.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateTimeCore.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/csv/CsvDateFormat.h"
+#include "shared/datacore/csv/CsvExchangeUtility.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "datacore/dictionaries/Dictionary.h"
+#include "shared/datacore/dictionaries/Dictionary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "datacore/dictionaries/PublicDictionary.h"
-#include "datacore/dictionaries/PublicList.h"
-#include "datacore/requests/DatabaseClient.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/dictionaries/PublicDictionary.h"
+#include "shared/datacore/dictionaries/PublicList.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

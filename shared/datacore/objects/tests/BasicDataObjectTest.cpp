@@ -1,4 +1,4 @@
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
 #include "testsupport/TestDataObjects.h"
 

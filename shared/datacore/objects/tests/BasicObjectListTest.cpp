@@ -1,10 +1,10 @@
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectOfType.h"
-#include "datacore/objects/ItemsListBase.h"
-#include "datacore/properties/TypedProperties.h"
-#include "datacore/undo/Undo.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectOfType.h"
+#include "shared/datacore/objects/ItemsListBase.h"
+#include "shared/datacore/properties/TypedProperties.h"
+#include "shared/datacore/undo/Undo.h"
 
-#include "foundation/text/StrConv.h"
+#include "shared/foundation/text/StrConv.h"
 #include "testsupport/RecordingDatabaseClient.h"
 #include "testsupport/TestDataObjects.h"
 

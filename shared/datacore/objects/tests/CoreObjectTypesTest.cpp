@@ -1,8 +1,8 @@
-#include "datacore/objects/CoreObjectTypes.h"
+#include "shared/datacore/objects/CoreObjectTypes.h"
 
-#include "datacore/dictionaries/MemoDictItem.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/dictionaries/MemoDictItem.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 #include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>

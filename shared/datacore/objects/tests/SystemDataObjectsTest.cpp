@@ -1,7 +1,7 @@
-#include "datacore/objects/SystemDataObjects.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 
-#include "datacore/dictionaries/MemoDictItem.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/datacore/dictionaries/MemoDictItem.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "datacore/objects/TypedContainers.h"
+#include "shared/datacore/objects/TypedContainers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "datacore/properties/TypedProperties.h"
+#include "shared/datacore/properties/TypedProperties.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/Utf8.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/Utf8.h"
+#include "shared/foundation/values/DbValueUtils.h"
 #include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "datacore/requests/DataObjectRequests.h"
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 #include "testsupport/TestDataObjects.h"
 

@@ -1,5 +1,5 @@
-#include "datacore/requests/DatabaseClient.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "datacore/requests/SelectQuery.h"
+#include "shared/datacore/requests/SelectQuery.h"
 
-#include "protocol/Errors.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "datacore/requests/SelectResult.h"
+#include "shared/datacore/requests/SelectResult.h"
 
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "datacore/undo/Undo.h"
+#include "shared/datacore/undo/Undo.h"
 
 #include "testsupport/TestDataObjects.h"
 

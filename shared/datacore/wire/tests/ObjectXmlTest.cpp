@@ -1,10 +1,10 @@
-#include "datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 
-#include "datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/BasicObjectList.h"
 #include "testsupport/TestDataObjects.h"
-#include "datacore/requests/InvalidResponse.h"
-#include "foundation/files/XmlUtils.h"
-#include "foundation/text/StrUtils.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/files/XmlUtils.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "testsupport/TestDataObjects.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Accounting notes: parts and kind, balances of debits and credits against a sum worked out apart,
 // conversion into the note's other currency in both directions, titles, payments and missing data.
 
-#include "datamodel/accounting/AccountingNote.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "datamodel/core/DataVersions.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/core/DataVersions.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The differences of correction items per rate and in total, in each calculation mode, checked
 // against sums in whole grosze.
 
-#include "datamodel/corrections/CorrectionDifferences.h"
+#include "shared/datamodel/corrections/CorrectionDifferences.h"
 
-#include "datamodel/invoices/tests/GroszeReference.h"
+#include "shared/datamodel/invoices/tests/GroszeReference.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "CorrectionFixture.h"
 
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/invoices/tests/VatRowsFixture.h"
-#include "datamodel/products/TranslatedValuesList.h"
-#include "datamodel/sales/SaleDocumentData.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
 
 #include <vector>
 

@@ -3,14 +3,14 @@
 // A correcting invoice for the tests, with items whose two sides are given by rate and stored
 // amounts in grosze, and parties filled in one call.
 
-#include "datamodel/corrections/CrtInvoice.h"
-#include "datamodel/corrections/CrtSubrecord.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 
-#include "datamodel/invoices/tests/GroszeReference.h"
+#include "shared/datamodel/invoices/tests/GroszeReference.h"
 
 #include <gtest/gtest.h>
 

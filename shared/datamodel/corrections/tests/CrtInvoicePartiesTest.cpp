@@ -3,7 +3,7 @@
 
 #include "CorrectionFixture.h"
 
-#include "datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
 
 #include <string>
 #include <vector>

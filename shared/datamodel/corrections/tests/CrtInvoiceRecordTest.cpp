@@ -3,12 +3,12 @@
 
 #include "CorrectionFixture.h"
 
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "datamodel/products/PriceList.h"
-#include "datamodel/products/PriceListItem.h"
-#include "datamodel/products/TranslatedValuesList.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/PriceListItem.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
 
 #include <string>
 #include <vector>

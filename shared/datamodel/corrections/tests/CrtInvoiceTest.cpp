@@ -3,8 +3,8 @@
 
 #include "CorrectionFixture.h"
 
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "datamodel/invoiceparts/Settlement.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/invoiceparts/Settlement.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 // The correction note: what its window reports missing, its kind, its lack of amounts and payers,
 // and how it is filled from a sale document and read back from object XML.
 
-#include "datamodel/corrections/CrtNote.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "datamodel/sales/SaleDocumentData.h"
+#include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The invoice cycle the factory makes: its templates are the three document classes, and the kind
 // picks the template of its class.
 
-#include "datamodel/cycles/InvoiceCycleOfDocuments.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Invoice cycles over stand-in template classes: the kind guard, the template of each kind, dropping
 // the templates' legacy marks, and taking out incomplete customer assignments.
 
-#include "datamodel/cycles/InvoiceCycle.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
+#include "shared/datamodel/cycles/InvoiceCycle.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
 
 #include <gtest/gtest.h>
 

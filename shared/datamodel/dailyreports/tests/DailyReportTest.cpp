@@ -1,13 +1,13 @@
 // Daily reports: the kind and the new report, totals in each calculation mode against whole-grosze
 // references, the row discount, missing data, and what a report lacks (recipient, due date).
 
-#include "datamodel/dailyreports/DailyReport.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/parties/Customer.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/dates/DateUtils.h"
 
-#include "datamodel/invoices/tests/VatRowsFixture.h"
+#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A currency of the dictionary: its defaults, and the rate table number that older streams lack.
 
-#include "datacore/wire/BinaryStream.h"
-#include "datamodel/dictionaries/Currency.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datacore/wire/BinaryStream.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The business model's cached dictionaries and lists over a recording connection.
 
 #include "SelectReplies.h"
-#include "datacore/dictionaries/PublicDictionary.h"
-#include "datacore/dictionaries/PublicList.h"
-#include "datamodel/dictionaries/PublicCaches.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/dictionaries/PublicDictionary.h"
+#include "shared/datacore/dictionaries/PublicList.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/protocol/Errors.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "datamodel/dictionaries/InterestRatesList.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/dictionaries/InterestRatesList.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 // Replies of a recording connection for the business model's tests.
 
-#include "datacore/objects/BasicDataObject.h"
-#include "datacore/requests/SelectResult.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/requests/SelectResult.h"
 
 #include <string>
 #include <vector>

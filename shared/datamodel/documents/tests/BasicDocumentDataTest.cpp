@@ -1,7 +1,7 @@
-#include "datamodel/documents/BasicDocumentData.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 

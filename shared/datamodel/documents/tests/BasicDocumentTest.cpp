@@ -1,8 +1,8 @@
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "datamodel/products/Product.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/products/Product.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "datamodel/documents/BasicInvoiceData.h"
-#include "datamodel/documents/StockManagingDocument.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // with a product copy, a quantity, item options and a stock item; a settlement; a linked payment
 // document; and a factory fallback that makes them by type id (so that lists can add new ones).
 
-#include "datacore/objects/BasicObjectList.h"
-#include "datacore/objects/DataObjectFactory.h"
-#include "datacore/properties/NumberProperties.h"
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/documents/InvoiceCorrectionTarget.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/documents/StockRows.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/Product.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/properties/NumberProperties.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 
 #include <memory>
 #include <string>

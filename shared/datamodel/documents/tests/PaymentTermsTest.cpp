@@ -1,7 +1,7 @@
-#include "datamodel/documents/PaymentTerms.h"
-#include "datacore/requests/Datacoreconst.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datacore/requests/Datacoreconst.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/ShellValues.h"
 
 #include <gtest/gtest.h>

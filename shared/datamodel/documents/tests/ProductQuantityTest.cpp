@@ -1,6 +1,6 @@
-#include "datamodel/documents/ProductQuantity.h"
-#include "foundation/settings/FormatSettings.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/foundation/settings/FormatSettings.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // an object, and the defaults (every column the kind's empty value unless listed here).
 
 #include "BusinessTypes.h"
-#include "datacore/properties/DateProperties.h"
-#include "datacore/properties/TypedProperties.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datacore/properties/DateProperties.h"
+#include "shared/datacore/properties/TypedProperties.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 

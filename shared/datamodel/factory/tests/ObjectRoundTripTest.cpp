@@ -1,8 +1,8 @@
 // Every business class, fully filled, written as object XML and as a binary stream and read back.
 
 #include "BusinessTypes.h"
-#include "datacore/objects/BasicObjectList.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 
 #include <gtest/gtest.h>
 

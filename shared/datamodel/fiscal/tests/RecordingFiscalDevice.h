@@ -4,8 +4,8 @@
 // told to fail (with an error message), keeps track of whether a receipt is open, and numbers the
 // receipts it closes from 1, stamped with its clock.
 
-#include "datamodel/fiscal/FiscalDeviceHandler.h"
-#include "datacore/properties/PropertyValues.h"
+#include "shared/datamodel/fiscal/FiscalDeviceHandler.h"
+#include "shared/datacore/properties/PropertyValues.h"
 
 #include <string>
 #include <vector>

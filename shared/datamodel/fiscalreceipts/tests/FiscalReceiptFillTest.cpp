@@ -2,14 +2,14 @@
 // and from a goods dispatched note, the note derived from a receipt, the VAT invoice made from a
 // receipt, and the checks before printing.
 
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/fiscalreceipts/FiscalPaymentModes.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "datamodel/warehouse/GoodsDispatchedNote.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/fiscalreceipts/FiscalPaymentModes.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/foundation/dates/DateUtils.h"
 
-#include "datamodel/fiscal/tests/RecordingFiscalDevice.h"
+#include "shared/datamodel/fiscal/tests/RecordingFiscalDevice.h"
 
 #include "FiscalReceiptFixture.h"
 

@@ -3,10 +3,10 @@
 // A fiscal receipt for the tests, with rows of fiscal products appended as the client appends them,
 // and a recorder of the document hooks.
 
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/fiscalreceipts/FiscalReceipt.h"
-#include "datamodel/invoices/tests/VatRowsFixture.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

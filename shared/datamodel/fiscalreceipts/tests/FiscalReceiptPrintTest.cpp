@@ -2,13 +2,13 @@
 // taken, and every failure: once the device has opened the receipt a failure aborts it and leaves a
 // message, so that printing again starts on a closed device and succeeds.
 
-#include "datacore/requests/DatabaseClient.h"
-#include "datamodel/fiscalreceipts/DeviceTaxRates.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/sales/RegularInvoice.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datamodel/fiscalreceipts/DeviceTaxRates.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
-#include "datamodel/fiscal/tests/RecordingFiscalDevice.h"
+#include "shared/datamodel/fiscal/tests/RecordingFiscalDevice.h"
 
 #include "FiscalReceiptFixture.h"
 

@@ -1,9 +1,9 @@
-#include "datamodel/helpers/AmountTexts.h"
+#include "shared/datamodel/helpers/AmountTexts.h"
 #include "testsupport/RecordingDatabaseClient.h"
-#include "datamodel/dictionaries/PublicCaches.h"
-#include "datamodel/dictionaries/tests/SelectReplies.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/dictionaries/tests/SelectReplies.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

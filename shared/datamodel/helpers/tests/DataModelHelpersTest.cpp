@@ -1,9 +1,9 @@
-#include "datamodel/core/DataModelBuild.h"
-#include "datamodel/helpers/AmountConversion.h"
-#include "datamodel/helpers/CodeTexts.h"
-#include "datamodel/helpers/DictionaryLookups.h"
-#include "datamodel/helpers/TaxBitSets.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/core/DataModelBuild.h"
+#include "shared/datamodel/helpers/AmountConversion.h"
+#include "shared/datamodel/helpers/CodeTexts.h"
+#include "shared/datamodel/helpers/DictionaryLookups.h"
+#include "shared/datamodel/helpers/TaxBitSets.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

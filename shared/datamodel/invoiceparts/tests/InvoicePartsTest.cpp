@@ -1,12 +1,12 @@
 // The small objects of invoices: chain entries, KSeF additional descriptions, settlements, item
 // options, and the custom fields of a party as a printout shows them.
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/invoiceparts/CustomFieldLines.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoiceparts/CustomFieldLines.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
 
 #include <gtest/gtest.h>
 

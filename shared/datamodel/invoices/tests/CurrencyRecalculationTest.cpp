@@ -1,5 +1,5 @@
-#include "datamodel/documents/BasicDocument.h"
-#include "datamodel/invoices/CurrencyRecalculation.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/invoices/CurrencyRecalculation.h"
 
 #include "GroszeReference.h"
 #include "VatRowsFixture.h"

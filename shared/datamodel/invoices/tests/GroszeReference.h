@@ -3,7 +3,7 @@
 // Money in whole grosze for the invoice tests, and the integer arithmetic they check against:
 // rounding, line values and per-rate totals computed in whole grosze only.
 
-#include "foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>
 #include <cstdlib>

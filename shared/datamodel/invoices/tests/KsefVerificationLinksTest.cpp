@@ -1,4 +1,4 @@
-#include "datamodel/invoices/KsefVerificationLinks.h"
+#include "shared/datamodel/invoices/KsefVerificationLinks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "datamodel/invoices/OrderInvoiceRows.h"
-#include "datamodel/invoices/VatRateSummary.h"
+#include "shared/datamodel/invoices/OrderInvoiceRows.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
 
 #include "GroszeReference.h"
 

@@ -1,4 +1,4 @@
-#include "datamodel/invoices/VatRateSummary.h"
+#include "shared/datamodel/invoices/VatRateSummary.h"
 
 #include "GroszeReference.h"
 

@@ -3,10 +3,10 @@
 // A VAT invoice for the row tests, with setters for what its rows take from it, and rows appended
 // as the client appends them.
 
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/invoices/OrderSpecificationItemsList.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 
 #include "GroszeReference.h"
 

@@ -1,7 +1,7 @@
-#include "datamodel/invoices/OrderSpecificationItemsList.h"
-#include "datamodel/invoices/RegularInvoiceRecordsList.h"
-#include "datamodel/products/PriceList.h"
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include "GroszeReference.h"
 #include "VatRowsFixture.h"

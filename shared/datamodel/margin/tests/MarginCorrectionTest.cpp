@@ -2,14 +2,14 @@
 // 2 whatever mode the invoice had, and its totals against whole-grosze references, with the after
 // sides kept, emptied or given new quantities.
 
-#include "datamodel/corrections/CrtInvoiceData.h"
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "datamodel/corrections/tests/CorrectionFixture.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "datamodel/margin/MarginInvoice.h"
-#include "datamodel/products/TranslatedValuesList.h"
-#include "datamodel/receipts/tests/GrossRowsFixture.h"
+#include "shared/datamodel/corrections/CrtInvoiceData.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/tests/CorrectionFixture.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/datamodel/receipts/tests/GrossRowsFixture.h"
 
 #include <map>
 #include <tuple>

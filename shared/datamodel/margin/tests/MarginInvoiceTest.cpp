@@ -1,11 +1,11 @@
 // Margin invoices: the kind, gross-only arithmetic against whole-grosze references, the rates and
 // the per-rate and zero-rate totals, and the procedures and annotations the margin procedure adds.
 
-#include "datamodel/margin/MarginInvoice.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 
-#include "datamodel/receipts/tests/GrossRowsFixture.h"
+#include "shared/datamodel/receipts/tests/GrossRowsFixture.h"
 
 #include <gtest/gtest.h>
 

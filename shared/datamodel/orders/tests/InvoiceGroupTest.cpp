@@ -1,9 +1,9 @@
 // The invoices of an order: what was invoiced, what remains, and which next invoice is allowed.
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/orders/InvoiceGroup.h"
-#include "datamodel/orders/Order.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/orders/InvoiceGroup.h"
+#include "shared/datamodel/orders/Order.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Dispatching goods of an order item to the customer, taking them back, and undoing either.
 
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/orders/OrderData.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/orders/OrderData.h"
 
 #include <gtest/gtest.h>
 

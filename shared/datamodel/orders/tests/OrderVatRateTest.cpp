@@ -1,6 +1,6 @@
 // The VAT rate that an order's VAT treatment prescribes for every item, rule by rule.
 
-#include "datamodel/orders/OrderData.h"
+#include "shared/datamodel/orders/OrderData.h"
 
 #include <gtest/gtest.h>
 

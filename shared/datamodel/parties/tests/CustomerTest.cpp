@@ -1,8 +1,8 @@
-#include "datamodel/parties/Customer.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/BankAccountsList.h"
-#include "datamodel/parties/PartyRoleSource.h"
-#include "datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/PartyRoleSource.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/ActualRecipientsList.h"
-#include "datamodel/parties/BankAccountsList.h"
-#include "datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/ActualRecipientsList.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Remittance forms and cash vouchers: kinds, amounts and parties taken from the invoice in both
 // directions of the money, missing-data bits, accounts, freezing the taken values and the amount
 // in the other currency.
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/BankAccountsList.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/paymentdocs/PaymentReceipt.h"
-#include "datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "TestInvoice.h"
-#include "datamodel/payments/OtherCurrencyAmount.h"
-#include "datamodel/payments/PaymentsListBase.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/payments/PaymentsListBase.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 

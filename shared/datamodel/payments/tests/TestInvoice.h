@@ -3,9 +3,9 @@
 // An invoice for tests of what is filled from invoices: its gross totals, due date, currencies and
 // payments are set directly.
 
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/payments/Payment.h"
-#include "foundation/dates/DateTimeCore.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/payments/Payment.h"
+#include "shared/foundation/dates/DateTimeCore.h"
 
 #include <cstdint>
 

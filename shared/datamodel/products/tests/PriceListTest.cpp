@@ -1,8 +1,8 @@
 // Price lists: matching by name, the derived price of an entry, prices raised from the products and
 // the stock items of the entries.
 
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/products/PriceList.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/PriceList.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "datamodel/products/Product.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/products/NewMeansOfTransport.h"
-#include "datamodel/products/PriceList.h"
-#include "datamodel/products/ProductToSupplierAssignment.h"
-#include "datamodel/products/ProductsList.h"
-#include "datamodel/products/TranslatedValuesList.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/Languages.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/NewMeansOfTransport.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/ProductToSupplierAssignment.h"
+#include "shared/datamodel/products/ProductsList.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/products/TranslatedValuesList.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 
 #include <gtest/gtest.h>
 

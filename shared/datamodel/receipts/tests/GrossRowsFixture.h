@@ -3,9 +3,9 @@
 // Rows priced by gross for the receipt and margin invoice tests, appended as the client appends
 // them: the gross price entered, the net one following.
 
-#include "datamodel/invoices/tests/GroszeReference.h"
-#include "datamodel/products/Product.h"
-#include "datamodel/receipts/GrossPricedRecordsList.h"
+#include "shared/datamodel/invoices/tests/GroszeReference.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/receipts/GrossPricedRecordsList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Receipts: the kind, the row values under each discount type against whole-grosze arithmetic, the
 // totals without VAT, conversion between currencies, missing data, price lists and names.
 
-#include "datamodel/receipts/Receipt.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/products/PriceList.h"
+#include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/PriceList.h"
 
 #include "GrossRowsFixture.h"
 

@@ -1,8 +1,8 @@
 // The promotion fund contribution by each method, rounded to grosze and to whole units.
 
-#include "datamodel/rrinvoices/FundContribution.h"
+#include "shared/datamodel/rrinvoices/FundContribution.h"
 
-#include "datamodel/invoices/tests/GroszeReference.h"
+#include "shared/datamodel/invoices/tests/GroszeReference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The RR invoice: the fund deduction on the amount paid, the roles of its parties by who issued it,
 // its kind, its correction with the reversed roles and the goods received note it feeds.
 
-#include "datamodel/rrinvoices/RRInvoice.h"
-#include "datamodel/corrections/CrtInvoice.h"
-#include "datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "datamodel/corrections/CrtSubrecord.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/documents/ProductQuantity.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/invoiceparts/Settlement.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "datamodel/warehouse/GoodsReceivedNote.h"
-#include "datamodel/warehouse/GoodsReceivedNoteData.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoiceparts/Settlement.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNoteData.h"
 
-#include "datamodel/invoices/tests/VatRowsFixture.h"
+#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

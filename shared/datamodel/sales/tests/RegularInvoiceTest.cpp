@@ -1,9 +1,9 @@
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/sales/RegularInvoice.h"
-#include "datamodel/sales/SaleDocumentData.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
 
-#include "datamodel/invoices/tests/GroszeReference.h"
-#include "datamodel/invoices/tests/VatRowsFixture.h"
+#include "shared/datamodel/invoices/tests/GroszeReference.h"
+#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

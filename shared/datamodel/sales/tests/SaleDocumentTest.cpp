@@ -1,12 +1,12 @@
-#include "datamodel/sales/SaleDocument.h"
-#include "datamodel/documents/DocumentHooks.h"
-#include "datamodel/documents/InvoiceCorrectionTarget.h"
-#include "datamodel/documents/PaymentTerms.h"
-#include "datamodel/documents/tests/DocumentStandIns.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/parties/ThirdPartiesList.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/documents/tests/DocumentStandIns.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/salesregister/SalesRegister.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/salesregister/SalesRegister.h"
 
 #include <gtest/gtest.h>
 

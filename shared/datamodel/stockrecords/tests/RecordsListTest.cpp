@@ -1,7 +1,7 @@
 // The list's answers about its rows, the exchange of two rows and the quantity setter.
 
 #include "StockRecordsFixture.h"
-#include "datamodel/products/PriceList.h"
+#include "shared/datamodel/products/PriceList.h"
 
 using namespace Gxdataspace;
 

@@ -3,8 +3,8 @@
 // Rows of a goods-moving list (materials: their quantity is the plain quantity of the row) over the
 // recording connection, for the stock and fiscal request tests.
 
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/orders/Material.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/orders/Material.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

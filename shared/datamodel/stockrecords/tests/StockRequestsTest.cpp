@@ -1,11 +1,11 @@
 // The stock and fiscal look-ups: the request fields in order, and the reply lines applied to rows.
 
 #include "StockRecordsFixture.h"
-#include "datamodel/documents/BasicInvoice.h"
-#include "datamodel/stockrecords/StockRequests.h"
-#include "foundation/application/Exceptions.h"
-#include "foundation/text/StrConv.h"
-#include "foundation/values/DbValueUtils.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 using namespace Gxdataspace;
 using Datacore::TRequest;

@@ -1,7 +1,7 @@
-#include "datamodel/vindication/AppointedDate.h"
-#include "datacore/requests/Datacoreconst.h"
-#include "foundation/dates/DateUtils.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/datamodel/vindication/AppointedDate.h"
+#include "shared/datacore/requests/Datacoreconst.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/ShellValues.h"
 
 #include <gtest/gtest.h>

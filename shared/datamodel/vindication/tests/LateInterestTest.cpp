@@ -1,6 +1,6 @@
-#include "datamodel/vindication/LateInterest.h"
+#include "shared/datamodel/vindication/LateInterest.h"
 #include "StatutoryRates.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // totals, and records filled from invoices in the reminder's currency or recalculated into it.
 
 #include "StatutoryRates.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/payments/tests/TestInvoice.h"
-#include "datamodel/vindication/Reminder.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/payments/tests/TestInvoice.h"
+#include "shared/datamodel/vindication/Reminder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 // under test: it walks the period day by day, finds the rate in force on each day, and rounds each
 // rate's share once, in whole integers.
 
-#include "datamodel/dictionaries/PublicCaches.h"
-#include "datamodel/dictionaries/tests/SelectReplies.h"
-#include "datacore/dictionaries/PublicList.h"
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/numbers/Currency.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/dictionaries/tests/SelectReplies.h"
+#include "shared/datacore/dictionaries/PublicList.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/numbers/Currency.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

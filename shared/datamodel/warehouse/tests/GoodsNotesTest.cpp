@@ -1,11 +1,11 @@
 // Goods dispatched and received notes: kind guards, missing data, product names, corrections, and
 // the stock purchase price that rows without a price take.
 
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/parties/Customer.h"
-#include "datamodel/warehouse/GoodsDispatchedNote.h"
-#include "datamodel/warehouse/GoodsReceivedNote.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Stock items, stocks and stock item events: their parts, their first values and their stream form
 // under an older data version.
 
-#include "datacore/wire/BinaryStream.h"
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/warehouse/Stock.h"
-#include "datamodel/warehouse/StockItemEvent.h"
-#include "foundation/dates/DateUtils.h"
+#include "shared/datacore/wire/BinaryStream.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/warehouse/Stock.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Stocktaking: differences against the live or the frozen book quantity, lines whose product left
 // the stock, the kind guard, and finalizing on the server.
 
-#include "datamodel/factory/GxDataObjectFactory.h"
-#include "datamodel/warehouse/StockTaking.h"
-#include "foundation/text/StrConv.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
+#include "shared/foundation/text/StrConv.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>

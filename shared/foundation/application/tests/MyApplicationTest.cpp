@@ -1,7 +1,7 @@
-#include "foundation/application/MyApplication.h"
+#include "shared/foundation/application/MyApplication.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/application/Version.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/application/Version.h"
 
 #include "testsupport/SettingsTestFolder.h"
 

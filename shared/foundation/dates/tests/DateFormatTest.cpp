@@ -1,6 +1,6 @@
-#include "foundation/dates/DateFormat.h"
+#include "shared/foundation/dates/DateFormat.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/dates/DateTimeCore.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/dates/DateUtils.h"
+#include "shared/foundation/dates/DateUtils.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

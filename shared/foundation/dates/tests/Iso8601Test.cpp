@@ -1,6 +1,6 @@
-#include "foundation/dates/Iso8601.h"
+#include "shared/foundation/dates/Iso8601.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

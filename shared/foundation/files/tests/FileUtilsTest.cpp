@@ -1,6 +1,6 @@
-#include "foundation/files/FileUtils.h"
+#include "shared/foundation/files/FileUtils.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

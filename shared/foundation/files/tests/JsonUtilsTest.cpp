@@ -1,5 +1,5 @@
-#include "foundation/files/JsonRead.h"
-#include "foundation/files/JsonWrite.h"
+#include "shared/foundation/files/JsonRead.h"
+#include "shared/foundation/files/JsonWrite.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>

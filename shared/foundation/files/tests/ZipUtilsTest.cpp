@@ -1,6 +1,6 @@
-#include "foundation/files/ZipUtils.h"
+#include "shared/foundation/files/ZipUtils.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

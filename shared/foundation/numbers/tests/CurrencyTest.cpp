@@ -1,5 +1,5 @@
-#include "foundation/numbers/Currency.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/numbers/FloatToLiteral.h"
+#include "shared/foundation/numbers/FloatToLiteral.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

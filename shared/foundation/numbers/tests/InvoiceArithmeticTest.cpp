@@ -1,6 +1,6 @@
-#include "foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

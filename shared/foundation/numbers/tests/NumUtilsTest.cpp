@@ -1,5 +1,5 @@
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

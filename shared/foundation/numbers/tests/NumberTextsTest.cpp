@@ -1,6 +1,6 @@
-#include "foundation/numbers/NumberTexts.h"
-#include "foundation/numbers/NumUtils.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/numbers/NumberTexts.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
-#include "foundation/numbers/InvoiceArithmetic.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

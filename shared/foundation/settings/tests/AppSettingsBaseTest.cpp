@@ -1,8 +1,8 @@
-#include "foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/settings/FormatSettings.h"
-#include "foundation/settings/SettingsCipher.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/settings/FormatSettings.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 
 #include "testsupport/SettingsTestFolder.h"
 

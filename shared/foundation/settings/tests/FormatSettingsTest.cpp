@@ -1,4 +1,4 @@
-#include "foundation/settings/FormatSettings.h"
+#include "shared/foundation/settings/FormatSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/settings/SettingsCipher.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

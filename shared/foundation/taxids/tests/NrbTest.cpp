@@ -1,4 +1,4 @@
-#include "foundation/taxids/Nrb.h"
+#include "shared/foundation/taxids/Nrb.h"
 
 #include <gtest/gtest.h>
 

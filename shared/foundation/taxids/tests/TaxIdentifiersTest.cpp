@@ -1,4 +1,4 @@
-#include "foundation/taxids/TaxIdentifiers.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
 
 #include <gtest/gtest.h>
 

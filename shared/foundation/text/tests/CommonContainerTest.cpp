@@ -1,4 +1,4 @@
-#include "foundation/text/CommonContainer.h"
+#include "shared/foundation/text/CommonContainer.h"
 
 #include <gtest/gtest.h>
 

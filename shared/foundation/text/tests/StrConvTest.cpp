@@ -1,5 +1,5 @@
-#include "foundation/text/StrConv.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

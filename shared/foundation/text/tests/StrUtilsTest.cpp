@@ -1,5 +1,5 @@
-#include "foundation/text/StrUtils.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/Utf8.h"
+#include "shared/foundation/text/Utf8.h"
 
 #include <gtest/gtest.h>
 

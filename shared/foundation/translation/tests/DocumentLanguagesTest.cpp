@@ -1,5 +1,5 @@
-#include "foundation/translation/DocumentLanguages.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/DocumentLanguages.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

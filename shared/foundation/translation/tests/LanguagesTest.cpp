@@ -1,5 +1,5 @@
-#include "foundation/translation/Languages.h"
-#include "foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <gtest/gtest.h>
 

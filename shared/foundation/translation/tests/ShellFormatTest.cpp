@@ -1,4 +1,4 @@
-#include "foundation/translation/ShellFormat.h"
+#include "shared/foundation/translation/ShellFormat.h"
 
 #include <gtest/gtest.h>
 

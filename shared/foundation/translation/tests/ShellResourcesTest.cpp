@@ -1,6 +1,6 @@
-#include "foundation/translation/DocumentLanguages.h"
-#include "foundation/translation/GuiTransl.h"
-#include "foundation/translation/ShellText.h"
+#include "shared/foundation/translation/DocumentLanguages.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/ShellText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/translation/ShellText.h"
+#include "shared/foundation/translation/ShellText.h"
 
 #include <gtest/gtest.h>
 

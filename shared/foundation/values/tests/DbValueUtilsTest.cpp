@@ -1,5 +1,5 @@
-#include "foundation/values/DbValueUtils.h"
-#include "foundation/application/Exceptions.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <gtest/gtest.h>
 

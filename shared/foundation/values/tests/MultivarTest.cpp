@@ -1,7 +1,7 @@
-#include "foundation/values/Multivar.h"
+#include "shared/foundation/values/Multivar.h"
 
-#include "foundation/application/Exceptions.h"
-#include "foundation/settings/FormatSettings.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/settings/FormatSettings.h"
 
 #include <gtest/gtest.h>
 

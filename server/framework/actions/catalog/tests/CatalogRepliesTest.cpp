@@ -4,8 +4,8 @@
 // (16) and the number of its stored objects (14).
 #include "testsupport/ObjectServerSupport.h"
 
-#include "datacore/csv/CsvColumnCatalogue.h"
-#include "protocol/Errors.h"
+#include "shared/datacore/csv/CsvColumnCatalogue.h"
+#include "shared/protocol/Errors.h"
 
 using namespace ServerTest;
 

@@ -3,8 +3,8 @@
 // (actions 10 and 11).
 #include "testsupport/ObjectServerSupport.h"
 
-#include "foundation/text/StrConv.h"
-#include "protocol/Errors.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
 
 using namespace ServerTest;
 

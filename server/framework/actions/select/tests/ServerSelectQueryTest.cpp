@@ -2,7 +2,7 @@
 // this test; KV_UPDATE_GOLDEN=1 rewrites it), parameters, ordering, row windows and refusals.
 #include "testsupport/DataRequestSupport.h"
 
-#include "datacore/requests/SelectResult.h"
+#include "shared/datacore/requests/SelectResult.h"
 
 using namespace ServerTest;
 

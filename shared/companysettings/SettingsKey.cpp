@@ -1,0 +1,117 @@
+#include "shared/companysettings/SettingsKey.h"
+
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/lists/DocumentLanguageCode.h"
+
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+
+namespace Clientsettings {
+
+using Velmocommons::TAppSettingsBase;
+using Velmocommons::TDBSafeMemIniFile;
+
+namespace {
+
+std::string StoredText(const std::string& value, TTextForm form)
+{
+    switch (form) {
+    case TTextForm::Coded:
+        return TAppSettingsBase::EncodeSpecialChars(value);
+    case TTextForm::Secret:
+    case TTextForm::Token:
+        return TAppSettingsBase::EncodeString(value);
+    case TTextForm::Plain:
+    case TTextForm::Trimmed:
+        break;
+    }
+    return value;
+}
+
+void ReadText(std::string& value, const std::string& stored, TTextForm form)
+{
+    switch (form) {
+    case TTextForm::Plain:
+        value = stored;
+        return;
+    case TTextForm::Coded:
+        value = TAppSettingsBase::DecodeSpecialChars(stored);
+        return;
+    case TTextForm::Trimmed:
+        value = Velmocommons::AnsiTrimText(stored);
+        return;
+    case TTextForm::Secret:
+        try {
+            value = TAppSettingsBase::DecodeString(stored);
+        } catch (const Velmocommons::EConvertError&) {
+            // Enciphered under another installation's key: the secret is lost, not the settings.
+        }
+        return;
+    case TTextForm::Token:
+        try {
+            value = Velmocommons::AnsiTrimText(TAppSettingsBase::DecodeString(stored));
+        } catch (const Velmocommons::EConvertError&) {
+            value = Velmocommons::AnsiTrimText(stored);
+        }
+        return;
+    }
+}
+
+template <typename T> T ApplyRule(T read, T current, const TKeyRule& rule)
+{
+    const auto value = static_cast<std::int64_t>(read);
+    if (rule.DocLanguage) {
+        return IsDocumentLanguageCode(value) ? read : current;
+    }
+    return value < rule.Lo || value > rule.Hi ? static_cast<T>(rule.Replacement) : read;
+}
+
+} // namespace
+
+void ReadSettingsKeys(TMySettings& settings, const TDBSafeMemIniFile& ini, std::span<const TSettingsKey> keys)
+{
+    for (const TSettingsKey& key : keys) {
+        std::visit(
+            [&](auto member) {
+                auto& value = settings.*member;
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    if (ini.ValueExists(key.Section, key.Key)) {
+                        ReadText(value, ini.ReadString(key.Section, key.Key, ""), key.Form);
+                    }
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    value = ini.ReadBool(key.Section, key.Key, value);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    value = ini.ReadFloat(key.Section, key.Key, value);
+                } else {
+                    const auto read = static_cast<T>(
+                        ini.ReadInteger(key.Section, key.Key, static_cast<std::int32_t>(value)));
+                    value = ApplyRule(read, value, key.Rule);
+                }
+            },
+            key.Member);
+    }
+}
+
+void WriteSettingsKeys(const TMySettings& settings, TDBSafeMemIniFile& ini, std::span<const TSettingsKey> keys)
+{
+    for (const TSettingsKey& key : keys) {
+        std::visit(
+            [&](auto member) {
+                const auto& value = settings.*member;
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    ini.WriteString(key.Section, key.Key, StoredText(value, key.Form));
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    ini.WriteBool(key.Section, key.Key, value);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    ini.WriteFloat(key.Section, key.Key, value);
+                } else {
+                    ini.WriteInteger(key.Section, key.Key, static_cast<std::int32_t>(value));
+                }
+            },
+            key.Member);
+    }
+}
+
+} // namespace Clientsettings

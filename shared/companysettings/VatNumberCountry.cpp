@@ -1,0 +1,46 @@
+#include "shared/companysettings/VatNumberCountry.h"
+
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+
+#include <array>
+#include <utility>
+
+namespace Clientsettings {
+
+namespace {
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// VAT prefixes that differ from the country's ISO code; an empty code: no country of its own.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PrefixCountries = {{
+    {"EL", "GR"},
+    {"XI", "GB"},
+    {"EU", ""},
+}};
+
+} // namespace
+
+std::string VatNumberCountryCode(std::string_view taxNumber)
+{
+    const std::string cleaned = Velmocommons::StripNonAlphanumericCopy(taxNumber);
+    if (cleaned.size() >= 2 && IsAsciiLetter(cleaned[0]) && IsAsciiLetter(cleaned[1])) {
+        const std::string prefix{AsciiUpper(cleaned[0]), AsciiUpper(cleaned[1])};
+        for (const auto& [vatPrefix, country] : PrefixCountries) {
+            if (prefix == vatPrefix) {
+                return std::string(country);
+            }
+        }
+        return prefix;
+    }
+    return Velmocommons::IsValidNip(cleaned) ? "PL" : std::string();
+}
+
+} // namespace Clientsettings

@@ -1,0 +1,319 @@
+// The facets and the reporting path common to all values: length (in characters), pattern,
+// enumeration, the digit and range facets of numbers, Coerce, ReadOnly and the structure's events.
+#include "XsdTestSupport.h"
+
+#include "shared/xmlschema/types/XsdDate.h"
+#include "shared/xmlschema/tree/XsdExceptions.h"
+#include "shared/xmlschema/types/XsdInteger.h"
+#include "shared/xmlschema/types/XsdNormalizedString.h"
+#include "shared/xmlschema/values/XsdWhiteSpace.h"
+
+#include "shared/foundation/dates/DateUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace XsdTest;
+using Velmocommons::TMultiVar;
+
+namespace {
+
+template <class T> T& MakeValue(TXsdElement& node)
+{
+    node.Value = std::make_unique<T>(&node);
+    return static_cast<T&>(*node.Value);
+}
+
+// A leaf of a bare schema holding a value of class T, whose facets the test sets.
+template <class T> struct TLeaf
+{
+    TBareSchema Schema;
+    TXsdElement Node{nullptr, "Leaf", 0, &Schema};
+    T& Value = MakeValue<T>(Node);
+};
+
+struct TReport
+{
+    const TXsdValue* value;
+    std::string text;
+};
+
+} // namespace
+
+TEST(XsdValue, TooShortTextRaisesAndKeepsThePreviousValue)
+{
+    TLeaf<TXsdString> leaf;
+    leaf.Value.MinLength = 3;
+    ASSERT_TRUE(leaf.Value.SetText("abc"));
+    try {
+        leaf.Value.SetText("ab");
+        ADD_FAILURE() << "no exception";
+    } catch (const EXsdInvalidValueFormat& error) {
+        EXPECT_STREQ(error.what(), "Invalid value format");
+    }
+    EXPECT_EQ(leaf.Value.GetText(), "abc");
+}
+
+TEST(XsdValue, IgnoreValidationStoresUnchangedWithoutAskingTheHandler)
+{
+    TLeaf<TXsdString> leaf;
+    leaf.Value.MinLength = 3;
+    bool asked = false;
+    leaf.Schema.OnInvalidValue = [&](TXsdValue&, const std::string&, bool&) { asked = true; };
+    leaf.Schema.IgnoreValidation = true;
+    EXPECT_TRUE(leaf.Value.SetText("ab"));
+    EXPECT_EQ(leaf.Value.GetText(), "ab");
+    EXPECT_FALSE(asked);
+}
+
+TEST(XsdValue, SuppressingHandlerHearsEachFailedCheckOnce)
+{
+    TLeaf<TXsdString> leaf;
+    leaf.Value.MinLength = 3;
+    leaf.Value.Pattern = "^\\d+$";
+    std::vector<TReport> reports;
+    leaf.Schema.OnInvalidValue = [&](TXsdValue& value, const std::string& text, bool& raise) {
+        reports.push_back({&value, text});
+        raise = false;
+    };
+    EXPECT_TRUE(leaf.Value.SetText("ab"));
+    ASSERT_EQ(reports.size(), 2U); // too short, and no digits
+    EXPECT_EQ(reports[0].value, &leaf.Value);
+    EXPECT_EQ(reports[0].text, "ab");
+    EXPECT_EQ(leaf.Value.GetText(), "ab");
+}
+
+TEST(XsdValue, MaxLengthCutsWholeCharactersOrRefuses)
+{
+    struct Case
+    {
+        int maxLength;
+        bool coerce;
+        const char* input;
+        const char* stored; // nullptr: refused
+    };
+    const Case cases[] = {
+        {0, true, "abcdefgh", "abcdefgh"},
+        {-1, false, "abcdefgh", "abcdefgh"},
+        {5, true, "abcdefgh", "abcde"},
+        {5, false, "abcdefgh", nullptr},
+        {5, true, "żółćżółć", "żółćż"},
+        {5, false, "żółćż", "żółćż"},
+        {2, true, "€€€", "€€"},
+        {3, false, "ąęść", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        TLeaf<TXsdString> leaf;
+        leaf.Value.MaxLength = c.maxLength;
+        leaf.Value.Coerce = c.coerce;
+        if (c.stored == nullptr) {
+            EXPECT_THROW(leaf.Value.SetText(c.input), EXsdInvalidValueFormat);
+            EXPECT_EQ(leaf.Value.GetText(), "");
+        } else {
+            EXPECT_TRUE(leaf.Value.SetText(c.input));
+            EXPECT_EQ(leaf.Value.GetText(), c.stored);
+        }
+    }
+}
+
+TEST(XsdValue, PatternIgnoresCaseWhileEnumerationDoesNot)
+{
+    TLeaf<TXsdString> leaf;
+    leaf.Value.Pattern = "^[A-Z]{2}$";
+    EXPECT_TRUE(leaf.Value.SetText("pl"));
+    EXPECT_THROW(leaf.Value.SetText("p1"), EXsdInvalidValueFormat);
+    leaf.Value.AddEnumItem("PL");
+    try {
+        leaf.Value.SetText("pl");
+        ADD_FAILURE() << "no exception";
+    } catch (const EXsdValueOutOfRange& error) {
+        EXPECT_STREQ(error.what(), "Value out of range");
+    }
+    EXPECT_TRUE(leaf.Value.SetText("PL"));
+    // Not anchored at both ends: the pattern applies as written.
+    leaf.Value.Pattern = "^(\\d{9})|(\\d{14})$";
+    leaf.Value.Enumeration.clear();
+    EXPECT_TRUE(leaf.Value.SetText("123456789 and more"));
+    leaf.Value.Pattern = "([";
+    EXPECT_THROW(leaf.Value.SetText("x"), EXsdInvalidValueFormat);
+}
+
+TEST(XsdValue, EnumerationComparesInTheKindOfTheLeftValue)
+{
+    TLeaf<TXsdString> leaf;
+    leaf.Value.AddEnumItem(1, "One", "The first");
+    EXPECT_FALSE(leaf.Value.HasEnumItem("01"));
+    EXPECT_TRUE(leaf.Value.HasEnumItem("1"));
+    EXPECT_EQ(leaf.Value.EnumLabelOf("1"), "One");
+    EXPECT_EQ(leaf.Value.EnumDescriptionOf("1"), "The first");
+    EXPECT_EQ(leaf.Value.EnumLabelOf("2"), "");
+    EXPECT_FALSE(leaf.Value.SetEnumLabel("2", "Two"));
+    EXPECT_TRUE(leaf.Value.SetEnumDescription("1", "Changed"));
+    EXPECT_EQ(leaf.Value.EnumItem(0)->Description, "Changed");
+    EXPECT_EQ(leaf.Value.EnumItem(0)->Owner, &leaf.Value);
+    EXPECT_TRUE(leaf.Value.RemoveEnumItem("01"));
+    EXPECT_EQ(leaf.Value.EnumCount(), 0);
+    EXPECT_FALSE(leaf.Value.RemoveEnumItem("01"));
+}
+
+TEST(XsdValue, ReadOnlyAndRefusingBeforeSetHandlersStoreNothing)
+{
+    TLeaf<TXsdString> leaf;
+    int asked = 0;
+    leaf.Schema.OnBeforeSetText = [&](TXsdValue&, const std::string&, bool& allow) {
+        ++asked;
+        allow = false;
+    };
+    leaf.Value.ReadOnly = true;
+    EXPECT_FALSE(leaf.Value.SetText("x"));
+    EXPECT_FALSE(leaf.Value.SetValue("x"));
+    EXPECT_EQ(asked, 0);
+    leaf.Value.ReadOnly = false;
+    EXPECT_FALSE(leaf.Value.SetText("x"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(leaf.Value.GetText(), "");
+    EXPECT_TRUE(leaf.Value.SetValue(42));
+    EXPECT_EQ(leaf.Value.GetText(), "42");
+    leaf.Schema.OnBeforeSetValue = [&](TXsdValue&, const TMultiVar& value, bool& allow) {
+        allow = value == 7;
+    };
+    EXPECT_FALSE(leaf.Value.AssignValue(8));
+    EXPECT_TRUE(leaf.Value.AssignValue(7));
+    EXPECT_EQ(leaf.Value.GetText(), "7");
+}
+
+TEST(XsdValue, DecimalDigitFacetsCheckOrRound)
+{
+    struct Case
+    {
+        int totalDigits;
+        int fractionDigits;
+        bool coerce;
+        const char* input;
+        const char* written; // nullptr: refused as an invalid format
+    };
+    const Case cases[] = {
+        {5, -1, true, "123.456", nullptr},    {5, -1, true, "12.345", "12.345"},
+        {5, -1, true, "0.12345", "0.12345"},  {16, 2, true, "10.125", "10.13"},
+        {16, 2, true, "-10.125", "-10.13"},   {16, 2, true, "1.005", "1.01"},
+        {16, 2, false, "10.125", nullptr},    {16, 2, false, "10.12", "10.12"},
+        {-1, 2, true, "7", "7.00"},           {-1, -1, true, "0.125", "0.125"},
+        {16, 2, true, "2469.495", "2469.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        TLeaf<TXsdDecimal> leaf;
+        leaf.Value.TotalDigits = c.totalDigits;
+        leaf.Value.FractionDigits = c.fractionDigits;
+        leaf.Value.Coerce = c.coerce;
+        if (c.written == nullptr) {
+            EXPECT_THROW(leaf.Value.SetText(c.input), EXsdInvalidValueFormat);
+        } else {
+            EXPECT_TRUE(leaf.Value.SetText(c.input));
+            EXPECT_EQ(leaf.Value.GetText(), c.written);
+        }
+    }
+}
+
+TEST(XsdValue, DecimalWithTooManyFractionDigitsIsReportedOnBothPaths)
+{
+    TLeaf<TXsdDecimal> leaf;
+    leaf.Value.FractionDigits = 2;
+    leaf.Value.Coerce = false;
+    std::vector<std::string> texts;
+    leaf.Schema.OnInvalidValue = [&](TXsdValue&, const std::string& text, bool& raise) {
+        texts.push_back(text);
+        raise = false;
+    };
+    EXPECT_TRUE(leaf.Value.SetText("10.125"));
+    EXPECT_EQ(texts, (std::vector<std::string>{"10.125", "10.125"}));
+    EXPECT_EQ(leaf.Value.GetText(), "10.13"); // written with its two decimals
+}
+
+TEST(XsdValue, RangesClampWithCoerceAndRefuseWithout)
+{
+    TLeaf<TXsdDecimal> percent;
+    percent.Value.RangeMode = XsdRangeBoth;
+    percent.Value.MinValue = 0.0;
+    percent.Value.MaxValue = 100.0;
+    EXPECT_TRUE(percent.Value.SetText("150"));
+    EXPECT_EQ(percent.Value.GetText(), "100");
+    EXPECT_TRUE(percent.Value.SetValue(-1.5));
+    EXPECT_EQ(percent.Value.GetText(), "0");
+    EXPECT_TRUE(percent.Value.SetText("100"));
+
+    TLeaf<TXsdInteger> digits;
+    digits.Value.TotalDigits = 3;
+    EXPECT_THROW(digits.Value.SetText("1000"), EXsdValueOutOfRange);
+    EXPECT_TRUE(digits.Value.SetText("999"));
+    EXPECT_TRUE(digits.Value.SetText("-5000"));
+    EXPECT_EQ(digits.Value.GetText(), "-5000");
+
+    TLeaf<TXsdInteger> year;
+    year.Value.RangeMode = XsdRangeBoth;
+    year.Value.MinValue = 1900;
+    year.Value.MaxValue = 2030;
+    EXPECT_TRUE(year.Value.SetText("2030"));
+    EXPECT_THROW(year.Value.SetText("2031"), EXsdValueOutOfRange);
+    EXPECT_THROW(year.Value.SetValue(1899), EXsdValueOutOfRange);
+    EXPECT_EQ(year.Value.GetText(), "2030");
+}
+
+TEST(XsdValue, DatesStartTodayAndWriteTheEmptyDateAsNothing)
+{
+    TLeaf<TXsdDate> leaf;
+    const Velmocommons::TDateParts today = Velmocommons::DecodeDate(Velmocommons::Now());
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", today.year, today.month, today.day);
+    EXPECT_EQ(leaf.Value.GetText(), expected);
+    EXPECT_TRUE(leaf.Value.SetValue(TMultiVar::FromDateTime(0)));
+    EXPECT_EQ(leaf.Value.GetText(), "");
+
+    // An impossible day let through goes on as the empty date.
+    leaf.Value.SetText("2024-01-02");
+    leaf.Schema.IgnoreValidation = true;
+    EXPECT_TRUE(leaf.Value.SetText("2023-02-29"));
+    EXPECT_EQ(leaf.Value.GetText(), "");
+    // A text that does not match keeps what was there.
+    leaf.Value.SetText("2024-01-02");
+    EXPECT_TRUE(leaf.Value.SetText("2024/01/03"));
+    EXPECT_EQ(leaf.Value.GetText(), "2024-01-02");
+}
+
+TEST(XsdValue, StringTypesTakeTypedValuesAsText)
+{
+    TLeaf<TXsdString> text;
+    EXPECT_TRUE(text.Value.SetValue(42));
+    EXPECT_EQ(text.Value.GetText(), "42");
+    EXPECT_TRUE(text.Value.SetValue(2.5));
+    EXPECT_EQ(text.Value.GetText(), "2.5");
+
+    TLeaf<TXsdNormalizedString> normalized;
+    EXPECT_TRUE(normalized.Value.SetText("a  b\tc\r\nd"));
+    EXPECT_EQ(normalized.Value.GetText(), "a  b c  d");
+}
+
+TEST(XsdWhiteSpace, ReplaceAndCollapse)
+{
+    struct Case
+    {
+        std::string input;
+        std::string replaced;
+        std::string collapsed;
+    };
+    const Case cases[] = {
+        {"  a \t b\r\n c  ", "  a   b   c  ", "a b c"},
+        {"line1\r\nline2", "line1  line2", "line1 line2"},
+        {"Handcrafted\nWooden", "Handcrafted Wooden", "Handcrafted Wooden"},
+        {"", "", ""},
+        {"\t\r\n", "   ", ""},
+        {"a\u00A0\u00A0b", "a\u00A0\u00A0b", "a\u00A0\u00A0b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(XsdReplaceWhiteSpace(c.input), c.replaced);
+        EXPECT_EQ(XsdCollapseWhiteSpace(c.input), c.collapsed);
+    }
+}

@@ -1,0 +1,169 @@
+#include "shared/xmlschema/tree/XsdAtom.h"
+
+#include "shared/xmlschema/tree/XmlLineList.h"
+#include "shared/xmlschema/tree/XsdDocument.h"
+#include "shared/xmlschema/tree/XsdStructure.h"
+#include "shared/xmlschema/values/XsdValue.h"
+#include "shared/xmlschema/values/XsdValueFactory.h"
+
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/files/XmlUtils.h"
+
+#include <algorithm>
+
+namespace Xsd {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+TXsdAtom::TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure)
+    : Name(std::move(name)), Parent(parent),
+      Structure(structure != nullptr ? structure : (parent != nullptr ? parent->Structure : nullptr)),
+      TypeCode(typeCode)
+{
+    if (Structure != nullptr && Structure->ValueFactory != nullptr && typeCode != 0)
+        Value = Structure->ValueFactory->FindValue(typeCode, this);
+}
+
+TXsdAtom::~TXsdAtom()
+{
+    Value.reset();
+    for (std::unique_ptr<TXsdAtom>& child : Children)
+        child.reset();
+}
+
+void TXsdAtom::AddChild(std::unique_ptr<TXsdAtom> node)
+{
+    if (!node)
+        return;
+    if (node->m_owned) {
+        // Already owned through Children: the second owner must not delete it.
+        static_cast<void>(node.release());
+        return;
+    }
+    node->m_owned = true;
+    // Complex types have a handful of children: one allocation instead of four growths.
+    if (Children.empty())
+        Children.reserve(8);
+    Children.push_back(std::move(node));
+}
+
+int TXsdAtom::ElementCount() const
+{
+    return static_cast<int>(std::count_if(Children.begin(), Children.end(),
+                                          [](const std::unique_ptr<TXsdAtom>& c) { return c->IsElement(); }));
+}
+
+std::string TXsdAtom::Path() const
+{
+    std::vector<std::string> names;
+    for (const TXsdAtom* node = this; node != nullptr; node = node->Parent)
+        if (!node->IsTransparent())
+            names.push_back(node->QualifiedName());
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!path.empty())
+            path += "::";
+        path += *name;
+    }
+    return path;
+}
+
+std::string TXsdAtom::QualifiedName() const
+{
+    const std::string trimmed(Trimmed(Name));
+    const TXsdDocument* document = RootDocument();
+    if (!PrefixOf(Name).empty() || document == nullptr || document->Prefix.empty())
+        return trimmed;
+    return document->Prefix + ":" + trimmed;
+}
+
+std::string TXsdAtom::XmlName() const
+{
+    const TXsdDocument* document = RootDocument();
+    if (document != nullptr && !document->Prefix.empty() && document->WritePrefixes)
+        return QualifiedName();
+    return Name;
+}
+
+std::string TXsdAtom::PrefixOf(std::string_view name) const
+{
+    const std::string_view trimmed = Trimmed(name);
+    const std::size_t colon = trimmed.rfind(':');
+    return colon == std::string_view::npos ? std::string() : std::string(trimmed.substr(0, colon));
+}
+
+void TXsdAtom::SetCaption(std::string caption)
+{
+    if (!m_captions)
+        m_captions = std::make_unique<TCaptions>();
+    m_captions->SecondCaption = caption;
+    m_captions->Caption = std::move(caption);
+}
+
+void TXsdAtom::SetSecondCaption(std::string caption)
+{
+    if (!m_captions)
+        m_captions = std::make_unique<TCaptions>();
+    m_captions->SecondCaption = std::move(caption);
+}
+
+const std::string& TXsdAtom::Caption() const
+{
+    static const std::string none;
+    return m_captions ? m_captions->Caption : none;
+}
+
+const std::string& TXsdAtom::SecondCaption() const
+{
+    static const std::string none;
+    return m_captions ? m_captions->SecondCaption : none;
+}
+
+int TXsdAtom::IndexOfChild(const TXsdAtom* node) const
+{
+    for (std::size_t i = 0; i < Children.size(); ++i)
+        if (Children[i].get() == node)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TXsdDocument* TXsdAtom::RootDocument() const
+{
+    return Structure != nullptr ? Structure->RootDocument.get() : nullptr;
+}
+
+bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view givenName) const
+{
+    const std::string_view name = Trimmed(givenName);
+    const std::size_t colon = name.rfind(':');
+    const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
+    if (x.LocalName() != local)
+        return false;
+    const std::string_view prefix =
+        colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
+    const TXsdDocument* document = RootDocument();
+    const std::string_view uri = document != nullptr ? document->NamespaceOf(prefix) : std::string_view();
+    return x.NamespaceUri() == uri;
+}
+
+void AppendEscaped(TXmlLineList& lines, std::string_view text)
+{
+    if (text.find_first_of("&<>\"'\t\n\r") == std::string_view::npos)
+        lines.Append(text);
+    else
+        lines.Append(Velmocommons::FilterEntitiesIn(text));
+}
+
+} // namespace Xsd

@@ -1,0 +1,189 @@
+#include "shared/xmlschema/tree/XsdElement.h"
+
+#include "shared/xmlschema/tree/XmlLineList.h"
+#include "shared/xmlschema/tree/XsdAttribute.h"
+#include "shared/xmlschema/tree/XsdExceptions.h"
+#include "shared/xmlschema/tree/XsdSequence.h"
+#include "shared/xmlschema/tree/XsdStructure.h"
+#include "shared/xmlschema/values/XsdValue.h"
+
+#include "shared/foundation/files/XmlUtils.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Xsd {
+
+using Velmocommons::XmlElement;
+
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+TXsdElement::TXsdElement(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure)
+    : TXsdAtom(parent, std::move(name), typeCode, structure)
+{
+}
+
+void TXsdElement::WriteXml(TXmlLineList& lines) const
+{
+    if (Omitted && Required == 0)
+        return;
+    lines.Append("<");
+    lines.Append(Name);
+    for (const TXsdAttribute* attribute : Attributes) {
+        const std::string text = attribute->XmlText();
+        if (!text.empty()) {
+            lines.Append(" ");
+            lines.Append(text);
+        }
+    }
+    lines.Append(">");
+    if (ElementCount() == 0) {
+        if (Value)
+            AppendEscaped(lines, Value->GetText());
+    } else {
+        lines.EndLine();
+        WriteChildren(lines);
+    }
+    lines.Append("</");
+    lines.Append(Name);
+    lines.Append(">");
+    lines.EndLine();
+}
+
+void TXsdElement::WriteChildren(TXmlLineList& lines) const
+{
+    for (const std::unique_ptr<TXsdAtom>& child : Children) {
+        if (!child->IsElement())
+            continue;
+        if (child->InParentChoice && !static_cast<const TXsdElement&>(*child).Chosen)
+            continue;
+        child->WriteXml(lines);
+    }
+}
+
+void TXsdElement::ReadXml(const XmlElement& x)
+{
+    for (TXsdAttribute* attribute : Attributes)
+        attribute->ReadXml(x);
+    if (ElementCount() == 0) {
+        if (Value)
+            Value->SetText(Velmocommons::GetXmlContentText(x, 0));
+        return;
+    }
+    ReadChildren(x);
+}
+
+void TXsdElement::ReadChildren(const XmlElement& x)
+{
+    const std::vector<XmlElement> inputs = x.ChildElements();
+    for (const std::unique_ptr<TXsdAtom>& node : Children) {
+        if (!node->IsElement())
+            continue;
+        auto& child = static_cast<TXsdElement&>(*node);
+        if (child.IsList() && child.IsTransparent()) {
+            child.ReadXml(x);
+            continue;
+        }
+        const bool isSequence = child.Kind() == XsdKindSequence;
+        XmlElement match;
+        if (isSequence) {
+            match = x;
+        } else {
+            const auto found = std::find_if(inputs.begin(), inputs.end(),
+                                            [&](const XmlElement& input) { return child.IsNamed(input); });
+            if (found != inputs.end())
+                match = *found;
+        }
+        if (!match) {
+            if (child.Required == 0 || child.InParentChoice)
+                child.Omitted = true;
+            else
+                RaiseMissing(child);
+            continue;
+        }
+        if (child.InParentChoice) {
+            child.Chosen = isSequence ? static_cast<TXsdSequence&>(child).Matches(x) : true;
+            if (child.Chosen)
+                child.ReadXml(match);
+        } else if (isSequence) {
+            if (static_cast<TXsdSequence&>(child).Matches(x))
+                child.ReadXml(x);
+            else
+                child.Omitted = true;
+        } else {
+            child.ReadXml(match);
+        }
+    }
+}
+
+void TXsdElement::AddChoice(std::initializer_list<TXsdElement*> group)
+{
+    for (TXsdElement* alternative : group)
+        alternative->InParentChoice = true;
+    Choices.emplace_back(group);
+}
+
+bool TXsdElement::IsInactiveChoice() const
+{
+    return Parent != nullptr && Parent->IsElement() && InParentChoice && !Chosen;
+}
+
+int TXsdElement::ChoiceSize(int group) const
+{
+    return static_cast<int>(Choices[static_cast<std::size_t>(group)].size());
+}
+
+TXsdElement* TXsdElement::ChoiceItem(int group, int index) const
+{
+    return Choices[static_cast<std::size_t>(group)][static_cast<std::size_t>(index)];
+}
+
+void TXsdElement::RaiseMissing(TXsdElement& child)
+{
+    if (Structure != nullptr) {
+        if (Structure->IgnoreValidation)
+            return;
+        if (Structure->OnMissingElement) {
+            bool raise = true;
+            Structure->OnMissingElement(child, raise);
+            if (!raise)
+                return;
+        }
+    }
+    throw ENoXsdElement();
+}
+
+TXsdAttribute* TXsdElement::AddAttribute(std::string name, int typeCode)
+{
+    if (TXsdAttribute* existing = FindAttribute(name))
+        return existing;
+    TXsdAttribute& attribute = Add<TXsdAttribute>(std::move(name), typeCode, Structure);
+    Attributes.push_back(&attribute);
+    return &attribute;
+}
+
+TXsdAttribute* TXsdElement::FindAttribute(std::string_view name) const
+{
+    for (TXsdAttribute* attribute : Attributes)
+        if (SameIgnoringCase(attribute->Name, name))
+            return attribute;
+    return nullptr;
+}
+
+int TXsdElement::IndexOfAttribute(const TXsdAttribute* attribute) const
+{
+    const auto found = std::find(Attributes.begin(), Attributes.end(), attribute);
+    return found == Attributes.end() ? -1 : static_cast<int>(found - Attributes.begin());
+}
+
+} // namespace Xsd

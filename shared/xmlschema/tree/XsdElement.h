@@ -1,0 +1,85 @@
+#pragma once
+
+// An element of a schema-bound tree, and the base of every generated element class. A generated
+// class creates its children in schema order in its constructor, one declarative line each:
+//
+//     TLine(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr)
+//         : TXsdElement(parent, std::move(name), typeCode, structure),
+//           Number(Add<TXsdElement>("Nr", 7)), Note(Optional(Add<TXsdElement>("Note", 2))),
+//           Kind(Mandatory(*AddAttribute("kind", 1)))
+//     { AddChoice({&Number, &Note}); }
+//
+// An element without element children is a leaf: written and read through its value. Children of a
+// choice group are written only when Chosen; reading sets Chosen on the alternative found. Elements
+// are found among the input's children by local name and namespace, in any order.
+
+#include "shared/xmlschema/tree/XsdAtom.h"
+
+#include <initializer_list>
+
+namespace Xsd {
+
+class TXsdAttribute;
+
+class TXsdElement : public TXsdAtom
+{
+public:
+    TXsdElement(TXsdAtom* parent, std::string name, int typeCode = 0, TXsdStructure* structure = nullptr);
+
+    int Kind() const override { return XsdKindElement; }
+    void WriteXml(TXmlLineList& lines) const override;
+    // x is this element's own XML element.
+    void ReadXml(const Velmocommons::XmlElement& x) override;
+    bool IsList() const override { return false; }
+    bool HasItems() const override { return false; }
+    bool IsTransparent() const override { return false; }
+
+    // Registers alternatives (children of this element) of which the schema allows one.
+    virtual void AddChoice(std::initializer_list<TXsdElement*> group);
+    virtual int AttributeCount() const { return static_cast<int>(Attributes.size()); }
+    virtual TXsdAttribute* AttributeAt(int index) const
+    {
+        return Attributes[static_cast<std::size_t>(index)];
+    }
+    // An alternative of the parent's choice that is not chosen.
+    virtual bool IsInactiveChoice() const;
+    virtual int ChoiceCount() const { return static_cast<int>(Choices.size()); }
+    virtual int ChoiceSize(int group) const;
+    virtual TXsdElement* ChoiceItem(int group, int index) const;
+    // IgnoreValidation, then OnMissingElement, then ENoXsdElement.
+    virtual void RaiseMissing(TXsdElement& child);
+    // The attribute of that name when there is one already (type code then ignored), else a new one;
+    // null where no attribute can stand (a sequence).
+    virtual TXsdAttribute* AddAttribute(std::string name, int typeCode);
+    // Letter case ignored; null when none.
+    virtual TXsdAttribute* FindAttribute(std::string_view name) const;
+    virtual int IndexOfAttribute(const TXsdAttribute* attribute) const;
+
+    bool Chosen = false;
+    // Non-zero: the element must be present.
+    int Required = 1;
+    int MaxOccurs = -1;
+    std::vector<std::vector<TXsdElement*>> Choices;
+    std::vector<TXsdAttribute*> Attributes;
+
+protected:
+    // The element reader over the children of x; sequences read their members with it too.
+    void ReadChildren(const Velmocommons::XmlElement& x);
+    // The children that are elements and not unchosen alternatives, in order.
+    void WriteChildren(TXmlLineList& lines) const;
+};
+
+// Declarative helpers for bindings: mark a node optional or required where it is created.
+template <class T> T& Optional(T& node)
+{
+    node.Required = 0;
+    return node;
+}
+
+template <class T> T& Mandatory(T& node)
+{
+    node.Required = 1;
+    return node;
+}
+
+} // namespace Xsd

@@ -1,0 +1,21 @@
+#pragma once
+
+// xs:dateTime (code 5): "yyyy-mm-ddThh:nn:ss" (capital T), optionally with a fraction of the second
+// and a zone ("Z", "+hh:mm", "-hh:mm"). A zoned text is turned into the local time it stands for
+// ("2026-03-22T03:27:54.0792168Z" is 04:27:54 in Warsaw); one without a zone is local already.
+// Written as local time without fraction or zone.
+
+#include "shared/xmlschema/types/XsdDateTimeBase.h"
+
+namespace Xsd {
+
+class TXsdDateTime : public TXsdDateTimeBase
+{
+public:
+    explicit TXsdDateTime(TXsdAtom* owner);
+
+protected:
+    void ParseText(const std::string& text) override;
+};
+
+} // namespace Xsd

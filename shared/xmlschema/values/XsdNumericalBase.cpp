@@ -1,0 +1,71 @@
+#include "shared/xmlschema/values/XsdNumericalBase.h"
+
+#include "shared/xmlschema/values/XsdWhiteSpace.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Xsd {
+
+using Velmocommons::TMultiVar;
+
+void TXsdNumericalBase::SetIntegerDefaults()
+{
+    Value = 0;
+    MinValue = 0;
+    MaxValue = 0;
+    Coerce = false;
+}
+
+void TXsdNumericalBase::CheckRange(TMultiVar& value)
+{
+    if ((RangeMode == XsdRangeMin || RangeMode == XsdRangeBoth) && value < MinValue) {
+        if (Coerce)
+            value = MinValue;
+        else
+            RaiseOutOfRange(TextOf(value));
+    }
+    if ((RangeMode == XsdRangeMax || RangeMode == XsdRangeBoth) && value > MaxValue) {
+        if (Coerce)
+            value = MaxValue;
+        else
+            RaiseOutOfRange(TextOf(value));
+    }
+}
+
+void TXsdNumericalBase::ParseIntegerText(const std::string& text)
+{
+    const std::string number = XsdCollapseWhiteSpace(text);
+    std::string_view digits(number);
+    const bool plus = !digits.empty() && digits.front() == '+';
+    if (plus)
+        digits.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || end != digits.data() + digits.size() || (plus && digits.front() == '-')) {
+        RaiseInvalidFormat(text);
+        return;
+    }
+    if (error == std::errc::result_out_of_range) {
+        RaiseOutOfRange(text);
+        return;
+    }
+    if (error != std::errc()) {
+        RaiseInvalidFormat(text);
+        return;
+    }
+    TMultiVar typed;
+    typed.SetInt64(value);
+    StoreIntegerValue(std::move(typed));
+}
+
+void TXsdNumericalBase::StoreIntegerValue(TMultiVar value)
+{
+    if (TotalDigits >= 0 && value.AsFloat() >= std::pow(10.0L, static_cast<long double>(TotalDigits)))
+        RaiseOutOfRange(TextOf(value));
+    CheckRange(value);
+    CheckEnumeration(value);
+    Value = std::move(value);
+}
+
+} // namespace Xsd

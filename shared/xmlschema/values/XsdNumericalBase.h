@@ -1,0 +1,43 @@
+#pragma once
+
+// The base of the numeric and date types: the range facets (both bounds inclusive) and the digit
+// facets, with the integer path shared by xs:integer and xs:gYear. Integer texts are read strictly
+// (blanks around, an optional sign, decimal digits, at most 64 bits); any other text is an invalid
+// value, never another number.
+
+#include "shared/xmlschema/values/XsdValue.h"
+
+namespace Xsd {
+
+enum TXsdRangeMode : int {
+    XsdRangeNone = 0,
+    XsdRangeMin = 1,
+    XsdRangeMax = 2,
+    XsdRangeBoth = 3,
+};
+
+class TXsdNumericalBase : public TXsdValue
+{
+public:
+    using TXsdValue::TXsdValue;
+
+    int RangeMode = XsdRangeNone;
+    Velmocommons::TMultiVar MinValue;
+    Velmocommons::TMultiVar MaxValue;
+    // -1: unset.
+    int TotalDigits = -1;
+    int FractionDigits = -1;
+
+protected:
+    // The defaults of the integer types: value and bounds 0, Coerce clear.
+    void SetIntegerDefaults();
+    // Outside the range: with Coerce the bound replaces the value, else RaiseOutOfRange. Texts,
+    // Booleans and empty values or bounds never compare, so never fail.
+    virtual void CheckRange(Velmocommons::TMultiVar& value);
+
+    void ParseIntegerText(const std::string& text);
+    // TotalDigits (upper limit only), range, enumeration, store keeping the kind.
+    void StoreIntegerValue(Velmocommons::TMultiVar value);
+};
+
+} // namespace Xsd

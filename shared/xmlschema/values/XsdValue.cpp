@@ -1,0 +1,193 @@
+#include "shared/xmlschema/values/XsdValue.h"
+
+#include "shared/xmlschema/tree/XsdAtom.h"
+#include "shared/xmlschema/tree/XsdExceptions.h"
+#include "shared/xmlschema/values/XsdPattern.h"
+#include "shared/xmlschema/tree/XsdStructure.h"
+
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/foundation/text/Utf8.h"
+
+namespace Xsd {
+
+using Velmocommons::TMultiVar;
+using Velmocommons::TMultiVarKind;
+
+TXsdValue::~TXsdValue() = default;
+
+std::string TXsdValue::TextOf(const TMultiVar& value)
+{
+    switch (value.Kind()) {
+    case TMultiVarKind::Float:
+    case TMultiVarKind::Money:
+        return Velmocommons::FloatToSqlText(static_cast<double>(value.AsFloat()), -1);
+    case TMultiVarKind::DateTime:
+        return Velmocommons::DateTimeToSqlText(value.AsDateTime());
+    default:
+        return value.AsString();
+    }
+}
+
+bool TXsdValue::SetText(const std::string& text)
+{
+    if (ReadOnly || !AllowText(text))
+        return false;
+    ParseText(text);
+    return true;
+}
+
+bool TXsdValue::SetValue(TMultiVar value)
+{
+    if (ReadOnly || !AllowValue(value))
+        return false;
+    StoreValue(std::move(value));
+    return true;
+}
+
+TXsdStructure* TXsdValue::OwnerStructure() const
+{
+    return Owner != nullptr ? Owner->Structure : nullptr;
+}
+
+bool TXsdValue::AllowText(const std::string& text)
+{
+    TXsdStructure* structure = OwnerStructure();
+    bool allow = true;
+    if (structure != nullptr && structure->OnBeforeSetText)
+        structure->OnBeforeSetText(*this, text, allow);
+    return allow;
+}
+
+bool TXsdValue::AllowValue(const TMultiVar& value)
+{
+    TXsdStructure* structure = OwnerStructure();
+    bool allow = true;
+    if (structure != nullptr && structure->OnBeforeSetValue)
+        structure->OnBeforeSetValue(*this, value, allow);
+    return allow;
+}
+
+bool TXsdValue::ReportInvalid(const std::string& text)
+{
+    TXsdStructure* structure = OwnerStructure();
+    if (structure == nullptr)
+        return true;
+    if (structure->IgnoreValidation)
+        return false;
+    bool raise = true;
+    if (structure->OnInvalidValue)
+        structure->OnInvalidValue(*this, text, raise);
+    return raise;
+}
+
+void TXsdValue::RaiseInvalidFormat(const std::string& text)
+{
+    if (ReportInvalid(text))
+        throw EXsdInvalidValueFormat();
+}
+
+void TXsdValue::RaiseOutOfRange(const std::string& text)
+{
+    if (ReportInvalid(text))
+        throw EXsdValueOutOfRange();
+}
+
+void TXsdValue::CheckLength(std::string& text)
+{
+    const std::size_t length = Velmocommons::Utf8Length(text);
+    if (length < static_cast<std::size_t>(std::max(MinLength, 0))) {
+        RaiseInvalidFormat(text);
+        return;
+    }
+    if (MaxLength > 0 && length > static_cast<std::size_t>(MaxLength)) {
+        if (Coerce)
+            text.resize(Velmocommons::Utf8Offset(text, static_cast<std::size_t>(MaxLength)));
+        else
+            RaiseInvalidFormat(text);
+    }
+}
+
+void TXsdValue::CheckPattern(const std::string& text)
+{
+    if (!Pattern.empty() && !TXsdPattern::Matches(Pattern, text, nullptr))
+        RaiseInvalidFormat(text);
+}
+
+void TXsdValue::CheckEnumeration(const TMultiVar& value)
+{
+    if (!Enumeration.empty() && FindEnumItem(value) < 0)
+        RaiseOutOfRange(TextOf(value));
+}
+
+void TXsdValue::StoreCheckedText(std::string text)
+{
+    CheckLength(text);
+    CheckPattern(text);
+    TMultiVar value(std::move(text));
+    CheckEnumeration(value);
+    Value = std::move(value);
+}
+
+void TXsdValue::AddEnumItem(TMultiVar value, std::string label, std::string description)
+{
+    // Schema enumerations are mostly short: one allocation instead of several growths.
+    if (Enumeration.empty())
+        Enumeration.reserve(8);
+    Enumeration.emplace_back(this, std::move(value), std::move(label), std::move(description));
+}
+
+bool TXsdValue::RemoveEnumItem(const TMultiVar& value)
+{
+    for (auto item = Enumeration.begin(); item != Enumeration.end(); ++item) {
+        if (item->Value == value) {
+            Enumeration.erase(item);
+            return true;
+        }
+    }
+    return false;
+}
+
+int TXsdValue::FindEnumItem(const TMultiVar& value) const
+{
+    for (std::size_t i = 0; i < Enumeration.size(); ++i)
+        if (value == Enumeration[i].Value)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool TXsdValue::HasEnumItem(const TMultiVar& value) const
+{
+    return FindEnumItem(value) >= 0;
+}
+
+std::string TXsdValue::EnumLabelOf(const TMultiVar& value) const
+{
+    const int index = FindEnumItem(value);
+    return index >= 0 ? EnumItem(index)->Label : std::string();
+}
+
+std::string TXsdValue::EnumDescriptionOf(const TMultiVar& value) const
+{
+    const int index = FindEnumItem(value);
+    return index >= 0 ? EnumItem(index)->Description : std::string();
+}
+
+bool TXsdValue::SetEnumDescription(const TMultiVar& value, std::string text)
+{
+    const int index = FindEnumItem(value);
+    if (index < 0)
+        return false;
+    EnumItem(index)->Description = std::move(text);
+    return true;
+}
+
+bool TXsdValue::SetEnumLabel(const TMultiVar& value, std::string text)
+{
+    const int index = FindEnumItem(value);
+    if (index < 0)
+        return false;
+    EnumItem(index)->Label = std::move(text);
+    return true;
+}
+
+} // namespace Xsd

@@ -1,0 +1,100 @@
+#pragma once
+
+// The typed value of a leaf: the current value with the facets of its simple type. In by text
+// (SetText, the XML reader) or typed (SetValue, document builders); out by GetText and GetValue.
+// A failed check is offered to the owner's structure first (IgnoreValidation, then OnInvalidValue)
+// and raised only then; a failure that is raised leaves the value as it was. With Coerce set, a
+// value that breaks a length, range or fraction-digits facet is fitted to it instead.
+//
+// Lengths count characters (code points) and a cut never splits one. Texts are UTF-8.
+
+#include "shared/xmlschema/values/XsdEnumeratedItem.h"
+
+#include "shared/foundation/values/Multivar.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Xsd {
+
+class TXsdAtom;
+class TXsdStructure;
+
+class TXsdValue
+{
+public:
+    explicit TXsdValue(TXsdAtom* owner) : Owner(owner) {}
+    TXsdValue(const TXsdValue&) = delete;
+    TXsdValue& operator=(const TXsdValue&) = delete;
+    virtual ~TXsdValue();
+
+    // The typed text of a value (also for enumeration items in pick lists).
+    virtual std::string FormatValue(const Velmocommons::TMultiVar& value) const = 0;
+    virtual int EnumCount() const { return static_cast<int>(Enumeration.size()); }
+    virtual TXsdEnumeratedItem* EnumItem(int index) { return &Enumeration[static_cast<std::size_t>(index)]; }
+    const TXsdEnumeratedItem* EnumItem(int index) const
+    {
+        return &Enumeration[static_cast<std::size_t>(index)];
+    }
+
+    // False, storing nothing, when ReadOnly or a before-set handler refuses; otherwise true.
+    virtual bool SetText(const std::string& text);
+    virtual std::string GetText() const { return FormatValue(Value); }
+    virtual bool SetValue(Velmocommons::TMultiVar value);
+    virtual Velmocommons::TMultiVar GetValue() const { return Value; }
+    virtual bool AssignValue(Velmocommons::TMultiVar value) { return SetValue(std::move(value)); }
+    virtual void AddEnumItem(Velmocommons::TMultiVar value, std::string label = {},
+                             std::string description = {});
+    // The first item equal to the value (the item on the left of the comparison); true when found.
+    virtual bool RemoveEnumItem(const Velmocommons::TMultiVar& value);
+    // These compare with the given value on the left.
+    virtual bool HasEnumItem(const Velmocommons::TMultiVar& value) const;
+    virtual std::string EnumLabelOf(const Velmocommons::TMultiVar& value) const;
+    virtual std::string EnumDescriptionOf(const Velmocommons::TMultiVar& value) const;
+    virtual bool SetEnumDescription(const Velmocommons::TMultiVar& value, std::string text);
+    virtual bool SetEnumLabel(const Velmocommons::TMultiVar& value, std::string text);
+
+    TXsdAtom* const Owner;
+    // In characters; MaxLength 0 or below: no maximum.
+    int MinLength = 0;
+    int MaxLength = -1;
+    // Perl-compatible, searched without regard to case, "." matching line breaks, not anchored.
+    std::string Pattern;
+    bool Coerce = true;
+    bool ReadOnly = false;
+    // The schema's whiteSpace facet as recorded (0 preserve, 1 replace, 2 collapse); the class fixes
+    // the whitespace rule.
+    int WhiteSpace = 0;
+    // Held in place: one allocation for the whole list. Adding or removing items moves them.
+    std::vector<TXsdEnumeratedItem> Enumeration;
+
+    // Locale-free text of any value: numbers with ".", date-times as yyyy-mm-ddThh:nn:ss.
+    static std::string TextOf(const Velmocommons::TMultiVar& value);
+
+protected:
+    // Length facets; with Coerce an over-long text is cut to MaxLength characters.
+    virtual void CheckLength(std::string& text);
+    virtual void CheckPattern(const std::string& text);
+    virtual void CheckEnumeration(const Velmocommons::TMultiVar& value);
+    virtual void RaiseInvalidFormat(const std::string& text);
+    virtual void RaiseOutOfRange(const std::string& text);
+    virtual void ParseText(const std::string& text) = 0;
+    virtual void StoreValue(Velmocommons::TMultiVar value) = 0;
+    virtual bool AllowText(const std::string& text);
+    virtual bool AllowValue(const Velmocommons::TMultiVar& value);
+
+    // The common text path of the string types: length, pattern, enumeration, store.
+    void StoreCheckedText(std::string text);
+    TXsdStructure* OwnerStructure() const;
+
+    Velmocommons::TMultiVar Value;
+
+private:
+    // True when the failure is to be raised.
+    bool ReportInvalid(const std::string& text);
+    // The index of the first item equal to the value; -1 when none is.
+    int FindEnumItem(const Velmocommons::TMultiVar& value) const;
+};
+
+} // namespace Xsd
