@@ -49,12 +49,13 @@ class Entry:
         return (len(self.pattern), sum(part != "*" for part in self.pattern))
 
 
-class Exception_:
-    def __init__(self, source, target, reason, line):
+class RingException:
+    """An include allowed against the order; its reason stays in the page."""
+
+    def __init__(self, source, target, line):
         self.source = components(source)
         self.target = components(target)
         self.text = f"{source} -> {target}"
-        self.reason = reason
         self.line = line
         self.used = False
 
@@ -88,6 +89,7 @@ class Rules:
                            or matched_prefix(e.pattern, components(pattern)) is not None
                            for e in self.entries.values()):
                     raise RulesError(f"line {entry.line}: {pattern} names no folder of the order")
+        self.tops = sorted({entry.pattern[0] for entry in self.entries.values()})
         self._closures = {}
         self._owners = {}
 
@@ -108,7 +110,7 @@ class Rules:
         source, arrow, target = link.partition("->")
         if not colon or not arrow or not reason.strip():
             raise RulesError(f"line {number}: expected 'exception <from> -> <to>: <reason>'")
-        self.exceptions.append(Exception_(source.strip(), target.strip(), reason.strip(), number))
+        self.exceptions.append(RingException(source.strip(), target.strip(), number))
 
     def owner(self, path_parts):
         """The most specific entry naming a folder of the path, and that folder."""
@@ -151,8 +153,7 @@ class Rules:
 
 
 def source_files(root, rules):
-    tops = sorted({entry.pattern[0] for entry in rules.entries.values()})
-    for folder, subfolders, files in (walked for top in tops for walked in os.walk(os.path.join(root, top))):
+    for folder, subfolders, files in (walked for top in rules.tops for walked in os.walk(os.path.join(root, top))):
         subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED_FOLDERS and not d.startswith("."))
         for name in sorted(files):
             if name.endswith(SOURCE_SUFFIXES):
@@ -178,7 +179,7 @@ def check(root, rules):
         entry, unit = owned
         for number, kind, name in includes(root, path):
             where = f"{path}:{number}"
-            if kind == "<":
+            if kind == "<" and components(name)[0] not in rules.tops:
                 if QT_HEADER.match(name) and not entry.qt:
                     problems.append(f"{where}: includes <{name}>, but {entry.key} is free of Qt")
                 continue

@@ -22,6 +22,7 @@ PLANTED = [
     ("shared/datamodel/documents/Neighbour.h", '"BaseKind.h"', None),
     ("shared/datamodel/sales/SaleKind.h", '"shared/datamodel/documents/BasicDocument.h"', None),
     ("shared/foundation/text/Upward.cpp", '"server/framework/db/Sqlite.h"', "shared/foundation"),
+    ("shared/foundation/dates/Angled.cpp", "<server/host/KvServer.h>", "shared/foundation"),
     ("shared/datacore/objects/Support.cpp", '"testsupport/TestFiles.h"', "shared/datacore"),
     ("server/registers/vies/Model.cpp", '"shared/datamodel/core/TableObject.h"', "server/registers"),
     ("server/business/stock/Uses.cpp", '"shared/datamodel/sales/SaleKind.h"', None),
@@ -83,10 +84,11 @@ class CheckIncludesTest(unittest.TestCase):
                     self.assertEqual(lines, [])
                     continue
                 self.assertEqual(len(lines), 1, errors)
-                self.assertTrue(lines[0].startswith(f"{path}:3: includes {include.strip(chr(34))}"), lines[0])
-                if include.startswith("<"):
-                    self.assertIn(f"but {rule} is free of Qt", lines[0])
+                if include.startswith("<Q"):
+                    self.assertEqual(lines[0], f"{path}:3: includes {include}, but {rule} is free of Qt")
                 else:
+                    shown = include.strip('<>"')
+                    self.assertTrue(lines[0].startswith(f"{path}:3: includes {shown} "), lines[0])
                     self.assertIn(f"the rule {rule} ({DOC}:{rule_line(self.doc, rule)})", lines[0])
 
     def test_a_folder_outside_every_rule_fails(self):
