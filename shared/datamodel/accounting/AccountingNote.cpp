@@ -1,6 +1,6 @@
 #include "shared/datamodel/accounting/AccountingNote.h"
 
-#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/vindication/VindicationDocument.h"
 
 namespace Gxdataspace {

@@ -13,7 +13,7 @@
 
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
-#include "shared/datamodel/invoices/KsefVerificationLinks.h"
+#include "shared/datamodel/invoiceparts/KsefVerificationLinks.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 

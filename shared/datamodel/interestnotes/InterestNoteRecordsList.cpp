@@ -2,9 +2,9 @@
 
 #include "shared/datacore/requests/Datacoreconst.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/payments/ActiveItemsSum.h"
-#include "shared/datamodel/payments/OtherCurrencyAmount.h"
 #include "shared/datamodel/payments/OwnerWalk.h"
 #include "shared/datamodel/vindication/LateInterest.h"
 

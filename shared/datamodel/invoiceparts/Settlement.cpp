@@ -1,7 +1,7 @@
 #include "shared/datamodel/invoiceparts/Settlement.h"
 
 #include "shared/datamodel/documents/BasicDocument.h"
-#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/products/TranslatedValue.h"
 #include "shared/foundation/numbers/ExactDecimal.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"

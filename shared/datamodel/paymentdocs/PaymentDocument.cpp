@@ -1,9 +1,9 @@
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/payments/OtherCurrencyAmount.h"
 #include "shared/datamodel/payments/OwnerWalk.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 

@@ -1,7 +1,7 @@
 #include "shared/datamodel/products/PriceListItemsList.h"
 
 #include "shared/datamodel/products/PriceList.h"
-#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/datamodel/products/StockRequests.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/products/Product.h"
-#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/datamodel/products/StockRequests.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxdataspace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/datacore/objects/BasicObjectList.h"
-#include "shared/datamodel/stockrecords/StockAvailabilityOptions.h"
+#include "shared/datamodel/products/StockAvailabilityOptions.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "shared/datacore/requests/Datacoreconst.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/payments/OwnerWalk.h"
 #include "shared/datamodel/vindication/LateInterest.h"
 #include "shared/datamodel/vindication/Reminder.h"

@@ -17,14 +17,16 @@ struct TProgramValues
     std::string_view HelpFile;
     std::string_view ServerIniFile;
     std::string_view RemoteFileStorageIniFile;
+    std::string_view DataFolder;
 };
 
 TProgramValues ValuesOf(TProgramKind kind)
 {
     switch (kind) {
     case TProgramKind::Client:
+        return {"", "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvclient"};
     case TProgramKind::Server:
-        return {"", "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", ""};
+        return {"", "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvserver"};
     case TProgramKind::Manager:
         return {"Orvanta - Menedżer Serwera",
                 "KV210ORV26",
@@ -32,9 +34,10 @@ TProgramValues ValuesOf(TProgramKind kind)
                 "kvmanager.ini",
                 "../kv.chm",
                 "kvserver.ini",
-                "remote.ini"};
+                "remote.ini",
+                "kvmanager"};
     case TProgramKind::FirewallSetup:
-        return {"Orvanta Server Service Firewall Setup", "", 0, "", "", "", ""};
+        return {"Orvanta Server Service Firewall Setup", "", 0, "", "", "", "", "kvsrvnetfw"};
     }
     throw Exception("Unknown program kind.");
 }
@@ -55,6 +58,7 @@ TMyApplication::TMyApplication(TProgramKind kind, const TVersionInfo& version)
     FHelpFile = values.HelpFile;
     FServerIniFile = values.ServerIniFile;
     FRemoteFileStorageIniFile = values.RemoteFileStorageIniFile;
+    FDataFolder = values.DataFolder;
 }
 
 void SetMyAppProgramKind(TProgramKind kind)

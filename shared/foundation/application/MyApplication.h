@@ -11,7 +11,8 @@ enum class TProgramKind {
     FirewallSetup,
 };
 
-// The identity of one program of the system. The server carries the client's identity unchanged.
+// The identity of one program of the system. The server carries the client's identity, only its data
+// folder is its own.
 class TMyApplication : public TMyApplicationBase
 {
 public:

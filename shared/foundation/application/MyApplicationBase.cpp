@@ -72,9 +72,21 @@ std::string TMyApplicationBase::GetDirectory() const
     return WithTrailingSlash(executable.parent_path().string());
 }
 
+std::string TMyApplicationBase::GetDataDirectory() const
+{
+    const std::string directory = GetDirectory();
+    const std::filesystem::path installed =
+        (std::filesystem::path(directory) / ".." / "share" / FDataFolder).lexically_normal();
+    std::error_code error;
+    if (!FDataFolder.empty() && std::filesystem::is_directory(installed, error)) {
+        return WithTrailingSlash(installed.string());
+    }
+    return directory;
+}
+
 std::string TMyApplicationBase::GetHintsDirectory() const
 {
-    return GetDirectory() + "Hints/";
+    return GetDataDirectory() + "Hints/";
 }
 
 std::string TMyApplicationBase::GetShortName() const

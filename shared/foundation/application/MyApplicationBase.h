@@ -19,10 +19,11 @@ TVersionInfo BuildVersionInfo();
 
 // What every program knows of itself: title, version texts, file names and folders.
 //
-// Folders, as Linux keeps them: the program's own read-only files (the Hints folder, the help file)
-// lie in and beside the executable's folder, the way an installation under /opt/orvanta/ holds them;
-// the files a program writes for its user (INI files, the settings store) lie in the configuration
-// folder, $XDG_CONFIG_HOME/orvanta/, or ~/.config/orvanta/ when XDG_CONFIG_HOME is unset.
+// Folders, as Linux keeps them: the program's own read-only files (the Hints folder) lie in its data
+// folder, <prefix>/share/<program>/ beside the <prefix>/bin/ that holds the installed program, or
+// beside the executable in the build tree; the files a program writes for its user (INI files, the
+// settings store) lie in the configuration folder, $XDG_CONFIG_HOME/orvanta/, or ~/.config/orvanta/
+// when XDG_CONFIG_HOME is unset.
 class TMyApplicationBase
 {
 public:
@@ -49,9 +50,14 @@ public:
     const std::string& HelpFile() const { return FHelpFile; }
     const std::string& Copyright() const { return FCopyright; }
     const std::string& Mutex() const { return FMutex; }
+    // The name of the program's folder under share/.
+    const std::string& DataFolder() const { return FDataFolder; }
 
     // The folder of the running executable, with a trailing "/"; EFileError when it cannot be found.
     virtual std::string GetDirectory() const;
+    // With a trailing "/": ../share/<DataFolder>/ from the program's folder when that exists (an
+    // installed program), else the program's folder (the build tree).
+    std::string GetDataDirectory() const;
     virtual std::string GetHintsDirectory() const;
     // Title, a space, product version and version suffix.
     virtual std::string GetShortName() const;
@@ -74,6 +80,7 @@ protected:
     std::string FHelpFile;
     std::string FCopyright;
     std::string FMutex;
+    std::string FDataFolder;
 
 private:
     void InitializeValues(const TVersionInfo& version);

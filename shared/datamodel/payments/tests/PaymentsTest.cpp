@@ -1,6 +1,6 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "TestInvoice.h"
-#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/payments/PaymentsListBase.h"
 #include "shared/foundation/dates/DateUtils.h"
 

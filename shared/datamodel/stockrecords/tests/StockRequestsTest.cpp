@@ -2,7 +2,7 @@
 
 #include "StockRecordsFixture.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/datamodel/products/StockRequests.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/values/DbValueUtils.h"

@@ -4,8 +4,12 @@
 #include "shared/foundation/application/Version.h"
 
 #include "testsupport/SettingsTestFolder.h"
+#include "testsupport/TestFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 using namespace Velmocommons;
 namespace fs = std::filesystem;
@@ -22,14 +26,21 @@ struct ProgramCase
     const char* helpFile;
     const char* serverIniFile;
     const char* remoteIniFile;
+    const char* dataFolder;
 };
 
-// A program installed in a known folder.
-class TInstalledApplication : public TMyApplication
+// A client whose executable lies in a given folder.
+class TPlacedApplication : public TMyApplication
 {
 public:
-    TInstalledApplication() : TMyApplication(TProgramKind::Client) {}
-    std::string GetDirectory() const override { return "/opt/orvanta/"; }
+    explicit TPlacedApplication(std::string directory)
+        : TMyApplication(TProgramKind::Client), FDirectory(std::move(directory))
+    {
+    }
+    std::string GetDirectory() const override { return FDirectory; }
+
+private:
+    std::string FDirectory;
 };
 
 using ConfigFolderTest = SettingsTestFolder;
@@ -39,11 +50,12 @@ using ConfigFolderTest = SettingsTestFolder;
 TEST(MyApplication, EachProgramCarriesItsOwnValues)
 {
     const ProgramCase cases[] = {
-        {TProgramKind::Client, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", ""},
-        {TProgramKind::Server, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", ""},
+        {TProgramKind::Client, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvclient"},
+        {TProgramKind::Server, nullptr, "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvserver"},
         {TProgramKind::Manager, "Orvanta - Menedżer Serwera", "KV210ORV26", 19, "kvmanager.ini", "../kv.chm",
-         "kvserver.ini", "remote.ini"},
-        {TProgramKind::FirewallSetup, "Orvanta Server Service Firewall Setup", "", 0, "", "", "", ""},
+         "kvserver.ini", "remote.ini", "kvmanager"},
+        {TProgramKind::FirewallSetup, "Orvanta Server Service Firewall Setup", "", 0, "", "", "", "",
+         "kvsrvnetfw"},
     };
     for (const ProgramCase& c : cases) {
         const TMyApplication application(c.kind);
@@ -56,6 +68,7 @@ TEST(MyApplication, EachProgramCarriesItsOwnValues)
         EXPECT_EQ(application.HelpFile(), c.helpFile);
         EXPECT_EQ(application.ServerIniFile(), c.serverIniFile);
         EXPECT_EQ(application.RemoteFileStorageIniFile(), c.remoteIniFile);
+        EXPECT_EQ(application.DataFolder(), c.dataFolder);
         EXPECT_EQ(application.ProductName(), BuildVersion::ProductName);
         EXPECT_EQ(application.ProductVersion(), BuildVersion::ProductVersion);
         EXPECT_EQ(application.FileVersion(), BuildVersion::FileVersion);
@@ -92,10 +105,35 @@ TEST(MyApplication, FoldersOfTheProgram)
     EXPECT_TRUE(directory.ends_with("/"));
     // The folder of this test program, which lies in it.
     EXPECT_TRUE(fs::exists(directory + "foundation_application_tests"));
+    EXPECT_EQ(application.GetDataDirectory(), directory);
     EXPECT_EQ(application.GetHintsDirectory(), directory + "Hints/");
+}
 
-    const TInstalledApplication installed;
-    EXPECT_EQ(installed.GetHintsDirectory(), "/opt/orvanta/Hints/");
+TEST(MyApplication, AnInstalledProgramFindsItsDataUnderShareBesideItsBinFolder)
+{
+    const fs::path root = TestSupport::FreshTestFolder("installed-client");
+    fs::create_directories(root / "opt/orvanta/bin");
+    fs::create_directories(root / "opt/orvanta/share/kvclient/Hints");
+    fs::create_directories(root / "build/client/app");
+    fs::create_directories(root / "opt/other/bin");
+    fs::create_directories(root / "opt/other/share/kvserver");
+    struct
+    {
+        const char* programFolder;
+        const char* dataFolder;
+    } const cases[] = {
+        {"opt/orvanta/bin/", "opt/orvanta/share/kvclient/"},
+        // The build tree keeps the data beside the program.
+        {"build/client/app/", "build/client/app/"},
+        // Another program's data folder is not the client's.
+        {"opt/other/bin/", "opt/other/bin/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.programFolder);
+        const TPlacedApplication application((root / c.programFolder).string());
+        EXPECT_EQ(application.GetDataDirectory(), (root / c.dataFolder).string());
+        EXPECT_EQ(application.GetHintsDirectory(), (root / c.dataFolder).string() + "Hints/");
+    }
 }
 
 TEST_F(ConfigFolderTest, ConfigurationFolderFollowsXdgElseHome)

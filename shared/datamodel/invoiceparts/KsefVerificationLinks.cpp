@@ -1,4 +1,4 @@
-#include "shared/datamodel/invoices/KsefVerificationLinks.h"
+#include "shared/datamodel/invoiceparts/KsefVerificationLinks.h"
 
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"

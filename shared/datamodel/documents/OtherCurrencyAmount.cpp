@@ -1,4 +1,4 @@
-#include "shared/datamodel/payments/OtherCurrencyAmount.h"
+#include "shared/datamodel/documents/OtherCurrencyAmount.h"
 
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 

@@ -5,7 +5,7 @@
 // 22 and the fiscal data of extended action 30, and the readers of their reply lines. Each reply
 // line answers one name, in the order of the names. GUI thread only, like the connection.
 
-#include "shared/datamodel/stockrecords/StockAvailabilityOptions.h"
+#include "shared/datamodel/products/StockAvailabilityOptions.h"
 #include "shared/foundation/numbers/Currency.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shared/datamodel/stockrecords/StockRequests.h"
+#include "shared/datamodel/products/StockRequests.h"
 
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/foundation/numbers/NumUtils.h"

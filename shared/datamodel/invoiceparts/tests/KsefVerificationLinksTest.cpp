@@ -1,4 +1,4 @@
-#include "shared/datamodel/invoices/KsefVerificationLinks.h"
+#include "shared/datamodel/invoiceparts/KsefVerificationLinks.h"
 
 #include <gtest/gtest.h>
 
