@@ -3,7 +3,7 @@
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/application/Version.h"
 
-#include "testsupport/SettingsTestFolder.h"
+#include "testsupport/files/SettingsTestFolder.h"
 
 #include <gtest/gtest.h>
 
