@@ -5,7 +5,7 @@
 // the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
 // level before the operation, sampled every millisecond by a watcher thread during one run.
 #include "server/host/KvServer.h"
-#include "testsupport/CoreObjectFactory.h"
+#include "testsupport/datacore/CoreObjectFactory.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -3,16 +3,16 @@
 // fields to the framed select XML) against running the very statement the server built directly
 // through SQLite on the same file, with the same SQL functions. Counters: ms per run, rows and,
 // for the server, ratio_to_sqlite (the SQLite case runs first).
-#include "shared/foundation/application/MyApplication.h"
+#include "bench/support/BenchKvServer.h"
+#include "bench/support/ServerBenchSupport.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/framework/db/SqlFunctions.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
-#include "testsupport/BenchKvServer.h"
-#include "testsupport/GxDocumentFixture.h"
-#include "testsupport/ProtocolForm.h"
-#include "testsupport/ServerBenchSupport.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "testsupport/business/GxDocumentFixture.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

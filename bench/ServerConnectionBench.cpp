@@ -1,8 +1,8 @@
 // kvserver itself under hostile connections and large bodies: the program started on a fresh folder
 // (KV_BENCH_SERVER names another build of it, to compare with), driven over loopback.
 #include "shared/foundation/text/StrUtils.h"
-#include "server/host/tests/KvServerRunner.h"
-#include "testsupport/ProtocolForm.h"
+#include "testsupport/server/KvServerRunner.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <benchmark/benchmark.h>
 

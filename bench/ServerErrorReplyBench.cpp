@@ -2,10 +2,10 @@
 // request for an action it does not know, with request dumps on (a protocol line and a dump per
 // reply) and off (the protocol line only). Counters: req_per_s, p99_ms, and for dumps on
 // ratio_to_off (when the off case ran first in the same run).
-#include "testsupport/ServerBenchSupport.h"
+#include "bench/support/ServerBenchSupport.h"
 
-#include "testsupport/BenchKvServer.h"
-#include "testsupport/ProtocolForm.h"
+#include "bench/support/BenchKvServer.h"
+#include "testsupport/server/ProtocolForm.h"
 
 using namespace Velmoserver;
 using namespace ServerBench;

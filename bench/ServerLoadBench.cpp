@@ -8,18 +8,18 @@
 // after each client's first send the kept reply. Each runs for 3 seconds at least: a shorter run is
 // swayed by a single late client. Counters:
 // req_per_s, p99_ms and, for the server, ratio_to_bare.
-#include "testsupport/ServerBenchSupport.h"
+#include "bench/support/ServerBenchSupport.h"
 
+#include "bench/support/BenchKvServer.h"
+#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/PasswordHash.h"
+#include "server/host/KvServer.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/text/StrConv.h"
-#include "server/framework/schema/SchemaCatalogs.h"
-#include "server/framework/sessions/PasswordHash.h"
-#include "server/host/KvServer.h"
-#include "testsupport/BenchKvServer.h"
-#include "testsupport/ProtocolForm.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <sqlite3.h>
 #include <unistd.h>

@@ -7,15 +7,15 @@
 // BM_ServerWrongPassword: the time of one wrong-password answer, one client, for a login that exists
 // and for one that does not (which must take as long); the server's clock jumps past the back-off
 // of the failed logins before each, so that every password is checked.
-#include "testsupport/ServerBenchSupport.h"
+#include "bench/support/ServerBenchSupport.h"
 
-#include "shared/datacore/objects/BasicDataObject.h"
-#include "shared/foundation/application/MyApplication.h"
+#include "bench/support/BenchKvServer.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
-#include "testsupport/BenchKvServer.h"
-#include "testsupport/ProtocolForm.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <sqlite3.h>
 #include <unistd.h>

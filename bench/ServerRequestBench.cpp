@@ -3,10 +3,10 @@
 // and the select of its session's refresh flag), against a bare cpp-httplib handler that answers a
 // fixed 2-line reply on the same listener settings. Counters: req_per_s, p99_ms, and for the server
 // ratio_to_bare (when the bare case ran first in the same run).
-#include "testsupport/ServerBenchSupport.h"
+#include "bench/support/ServerBenchSupport.h"
 
-#include "testsupport/BenchKvServer.h"
-#include "testsupport/ProtocolForm.h"
+#include "bench/support/BenchKvServer.h"
+#include "testsupport/server/ProtocolForm.h"
 
 using namespace Velmoserver;
 using namespace ServerBench;

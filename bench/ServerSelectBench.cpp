@@ -6,14 +6,14 @@
 // of the same size runs first), reply_MB and peak_MB, the process's resident memory above its start
 // while one request runs.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "shared/datacore/objects/BasicDataObject.h"
-#include "shared/foundation/application/MyApplication.h"
+#include "bench/support/BenchKvServer.h"
+#include "bench/support/ServerBenchSupport.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
-#include "testsupport/BenchKvServer.h"
-#include "testsupport/ProtocolForm.h"
-#include "testsupport/ServerBenchSupport.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>

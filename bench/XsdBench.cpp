@@ -1,7 +1,7 @@
 // The schema-bound tree against libxml2 on the same document: an order of 10,000 lines. Reading
 // builds the typed tree from the text (schema object, parse, typed values); writing puts a filled
 // tree out as text. libxml2 parses the text into its DOM and serialises that DOM.
-#include "shared/xmlschema/tests/XsdTestBinding.h"
+#include "testsupport/xmlschema/XsdTestBinding.h"
 
 #include "shared/xmlschema/tree/XmlLineList.h"
 

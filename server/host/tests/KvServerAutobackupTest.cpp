@@ -1,10 +1,10 @@
 // kvserver's automatic backups: a due backup writes an archive of the business database that a new
 // database restores, and saving the schedule keeps what the administrator wrote in kvserver.ini.
-#include "shared/foundation/dates/DateTimeCore.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
-#include "testsupport/ServerTestSupport.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <gtest/gtest.h>
 

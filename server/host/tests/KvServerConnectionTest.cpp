@@ -1,7 +1,7 @@
 // The kvserver program under clients that send slowly, not at all, or outside the protocol.
 #include "shared/foundation/text/StrUtils.h"
-#include "server/host/tests/KvServerRunner.h"
-#include "testsupport/ProtocolForm.h"
+#include "testsupport/server/KvServerRunner.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // total, the oldest dumps removed first.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "KvServerRun.h"
-#include "testsupport/ProtocolForm.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <httplib.h>
 

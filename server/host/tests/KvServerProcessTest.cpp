@@ -1,9 +1,9 @@
 // The kvserver program itself: started with posix_spawn on a data folder, stopped with a signal.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/sessions/PasswordHash.h"
-#include "server/registers/transport/tests/FakeHttpServer.h"
-#include "testsupport/ProtocolForm.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "testsupport/registers/FakeHttpServer.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -100,6 +100,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(std::filesystem::exists(Program())) << "build the kvserver target first";
+        if (AsServerUser() && !OthersMayEnter(std::filesystem::temp_directory_path())) {
+            GTEST_SKIP() << "the server user cannot enter " << std::filesystem::temp_directory_path()
+                         << ", where its data folder and program would lie";
+        }
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
         FRoot =
@@ -140,7 +144,7 @@ protected:
     // Starts the program (not waiting for it); every file of the folder becomes the server user's.
     void Start()
     {
-        const bool asServerUser = ::geteuid() == 0;
+        const bool asServerUser = AsServerUser();
         if (asServerUser) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(FRoot)) {
                 ASSERT_EQ(::lchown(entry.path().c_str(), ServerUser, ServerGroup), 0) << entry.path();
@@ -148,7 +152,7 @@ protected:
             ASSERT_EQ(::lchown(FRoot.c_str(), ServerUser, ServerGroup), 0);
         }
         // Everything the child needs is made before the fork.
-        const std::string program = Program().string();
+        const std::string program = (asServerUser ? ProgramCopy() : Program()).string();
         const std::string data = Data().string();
         const std::string errors = (FRoot / "stderr.txt").string();
         std::vector<std::string> environment{"HOME=" + FRoot.string(), "LC_ALL=C.UTF-8", "TZ=Europe/Warsaw"};
@@ -234,9 +238,58 @@ protected:
     int FStatus = 0;
 
 private:
+    static bool AsServerUser() { return ::geteuid() == 0; }
+
     static std::filesystem::path Program()
     {
         return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kvserver";
+    }
+
+    // Whether a user of no group here may pass through the folder and every folder above it.
+    static bool OthersMayEnter(const std::filesystem::path& folder)
+    {
+        for (std::filesystem::path path = std::filesystem::absolute(folder);; path = path.parent_path()) {
+            struct stat info
+            {
+            };
+            if (::stat(path.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) {
+                return false;
+            }
+            if (path == path.parent_path()) {
+                return true;
+            }
+        }
+    }
+
+    // The program where the server user may run it: the build folder may lie under a folder it cannot
+    // enter (a home of mode 0700), so a copy readable by all goes to the temporary folder, once per
+    // test program, and goes again when the program ends.
+    static std::filesystem::path ProgramCopy()
+    {
+        struct TCopy
+        {
+            std::filesystem::path Folder =
+                std::filesystem::temp_directory_path() / ("kv-run-program-" + std::to_string(::getpid()));
+
+            TCopy()
+            {
+                using std::filesystem::perms;
+                const perms readable = perms::owner_all | perms::group_read | perms::group_exec |
+                                       perms::others_read | perms::others_exec;
+                std::filesystem::create_directories(Folder);
+                std::filesystem::permissions(Folder, readable);
+                std::filesystem::copy_file(Program(), Folder / "kvserver",
+                                           std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::permissions(Folder / "kvserver", readable);
+            }
+            ~TCopy()
+            {
+                std::error_code error;
+                std::filesystem::remove_all(Folder, error);
+            }
+        };
+        static const TCopy copy;
+        return copy.Folder / "kvserver";
     }
 
     void Reap()

@@ -3,7 +3,7 @@
 // Shared by the framework's tests: the filled test order, and validation with libxml2 against the
 // test schema beside these files.
 
-#include "XsdTestBinding.h"
+#include "testsupport/xmlschema/XsdTestBinding.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>

@@ -2,8 +2,8 @@
 
 #include "client/connection/aliases/DBAliases.h"
 #include "client/connection/requests/ConnectError.h"
-#include "client/connection/session/tests/ConnectedFixture.h"
-#include "testsupport/ObjectServerSupport.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/server/ObjectServerSupport.h"
 
 #include <gtest/gtest.h>
 

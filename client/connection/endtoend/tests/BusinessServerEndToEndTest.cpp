@@ -4,13 +4,13 @@
 // objects written and read through the data core's requests, a batch post, and a new login after
 // the session timed out; what the requests did is asserted in the database.
 
-#include "client/connection/session/tests/ConnectedFixture.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/properties/ObjectProperty.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
+#include "testsupport/connection/ConnectedFixture.h"
 
 #include <gtest/gtest.h>
 

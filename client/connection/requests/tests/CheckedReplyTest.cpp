@@ -2,7 +2,7 @@
 
 #include "shared/datacore/requests/InvalidResponse.h"
 #include "shared/foundation/files/ZipUtils.h"
-#include "testsupport/LocalHttpServer.h"
+#include "testsupport/network/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

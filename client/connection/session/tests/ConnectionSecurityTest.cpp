@@ -1,6 +1,6 @@
 #include "client/connection/session/ConnectionSecurity.h"
 
-#include "testsupport/TestFiles.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 

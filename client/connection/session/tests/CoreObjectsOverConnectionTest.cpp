@@ -1,10 +1,10 @@
 // The data core's object requests on core object types over the connection against the real
 // framework server: what they write is asserted in the database.
 
-#include "client/connection/session/tests/ConnectedFixture.h"
 #include "shared/datacore/objects/SystemDataObjects.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/LoginServerSupport.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/server/LoginServerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The data core's requests of objects with parts and batches over the connection against the real
 // framework server: what they write is asserted in the database.
 
-#include "client/connection/session/tests/ConnectedFixture.h"
-#include "testsupport/ObjectServerSupport.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/server/ObjectServerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Form values and reply blocks between the connection and the framework server's own request
 // reader: values arrive byte for byte, replies are checked and the meta block reaches the caches.
 
-#include "client/connection/session/tests/ConnectedFixture.h"
-#include "testsupport/ServerTestSupport.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "client/connection/requests/ConnectError.h"
-#include "client/connection/session/tests/ConnectedFixture.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/LoginServerSupport.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/server/LoginServerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The data core's predefined queries over the connection against the real framework server.
 
-#include "client/connection/session/tests/ConnectedFixture.h"
 #include "shared/datacore/requests/SelectQuery.h"
-#include "testsupport/DataRequestSupport.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/server/DataRequestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // the login reply, an expired password, zipped bodies) from a small fake server on 127.0.0.1.
 
 #include "client/connection/requests/ConnectError.h"
-#include "client/connection/session/tests/ConnectedFixture.h"
+#include "server/framework/http/PostArray.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/files/ZipUtils.h"
-#include "server/framework/http/PostArray.h"
-#include "testsupport/LocalHttpServer.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/network/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // the local settings' TLS switch honoured at login.
 
 #include "client/connection/requests/ConnectError.h"
-#include "client/connection/session/tests/ConnectedFixture.h"
-#include "testsupport/LoginServerSupport.h"
-#include "testsupport/TestCertificates.h"
+#include "testsupport/connection/ConnectedFixture.h"
+#include "testsupport/network/TestCertificates.h"
+#include "testsupport/server/LoginServerSupport.h"
 
 #include <gtest/gtest.h>
 

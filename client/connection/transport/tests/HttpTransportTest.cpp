@@ -1,8 +1,8 @@
 #include "client/connection/transport/HttpTransport.h"
 
 #include "client/connection/requests/ConnectError.h"
-#include "testsupport/LocalHttpServer.h"
-#include "testsupport/TestFiles.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/network/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

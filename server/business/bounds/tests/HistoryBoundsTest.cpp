@@ -1,6 +1,6 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <gtest/gtest.h>
 

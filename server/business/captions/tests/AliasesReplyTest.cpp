@@ -1,7 +1,7 @@
 // The aliases reply (action 20) of a server whose request object takes its query and object captions
 // from the business captions, in the language the client asks for.
 #include "server/business/captions/QueryCaptions.h"
-#include "testsupport/LoginServerSupport.h"
+#include "testsupport/server/LoginServerSupport.h"
 
 #include "shared/foundation/files/XmlUtils.h"
 

@@ -1,7 +1,7 @@
 #include "server/business/captions/DocumentCaptions.h"
 #include "server/business/captions/QueryCaptions.h"
 #include "server/business/sqlfunctions/SqlCaptionTables.h"
-#include "testsupport/ServerTestSupport.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What goes with a deleted regular invoice, customer, stock item or product, over HTTP.
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The checks before documents, stock items and users are saved, over HTTP against a real database.
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/sales/RegularInvoice.h"

@@ -1,7 +1,7 @@
 // The user account rules over HTTP: login, password and signature formats, and the custom settings
 // scope carried into the user's own settings.
 #include "server/business/checks/UserAccountRules.h"
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/system/SystemUser.h"
 

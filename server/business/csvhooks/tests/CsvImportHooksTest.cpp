@@ -1,6 +1,6 @@
 // The business rules of CSV imports of products and customers, and the removal of rows that name
 // one product or customer twice, over HTTP.
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "server/business/lookups/tests/LookupTestSupport.h"
+#include "testsupport/business/LookupTestSupport.h"
 
 #include "shared/protocol/Errors.h"
 

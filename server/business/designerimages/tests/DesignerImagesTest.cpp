@@ -1,7 +1,7 @@
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
-#include "server/framework/sessions/PasswordHash.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <regex>
 

@@ -1,6 +1,6 @@
 // The duplicate search of saved customers, products, price lists and customer assistants, through
 // the save that refuses duplicates (mode 1), over HTTP.
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/parties/ActualRecipientsList.h"

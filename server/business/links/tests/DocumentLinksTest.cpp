@@ -1,8 +1,8 @@
 // Extended actions 11, 25 and 12 over HTTP: the owner of an invoice-data record, whether a
 // warehouse document was invoiced, and cutting payment documents loose from their invoice, against
 // rows of the business schema.
-#include "testsupport/GxDocumentFixture.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxDocumentFixture.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include "shared/protocol/Errors.h"
 #include "server/framework/sessions/PasswordHash.h"

@@ -1,6 +1,6 @@
 // Product copies linked to the products dictionary by name while documents and products are saved,
 // and the whole relinking of extended action 62, over HTTP.
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"

@@ -1,6 +1,6 @@
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "server/business/lookups/KsefConfig.h"
 
-#include "shared/foundation/text/StrConv.h"
-#include "shared/protocol/Errors.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
-#include "testsupport/GxServerSupport.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Errors.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <filesystem>
 

@@ -2,12 +2,12 @@
 // saving at the same time never share one; outside a write transaction no number is taken.
 #include "server/business/numbering/DocumentNumbering.h"
 
+#include "server/business/server/GxServerThread.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/server/GxServerThread.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/accounting/AccountingNoteRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/text/StrConv.h"
-#include "server/framework/sessions/PasswordHash.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The predefined queries over HTTP (action 3) against the business schema filled with a few
 // hundred documents of every kind: each query's columns, its rows, the item and payment forms,
 // ordering and windows, golden replies, and the refusals.
-#include "testsupport/GxDocumentFixture.h"
-#include "testsupport/GxServerSupport.h"
-#include "testsupport/TestFiles.h"
+#include "testsupport/business/GxDocumentFixture.h"
+#include "testsupport/business/GxServerSupport.h"
+#include "testsupport/files/TestFiles.h"
 
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/protocol/Errors.h"

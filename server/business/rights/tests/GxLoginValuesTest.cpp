@@ -1,11 +1,11 @@
 #include "server/business/rights/GxLoginValues.h"
 
-#include "shared/datamodel/system/SystemUser.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/db/SqliteConnection.h"
 #include "server/framework/http/PostArray.h"
 #include "server/framework/sessions/VelmoServerSession.h"
-#include "testsupport/DatabaseTestFolder.h"
+#include "shared/datamodel/system/SystemUser.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
@@ -11,8 +12,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "server/framework/sessions/PasswordHash.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "shared/protocol/Actions.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <gtest/gtest.h>
 

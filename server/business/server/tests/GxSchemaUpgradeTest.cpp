@@ -1,12 +1,12 @@
 // The business schema as the chain builds it: the shipped rows of a fresh database, databases made
 // by the chain's own earlier steps brought up to the newest one, a failing step, an unknown version
 // and a backup archive of a business database.
-#include "shared/foundation/application/Exceptions.h"
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/business/server/tests/GxTestServer.h"
 #include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
-#include "testsupport/TestFiles.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

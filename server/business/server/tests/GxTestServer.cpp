@@ -1,6 +1,6 @@
 #include "server/business/server/tests/GxTestServer.h"
 
-#include "testsupport/TestFiles.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 // Extended actions 35 and 36 over HTTP: the company settings as a settings packet and replacing
 // them with a posted one, administrators only, against the business schema.
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/text/StrConv.h"

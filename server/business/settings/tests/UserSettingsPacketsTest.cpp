@@ -1,6 +1,6 @@
 // Extended actions 33 and 34 over HTTP: the caller's merged settings as a settings packet, and
 // storing the caller's own part of a posted packet, against the business schema.
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/text/StrConv.h"

@@ -5,8 +5,8 @@
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
 #include "server/framework/db/SqlFunctions.h"
 #include "server/framework/db/SqliteConnection.h"
-#include "testsupport/DatabaseTestFolder.h"
-#include "testsupport/ServerTestSupport.h"
+#include "testsupport/files/DatabaseTestFolder.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <chrono>
 #include <cstdint>

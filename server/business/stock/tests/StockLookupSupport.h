@@ -2,7 +2,7 @@
 
 // Products, stock, orders and supplies for the look-ups by product name.
 #include "shared/foundation/text/StrConv.h"
-#include "testsupport/GxServerSupport.h"
+#include "testsupport/business/GxServerSupport.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Extended action 61: the prices of past stock events recalculated over HTTP.
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItemsList.h"

@@ -1,5 +1,5 @@
 // Extended action 60: a stocktaking accepted over HTTP, and the stock it leaves behind.
-#include "server/business/checks/tests/GxObjectRequests.h"
+#include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"

@@ -3,7 +3,7 @@
 // shells, except the ten keys neither shell holds and 648, whose text is empty in both.
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "server/catalog/generated/CaptionKeys.h"
-#include "testsupport/ServerTestSupport.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <gtest/gtest.h>
 

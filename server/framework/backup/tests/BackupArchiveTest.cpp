@@ -1,11 +1,11 @@
 #include "server/framework/backup/BackupArchive.h"
+#include "server/framework/backup/ArchiveReader.h"
+#include "server/framework/backup/StorageErrors.h"
 #include "shared/datacore/wire/BinaryStream.h"
 #include "shared/foundation/files/ZipUtils.h"
 #include "shared/foundation/text/Utf8.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "server/framework/backup/ArchiveReader.h"
-#include "server/framework/backup/StorageErrors.h"
-#include "testsupport/ArchiveTestSupport.h"
+#include "testsupport/server/ArchiveTestSupport.h"
 
 #include <sstream>
 

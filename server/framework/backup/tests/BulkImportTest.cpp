@@ -1,7 +1,7 @@
-#include "shared/foundation/translation/GuiTransl.h"
 #include "server/framework/db/DatabaseErrors.h"
-#include "testsupport/ArchiveTestSupport.h"
-#include "testsupport/ServerTestSupport.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/server/ArchiveTestSupport.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <sstream>
 

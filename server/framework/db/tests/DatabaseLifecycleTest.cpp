@@ -1,10 +1,10 @@
 #include "server/framework/db/DatabaseLifecycle.h"
 
-#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/schema/SchemaCatalogs.h"
-#include "testsupport/DatabaseTestFolder.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 #include <algorithm>
 #include <functional>

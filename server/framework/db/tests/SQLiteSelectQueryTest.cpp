@@ -1,7 +1,7 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "server/framework/db/RequestConnection.h"
-#include "testsupport/DatabaseTestFolder.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 #include <stdexcept>
 #include <vector>

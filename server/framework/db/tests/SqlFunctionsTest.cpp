@@ -1,8 +1,8 @@
 #include "server/framework/db/SqlFunctions.h"
 
-#include "shared/foundation/translation/GuiTransl.h"
 #include "server/framework/db/SqliteConnection.h"
-#include "testsupport/DatabaseTestFolder.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 using namespace Velmoserver;
 

@@ -2,7 +2,7 @@
 
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/Transaction.h"
-#include "testsupport/DatabaseTestFolder.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 #include <stdexcept>
 

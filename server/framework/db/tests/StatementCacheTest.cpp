@@ -1,6 +1,6 @@
 #include "server/framework/db/StatementCache.h"
 
-#include "testsupport/DatabaseTestFolder.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 #include <memory>
 #include <string>

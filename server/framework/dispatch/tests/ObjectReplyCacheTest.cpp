@@ -3,7 +3,7 @@
 #include "server/framework/db/DataGeneration.h"
 #include "server/framework/db/SqliteConnection.h"
 
-#include "testsupport/DatabaseTestFolder.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 // (ActionImportCsv): quotes, NULs, SQL fragments, separators, line breaks and bytes that are no UTF-8;
 // fixed cases and a seeded random set of bounded size. Whatever comes, the reply is a well-formed answer or a
 // known refusal, no request text runs as SQL, and nothing but the imported items changes.
-#include "testsupport/DataRequestSupport.h"
+#include "testsupport/server/DataRequestSupport.h"
 
 #include "shared/datacore/requests/SelectResult.h"
 #include "server/framework/http/RequestIntegers.h"

@@ -1,4 +1,4 @@
-#include "testsupport/ServerTestSupport.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include "shared/protocol/Errors.h"
 #include "server/framework/dispatch/VelmoServerConst.h"

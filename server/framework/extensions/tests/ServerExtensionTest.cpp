@@ -1,7 +1,7 @@
 // Server extensions: shared libraries of the data folder's "Ext", loaded at start-up only when the
 // folder and the file are the server user's and nobody else may write them; their catalog entries,
 // queries, extended actions, rights, data objects and backup exclusions.
-#include "testsupport/LoginServerSupport.h"
+#include "testsupport/server/LoginServerSupport.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"

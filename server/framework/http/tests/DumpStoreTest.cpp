@@ -1,5 +1,5 @@
 #include "server/framework/http/DumpStore.h"
-#include "testsupport/ProtocolForm.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

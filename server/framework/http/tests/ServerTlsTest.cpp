@@ -1,5 +1,5 @@
-#include "testsupport/ServerTestSupport.h"
-#include "testsupport/TestCertificates.h"
+#include "testsupport/network/TestCertificates.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include "shared/foundation/application/Exceptions.h"
 

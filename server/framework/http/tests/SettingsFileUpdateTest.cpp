@@ -1,7 +1,7 @@
 #include "server/framework/http/SettingsFileUpdate.h"
 
 #include "shared/foundation/settings/DBSafeIniFiles.h"
-#include "testsupport/TestFiles.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 

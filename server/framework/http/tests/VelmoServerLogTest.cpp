@@ -1,4 +1,4 @@
-#include "testsupport/ServerTestSupport.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include "server/framework/http/VelmoServerLog.h"
 

@@ -1,5 +1,5 @@
 #include "shared/foundation/settings/DBSafeIniFiles.h"
-#include "testsupport/ArchiveTestSupport.h"
+#include "testsupport/server/ArchiveTestSupport.h"
 
 #include <set>
 

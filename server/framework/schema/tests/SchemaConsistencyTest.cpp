@@ -9,8 +9,8 @@
 #include "shared/datacore/properties/NumberProperties.h"
 #include "shared/datacore/properties/StringProperties.h"
 #include "shared/schema/SchemaRegistry.h"
-#include "testsupport/DatabaseTestFolder.h"
-#include "testsupport/ServerTestSupport.h"
+#include "testsupport/files/DatabaseTestFolder.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <algorithm>
 #include <cctype>

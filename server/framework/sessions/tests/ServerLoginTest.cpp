@@ -1,4 +1,4 @@
-#include "testsupport/LoginServerSupport.h"
+#include "testsupport/server/LoginServerSupport.h"
 
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/protocol/Errors.h"

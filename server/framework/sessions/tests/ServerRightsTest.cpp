@@ -1,5 +1,5 @@
 #include "shared/protocol/Errors.h"
-#include "testsupport/LoginServerSupport.h"
+#include "testsupport/server/LoginServerSupport.h"
 
 using namespace ServerTest;
 

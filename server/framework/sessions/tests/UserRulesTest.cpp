@@ -1,7 +1,7 @@
 // The rules of user accounts over HTTP: unique logins and signatures (letter case aside), no empty
 // login or password, no self-deactivation or self-revocation; new passwords stored only as salted
 // hashes, and a user saved back as loaded keeps the password it had.
-#include "testsupport/ObjectWriteSupport.h"
+#include "testsupport/server/ObjectWriteSupport.h"
 
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/sessions/PasswordHash.h"

@@ -1,4 +1,4 @@
-#include "testsupport/DatabaseTestFolder.h"
+#include "testsupport/files/DatabaseTestFolder.h"
 
 #include "shared/foundation/application/Exceptions.h"
 #include "server/framework/http/PostArray.h"

@@ -1,7 +1,7 @@
 #include "server/registers/fxrates/CurrExchngRates.h"
 
 #include "shared/foundation/values/DbValueUtils.h"
-#include "server/registers/transport/tests/FakeHttpServer.h"
+#include "testsupport/registers/FakeHttpServer.h"
 
 #include <map>
 

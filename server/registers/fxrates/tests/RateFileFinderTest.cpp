@@ -2,7 +2,7 @@
 
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "server/registers/transport/tests/FakeHttpServer.h"
+#include "testsupport/registers/FakeHttpServer.h"
 
 #include <map>
 

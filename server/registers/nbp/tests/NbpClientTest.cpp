@@ -1,9 +1,9 @@
 #include "server/registers/nbp/NbpClient.h"
 
+#include "server/registers/transport/ConnectError.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "server/registers/transport/ConnectError.h"
-#include "server/registers/transport/tests/FakeHttpServer.h"
+#include "testsupport/registers/FakeHttpServer.h"
 
 #include <cmath>
 #include <map>

@@ -1,11 +1,11 @@
 #include "server/registers/regon/RegonClient.h"
 
+#include "server/registers/regon/RegonExceptions.h"
+#include "server/registers/transport/ConnectError.h"
 #include "shared/datacore/requests/InvalidResponse.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
-#include "server/registers/regon/RegonExceptions.h"
-#include "server/registers/transport/ConnectError.h"
-#include "server/registers/transport/tests/FakeHttpServer.h"
+#include "testsupport/registers/FakeHttpServer.h"
 
 using namespace Regonclient;
 using namespace RegisterTest;

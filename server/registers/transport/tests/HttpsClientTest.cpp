@@ -1,8 +1,8 @@
-#include "server/registers/transport/tests/FakeHttpServer.h"
+#include "testsupport/registers/FakeHttpServer.h"
 
-#include "server/registers/transport/ConnectError.h"
 #include "server/registers/transport/HttpsClient.h"
-#include "testsupport/TestFiles.h"
+#include "server/registers/transport/ConnectError.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>

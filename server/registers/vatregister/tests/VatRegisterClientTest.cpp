@@ -1,8 +1,8 @@
 #include "server/registers/vatregister/VatRegisterClient.h"
 
-#include "shared/foundation/values/DbValueUtils.h"
 #include "server/registers/transport/ConnectError.h"
-#include "server/registers/transport/tests/FakeHttpServer.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "testsupport/registers/FakeHttpServer.h"
 
 using namespace Vatregisterclient;
 using namespace RegisterTest;

@@ -1,9 +1,9 @@
 #include "server/registers/vies/ViesClient.h"
 
+#include "server/registers/vies/ViesExceptions.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "server/registers/transport/tests/FakeHttpServer.h"
-#include "server/registers/vies/ViesExceptions.h"
+#include "testsupport/registers/FakeHttpServer.h"
 
 using namespace Viesclient;
 using namespace RegisterTest;

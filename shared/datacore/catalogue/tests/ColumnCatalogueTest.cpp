@@ -1,7 +1,7 @@
 #include "shared/datacore/catalogue/ColumnCatalogue.h"
 
 #include "shared/foundation/application/Exceptions.h"
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "shared/datacore/dictionaries/PublicList.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

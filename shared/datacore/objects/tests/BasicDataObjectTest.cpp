@@ -1,6 +1,6 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "shared/datacore/undo/Undo.h"
 
 #include "shared/foundation/text/StrConv.h"
-#include "testsupport/RecordingDatabaseClient.h"
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

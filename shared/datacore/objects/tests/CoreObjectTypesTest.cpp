@@ -3,7 +3,7 @@
 #include "shared/datacore/dictionaries/MemoDictItem.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datacore/objects/SystemDataObjects.h"
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "shared/datacore/dictionaries/MemoDictItem.h"
 #include "shared/foundation/text/StrUtils.h"
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/RecordingDatabaseClient.h"
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

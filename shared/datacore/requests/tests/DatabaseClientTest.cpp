@@ -1,6 +1,6 @@
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

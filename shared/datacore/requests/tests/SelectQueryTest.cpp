@@ -1,7 +1,7 @@
 #include "shared/datacore/requests/SelectQuery.h"
 
 #include "shared/protocol/Errors.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 
 #include "shared/datacore/objects/BasicObjectList.h"
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/TestDataObjects.h"
 #include "shared/datacore/requests/InvalidResponse.h"
 #include "shared/foundation/files/XmlUtils.h"
 #include "shared/foundation/text/StrUtils.h"
-#include "testsupport/TestDataObjects.h"
+#include "testsupport/datacore/TestDataObjects.h"
 
 #include <gtest/gtest.h>
 

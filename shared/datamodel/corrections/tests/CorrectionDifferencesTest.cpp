@@ -3,7 +3,7 @@
 
 #include "shared/datamodel/corrections/CorrectionDifferences.h"
 
-#include "shared/datamodel/invoices/tests/GroszeReference.h"
+#include "testsupport/datamodel/GroszeReference.h"
 
 #include <gtest/gtest.h>
 

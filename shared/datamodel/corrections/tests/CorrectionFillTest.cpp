@@ -1,13 +1,13 @@
 // A correcting invoice filled from a VAT invoice: one item per active row, the before side as the
 // row stood, the after side equal or emptied, and the corrected invoice's identity and parties.
 
-#include "CorrectionFixture.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
-#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <vector>
 

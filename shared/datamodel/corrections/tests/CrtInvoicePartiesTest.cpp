@@ -1,7 +1,7 @@
 // The corrected parties of a correcting invoice: the resets from the issuer and recipient, the
 // additional purchasers, and the reversed roles of an RR correction.
 
-#include "CorrectionFixture.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
 
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 

@@ -1,7 +1,7 @@
 // The items of a correcting invoice and their sides: recomputing the after side in each mode, the
 // quantity difference, completeness, texts in the document language and the list operations.
 
-#include "CorrectionFixture.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/products/PriceList.h"

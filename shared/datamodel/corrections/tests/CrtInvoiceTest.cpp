@@ -1,7 +1,7 @@
 // The correcting invoice: its totals in each calculation mode, who pays whom, exemption, the
 // missing-data check and its kind.
 
-#include "CorrectionFixture.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"

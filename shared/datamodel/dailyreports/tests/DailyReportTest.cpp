@@ -7,7 +7,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/dates/DateUtils.h"
 
-#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The business model's cached dictionaries and lists over a recording connection.
 
-#include "SelectReplies.h"
 #include "shared/datacore/dictionaries/PublicDictionary.h"
 #include "shared/datacore/dictionaries/PublicList.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/protocol/Errors.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "testsupport/datamodel/SelectReplies.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "shared/datacore/requests/Datacoreconst.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "testsupport/ShellValues.h"
+#include "testsupport/datamodel/ShellValues.h"
 
 #include <gtest/gtest.h>
 

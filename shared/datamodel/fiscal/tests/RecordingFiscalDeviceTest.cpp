@@ -1,6 +1,6 @@
 // The recording fiscal device that receipt tests print on: what it records, how it fails as told,
 // and the receipt state and numbers it keeps.
-#include "shared/datamodel/fiscal/tests/RecordingFiscalDevice.h"
+#include "testsupport/datamodel/RecordingFiscalDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/foundation/dates/DateUtils.h"
 
-#include "shared/datamodel/fiscal/tests/RecordingFiscalDevice.h"
+#include "testsupport/datamodel/RecordingFiscalDevice.h"
 
 #include "FiscalReceiptFixture.h"
 

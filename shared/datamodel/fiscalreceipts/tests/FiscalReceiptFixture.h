@@ -6,7 +6,7 @@
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
-#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "shared/datamodel/fiscalreceipts/DeviceTaxRates.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
-#include "shared/datamodel/fiscal/tests/RecordingFiscalDevice.h"
+#include "testsupport/datamodel/RecordingFiscalDevice.h"
 
 #include "FiscalReceiptFixture.h"
 

@@ -1,9 +1,9 @@
 #include "shared/datamodel/helpers/AmountTexts.h"
-#include "testsupport/RecordingDatabaseClient.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/dictionaries/tests/SelectReplies.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "testsupport/datamodel/SelectReplies.h"
 
 #include <gtest/gtest.h>
 

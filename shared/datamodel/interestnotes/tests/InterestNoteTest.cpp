@@ -2,10 +2,10 @@
 // invoice is recalculated into the note's currency), interest against the statutory table, the
 // note's total and what is still due on it.
 
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/interestnotes/InterestNote.h"
-#include "shared/datamodel/payments/tests/TestInvoice.h"
-#include "shared/datamodel/vindication/tests/StatutoryRates.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/datamodel/StatutoryRates.h"
+#include "testsupport/datamodel/TestInvoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/invoices/CurrencyRecalculation.h"
 
-#include "GroszeReference.h"
-#include "VatRowsFixture.h"
+#include "testsupport/datamodel/GroszeReference.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

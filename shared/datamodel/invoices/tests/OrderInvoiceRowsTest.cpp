@@ -1,7 +1,7 @@
 #include "shared/datamodel/invoices/OrderInvoiceRows.h"
 #include "shared/datamodel/invoices/VatRateSummary.h"
 
-#include "GroszeReference.h"
+#include "testsupport/datamodel/GroszeReference.h"
 
 #include <gtest/gtest.h>
 

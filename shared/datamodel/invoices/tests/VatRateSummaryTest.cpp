@@ -1,6 +1,6 @@
 #include "shared/datamodel/invoices/VatRateSummary.h"
 
-#include "GroszeReference.h"
+#include "testsupport/datamodel/GroszeReference.h"
 
 #include <gtest/gtest.h>
 

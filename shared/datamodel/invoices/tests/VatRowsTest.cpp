@@ -3,8 +3,8 @@
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
-#include "GroszeReference.h"
-#include "VatRowsFixture.h"
+#include "testsupport/datamodel/GroszeReference.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 
 #include "shared/datamodel/corrections/CrtInvoiceData.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "shared/datamodel/corrections/tests/CorrectionFixture.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
-#include "shared/datamodel/receipts/tests/GrossRowsFixture.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
+#include "testsupport/datamodel/GrossRowsFixture.h"
 
 #include <map>
 #include <tuple>

@@ -5,7 +5,7 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 
-#include "shared/datamodel/receipts/tests/GrossRowsFixture.h"
+#include "testsupport/datamodel/GrossRowsFixture.h"
 
 #include <gtest/gtest.h>
 

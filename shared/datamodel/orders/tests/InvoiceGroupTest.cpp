@@ -1,10 +1,10 @@
 // The invoices of an order: what was invoiced, what remains, and which next invoice is allowed.
 
+#include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
-#include "shared/datamodel/orders/InvoiceGroup.h"
 #include "shared/datamodel/orders/Order.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The order document: its kind, its VAT switches, the notes it fills and the stock availability
 // that gives the order's own reservation back to its items.
 
+#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

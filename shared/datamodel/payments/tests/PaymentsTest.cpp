@@ -1,8 +1,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
-#include "TestInvoice.h"
 #include "shared/datamodel/documents/OtherCurrencyAmount.h"
 #include "shared/datamodel/payments/PaymentsListBase.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/datamodel/TestInvoice.h"
 
 #include <gtest/gtest.h>
 

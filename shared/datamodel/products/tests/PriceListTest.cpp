@@ -1,9 +1,9 @@
 // Price lists: matching by name, the derived price of an entry, prices raised from the products and
 // the stock items of the entries.
 
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/PriceList.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
 
-#include "GrossRowsFixture.h"
+#include "testsupport/datamodel/GrossRowsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "shared/datamodel/rrinvoices/FundContribution.h"
 
-#include "shared/datamodel/invoices/tests/GroszeReference.h"
+#include "testsupport/datamodel/GroszeReference.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteData.h"
 
-#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

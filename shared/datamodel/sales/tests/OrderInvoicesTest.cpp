@@ -8,9 +8,9 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include "shared/datamodel/invoices/tests/GroszeReference.h"
-#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
-#include "testsupport/TestFiles.h"
+#include "testsupport/datamodel/GroszeReference.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 
-#include "shared/datamodel/invoices/tests/GroszeReference.h"
-#include "shared/datamodel/invoices/tests/VatRowsFixture.h"
+#include "testsupport/datamodel/GroszeReference.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/documents/InvoiceCorrectionTarget.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/documents/tests/DocumentStandIns.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/datamodel/DocumentStandIns.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/orders/Material.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Supplies: accepting goods from the supplier and returning them, undoing either, the notes a
 // supply fills and the purchase price taken from the stock.
 
+#include "shared/datamodel/supplies/Supply.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/supplies/Supply.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "shared/datamodel/vindication/LateInterest.h"
-#include "StatutoryRates.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/datamodel/StatutoryRates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Reminders and demands: their parts and kind, days overdue, interest against the statutory table,
 // totals, and records filled from invoices in the reminder's currency or recalculated into it.
 
-#include "StatutoryRates.h"
+#include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/payments/tests/TestInvoice.h"
-#include "shared/datamodel/vindication/Reminder.h"
+#include "testsupport/datamodel/StatutoryRates.h"
+#include "testsupport/datamodel/TestInvoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Inventory insertions: their first values, net values, and the request that puts them in stock.
 
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
-#include "shared/datamodel/warehouse/InventoryInsertion.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Stocktaking: differences against the live or the frozen book quantity, lines whose product left
 // the stock, the kind guard, and finalizing on the server.
 
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/text/StrConv.h"
-#include "testsupport/RecordingDatabaseClient.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/application/Version.h"
 
-#include "testsupport/SettingsTestFolder.h"
-#include "testsupport/TestFiles.h"
+#include "testsupport/files/SettingsTestFolder.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "shared/foundation/settings/FormatSettings.h"
 #include "shared/foundation/settings/SettingsCipher.h"
 
-#include "testsupport/SettingsTestFolder.h"
+#include "testsupport/files/SettingsTestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "shared/foundation/application/Exceptions.h"
 
-#include "testsupport/SettingsTestFolder.h"
+#include "testsupport/files/SettingsTestFolder.h"
 
 #include <gtest/gtest.h>
 

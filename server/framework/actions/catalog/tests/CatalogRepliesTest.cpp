@@ -2,7 +2,7 @@
 // file CatalogRepliesTest.dbaliases.xml beside this file; run with KV_UPDATE_GOLDEN=1 to rewrite it
 // after an intended change), CSV capabilities (21), the session policy (22), the field ids of a type
 // (16) and the number of its stored objects (14).
-#include "testsupport/ObjectServerSupport.h"
+#include "testsupport/server/ObjectServerSupport.h"
 
 #include "shared/datacore/csv/CsvColumnCatalogue.h"
 #include "shared/protocol/Errors.h"

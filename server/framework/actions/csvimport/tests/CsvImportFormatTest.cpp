@@ -1,7 +1,7 @@
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 
 #include "server/framework/http/PostArray.h"
-#include "testsupport/ProtocolForm.h"
+#include "testsupport/server/ProtocolForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // CSV import (ActionImportCsv) over HTTP: the four modes, headings, separators and layouts, the line
 // limit, refusals, and nothing stored from a request that ended in an error.
-#include "testsupport/DataRequestSupport.h"
+#include "testsupport/server/DataRequestSupport.h"
 
 using namespace ServerTest;
 

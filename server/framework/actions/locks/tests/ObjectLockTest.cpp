@@ -1,7 +1,7 @@
 // Edit locks over HTTP: how long a lock counts, its release by unlock (ActionUnlockObjects), logout
 // and the termination of a session (ActionTerminateSession), and the lock and existence queries
 // (actions 10 and 11).
-#include "testsupport/ObjectServerSupport.h"
+#include "testsupport/server/ObjectServerSupport.h"
 
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"

@@ -1,7 +1,7 @@
 // Batch posts: every request of the post runs, in order ("n_" names for the n-th after the first),
 // up to the first that fails, whose error is the post's reply; work already committed stays and is
 // announced to the other sessions.
-#include "testsupport/ObjectWriteSupport.h"
+#include "testsupport/server/ObjectWriteSupport.h"
 
 using namespace ServerTest;
 

@@ -1,7 +1,7 @@
 // The duplicate modes of actions 4 and 5 over HTTP: customers of the same name (letter case aside)
 // are left alone, refuse the save, are deleted, or take the saved values; all inside the saving
 // transaction.
-#include "testsupport/ObjectWriteSupport.h"
+#include "testsupport/server/ObjectWriteSupport.h"
 
 using namespace ServerTest;
 

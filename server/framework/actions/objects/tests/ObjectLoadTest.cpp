@@ -1,7 +1,7 @@
 // Action 6 over HTTP: object trees read from real tables, load modes against locked and unlocked
 // trees, rights, column ranges, repair of missing owned records, object history and the user's
 // password hash that never leaves the server.
-#include "testsupport/ObjectServerSupport.h"
+#include "testsupport/server/ObjectServerSupport.h"
 
 using namespace ServerTest;
 

@@ -3,7 +3,7 @@
 // table (every fragment in every field), then a seeded random set of combinations. Whatever comes,
 // the server answers a framed reply, no statement fails (no SQL is made of the input), the schema
 // stays, a refusal leaves every row as it was, and values are stored byte for byte as sent.
-#include "testsupport/ObjectWriteSupport.h"
+#include "testsupport/server/ObjectWriteSupport.h"
 
 #include <map>
 #include <random>

@@ -2,7 +2,7 @@
 // changed and deleted with their sub-objects and list members, refusals and failures that leave
 // nothing stored, lists that pass the same rights and hooks as single objects, and texts that come
 // back unchanged.
-#include "testsupport/ObjectWriteSupport.h"
+#include "testsupport/server/ObjectWriteSupport.h"
 
 #include <functional>
 

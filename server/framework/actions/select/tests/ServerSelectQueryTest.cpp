@@ -1,6 +1,6 @@
 // Predefined select queries (ActionSelectQuery) over HTTP: the select result XML (golden file next to
 // this test; KV_UPDATE_GOLDEN=1 rewrites it), parameters, ordering, row windows and refusals.
-#include "testsupport/DataRequestSupport.h"
+#include "testsupport/server/DataRequestSupport.h"
 
 #include "shared/datacore/requests/SelectResult.h"
 

@@ -1,0 +1,71 @@
+// The test support itself: validation against an XML Schema (a valid document passes, every kind of
+// mismatch is named) and golden files.
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/files/XsdValidation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* Schema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="invoice">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:element name="number" type="xs:string"/>
+        <xs:element name="total" type="xs:decimal"/>
+      </xs:sequence>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
+class XsdValidationTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FFolder = TestSupport::FreshTestFolder("xsd");
+        TestSupport::WriteFile(FFolder / "invoice.xsd", Schema);
+    }
+    void TearDown() override { std::filesystem::remove_all(FFolder); }
+
+    std::filesystem::path FFolder;
+};
+
+TEST_F(XsdValidationTest, AValidDocumentHasNoErrors)
+{
+    EXPECT_TRUE(TestSupport::XsdErrors("<invoice><number>FV 1/2026</number><total>12.50</total></invoice>",
+                                       FFolder / "invoice.xsd")
+                    .empty());
+}
+
+TEST_F(XsdValidationTest, MismatchesAreNamed)
+{
+    const char* const documents[] = {
+        "<invoice><number>FV 1</number><total>twelve</total></invoice>", // wrong type
+        "<invoice><total>12.50</total></invoice>",                       // missing element
+        "<invoice><number>1</number><total>1</total><extra/></invoice>", // element too many
+        "<order/>",                                                      // wrong root
+        "<invoice><number>",                                             // not well-formed
+    };
+    for (const char* document : documents) {
+        EXPECT_FALSE(TestSupport::XsdErrors(document, FFolder / "invoice.xsd").empty()) << document;
+    }
+}
+
+TEST_F(XsdValidationTest, AMissingSchemaIsAnError)
+{
+    EXPECT_FALSE(TestSupport::XsdErrors("<invoice/>", FFolder / "none.xsd").empty());
+}
+
+TEST(GoldenFileTest, AMatchingTextPassesAndTheGoldenFileStays)
+{
+    const std::filesystem::path folder = TestSupport::FreshTestFolder("golden");
+    TestSupport::WriteFile(folder / "a.txt", "line 1\nline 2\n");
+    TestSupport::ExpectMatchesGoldenFile("line 1\nline 2\n", folder / "a.txt");
+    EXPECT_EQ(TestSupport::ReadFile(folder / "a.txt"), "line 1\nline 2\n");
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

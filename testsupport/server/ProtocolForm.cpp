@@ -1,0 +1,12 @@
+#include "testsupport/server/ProtocolForm.h"
+
+#include "shared/protocol/RequestFields.h"
+
+namespace TestSupport {
+
+std::string ActionForm(int action)
+{
+    return std::string(Protocol::RequestFields::Action) + "=" + std::to_string(action);
+}
+
+} // namespace TestSupport
