@@ -1,5 +1,7 @@
-// main() of the GUI tests: one QApplication for the whole run, offscreen unless told otherwise.
+// main() of the client's tests: one QApplication for the whole run, offscreen unless told
+// otherwise, with the Polish locale pinned so that no test depends on the machine's.
 #include <QApplication>
+#include <QLocale>
 
 #include <gmock/gmock.h>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "testsupport/client/GuiTestSupport.h"
 
-#include "client/gui/languages/InterfaceLanguage.h"
+#include "client/framework/languages/InterfaceLanguage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,14 +97,26 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
     };
 }
 
-QString SaveScreenshot(QWidget& window, const QString& name)
+QString ScreenshotPath(const QString& name, int scale)
 {
-    const QString folder = QStringLiteral(KV_SCREENSHOT_DIR);
-    if (!QDir().mkpath(folder)) {
-        return {};
+    return QStringLiteral(KV_SCREENSHOT_DIR "/%1_%2.png").arg(name).arg(scale * 100);
+}
+
+bool SaveScreenshots(QWidget& window, const QString& name)
+{
+    if (!QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR))) {
+        return false;
     }
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    return window.grab().save(path, "PNG") ? path : QString();
+    for (const int scale : {1, 2}) {
+        QPixmap picture(window.size() * scale);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::white);
+        window.render(&picture);
+        if (!picture.save(ScreenshotPath(name, scale), "PNG")) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void UseClientLanguages(int code)

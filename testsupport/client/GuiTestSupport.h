@@ -8,7 +8,7 @@
 
 class QWidget;
 
-// Helpers of the GUI tests: answering modal windows that a step opens, screenshots, languages.
+// Helpers of the client's tests: answering modal windows that a step opens, screenshots, languages.
 namespace GuiTest {
 
 using TModalAction = std::function<void(QWidget& modal)>;
@@ -23,8 +23,11 @@ TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.
 TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
 
-// Grabs the window to <build folder>/screenshots/<name>.png; the saved file's path, empty on failure.
-QString SaveScreenshot(QWidget& window, const QString& name);
+// Draws the window at scale 1 and 2 (device pixel ratio 2, as on a high-density screen) to
+// <build folder>/screenshots/<name>_100.png and <name>_200.png; false when either was not saved.
+bool SaveScreenshots(QWidget& window, const QString& name);
+// Where SaveScreenshots writes the picture of name at scale (1 or 2).
+QString ScreenshotPath(const QString& name, int scale);
 
 // The client's languages, registered once per test process; interface language `code` active.
 void UseClientLanguages(int code = 0);

@@ -1,15 +1,17 @@
-#include "client/gui/forms/BaseForm.h"
+#include "client/framework/forms/BaseForm.h"
 
 #include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace Velmocommons {
 
-TBaseForm::TBaseForm(QWidget* parent)
+TBaseForm::TBaseForm(std::string section, QWidget* parent)
     : QDialog(parent)
+    , TTranslatedWindow(std::move(section))
 {
 }
 

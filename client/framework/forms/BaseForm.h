@@ -1,16 +1,18 @@
 #pragma once
 
-#include "client/gui/forms/TranslatedWindow.h"
+#include "client/framework/forms/TranslatedWindow.h"
 
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include <string>
+
 class QMenu;
 
 // The base of every window of the programs but the main window: a dialog that takes its texts from
-// the shell section named after its class (GTL_UpdateMe), shown modally or as a free window. Windows
+// the shell section it states (GTL_UpdateMe), shown modally or as a free window. Windows
 // are laid out with Qt layouts only, so they follow the screen's scaling. GUI thread only.
 namespace Velmocommons {
 
@@ -19,7 +21,8 @@ class TBaseForm : public QDialog, public TTranslatedWindow
     Q_OBJECT
 
 public:
-    explicit TBaseForm(QWidget* parent = nullptr);
+    // section: the window's key in the language shells (TTranslatedWindow).
+    explicit TBaseForm(std::string section, QWidget* parent = nullptr);
 
     // Hooks of the multi-window manager, around its switch of the view.
     virtual void OnBeforeXDIChange() {}

@@ -1,9 +1,11 @@
-#include "client/gui/forms/CustomMessageWndBase.h"
+#include "client/framework/forms/CustomMessageWndBase.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace Velmocommons {
 
@@ -25,8 +27,8 @@ QStyle::StandardPixmap PixmapOf(unsigned short id)
 
 } // namespace
 
-TCustomMessageWndBase::TCustomMessageWndBase(QWidget* parent)
-    : TBaseForm(parent)
+TCustomMessageWndBase::TCustomMessageWndBase(std::string section, QWidget* parent)
+    : TBaseForm(std::move(section), parent)
     , IconImage(new QLabel(this))
     , MessagePanel(new QWidget(this))
     , MessageLabel(new QLabel(MessagePanel))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/forms/BaseForm.h"
+#include "client/framework/forms/BaseForm.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -23,7 +23,8 @@ public:
         IconInformation = 32516,
     };
 
-    explicit TCustomMessageWndBase(QWidget* parent = nullptr);
+    // section: the derived dialog's key in the language shells.
+    explicit TCustomMessageWndBase(std::string section, QWidget* parent = nullptr);
 
     virtual void SetMessage(const QString& text);
     // 0 shows no icon.

@@ -1,4 +1,4 @@
-#include "client/gui/forms/ExternalLinks.h"
+#include "client/framework/forms/ExternalLinks.h"
 
 #include <QDesktopServices>
 #include <QUrl>

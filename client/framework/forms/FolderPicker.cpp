@@ -1,6 +1,6 @@
-#include "client/gui/forms/FolderPicker.h"
+#include "client/framework/forms/FolderPicker.h"
 
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QFileDialog>
 

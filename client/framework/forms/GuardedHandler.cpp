@@ -1,4 +1,4 @@
-#include "client/gui/forms/GuardedHandler.h"
+#include "client/framework/forms/GuardedHandler.h"
 
 namespace Velmocommons {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/forms/MessageBoxes.h"
+#include "client/framework/forms/MessageBoxes.h"
 
 #include <exception>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "client/gui/forms/MessageBoxes.h"
+#include "client/framework/forms/MessageBoxes.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "client/gui/forms/WindowTexts.h"
+#include "client/framework/forms/WindowTexts.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/ShellText.h"
-#include "client/gui/forms/QtText.h"
-#include "client/gui/forms/TranslatedWindow.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TranslatedWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -128,31 +128,20 @@ void ApplyToChildren(const std::string& section, QObject& parent)
 
 } // namespace
 
-QString WindowSectionName(const QObject& window)
-{
-    QString name = QString::fromLatin1(window.metaObject()->className());
-    name = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
-    if (name.startsWith(QLatin1Char('T'))) {
-        name.remove(0, 1);
-    }
-    return name;
-}
-
 bool GTL_UpdateMe(QWidget& window)
 {
-    auto* hooks = dynamic_cast<TTranslatedWindow*>(&window);
-    if (hooks != nullptr) {
-        hooks->OnBeforeShellLoad();
+    auto* translated = dynamic_cast<TTranslatedWindow*>(&window);
+    if (translated == nullptr) {
+        return false;
     }
-    const QString key = WindowSectionName(window);
-    const std::string section = ToStdString(key.toUpper());
-    if (const std::optional<std::string> caption = GTL_FindText(section, ToStdString(key))) {
+    translated->OnBeforeShellLoad();
+    const std::string& key = translated->ShellSection();
+    const std::string section = ToStdString(ToQString(key).toUpper());
+    if (const std::optional<std::string> caption = GTL_FindText(section, key)) {
         window.setWindowTitle(ToQString(*caption));
     }
     ApplyToChildren(section, window);
-    if (hooks != nullptr) {
-        hooks->OnShellLoaded();
-    }
+    translated->OnShellLoaded();
     return true;
 }
 

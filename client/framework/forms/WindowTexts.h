@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QString>
-
-class QObject;
 class QWidget;
 
-// Window texts from the active language shell. A window reads the section named after its class
-// without the leading "T" ("TTranslatorWnd" reads [TRANSLATORWND], with that section's includes);
-// the window's own key (its class name without "T") is its caption, and each child whose object
-// name is a key of the section gets that text:
+// Window texts from the active language shell. A window reads the section it states
+// (TTranslatedWindow::ShellSection, "TranslatorWnd" reads [TRANSLATORWND], with that section's
+// includes); the section's own key is the window's caption, and each child whose object name is a
+// key of the section gets that text, so a Designer form's object names are the keys:
 //   labels, buttons, check boxes, group boxes, menus and actions: their caption;
 //   a text beginning with "@": the hint (tool tip) instead, without the "@";
 //   tab pages: the caption of their tab;
@@ -18,10 +15,8 @@ class QWidget;
 // GUI thread only.
 namespace Velmocommons {
 
-// The section name of a window: its class name without namespace and leading "T".
-QString WindowSectionName(const QObject& window);
-
-// Applies the shell to window, calling its TTranslatedWindow hooks around it when it has them.
+// Applies the shell to window, calling its TTranslatedWindow hooks around it; false, with nothing
+// applied, for a widget that states no section (no TTranslatedWindow).
 bool GTL_UpdateMe(QWidget& window);
 // GTL_UpdateMe for every top-level window that has the hooks.
 void GTL_UpdateAll();

@@ -1,6 +1,6 @@
-#include "client/gui/languages/DocLanguageFrame.h"
+#include "client/framework/languages/DocLanguageFrame.h"
 
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/QtText.h"
 
 namespace Velmocommons {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/languages/LanguageFrameBase.h"
+#include "client/framework/languages/LanguageFrameBase.h"
 
 // The document languages, as "Name (ISO)" ("Name" alone when the record has no symbol); the
 // embedding window's section includes DOCLANGUAGEFRAME, whose list renames them. GUI thread only.

@@ -1,12 +1,12 @@
-#include "client/gui/languages/DocTranslFrm.h"
+#include "client/framework/languages/DocTranslFrm.h"
 
 #include "shared/foundation/translation/DocumentLanguages.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "client/gui/languages/DocLanguageFrame.h"
-#include "client/gui/languages/DocTranslModel.h"
-#include "client/gui/forms/GuardedHandler.h"
-#include "client/gui/forms/MessageBoxes.h"
-#include "client/gui/forms/QtText.h"
+#include "client/framework/languages/DocLanguageFrame.h"
+#include "client/framework/languages/DocTranslModel.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

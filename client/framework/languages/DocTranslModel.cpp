@@ -1,6 +1,6 @@
-#include "client/gui/languages/DocTranslModel.h"
+#include "client/framework/languages/DocTranslModel.h"
 
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/languages/DocTranslation.h"
+#include "client/framework/languages/DocTranslation.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

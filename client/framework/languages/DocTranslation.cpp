@@ -1,4 +1,4 @@
-#include "client/gui/languages/DocTranslation.h"
+#include "client/framework/languages/DocTranslation.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/ShellText.h"

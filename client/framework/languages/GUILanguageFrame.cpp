@@ -1,6 +1,6 @@
-#include "client/gui/languages/GUILanguageFrame.h"
+#include "client/framework/languages/GUILanguageFrame.h"
 
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/QtText.h"
 
 namespace Velmocommons {
 

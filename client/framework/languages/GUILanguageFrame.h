@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/languages/LanguageFrameBase.h"
+#include "client/framework/languages/LanguageFrameBase.h"
 
 // The interface languages, as "Name (ISO)". GUI thread only.
 namespace Velmocommons {

@@ -1,8 +1,8 @@
-#include "client/gui/languages/InterfaceLanguage.h"
+#include "client/framework/languages/InterfaceLanguage.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
-#include "client/gui/forms/WindowTexts.h"
+#include "client/framework/forms/WindowTexts.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "client/gui/languages/LangWnd.h"
+#include "client/framework/languages/LangWnd.h"
 
 #include "shared/foundation/translation/Languages.h"
-#include "client/gui/languages/GUILanguageFrame.h"
+#include "client/framework/languages/GUILanguageFrame.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,7 +12,7 @@
 namespace Velmocommons {
 
 TLangWnd::TLangWnd(int guiLanguage, QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm("LangWnd", parent)
     , LLanguages(new QLabel(QString::fromUtf8("Wybierz język interfejsu użytkownika. Będziesz mógł go zmienić "
                                               "również później podczas pracy z programem."),
                             this))

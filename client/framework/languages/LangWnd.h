@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/gui/forms/BaseForm.h"
+#include "client/framework/forms/BaseForm.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "client/gui/languages/LanguageFrameBase.h"
+#include "client/framework/languages/LanguageFrameBase.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
-#include "client/gui/languages/TranslatorWnd.h"
+#include "client/framework/languages/TranslatorWnd.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
-#include "client/gui/languages/DocTranslFrm.h"
-#include "client/gui/forms/MessageBoxes.h"
-#include "client/gui/forms/QtText.h"
-#include "client/gui/forms/WindowTexts.h"
+#include "client/framework/languages/DocTranslFrm.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -15,7 +15,7 @@
 namespace Velmocommons {
 
 TTranslatorWnd::TTranslatorWnd(QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm("TranslatorWnd", parent)
     , BOK(new QPushButton(QStringLiteral("Zamknij"), this))
     , PGCPanel(new QWidget(this))
     , PGC(new QTabWidget(PGCPanel))

@@ -1,11 +1,11 @@
-#include "client/gui/windows/AboutWnd.h"
+#include "client/framework/windows/AboutWnd.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/forms/ExternalLinks.h"
-#include "client/gui/forms/GuardedHandler.h"
-#include "client/gui/windows/LicenceWnd.h"
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/ExternalLinks.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/windows/LicenceWnd.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -19,7 +19,7 @@
 namespace Velmocommons {
 
 TAboutWnd::TAboutWnd(QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm("AboutWnd", parent)
     , Image1(new QLabel(this))
     , LTitle(new QLabel(this))
     , LVersion(new QLabel(this))
@@ -39,7 +39,7 @@ TAboutWnd::TAboutWnd(QWidget* parent)
     for (const auto& [object, name] : names) {
         object->setObjectName(QLatin1String(name));
     }
-    Image1->setPixmap(QPixmap(QStringLiteral(":/kvgui/about_logo.png")));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/framework/about_logo.png")));
     Image1->setAlignment(Qt::AlignTop);
     QFont titleFont = LTitle->font();
     titleFont.setBold(true);

@@ -1,9 +1,9 @@
-#include "client/gui/windows/Calcs.h"
+#include "client/framework/windows/Calcs.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/forms/MessageBoxes.h"
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QProcess>
 

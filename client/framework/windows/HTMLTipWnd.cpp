@@ -1,9 +1,9 @@
-#include "client/gui/windows/HTMLTipWnd.h"
+#include "client/framework/windows/HTMLTipWnd.h"
 
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/forms/ExternalLinks.h"
-#include "client/gui/forms/GuardedHandler.h"
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/ExternalLinks.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,7 +14,7 @@
 namespace Velmocommons {
 
 THTMLTipWnd::THTMLTipWnd(QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm("HTMLTipWnd", parent)
     , BottomPanel(new QWidget(this))
     , BClose(new QPushButton(QStringLiteral("OK"), BottomPanel))
     , CBDontShow(new QCheckBox(QString::fromUtf8("Nie pokazuj więcej tej porady"), BottomPanel))

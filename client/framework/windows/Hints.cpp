@@ -1,9 +1,9 @@
-#include "client/gui/windows/Hints.h"
+#include "client/framework/windows/Hints.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/windows/HTMLTipWnd.h"
-#include "client/gui/forms/QtText.h"
+#include "client/framework/windows/HTMLTipWnd.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "client/gui/windows/LicenceWnd.h"
+#include "client/framework/windows/LicenceWnd.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -12,14 +12,14 @@ namespace {
 
 QString LicenceText()
 {
-    QFile file(QStringLiteral(":/kvgui/licence.txt"));
+    QFile file(QStringLiteral(":/framework/licence.txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
 
 TLicenceWnd::TLicenceWnd(QWidget* parent)
-    : TBaseForm(parent)
+    : TBaseForm("LicenceWnd", parent)
     , Panel1(new QWidget(this))
     , BClose(new QPushButton(QStringLiteral("Zamknij"), Panel1))
     , Memo(new QPlainTextEdit(this))

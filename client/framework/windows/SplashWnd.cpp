@@ -1,8 +1,8 @@
-#include "client/gui/windows/SplashWnd.h"
+#include "client/framework/windows/SplashWnd.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/forms/QtText.h"
+#include "client/framework/forms/QtText.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@ TSplashWnd::TSplashWnd(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
     , Label1(new QLabel(this))
     , Label2(new QLabel(this))
-    , FImage(QStringLiteral(":/kvgui/splash.png"))
+    , FImage(QStringLiteral(":/framework/splash.png"))
 {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));

@@ -4,7 +4,7 @@
 // prompt, and the connection registered as the data core's DbClient().
 
 #include "client/connection/session/DatabaseClient.h"
-#include "client/connection/session/tests/ScriptedLoginPrompt.h"
+#include "testsupport/client/ScriptedLoginPrompt.h"
 #include "testsupport/RecordingDatabaseClient.h"
 
 namespace ConnectionTest {

@@ -1,11 +1,11 @@
 // Message boxes answer the button pressed; the form base places windows on the desktop; a failing
 // event handler ends in an error box.
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/forms/BaseForm.h"
-#include "client/gui/forms/CustomMessageWndBase.h"
-#include "client/gui/forms/GuardedHandler.h"
-#include "client/gui/forms/MessageBoxes.h"
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/CustomMessageWndBase.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "testsupport/client/GuiTestSupport.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -105,7 +105,7 @@ TEST(MsgBox, ButtonsSpeakTheInterfaceLanguage)
             auto& box = dynamic_cast<QMessageBox&>(modal);
             yesText = box.button(QMessageBox::Yes)->text();
             cancelText = box.button(QMessageBox::Cancel)->text();
-            GuiTest::SaveScreenshot(box, QStringLiteral("MsgBox_YesNoCancel_%1").arg(language));
+            GuiTest::SaveScreenshots(box, QStringLiteral("MsgBox_YesNoCancel_%1").arg(language));
             GuiTest::Press(QMessageBox::Yes)(modal);
         }});
         EXPECT_EQ(MsgBox("Zapisać?", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
@@ -140,7 +140,7 @@ TEST_P(ShortBoxTest, ShowsItsIconWithOneOkButtonAndTheText)
         auto& box = dynamic_cast<QMessageBox&>(modal);
         icon = box.icon();
         buttons = static_cast<int>(box.buttons().size());
-        GuiTest::SaveScreenshot(box, QStringLiteral("MsgBox_") + QLatin1String(GetParam().Name));
+        GuiTest::SaveScreenshots(box, QStringLiteral("MsgBox_") + QLatin1String(GetParam().Name));
         GuiTest::PressAndKeep(QMessageBox::Ok, text)(modal);
     }});
     GetParam().Show("Nie można zapisać pliku „faktura.pdf”.");
@@ -229,6 +229,7 @@ class TSampleMessageWnd : public TCustomMessageWndBase
 {
 public:
     TSampleMessageWnd()
+        : TCustomMessageWndBase("SampleMessageWnd")
     {
         auto* ok = new QPushButton(QStringLiteral("OK"), ButtonsPanel);
         ok->setObjectName(QStringLiteral("BOK"));
@@ -256,7 +257,7 @@ TEST(CustomMessageWndBase, SizesItselfToTheMessageAndShowsModallyOverItsParent)
     bool transient = false;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         transient = modal.windowHandle()->transientParent() == owner.windowHandle();
-        GuiTest::SaveScreenshot(modal, QStringLiteral("CustomMessageWnd"));
+        GuiTest::SaveScreenshots(modal, QStringLiteral("CustomMessageWnd"));
         QTest::mouseClick(modal.findChild<QPushButton*>(QStringLiteral("BOK")), Qt::LeftButton);
     }});
     EXPECT_EQ(dialog.Display(&owner), QDialog::Accepted);

@@ -1,11 +1,11 @@
 // The window-text pass: a widget tree takes its texts from the active shell and takes them again
 // after the language changes.
 #include "shared/foundation/translation/GuiTransl.h"
-#include "client/gui/windows/AboutWnd.h"
-#include "client/gui/forms/BaseForm.h"
-#include "client/gui/languages/InterfaceLanguage.h"
-#include "client/gui/forms/WindowTexts.h"
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "client/framework/windows/AboutWnd.h"
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/languages/InterfaceLanguage.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "testsupport/client/GuiTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,14 +26,15 @@
 
 namespace Velmocommons {
 
-// A window of every kind of component the pass serves; its section is [SAMPLEWND].
-class TSampleWnd : public TBaseForm
+// A window of every kind of component the pass serves; it states its section [SAMPLEWND], which its
+// class name does not give.
+class TFormUnderTest : public TBaseForm
 {
     Q_OBJECT
 
 public:
-    explicit TSampleWnd(QWidget* parent = nullptr)
-        : TBaseForm(parent)
+    explicit TFormUnderTest(QWidget* parent = nullptr)
+        : TBaseForm("SampleWnd", parent)
     {
         auto* layout = new QVBoxLayout(this);
         Add(layout, LName, "LName");
@@ -92,7 +93,7 @@ public:
     QLabel* LUntranslated = new QLabel;
     QAction* ActSave = new QAction(this);
     QMenu* MFile = new QMenu(this);
-    TBaseForm* Child = new TBaseForm(this);
+    TBaseForm* Child = new TBaseForm("ChildWnd", this);
     QLabel* ChildLabel = new QLabel(Child);
     int BeforeCalls = 0;
     int AfterCalls = 0;
@@ -174,7 +175,7 @@ protected:
         ASSERT_TRUE(GTL_LoadShell(path.toStdString())) << GTL_LastLoadError();
     }
 
-    static void ExpectTexts(const TSampleWnd& window, const TSampleTexts& t)
+    static void ExpectTexts(const TFormUnderTest& window, const TSampleTexts& t)
     {
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(t.Caption));
         EXPECT_EQ(window.LName->text(), QString::fromUtf8(t.Name));
@@ -208,17 +209,23 @@ protected:
     QTemporaryDir Dir;
 };
 
-TEST(WindowSectionName, IsTheClassNameWithoutNamespaceAndT)
+TEST_P(WindowTextsTest, AWidgetThatStatesNoSectionKeepsItsTexts)
 {
-    TSampleWnd window;
-    EXPECT_EQ(WindowSectionName(window), QStringLiteral("SampleWnd"));
+    LoadShell(GetParam());
+    QWidget window;
+    window.setObjectName(QStringLiteral("SampleWnd"));
+    auto* label = new QLabel(QStringLiteral("as designed"), &window);
+    label->setObjectName(QStringLiteral("LName"));
+    EXPECT_FALSE(GTL_UpdateMe(window));
+    EXPECT_EQ(label->text(), QStringLiteral("as designed"));
+    EXPECT_EQ(window.windowTitle(), QString());
 }
 
 TEST_P(WindowTextsTest, AppliesTheShellAndAppliesTheOtherLanguageAfterASwitch)
 {
     const TSampleTexts& first = GetParam();
     const TSampleTexts& second = &first == &Polish ? English : Polish;
-    TSampleWnd window;
+    TFormUnderTest window;
     LoadShell(first);
     EXPECT_TRUE(GTL_UpdateMe(window));
     ExpectTexts(window, first);
@@ -230,7 +237,7 @@ TEST_P(WindowTextsTest, AppliesTheShellAndAppliesTheOtherLanguageAfterASwitch)
     GTL_UpdateAll();
     ExpectTexts(window, second);
     EXPECT_EQ(window.AfterCalls, 2);
-    EXPECT_FALSE(GuiTest::SaveScreenshot(window, QStringLiteral("SampleWnd_") + QLatin1String(second.Symbol)).isEmpty());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("SampleWnd_") + QLatin1String(second.Symbol)));
 }
 
 std::string SymbolOf(const testing::TestParamInfo<TSampleTexts>& texts)

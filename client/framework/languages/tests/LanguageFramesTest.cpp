@@ -2,12 +2,12 @@
 // the first-run dialog preselects the settings' language and loads the one chosen.
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
-#include "client/gui/languages/DocLanguageFrame.h"
-#include "client/gui/languages/GUILanguageFrame.h"
-#include "client/gui/languages/LangWnd.h"
-#include "client/gui/languages/TranslatorWnd.h"
-#include "client/gui/languages/DocTranslFrm.h"
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "client/framework/languages/DocLanguageFrame.h"
+#include "client/framework/languages/GUILanguageFrame.h"
+#include "client/framework/languages/LangWnd.h"
+#include "client/framework/languages/TranslatorWnd.h"
+#include "client/framework/languages/DocTranslFrm.h"
+#include "testsupport/client/GuiTestSupport.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -117,7 +117,7 @@ TEST_P(LangWndCloseTest, StoresAndLoadsTheSelectedLanguage)
     TLangWnd window(-1);
     GuiTest::AnswerModals({[&](QWidget&) {
         window.CBLanguages->setCurrentIndex(1);
-        GuiTest::SaveScreenshot(window, QStringLiteral("LangWnd"));
+        GuiTest::SaveScreenshots(window, QStringLiteral("LangWnd"));
         if (withOk) {
             QTest::mouseClick(window.BOK, Qt::LeftButton);
         } else {

@@ -4,12 +4,12 @@
 #include "shared/foundation/translation/DocumentLanguages.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
-#include "client/gui/languages/DocLanguageFrame.h"
-#include "client/gui/languages/DocTranslFrm.h"
-#include "client/gui/languages/DocTranslModel.h"
-#include "client/gui/languages/InterfaceLanguage.h"
-#include "client/gui/languages/TranslatorWnd.h"
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "client/framework/languages/DocLanguageFrame.h"
+#include "client/framework/languages/DocTranslFrm.h"
+#include "client/framework/languages/DocTranslModel.h"
+#include "client/framework/languages/InterfaceLanguage.h"
+#include "client/framework/languages/TranslatorWnd.h"
+#include "testsupport/client/GuiTestSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -108,7 +108,7 @@ TEST_F(TranslatorWndTest, ShowsOneTabPerLanguageWithTheShellsTexts)
     EXPECT_EQ(Frame(0).BSave->text(), QStringLiteral("Zapisz zmiany"));
     EXPECT_EQ(Grid(Frame(0)).model()->headerData(2, Qt::Horizontal).toString(), QString::fromUtf8("Wartość"));
     EXPECT_EQ(GTL_GetActiveShell(), 0u); // filling the grids went back to the interface shell
-    EXPECT_FALSE(GuiTest::SaveScreenshot(Window, QStringLiteral("TranslatorWnd")).isEmpty());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("TranslatorWnd")));
 }
 
 TEST_F(TranslatorWndTest, ChangingTheInterfaceLanguageRenamesTabsButtonsAndColumns)

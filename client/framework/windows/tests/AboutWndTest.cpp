@@ -2,13 +2,13 @@
 // window's result, the licence window's minimum size.
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/windows/AboutWnd.h"
-#include "client/gui/forms/ExternalLinks.h"
-#include "client/gui/windows/HTMLTipWnd.h"
-#include "client/gui/windows/Hints.h"
-#include "client/gui/windows/LicenceWnd.h"
-#include "client/gui/forms/WindowTexts.h"
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "client/framework/windows/AboutWnd.h"
+#include "client/framework/forms/ExternalLinks.h"
+#include "client/framework/windows/HTMLTipWnd.h"
+#include "client/framework/windows/Hints.h"
+#include "client/framework/windows/LicenceWnd.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "testsupport/client/GuiTestSupport.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -108,7 +108,7 @@ TEST_F(AboutWndTest, ShowsTheProgramsIdentity)
     EXPECT_EQ(About.LAuthor->text().toStdString(), app.Copyright());
     EXPECT_TRUE(About.LWWW->text().contains(QStringLiteral("www.orvanta.example")));
     EXPECT_EQ(About.BHelp->text(), QStringLiteral("Pomoc..."));
-    EXPECT_FALSE(GuiTest::SaveScreenshot(About, QStringLiteral("AboutWnd")).isEmpty());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(About, QStringLiteral("AboutWnd")));
 
     About.SetCustomTitle(QStringLiteral("Orvanta KV Mini"));
     About.hide();
@@ -137,7 +137,7 @@ TEST_F(AboutWndTest, LicenceButtonShowsTheAgreementModally)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& licence = dynamic_cast<TLicenceWnd&>(modal);
         memo = licence.Memo->toPlainText();
-        GuiTest::SaveScreenshot(licence, QStringLiteral("LicenceWnd"));
+        GuiTest::SaveScreenshots(licence, QStringLiteral("LicenceWnd"));
         QTest::mouseClick(licence.BClose, Qt::LeftButton);
     }});
     QTest::mouseClick(About.BLicence, Qt::LeftButton);
@@ -202,7 +202,7 @@ TEST_F(HTMLTipWndTest, LinksWithinThePageStayAndOthersGoToTheDesktop)
     ASSERT_EQ(recorder.Opened.size(), 1);
     EXPECT_EQ(recorder.Opened.front(), QUrl(QStringLiteral("https://orvanta.example/pomoc")));
     EXPECT_EQ(tip.GetURL().adjusted(QUrl::RemoveFragment), PageUrl);
-    EXPECT_FALSE(GuiTest::SaveScreenshot(tip, QStringLiteral("HTMLTipWnd")).isEmpty());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(tip, QStringLiteral("HTMLTipWnd")));
 }
 
 struct TTipCloseCase

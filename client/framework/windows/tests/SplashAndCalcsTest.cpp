@@ -1,10 +1,10 @@
 // The splash window's lines, the calculator launcher on programs it started itself, and the
 // folder picker.
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/windows/Calcs.h"
-#include "client/gui/forms/FolderPicker.h"
-#include "client/gui/windows/SplashWnd.h"
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "client/framework/windows/Calcs.h"
+#include "client/framework/forms/FolderPicker.h"
+#include "client/framework/windows/SplashWnd.h"
+#include "testsupport/client/GuiTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,7 @@ TEST(SplashWnd, ShowsTheVersionLineAndTheStatusOfEachStep)
     EXPECT_EQ(splash.Label1->text(), QString::fromUtf8("Wczytywanie ustawień..."));
     EXPECT_GE(splash.width(), 533);
     EXPECT_GE(splash.height(), 201);
-    EXPECT_FALSE(GuiTest::SaveScreenshot(splash, QStringLiteral("SplashWnd")).isEmpty());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(splash, QStringLiteral("SplashWnd")));
 }
 
 TEST(SplashWnd, VersionLineFollowsTheInterfaceLanguage)
@@ -140,7 +140,7 @@ TEST_F(FolderPickerTest, ConfirmingGivesTheChosenFolder)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& dialog = dynamic_cast<QFileDialog&>(modal);
         title = dialog.windowTitle();
-        GuiTest::SaveScreenshot(dialog, QStringLiteral("FolderPicker"));
+        GuiTest::SaveScreenshots(dialog, QStringLiteral("FolderPicker"));
         dialog.selectFile(Dir.filePath(QStringLiteral("kopie")));
         static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept, as its Choose button
     }});
