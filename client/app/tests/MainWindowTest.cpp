@@ -3,6 +3,7 @@
 #include "client/app/MainWindow.h"
 #include "client/app/MainWindowRules.h"
 #include "client/commons/connection/ClientConnection.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"

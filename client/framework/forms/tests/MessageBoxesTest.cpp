@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, CenteredOnDesktopTest,
 
 TEST(BaseForm, FindsTheEnclosingWindows)
 {
-    TBaseForm form;
+    TBaseForm form("SampleForm");
     QWidget panel(&form);
     QPushButton button(&panel);
     EXPECT_EQ(TBaseForm::FindParentForm(&button), &form);
