@@ -68,6 +68,8 @@ function(kv_add_qt_area target)
       list(APPEND objects $<TARGET_OBJECTS:${part_target}>)
     endif()
   endforeach()
+  # The library is made before any test executable: made after them, it lost the moc objects of
+  # all parts but the first.
   add_library(${target} STATIC ${objects})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
