@@ -1,23 +1,24 @@
 #include "client/app/ClientStartup.h"
 
 #include "client/app/ClientLanguageSetting.h"
-#include "client/app/KV220ORV26.h"
+#include "client/app/MainWindow.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
-#include "client/gui/languages/InterfaceLanguage.h"
-#include "client/gui/languages/LangWnd.h"
-#include "client/gui/forms/MessageBoxes.h"
-#include "client/gui/forms/QtText.h"
-#include "client/gui/windows/SplashWnd.h"
-#include "client/gui/forms/WindowTexts.h"
+#include "client/framework/languages/InterfaceLanguage.h"
+#include "client/framework/languages/LangWnd.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/SplashWnd.h"
+#include "client/framework/forms/WindowTexts.h"
 
 #include <exception>
 
 namespace Velmocommons {
 
-TClientStartup::TClientStartup(std::filesystem::path iniFile)
+TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TServerConnection& connection)
     : FIniFile(std::move(iniFile))
+    , FConnection(connection)
 {
 }
 
@@ -53,7 +54,7 @@ void TClientStartup::StartSteps()
     if (!ChangeGUILanguage(language)) {
         throw Exception(GTL_LastLoadError());
     }
-    FMainWindow = std::make_unique<TKV220ORV26>();
+    FMainWindow = std::make_unique<TMainWindow>(FConnection);
     GTL_UpdateMe(*FMainWindow);
     FMainWindow->show();
     FSplash->close();

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "client/commons/connection/ServerConnection.h"
+
 #include <filesystem>
 #include <memory>
 
 // The client's start-up: languages, splash, the interface language (asked for on the first run),
-// then the main window. GUI thread; needs the QApplication.
+// then the main window with the application's connection. GUI thread; needs the QApplication.
 namespace Velmocommons {
 
-class TKV220ORV26;
+class TMainWindow;
 class TSplashWnd;
 
 class TClientStartup
 {
 public:
-    // iniFile: the client's INI file, which keeps the interface language.
-    explicit TClientStartup(std::filesystem::path iniFile);
+    // iniFile: the client's INI file, which keeps the interface language; connection: the
+    // application's, handed to the main window, which the caller keeps alive as long as it.
+    TClientStartup(std::filesystem::path iniFile, Clientcommons::TServerConnection& connection);
     ~TClientStartup();
 
     TClientStartup(const TClientStartup&) = delete;
@@ -22,15 +25,16 @@ public:
 
     // Shows the main window; false after an error box when the program cannot go on.
     bool Start();
-    TKV220ORV26* MainWindow() const { return FMainWindow.get(); }
+    TMainWindow* MainWindow() const { return FMainWindow.get(); }
 
 private:
     void StartSteps();
     int ChooseGUILanguage();
 
     std::filesystem::path FIniFile;
+    Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<TSplashWnd> FSplash;
-    std::unique_ptr<TKV220ORV26> FMainWindow;
+    std::unique_ptr<TMainWindow> FMainWindow;
 };
 
 } // namespace Velmocommons

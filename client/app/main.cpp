@@ -1,8 +1,9 @@
 // kvclient: the desktop client of the sales, invoicing and warehouse system.
 #include "client/app/ClientStartup.h"
 #include "client/app/QuitOnSignal.h"
+#include "client/commons/connection/ClientConnection.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/windows/Calcs.h"
+#include "client/framework/windows/Calcs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,7 +18,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kvclient/kvclient.png")));
     TQuitOnSignal quitOnSignal;
 
-    TClientStartup startup(MyApp().GetConfigDirectory() + MyApp().IniFile());
+    // The server connection: the application's, handed to the windows.
+    Clientcommons::TClientConnection connection;
+    TClientStartup startup(MyApp().GetConfigDirectory() + MyApp().IniFile(), connection);
     if (!startup.Start()) {
         return 1;
     }

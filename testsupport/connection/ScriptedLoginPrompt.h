@@ -1,6 +1,7 @@
 #pragma once
 
-// A login prompt that answers from a script and records what it was shown.
+// A login prompt that answers with the credentials of its script and records what it was shown
+// and asked; no Qt, so the connection's own tests use it too.
 
 #include "client/connection/session/LoginPrompt.h"
 

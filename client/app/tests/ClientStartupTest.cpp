@@ -1,11 +1,12 @@
 // kvclient starts (languages, splash, interface language) into its main window and quits cleanly.
 #include "client/app/ClientLanguageSetting.h"
 #include "client/app/ClientStartup.h"
-#include "client/app/KV220ORV26.h"
+#include "client/app/MainWindow.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
-#include "client/gui/languages/LangWnd.h"
-#include "client/gui/tests/support/GuiTestSupport.h"
+#include "client/framework/languages/LangWnd.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/RecordingServerConnection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,7 +34,7 @@ protected:
 
     std::filesystem::path IniFile() const { return Dir.filePath(QStringLiteral("kvclient.ini")).toStdString(); }
 
-    static int RunUntilTheMainWindowCloses(TKV220ORV26& main)
+    static int RunUntilTheMainWindowCloses(TMainWindow& main)
     {
         QTimer::singleShot(0, &main, &QWidget::close);
         return QApplication::exec();
@@ -49,6 +50,7 @@ protected:
     }
 
     QTemporaryDir Dir;
+    ClientTest::TRecordingServerConnection Connection;
 };
 
 TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageAndKeepsTheChoice)
@@ -58,7 +60,7 @@ TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageAndKeepsTheChoice)
         dialog.CBLanguages->setCurrentIndex(1);
         QTest::mouseClick(dialog.BOK, Qt::LeftButton);
     }});
-    TClientStartup startup(IniFile());
+    TClientStartup startup(IniFile(), Connection);
     ASSERT_TRUE(startup.Start());
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_NE(startup.MainWindow(), nullptr);
@@ -67,7 +69,7 @@ TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageAndKeepsTheChoice)
     EXPECT_EQ(startup.MainWindow()->windowTitle().toStdString(), MyApp().Title());
     EXPECT_EQ(GTL_LngStr("ABOUTWND", "AboutWnd"), "About");
     EXPECT_EQ(LoadGUILanguageSetting(IniFile()), 1);
-    EXPECT_FALSE(GuiTest::SaveScreenshot(*startup.MainWindow(), QStringLiteral("KV220ORV26")).isEmpty());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*startup.MainWindow(), QStringLiteral("ClientStartup_MainWindow")));
     EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
 }
 
@@ -79,7 +81,7 @@ TEST_F(ClientStartupTest, AKnownLanguageStartsWithoutAsking)
         asked = true;
         modal.close();
     }});
-    TClientStartup startup(IniFile());
+    TClientStartup startup(IniFile(), Connection);
     ASSERT_TRUE(startup.Start());
     EXPECT_FALSE(asked);
     EXPECT_EQ(GTL_LngStr("ABOUTWND", "AboutWnd"), "Informacje");
@@ -92,7 +94,7 @@ TEST_F(ClientStartupTest, AnUnreadableSettingsFileEndsTheStartWithAnErrorBox)
     std::filesystem::create_directory(IniFile()); // a folder where the file should be
     QString error;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
-    TClientStartup startup(IniFile());
+    TClientStartup startup(IniFile(), Connection);
     EXPECT_FALSE(startup.Start());
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(error.isEmpty());

@@ -1,0 +1,20 @@
+#include "client/commons/connection/ClientConnection.h"
+
+namespace Clientcommons {
+
+std::vector<std::string> TClientConnection::Execute(const Datacore::TRequest& request)
+{
+    std::vector<std::string> lines;
+    FClient.ExecuteLines(lines, &request);
+    return lines;
+}
+
+std::optional<TSessionUser> TClientConnection::User() const
+{
+    if (!FClient.IsLoggedIn()) {
+        return std::nullopt;
+    }
+    return TSessionUser{FClient.UserId(), FClient.UserLogin(), FClient.UserName()};
+}
+
+} // namespace Clientcommons

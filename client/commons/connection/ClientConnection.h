@@ -1,0 +1,22 @@
+#pragma once
+
+#include "client/commons/connection/ServerConnection.h"
+#include "client/connection/session/DatabaseClient.h"
+
+// The application's server connection: it owns the client's Network::TDatabaseClient, which the
+// application sets up and logs in, and hands windows the calls they need. GUI thread only.
+namespace Clientcommons {
+
+class TClientConnection : public TServerConnection
+{
+public:
+    std::vector<std::string> Execute(const Datacore::TRequest& request) override;
+    std::optional<TSessionUser> User() const override;
+
+    Network::TDatabaseClient& Client() { return FClient; }
+
+private:
+    Network::TDatabaseClient FClient;
+};
+
+} // namespace Clientcommons

@@ -1,0 +1,49 @@
+#include "client/framework/languages/InterfaceLanguage.h"
+
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/framework/forms/WindowTexts.h"
+
+#include <utility>
+#include <vector>
+
+namespace Velmocommons {
+
+namespace {
+
+// The parts of each interface shell, in load order.
+const std::vector<int> PolishInterface{20102, 10002};
+const std::vector<int> EnglishInterface{20103, 10003};
+constexpr std::pair<int, int> DocumentShells[]{{0, 20111}, {1, 20112}, {2, 20113}, {5, 20114}};
+
+} // namespace
+
+bool RegisterInterfaceLanguages()
+{
+    InitGUITransl();
+    LoadEmbeddedGUILang(0, PolishInterface);
+    LoadEmbeddedGUILang(1, EnglishInterface);
+    TLanguageRecord* polish = GUILanguages().FindByCode(0);
+    return polish->Activate() && polish->Load();
+}
+
+bool RegisterDocumentLanguages()
+{
+    bool loaded = true;
+    for (const auto& [code, resid] : DocumentShells) {
+        loaded = LoadEmbeddedDocLang(code, resid) && loaded;
+    }
+    return ActivateGUILang(0) && loaded;
+}
+
+bool ChangeGUILanguage(int code)
+{
+    TLanguageRecord* record = GUILanguages().FindByCode(code);
+    if (record == nullptr || !record->Activate() || !record->Load()) {
+        return false;
+    }
+    GTL_UpdateAll();
+    return true;
+}
+
+} // namespace Velmocommons

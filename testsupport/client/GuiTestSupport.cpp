@@ -1,0 +1,131 @@
+#include "testsupport/client/GuiTestSupport.h"
+
+#include "client/framework/languages/InterfaceLanguage.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QPixmap>
+#include <QTimer>
+
+#include <deque>
+#include <stdexcept>
+
+namespace GuiTest {
+
+namespace {
+
+std::deque<TModalAction>& PendingActions()
+{
+    static std::deque<TModalAction> actions;
+    return actions;
+}
+
+constexpr const char* HandledProperty = "kvTestAnswered";
+
+// Forgets that a window was answered once it hides, so a window shown again is answered again.
+class TForgetOnHide : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->setProperty(HandledProperty, false);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+void PollModals()
+{
+    auto& pending = PendingActions();
+    if (pending.empty()) {
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->isVisible() && !modal->property(HandledProperty).toBool()) {
+        modal->setProperty(HandledProperty, true);
+        modal->installEventFilter(new TForgetOnHide(modal));
+        TModalAction action = std::move(pending.front());
+        pending.pop_front();
+        action(*modal);
+    }
+    QTimer::singleShot(10, &PollModals);
+}
+
+} // namespace
+
+void AnswerModals(std::initializer_list<TModalAction> actions)
+{
+    const bool idle = PendingActions().empty();
+    PendingActions().insert(PendingActions().end(), actions.begin(), actions.end());
+    if (idle) {
+        QTimer::singleShot(10, &PollModals);
+    }
+}
+
+bool AllModalsAnswered()
+{
+    return PendingActions().empty();
+}
+
+TModalAction Press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        if (box == nullptr || box->button(button) == nullptr) {
+            modal.close(); // not the box the test expected: the test's own checks then fail
+            return;
+        }
+        box->button(button)->click();
+    };
+}
+
+TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
+{
+    return [button, &text](QWidget& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            text = box->text();
+        }
+        Press(button)(modal);
+    };
+}
+
+QString ScreenshotPath(const QString& name, int scale)
+{
+    return QStringLiteral(KV_SCREENSHOT_DIR "/%1_%2.png").arg(name).arg(scale * 100);
+}
+
+bool SaveScreenshots(QWidget& window, const QString& name)
+{
+    if (!QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR))) {
+        return false;
+    }
+    for (const int scale : {1, 2}) {
+        QPixmap picture(window.size() * scale);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::white);
+        window.render(&picture);
+        if (!picture.save(ScreenshotPath(name, scale), "PNG")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UseClientLanguages(int code)
+{
+    static const bool registered = Velmocommons::RegisterInterfaceLanguages() &&
+                                   Velmocommons::RegisterDocumentLanguages();
+    if (!registered || !Velmocommons::ChangeGUILanguage(code)) {
+        throw std::runtime_error("The client's languages cannot be registered.");
+    }
+}
+
+} // namespace GuiTest

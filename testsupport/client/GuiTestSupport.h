@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <ostream>
+
+class QWidget;
+
+// Helpers of the client's tests: answering modal windows that a step opens, screenshots, languages.
+namespace GuiTest {
+
+using TModalAction = std::function<void(QWidget& modal)>;
+
+// Runs each action, in order, on the next modal window that opens (each window is answered once).
+// Call before the step that opens them; ExpectAllModalsAnswered checks that every one came.
+void AnswerModals(std::initializer_list<TModalAction> actions);
+bool AllModalsAnswered();
+
+// Clicks the standard button of a message box (the modal must be one).
+TModalAction Press(QMessageBox::StandardButton button);
+// Remembers the message box's text, then clicks the button.
+TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
+
+// Draws the window at scale 1 and 2 (device pixel ratio 2, as on a high-density screen) to
+// <build folder>/screenshots/<name>_100.png and <name>_200.png; false when either was not saved.
+bool SaveScreenshots(QWidget& window, const QString& name);
+// Where SaveScreenshots writes the picture of name at scale (1 or 2).
+QString ScreenshotPath(const QString& name, int scale);
+
+// The client's languages, registered once per test process; interface language `code` active.
+void UseClientLanguages(int code = 0);
+
+} // namespace GuiTest
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
