@@ -4,6 +4,7 @@
 // over the online backup's, when that ran first for the same size), archive_MiB, and peak_heap_MiB:
 // the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
 // level before the operation, sampled every millisecond by a watcher thread during one run.
+#include "bench/support/BenchSize.h"
 #include "server/host/KvServer.h"
 #include "testsupport/datacore/CoreObjectFactory.h"
 
@@ -27,6 +28,8 @@ using namespace Velmoserver;
 namespace {
 
 constexpr double MiB = 1024.0 * 1024.0;
+const std::int64_t SmallRows = BenchSize::Pick<std::int64_t>(50000, 400);
+const std::int64_t LargeRows = BenchSize::Pick<std::int64_t>(200000, 1600);
 
 std::map<std::int64_t, double> g_onlineSeconds;
 
@@ -201,17 +204,17 @@ void BM_BackupRestoreArchive(benchmark::State& state)
 
 BENCHMARK(BM_BackupOnlineBackupApi)
     ->ArgNames({"rows", "zip"})
-    ->Args({50000, 0})
-    ->Args({200000, 0})
+    ->Args({SmallRows, 0})
+    ->Args({LargeRows, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_BackupWriteArchive)
     ->ArgNames({"rows", "zip"})
-    ->ArgsProduct({{50000, 200000}, {0, 1}})
+    ->ArgsProduct({{SmallRows, LargeRows}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_BackupRestoreArchive)
     ->ArgNames({"rows", "zip"})
-    ->ArgsProduct({{50000, 200000}, {0, 1}})
+    ->ArgsProduct({{SmallRows, LargeRows}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

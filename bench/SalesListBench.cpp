@@ -4,6 +4,7 @@
 // through SQLite on the same file, with the same SQL functions. Counters: ms per run, rows and,
 // for the server, ratio_to_sqlite (the SQLite case runs first).
 #include "bench/support/BenchKvServer.h"
+#include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
@@ -27,7 +28,7 @@ using namespace Velmoserver;
 
 namespace {
 
-constexpr int Invoices = 100000;
+const int Invoices = BenchSize::Pick(100000, 1000);
 constexpr std::int32_t SalesDocuments = 35;
 // Every kind, the year of the fixture, the payment columns, no late-payment filter.
 const std::string Parameters = "&0=&1=2024-01-01&2=2024-12-31&3=1&4=0&5=0";

@@ -1,3 +1,4 @@
+#include "bench/support/BenchSize.h"
 #include "shared/datacore/requests/SelectResult.h"
 
 #include <benchmark/benchmark.h>
@@ -108,7 +109,7 @@ char* CountedStrdup(const char* text)
 [[maybe_unused]] const int libxmlMetered =
     xmlMemSetup(CountedFree, CountedMalloc, CountedRealloc, CountedStrdup);
 
-constexpr int RowCount = 50000;
+const int RowCount = BenchSize::Pick(50000, 500);
 
 // Twelve columns of an invoice list, with the values' usual lengths and escapes.
 const std::string& SelectResultText()

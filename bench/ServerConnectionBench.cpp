@@ -1,5 +1,6 @@
 // kvserver itself under hostile connections and large bodies: the program started on a fresh folder
 // (KV_BENCH_SERVER names another build of it, to compare with), driven over loopback.
+#include "bench/support/BenchSize.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
 #include "testsupport/server/ProtocolForm.h"
@@ -117,13 +118,23 @@ void BM_ParallelLargeBodies(benchmark::State& state)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - burstEnd).count();
     state.counters["after_MB"] = static_cast<double>(afterKb) / 1024;
 }
+// A body of FULL MiB, of 1 MiB in the smoke run (still over the size that shares the body budget).
+std::int64_t BodyMiB(std::int64_t full)
+{
+    return BenchSize::Pick<std::int64_t>(full, 1);
+}
+
 // One body alone (the cost of a request), eight at once, and eight one after another.
 BENCHMARK(BM_ParallelLargeBodies)
-    ->Args({1, 32})
-    ->Args({8, 30})
+    ->Args({1, BodyMiB(32)})
+    ->Args({8, BodyMiB(30)})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParallelLargeBodies)->Args({1, 30})->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelLargeBodies)
+    ->Args({1, BodyMiB(30)})
+    ->Iterations(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

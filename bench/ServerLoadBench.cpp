@@ -8,9 +8,9 @@
 // after each client's first send the kept reply. Each runs for 3 seconds at least: a shorter run is
 // swayed by a single late client. Counters:
 // req_per_s, p99_ms and, for the server, ratio_to_bare.
-#include "bench/support/ServerBenchSupport.h"
-
 #include "bench/support/BenchKvServer.h"
+#include "bench/support/BenchSize.h"
+#include "bench/support/ServerBenchSupport.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
@@ -202,6 +202,6 @@ void BM_ServerLoadInvoice(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime()->MinTime(3);
-BENCHMARK(BM_ServerLoadInvoice)->Threads(ClientThreads)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoice)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));

@@ -7,6 +7,7 @@
 // while one request runs.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
 #include "bench/support/BenchKvServer.h"
+#include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
@@ -31,7 +32,9 @@ using namespace Velmoserver;
 
 namespace {
 
-constexpr int MaxRows = 50000;
+const int MaxRows = BenchSize::Pick(50000, 500);
+const int MiddleRows = BenchSize::Pick(10000, 100);
+const int FewRows = BenchSize::Pick(100, 10);
 constexpr std::int32_t BenchQuery = 1;
 const std::string BenchSql =
     "SELECT id AS '1#Id#3', name AS '2#Nazwa#6', code AS '3#Kod#6', price AS '4#Cena#5', amount AS "
@@ -261,6 +264,10 @@ void BM_ServerSelectAction3Http(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ServerSelectSqlite)->Arg(100)->Arg(10000)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerSelectAction3)->Arg(100)->Arg(10000)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ServerSelectAction3Http)->Arg(100)->Arg(10000)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSelectSqlite)->Arg(FewRows)->Arg(MiddleRows)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSelectAction3)->Arg(FewRows)->Arg(MiddleRows)->Arg(MaxRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSelectAction3Http)
+    ->Arg(FewRows)
+    ->Arg(MiddleRows)
+    ->Arg(MaxRows)
+    ->Unit(benchmark::kMillisecond);

@@ -23,7 +23,7 @@ using enum TSettingsSubGroup;
 namespace {
 
 constexpr std::string_view SellerSection = "DEFAULT_SELLER";
-constexpr std::string_view InvoiceSection = "DEFAULT_INVOICE";
+constexpr std::string_view DefaultInvoiceSection = "DEFAULT_INVOICE";
 constexpr std::string_view SerialsSection = "SERIALS";
 constexpr std::string_view FiscalSection = "FISCAL_DEVICES";
 constexpr std::string_view EmailSection = "EMAIL";
@@ -371,12 +371,12 @@ void TMySettings::LoadBankAccounts(const TDBSafeMemIniFile& ini)
 
 void TMySettings::LoadPaymentTerm(const TDBSafeMemIniFile& ini)
 {
-    const bool olderTermOnly = !ini.ValueExists(InvoiceSection, "PaymentTiming") &&
-                               !ini.ValueExists(InvoiceSection, "PaymentTimingCount") &&
-                               ini.ValueExists(InvoiceSection, "PaymentTerm");
+    const bool olderTermOnly = !ini.ValueExists(DefaultInvoiceSection, "PaymentTiming") &&
+                               !ini.ValueExists(DefaultInvoiceSection, "PaymentTimingCount") &&
+                               ini.ValueExists(DefaultInvoiceSection, "PaymentTerm");
     if (olderTermOnly) {
         PaymentTiming = 1;
-        PaymentTimingCount = ini.ReadInteger(InvoiceSection, "PaymentTerm", PaymentTimingCount);
+        PaymentTimingCount = ini.ReadInteger(DefaultInvoiceSection, "PaymentTerm", PaymentTimingCount);
     } else if (PaymentTiming < 0 || PaymentTiming > 3) {
         PaymentTiming = 1;
     }
@@ -388,9 +388,9 @@ void TMySettings::LoadPaymentTerm(const TDBSafeMemIniFile& ini)
 void TMySettings::LoadOlderRemarks(const TDBSafeMemIniFile& ini)
 {
     FDocumentRemarks.clear();
-    for (int n = 1; ini.ValueExists(InvoiceSection, "Remark" + std::to_string(n)); ++n) {
-        AppendDistinct(FDocumentRemarks,
-                       DecodeSpecialChars(ini.ReadString(InvoiceSection, "Remark" + std::to_string(n), "")));
+    for (int n = 1; ini.ValueExists(DefaultInvoiceSection, "Remark" + std::to_string(n)); ++n) {
+        AppendDistinct(FDocumentRemarks, DecodeSpecialChars(ini.ReadString(
+                                             DefaultInvoiceSection, "Remark" + std::to_string(n), "")));
     }
 }
 

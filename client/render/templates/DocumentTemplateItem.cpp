@@ -8,7 +8,7 @@ namespace Docoutput {
 
 namespace {
 
-std::string Numbered(std::string_view key, int suffix)
+std::string NumberedItemKey(std::string_view key, int suffix)
 {
     return std::string(key) + std::to_string(suffix);
 }
@@ -29,18 +29,18 @@ void TDocumentTemplateItem::Copy(const TDocumentTemplateItem& src)
 void TDocumentTemplateItem::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini, std::string_view section,
                                        int suffix) const
 {
-    ini.WriteInteger(section, Numbered("ItemType", suffix),
+    ini.WriteInteger(section, NumberedItemKey("ItemType", suffix),
                      TDocumentTemplate::DocItemCodeToInteger(ItemType));
-    ini.WriteInteger(section, Numbered("ItemAlign", suffix),
+    ini.WriteInteger(section, NumberedItemKey("ItemAlign", suffix),
                      TDocumentTemplate::AlignmentCodeToInteger(Align));
     if (HasField(difPrint)) {
-        ini.WriteBool(section, Numbered("ItemPrint", suffix), Print);
+        ini.WriteBool(section, NumberedItemKey("ItemPrint", suffix), Print);
     }
     if (HasField(difPrintAsImage)) {
-        ini.WriteBool(section, Numbered("ItemPrintAsImage", suffix), PrintAsImage);
+        ini.WriteBool(section, NumberedItemKey("ItemPrintAsImage", suffix), PrintAsImage);
     }
     if (HasField(difText)) {
-        ini.WriteString(section, Numbered("ItemText", suffix),
+        ini.WriteString(section, NumberedItemKey("ItemText", suffix),
                         Velmocommons::TAppSettingsBase::EncodeSpecialChars(Text));
     }
     if (HasField(difImage)) {
@@ -52,18 +52,18 @@ void TDocumentTemplateItem::LoadFromIni(const Velmocommons::TDBSafeMemIniFile& i
                                         int suffix)
 {
     Align = TDocumentTemplate::IntegerToAlignmentCode(ini.ReadInteger(
-        section, Numbered("ItemAlign", suffix), TDocumentTemplate::AlignmentCodeToInteger(Align)));
+        section, NumberedItemKey("ItemAlign", suffix), TDocumentTemplate::AlignmentCodeToInteger(Align)));
     if (HasField(difPrint)) {
-        Print = ini.ReadBool(section, Numbered("ItemPrint", suffix), Print);
+        Print = ini.ReadBool(section, NumberedItemKey("ItemPrint", suffix), Print);
     }
     if (HasField(difPrintAsImage)) {
-        PrintAsImage = ini.ReadBool(section, Numbered("ItemPrintAsImage", suffix), PrintAsImage);
+        PrintAsImage = ini.ReadBool(section, NumberedItemKey("ItemPrintAsImage", suffix), PrintAsImage);
     }
     if (HasField(difImage)) {
         Image.LoadFromIni(ini, section, suffix);
     }
     if (HasField(difText)) {
-        const std::string key = Numbered("ItemText", suffix);
+        const std::string key = NumberedItemKey("ItemText", suffix);
         if (ini.ValueExists(section, key)) {
             Text = Velmocommons::TAppSettingsBase::DecodeSpecialChars(ini.ReadString(section, key, ""));
         }

@@ -40,7 +40,7 @@ constexpr std::uint32_t UserCustomSettingsScope = 1963;
 constexpr std::uint32_t UserCustomSettings = 1964;
 constexpr int AutomaticNumbering = 2;
 
-constexpr std::uint16_t FiscalReceiptType = 86;
+constexpr std::uint16_t FiscalReceiptTypeId = 86;
 constexpr std::uint16_t RemittanceFormType = 51;
 constexpr std::uint16_t OrderType = 96;
 // The documents whose numbers are checked (orders on insert only).
@@ -98,7 +98,7 @@ bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& c
         code = Protocol::ERROR_NO_PRIVILEGES;
         return false;
     }
-    if (document.GetTypeId() == FiscalReceiptType || document.GetTypeId() == RemittanceFormType) {
+    if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType) {
         return true;
     }
     Clientsettings::TMySettings settings;
@@ -135,7 +135,7 @@ bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& c
 
 bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, int& code)
 {
-    if (document.GetTypeId() == FiscalReceiptType || document.GetTypeId() == RemittanceFormType ||
+    if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType ||
         document.Header<"duplicate">().GetValue()) {
         return true;
     }

@@ -29,7 +29,7 @@ using Velmoserver::TSqlParams;
 namespace {
 
 constexpr std::string_view ReplyRoot = "nbpactionreply";
-constexpr std::uint32_t CurrenciesTable = 31;
+constexpr std::uint32_t RatesCurrenciesTable = 31;
 constexpr std::uint32_t LocksTable = 7;
 
 enum TNbpCode : std::int64_t { Success = 0, Failed = 1, HttpError = 2, NoJson = 3, NotFound = 4 };
@@ -45,7 +45,7 @@ constexpr std::uint32_t DateField = 331;
 constexpr std::uint32_t RateField = 330;
 constexpr std::uint32_t TableNoField = 332;
 
-std::string Column(std::uint32_t field)
+std::string RateColumn(std::uint32_t field)
 {
     return Velmoserver::GetFieldsArray().GetColumnName(field);
 }
@@ -117,7 +117,7 @@ std::optional<bool> CurrencyLocked(TGxServerThread& request)
     const std::string locks = Velmoserver::GetTablesArray().GetTableName(LocksTable);
     const std::int64_t timeout = request.GetSessionTimeout();
     std::string sql = "SELECT COUNT(" + locks + ".id) FROM " + locks + " WHERE " + locks + ".objtype = ?1";
-    TSqlParams params{std::int64_t{CurrenciesTable}};
+    TSqlParams params{std::int64_t{RatesCurrenciesTable}};
     // A time-out of 0 or less: no lock ever expires.
     if (timeout > 0) {
         sql += " AND " + locks + ".lastaccess + ?2 >= ?3";
@@ -218,9 +218,10 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
         request.ReplyError(Protocol::ERROR_OBJECT_IN_USE);
         return;
     }
-    const std::string table = Velmoserver::GetTablesArray().GetTableName(CurrenciesTable);
+    const std::string table = Velmoserver::GetTablesArray().GetTableName(RatesCurrenciesTable);
     Velmoserver::TSQLiteSelectQuery currencies(&request);
-    currencies.SetSql("SELECT id, " + Column(326) + ", " + Column(329) + " FROM " + table + " ORDER BY id");
+    currencies.SetSql("SELECT id, " + RateColumn(326) + ", " + RateColumn(329) + " FROM " + table +
+                      " ORDER BY id");
     if (!currencies.Execute(TOnFailure::ReplyError)) {
         return;
     }
@@ -241,7 +242,7 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
                 continue;
             }
             params.push_back(columns[c].Selected ? values[c] : Velmoserver::TSqlValue{std::string()});
-            assignments += (assignments.empty() ? "" : ", ") + Column(columns[c].Field) + " = ?" +
+            assignments += (assignments.empty() ? "" : ", ") + RateColumn(columns[c].Field) + " = ?" +
                            std::to_string(params.size());
         }
         params.emplace_back(row.GetInt64(0));

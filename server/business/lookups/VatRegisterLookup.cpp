@@ -20,7 +20,7 @@ using namespace Vatregisterclient;
 
 namespace {
 
-constexpr std::string_view ReplyRoot = "vatregisteractionreply";
+constexpr std::string_view VatRegisterReplyRoot = "vatregisteractionreply";
 constexpr std::string_view TextSection = "VATREGISTERCLIENT";
 
 enum TVatRegisterCode : std::int64_t { Found = 0, Failed = 1, ServiceFault = 2, ParseFault = 3, NotFound = 4 };
@@ -69,13 +69,15 @@ void ReplyVatRegisterError(TGxServerThread& request, const TVatRegisterClient& c
 {
     const TShellIndex shell = request.Language();
     if (client.ParseFailed) {
-        ReplyLookup(request, ReplyRoot, ParseFault,
+        ReplyLookup(request, VatRegisterReplyRoot, ParseFault,
                     GTL_LngStrW_2(shell, TextSection, "VATREGERROR_PARSE_FAULT", client.ParseErrorText));
     } else if (client.ServiceError) {
-        ReplyLookup(request, ReplyRoot, ServiceFault,
-                    GTL_LngStrW_2(shell, TextSection, "VATREGERROR_SERVICE_FAULT", client.ServiceErrorMessage));
+        ReplyLookup(
+            request, VatRegisterReplyRoot, ServiceFault,
+            GTL_LngStrW_2(shell, TextSection, "VATREGERROR_SERVICE_FAULT", client.ServiceErrorMessage));
     } else {
-        ReplyLookup(request, ReplyRoot, NotFound, GTL_LngStrW_2(shell, TextSection, "VATREGERROR_NOT_FOUND"));
+        ReplyLookup(request, VatRegisterReplyRoot, NotFound,
+                    GTL_LngStrW_2(shell, TextSection, "VATREGERROR_NOT_FOUND"));
     }
 }
 
@@ -114,14 +116,14 @@ void GetVatRegisterEntries(TGxServerThread& request, int)
     try {
         found = client.Search(report);
     } catch (const Exception& error) {
-        ReplyLookup(request, ReplyRoot, Failed, error.what());
+        ReplyLookup(request, VatRegisterReplyRoot, Failed, error.what());
         return;
     }
     if (!found) {
         ReplyVatRegisterError(request, client);
         return;
     }
-    ReplyLookup(request, ReplyRoot, Found, {}, ReportLines(report));
+    ReplyLookup(request, VatRegisterReplyRoot, Found, {}, ReportLines(report));
 }
 
 } // namespace Gxserver

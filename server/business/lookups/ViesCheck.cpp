@@ -18,7 +18,7 @@ using namespace Viesclient;
 
 namespace {
 
-constexpr std::string_view ReplyRoot = "viesactionreply";
+constexpr std::string_view ViesReplyRoot = "viesactionreply";
 
 enum TViesCode : std::int64_t { Checked = 0, Unreachable = 1, Unreadable = 2, SoapFault = 3 };
 
@@ -60,7 +60,7 @@ std::vector<std::string> ReportLines(const TViesClient& client)
 void ReplyViesAction(TGxServerThread& request, TViesCode code, std::string_view message,
                      const std::vector<std::string>& report = {})
 {
-    ReplyLookup(request, ReplyRoot, code, message, report, true);
+    ReplyLookup(request, ViesReplyRoot, code, message, report, true);
 }
 
 } // namespace

@@ -28,8 +28,6 @@ const std::map<std::string_view, std::int32_t, std::less<>>& CaptionKeyIds()
     return ids;
 }
 
-constexpr std::int64_t SecondsPerDay = 86400;
-
 } // namespace
 
 std::string QueryColumnCaption(std::string_view key, std::uint32_t shell)

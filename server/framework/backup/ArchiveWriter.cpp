@@ -8,21 +8,21 @@ namespace Velmoserver {
 
 namespace {
 
-constexpr std::size_t BufferSize = 1 << 16;
+constexpr std::size_t WriteBufferSize = 1 << 16;
 
 } // namespace
 
 TArchiveWriter::TArchiveWriter(std::ostream& stream) : FStream(stream)
 {
-    FBuffer.reserve(BufferSize);
+    FBuffer.reserve(WriteBufferSize);
 }
 
 void TArchiveWriter::WriteBytes(std::string_view bytes)
 {
-    if (FBuffer.size() + bytes.size() > BufferSize) {
+    if (FBuffer.size() + bytes.size() > WriteBufferSize) {
         Drain();
     }
-    if (bytes.size() >= BufferSize) {
+    if (bytes.size() >= WriteBufferSize) {
         Put(bytes);
     } else {
         FBuffer.append(bytes);

@@ -6,7 +6,7 @@ namespace Velmoserver {
 
 namespace {
 
-const std::string NoName;
+const std::string NoTableName;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void TTablesArray::AddTypeTable(const Kvschema::TTypeTable& table, bool core)
 
 const std::string& TTablesArray::GetTableName(std::uint32_t id) const
 {
-    return id <= MaxId && FEntries[id] ? FEntries[id]->Name : NoName;
+    return id <= MaxId && FEntries[id] ? FEntries[id]->Name : NoTableName;
 }
 
 } // namespace Velmoserver

@@ -30,7 +30,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string ReadFile(const std::filesystem::path& path)
+std::string ReadProcessFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -47,7 +47,7 @@ std::vector<std::string> ReplyLines(const std::string& body)
 }
 
 // The program beside this test's executable.
-std::filesystem::path KvServerProgram()
+std::filesystem::path KvServerProgramPath()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kvserver";
 }
@@ -57,7 +57,7 @@ class KvServerProcess : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(std::filesystem::exists(KvServerProgram())) << "build the kvserver target first";
+        ASSERT_TRUE(std::filesystem::exists(KvServerProgramPath())) << "build the kvserver target first";
         FFolder = std::filesystem::temp_directory_path() /
                   ("kv-process-" + std::to_string(::getpid()) + "-" +
                    testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -85,7 +85,7 @@ protected:
     void Spawn(const std::vector<std::string>& arguments)
     {
         std::vector<char*> argv;
-        const std::string program = KvServerProgram().string();
+        const std::string program = KvServerProgramPath().string();
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -102,7 +102,7 @@ protected:
 
     void Start() { Spawn({"--data", FFolder.string()}); }
 
-    std::string ServiceLog() const { return ReadFile(FFolder / "Logs" / "service.log"); }
+    std::string ServiceLog() const { return ReadProcessFile(FFolder / "Logs" / "service.log"); }
 
     // The port of the last "Server up" line, once it is written; nullopt when the program ended or
     // ten seconds passed first.
@@ -175,7 +175,7 @@ protected:
     int FStatus = 0;
 };
 
-const std::string OkReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
+const std::string OkReplyBody = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
 
 } // namespace
 
@@ -184,12 +184,12 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
     Start();
     const std::optional<int> port = WaitUntilUp();
     ASSERT_TRUE(port) << ServiceLog();
-    EXPECT_EQ(Post(*port, TestSupport::ActionForm(Protocol::ActionLogout)), OkReply);
+    EXPECT_EQ(Post(*port, TestSupport::ActionForm(Protocol::ActionLogout)), OkReplyBody);
     EXPECT_EQ(Stop(SIGTERM), 0);
     EXPECT_EQ(QueryText("SELECT core_version FROM tb_database"), "VELMOSERVER_VERSIGN_100");
     EXPECT_EQ(QueryText("INSERT INTO tb_memodicts (dictid, value) VALUES (1, 'kept') RETURNING value"),
               "kept");
-    const std::string settings = ReadFile(FFolder / "kvserver.ini");
+    const std::string settings = ReadProcessFile(FFolder / "kvserver.ini");
     for (const char* section :
          {"[HTTPSERVER]", "[LOGS]", "[REGON]", "[VIES]", "[VATREGISTER]", "[NBP]", "[KSEF]"}) {
         EXPECT_NE(settings.find(section), std::string::npos) << section;
@@ -204,7 +204,7 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
     Start();
     const std::optional<int> again = WaitUntilUp(2);
     ASSERT_TRUE(again) << ServiceLog();
-    EXPECT_EQ(Post(*again, TestSupport::ActionForm(Protocol::ActionLogout)), OkReply);
+    EXPECT_EQ(Post(*again, TestSupport::ActionForm(Protocol::ActionLogout)), OkReplyBody);
     EXPECT_EQ(Stop(SIGINT), 0);
     log = ServiceLog();
     const std::string second = log.substr(log.rfind("Starting server initialization"));
@@ -260,10 +260,10 @@ TEST_F(KvServerProcess, AFailedStartIsLoggedAndEndsWithExitCodeOne)
         std::string::npos)
         << ServiceLog();
     EXPECT_EQ(ServiceLog().find("Server up"), std::string::npos);
-    EXPECT_TRUE(ReadFile(FFolder / "stderr.txt")
+    EXPECT_TRUE(ReadProcessFile(FFolder / "stderr.txt")
                     .starts_with("kvserver: the server could not start: Unable to load "
                                  "the TLS certificate "))
-        << ReadFile(FFolder / "stderr.txt");
+        << ReadProcessFile(FFolder / "stderr.txt");
 }
 
 TEST_F(KvServerProcess, ADatabaseOfAnUnknownVersionIsRefusedUntouched)
@@ -280,18 +280,18 @@ TEST_F(KvServerProcess, ADatabaseOfAnUnknownVersionIsRefusedUntouched)
                   SQLITE_OK);
         sqlite3_close(connection);
     }
-    const std::string before = ReadFile(FFolder / "kv.dat");
+    const std::string before = ReadProcessFile(FFolder / "kv.dat");
     Start();
     EXPECT_EQ(WaitForExit(), 1);
     EXPECT_NE(ServiceLog().find("[error] Invalid database version."), std::string::npos) << ServiceLog();
-    EXPECT_EQ(ReadFile(FFolder / "kv.dat"), before);
+    EXPECT_EQ(ReadProcessFile(FFolder / "kv.dat"), before);
 }
 
 TEST_F(KvServerProcess, AnUnknownOptionIsRefused)
 {
     Spawn({"--port", "80"});
     EXPECT_EQ(WaitForExit(), 2);
-    EXPECT_EQ(ReadFile(FFolder / "stderr.txt"), "usage: kvserver [--data DIR]\n");
+    EXPECT_EQ(ReadProcessFile(FFolder / "stderr.txt"), "usage: kvserver [--data DIR]\n");
     EXPECT_FALSE(std::filesystem::exists(FFolder / "Logs"));
 }
 

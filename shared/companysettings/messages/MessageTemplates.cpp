@@ -13,7 +13,7 @@ using Velmocommons::TDBSafeMemIniFile;
 
 namespace {
 
-std::string Numbered(std::string_view key, int number)
+std::string NumberedMessageKey(std::string_view key, int number)
 {
     return std::string(key) + std::to_string(number);
 }
@@ -60,10 +60,11 @@ void TMessageTemplates::WriteToIni(TDBSafeMemIniFile& ini, std::string_view sect
 {
     const auto write = [&](int number, std::string_view description, std::string_view title,
                            std::string_view content) {
-        ini.WriteString(section, Numbered("TemplateDescription", number),
+        ini.WriteString(section, NumberedMessageKey("TemplateDescription", number),
                         TAppSettingsBase::EncodeSpecialChars(description));
-        ini.WriteString(section, Numbered("TemplateTitle", number), TAppSettingsBase::EncodeSpecialChars(title));
-        ini.WriteString(section, Numbered("TemplateContent", number),
+        ini.WriteString(section, NumberedMessageKey("TemplateTitle", number),
+                        TAppSettingsBase::EncodeSpecialChars(title));
+        ini.WriteString(section, NumberedMessageKey("TemplateContent", number),
                         TAppSettingsBase::EncodeSpecialChars(content));
     };
     for (int i = 0; i < getCount(); ++i) {
@@ -79,9 +80,9 @@ int TMessageTemplates::LoadFromIni(const TDBSafeMemIniFile& ini, std::string_vie
 {
     Clear();
     for (int n = 1;; ++n) {
-        const std::string descriptionKey = Numbered("TemplateDescription", n);
-        const std::string titleKey = Numbered("TemplateTitle", n);
-        const std::string contentKey = Numbered("TemplateContent", n);
+        const std::string descriptionKey = NumberedMessageKey("TemplateDescription", n);
+        const std::string titleKey = NumberedMessageKey("TemplateTitle", n);
+        const std::string contentKey = NumberedMessageKey("TemplateContent", n);
         if (!ini.ValueExists(section, descriptionKey) || !ini.ValueExists(section, titleKey) ||
             !ini.ValueExists(section, contentKey)) {
             break;

@@ -17,7 +17,7 @@ struct TListState
     TListState() { caches.SetOwnsObjects(false); }
 };
 
-TListState& State()
+TListState& ListState()
 {
     static TListState state;
     return state;
@@ -29,12 +29,12 @@ TPublicList::TPublicList(std::uint32_t listType) : m_listType(listType)
 {
     // A reply's meta block reaches the caches only once one exists.
     RegisterMetaAction("updatelists", InvalidatePublicLists);
-    State().caches.Add(this);
+    ListState().caches.Add(this);
 }
 
 TPublicList::~TPublicList()
 {
-    State().caches.Extract(this);
+    ListState().caches.Extract(this);
 }
 
 TBasicObjectList* TPublicList::GetList()
@@ -47,7 +47,7 @@ TBasicObjectList* TPublicList::GetList()
 void TPublicList::Load()
 {
     m_list.reset();
-    const TPublicListFactory& factory = State().factory;
+    const TPublicListFactory& factory = ListState().factory;
     std::unique_ptr<TBasicObjectList> list = factory ? factory(m_listType) : nullptr;
     if (!list)
         throw Velmocommons::Exception("No list of type " + std::to_string(m_listType) + " can be created.");
@@ -67,12 +67,12 @@ void TPublicList::Invalidate()
 
 void RegisterPublicListFactory(TPublicListFactory factory)
 {
-    State().factory = std::move(factory);
+    ListState().factory = std::move(factory);
 }
 
 void InvalidatePublicLists()
 {
-    const CommonContainer<TPublicList>& caches = State().caches;
+    const CommonContainer<TPublicList>& caches = ListState().caches;
     for (int i = 0; i < caches.Count(); ++i)
         caches[static_cast<std::uint32_t>(i)]->Invalidate();
 }

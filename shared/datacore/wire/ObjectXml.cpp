@@ -16,7 +16,7 @@ namespace Datacore {
 
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view ObjectLineEnd = "\r\n";
 
 void AppendNumber(std::string& text, std::uint64_t number)
 {
@@ -25,7 +25,7 @@ void AppendNumber(std::string& text, std::uint64_t number)
     text.append(buffer, written.ptr);
 }
 
-void AppendAttribute(std::string& text, std::string_view name, std::uint64_t number)
+void AppendObjectAttribute(std::string& text, std::string_view name, std::uint64_t number)
 {
     text += ' ';
     text += name;
@@ -34,7 +34,7 @@ void AppendAttribute(std::string& text, std::string_view name, std::uint64_t num
     text += '"';
 }
 
-std::optional<std::string> AttributeText(XmlElement element, std::string_view name, bool raw = false)
+std::optional<std::string> ObjectAttributeText(XmlElement element, std::string_view name, bool raw = false)
 {
     const XmlAttribute attribute = element.Attribute(name);
     if (!attribute)
@@ -65,7 +65,7 @@ std::uint16_t ColumnOf(std::string_view text)
 // Any whole number but 0 is true.
 std::optional<bool> FlagAttribute(XmlElement record, std::string_view name)
 {
-    const std::optional<std::string> text = AttributeText(record, name);
+    const std::optional<std::string> text = ObjectAttributeText(record, name);
     if (!text)
         return std::nullopt;
     return WholeNumber(*text) != 0;
@@ -87,17 +87,17 @@ void TBasicDataObject::WriteRecordStart(std::string& text, bool fullForm) const
     text += "<record accessmode=\"";
     text += m_readOnly ? '0' : '1';
     text += '"';
-    AppendAttribute(text, "type", m_typeId);
-    AppendAttribute(text, "id", m_id);
-    AppendAttribute(text, "inserted", m_inserted);
-    AppendAttribute(text, "deleted", m_deleted);
-    AppendAttribute(text, "selected", m_selected);
+    AppendObjectAttribute(text, "type", m_typeId);
+    AppendObjectAttribute(text, "id", m_id);
+    AppendObjectAttribute(text, "inserted", m_inserted);
+    AppendObjectAttribute(text, "deleted", m_deleted);
+    AppendObjectAttribute(text, "selected", m_selected);
     if (fullForm) {
-        AppendAttribute(text, "referential", m_referential);
-        AppendAttribute(text, "linkcolumn", m_linkColumn);
+        AppendObjectAttribute(text, "referential", m_referential);
+        AppendObjectAttribute(text, "linkcolumn", m_linkColumn);
     }
     text += " >";
-    text += LineEnd;
+    text += ObjectLineEnd;
 }
 
 void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullForm) const
@@ -105,12 +105,12 @@ void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullFo
     const bool wrapper = withWrapper || m_owner == nullptr;
     if (wrapper) {
         text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-        text += LineEnd;
+        text += ObjectLineEnd;
         text += "<object";
-        AppendAttribute(text, "type", m_typeId);
-        AppendAttribute(text, "id", m_id);
+        AppendObjectAttribute(text, "type", m_typeId);
+        AppendObjectAttribute(text, "id", m_id);
         text += '>';
-        text += LineEnd;
+        text += ObjectLineEnd;
     }
     WriteRecordStart(text, fullForm);
     for (int i = 0; i < GetPropertyCount(); ++i) {
@@ -121,17 +121,17 @@ void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullFo
         text += property->AsXmlValue();
         text += '"';
         if (fullForm)
-            AppendAttribute(text, "type", static_cast<std::uint64_t>(property->GetType()));
+            AppendObjectAttribute(text, "type", static_cast<std::uint64_t>(property->GetType()));
         text += " />";
-        text += LineEnd;
+        text += ObjectLineEnd;
     }
     for (int i = 0; i < GetSubObjectCount(); ++i)
         GetSubObject(i)->WriteXml(text, false, fullForm);
     text += "</record>";
-    text += LineEnd;
+    text += ObjectLineEnd;
     if (wrapper) {
         text += "</object>";
-        text += LineEnd;
+        text += ObjectLineEnd;
     }
 }
 
@@ -159,7 +159,7 @@ bool TBasicDataObject::UpdateFromXmlText(std::string_view text, bool inPlace)
 
 void TBasicDataObject::ReadCommonAttributes(XmlElement record)
 {
-    const std::optional<std::string> accessMode = AttributeText(record, "accessmode");
+    const std::optional<std::string> accessMode = ObjectAttributeText(record, "accessmode");
     m_readOnly = !accessMode || WholeNumber(*accessMode) == 0;
     m_inserted = FlagAttribute(record, "inserted").value_or(m_inserted);
     m_deleted = FlagAttribute(record, "deleted").value_or(m_deleted);
@@ -172,15 +172,15 @@ void TBasicDataObject::ReadFromXml(XmlElement record)
     // which an owning container must never delete.
     if (GetPropertyCount() != 0)
         throw Velmocommons::Exception("Only an object without properties can be built from object XML.");
-    const std::optional<std::string> type = AttributeText(record, "type");
-    const std::optional<std::string> id = AttributeText(record, "id");
+    const std::optional<std::string> type = ObjectAttributeText(record, "type");
+    const std::optional<std::string> id = ObjectAttributeText(record, "id");
     if (!type || !id)
         RaiseInvalidResponse("A record lacks its type or id.");
     m_typeId = static_cast<std::uint16_t>(NumberInRange("type id", *type, UINT16_MAX));
     m_id = LowBits<std::uint32_t>(WholeNumber(*id));
     ReadCommonAttributes(record);
     m_referential = FlagAttribute(record, "referential").value_or(m_referential);
-    if (const std::optional<std::string> link = AttributeText(record, "linkcolumn"))
+    if (const std::optional<std::string> link = ObjectAttributeText(record, "linkcolumn"))
         m_linkColumn = ColumnOf(*link);
 
     TDBFields fields;
@@ -190,13 +190,13 @@ void TBasicDataObject::ReadFromXml(XmlElement record)
         if (name == "record") {
             records.push_back(child);
         } else if (name == "fld") {
-            const std::optional<std::string> column = AttributeText(child, "column");
-            const std::optional<std::string> typeCode = AttributeText(child, "type");
+            const std::optional<std::string> column = ObjectAttributeText(child, "column");
+            const std::optional<std::string> typeCode = ObjectAttributeText(child, "type");
             if (!column || !typeCode || !child.Attribute("value"))
                 continue;
             const auto kind = LowBits<std::int32_t>(WholeNumber(*typeCode));
-            fields.push_back(
-                {ColumnOf(*column), *AttributeText(child, "value", kind == TBlobProperty::TypeCode), kind});
+            fields.push_back({ColumnOf(*column),
+                              *ObjectAttributeText(child, "value", kind == TBlobProperty::TypeCode), kind});
         }
     }
 
@@ -212,7 +212,7 @@ void TBasicDataObject::ReadFromXml(XmlElement record)
     const auto readRecords = [&]<typename T>(bool lists) {
         for (; next < records.size() && static_cast<bool>(records[next].Attribute("listcount")) == lists;
              ++next) {
-            const std::optional<std::string> link = AttributeText(records[next], "linkcolumn");
+            const std::optional<std::string> link = ObjectAttributeText(records[next], "linkcolumn");
             const std::uint16_t linkColumn = link ? ColumnOf(*link) : 0;
             if (linkColumn == 0) {
                 T(0, this, 0).ReadFromXml(records[next]);
@@ -227,8 +227,8 @@ void TBasicDataObject::ReadFromXml(XmlElement record)
 
 void TBasicDataObject::UpdateFromXml(XmlElement record, bool skipSubRecordsWhenNew, bool inPlace)
 {
-    const std::optional<std::string> type = AttributeText(record, "type");
-    const std::optional<std::string> id = AttributeText(record, "id");
+    const std::optional<std::string> type = ObjectAttributeText(record, "type");
+    const std::optional<std::string> id = ObjectAttributeText(record, "id");
     if (!type || !id)
         RaiseInvalidResponse("A record lacks its type or id.");
     std::string ownType;

@@ -8,7 +8,7 @@ class TBasicDocumentData;
 class TProduct;
 
 // Discount types of orders and goods dispatched notes.
-enum TDiscountType : unsigned {
+enum TStockDiscountType : unsigned {
     DiscountNone = 0,
     DiscountOfRecipient = 1,
     DiscountOfDocument = 2,

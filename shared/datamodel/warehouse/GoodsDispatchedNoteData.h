@@ -6,7 +6,7 @@
 namespace Gxdataspace {
 
 inline constexpr TColumn GoodsDispatchedNoteDataColumns[] = {
-    // TDiscountType.
+    // TStockDiscountType.
     {1632, "discount_type", TColumnKind::UnsignedInteger},
     {1633, "discount", TColumnKind::Double},
     {1634, "calculation_mode", TColumnKind::UnsignedInteger, "3"},

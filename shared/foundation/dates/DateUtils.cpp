@@ -18,7 +18,7 @@ namespace Velmocommons {
 
 namespace {
 
-constexpr std::int64_t MillisecondsPerDay = 86400000;
+constexpr std::int64_t TimeLineDay = 86400000;
 constexpr std::int64_t FirstDay = -693593; // 0001-01-01
 constexpr std::int64_t LastDay = 2958465;  // 9999-12-31
 constexpr std::int64_t UnixEpochDay = 25569;
@@ -43,16 +43,16 @@ std::int64_t ToTimeLine(TDateTime value)
 {
     const TDateParts date = DecodeDate(value);
     const auto day = static_cast<std::int64_t>(*TryEncodeDate(date.year, date.month, date.day));
-    return day * MillisecondsPerDay + TimeOfDay(value);
+    return day * TimeLineDay + TimeOfDay(value);
 }
 
 std::optional<TDateTime> FromTimeLine(std::int64_t milliseconds)
 {
-    const std::int64_t day = FloorDiv(milliseconds, MillisecondsPerDay);
+    const std::int64_t day = FloorDiv(milliseconds, TimeLineDay);
     if (day < FirstDay || day > LastDay)
         return std::nullopt;
-    const double time = static_cast<double>(milliseconds - day * MillisecondsPerDay) /
-                        static_cast<double>(MillisecondsPerDay);
+    const double time =
+        static_cast<double>(milliseconds - day * TimeLineDay) / static_cast<double>(TimeLineDay);
     const auto date = static_cast<double>(day);
     return day >= 0 ? date + time : date - time;
 }
@@ -202,7 +202,7 @@ TDateTime NowUtc()
 {
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::system_clock::now().time_since_epoch());
-    return RequireInRange(FromTimeLine(sinceEpoch.count() + UnixEpochDay * MillisecondsPerDay));
+    return RequireInRange(FromTimeLine(sinceEpoch.count() + UnixEpochDay * TimeLineDay));
 }
 
 TDateTime Now()

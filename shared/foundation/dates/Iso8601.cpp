@@ -14,7 +14,7 @@ namespace Velmocommons {
 
 namespace {
 
-constexpr std::int64_t MillisecondsPerDay = 86400000;
+constexpr std::int64_t IsoDayMilliseconds = 86400000;
 constexpr int Unreadable = -1;
 
 bool IsDigit(char32_t c)
@@ -67,7 +67,7 @@ std::optional<TDateTime> PartsToDateTime(const Iso8601Parts& parts)
         TryEncodeTime(parts.Hour, parts.Minute, parts.Second, parts.Millisecond);
     if (!date || !time || std::abs(parts.OffsetHours) > 23 || std::abs(parts.OffsetMinutes) > 59)
         return std::nullopt;
-    std::int64_t milliseconds = std::llround(*time * static_cast<double>(MillisecondsPerDay));
+    std::int64_t milliseconds = std::llround(*time * static_cast<double>(IsoDayMilliseconds));
     if (!parts.IsUtc)
         milliseconds -= parts.OffsetHours * 3600000LL + parts.OffsetMinutes * 60000LL;
     return TryIncMilliSecond(*date, milliseconds);

@@ -6,7 +6,7 @@ namespace Velmocommons {
 
 namespace {
 
-constexpr std::string_view IncludeKey = "$include";
+constexpr std::string_view ShellIncludeKey = "$include";
 constexpr std::string_view HeadSection = "HEAD";
 
 bool HasLineBreak(std::string_view text) noexcept
@@ -142,7 +142,7 @@ const std::string* TTranslationShell::FindFrom(int section, std::string_view key
     if (value >= 0) {
         return &m_sections[section].Values[value].Text;
     }
-    const int include = ValueIndex(section, IncludeKey);
+    const int include = ValueIndex(section, ShellIncludeKey);
     if (include < 0) {
         return nullptr;
     }

@@ -313,7 +313,7 @@ TEST_F(InventoryOperation, UnknownProductMovesNothingAndAnUnstoredNoteIsNotWritt
     EXPECT_EQ(Events(screw).size(), 2u);
 }
 
-struct TRefusal
+struct TOperationRefusal
 {
     const char* Name;
     // NOTE and ITEM stand for the encoded XML of a goods dispatched note and of a stock item.
@@ -358,7 +358,8 @@ std::string WithXml(std::string fields)
     return fields;
 }
 
-class InventoryOperationRefused : public InventoryOperation, public testing::WithParamInterface<TRefusal>
+class InventoryOperationRefused : public InventoryOperation,
+                                  public testing::WithParamInterface<TOperationRefusal>
 {
 };
 
@@ -376,18 +377,19 @@ TEST_P(InventoryOperationRefused, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Requests, InventoryOperationRefused,
     testing::Values(
-        TRefusal{"NoOperation", "&objecttype=81&objectxml=NOTE", "7"},
-        TRefusal{"NoXml", "&objecttype=81&inventoryoperation=1", "7"},
-        TRefusal{"OperationThree", "&objecttype=81&objectxml=NOTE&inventoryoperation=3", "87"},
-        TRefusal{"OperationNotANumber", "&objecttype=81&objectxml=NOTE&inventoryoperation=x", "87"},
-        TRefusal{"UnknownType", "&objecttype=9999&objectxml=NOTE&inventoryoperation=1", "12"},
-        TRefusal{"XmlThatDoesNotParse", "&objecttype=81&objectxml=BROKEN&inventoryoperation=1", "35"},
-        TRefusal{"NotAStockDocument", "&objecttype=74&objectxml=ITEM&inventoryoperation=1", "87"},
-        TRefusal{"OrderXmlOfANote",
-                 "&objecttype=81&objectxml=NOTE&inventoryoperation=1&inventoryoperationstoredoc=1"
-                 "&inventoryoperationorderxml=NOTE",
-                 "35"}),
-    [](const testing::TestParamInfo<TRefusal>& param) { return std::string(param.param.Name); });
+        TOperationRefusal{"NoOperation", "&objecttype=81&objectxml=NOTE", "7"},
+        TOperationRefusal{"NoXml", "&objecttype=81&inventoryoperation=1", "7"},
+        TOperationRefusal{"OperationThree", "&objecttype=81&objectxml=NOTE&inventoryoperation=3", "87"},
+        TOperationRefusal{"OperationNotANumber", "&objecttype=81&objectxml=NOTE&inventoryoperation=x", "87"},
+        TOperationRefusal{"UnknownType", "&objecttype=9999&objectxml=NOTE&inventoryoperation=1", "12"},
+        TOperationRefusal{"XmlThatDoesNotParse", "&objecttype=81&objectxml=BROKEN&inventoryoperation=1",
+                          "35"},
+        TOperationRefusal{"NotAStockDocument", "&objecttype=74&objectxml=ITEM&inventoryoperation=1", "87"},
+        TOperationRefusal{"OrderXmlOfANote",
+                          "&objecttype=81&objectxml=NOTE&inventoryoperation=1&inventoryoperationstoredoc=1"
+                          "&inventoryoperationorderxml=NOTE",
+                          "35"}),
+    [](const testing::TestParamInfo<TOperationRefusal>& param) { return std::string(param.param.Name); });
 
 TEST_F(InventoryOperation, ReceivedNoteWithItsOrderCoversTheOutstandingOrderEventsNewestFirst)
 {

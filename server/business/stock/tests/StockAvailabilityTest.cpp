@@ -9,8 +9,8 @@ namespace {
 
 using namespace StockTest;
 
-const std::vector<std::string> InvalidRequest{"FAIL", "7", "Invalid request."};
-const std::string NotFound = "0;0.000000;;0.000000;0";
+const std::vector<std::string> InvalidStockRequest{"FAIL", "7", "Invalid request."};
+const std::string NoStock = "0;0.000000;;0.000000;0";
 constexpr long long March10 = 1710028800;
 constexpr long long March20 = 1710892800;
 constexpr long long NoDate = -2209161600;
@@ -57,9 +57,10 @@ protected:
 TEST_F(StockAvailability, EachNameGetsOneLineInOrder)
 {
     EXPECT_EQ(Availability("  MILK \r\n\r\nbread\r\ncheese\r\n"),
-              (std::vector<std::string>{"10;10.000000;l;2.500000;2", NotFound, NotFound, NotFound}));
-    EXPECT_EQ(Availability("o'brien\r' OR ''='"), (std::vector<std::string>{"12;-2.000000;l;0.000000;2", NotFound}));
-    EXPECT_EQ(Availability("milk\nbread"), (std::vector<std::string>{NotFound}));
+              (std::vector<std::string>{"10;10.000000;l;2.500000;2", NoStock, NoStock, NoStock}));
+    EXPECT_EQ(Availability("o'brien\r' OR ''='"),
+              (std::vector<std::string>{"12;-2.000000;l;0.000000;2", NoStock}));
+    EXPECT_EQ(Availability("milk\nbread"), (std::vector<std::string>{NoStock}));
 }
 
 TEST_F(StockAvailability, TheOptionsChooseWhatIsCounted)
@@ -132,8 +133,8 @@ TEST_F(StockAvailability, AFailingRebuildRepliesAnErrorAndNoLines)
 
 TEST_F(StockAvailability, MissingOrUnreadableNamesAreInvalid)
 {
-    EXPECT_EQ(Extended(22), InvalidRequest);
-    EXPECT_EQ(Extended(22, "&productnames=%25%25"), InvalidRequest);
+    EXPECT_EQ(Extended(22), InvalidStockRequest);
+    EXPECT_EQ(Extended(22, "&productnames=%25%25"), InvalidStockRequest);
     EXPECT_EQ(Extended(22, "&productnames="), std::vector<std::string>{""});
 }
 

@@ -10,7 +10,7 @@ using namespace Velmoserver;
 
 namespace {
 
-class TRecordingRequest : public TRequestConnection
+class TRecordingSelectRequest : public TRequestConnection
 {
 public:
     std::vector<int> Replies;
@@ -35,7 +35,7 @@ protected:
     }
 
     std::unique_ptr<TSqliteConnection> FConnection;
-    TRecordingRequest FRequest;
+    TRecordingSelectRequest FRequest;
 };
 
 TEST_F(SQLiteSelectQueryTest, ReadsEveryRowAsTexts)
@@ -127,7 +127,7 @@ TEST_F(SQLiteSelectQueryTest, FailuresOnARequestReplyError5WithTheStatement)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TRecordingRequest request;
+        TRecordingSelectRequest request;
         request.SetDatabasePath(DatabasePath());
         TSQLiteSelectQuery query(&request);
         query.SetSql(c.sql);

@@ -18,7 +18,7 @@ using namespace Velmoserver;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path)
+std::string ReadDumpFile(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -101,7 +101,7 @@ TEST_F(DumpStoreFolder, ADumpBeyondItsLimitKeepsItsStartAndSaysItIsCut)
         SCOPED_TRACE(c.name);
         const std::filesystem::path path = store.NextName(Requests(), "20260115_104207", "_reqdump");
         ASSERT_EQ(store.Write(path, c.lines, {c.limit, 1 << 20}), TDumpStore::TOutcome::Written);
-        EXPECT_EQ(ReadFile(path), c.expected);
+        EXPECT_EQ(ReadDumpFile(path), c.expected);
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(DumpStoreFolder, NamesComeFromACounterAndATakenNameIsReported)
     const std::uint64_t before = fresh.TotalBytes();
     const std::filesystem::path taken = fresh.NextName(Requests(), "20260115_104209", "_reqdump");
     EXPECT_EQ(fresh.Write(taken, {"a=1"}, Roomy), TDumpStore::TOutcome::NameTaken);
-    EXPECT_EQ(ReadFile(taken), "earlier run");
+    EXPECT_EQ(ReadDumpFile(taken), "earlier run");
     EXPECT_EQ(fresh.TotalBytes(), before);
     const std::filesystem::path next = fresh.NextName(Requests(), "20260115_104209", "_reqdump");
     EXPECT_EQ(fresh.Write(next, {"a=1"}, Roomy), TDumpStore::TOutcome::Written);

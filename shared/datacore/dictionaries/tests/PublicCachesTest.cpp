@@ -11,7 +11,7 @@
 
 using namespace Datacore;
 using DatacoreTest::TRecordingConnection;
-using Fields = std::vector<TRequest::TField>;
+using RequestFields = std::vector<TRequest::TField>;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -87,7 +87,7 @@ TEST_F(PublicCachesTest, DictionaryLoadsOnceFromItsQuery)
     TDictionary* dictionary = countries.GetDictionary();
     ASSERT_NE(dictionary, nullptr);
     EXPECT_EQ(connection.client.LastRequest().Fields(),
-              (Fields{{"action", "3"}, {"query", "119"}, {"ascending", "1"}, {"orderbyindex", "1"}}));
+              (RequestFields{{"action", "3"}, {"query", "119"}, {"ascending", "1"}, {"orderbyindex", "1"}}));
     ASSERT_EQ(dictionary->GetItemCount(), 2);
     EXPECT_EQ(dictionary->GetTypeId(), 0);
     EXPECT_EQ(dictionary->ItemAt(1)->GetId(), 2u);
@@ -102,7 +102,7 @@ TEST_F(PublicCachesTest, DictionaryLoadsOnceFromItsQuery)
     connection.client.AddReply(SelectReply({2581, 2582}, {{"3", "Czechy"}}));
     countries.Reload();
     EXPECT_EQ(connection.client.LastRequest().Fields(),
-              (Fields{{"action", "3"}, {"query", "119"}, {"ascending", "0"}, {"orderbycol", "2582"}}));
+              (RequestFields{{"action", "3"}, {"query", "119"}, {"ascending", "0"}, {"orderbycol", "2582"}}));
     ASSERT_EQ(countries.GetDictionary()->GetItemCount(), 1);
     EXPECT_EQ(countries.GetDictionary()->GetText(3), "Czechy");
 
@@ -128,7 +128,7 @@ TEST_F(PublicCachesTest, MetaBlockInvalidatesDictionariesOrLists)
     priceLists.GetDictionary();
     ASSERT_NE(assistants.GetList(), nullptr);
     EXPECT_EQ(connection.client.LastRequest().Fields(),
-              (Fields{{"action", "3"}, {"query", "111"}, {"ascending", "1"}, {"orderbyindex", "1"}}));
+              (RequestFields{{"action", "3"}, {"query", "111"}, {"ascending", "1"}, {"orderbyindex", "1"}}));
     EXPECT_EQ(listsCreated, 1);
     EXPECT_EQ(Posts(), 3u);
 

@@ -64,7 +64,7 @@ std::string OtherValue(const TObjectProperty& property, int seed)
 
 // Document classes refuse kinds they do not hold: the kind written is one the VAT invoice holds
 // besides its first; the other documents keep their own.
-constexpr unsigned DocumentTypeColumn = 1792;
+constexpr unsigned DocumentTypeColumnId = 1792;
 constexpr const char* HeldKind = "6";
 
 // Every property of the tree gets another value; every list gets one filled, inserted item.
@@ -78,9 +78,9 @@ void Fill(TBasicDataObject& object, int& seed, int depth)
         // The seed may happen to give the default itself.
         if (value == before)
             value = OtherValue(property, ++seed);
-        property.SetAsString(property.GetColumnId() == DocumentTypeColumn ? HeldKind : value);
+        property.SetAsString(property.GetColumnId() == DocumentTypeColumnId ? HeldKind : value);
         // A document's kind guard keeps the kinds its class does not hold.
-        if (property.GetColumnId() != DocumentTypeColumn) {
+        if (property.GetColumnId() != DocumentTypeColumnId) {
             EXPECT_NE(property.AsString(), before) << "column " << property.GetColumnId();
         }
     }

@@ -14,7 +14,8 @@ using namespace Velmocommons;
 
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0)
+TDateTime UtilsAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                  int millisecond = 0)
 {
     const TDateTime date = *TryEncodeDate(year, month, day);
     const TDateTime time = *TryEncodeTime(hour, minute, second, millisecond);
@@ -58,16 +59,16 @@ TEST(DateUtils, StartAndEndOfMonthDropTheTime)
         TDateTime end;
     };
     const MonthCase cases[] = {
-        {At(2024, 2, 1), At(2024, 2, 1), At(2024, 2, 29)},
-        {At(2024, 2, 15, 12), At(2024, 2, 1), At(2024, 2, 29)},
-        {At(2024, 2, 29, 23, 59, 59, 999), At(2024, 2, 1), At(2024, 2, 29)},
-        {At(2025, 2, 10), At(2025, 2, 1), At(2025, 2, 28)},
-        {At(2100, 2, 10), At(2100, 2, 1), At(2100, 2, 28)},
-        {At(2000, 2, 10), At(2000, 2, 1), At(2000, 2, 29)},
-        {At(2025, 1, 31, 23, 59), At(2025, 1, 1), At(2025, 1, 31)},
-        {At(2025, 4, 30, 8), At(2025, 4, 1), At(2025, 4, 30)},
-        {At(2025, 12, 24, 18), At(2025, 12, 1), At(2025, 12, 31)},
-        {At(1899, 12, 15, 6), At(1899, 12, 1), At(1899, 12, 31)},
+        {UtilsAt(2024, 2, 1), UtilsAt(2024, 2, 1), UtilsAt(2024, 2, 29)},
+        {UtilsAt(2024, 2, 15, 12), UtilsAt(2024, 2, 1), UtilsAt(2024, 2, 29)},
+        {UtilsAt(2024, 2, 29, 23, 59, 59, 999), UtilsAt(2024, 2, 1), UtilsAt(2024, 2, 29)},
+        {UtilsAt(2025, 2, 10), UtilsAt(2025, 2, 1), UtilsAt(2025, 2, 28)},
+        {UtilsAt(2100, 2, 10), UtilsAt(2100, 2, 1), UtilsAt(2100, 2, 28)},
+        {UtilsAt(2000, 2, 10), UtilsAt(2000, 2, 1), UtilsAt(2000, 2, 29)},
+        {UtilsAt(2025, 1, 31, 23, 59), UtilsAt(2025, 1, 1), UtilsAt(2025, 1, 31)},
+        {UtilsAt(2025, 4, 30, 8), UtilsAt(2025, 4, 1), UtilsAt(2025, 4, 30)},
+        {UtilsAt(2025, 12, 24, 18), UtilsAt(2025, 12, 1), UtilsAt(2025, 12, 31)},
+        {UtilsAt(1899, 12, 15, 6), UtilsAt(1899, 12, 1), UtilsAt(1899, 12, 31)},
     };
     for (const MonthCase& c : cases) {
         SCOPED_TRACE(c.value);
@@ -85,60 +86,60 @@ TEST(DateUtils, IncMonthKeepsTheDayOrTakesTheLastOne)
         TDateTime expected;
     };
     const IncCase cases[] = {
-        {At(2025, 1, 31), 1, At(2025, 2, 28)},
-        {At(2024, 1, 31), 1, At(2024, 2, 29)},
-        {At(2024, 2, 29), 12, At(2025, 2, 28)},
-        {At(2024, 2, 29), 48, At(2028, 2, 29)},
-        {At(2024, 2, 29), -12, At(2023, 2, 28)},
-        {At(2025, 3, 31), -1, At(2025, 2, 28)},
-        {At(2025, 5, 31), 1, At(2025, 6, 30)},
-        {At(2025, 12, 15), 1, At(2026, 1, 15)},
-        {At(2025, 1, 15), -1, At(2024, 12, 15)},
-        {At(2025, 1, 15), -25, At(2022, 12, 15)},
-        {At(2025, 1, 15), 0, At(2025, 1, 15)},
-        {At(2025, 1, 31, 10, 20, 30, 400), 1, At(2025, 2, 28, 10, 20, 30, 400)},
-        {At(1899, 12, 15, 6), 1, At(1900, 1, 15, 6)},
-        {At(1900, 1, 15, 18), -1, At(1899, 12, 15, 18)},
+        {UtilsAt(2025, 1, 31), 1, UtilsAt(2025, 2, 28)},
+        {UtilsAt(2024, 1, 31), 1, UtilsAt(2024, 2, 29)},
+        {UtilsAt(2024, 2, 29), 12, UtilsAt(2025, 2, 28)},
+        {UtilsAt(2024, 2, 29), 48, UtilsAt(2028, 2, 29)},
+        {UtilsAt(2024, 2, 29), -12, UtilsAt(2023, 2, 28)},
+        {UtilsAt(2025, 3, 31), -1, UtilsAt(2025, 2, 28)},
+        {UtilsAt(2025, 5, 31), 1, UtilsAt(2025, 6, 30)},
+        {UtilsAt(2025, 12, 15), 1, UtilsAt(2026, 1, 15)},
+        {UtilsAt(2025, 1, 15), -1, UtilsAt(2024, 12, 15)},
+        {UtilsAt(2025, 1, 15), -25, UtilsAt(2022, 12, 15)},
+        {UtilsAt(2025, 1, 15), 0, UtilsAt(2025, 1, 15)},
+        {UtilsAt(2025, 1, 31, 10, 20, 30, 400), 1, UtilsAt(2025, 2, 28, 10, 20, 30, 400)},
+        {UtilsAt(1899, 12, 15, 6), 1, UtilsAt(1900, 1, 15, 6)},
+        {UtilsAt(1900, 1, 15, 18), -1, UtilsAt(1899, 12, 15, 18)},
     };
     for (const IncCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " + " << c.months);
         EXPECT_DOUBLE_EQ(IncMonth(c.from, c.months), c.expected);
     }
-    EXPECT_DOUBLE_EQ(IncMonth(At(2025, 1, 31)), At(2025, 2, 28));
-    EXPECT_THROW(IncMonth(At(9999, 12, 1), 1), EConvertError);
-    EXPECT_THROW(IncMonth(At(1, 1, 31), -1), EConvertError);
+    EXPECT_DOUBLE_EQ(IncMonth(UtilsAt(2025, 1, 31)), UtilsAt(2025, 2, 28));
+    EXPECT_THROW(IncMonth(UtilsAt(9999, 12, 1), 1), EConvertError);
+    EXPECT_THROW(IncMonth(UtilsAt(1, 1, 31), -1), EConvertError);
 }
 
 TEST(DateUtils, IncMilliSecondFollowsTheTimeLineAcrossDayZero)
 {
     const ShiftCase cases[] = {
-        {At(1899, 12, 30), At(1899, 12, 29, 23)},
-        {At(1899, 12, 30, 0, 30), At(1899, 12, 29, 23, 30)},
-        {At(1899, 12, 29, 6), At(1899, 12, 29, 5)},
-        {At(2025, 1, 1, 0, 30), At(2024, 12, 31, 23, 30)},
+        {UtilsAt(1899, 12, 30), UtilsAt(1899, 12, 29, 23)},
+        {UtilsAt(1899, 12, 30, 0, 30), UtilsAt(1899, 12, 29, 23, 30)},
+        {UtilsAt(1899, 12, 29, 6), UtilsAt(1899, 12, 29, 5)},
+        {UtilsAt(2025, 1, 1, 0, 30), UtilsAt(2024, 12, 31, 23, 30)},
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.from);
         EXPECT_DOUBLE_EQ(IncMilliSecond(c.from, -3600000), c.expected);
         EXPECT_DOUBLE_EQ(IncMilliSecond(c.expected, 3600000), c.from);
     }
-    EXPECT_FALSE(TryIncMilliSecond(At(9999, 12, 31, 23, 59, 59, 999), 1));
-    EXPECT_FALSE(TryIncMilliSecond(At(1, 1, 1), -1));
-    EXPECT_THROW(IncMilliSecond(At(1, 1, 1), -1), EConvertError);
+    EXPECT_FALSE(TryIncMilliSecond(UtilsAt(9999, 12, 31, 23, 59, 59, 999), 1));
+    EXPECT_FALSE(TryIncMilliSecond(UtilsAt(1, 1, 1), -1));
+    EXPECT_THROW(IncMilliSecond(UtilsAt(1, 1, 1), -1), EConvertError);
 }
 
 TEST_F(LocalTimeTest, UtcToLocalFollowsTheZoneRules)
 {
     const ShiftCase cases[] = {
-        {At(2025, 1, 15, 12), At(2025, 1, 15, 13)},
-        {At(2025, 7, 15, 12), At(2025, 7, 15, 14)},
-        {At(2025, 12, 31, 23, 30), At(2026, 1, 1, 0, 30)},
+        {UtilsAt(2025, 1, 15, 12), UtilsAt(2025, 1, 15, 13)},
+        {UtilsAt(2025, 7, 15, 12), UtilsAt(2025, 7, 15, 14)},
+        {UtilsAt(2025, 12, 31, 23, 30), UtilsAt(2026, 1, 1, 0, 30)},
         // Clocks go forward at 01:00 UTC on 30 March 2025 and back at 01:00 UTC on 26 October.
-        {At(2025, 3, 30, 0, 59, 59), At(2025, 3, 30, 1, 59, 59)},
-        {At(2025, 3, 30, 1), At(2025, 3, 30, 3)},
-        {At(2025, 10, 26, 0, 59, 59), At(2025, 10, 26, 2, 59, 59)},
-        {At(2025, 10, 26, 1), At(2025, 10, 26, 2)},
-        {At(2025, 10, 26, 1, 30), At(2025, 10, 26, 2, 30)},
+        {UtilsAt(2025, 3, 30, 0, 59, 59), UtilsAt(2025, 3, 30, 1, 59, 59)},
+        {UtilsAt(2025, 3, 30, 1), UtilsAt(2025, 3, 30, 3)},
+        {UtilsAt(2025, 10, 26, 0, 59, 59), UtilsAt(2025, 10, 26, 2, 59, 59)},
+        {UtilsAt(2025, 10, 26, 1), UtilsAt(2025, 10, 26, 2)},
+        {UtilsAt(2025, 10, 26, 1, 30), UtilsAt(2025, 10, 26, 2, 30)},
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.from);
@@ -149,25 +150,25 @@ TEST_F(LocalTimeTest, UtcToLocalFollowsTheZoneRules)
 TEST_F(LocalTimeTest, LocalToUtcTakesTheEarlierOfTwoAndSkipsTheMissingHour)
 {
     const ShiftCase cases[] = {
-        {At(2025, 1, 15, 13), At(2025, 1, 15, 12)},
-        {At(2025, 7, 15, 14), At(2025, 7, 15, 12)},
-        {At(2025, 1, 1, 0, 30), At(2024, 12, 31, 23, 30)},
-        {At(2025, 3, 30, 1, 59), At(2025, 3, 30, 0, 59)},
-        {At(2025, 3, 30, 2, 30), At(2025, 3, 30, 1, 30)}, // does not exist: 03:30 summer time
-        {At(2025, 3, 30, 3), At(2025, 3, 30, 1)},
-        {At(2025, 10, 26, 1, 59), At(2025, 10, 25, 23, 59)},
-        {At(2025, 10, 26, 2, 30), At(2025, 10, 26, 0, 30)}, // occurs twice
-        {At(2025, 10, 26, 3), At(2025, 10, 26, 2)},
+        {UtilsAt(2025, 1, 15, 13), UtilsAt(2025, 1, 15, 12)},
+        {UtilsAt(2025, 7, 15, 14), UtilsAt(2025, 7, 15, 12)},
+        {UtilsAt(2025, 1, 1, 0, 30), UtilsAt(2024, 12, 31, 23, 30)},
+        {UtilsAt(2025, 3, 30, 1, 59), UtilsAt(2025, 3, 30, 0, 59)},
+        {UtilsAt(2025, 3, 30, 2, 30), UtilsAt(2025, 3, 30, 1, 30)}, // does not exist: 03:30 summer time
+        {UtilsAt(2025, 3, 30, 3), UtilsAt(2025, 3, 30, 1)},
+        {UtilsAt(2025, 10, 26, 1, 59), UtilsAt(2025, 10, 25, 23, 59)},
+        {UtilsAt(2025, 10, 26, 2, 30), UtilsAt(2025, 10, 26, 0, 30)}, // occurs twice
+        {UtilsAt(2025, 10, 26, 3), UtilsAt(2025, 10, 26, 2)},
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.from);
         EXPECT_DOUBLE_EQ(LocalToUtc(c.from), c.expected);
     }
     // Every existing local time of both change days comes back unchanged.
-    for (const TDateTime day : {At(2025, 3, 30), At(2025, 10, 26)})
+    for (const TDateTime day : {UtilsAt(2025, 3, 30), UtilsAt(2025, 10, 26)})
         for (int quarter = 0; quarter < 96; ++quarter) {
             const TDateTime local = IncMilliSecond(day, quarter * 900000LL);
-            if (day == At(2025, 3, 30) && quarter >= 8 && quarter < 12)
+            if (day == UtilsAt(2025, 3, 30) && quarter >= 8 && quarter < 12)
                 continue;
             SCOPED_TRACE(local);
             EXPECT_DOUBLE_EQ(UtcToLocal(LocalToUtc(local)), local);
@@ -184,7 +185,7 @@ TEST_F(LocalTimeTest, ClocksReadTheSystemTime)
 
 TEST(DateUtils, LongTextsFollowTheLoadedShells)
 {
-    const TDateTime value = At(2025, 5, 15, 9, 5, 7);
+    const TDateTime value = UtilsAt(2025, 5, 15, 9, 5, 7);
     struct ShellCase
     {
         int shell;
@@ -213,7 +214,7 @@ TEST(DateUtils, LongTextsFollowTheLoadedShells)
 
 TEST(DateUtils, SeparatorsComeFromTheTranslatedFormats)
 {
-    const TDateTime value = At(2025, 3, 7, 14, 30, 15, 250);
+    const TDateTime value = UtilsAt(2025, 3, 7, 14, 30, 15, 250);
     struct FormatCase
     {
         const char* dateFormat;
@@ -242,7 +243,7 @@ TEST(DateUtils, SeparatorsComeFromTheTranslatedFormats)
 TEST(DateUtils, MissingTranslationsGiveEmptyTexts)
 {
     UseNumbers({});
-    const TDateTime value = At(2025, 3, 7, 14, 30);
+    const TDateTime value = UtilsAt(2025, 3, 7, 14, 30);
     EXPECT_EQ(DateToLongText(value), "");
     EXPECT_EQ(TimeToLongText(value), "");
     EXPECT_EQ(DateToLongText(value, true), " 2025");

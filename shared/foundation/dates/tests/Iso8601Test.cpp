@@ -10,7 +10,8 @@ using namespace Velmocommons;
 
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0)
+TDateTime IsoAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                int millisecond = 0)
 {
     return *TryEncodeDate(year, month, day) + *TryEncodeTime(hour, minute, second, millisecond);
 }
@@ -39,27 +40,27 @@ Iso8601Parts Parts(int year, int month, int day, int hour, int minute, int secon
 TEST(Iso8601, ReadsTextsAsUtcInstants)
 {
     const ReadCase cases[] = {
-        {"2025-03-01T10:20:30.000+02:00", At(2025, 3, 1, 8, 20, 30)},
-        {"2025-03-01T10:20:30Z", At(2025, 3, 1, 10, 20, 30)},
-        {"2025-03-01T10:20:30", At(2025, 3, 1, 10, 20, 30)},
-        {"2025-03-01T10:20:30-05:30", At(2025, 3, 1, 15, 50, 30)},
-        {"2025-03-01T10:20:30-00:30", At(2025, 3, 1, 10, 50, 30)},
-        {"2025-03-01T10:20:30+0130", At(2025, 3, 1, 8, 50, 30)},
-        {"2025-03-01T10:20:30+01", At(2025, 3, 1, 9, 20, 30)},
-        {"2025-03-01T10:20+02:00", At(2025, 3, 1, 8, 20)},
-        {"2025-03-01T10:20Z", At(2025, 3, 1, 10, 20)},
-        {"2025-03-01T10:20:30.5Z", At(2025, 3, 1, 10, 20, 30, 500)},
-        {"2025-03-01T10:20:30.05Z", At(2025, 3, 1, 10, 20, 30, 50)},
-        {"2025-03-01T10:20:30.1234567+02:00", At(2025, 3, 1, 8, 20, 30, 123)},
-        {"2025-03-01T10:20:30,25Z", At(2025, 3, 1, 10, 20, 30, 250)},
-        {"2025-03-01T10:20:30.Z", At(2025, 3, 1, 10, 20, 30)},
-        {"2025-03-01", At(2025, 3, 1)},
-        {"2025-03-01 10:20:30", At(2025, 3, 1, 10, 20, 30)},
+        {"2025-03-01T10:20:30.000+02:00", IsoAt(2025, 3, 1, 8, 20, 30)},
+        {"2025-03-01T10:20:30Z", IsoAt(2025, 3, 1, 10, 20, 30)},
+        {"2025-03-01T10:20:30", IsoAt(2025, 3, 1, 10, 20, 30)},
+        {"2025-03-01T10:20:30-05:30", IsoAt(2025, 3, 1, 15, 50, 30)},
+        {"2025-03-01T10:20:30-00:30", IsoAt(2025, 3, 1, 10, 50, 30)},
+        {"2025-03-01T10:20:30+0130", IsoAt(2025, 3, 1, 8, 50, 30)},
+        {"2025-03-01T10:20:30+01", IsoAt(2025, 3, 1, 9, 20, 30)},
+        {"2025-03-01T10:20+02:00", IsoAt(2025, 3, 1, 8, 20)},
+        {"2025-03-01T10:20Z", IsoAt(2025, 3, 1, 10, 20)},
+        {"2025-03-01T10:20:30.5Z", IsoAt(2025, 3, 1, 10, 20, 30, 500)},
+        {"2025-03-01T10:20:30.05Z", IsoAt(2025, 3, 1, 10, 20, 30, 50)},
+        {"2025-03-01T10:20:30.1234567+02:00", IsoAt(2025, 3, 1, 8, 20, 30, 123)},
+        {"2025-03-01T10:20:30,25Z", IsoAt(2025, 3, 1, 10, 20, 30, 250)},
+        {"2025-03-01T10:20:30.Z", IsoAt(2025, 3, 1, 10, 20, 30)},
+        {"2025-03-01", IsoAt(2025, 3, 1)},
+        {"2025-03-01 10:20:30", IsoAt(2025, 3, 1, 10, 20, 30)},
         // The offset moves the instant across days, months and years.
-        {"2025-03-01T00:30:00+01:00", At(2025, 2, 28, 23, 30)},
-        {"2024-03-01T00:30:00+01:00", At(2024, 2, 29, 23, 30)},
-        {"2024-12-31T23:30:00-01:00", At(2025, 1, 1, 0, 30)},
-        {"1899-12-30T00:30:00+01:00", At(1899, 12, 29) - 23.5 / 24},
+        {"2025-03-01T00:30:00+01:00", IsoAt(2025, 2, 28, 23, 30)},
+        {"2024-03-01T00:30:00+01:00", IsoAt(2024, 2, 29, 23, 30)},
+        {"2024-12-31T23:30:00-01:00", IsoAt(2025, 1, 1, 0, 30)},
+        {"1899-12-30T00:30:00+01:00", IsoAt(1899, 12, 29) - 23.5 / 24},
         {"2025-02-30T00:00:00", std::nullopt},
         {"2025-04-31T00:00:00Z", std::nullopt},
         {"2025-13-01T00:00:00Z", std::nullopt},
@@ -133,7 +134,7 @@ TEST(Iso8601, TheServerManagerFormHandsBackTheZone)
     std::int16_t hours = 0;
     std::int16_t minutes = 0;
     ASSERT_TRUE(TryIso8601ToDateTime("2025-03-01T10:20:30-05:30", value, isUtc, hours, minutes));
-    EXPECT_DOUBLE_EQ(value, At(2025, 3, 1, 15, 50, 30));
+    EXPECT_DOUBLE_EQ(value, IsoAt(2025, 3, 1, 15, 50, 30));
     EXPECT_FALSE(isUtc);
     EXPECT_EQ(hours, -5);
     EXPECT_EQ(minutes, -30);
@@ -147,9 +148,9 @@ TEST(Iso8601, PartsToDateTimeTakesTheOffsetOffUnlessUtc)
 {
     Iso8601Parts parts = Parts(2025, 3, 1, 10, 20, 30, 0);
     parts.OffsetHours = 2;
-    EXPECT_DOUBLE_EQ(Iso8601PartsToDateTime(parts), At(2025, 3, 1, 8, 20, 30));
+    EXPECT_DOUBLE_EQ(Iso8601PartsToDateTime(parts), IsoAt(2025, 3, 1, 8, 20, 30));
     parts.IsUtc = true;
-    EXPECT_DOUBLE_EQ(Iso8601PartsToDateTime(parts), At(2025, 3, 1, 10, 20, 30));
+    EXPECT_DOUBLE_EQ(Iso8601PartsToDateTime(parts), IsoAt(2025, 3, 1, 10, 20, 30));
 
     parts.Millisecond = 1000;
     TDateTime value = 0;
@@ -190,8 +191,8 @@ TEST(Iso8601, WritesFieldsAndZone)
 
 TEST(Iso8601, DecodedValuesWriteAndReadBack)
 {
-    const TDateTime values[] = {At(2025, 3, 1, 10, 20, 30, 45), At(2024, 2, 29, 23, 59, 59, 999),
-                                At(1900, 1, 1), At(1899, 12, 29) - 0.75};
+    const TDateTime values[] = {IsoAt(2025, 3, 1, 10, 20, 30, 45), IsoAt(2024, 2, 29, 23, 59, 59, 999),
+                                IsoAt(1900, 1, 1), IsoAt(1899, 12, 29) - 0.75};
     for (const TDateTime value : values) {
         SCOPED_TRACE(value);
         Iso8601Parts parts;
@@ -205,7 +206,7 @@ TEST(Iso8601, DecodedValuesWriteAndReadBack)
         EXPECT_DOUBLE_EQ(Iso8601ToDateTime(DateTimeToIso8601(parts)), value);
     }
     Iso8601Parts parts;
-    DecodeDateTimeParts(At(2025, 3, 1, 10, 20, 30, 45), parts);
+    DecodeDateTimeParts(IsoAt(2025, 3, 1, 10, 20, 30, 45), parts);
     parts.IsUtc = true;
     EXPECT_EQ(DateTimeToIso8601(parts), "2025-03-01T10:20:30.045Z");
 }

@@ -12,8 +12,8 @@ using namespace Velmocommons;
 
 namespace {
 
-constexpr int Polish = 0;
-constexpr int English = 1;
+constexpr int PolishLanguage = 0;
+constexpr int EnglishLanguage = 1;
 constexpr int German = 2;
 constexpr int Dutch = 5;
 constexpr int FromShell = -1;
@@ -35,55 +35,60 @@ class AmountInWords : public testing::TestWithParam<WordsCase>
 TEST_P(AmountInWords, WritesTheWholeUnitsAndTheCurrencyInTheirForm)
 {
     const WordsCase c = GetParam();
-    EXPECT_EQ(FloatToLiteral(c.amount, c.language == Polish ? &Zloty : &Euro, c.language), c.expected);
+    EXPECT_EQ(FloatToLiteral(c.amount, c.language == PolishLanguage ? &Zloty : &Euro, c.language),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Polish, AmountInWords,
-    testing::Values(WordsCase{0, Polish, "zero złotych 00/100"}, WordsCase{1, Polish, "jeden złoty 00/100"},
-                    WordsCase{2, Polish, "dwa złote 00/100"}, WordsCase{5, Polish, "pięć złotych 00/100"},
-                    WordsCase{12, Polish, "dwanaście złotych 00/100"},
-                    WordsCase{14, Polish, "czternaście złotych 00/100"},
-                    WordsCase{21, Polish, "dwadzieścia jeden złotych 00/100"},
-                    WordsCase{22, Polish, "dwadzieścia dwa złote 00/100"},
-                    WordsCase{101, Polish, "sto jeden złotych 00/100"},
-                    WordsCase{112, Polish, "sto dwanaście złotych 00/100"},
-                    WordsCase{1000, Polish, "tysiąc złotych 00/100"},
-                    WordsCase{1001, Polish, "tysiąc jeden złotych 00/100"},
-                    WordsCase{1234.56, Polish, "tysiąc dwieście trzydzieści cztery złote 56/100"},
-                    WordsCase{2000, Polish, "dwa tysiące złotych 00/100"},
-                    WordsCase{5000, Polish, "pięć tysięcy złotych 00/100"},
-                    WordsCase{12000, Polish, "dwanaście tysięcy złotych 00/100"},
-                    WordsCase{22000, Polish, "dwadzieścia dwa tysiące złotych 00/100"},
-                    WordsCase{101000, Polish, "sto jeden tysięcy złotych 00/100"},
-                    WordsCase{1000000, Polish, "milion złotych 00/100"},
-                    WordsCase{1000001, Polish, "milion jeden złotych 00/100"},
-                    WordsCase{1001000, Polish, "milion tysiąc złotych 00/100"},
-                    WordsCase{1002003.45, Polish, "milion dwa tysiące trzy złote 45/100"},
-                    WordsCase{3000000, Polish, "trzy miliony złotych 00/100"},
-                    WordsCase{21000000, Polish, "dwadzieścia jeden milionów złotych 00/100"},
+    PolishLanguage, AmountInWords,
+    testing::Values(WordsCase{0, PolishLanguage, "zero złotych 00/100"},
+                    WordsCase{1, PolishLanguage, "jeden złoty 00/100"},
+                    WordsCase{2, PolishLanguage, "dwa złote 00/100"},
+                    WordsCase{5, PolishLanguage, "pięć złotych 00/100"},
+                    WordsCase{12, PolishLanguage, "dwanaście złotych 00/100"},
+                    WordsCase{14, PolishLanguage, "czternaście złotych 00/100"},
+                    WordsCase{21, PolishLanguage, "dwadzieścia jeden złotych 00/100"},
+                    WordsCase{22, PolishLanguage, "dwadzieścia dwa złote 00/100"},
+                    WordsCase{101, PolishLanguage, "sto jeden złotych 00/100"},
+                    WordsCase{112, PolishLanguage, "sto dwanaście złotych 00/100"},
+                    WordsCase{1000, PolishLanguage, "tysiąc złotych 00/100"},
+                    WordsCase{1001, PolishLanguage, "tysiąc jeden złotych 00/100"},
+                    WordsCase{1234.56, PolishLanguage, "tysiąc dwieście trzydzieści cztery złote 56/100"},
+                    WordsCase{2000, PolishLanguage, "dwa tysiące złotych 00/100"},
+                    WordsCase{5000, PolishLanguage, "pięć tysięcy złotych 00/100"},
+                    WordsCase{12000, PolishLanguage, "dwanaście tysięcy złotych 00/100"},
+                    WordsCase{22000, PolishLanguage, "dwadzieścia dwa tysiące złotych 00/100"},
+                    WordsCase{101000, PolishLanguage, "sto jeden tysięcy złotych 00/100"},
+                    WordsCase{1000000, PolishLanguage, "milion złotych 00/100"},
+                    WordsCase{1000001, PolishLanguage, "milion jeden złotych 00/100"},
+                    WordsCase{1001000, PolishLanguage, "milion tysiąc złotych 00/100"},
+                    WordsCase{1002003.45, PolishLanguage, "milion dwa tysiące trzy złote 45/100"},
+                    WordsCase{3000000, PolishLanguage, "trzy miliony złotych 00/100"},
+                    WordsCase{21000000, PolishLanguage, "dwadzieścia jeden milionów złotych 00/100"},
                     WordsCase{
-                        987654321.99, Polish,
+                        987654321.99, PolishLanguage,
                         "dziewięćset osiemdziesiąt siedem milionów sześćset pięćdziesiąt cztery tysiące "
                         "trzysta dwadzieścia jeden złotych 99/100"},
-                    WordsCase{0.5, Polish, "zero złotych 50/100"},
-                    WordsCase{-5, Polish, "minus pięć złotych 00/100"}));
+                    WordsCase{0.5, PolishLanguage, "zero złotych 50/100"},
+                    WordsCase{-5, PolishLanguage, "minus pięć złotych 00/100"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    English, AmountInWords,
+    EnglishLanguage, AmountInWords,
     testing::Values(
-        WordsCase{0, English, "zero EUR 00/100"}, WordsCase{1, English, "one EUR 00/100"},
-        WordsCase{2, English, "two EUR 00/100"}, WordsCase{5, English, "five EUR 00/100"},
-        WordsCase{12, English, "twelve EUR 00/100"}, WordsCase{21, English, "twenty one EUR 00/100"},
-        WordsCase{22, English, "twenty two EUR 00/100"}, WordsCase{40, English, "forty EUR 00/100"},
-        WordsCase{100, English, "one hundred EUR 00/100"},
-        WordsCase{101, English, "one hundred and one EUR 00/100"},
-        WordsCase{1000, English, "one thousand EUR 00/100"},
-        WordsCase{1005, English, "one thousand five EUR 00/100"},
-        WordsCase{1234.56, English, "one thousand two hundred and thirty four EUR 56/100"},
-        WordsCase{1001000, English, "one million one thousand EUR 00/100"},
-        WordsCase{2000000, English, "two million EUR 00/100"},
-        WordsCase{987654321.99, English,
+        WordsCase{0, EnglishLanguage, "zero EUR 00/100"}, WordsCase{1, EnglishLanguage, "one EUR 00/100"},
+        WordsCase{2, EnglishLanguage, "two EUR 00/100"}, WordsCase{5, EnglishLanguage, "five EUR 00/100"},
+        WordsCase{12, EnglishLanguage, "twelve EUR 00/100"},
+        WordsCase{21, EnglishLanguage, "twenty one EUR 00/100"},
+        WordsCase{22, EnglishLanguage, "twenty two EUR 00/100"},
+        WordsCase{40, EnglishLanguage, "forty EUR 00/100"},
+        WordsCase{100, EnglishLanguage, "one hundred EUR 00/100"},
+        WordsCase{101, EnglishLanguage, "one hundred and one EUR 00/100"},
+        WordsCase{1000, EnglishLanguage, "one thousand EUR 00/100"},
+        WordsCase{1005, EnglishLanguage, "one thousand five EUR 00/100"},
+        WordsCase{1234.56, EnglishLanguage, "one thousand two hundred and thirty four EUR 56/100"},
+        WordsCase{1001000, EnglishLanguage, "one million one thousand EUR 00/100"},
+        WordsCase{2000000, EnglishLanguage, "two million EUR 00/100"},
+        WordsCase{987654321.99, EnglishLanguage,
                   "nine hundred and eighty seven million six hundred and fifty four thousand three "
                   "hundred and twenty one EUR 99/100"}));
 
@@ -133,29 +138,29 @@ TEST(FloatToLiteral, RoundsToHundredthsBeforeChoosingWords)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(FloatToLiteral(c.amount, &Zloty, Polish), c.expected);
+        EXPECT_EQ(FloatToLiteral(c.amount, &Zloty, PolishLanguage), c.expected);
     }
-    EXPECT_EQ(FloatToLiteral(Currency::FromScaled(12'345'678), &Zloty, Polish),
+    EXPECT_EQ(FloatToLiteral(Currency::FromScaled(12'345'678), &Zloty, PolishLanguage),
               "tysiąc dwieście trzydzieści cztery złote 57/100");
 }
 
 TEST(FloatToLiteral, LeavesTheCurrencyOutWithoutARecord)
 {
-    EXPECT_EQ(FloatToLiteral(2.5, nullptr, Polish), "dwa 50/100");
-    EXPECT_EQ(FloatToLiteral(0.0, nullptr, English), "zero 00/100");
+    EXPECT_EQ(FloatToLiteral(2.5, nullptr, PolishLanguage), "dwa 50/100");
+    EXPECT_EQ(FloatToLiteral(0.0, nullptr, EnglishLanguage), "zero 00/100");
     EXPECT_EQ(FloatToLiteral(2300.0, nullptr, German), "zweitausenddreihundert 00/100");
 }
 
 TEST(FloatToLiteral, RefusesWhatItCannotWrite)
 {
-    EXPECT_THROW(FloatToLiteral(1e9, &Zloty, Polish), EConvertError);
-    EXPECT_THROW(FloatToLiteral(-1e9, &Euro, English), EConvertError);
+    EXPECT_THROW(FloatToLiteral(1e9, &Zloty, PolishLanguage), EConvertError);
+    EXPECT_THROW(FloatToLiteral(-1e9, &Euro, EnglishLanguage), EConvertError);
     EXPECT_EQ(
-        FloatToLiteral(-999999999.0, &Euro, English),
+        FloatToLiteral(-999999999.0, &Euro, EnglishLanguage),
         "minus nine hundred and ninety nine million nine hundred and ninety nine thousand nine hundred and "
         "ninety nine EUR 00/100");
-    EXPECT_THROW(FloatToLiteral(std::nan(""), &Zloty, Polish), EConvertError);
-    EXPECT_THROW(FloatToLiteral(INFINITY, &Zloty, Polish), EConvertError);
+    EXPECT_THROW(FloatToLiteral(std::nan(""), &Zloty, PolishLanguage), EConvertError);
+    EXPECT_THROW(FloatToLiteral(INFINITY, &Zloty, PolishLanguage), EConvertError);
 }
 
 // The document shells name their language and list their digit abbreviations.

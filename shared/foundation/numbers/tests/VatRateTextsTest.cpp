@@ -12,7 +12,7 @@ namespace {
 constexpr int PolishInterfaceShell = 20102;
 constexpr int EnglishInterfaceShell = 20103;
 
-const TFormatSettings Polish = PolishFormatSettings();
+const TFormatSettings PolishFormats = PolishFormatSettings();
 
 class VatRateTexts : public testing::Test
 {
@@ -57,7 +57,7 @@ TEST_F(VatRateTexts, RatesFromTextInEachShell)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shell << " '" << c.text << "'");
         UseShell(c.shell);
-        EXPECT_EQ(VatRateFromText(c.text, Polish), c.rate);
+        EXPECT_EQ(VatRateFromText(c.text, PolishFormats), c.rate);
     }
 }
 
@@ -79,43 +79,43 @@ TEST_F(VatRateTexts, RatesToText)
 TEST_F(VatRateTexts, FractionsMoveTheDecimalPointExactly)
 {
     UseShell(PolishInterfaceShell);
-    EXPECT_EQ(VatRateFraction("23", Polish), 0.23);
-    EXPECT_EQ(VatRateFraction("8,1", Polish), 0.081); // 8.1 / 100 in doubles is 0.08099999999999999
-    EXPECT_EQ(VatRateFraction("0", Polish), 0.0);
-    EXPECT_EQ(VatRateFraction("zw.", Polish), VatRateExempt);
+    EXPECT_EQ(VatRateFraction("23", PolishFormats), 0.23);
+    EXPECT_EQ(VatRateFraction("8,1", PolishFormats), 0.081); // 8.1 / 100 in doubles is 0.08099999999999999
+    EXPECT_EQ(VatRateFraction("0", PolishFormats), 0.0);
+    EXPECT_EQ(VatRateFraction("zw.", PolishFormats), VatRateExempt);
     EXPECT_EQ(VatFractionToText(0.07, true, true), "7%");
     EXPECT_EQ(VatFractionToText(0.075, false, false), "7,5");
     EXPECT_EQ(VatFractionToText(VatRateNotApplicable, true, true), "n.p.");
 
-    EXPECT_EQ(PercentTextToFraction("12,5%", Polish), 0.125);
-    EXPECT_EQ(PercentTextToFraction("-8", Polish), 0.08);
-    EXPECT_EQ(PercentTextToFraction("33,33335", Polish), 0.333334);
-    EXPECT_EQ(PercentTextToFraction("0,00005", Polish), 0.000001); // rounded up to 0.0001 %
-    EXPECT_EQ(PercentTextToFraction("", Polish), 0.0);
+    EXPECT_EQ(PercentTextToFraction("12,5%", PolishFormats), 0.125);
+    EXPECT_EQ(PercentTextToFraction("-8", PolishFormats), 0.08);
+    EXPECT_EQ(PercentTextToFraction("33,33335", PolishFormats), 0.333334);
+    EXPECT_EQ(PercentTextToFraction("0,00005", PolishFormats), 0.000001); // rounded up to 0.0001 %
+    EXPECT_EQ(PercentTextToFraction("", PolishFormats), 0.0);
     EXPECT_EQ(PercentToText(0.125, true), "12.5%");
     EXPECT_EQ(PercentToText(0.07, false), "7");
     EXPECT_EQ(PercentToText(0.123456, false), "12.3456");
     EXPECT_EQ(PercentToText(12.5, false), "1,250");
-    EXPECT_EQ(PercentToText(0.125, true, Polish), "12,5%");
+    EXPECT_EQ(PercentToText(0.125, true, PolishFormats), "12,5%");
 }
 
 TEST_F(VatRateTexts, AmountsAndDecimals)
 {
     unsigned precision = 0;
-    EXPECT_EQ(ParseAmountText("1 234,567 zł", precision, Polish), Currency::FromScaled(12345670));
+    EXPECT_EQ(ParseAmountText("1 234,567 zł", precision, PolishFormats), Currency::FromScaled(12345670));
     EXPECT_EQ(precision, 4u);
-    EXPECT_EQ(ParseAmountText("0,12345", precision, Polish), Currency::FromScaled(1235));
+    EXPECT_EQ(ParseAmountText("0,12345", precision, PolishFormats), Currency::FromScaled(1235));
     EXPECT_EQ(precision, 4u);
-    EXPECT_EQ(ParseAmountText("12,5", precision, Polish), Currency::FromScaled(125000));
+    EXPECT_EQ(ParseAmountText("12,5", precision, PolishFormats), Currency::FromScaled(125000));
     EXPECT_EQ(precision, 2u);
-    EXPECT_EQ(ParseAmountText("12", precision, Polish), Currency::FromScaled(120000));
+    EXPECT_EQ(ParseAmountText("12", precision, PolishFormats), Currency::FromScaled(120000));
     EXPECT_EQ(precision, 2u);
 
-    EXPECT_EQ(CountDecimalDigits("12,345 zł", Polish), 3u);
-    EXPECT_EQ(CountDecimalDigits("1,5", Polish), 1u);
-    EXPECT_EQ(CountDecimalDigits("12", Polish), 0u);
-    EXPECT_EQ(CountTextDecimals("12,34", Polish), 2u);
-    EXPECT_EQ(CountTextDecimals("12,345", Polish), 4u);
+    EXPECT_EQ(CountDecimalDigits("12,345 zł", PolishFormats), 3u);
+    EXPECT_EQ(CountDecimalDigits("1,5", PolishFormats), 1u);
+    EXPECT_EQ(CountDecimalDigits("12", PolishFormats), 0u);
+    EXPECT_EQ(CountTextDecimals("12,34", PolishFormats), 2u);
+    EXPECT_EQ(CountTextDecimals("12,345", PolishFormats), 4u);
 
     const struct
     {
