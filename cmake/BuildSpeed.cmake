@@ -61,11 +61,12 @@ set(KV_PCH_std <algorithm> <array> <cstdint> <functional> <map> <memory> <option
                <string_view> <utility> <vector>)
 set(KV_PCH_gtest ${KV_PCH_std} <gmock/gmock.h> <gtest/gtest.h>)
 set(KV_PCH_qt ${KV_PCH_std} <QtCore/QString> <QtGui/QImage> <QtGui/QPainter> <QtWidgets/QWidget>)
-set(KV_PCH_qttest ${KV_PCH_qt} <QtTest/QTest> <gmock/gmock.h> <gtest/gtest.h>)
+# QtTest stays out: Qt6::Test defines each test folder's build folder, which no shared header matches.
+set(KV_PCH_qttest ${KV_PCH_qt} <gmock/gmock.h> <gtest/gtest.h>)
 # What the targets of a kind link and define, so that their flags match the precompiled header's.
 set(KV_PCH_LIBS_gtest GTest::gmock GTest::gtest)
 set(KV_PCH_LIBS_qt Qt6::Widgets)
-set(KV_PCH_LIBS_qttest Qt6::Widgets Qt6::Test GTest::gmock GTest::gtest)
+set(KV_PCH_LIBS_qttest Qt6::Widgets GTest::gmock GTest::gtest)
 set(KV_PCH_DEFINITIONS_qt QT_NO_KEYWORDS)
 set(KV_PCH_DEFINITIONS_qttest QT_NO_KEYWORDS)
 
