@@ -6,31 +6,71 @@ endfunction()
 
 # One GoogleTest executable NAME for the test sources of one folder DIR (linking one executable per
 # folder rather than per file keeps the build short); every test is registered with CTest apart.
-# The tests find files beside their sources (golden files) through KV_TEST_SOURCE_DIR.
+# The tests find files beside their sources (golden files) through KV_TEST_SOURCE_DIR. With QT the
+# executable gets moc and uic and runs under the offscreen platform; MAIN is the library that brings
+# main() (GoogleTest's own when none is named); PCH names the kind of precompiled headers of the
+# area (std, or qt for the areas on the client framework), whose test kind the executable takes.
+# Tests whose names match the GoogleTest filter SERIAL share files of the process and hold a lock
+# of the executable while they run; the others run in parallel.
 function(kv_add_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "DIR;MAIN;SERIAL;PCH" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
+  endif()
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   kv_project_warnings(${name})
   kv_unity_build(${name})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  kv_precompile_headers(${name} gtest)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock ${ARG_MAIN})
   target_compile_definitions(${name} PRIVATE KV_TEST_SOURCE_DIR="${ARG_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "TZ=Europe/Warsaw;LC_ALL=C.UTF-8")
+  set(environment "TZ=Europe/Warsaw;LC_ALL=C.UTF-8")
+  set(properties "")
+  if(ARG_QT)
+    kv_qt_target(${name})
+    set(environment "${environment};QT_QPA_PLATFORM=offscreen")
+    set(properties TIMEOUT 300)
+  endif()
+  if(ARG_PCH STREQUAL "std")
+    kv_precompile_headers(${name} gtest)
+  elseif(ARG_PCH)
+    kv_precompile_headers(${name} ${ARG_PCH}test)
+  endif()
+  set(properties ENVIRONMENT "${environment}" ${properties})
+  if(ARG_SERIAL)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "-${ARG_SERIAL}"
+                         PROPERTIES ${properties})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "${ARG_SERIAL}"
+                         PROPERTIES ${properties} RESOURCE_LOCK ${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${properties})
+  endif()
 endfunction()
 
 # An area's library, made of one object library per concern folder named in PARTS (the calling
 # folder itself when none is named): every .cpp of a part (less EXCLUDE) goes into the library, and
-# each part's tests/*.cpp become its test executable <target>_<part>_tests. Until the area has sources the library is an interface
-# of its dependencies.
+# each part's tests/*.cpp become its test executable <target>_<part>_tests (kv_add_tests, with
+# TEST_LIBS, TEST_MAIN and SERIAL_TESTS). With QT (kv_add_qt_area) the parts get moc and uic, with
+# their .ui files, and the tests run offscreen. Until the area has sources the library is an
+# interface of its dependencies; it is made before any test executable, since made after them a Qt
+# area lost the moc objects of all parts but the first.
 function(kv_add_area_library target)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "PARTS;PUBLIC;PRIVATE;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "EXCLUDE;TEST_MAIN;SERIAL_TESTS" "PARTS;PUBLIC;PRIVATE;TEST_LIBS" ${ARGN})
   set(parts ${ARG_PARTS})
   if(NOT parts)
     set(parts .)
+  endif()
+  # The Qt precompiled headers are built with Widgets and the framework's definitions: of the Qt
+  # areas only those on the client framework share them.
+  set(pch std)
+  set(qt "")
+  if(ARG_QT)
+    set(qt QT)
+    set(pch "")
+    if("clientframework" IN_LIST ARG_PUBLIC OR "kvclientapp" IN_LIST ARG_PUBLIC OR target STREQUAL "clientframework")
+      set(pch qt)
+    endif()
   endif()
   set(objects "")
   foreach(part IN LISTS parts)
@@ -45,12 +85,21 @@ function(kv_add_area_library target)
         string(REPLACE "/" "_" part_name ${part})
         set(part_target ${target}_${part_name})
       endif()
-      add_library(${part_target} OBJECT ${sources})
+      set(forms "")
+      if(ARG_QT)
+        file(GLOB forms CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${part}/*.ui)
+      endif()
+      add_library(${part_target} OBJECT ${sources} ${forms})
       kv_project_warnings(${part_target})
+      if(ARG_QT)
+        kv_qt_target(${part_target})
+      endif()
       kv_unity_build(${part_target})
       target_include_directories(${part_target} PUBLIC ${PROJECT_SOURCE_DIR})
       target_link_libraries(${part_target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-      kv_precompile_headers(${part_target} std)
+      if(pch)
+        kv_precompile_headers(${part_target} ${pch})
+      endif()
       list(APPEND objects $<TARGET_OBJECTS:${part_target}>)
     endif()
   endforeach()
@@ -71,7 +120,8 @@ function(kv_add_area_library target)
       string(REPLACE "/" "_" part_name ${part})
       set(test_target ${target}_${part_name}_tests)
     endif()
-    kv_add_tests(${test_target} SOURCES ${test_sources} LIBS ${target} ${ARG_TEST_LIBS}
+    kv_add_tests(${test_target} ${qt} SOURCES ${test_sources} LIBS ${target} ${ARG_TEST_LIBS}
+                 MAIN ${ARG_TEST_MAIN} SERIAL ${ARG_SERIAL_TESTS} PCH ${pch}
                  DIR ${CMAKE_CURRENT_SOURCE_DIR}/${part}/tests)
   endforeach()
 endfunction()
