@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QProcess>
-#include <QTemporaryDir>
+#include "testsupport/server/KvServerRunner.h"
 
 #include <string>
 
-// The kvserver program itself as a child process: a business database in a temporary data folder,
-// listening on a free port of 127.0.0.1, stopped with SIGTERM (as the service is stopped) when the
-// object goes. The most faithful server for the client's end-to-end tests.
+// The kvserver program itself for the client's end-to-end tests: a business database in a temporary
+// data folder, listening on a free port of 127.0.0.1, with a first administrator whose password the
+// test knows. The most faithful server for the client's tests.
 namespace ClientTest {
 
 class TKvServerProcess
@@ -16,24 +15,15 @@ public:
     static constexpr const char* AdministratorLogin = "admin";
     static constexpr const char* AdministratorPassword = "adminPass1";
 
-    // Starts the program and waits until it is up, at most 30 seconds (a first start creates the
-    // business database); Port() stays 0 when it did not come up.
+    // Starts the program and waits until it is up; Port() stays 0 when it did not come up.
     TKvServerProcess();
-    ~TKvServerProcess();
 
-    TKvServerProcess(const TKvServerProcess&) = delete;
-    TKvServerProcess& operator=(const TKvServerProcess&) = delete;
-
-    int Port() const { return FPort; }
+    int Port() const { return FRunner.Port(); }
     // The service log and the standard error, for the message of a failed start.
     std::string Output() const;
 
 private:
-    int PortFromLog() const;
-
-    QTemporaryDir FFolder;
-    QProcess FProcess;
-    int FPort = 0;
+    KvServerTest::TKvServerRunner FRunner;
 };
 
 } // namespace ClientTest

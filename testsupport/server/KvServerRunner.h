@@ -46,7 +46,8 @@ class TKvServerRunner
 {
 public:
     // Starts the program on a new folder named after name, listening on a free port of 127.0.0.1,
-    // with further lines of section HTTPSERVER; Port() is 0 when it did not come up within 10 s.
+    // with further lines of section HTTPSERVER (and further sections after them); Port() is 0 when
+    // it ended or did not come up within 30 s.
     TKvServerRunner(const std::filesystem::path& program, const std::string& name,
                     const std::string& httpServer = "")
         : FFolder(std::filesystem::temp_directory_path() /
@@ -68,12 +69,15 @@ public:
         }
         posix_spawn_file_actions_destroy(&actions);
         const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
-        for (auto waited = 0ms; FPid > 0 && FPort == 0 && waited < 10s; waited += 10ms) {
+        // A first start creates the database, which takes seconds on a loaded machine.
+        for (auto waited = 0ms; FPid > 0 && FPort == 0 && waited < 30s; waited += 10ms) {
             std::ifstream file(FFolder / "Logs" / "service.log", std::ios::binary);
             const std::string log{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
             std::smatch match;
             if (std::regex_search(log, match, up)) {
                 FPort = std::stoi(match[1]);
+            } else if (::waitpid(FPid, nullptr, WNOHANG) == FPid) {
+                FPid = 0; // it ended without coming up
             } else {
                 std::this_thread::sleep_for(10ms);
             }
