@@ -14,7 +14,12 @@ std::optional<TSessionUser> TClientConnection::User() const
     if (!FClient.IsLoggedIn()) {
         return std::nullopt;
     }
-    return TSessionUser{FClient.UserId(), FClient.UserLogin(), FClient.UserName()};
+    TSessionUser user;
+    user.Id = FClient.UserId();
+    user.Login = FClient.UserLogin();
+    user.Name = FClient.UserName();
+    user.Privileges = FClient.Privileges();
+    return user;
 }
 
 } // namespace Clientcommons

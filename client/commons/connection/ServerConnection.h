@@ -11,12 +11,43 @@
 // reaching a process-wide connection, so that a test hands it a recording one. GUI thread only.
 namespace Clientcommons {
 
-// The user of the connection's session.
+// The departments a user may be granted, bits of TSessionUser::Departments.
+enum class TDepartment : std::int32_t
+{
+    Invoicing = 2,
+    Accountance = 4,
+    Inventory = 8,
+    Vindication = 16,
+    Orders = 32,
+};
+
+// The user of the connection's session and what the login reply granted him.
 struct TSessionUser
 {
     std::int32_t Id = 0;
     std::string Login;
     std::string Name;
+    // 1: an administrator, who may do everything.
+    std::int32_t Privileges = 0;
+    // 2: may change data in his departments; anything else reads only.
+    std::int32_t Actions = 0;
+    std::int32_t Departments = 0;
+    // Bits of the per-user settings pages he may edit.
+    std::int32_t SettingsScope = 0;
+    bool ProvideObjectsHistory = false;
+    std::int32_t CustomerAssistant = 0;
+
+    // Whether the user may read (write false) or change (write true) the department's data.
+    bool HasDepartmentAccess(TDepartment department, bool write) const
+    {
+        if (Privileges == 1) {
+            return true;
+        }
+        if ((Departments & static_cast<std::int32_t>(department)) == 0) {
+            return false;
+        }
+        return !write || Actions == 2;
+    }
 
     bool operator==(const TSessionUser&) const = default;
 };
@@ -29,7 +60,7 @@ public:
     // The reply lines of request. Raises the connection's failures: Datacore::EDatabaseError for an
     // error reply, Datacore::EInvalidResponse, Network::EConnectError, Network::ELoginCancelled.
     virtual std::vector<std::string> Execute(const Datacore::TRequest& request) = 0;
-    // Nobody while no session is open.
+    // Nobody while no session is open. Sends nothing: the values of the last login.
     virtual std::optional<TSessionUser> User() const = 0;
 };
 

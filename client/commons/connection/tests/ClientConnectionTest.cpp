@@ -42,7 +42,14 @@ TEST_F(ClientConnectionTest, NamesTheSessionsUserOnceLoggedIn)
     prompt.logins.push_back({"clerk", "clerkPass1"});
     connection.Client().Login(false);
     const int id = std::stoi(Rows("SELECT id FROM tb_users WHERE login = 'clerk'").at(0));
-    EXPECT_EQ(connection.User(), (TSessionUser{id, "clerk", "Name of clerk"}));
+    const std::optional<TSessionUser> user = connection.User();
+    ASSERT_TRUE(user.has_value());
+    EXPECT_EQ(user->Id, id);
+    EXPECT_EQ(user->Login, "clerk");
+    EXPECT_EQ(user->Name, "Name of clerk");
+    // Not an administrator: the departments decide.
+    EXPECT_EQ(user->Privileges, connection.Client().Privileges());
+    EXPECT_NE(user->Privileges, 1);
     connection.Client().Logout();
     EXPECT_EQ(connection.User(), std::nullopt);
 }
