@@ -19,6 +19,11 @@ std::optional<TSessionUser> TClientConnection::User() const
     user.Login = FClient.UserLogin();
     user.Name = FClient.UserName();
     user.Privileges = FClient.Privileges();
+    user.Actions = FClient.Actions();
+    user.Departments = FClient.Departments();
+    user.SettingsScope = FClient.SettingsScope();
+    user.ProvideObjectsHistory = FClient.ProvideObjectsHistory();
+    user.CustomerAssistant = FClient.CustomerAssistant();
     return user;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "client/commons/connection/ServerConnection.h"
-#include "client/connection/session/DatabaseClient.h"
+#include "client/connection/business/GxDatabaseClient.h"
 
-// The application's server connection: it owns the client's Network::TDatabaseClient, which the
+// The application's server connection: it owns the client's business connection, which the
 // application sets up and logs in, and hands windows the calls they need. GUI thread only.
 namespace Clientcommons {
 
@@ -13,10 +13,10 @@ public:
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
     std::optional<TSessionUser> User() const override;
 
-    Network::TDatabaseClient& Client() { return FClient; }
+    Network::TGxDatabaseClient& Client() { return FClient; }
 
 private:
-    Network::TDatabaseClient FClient;
+    Network::TGxDatabaseClient FClient;
 };
 
 } // namespace Clientcommons

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/connection/business/DepartmentAccess.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 
 #include <cstdint>
@@ -12,14 +13,7 @@
 namespace Clientcommons {
 
 // The departments a user may be granted, bits of TSessionUser::Departments.
-enum class TDepartment : std::int32_t
-{
-    Invoicing = 2,
-    Accountance = 4,
-    Inventory = 8,
-    Vindication = 16,
-    Orders = 32,
-};
+using TDepartment = Network::TDepartment;
 
 // The user of the connection's session and what the login reply granted him.
 struct TSessionUser
@@ -40,13 +34,7 @@ struct TSessionUser
     // Whether the user may read (write false) or change (write true) the department's data.
     bool HasDepartmentAccess(TDepartment department, bool write) const
     {
-        if (Privileges == 1) {
-            return true;
-        }
-        if ((Departments & static_cast<std::int32_t>(department)) == 0) {
-            return false;
-        }
-        return !write || Actions == 2;
+        return Network::HasDepartmentAccess(Privileges, Departments, Actions, department, write);
     }
 
     bool operator==(const TSessionUser&) const = default;

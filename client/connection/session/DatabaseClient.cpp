@@ -82,6 +82,9 @@ std::string TDatabaseClient::Post(const TRequest& request)
     } else {
         WriteFields(request, pairs, -1);
     }
+    TRequest common;
+    AddCommonFields(common);
+    WriteFields(common, pairs, -1);
     if (!m_sessionId.empty())
         pairs.push_back(FormPair(Fields::SessionId, m_sessionId));
     return m_transport.PostForm(BuildRequestUrl(m_settings.Host, m_settings.Port, m_settings.UseSSL),
@@ -112,6 +115,10 @@ void TDatabaseClient::DoLoggedIn()
 }
 
 void TDatabaseClient::SetServerSetting(std::string_view, std::string_view) {}
+
+void TDatabaseClient::ClearServerSettings() {}
+
+void TDatabaseClient::AddCommonFields(TRequest&) {}
 
 void TDatabaseClient::Relogin()
 {
@@ -216,6 +223,7 @@ void TDatabaseClient::SendLogin(const std::string& login, const std::string& pas
 
 void TDatabaseClient::ReadLoginReply(const std::vector<std::string>& lines)
 {
+    ClearServerSettings();
     for (const std::string& line : lines) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos || equals == 0)

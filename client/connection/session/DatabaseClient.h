@@ -96,6 +96,11 @@ protected:
     // A line of the login reply whose key the connection does not know; the client's own
     // connection reads its settings there. The server's and the manager's ignore them.
     virtual void SetServerSetting(std::string_view name, std::string_view value);
+    // Before a login reply is read: what SetServerSetting keeps goes back to its start, so that a
+    // key the reply lacks never keeps the previous user's value.
+    virtual void ClearServerSettings();
+    // Fields every post carries once besides the session id, a batch too; none here.
+    virtual void AddCommonFields(TRequest& fields);
 
 private:
     std::string Post(const TRequest& request);

@@ -5,6 +5,7 @@
 #include "server/business/server/GxServerThread.h"
 
 #include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/packet/SettingsScope.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/protocol/Errors.h"
@@ -13,6 +14,8 @@
 
 namespace Gxserver {
 
+using Clientsettings::OwnSubGroups;
+using Clientsettings::ScopeSubGroups;
 using Clientsettings::TMySettings;
 using Clientsettings::TSettingsSubGroups;
 

@@ -3,6 +3,8 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/sessions/VelmoServerSession.h"
 
+#include "shared/protocol/BusinessFields.h"
+
 namespace Gxserver {
 
 namespace {
@@ -31,11 +33,12 @@ void AddLoginSessionValues(Velmoserver::TVelmoServerSession& session, const Velm
 
 void AddLoginReplyLines(std::vector<std::string>& lines, const Velmoserver::TSQLiteSelectRow& user)
 {
-    lines.push_back(Line("actions", user.GetString(ActionsColumn)));
-    lines.push_back(Line("departments", user.GetString(DepartmentsColumn)));
-    lines.push_back(Line("settingsscope", user.GetString(SettingsScopeColumn)));
-    lines.push_back(Line(ProvideObjectsHistoryVariable, std::to_string(user.GetInt64(ProvideObjectsHistoryColumn))));
-    lines.push_back(Line("customerassistant", std::to_string(user.GetInt64(CustomerAssistantColumn))));
+    namespace Keys = Protocol::BusinessFields;
+    lines.push_back(Line(Keys::Actions, user.GetString(ActionsColumn)));
+    lines.push_back(Line(Keys::Departments, user.GetString(DepartmentsColumn)));
+    lines.push_back(Line(Keys::SettingsScope, user.GetString(SettingsScopeColumn)));
+    lines.push_back(Line(Keys::ProvideObjectsHistory, std::to_string(user.GetInt64(ProvideObjectsHistoryColumn))));
+    lines.push_back(Line(Keys::CustomerAssistant, std::to_string(user.GetInt64(CustomerAssistantColumn))));
 }
 
 } // namespace Gxserver

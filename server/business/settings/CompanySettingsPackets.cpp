@@ -3,11 +3,11 @@
 #include "server/business/checks/CompanySettings.h"
 #include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
-#include "server/business/settings/SettingsPacket.h"
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/packet/SettingsPacket.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -16,6 +16,7 @@ namespace Gxserver {
 
 namespace {
 
+using Clientsettings::TSettingsPacket;
 using Velmoserver::TOnFailure;
 
 constexpr std::int64_t SecondsPerMinute = 60;

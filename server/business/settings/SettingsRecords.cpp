@@ -10,6 +10,7 @@
 
 namespace Gxserver {
 
+using Clientsettings::TPacketTranslation;
 using Velmoserver::TOnFailure;
 
 bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,

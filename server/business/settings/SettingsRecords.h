@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/business/settings/SettingsPacket.h"
+#include "shared/companysettings/packet/SettingsPacket.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,10 +20,10 @@ inline constexpr std::int64_t SettingsTranslationsParent = 5;
 
 // Appends the translations of the parent in the order they were stored.
 bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
-                      std::vector<TPacketTranslation>& translations);
+                      std::vector<Clientsettings::TPacketTranslation>& translations);
 // Deletes the parent's translations and stores the given ones in their place.
 bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
-                         const std::vector<TPacketTranslation>& translations);
+                         const std::vector<Clientsettings::TPacketTranslation>& translations);
 // The id of the settings record; nothing, with error 102 replied, without one.
 std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request);
 // The id of the session's user (0 without one).

@@ -3,11 +3,12 @@
 #include "server/business/checks/CompanySettings.h"
 #include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
-#include "server/business/settings/SettingsPacket.h"
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/packet/SettingsPacket.h"
+#include "shared/companysettings/packet/SettingsScope.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -16,12 +17,13 @@ namespace Gxserver {
 
 namespace {
 
+using Clientsettings::OwnSubGroups;
+using Clientsettings::OwnTranslationsScope;
+using Clientsettings::ScopeSubGroups;
+using Clientsettings::TSettingsPacket;
 using Clientsettings::TSettingsSubGroup;
 using Clientsettings::TSettingsSubGroups;
 using Velmoserver::TOnFailure;
-
-// With this scope bit the document translations are the user's own too.
-constexpr std::uint32_t OwnTranslationsScope = 0x40;
 
 struct TUserSettings
 {

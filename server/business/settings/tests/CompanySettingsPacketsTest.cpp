@@ -16,7 +16,7 @@ namespace {
 class CompanySettingsPackets : public GxServerFixture
 {
 protected:
-    std::vector<std::string> Post(const Gxserver::TSettingsPacket& packet) const { return Post(PacketText(packet)); }
+    std::vector<std::string> Post(const Clientsettings::TSettingsPacket& packet) const { return Post(PacketText(packet)); }
     std::vector<std::string> Post(const std::string& text) const
     {
         return Extended(36, "&settings=" + Velmocommons::EncodeHttpPost(text));
@@ -37,7 +37,7 @@ TEST_F(CompanySettingsPackets, TheRecordsTimeoutAndTranslationsAreSentAndReplace
 {
     Sql("UPDATE tb_settings SET session_timeout = 1230, global_settings = '[LOCATION]\r\nDefaultCountry=5\r\n' "
         "WHERE id = 1");
-    Gxserver::TSettingsPacket packet = ReplyPacket(Extended(35));
+    Clientsettings::TSettingsPacket packet = ReplyPacket(Extended(35));
     Clientsettings::TMySettings read;
     read.LoadFromStream(packet.Standard);
     EXPECT_EQ(read.SessionTimeout, 20);
@@ -91,7 +91,7 @@ TEST_F(CompanySettingsPackets, WithoutTheSettingsRecordTheReadsAndTheCompanySave
 {
     Sql("DELETE FROM tb_settings");
     const std::vector<std::string> missing{"FAIL", "102", "Cannot retrieve settings."};
-    Gxserver::TSettingsPacket packet;
+    Clientsettings::TSettingsPacket packet;
     for (const int action : {33, 35, 36}) {
         EXPECT_EQ(Extended(action, "&settings=" + Velmocommons::EncodeHttpPost(PacketText(packet))), missing)
             << action;

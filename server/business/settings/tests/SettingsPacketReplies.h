@@ -2,7 +2,7 @@
 
 // Reading the replies of the settings packet actions in their tests.
 
-#include "server/business/settings/SettingsPacket.h"
+#include "shared/companysettings/packet/SettingsPacket.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,19 @@ inline std::string FailureCode(const std::vector<std::string>& reply)
 }
 
 // The packet of a reply; a failed test when it is none.
-inline Gxserver::TSettingsPacket ReplyPacket(const std::vector<std::string>& reply)
+inline Clientsettings::TSettingsPacket ReplyPacket(const std::vector<std::string>& reply)
 {
     std::string text;
     for (const std::string& line : reply) {
         text += line + "\n";
     }
-    Gxserver::TSettingsPacket packet;
+    Clientsettings::TSettingsPacket packet;
     EXPECT_TRUE(packet.LoadFromXml(text)) << text;
     return packet;
 }
 
 // The packet as the client posts it.
-inline std::string PacketText(const Gxserver::TSettingsPacket& packet)
+inline std::string PacketText(const Clientsettings::TSettingsPacket& packet)
 {
     std::string text;
     for (const std::string& line : packet.SaveToXml()) {

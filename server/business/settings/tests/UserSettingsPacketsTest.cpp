@@ -72,7 +72,7 @@ TEST_F(UserSettingsPackets, TheCompanyPartIsOverlaidByTheUsersOwnGroups)
     EXPECT_EQ(merged.DefaultCountry, 7);
 
     StoreOwnSettings(0, SettingsText(40, 7));
-    const Gxserver::TSettingsPacket company = ReplyPacket(Extended(33));
+    const Clientsettings::TSettingsPacket company = ReplyPacket(Extended(33));
     Clientsettings::TMySettings companyOnly;
     Loaded(companyOnly, company.Standard);
     EXPECT_EQ(companyOnly.SessionTimeout, 25);
@@ -85,7 +85,7 @@ TEST_F(UserSettingsPackets, TheCompanyPartIsOverlaidByTheUsersOwnGroups)
 
 TEST_F(UserSettingsPackets, AUserKeepsOnlyTheOwnGroupsOfAPostedPacket)
 {
-    Gxserver::TSettingsPacket packet;
+    Clientsettings::TSettingsPacket packet;
     packet.Standard = SettingsText(55, 9);
     packet.Translations.push_back({31, "[SHELL]\r\nName=Own\r\n"});
     EXPECT_EQ(Post(PacketText(packet)), std::vector<std::string>{"OK"});
@@ -102,7 +102,7 @@ TEST_F(UserSettingsPackets, AUserKeepsOnlyTheOwnGroupsOfAPostedPacket)
     EXPECT_EQ(Post(PacketText(packet)), std::vector<std::string>{"OK"});
     EXPECT_EQ(Rows("SELECT code || ':' || contents FROM tb_documenttranslations WHERE parent_type = 1"),
               std::vector<std::string>{"31:[SHELL]\r\nName=Own\r\n"});
-    const Gxserver::TSettingsPacket read = ReplyPacket(Extended(33));
+    const Clientsettings::TSettingsPacket read = ReplyPacket(Extended(33));
     ASSERT_EQ(read.Translations.size(), 1u);
     EXPECT_EQ(read.Translations[0].Contents, "[SHELL]\r\nName=Own\r\n");
 }
@@ -133,7 +133,7 @@ TEST_F(UserSettingsPackets, EveryUserStoresOnlyTheOwnRow)
     const std::string clerk = LogIn("clerk", "clerkPass1");
     ASSERT_FALSE(clerk.empty());
     const std::string adminBefore = OwnSettings();
-    Gxserver::TSettingsPacket packet;
+    Clientsettings::TSettingsPacket packet;
     packet.Standard = SettingsText(55, 9);
     const std::string sessionForm = ActionForm(Protocol::ActionExtended) + "&sessionid=" + clerk;
     EXPECT_EQ(Request(sessionForm + "&exaction=34&settings=" + Velmocommons::EncodeHttpPost(PacketText(packet))),

@@ -1,9 +1,11 @@
 // The settings packet's XML: what is written and what is read back.
-#include "server/business/settings/SettingsPacket.h"
+#include "shared/companysettings/packet/SettingsPacket.h"
 
 #include <gtest/gtest.h>
 
-using Gxserver::TSettingsPacket;
+#include <algorithm>
+
+using Clientsettings::TSettingsPacket;
 
 namespace {
 
@@ -51,6 +53,38 @@ TEST(SettingsPacket, TextWithoutAStandardElementIsNoPacketAndChangesNothing)
     for (const char* text : {"", "not xml", "<settings><translations/></settings>", "<settings><standard>"}) {
         EXPECT_FALSE(packet.LoadFromXml(text)) << text;
         EXPECT_EQ(packet.Standard, "kept") << text;
+    }
+}
+
+TEST(SettingsPacket, NormalizingKeepsExactlyTheUserLanguagesAndSortingOrdersThemByCode)
+{
+    struct TCase
+    {
+        std::vector<int> codes;
+        std::vector<int> normalizedAndSorted;
+    };
+    const TCase cases[] = {
+        {{}, {31, 32, 33}},
+        {{33, 31, 32}, {31, 32, 33}},
+        {{0, 5, 32, 30, 34, 1}, {31, 32, 33}},
+        // Two of one code both stay.
+        {{32, 33, 32}, {31, 32, 32, 33}},
+    };
+    for (const TCase& c : cases) {
+        TSettingsPacket packet;
+        for (const int code : c.codes) {
+            packet.Translations.push_back({code, "text of " + std::to_string(code)});
+        }
+        packet.NormalizeUserTranslations();
+        packet.SortTranslations();
+        std::vector<int> codes;
+        for (const Clientsettings::TPacketTranslation& translation : packet.Translations) {
+            codes.push_back(translation.Code);
+            // A kept item keeps its text; an added one is empty.
+            const bool given = std::ranges::find(c.codes, translation.Code) != c.codes.end();
+            EXPECT_EQ(translation.Contents, given ? "text of " + std::to_string(translation.Code) : "");
+        }
+        EXPECT_EQ(codes, c.normalizedAndSorted);
     }
 }
 

@@ -1,14 +1,15 @@
-#include "server/business/settings/SettingsPacket.h"
+#include "shared/companysettings/packet/SettingsPacket.h"
 
 #include "shared/foundation/text/StrConv.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
-namespace Gxserver {
+namespace Clientsettings {
 
 namespace {
 
@@ -124,4 +125,21 @@ bool TSettingsPacket::LoadFromXml(std::string_view text)
     return true;
 }
 
-} // namespace Gxserver
+void TSettingsPacket::NormalizeUserTranslations()
+{
+    for (int code = FirstUserLanguage; code <= LastUserLanguage; ++code) {
+        if (std::ranges::none_of(Translations, [code](const TPacketTranslation& t) { return t.Code == code; })) {
+            Translations.push_back({code, {}});
+        }
+    }
+    std::erase_if(Translations, [](const TPacketTranslation& t) {
+        return t.Code < FirstUserLanguage || t.Code > LastUserLanguage;
+    });
+}
+
+void TSettingsPacket::SortTranslations()
+{
+    std::ranges::stable_sort(Translations, {}, &TPacketTranslation::Code);
+}
+
+} // namespace Clientsettings

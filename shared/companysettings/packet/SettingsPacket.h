@@ -4,7 +4,11 @@
 #include <string_view>
 #include <vector>
 
-namespace Gxserver {
+namespace Clientsettings {
+
+// The document languages a company's users define, the only ones packets carry.
+inline constexpr int FirstUserLanguage = 31;
+inline constexpr int LastUserLanguage = 33;
 
 // One carried language shell: its language code and its text.
 struct TPacketTranslation
@@ -25,6 +29,12 @@ struct TSettingsPacket
     std::vector<std::string> SaveToXml() const;
     // False (and the packet unchanged) for a text that is no XML or whose root holds no "standard".
     bool LoadFromXml(std::string_view text);
+
+    // Exactly the user-defined document languages 31, 32 and 33: an empty one for each code the
+    // packet lacks, every other code removed; the order of the rest stays.
+    void NormalizeUserTranslations();
+    // By ascending code.
+    void SortTranslations();
 };
 
-} // namespace Gxserver
+} // namespace Clientsettings
