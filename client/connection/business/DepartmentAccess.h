@@ -7,8 +7,7 @@
 namespace Network {
 
 // Bits of the login reply's "departments".
-enum class TDepartment : std::int32_t
-{
+enum class TDepartment : std::int32_t {
     Invoicing = 2,
     Accountance = 4,
     Inventory = 8,

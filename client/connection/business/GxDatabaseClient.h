@@ -29,8 +29,14 @@ public:
     bool HasDepartmentAccess(TDepartment department, bool write) const;
     bool HasInvoicingAccess(bool write) const { return HasDepartmentAccess(TDepartment::Invoicing, write); }
     bool HasInventoryAccess(bool write) const { return HasDepartmentAccess(TDepartment::Inventory, write); }
-    bool HasVindicationAccess(bool write) const { return HasDepartmentAccess(TDepartment::Vindication, write); }
-    bool HasAccountanceAccess(bool write) const { return HasDepartmentAccess(TDepartment::Accountance, write); }
+    bool HasVindicationAccess(bool write) const
+    {
+        return HasDepartmentAccess(TDepartment::Vindication, write);
+    }
+    bool HasAccountanceAccess(bool write) const
+    {
+        return HasDepartmentAccess(TDepartment::Accountance, write);
+    }
     bool HasOrdersAccess(bool write) const { return HasDepartmentAccess(TDepartment::Orders, write); }
 
 protected:

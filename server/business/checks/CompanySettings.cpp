@@ -10,9 +10,7 @@
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/foundation/application/Exceptions.h"
 
-
 namespace Gxserver {
-
 
 bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& settings)
 {

@@ -8,6 +8,7 @@
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/SettingsPacket.h"
+#include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -65,7 +66,7 @@ void GetSettingsPacket(TGxServerThread& request, int)
 
 void SetSettingsPacket(TGxServerThread& request, int)
 {
-    if (!request.Fields().HasField("settings")) {
+    if (!request.Fields().HasField(Protocol::BusinessFields::Settings)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
@@ -79,7 +80,8 @@ void SetSettingsPacket(TGxServerThread& request, int)
     // A packet that does not parse would wipe the company settings: it is refused instead.
     TSettingsPacket packet;
     Clientsettings::TMySettings settings;
-    if (!packet.LoadFromXml(request.Fields().GetText("settings")) || !LoadSettingsText(settings, packet.Standard)) {
+    if (!packet.LoadFromXml(request.Fields().GetText(Protocol::BusinessFields::Settings)) ||
+        !LoadSettingsText(settings, packet.Standard)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }

@@ -9,6 +9,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/SettingsPacket.h"
 #include "shared/companysettings/packet/SettingsScope.h"
+#include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -110,7 +111,7 @@ void GetUserSettingsPacket(TGxServerThread& request, int)
 
 void SetUserSettingsPacket(TGxServerThread& request, int)
 {
-    if (!request.Fields().HasField("settings")) {
+    if (!request.Fields().HasField(Protocol::BusinessFields::Settings)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
@@ -127,7 +128,8 @@ void SetUserSettingsPacket(TGxServerThread& request, int)
     // A packet that does not parse would wipe the user's settings: it is refused instead.
     TSettingsPacket packet;
     Clientsettings::TMySettings own;
-    if (!packet.LoadFromXml(request.Fields().GetText("settings")) || !LoadSettingsText(own, packet.Standard)) {
+    if (!packet.LoadFromXml(request.Fields().GetText(Protocol::BusinessFields::Settings)) ||
+        !LoadSettingsText(own, packet.Standard)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }

@@ -34,17 +34,24 @@ private:
     std::string FPath;
 };
 
-// Whatever ends the application of the shells, the interface language is active again.
+// Whatever ends the application of the shells, the interface language is active again; while none
+// is chosen (the first run), the shell that was active before.
 class TGuiLanguageRestorer
 {
 public:
-    explicit TGuiLanguageRestorer(int code) : FCode(code) {}
+    explicit TGuiLanguageRestorer(int code) : FCode(code), FActive(Velmocommons::GTL_GetActiveShell()) {}
     TGuiLanguageRestorer(const TGuiLanguageRestorer&) = delete;
     TGuiLanguageRestorer& operator=(const TGuiLanguageRestorer&) = delete;
-    ~TGuiLanguageRestorer() { Velmocommons::ActivateGUILang(FCode); }
+    ~TGuiLanguageRestorer()
+    {
+        if (!Velmocommons::ActivateGUILang(FCode)) {
+            Velmocommons::GTL_ActivateShell(FActive);
+        }
+    }
 
 private:
     int FCode;
+    Velmocommons::TShellIndex FActive;
 };
 
 } // namespace
@@ -54,11 +61,13 @@ void AddDocLanguageShells(TSettingsPacket& packet)
     const Velmocommons::TLanguageContainer& languages = Velmocommons::DocLanguages();
     for (int index = 0; index < languages.getCount(); ++index) {
         const Velmocommons::TLanguageRecord* record = languages.getPointer(index);
-        if (record->Code() < FirstUserLanguage || record->Code() > LastUserLanguage || record->DLLIndex() < 0) {
+        if (record->Code() < FirstUserLanguage || record->Code() > LastUserLanguage ||
+            record->DLLIndex() < 0) {
             continue;
         }
         std::string shell;
-        if (Velmocommons::GTL_SaveShellMem_2(static_cast<Velmocommons::TShellIndex>(record->DLLIndex()), shell)) {
+        if (Velmocommons::GTL_SaveShellMem_2(static_cast<Velmocommons::TShellIndex>(record->DLLIndex()),
+                                             shell)) {
             packet.Translations.push_back({record->Code(), std::move(shell)});
         }
     }

@@ -14,7 +14,8 @@ using Clientcommons::TClientConnection;
 using Clientcommons::TSessionUser;
 
 class BusinessUserTest : public ServerTest::GxServerFixture
-{};
+{
+};
 
 TEST_F(BusinessUserTest, TheSessionsUserCarriesEveryBusinessValueOfTheLogin)
 {

@@ -3,6 +3,7 @@
 // server's login and the department checks over them, and the interface language on every post.
 #include "client/connection/business/GxDatabaseClient.h"
 #include "client/connection/business/LocalSettings.h"
+#include "client/connection/requests/ConnectError.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/business/GxServerSupport.h"
@@ -32,6 +33,20 @@ TEST(GxDatabaseClient, StartsWithTheBusinessServersDefaultsAndTheTlsBoxInUse)
     EXPECT_EQ(local.GetServer(0), "localhost");
 }
 
+TEST(GxDatabaseClient, TheLoginWindowsTlsTickIsUsed)
+{
+    TestSupport::TLocalHttpServer plain([](const httplib::Request&, httplib::Response&) {});
+    ConnectionTest::TScriptedLoginPrompt prompt;
+    prompt.logins.push_back({"admin", "adminPass1", "127.0.0.1", plain.Port(), true});
+    TGxDatabaseClient client;
+    client.SetLoginPrompt(&prompt);
+    // The server speaks no TLS: the login fails, over the switch the user ticked.
+    EXPECT_THROW(client.Login(false), Network::EConnectError);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_TRUE(prompt.shown[0].TlsOptionEnabled);
+    EXPECT_TRUE(client.Settings().UseSSL);
+}
+
 // What one login grants: read and write of invoicing, inventory, vindication, accountance, orders.
 struct TGrantCase
 {
@@ -56,10 +71,12 @@ protected:
 
     void AddUser(const TGrantCase& c) const
     {
-        Sql(std::string("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, "
-                        "actions, custom_settings_scope, provide_objects_history, customer_assistant) VALUES ('") +
-            c.login + "', '" + Velmoserver::HashPassword(std::string(c.login) + "Pass1", 1000) + "', 'User', " +
-            std::to_string(c.privileges) + ", 'SIG', 1, " + c.departments + ", " + c.actions + ", 64, 1, 7)");
+        Sql(std::string(
+                "INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, "
+                "actions, custom_settings_scope, provide_objects_history, customer_assistant) VALUES ('") +
+            c.login + "', '" + Velmoserver::HashPassword(std::string(c.login) + "Pass1", 1000) +
+            "', 'User', " + std::to_string(c.privileges) + ", 'SIG', 1, " + c.departments + ", " + c.actions +
+            ", 64, 1, 7)");
     }
 
     void LogIn(const std::string& login)

@@ -1,8 +1,8 @@
 // The client's side of the settings packet: the groups and languages a scope sends, and a packet
 // read into the settings and the document languages, or refused without a trace.
+#include "shared/companysettings/packet/PacketSettings.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/DocLanguageShells.h"
-#include "shared/companysettings/packet/PacketSettings.h"
 #include "shared/companysettings/packet/SettingsScope.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/translation/DocumentLanguages.h"
@@ -61,14 +61,14 @@ protected:
 
     static std::string Packet(const std::string& standard, const std::string& translations = {})
     {
-        return "<settings>\r\n<standard>" + StrConv_Base64Encode(standard) + "</standard>\r\n<translations>\r\n" +
-               translations + "</translations>\r\n</settings>\r\n";
+        return "<settings>\r\n<standard>" + StrConv_Base64Encode(standard) +
+               "</standard>\r\n<translations>\r\n" + translations + "</translations>\r\n</settings>\r\n";
     }
 
     static std::string Item(int code, const std::string& contents)
     {
-        return "<item>\r\n<code>" + std::to_string(code) + "</code>\r\n<contents>" + StrConv_Base64Encode(contents) +
-               "</contents>\r\n</item>\r\n";
+        return "<item>\r\n<code>" + std::to_string(code) + "</code>\r\n<contents>" +
+               StrConv_Base64Encode(contents) + "</contents>\r\n</item>\r\n";
     }
 
     std::string FPolish;
@@ -120,7 +120,8 @@ TEST_F(PacketSettingsTest, APacketLoadsOverTheSettingsAndReplacesTheUserLanguage
     settings.SellerName = "kept";
     ApplyDocLanguageShell(31, NamedShell("Before"));
     std::string error;
-    ASSERT_TRUE(ReadSettingsPacket(Packet("[GENERAL]\r\nView=1\r\n", Item(32, NamedShell("Mine"))), settings, error))
+    ASSERT_TRUE(
+        ReadSettingsPacket(Packet("[GENERAL]\r\nView=1\r\n", Item(32, NamedShell("Mine"))), settings, error))
         << error;
     EXPECT_EQ(settings.View, 1u);
     EXPECT_EQ(settings.SellerName, "kept");

@@ -1,0 +1,183 @@
+#include "client/app/settingsexchange/SettingsExchange.h"
+
+#include "client/connection/business/LocalSettings.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/packet/PacketSettings.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/BusinessFields.h"
+#include "shared/protocol/RequestFields.h"
+
+namespace Velmocommons {
+
+namespace {
+
+constexpr int UserSettingsPacket = 33;
+constexpr int StoreUserSettingsPacket = 34;
+constexpr int CompanySettingsPacket = 35;
+constexpr int StoreCompanySettingsPacket = 36;
+
+constexpr std::string_view ErrorsSection = "ERRORS";
+
+std::string Message(std::string_view key, std::string_view first, std::string_view second = {})
+{
+    return GTL_LngStr(ErrorsSection, key, GTL_StrArgsA(first, second), second.empty() ? 1 : 2);
+}
+
+Datacore::TRequest ExtendedRequest(int action)
+{
+    Datacore::TRequest request;
+    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
+    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(action));
+    return request;
+}
+
+} // namespace
+
+TSettingsExchange::TSettingsExchange(Clientcommons::TServerConnection& connection,
+                                     Clientsettings::TMySettings& live)
+    : FConnection(connection), FLive(live), FLocalIniFile(MyApp().GetConfigDirectory() + MyApp().IniFile())
+{
+}
+
+bool TSettingsExchange::LoadSettingsOrCancel()
+{
+    LoadLocalSettings();
+    for (;;) {
+        std::string error;
+        if (LoadGlobalSettings(error)) {
+            return true;
+        }
+        if (FPrompt == nullptr || !FPrompt->AskRetry(Message("ErrorLoadUserSettings", error))) {
+            return false;
+        }
+    }
+}
+
+bool TSettingsExchange::LoadGlobalSettings(std::string& error)
+{
+    try {
+        return Clientsettings::ReadSettingsPacket(ReadPacket(UserSettingsPacket), FLive, error);
+    } catch (const Exception& failure) {
+        error = failure.what();
+        return false;
+    }
+}
+
+void TSettingsExchange::LoadGlobalSettingsInto(Clientsettings::TMySettings& settings)
+{
+    std::string error;
+    const bool loaded =
+        Clientsettings::ReadSettingsPacket(ReadPacket(CompanySettingsPacket), settings, error);
+    // The working copy's language is not the one the user sees.
+    ActivateGUILang(FLive.GUILanguage);
+    if (!loaded) {
+        throw EConvertError(error);
+    }
+}
+
+void TSettingsExchange::SaveGlobalSettings(const Clientsettings::TMySettings& settings)
+{
+    StorePacket(StoreCompanySettingsPacket,
+                Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings)));
+}
+
+bool TSettingsExchange::SaveCustomSettings(std::string& error)
+{
+    try {
+        const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+        const auto scope = static_cast<std::uint32_t>(user ? user->SettingsScope : 0);
+        StorePacket(StoreUserSettingsPacket,
+                    Clientsettings::PacketText(Clientsettings::CustomSettingsPacket(FLive, scope)));
+        return true;
+    } catch (const Exception& failure) {
+        error = failure.what();
+        return false;
+    }
+}
+
+bool TSettingsExchange::SaveCustomSettings(bool quiet)
+{
+    std::string error;
+    if (SaveCustomSettings(error)) {
+        return true;
+    }
+    if (!quiet) {
+        Warn(Message("ErrorSaveCustomSettings", error));
+    }
+    return false;
+}
+
+bool TSettingsExchange::LoadLocalSettings()
+{
+    try {
+        FLive.LoadFromFile(FLocalIniFile);
+        return true;
+    } catch (const Exception& failure) {
+        Warn(Message("ErrorLoadLocalSettings", MyApp().IniFile(), failure.what()));
+        return false;
+    }
+}
+
+bool TSettingsExchange::LoadConnectionSettings(Network::TConnectionSettings& connection)
+{
+    Network::TLocalSettings& local = Network::LocalSettings();
+    try {
+        Network::TLocalSettings read = local;
+        read.LoadFromFile(FLocalIniFile);
+        local = read;
+    } catch (const Exception&) {
+        return false;
+    }
+    connection.Host = local.Path();
+    connection.Port = local.Port();
+    connection.UseSSL = local.UseSSL();
+    return true;
+}
+
+bool TSettingsExchange::SaveLocalSettings(const Network::TConnectionSettings& connection, bool quiet)
+{
+    try {
+        Network::TLocalSettings& local = Network::LocalSettings();
+        local.SetPath(connection.Host);
+        local.AddServer(connection.Host);
+        local.SetPort(connection.Port);
+        local.SetUseSSL(connection.UseSSL);
+        local.SaveToFile(FLocalIniFile);
+        FLive.SaveToFile(FLocalIniFile, {Clientsettings::TSettingsSubGroup::ssgFiscal});
+        return true;
+    } catch (const Exception& failure) {
+        if (!quiet) {
+            Warn(Message("ErrorSaveLocalSettings", MyApp().IniFile(), failure.what()));
+        }
+        return false;
+    }
+}
+
+std::string TSettingsExchange::ReadPacket(int action)
+{
+    std::string text;
+    for (const std::string& line : FConnection.Execute(ExtendedRequest(action))) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+void TSettingsExchange::StorePacket(int action, const std::string& packet)
+{
+    Datacore::TRequest request = ExtendedRequest(action);
+    request.AddValue(Protocol::BusinessFields::Settings, packet);
+    FConnection.Execute(request);
+}
+
+void TSettingsExchange::Warn(const std::string& message) const
+{
+    if (FPrompt != nullptr) {
+        FPrompt->Warn(message);
+    }
+}
+
+} // namespace Velmocommons
