@@ -1,7 +1,9 @@
-#include "client/app/ClientStartup.h"
+#include "client/app/startup/ClientStartup.h"
 
-#include "client/app/ClientLanguageSetting.h"
 #include "client/app/MainWindow.h"
+#include "client/app/login/ClientLoginPrompt.h"
+#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/app/startup/LoginLoop.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
@@ -16,25 +18,33 @@
 
 namespace Velmocommons {
 
-TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TServerConnection& connection)
+TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TClientConnection& connection,
+                               std::function<bool()> stopRequested)
     : FIniFile(std::move(iniFile))
     , FConnection(connection)
+    , FStopRequested(std::move(stopRequested))
+    , FLoginPrompt(std::make_unique<TClientLoginPrompt>(FLocalSettings, [this] { return StopRequested(); }))
 {
+    FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
 }
 
-TClientStartup::~TClientStartup() = default;
+TClientStartup::~TClientStartup()
+{
+    FConnection.Client().SetLoginPrompt(nullptr);
+}
 
-bool TClientStartup::Start()
+TClientStartup::TResult TClientStartup::Start()
 {
     try {
         StartSteps();
-        return true;
+        return TResult::Started;
+    } catch (const Network::ELoginCancelled&) {
+        CloseSplash();
+        return TResult::Stopped;
     } catch (const std::exception& e) {
-        if (FSplash) {
-            FSplash->close();
-        }
+        CloseSplash();
         ErrorMsg(e.what());
-        return false;
+        return TResult::Failed;
     }
 }
 
@@ -54,10 +64,11 @@ void TClientStartup::StartSteps()
     if (!ChangeGUILanguage(language)) {
         throw Exception(GTL_LastLoadError());
     }
-    FMainWindow = std::make_unique<TMainWindow>(FConnection);
-    GTL_UpdateMe(*FMainWindow);
-    FMainWindow->show();
-    FSplash->close();
+    ConnectionFromLocalSettings();
+    CloseSplash();
+    LoginLoop(FConnection.Client(), *FLoginPrompt);
+    LoadServerSettings();
+    ShowMainWindow();
 }
 
 int TClientStartup::ChooseGUILanguage()
@@ -69,9 +80,50 @@ int TClientStartup::ChooseGUILanguage()
     FSplash->hide();
     TLangWnd dialog(-1);
     dialog.exec();
+    if (StopRequested()) {
+        // Ended as a cancelled login is, and nothing is saved.
+        throw Network::ELoginCancelled();
+    }
     SaveGUILanguageSetting(FIniFile, dialog.GUILanguage());
     FSplash->show();
     return dialog.GUILanguage();
+}
+
+void TClientStartup::ConnectionFromLocalSettings()
+{
+    FLocalSettings.LoadFromFile(FIniFile);
+    Network::TConnectionSettings& settings = FConnection.Client().Settings();
+    if (!FLocalSettings.Path().empty()) {
+        settings.Host = FLocalSettings.Path();
+    }
+    settings.Port = FLocalSettings.Port();
+    settings.UseSSL = FLocalSettings.UseSSL();
+}
+
+void TClientStartup::LoadServerSettings()
+{
+    // The company's and the user's settings load here, once the settings exchange is linked
+    // (TSettingsExchange::LoadGlobalSettings; its error is asked about by Retry/Cancel).
+}
+
+void TClientStartup::ShowMainWindow()
+{
+    // The main window's views are wired here with the main window itself.
+    FMainWindow = std::make_unique<TMainWindow>(FConnection);
+    GTL_UpdateMe(*FMainWindow);
+    FMainWindow->show();
+}
+
+bool TClientStartup::StopRequested() const
+{
+    return FStopRequested && FStopRequested();
+}
+
+void TClientStartup::CloseSplash()
+{
+    if (FSplash) {
+        FSplash->close();
+    }
 }
 
 } // namespace Velmocommons
