@@ -45,16 +45,17 @@ QPixmap MakeImage(int state)
 
 const QPixmap* CheckStateImage(int state)
 {
-    static const QPixmap checked = MakeImage(CheckStateChecked);
-    static const QPixmap halfChecked = MakeImage(CheckStateHalfChecked);
-    static const QPixmap unchecked = MakeImage(CheckStateUnchecked);
+    // Kept to the end of the process: pixmaps must not be freed after the application object.
+    static const QPixmap* const checked = new QPixmap(MakeImage(CheckStateChecked));
+    static const QPixmap* const halfChecked = new QPixmap(MakeImage(CheckStateHalfChecked));
+    static const QPixmap* const unchecked = new QPixmap(MakeImage(CheckStateUnchecked));
     switch (state) {
     case CheckStateChecked:
-        return &checked;
+        return checked;
     case CheckStateHalfChecked:
-        return &halfChecked;
+        return halfChecked;
     case CheckStateUnchecked:
-        return &unchecked;
+        return unchecked;
     default:
         return nullptr;
     }

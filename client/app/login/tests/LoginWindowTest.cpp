@@ -41,7 +41,11 @@ protected:
 
     bool Ask(const GuiTest::TModalAction& action)
     {
-        GuiTest::AnswerModals({action});
+        // Focus and keys need the window active, which a loaded machine may take a moment for.
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+            action(modal);
+        }});
         const bool accepted = Window.Ask(Values, Servers);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         return accepted;
@@ -172,7 +176,8 @@ TEST_F(LoginWindowTest, TabGoesThroughTheFieldsAndButtonsInOrder)
             if (focused != nullptr && qobject_cast<QComboBox*>(focused->parentWidget()) != nullptr) {
                 focused = focused->parentWidget();
             }
-            visited.push_back(focused != nullptr ? focused->objectName() : QString());
+            ASSERT_NE(focused, nullptr) << step;
+            visited.push_back(focused->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QTest::mouseClick(&Button("BCancel"), Qt::LeftButton);
