@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -95,6 +96,17 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
         }
         Press(button)(modal);
     };
+}
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(letter.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        }
+    }
 }
 
 QString ScreenshotPath(const QString& name, int scale)

@@ -23,6 +23,9 @@ TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.
 TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
 
+// Types text into widget key by key, Polish letters too (QTest::keyClicks takes ASCII only).
+void TypeText(QWidget* widget, const QString& text);
+
 // Draws the window at scale 1 and 2 (device pixel ratio 2, as on a high-density screen) to
 // <build folder>/screenshots/<name>_100.png and <name>_200.png; false when either was not saved.
 bool SaveScreenshots(QWidget& window, const QString& name);

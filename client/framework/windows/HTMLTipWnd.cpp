@@ -48,6 +48,12 @@ void THTMLTipWnd::SetURL(const QUrl& url)
     Browser->setSource(url);
 }
 
+void THTMLTipWnd::SetHtml(const QString& html)
+{
+    FURL = QUrl();
+    Browser->setHtml(html);
+}
+
 QUrl THTMLTipWnd::GetURL() const
 {
     return Browser->source();

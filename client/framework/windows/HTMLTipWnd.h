@@ -23,6 +23,9 @@ public:
 
     virtual void SetURL(const QUrl& url);
     virtual QUrl GetURL() const;
+    // A page of the program's own, set straight into the browser: links within it stay in the
+    // window, any other goes to the desktop.
+    void SetHtml(const QString& html);
     // Whether a link leaving the page may be opened outside; derived windows decide.
     virtual bool DoBeforeNavigate(const QUrl& url);
     // Sees every link that leaves the page.

@@ -4,9 +4,11 @@
 
 class QSocketNotifier;
 
-// Ends the application's event loop cleanly on SIGTERM, SIGINT or SIGHUP (the session ending, a
-// Ctrl+C in the terminal): the handler only writes to a pipe, the event loop does the rest. One
-// per process; GUI thread.
+// Ends the program cleanly on SIGTERM, SIGINT or SIGHUP (the session ending, a Ctrl+C in the
+// terminal): the handler only writes to a pipe, and the next event loop that runs (the main loop, or
+// the loop of a start-up window or message box) quits the main loop and ends every open dialog's
+// loop, so that a start-up window returns and the start-up stops on QuitRequested. One per process;
+// GUI thread.
 namespace Velmocommons {
 
 class TQuitOnSignal : public QObject
@@ -17,8 +19,7 @@ public:
     explicit TQuitOnSignal(QObject* parent = nullptr);
     ~TQuitOnSignal() override;
 
-    // A signal that came before the event loop ran: quitting then does nothing, so the caller
-    // must not start the loop.
+    // A signal came: the start-up stops, and the main loop must not start.
     bool QuitRequested() const { return FQuitRequested; }
 
     TQuitOnSignal(const TQuitOnSignal&) = delete;

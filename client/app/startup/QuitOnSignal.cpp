@@ -1,6 +1,7 @@
-#include "client/app/QuitOnSignal.h"
+#include "client/app/startup/QuitOnSignal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 
 #include <array>
@@ -59,6 +60,13 @@ void TQuitOnSignal::OnSignal()
     while (::read(g_pipe[0], &byte, 1) == 1) {
     }
     FQuitRequested = true;
+    // Before the main loop runs, quit() reaches no loop: the start-up's dialogs are ended one by
+    // one (done, since a login window refuses reject).
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    }
     QCoreApplication::quit();
 }
 

@@ -1,4 +1,4 @@
-#include "client/app/ClientLanguageSetting.h"
+#include "client/app/startup/ClientLanguageSetting.h"
 
 #include "shared/foundation/settings/DBSafeIniFiles.h"
 

@@ -1,0 +1,129 @@
+#include "client/app/startup/ClientStartup.h"
+
+#include "client/app/MainWindow.h"
+#include "client/app/login/ClientLoginPrompt.h"
+#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/app/startup/LoginLoop.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+#include "client/framework/languages/InterfaceLanguage.h"
+#include "client/framework/languages/LangWnd.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/SplashWnd.h"
+#include "client/framework/forms/WindowTexts.h"
+
+#include <exception>
+
+namespace Velmocommons {
+
+TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TClientConnection& connection,
+                               std::function<bool()> stopRequested)
+    : FIniFile(std::move(iniFile))
+    , FConnection(connection)
+    , FStopRequested(std::move(stopRequested))
+    , FLoginPrompt(std::make_unique<TClientLoginPrompt>(FLocalSettings, [this] { return StopRequested(); }))
+{
+    FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
+}
+
+TClientStartup::~TClientStartup()
+{
+    FConnection.Client().SetLoginPrompt(nullptr);
+}
+
+TClientStartup::TResult TClientStartup::Start()
+{
+    try {
+        StartSteps();
+        return TResult::Started;
+    } catch (const Network::ELoginCancelled&) {
+        CloseSplash();
+        return TResult::Stopped;
+    } catch (const std::exception& e) {
+        CloseSplash();
+        ErrorMsg(e.what());
+        return TResult::Failed;
+    }
+}
+
+void TClientStartup::StartSteps()
+{
+    if (!RegisterInterfaceLanguages()) {
+        throw Exception(GTL_LastLoadError());
+    }
+    FSplash = std::make_unique<TSplashWnd>();
+    FSplash->show();
+    FSplash->SetLabel(ToQString(GTL_LngStr("SPLASHWND", "StatusLanguages")));
+    if (!RegisterDocumentLanguages()) {
+        throw Exception(GTL_LastLoadError());
+    }
+    FSplash->SetLabel(ToQString(GTL_LngStr("SPLASHWND", "StatusSettings")));
+    const int language = ChooseGUILanguage();
+    if (!ChangeGUILanguage(language)) {
+        throw Exception(GTL_LastLoadError());
+    }
+    ConnectionFromLocalSettings();
+    CloseSplash();
+    LoginLoop(FConnection.Client(), *FLoginPrompt);
+    LoadServerSettings();
+    ShowMainWindow();
+}
+
+int TClientStartup::ChooseGUILanguage()
+{
+    const int stored = LoadGUILanguageSetting(FIniFile);
+    if (GUILanguages().FindByCode(stored) != nullptr) {
+        return stored;
+    }
+    FSplash->hide();
+    TLangWnd dialog(-1);
+    dialog.exec();
+    if (StopRequested()) {
+        // Ended as a cancelled login is, and nothing is saved.
+        throw Network::ELoginCancelled();
+    }
+    SaveGUILanguageSetting(FIniFile, dialog.GUILanguage());
+    FSplash->show();
+    return dialog.GUILanguage();
+}
+
+void TClientStartup::ConnectionFromLocalSettings()
+{
+    FLocalSettings.LoadFromFile(FIniFile);
+    Network::TConnectionSettings& settings = FConnection.Client().Settings();
+    if (!FLocalSettings.Path().empty()) {
+        settings.Host = FLocalSettings.Path();
+    }
+    settings.Port = FLocalSettings.Port();
+    settings.UseSSL = FLocalSettings.UseSSL();
+}
+
+void TClientStartup::LoadServerSettings()
+{
+    // The company's and the user's settings load here, once the settings exchange is linked
+    // (TSettingsExchange::LoadGlobalSettings; its error is asked about by Retry/Cancel).
+}
+
+void TClientStartup::ShowMainWindow()
+{
+    // The main window's views are wired here with the main window itself.
+    FMainWindow = std::make_unique<TMainWindow>(FConnection);
+    GTL_UpdateMe(*FMainWindow);
+    FMainWindow->show();
+}
+
+bool TClientStartup::StopRequested() const
+{
+    return FStopRequested && FStopRequested();
+}
+
+void TClientStartup::CloseSplash()
+{
+    if (FSplash) {
+        FSplash->close();
+    }
+}
+
+} // namespace Velmocommons

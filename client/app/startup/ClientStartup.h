@@ -1,0 +1,64 @@
+#pragma once
+
+#include "client/commons/connection/ClientConnection.h"
+#include "shared/foundation/settings/LocalSettingsBase.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+// The client's start-up, in order: languages and splash, the interface language (asked for on the
+// first run), the local settings into the connection, the login loop through the login window,
+// the settings from the server, then the main window. A cancelled login, even inside a request,
+// and a signal to end the program (stopRequested) stop it. GUI thread; needs the QApplication.
+namespace Velmocommons {
+
+class TClientLoginPrompt;
+class TMainWindow;
+class TSplashWnd;
+
+class TClientStartup
+{
+public:
+    enum class TResult {
+        Started, // the main window is shown
+        Stopped, // the login was cancelled or the program asked to end: exit 0
+        Failed,  // shown in an error box: exit 1
+    };
+
+    // iniFile: the client's INI file (interface language, server addresses); connection: the
+    // application's, which the caller keeps alive as long as the start-up; stopRequested: true once
+    // the program has been asked to end.
+    TClientStartup(std::filesystem::path iniFile, Clientcommons::TClientConnection& connection,
+                   std::function<bool()> stopRequested = {});
+    ~TClientStartup();
+
+    TClientStartup(const TClientStartup&) = delete;
+    TClientStartup& operator=(const TClientStartup&) = delete;
+
+    TResult Start();
+
+    TMainWindow* MainWindow() const { return FMainWindow.get(); }
+    // The connection's login prompt, kept for the later logins (logout, a lost session).
+    TClientLoginPrompt& LoginPrompt() { return *FLoginPrompt; }
+    TLocalSettingsBase& LocalSettings() { return FLocalSettings; }
+
+private:
+    void StartSteps();
+    int ChooseGUILanguage();
+    void ConnectionFromLocalSettings();
+    void LoadServerSettings();
+    void ShowMainWindow();
+    bool StopRequested() const;
+    void CloseSplash();
+
+    std::filesystem::path FIniFile;
+    Clientcommons::TClientConnection& FConnection;
+    std::function<bool()> FStopRequested;
+    TLocalSettingsBase FLocalSettings;
+    std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
+    std::unique_ptr<TSplashWnd> FSplash;
+    std::unique_ptr<TMainWindow> FMainWindow;
+};
+
+} // namespace Velmocommons

@@ -1,0 +1,191 @@
+// kvclient's start-up against a real kvserver: the first run asks the interface language, the login
+// window logs in (a wrong password shows its message and asks again), Cancel stops the start, and
+// the whole program function ends with 0 after a cancelled login and after its main window closes.
+#include "client/app/MainWindow.h"
+#include "client/app/login/LoginWindow.h"
+#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/app/startup/ClientProgram.h"
+#include "client/app/startup/ClientStartup.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/settings/LocalSettingsBase.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "client/framework/languages/LangWnd.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerProcess.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Velmocommons;
+using ClientTest::TKvServerProcess;
+
+// Types the credentials into the login window and presses Enter.
+GuiTest::TModalAction LogIn(const char* password)
+{
+    return [password](QWidget& modal) {
+        auto& window = dynamic_cast<TLoginWindow&>(modal);
+        QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("ELogin")), QLatin1String(TKvServerProcess::AdministratorLogin));
+        QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("EPassword")), QLatin1String(password));
+        QTest::keyClick(window.findChild<QLineEdit*>(QStringLiteral("EPassword")), Qt::Key_Return);
+    };
+}
+
+void CancelLogin(QWidget& modal)
+{
+    auto& window = dynamic_cast<TLoginWindow&>(modal);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BCancel")), Qt::LeftButton);
+}
+
+int VisibleWindows()
+{
+    int count = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        count += window->isVisible() ? 1 : 0;
+    }
+    return count;
+}
+
+class ClientStartupTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Server = std::make_unique<TKvServerProcess>(); }
+    static void TearDownTestSuite() { Server.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_NE(Server->Port(), 0) << Server->Output();
+        // The address the client used last, as the local settings keep it.
+        TLocalSettingsBase local;
+        local.SetPath("127.0.0.1");
+        local.SetPort(Server->Port());
+        local.SaveToFile(IniFile());
+    }
+
+    std::filesystem::path IniFile() const { return Dir.filePath(QStringLiteral("kvclient.ini")).toStdString(); }
+
+    static int RunUntilTheMainWindowCloses(TMainWindow& main)
+    {
+        QTimer::singleShot(0, &main, &QWidget::close);
+        return QApplication::exec();
+    }
+
+    static std::unique_ptr<TKvServerProcess> Server;
+    QTemporaryDir Dir;
+    Clientcommons::TClientConnection Connection;
+};
+
+std::unique_ptr<TKvServerProcess> ClientStartupTest::Server;
+
+TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageThenLogsInAndKeepsTheChoice)
+{
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               auto& dialog = dynamic_cast<TLangWnd&>(modal);
+                               dialog.CBLanguages->setCurrentIndex(1);
+                               QTest::mouseClick(dialog.BOK, Qt::LeftButton);
+                           },
+                           LogIn(TKvServerProcess::AdministratorPassword)});
+    TClientStartup startup(IniFile(), Connection);
+    ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_NE(startup.MainWindow(), nullptr);
+    EXPECT_TRUE(startup.MainWindow()->isVisible());
+    EXPECT_EQ(VisibleWindows(), 1); // the splash is gone
+    EXPECT_EQ(startup.MainWindow()->windowTitle().toStdString(), MyApp().Title());
+    EXPECT_EQ(GTL_LngStr("ABOUTWND", "AboutWnd"), "About");
+    EXPECT_EQ(LoadGUILanguageSetting(IniFile()), 1);
+    ASSERT_TRUE(Connection.User().has_value());
+    EXPECT_EQ(Connection.User()->Login, TKvServerProcess::AdministratorLogin);
+    EXPECT_EQ(startup.LocalSettings().Path(), "127.0.0.1");
+    EXPECT_EQ(startup.LocalSettings().Port(), Server->Port());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*startup.MainWindow(), QStringLiteral("ClientStartup_MainWindow")));
+    EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
+    Connection.Client().Logout();
+}
+
+TEST_F(ClientStartupTest, AWrongPasswordShowsItsMessageAndTheLoginWindowComesBack)
+{
+    SaveGUILanguageSetting(IniFile(), 0);
+    QString error;
+    GuiTest::AnswerModals({LogIn("zlehaslo"), GuiTest::PressAndKeep(QMessageBox::Ok, error),
+                           LogIn(TKvServerProcess::AdministratorPassword)});
+    TClientStartup startup(IniFile(), Connection);
+    ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(GTL_LngStr("ABOUTWND", "AboutWnd"), "Informacje");
+    ASSERT_TRUE(Connection.User().has_value());
+    ASSERT_NE(startup.MainWindow(), nullptr);
+    EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
+    Connection.Client().Logout();
+}
+
+TEST_F(ClientStartupTest, CancelStopsTheStartWithNoWindowLeft)
+{
+    SaveGUILanguageSetting(IniFile(), 0);
+    GuiTest::AnswerModals({CancelLogin});
+    TClientStartup startup(IniFile(), Connection);
+    EXPECT_EQ(startup.Start(), TClientStartup::TResult::Stopped);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(startup.MainWindow(), nullptr);
+    EXPECT_FALSE(Connection.Client().IsLoggedIn());
+    EXPECT_EQ(VisibleWindows(), 0);
+}
+
+TEST_F(ClientStartupTest, AnUnreadableSettingsFileEndsTheStartWithAnErrorBox)
+{
+    std::filesystem::remove(IniFile());
+    std::filesystem::create_directory(IniFile()); // a folder where the file should be
+    QString error;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+    TClientStartup startup(IniFile(), Connection);
+    EXPECT_EQ(startup.Start(), TClientStartup::TResult::Failed);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(startup.MainWindow(), nullptr);
+    EXPECT_EQ(VisibleWindows(), 0);
+}
+
+TEST_F(ClientStartupTest, TheProgramEndsWithZeroAfterACancelledLogin)
+{
+    SaveGUILanguageSetting(IniFile(), 0);
+    GuiTest::AnswerModals({CancelLogin});
+    EXPECT_EQ(RunClient(IniFile()), 0);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(VisibleWindows(), 0);
+}
+
+TEST_F(ClientStartupTest, TheProgramLogsInAfterAWrongPasswordAndEndsWithZeroWhenItsMainWindowCloses)
+{
+    SaveGUILanguageSetting(IniFile(), 0);
+    GuiTest::AnswerModals({LogIn("zlehaslo"), GuiTest::Press(QMessageBox::Ok),
+                           LogIn(TKvServerProcess::AdministratorPassword)});
+    bool mainWindowShown = false;
+    // Closes the main window once the main loop runs.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TMainWindow*>(window) != nullptr && window->isVisible()) {
+                mainWindowShown = true;
+                window->close();
+            }
+        }
+    });
+    closer.start(20);
+    EXPECT_EQ(RunClient(IniFile()), 0);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(mainWindowShown);
+}
+
+} // namespace
