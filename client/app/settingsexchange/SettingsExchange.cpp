@@ -1,6 +1,5 @@
 #include "client/app/settingsexchange/SettingsExchange.h"
 
-#include "client/connection/business/LocalSettings.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/PacketSettings.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -39,7 +38,10 @@ Datacore::TRequest ExtendedRequest(int action)
 
 TSettingsExchange::TSettingsExchange(Clientcommons::TServerConnection& connection,
                                      Clientsettings::TMySettings& live)
-    : FConnection(connection), FLive(live), FLocalIniFile(MyApp().GetConfigDirectory() + MyApp().IniFile())
+    : FConnection(connection)
+    , FLive(live)
+    , FLocalIniFile(MyApp().GetConfigDirectory() + MyApp().IniFile())
+    , FLocal(&Network::LocalSettings())
 {
 }
 
@@ -124,7 +126,7 @@ bool TSettingsExchange::LoadLocalSettings()
 
 bool TSettingsExchange::LoadConnectionSettings(Network::TConnectionSettings& connection)
 {
-    Network::TLocalSettings& local = Network::LocalSettings();
+    Network::TLocalSettings& local = *FLocal;
     try {
         Network::TLocalSettings read = local;
         read.LoadFromFile(FLocalIniFile);
@@ -141,7 +143,7 @@ bool TSettingsExchange::LoadConnectionSettings(Network::TConnectionSettings& con
 bool TSettingsExchange::SaveLocalSettings(const Network::TConnectionSettings& connection, bool quiet)
 {
     try {
-        Network::TLocalSettings& local = Network::LocalSettings();
+        Network::TLocalSettings& local = *FLocal;
         local.SetPath(connection.Host);
         local.AddServer(connection.Host);
         local.SetPort(connection.Port);

@@ -2,6 +2,7 @@
 
 #include "client/app/settingsexchange/SettingsExchangePrompt.h"
 #include "client/commons/connection/ServerConnection.h"
+#include "client/connection/business/LocalSettings.h"
 #include "client/connection/session/ConnectionSettings.h"
 
 #include <filesystem>
@@ -32,6 +33,9 @@ public:
     // The local INI file; the program's own (kvclient.ini in its configuration folder) unless set.
     void SetLocalIniFile(std::filesystem::path path) { FLocalIniFile = std::move(path); }
     const std::filesystem::path& LocalIniFile() const { return FLocalIniFile; }
+    // The local settings the file is read into and written from; the process's own unless set.
+    // The caller keeps it alive while it is set.
+    void SetLocalSettings(Network::TLocalSettings& local) { FLocal = &local; }
 
     // The start-up's load after a login: the local file, then the user's settings, asking Retry or
     // Cancel after each failure. False when the user gave up: the program then ends with exit code 0.
@@ -72,6 +76,7 @@ private:
     Clientsettings::TMySettings& FLive;
     TSettingsExchangePrompt* FPrompt = nullptr;
     std::filesystem::path FLocalIniFile;
+    Network::TLocalSettings* FLocal;
 };
 
 } // namespace Velmocommons

@@ -4,6 +4,7 @@
 #include "client/app/login/ClientLoginPrompt.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/LoginLoop.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
@@ -23,9 +24,14 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     : FIniFile(std::move(iniFile))
     , FConnection(connection)
     , FStopRequested(std::move(stopRequested))
+    , FSettings(Clientsettings::Settings())
+    , FSettingsExchange(connection, FSettings)
     , FLoginPrompt(std::make_unique<TClientLoginPrompt>(FLocalSettings, [this] { return StopRequested(); }))
 {
     FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
+    FSettingsExchange.SetPrompt(&FSettingsPrompt);
+    FSettingsExchange.SetLocalIniFile(FIniFile);
+    FSettingsExchange.SetLocalSettings(FLocalSettings);
 }
 
 TClientStartup::~TClientStartup()
@@ -91,19 +97,16 @@ int TClientStartup::ChooseGUILanguage()
 
 void TClientStartup::ConnectionFromLocalSettings()
 {
-    FLocalSettings.LoadFromFile(FIniFile);
-    Network::TConnectionSettings& settings = FConnection.Client().Settings();
-    if (!FLocalSettings.Path().empty()) {
-        settings.Host = FLocalSettings.Path();
-    }
-    settings.Port = FLocalSettings.Port();
-    settings.UseSSL = FLocalSettings.UseSSL();
+    // An unreadable file leaves the defaults, which the login window lets the user correct.
+    FSettingsExchange.LoadConnectionSettings(FConnection.Client().Settings());
 }
 
 void TClientStartup::LoadServerSettings()
 {
-    // The company's and the user's settings load here, once the settings exchange is linked
-    // (TSettingsExchange::LoadGlobalSettings; its error is asked about by Retry/Cancel).
+    if (!FSettingsExchange.LoadSettingsOrCancel()) {
+        // Giving up ends the program as a cancelled login does.
+        throw Network::ELoginCancelled();
+    }
 }
 
 void TClientStartup::ShowMainWindow()

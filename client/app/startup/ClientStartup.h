@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/app/startup/MessageBoxSettingsPrompt.h"
 #include "client/commons/connection/ClientConnection.h"
-#include "shared/foundation/settings/LocalSettingsBase.h"
+#include "client/connection/business/LocalSettings.h"
 
 #include <filesystem>
 #include <functional>
@@ -41,7 +43,10 @@ public:
     TMainWindow* MainWindow() const { return FMainWindow.get(); }
     // The connection's login prompt, kept for the later logins (logout, a lost session).
     TClientLoginPrompt& LoginPrompt() { return *FLoginPrompt; }
-    TLocalSettingsBase& LocalSettings() { return FLocalSettings; }
+    Network::TLocalSettings& LocalSettings() { return FLocalSettings; }
+    // The live settings: the company's and the user's from the server, once logged in.
+    Clientsettings::TMySettings& Settings() { return FSettings; }
+    TSettingsExchange& SettingsExchange() { return FSettingsExchange; }
 
 private:
     void StartSteps();
@@ -55,7 +60,10 @@ private:
     std::filesystem::path FIniFile;
     Clientcommons::TClientConnection& FConnection;
     std::function<bool()> FStopRequested;
-    TLocalSettingsBase FLocalSettings;
+    Network::TLocalSettings FLocalSettings;
+    Clientsettings::TMySettings& FSettings;
+    TMessageBoxSettingsPrompt FSettingsPrompt;
+    TSettingsExchange FSettingsExchange;
     std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
     std::unique_ptr<TSplashWnd> FSplash;
     std::unique_ptr<TMainWindow> FMainWindow;
