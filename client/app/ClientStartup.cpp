@@ -1,7 +1,7 @@
 #include "client/app/ClientStartup.h"
 
 #include "client/app/ClientLanguageSetting.h"
-#include "client/app/MainWindow.h"
+#include "client/app/mainwindow/MainWindow.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"

@@ -1,7 +1,7 @@
 // kvclient starts (languages, splash, interface language) into its main window and quits cleanly.
 #include "client/app/ClientLanguageSetting.h"
 #include "client/app/ClientStartup.h"
-#include "client/app/MainWindow.h"
+#include "client/app/mainwindow/MainWindow.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "client/framework/languages/LangWnd.h"
@@ -66,7 +66,7 @@ TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageAndKeepsTheChoice)
     ASSERT_NE(startup.MainWindow(), nullptr);
     EXPECT_TRUE(startup.MainWindow()->isVisible());
     EXPECT_EQ(VisibleWindows(), 1); // the splash is gone
-    EXPECT_EQ(startup.MainWindow()->windowTitle().toStdString(), MyApp().Title());
+    EXPECT_EQ(startup.MainWindow()->windowTitle().toStdString(), MyApp().GetShortName());
     EXPECT_EQ(GTL_LngStr("ABOUTWND", "AboutWnd"), "About");
     EXPECT_EQ(LoadGUILanguageSetting(IniFile()), 1);
     EXPECT_TRUE(GuiTest::SaveScreenshots(*startup.MainWindow(), QStringLiteral("ClientStartup_MainWindow")));
