@@ -22,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -397,7 +396,7 @@ void TMainWindow::Logout()
 void TMainWindow::OpenHelp()
 {
     const std::string path = MyApp().GetDirectory() + MyApp().HelpFile();
-    if (!QFileInfo::exists(ToQString(path))) {
+    if (!QFileInfo(ToQString(path)).isFile()) {
         ErrorMsg(GTL_LngStr(Section, "CannotFindHelpFile", path));
         return;
     }

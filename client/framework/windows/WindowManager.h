@@ -41,8 +41,9 @@ public:
 
     // Shows the window that reference holds, or one made by create (a new window without parent,
     // which the manager's host then owns) when it holds none; reference then holds it until the
-    // manager forgets it. kind goes to OnWindowCreated unchanged. In the simple view it returns
-    // when the user has closed the modal window.
+    // manager forgets it (a window there that the manager did not open is taken in as new). kind
+    // goes to OnWindowCreated unchanged. In the simple view it returns when the user has closed
+    // the modal window.
     void ShowWindow(TListWindow*& reference, const TFactory& create, int kind);
     // Switches the view (the first call always does, so that every window is arranged once):
     // destroys the registered windows, tells the top-level forms before and after, then

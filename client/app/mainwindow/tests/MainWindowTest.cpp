@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -320,6 +322,24 @@ TEST_F(MainWindowFixture, ClosingAsksEveryChildFirstAndThenTheExit)
     mayExit = true;
     EXPECT_TRUE(window.close());
     EXPECT_EQ(exits, 2);
+}
+
+TEST_F(MainWindowFixture, TheKeyboardReachesTheCommandsByTheirShortcuts)
+{
+    LogIn(0);
+    window.activateWindow();
+    const std::string help = MyApp().GetDirectory() + MyApp().HelpFile();
+    ASSERT_FALSE(QFileInfo(QString::fromStdString(help)).isFile()) << help;
+    QString error;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(error, QString::fromUtf8("Nie można odnaleźć pliku pomocy %1.").arg(QString::fromStdString(help)));
+
+    int triggered = 0;
+    QObject::connect(window.Action("AInvoiceList"), &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier); // a command without a body yet
+    EXPECT_EQ(triggered, 0);
 }
 
 // Over the kvserver program: the connection names the host it was pointed at.
