@@ -387,6 +387,9 @@ TEST(MainWindowOverKvserver, ShowsTheLoggedInAdministratorsRightsAndLogsInAgainA
     }
     EXPECT_FALSE(window.ToolBarItem("TBAccountingNotes2")->isVisible());
     EXPECT_TRUE(window.isMaximized());
+    window.setWindowState(Qt::WindowNoState); // pictured as on a desktop wider than the offscreen one
+    window.resize(1024, 640);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("MainWindowOverKvserver")));
 
     TListWindow* list = nullptr;
