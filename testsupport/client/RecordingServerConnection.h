@@ -6,13 +6,15 @@
 #include <vector>
 
 // A server connection for window tests: it records the requests a window sends and answers them
-// with the replies queued in order (an empty reply when none is left), for the user it was given.
+// with the replies queued in order (an empty reply when none is left), for the user and host it
+// was given.
 namespace ClientTest {
 
 class TRecordingServerConnection : public Clientcommons::TServerConnection
 {
 public:
     std::optional<Clientcommons::TSessionUser> user;
+    std::string host;
     std::deque<std::vector<std::string>> replies;
     std::vector<Datacore::TRequest> requests;
 
@@ -27,6 +29,7 @@ public:
         return reply;
     }
     std::optional<Clientcommons::TSessionUser> User() const override { return user; }
+    std::string ServerHost() const override { return host; }
 };
 
 } // namespace ClientTest

@@ -1,6 +1,6 @@
 #include "client/app/startup/ClientStartup.h"
 
-#include "client/app/MainWindow.h"
+#include "client/app/mainwindow/MainWindow.h"
 #include "client/app/login/ClientLoginPrompt.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/LoginLoop.h"

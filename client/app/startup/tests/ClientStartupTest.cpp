@@ -1,7 +1,7 @@
 // kvclient's start-up against a real kvserver: the first run asks the interface language, the login
 // window logs in (a wrong password shows its message and asks again), Cancel stops the start, and
 // the whole program function ends with 0 after a cancelled login and after its main window closes.
-#include "client/app/MainWindow.h"
+#include "client/app/mainwindow/MainWindow.h"
 #include "client/app/login/LoginWindow.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/ClientProgram.h"
@@ -102,7 +102,7 @@ TEST_F(ClientStartupTest, FirstRunAsksForTheInterfaceLanguageThenLogsInAndKeepsT
     ASSERT_NE(startup.MainWindow(), nullptr);
     EXPECT_TRUE(startup.MainWindow()->isVisible());
     EXPECT_EQ(VisibleWindows(), 1); // the splash is gone
-    EXPECT_EQ(startup.MainWindow()->windowTitle().toStdString(), MyApp().Title());
+    EXPECT_EQ(startup.MainWindow()->windowTitle().toStdString(), MyApp().GetShortName());
     EXPECT_EQ(GTL_LngStr("ABOUTWND", "AboutWnd"), "About");
     EXPECT_EQ(LoadGUILanguageSetting(IniFile()), 1);
     ASSERT_TRUE(Connection.User().has_value());

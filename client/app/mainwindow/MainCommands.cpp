@@ -1,0 +1,350 @@
+#include "client/app/mainwindow/MainCommands.h"
+
+#include <algorithm>
+
+namespace Velmocommons {
+
+namespace {
+
+using K = TCommandKind;
+using R = TRight;
+using std::string_view;
+
+TCommand Menu(string_view name, string_view parent, string_view polish, string_view english, R right = R::Anyone)
+{
+    return {.Kind = K::Menu, .Name = name, .Parent = parent, .Polish = polish, .English = english, .Right = right};
+}
+
+TCommand Popup(string_view name, string_view sameAs = {})
+{
+    return {.Kind = K::Popup, .Name = name, .Parent = {}, .Target = sameAs};
+}
+
+TCommand Bar(string_view name)
+{
+    return {.Kind = K::ToolBar, .Name = name, .Parent = {}};
+}
+
+// An action that waits for the issue that builds its window.
+TCommand Act(string_view name, string_view parent, string_view polish, string_view english, R right = R::Anyone,
+             string_view shortcut = {}, string_view picture = {})
+{
+    return {.Kind = K::Action, .Name = name, .Parent = parent, .Polish = polish, .English = english,
+            .Shortcut = shortcut, .Picture = picture, .Right = right};
+}
+
+// An action with a body.
+TCommand Run(string_view name, string_view parent, string_view polish, string_view english,
+             string_view shortcut = {}, string_view picture = {}, R right = R::Anyone)
+{
+    TCommand command = Act(name, parent, polish, english, right, shortcut, picture);
+    command.Wired = true;
+    return command;
+}
+
+TCommand Calc(string_view name, string_view parent, string_view polish, string_view english, int kind)
+{
+    TCommand command = Run(name, parent, polish, english);
+    command.Calculator = kind;
+    return command;
+}
+
+TCommand Place(string_view name, string_view parent)
+{
+    return {.Kind = K::Place, .Name = name, .Parent = parent, .Target = name};
+}
+
+TCommand Sep(string_view parent, string_view name = {}, R right = R::Anyone)
+{
+    return {.Kind = K::Separator, .Name = name, .Parent = parent, .Right = right};
+}
+
+// A tool button that runs its action.
+TCommand Button(string_view name, string_view bar, string_view action, R right = R::Anyone)
+{
+    return {.Kind = K::ToolButton, .Name = name, .Parent = bar, .Right = right, .Wired = true, .Target = action};
+}
+
+// A tool button with a drop-down: the arrow opens it (the button runs action, or nothing yet
+// without one), or the whole button does. The captions are its hint.
+TCommand DropDown(string_view name, string_view bar, string_view polish, string_view english, string_view action,
+                  string_view popup, TButtonPopup mode, string_view picture, R right, bool wired)
+{
+    return {.Kind = K::ToolButton, .Name = name, .Parent = bar, .Polish = polish, .English = english,
+            .Picture = picture, .Right = right, .Wired = wired, .Target = action, .Popup = popup, .PopupMode = mode};
+}
+
+// The invoice kinds, new and duplicate, in the order of their menus.
+void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool duplicates)
+{
+    struct TKind
+    {
+        string_view New, Duplicate, Polish, English;
+    };
+    static constexpr TKind kinds[] = {
+        {"ANewVAT", "ADuplicateVAT", "Faktura VAT", "VAT invoice"},
+        {"ANewVATMP", "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice"},
+        {"ANewVATRR", "ADuplicateVATRR", "Faktura VAT RR", "VAT RR invoice"},
+        {"ANewMargin", "ADuplicateMargin", "Faktura VAT marża", "Margin invoice"},
+        {"ANewReceipt", "ADuplicateReceipt", "Rachunek", "Receipt"},
+        {},
+        {"ANewCrt", "ADuplicateCrt", "Faktura korygująca", "Correcting invoice"},
+        {"ANewNote", "ADuplicateNote", "Nota korygująca", "Correcting note"},
+        {},
+        {"ANewDaily", "ADuplicateDaily", "Raport dzienny", "Daily report"},
+        {"ANewInternal", "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice"},
+        {},
+        {"ANewProForma", "ADuplicateProForma", "Faktura pro forma", "Pro forma"},
+    };
+    for (const TKind& kind : kinds) {
+        if (kind.New.empty()) {
+            table.push_back(Sep(parent));
+        } else {
+            table.push_back(Act(duplicates ? kind.Duplicate : kind.New, parent, kind.Polish, kind.English, R::Invoicing));
+        }
+    }
+}
+
+std::vector<TCommand> BuildTable()
+{
+    std::vector<TCommand> t;
+    const auto add = [&t](std::initializer_list<TCommand> rows) { t.insert(t.end(), rows); };
+
+    add({
+        Menu("MMOrders", "MainMenu", "&Zamówienia", "&Orders", R::Orders),
+        Menu("MMInvoices", "MainMenu", "&Fakturowanie", "&Invoicing", R::Invoicing),
+        Menu("MMInventory", "MainMenu", "&Magazyn", "Inve&ntory", R::Inventory),
+        Menu("MMAccountance", "MainMenu", "&Księgowość", "&Accountance", R::Accountance),
+        Menu("MMPayments", "MainMenu", "&Windykacja", "&Vindication", R::Vindication),
+        Menu("MMDictionaries", "MainMenu", "&Słowniki", "&Dictionaries"),
+        Menu("MMCalcs", "MainMenu", "K&alkulatory", "&Calculators"),
+        Menu("MMAdministration", "MainMenu", "A&dministracja", "Ad&ministration"),
+        Menu("MMView", "MainMenu", "W&idok", "Vi&ew"),
+        Run("ALogout", "MainMenu", "Wy&loguj", "&Logout"),
+        Menu("MMHelp", "MainMenu", "&Pomoc", "&Help"),
+
+        Act("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", R::Orders),
+        Act("ANewEstimate", "MMOrders", "Nowy kosztorys...", "New estimate...", R::Orders),
+        Act("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", R::Orders),
+        Act("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", R::Orders),
+        Sep("MMOrders"),
+        Act("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", R::Orders, {},
+            "orders"),
+        // The tool bars' new order of the kind the settings name.
+        Act("ANewOrderLike", {}, "Nowe zamówienie", "New order", R::Orders, {}, "neworder"),
+
+        Menu("MMNewInvoice", "MMInvoices", "&Nowa faktura", "&New invoice"),
+    });
+    AddInvoiceKinds(t, "MMNewInvoice", false);
+    add({Menu("MMNewDuplicate", "MMInvoices", "Nowy &duplikat", "New &duplicate")});
+    AddInvoiceKinds(t, "MMNewDuplicate", true);
+    add({
+        Menu("MMNewSlip", "MMInvoices", "Nowy dokument &kasowy", "New &payment document"),
+        Act("ANewKP", "MMNewSlip", "KP - dowód wpłaty", "Payment receipt (incoming)", R::Invoicing),
+        Act("ANewKW", "MMNewSlip", "KW - dowód wypłaty", "Payment receipt (outgoing)", R::Invoicing),
+        Act("ANewRemittanceForm", "MMNewSlip", "Polecenie przelewu", "Remittance form", R::Invoicing),
+        Act("ANewFiscalReceipt", "MMInvoices", "Nowy paragon fiskalny...", "New fiscal receipt...", R::Invoicing, {},
+            "fiscalreceipt"),
+        Sep("MMInvoices"),
+        Act("AInvoiceList", "MMInvoices", "Zapisane faktury...", "Saved invoices...", R::Invoicing, "Ctrl+L",
+            "invoices"),
+        Act("ASlipList", "MMInvoices", "Zapisane dokumenty kasowe...", "Saved payment documents...", R::Invoicing,
+            "Ctrl+D"),
+        Act("AFiscalReceiptList", "MMInvoices", "Zapisane paragony fiskalne...", "Saved fiscal receipts...",
+            R::Invoicing),
+        Sep("MMInvoices"),
+        Act("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", R::Invoicing),
+        Sep("MMInvoices"),
+        Menu("MMKsef", "MMInvoices", "KS&eF", "KS&eF"),
+        Act("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication..."),
+        Act("ARestoreKsef2Auth", "MMKsef", "Przywróć zapisane uwierzytelnienie...", "Restore saved authentication..."),
+        Sep("MMKsef"),
+        Act("AWipeKsef2Auth", "MMKsef", "Usuń dane uwierzytelnienia", "Clear authentication data"),
+        Act("ARevokeKsef2Auth", "MMKsef", "Unieważnij uwierzytelnienie", "Revoke authentication"),
+        Sep("MMKsef"),
+        Act("AKsef2InvoicesMetadata", "MMKsef", "Faktury wysłane i odebrane...", "Sent and received invoices..."),
+
+        Act("AStockProductsList", "MMInventory", "Zapisane towary...", "Saved products...", R::Inventory, "Ctrl+M"),
+        Act("AStockTaking", "MMInventory", "Inwentaryzacja...", "Stocktaking...", R::Inventory),
+        Sep("MMInventory"),
+        Menu("MMNewInventoryDocument", "MMInventory", "&Nowy dokument magazynowy", "&New inventory document"),
+        Act("ANewGDN", "MMNewInventoryDocument", "WZ...", "GDN...", R::Inventory),
+        Act("ANewGDNCrt", "MMNewInventoryDocument", "Korekta WZ...", "GDN correction...", R::Inventory),
+        Act("ANewGRN", "MMNewInventoryDocument", "PZ...", "GRN...", R::Inventory),
+        Act("ANewGRNCrt", "MMNewInventoryDocument", "Korekta PZ...", "GRN correction...", R::Inventory),
+        Act("AInventoryDocumentsList", "MMInventory", "Zapisane dokumenty magazynowe...", "Saved inventory documents...",
+            R::Inventory, "Ctrl+G", "inventory"),
+        Sep("MMInventory"),
+        Act("ASuppliesList", "MMInventory", "Dostawy...", "Supplies..."),
+
+        Act("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", R::Accountance),
+        Menu("MMJpk", "MMAccountance", "&Jednolity Plik Kontrolny", "&Standard Audit File for Tax", R::Accountance),
+        Act("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", R::Accountance),
+        Act("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", R::Accountance),
+        Sep("MMAccountance"),
+        Act("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", R::Accountance),
+        Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",
+            R::Accountance, {}, "accountingnotes"),
+
+        Menu("MMNewPaymentDocument", "MMPayments", "&Nowy dokument", "&New document"),
+        Act("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...",
+            R::Vindication),
+        Act("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", R::Vindication),
+        Sep("MMNewPaymentDocument"),
+        Act("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", R::Vindication),
+        Sep("MMPayments"),
+        Act("AReminders", "MMPayments", "Zapisane przypomnienia i wezwania...", "Saved payment reminders and demands...",
+            R::Vindication, "Ctrl+T", "reminders"),
+        Act("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", R::Vindication,
+            "Ctrl+N", "interestnotes"),
+
+        Act("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", R::AnyDepartment,
+            "Ctrl+K", "customers"),
+        Act("AProductList", "MMDictionaries", "Zapisane towary...", "Saved products...", R::ProductDepartments,
+            "Ctrl+P", "products"),
+        Act("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", R::Anyone, "Ctrl+W"),
+        Sep("MMDictionaries"),
+        Act("APriceLists", "MMDictionaries", "Cenniki...", "Price lists...", R::ProductDepartments),
+
+        Calc("ACCSalary", "MMCalcs", "Wynagrodzenia z umów cywilnoprawnych...", "Civil law wages...", 2),
+        Calc("ALCSalary", "MMCalcs", "Wynagrodzenia ze stosunku pracy...", "Labour law wages...", 1),
+        Sep("MMCalcs"),
+        Calc("ACInterest", "MMCalcs", "Odsetki ustawowe...", "Statutory interest...", 4),
+        Calc("ATInterest", "MMCalcs", "Odsetki podatkowe...", "Tax interest...", 3),
+        Calc("AMInterest", "MMCalcs", "Odsetki handlowe...", "Commercial interest...", 11),
+        Calc("ANInterest", "MMCalcs", "Odsetki umowne...", "Contract interest...", 12),
+        Sep("MMCalcs"),
+        Calc("ADepreciation", "MMCalcs", "Amortyzacja (PIT/CIT)...", "Depreciation (PIT/CIT)...", 5),
+        Calc("ACurrenciesCalc", "MMCalcs", "Waluty...", "Currencies...", 7),
+        Calc("AMileage", "MMCalcs", "Kilometrówka...", "Mileage allowance...", 8),
+        Sep("MMCalcs"),
+        Calc("AVat", "MMCalcs", "VAT netto-brutto...", "VAT net-gross...", 19),
+        Sep("MMCalcs"),
+        Calc("AVerifier", "MMCalcs", "Walidatory NIP/REGON/PESEL...", "NIP/REGON/PESEL validators...", 6),
+        Calc("AViesVerifier", "MMCalcs", "Walidator VIES...", "VIES validator...", 14),
+
+        Act("AUsers", "MMAdministration", "Użytkownicy...", "Users...", R::Administrator),
+        Act("ACustomerAssistants", "MMAdministration", "Osoby prowadzące zamówienia...", "Orders leading persons...",
+            R::Administrator),
+        Act("AHistory", "MMAdministration", "Historia...", "History...", R::Administrator),
+        Act("ACurrentSessions", "MMAdministration", "Bieżące sesje...", "Current sessions...", R::Administrator),
+        Sep("MMAdministration"),
+        Act("AExchange", "MMAdministration", "Wymiana danych (CSV)...", "Data exchange (CSV)...", R::Administrator),
+        Sep("MMAdministration"),
+        Menu("MMSettings", "MMAdministration", "&Ustawienia", "&Settings"),
+        Act("AGlobalSettings", "MMSettings", "Ustawienia globalne...", "Global settings...", R::Administrator),
+        Act("AUserSettings", "MMSettings", "Ustawienia użytkownika...", "User settings..."),
+        Act("AComputerSettings", "MMSettings", "Ustawienia komputera...", "Computer settings..."),
+        Act("ASettings", {}, "Ustawienia...", "Settings...", R::Administrator, "Ctrl+U"),
+
+        Run("ASimpleView", "MMView", "Widok uproszczony", "Simple view"),
+        Run("AAdvancedView", "MMView", "Widok rozszerzony", "Advanced view"),
+        Sep("MMView"),
+
+        Run("AHelp", "MMHelp", "Pomoc", "Help", "F1"),
+        Sep("MMHelp"),
+        Run("AAbout", "MMHelp", "O programie...", "About...", {}, "about"),
+
+        Popup("popInvoices", "MMNewInvoice"),
+        Popup("popOrders"),
+        Place("ANewDraft", "popOrders"),
+        Place("ANewEstimate", "popOrders"),
+        Place("ANewOffer", "popOrders"),
+        Place("ANewOrder", "popOrders"),
+        Popup("popKsef", "MMKsef"),
+        Popup("popJpk", "MMJpk"),
+        Popup("popSettingsMenu", "MMSettings"),
+        Popup("popCalcs"),
+        Place("ACCSalary", "popCalcs"),
+        Place("ALCSalary", "popCalcs"),
+        Sep("popCalcs"),
+        Place("ATInterest", "popCalcs"),
+        Place("ACInterest", "popCalcs"),
+        Place("AMInterest", "popCalcs"),
+        Place("ANInterest", "popCalcs"),
+        Sep("popCalcs"),
+        Place("ADepreciation", "popCalcs"),
+        Place("ACurrenciesCalc", "popCalcs"),
+        Place("AMileage", "popCalcs"),
+        Sep("popCalcs"),
+        Place("AVat", "popCalcs"),
+        Sep("popCalcs"),
+        Place("AVerifier", "popCalcs"),
+        Place("AViesVerifier", "popCalcs"),
+    });
+
+    // The two tool bars; the simple one has the large pictures.
+    const auto newOrder = [](string_view name, string_view bar) {
+        return DropDown(name, bar, {}, {}, "ANewOrderLike", "popOrders", TButtonPopup::ArrowOnly, {}, R::Orders, false);
+    };
+    const auto newInvoice = [](string_view name, string_view bar) {
+        return DropDown(name, bar, "Nowa faktura", "New invoice", {}, "popInvoices", TButtonPopup::ArrowOnly, "newinvoice", R::Invoicing, false);
+    };
+    const auto ksef = [](string_view name, string_view bar) {
+        return DropDown(name, bar, "KSeF", "KSeF", {}, "popKsef", TButtonPopup::Instant, "ksef", R::Invoicing, true);
+    };
+    const auto settings = [](string_view name, string_view bar) {
+        return DropDown(name, bar, "Ustawienia", "Settings", {}, "popSettingsMenu", TButtonPopup::Instant, "settings", R::Anyone, true);
+    };
+    add({
+        Bar("SimpleToolBar"),
+        newOrder("TBNewOrder", "SimpleToolBar"),
+        Button("TBOrders", "SimpleToolBar", "AOrders"),
+        Sep("SimpleToolBar"),
+        newInvoice("TBNewInvoice", "SimpleToolBar"),
+        Button("TBIssuedInvoices", "SimpleToolBar", "AInvoiceList"),
+        Button("TBNewFiscalReceipt", "SimpleToolBar", "ANewFiscalReceipt"),
+        ksef("TBKsef", "SimpleToolBar"),
+        Sep("SimpleToolBar"),
+        Button("TBCustomers", "SimpleToolBar", "ARecipientList"),
+        Button("TBProducts", "SimpleToolBar", "AProductList"),
+        Button("TBInventoryDocuments", "SimpleToolBar", "AInventoryDocumentsList"),
+        Sep("SimpleToolBar"),
+        settings("TBSettings", "SimpleToolBar"),
+        Button("TBHelp", "SimpleToolBar", "AAbout"),
+
+        Bar("AdvancedToolBar"),
+        newOrder("TBNewOrder2", "AdvancedToolBar"),
+        Button("TBOrders2", "AdvancedToolBar", "AOrders"),
+        Sep("AdvancedToolBar"),
+        newInvoice("TBNewInvoice2", "AdvancedToolBar"),
+        Button("TBIssuedInvoices2", "AdvancedToolBar", "AInvoiceList"),
+        Button("TBNewFiscalReceipt2", "AdvancedToolBar", "ANewFiscalReceipt"),
+        ksef("TBKsef2", "AdvancedToolBar"),
+        Sep("AdvancedToolBar"),
+        Button("TBAccountingNotes2", "AdvancedToolBar", "AAccountingNotesList", R::NotAdministrator),
+        DropDown("TBJpk", "AdvancedToolBar", "Jednolity Plik Kontrolny", "Standard Audit File for Tax", {}, "popJpk", TButtonPopup::Instant, "jpk", R::Accountance, true),
+        Sep("AdvancedToolBar", "TBAccountanceSeparator2", R::NotAdministrator),
+        Button("TBReminders2", "AdvancedToolBar", "AReminders"),
+        Button("TBInterestNotes2", "AdvancedToolBar", "AInterestNotes"),
+        Button("TBCustomers2", "AdvancedToolBar", "ARecipientList"),
+        Sep("AdvancedToolBar"),
+        Button("TBProducts2", "AdvancedToolBar", "AProductList"),
+        Button("TBInventoryDocuments2", "AdvancedToolBar", "AInventoryDocumentsList"),
+        Sep("AdvancedToolBar"),
+        settings("TBSettings2", "AdvancedToolBar"),
+        Button("TBHelp2", "AdvancedToolBar", "AAbout"),
+        Sep("AdvancedToolBar"),
+        DropDown("TBCalcs2", "AdvancedToolBar", "Kalkulatory", "Calculators", {}, "popCalcs", TButtonPopup::Instant, "calculators", R::Anyone, true),
+    });
+    return t;
+}
+
+} // namespace
+
+const std::vector<TCommand>& MainCommands()
+{
+    static const std::vector<TCommand> table = BuildTable();
+    return table;
+}
+
+const TCommand* FindMainCommand(std::string_view name)
+{
+    const std::vector<TCommand>& table = MainCommands();
+    const auto found = std::find_if(table.begin(), table.end(), [name](const TCommand& command) {
+        return command.Name == name && command.Kind != TCommandKind::Place;
+    });
+    return found != table.end() ? &*found : nullptr;
+}
+
+} // namespace Velmocommons

@@ -1,0 +1,443 @@
+#include "client/app/mainwindow/MainWindow.h"
+
+#include "client/app/mainwindow/MainWindowRules.h"
+#include "ui_MainWindow.h" // made by uic from MainWindow.ui
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/windows/AboutWnd.h"
+#include "client/framework/windows/Calcs.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Velmocommons {
+
+namespace {
+
+constexpr const char* Section = "KV220ORV26";
+
+// The tool bars' buttons: the picture's size is the tool bar's icon size, the button a little more.
+constexpr int SimpleButton = 82;
+constexpr int AdvancedButton = 48;
+
+template <typename Map>
+auto FindIn(const Map& map, std::string_view name) -> typename Map::mapped_type
+{
+    const auto found = map.find(name);
+    return found != map.end() ? found->second : nullptr;
+}
+
+// The disabled form of a picture: grey and faded.
+QPixmap Dimmed(const QPixmap& picture)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                         TXDI& windows)
+    : TTranslatedWindow(Section)
+    , FUi(std::make_unique<Ui::TMainWindow>())
+    , FConnection(connection)
+    , FSettings(settings)
+    , FWindows(windows)
+    , FStatus(new QLabel)
+{
+    FUi->setupUi(this);
+    FStatus->setObjectName(QStringLiteral("LStatus"));
+    statusBar()->addWidget(FStatus, 1);
+    BuildCommands();
+    ConnectBodies();
+    FWindows.MdiArea = FUi->MdiArea;
+    FWindows.WindowMenu = Menu("MMView");
+    FWindows.ModalParent = this;
+    connect(&FWindows, &TXDI::ModeChanged, this, &TMainWindow::Arrange);
+    Arrange(FWindows.Mode());
+    OnShellLoaded();
+}
+
+TMainWindow::~TMainWindow()
+{
+    FWindows.DestroyAllWindows();
+    FWindows.MdiArea = nullptr;
+    FWindows.WindowMenu = nullptr;
+    FWindows.ModalParent = nullptr;
+}
+
+void TMainWindow::BuildCommands()
+{
+    FMenus.emplace("MainMenu", nullptr);
+    for (const TCommand& command : MainCommands()) {
+        const QString name = ToQString(command.Name);
+        QMenu* parentMenu = FindIn(FMenus, command.Parent);
+        QToolBar* bar = command.Parent == "SimpleToolBar"     ? FUi->SimpleToolBar
+                        : command.Parent == "AdvancedToolBar" ? FUi->AdvancedToolBar
+                                                              : nullptr;
+        const auto place = [&](QAction* action) {
+            if (parentMenu != nullptr) {
+                parentMenu->addAction(action);
+            } else if (command.Parent == "MainMenu") {
+                FUi->MainMenu->addAction(action);
+            }
+        };
+        switch (command.Kind) {
+        case TCommandKind::Menu: {
+            auto* menu = new QMenu(this);
+            menu->setObjectName(name);
+            place(menu->menuAction());
+            FMenus.emplace(command.Name, menu);
+            break;
+        }
+        case TCommandKind::Popup: {
+            auto* menu = new QMenu(this);
+            menu->setObjectName(name);
+            if (QMenu* same = FindIn(FMenus, command.Target)) {
+                menu->addActions(same->actions());
+            }
+            FMenus.emplace(command.Name, menu);
+            break;
+        }
+        case TCommandKind::ToolBar:
+            break;
+        case TCommandKind::Action: {
+            auto* action = new QAction(this);
+            action->setObjectName(name);
+            if (!command.Picture.empty()) {
+                action->setIcon(Picture(command.Picture));
+            }
+            addAction(action); // its shortcut works wherever the window has the focus
+            place(action);
+            FActions.emplace(command.Name, action);
+            break;
+        }
+        case TCommandKind::Place:
+            if (QAction* action = Action(command.Target)) {
+                place(action);
+            }
+            break;
+        case TCommandKind::Separator: {
+            QAction* separator = bar != nullptr ? bar->addSeparator() : parentMenu->addSeparator();
+            if (!command.Name.empty()) {
+                separator->setObjectName(name);
+                FBarItems.emplace(command.Name, separator);
+            }
+            break;
+        }
+        case TCommandKind::ToolButton: {
+            auto* button = new QToolButton(bar);
+            button->setObjectName(name);
+            const int size = bar == FUi->SimpleToolBar ? SimpleButton : AdvancedButton;
+            button->setMinimumSize(size, size);
+            button->setIconSize(bar->iconSize());
+            button->setAutoRaise(true);
+            if (QAction* action = Action(command.Target)) {
+                button->setDefaultAction(action);
+            }
+            if (!command.Picture.empty()) {
+                button->setIcon(Picture(command.Picture));
+            }
+            if (QMenu* popup = FindIn(FMenus, command.Popup)) {
+                button->setMenu(popup);
+                button->setPopupMode(command.PopupMode == TButtonPopup::Instant ? QToolButton::InstantPopup
+                                                                                 : QToolButton::MenuButtonPopup);
+            }
+            FButtons.emplace(command.Name, button);
+            FBarItems.emplace(command.Name, bar->addWidget(button));
+            break;
+        }
+        }
+    }
+    FMenus.erase("MainMenu");
+    Action("ASimpleView")->setCheckable(true);
+    Action("AAdvancedView")->setCheckable(true);
+}
+
+void TMainWindow::ConnectBodies()
+{
+    const std::map<std::string_view, std::function<void()>> bodies{
+        {"ASimpleView", [this] { SwitchView(0); }},
+        {"AAdvancedView", [this] { SwitchView(1); }},
+        {"ALogout", [this] { Logout(); }},
+        {"AHelp", [this] { OpenHelp(); }},
+        {"AAbout", [this] { ShowAbout(); }},
+    };
+    for (const TCommand& command : MainCommands()) {
+        if (command.Kind != TCommandKind::Action || !command.Wired) {
+            continue;
+        }
+        std::function<void()> body;
+        if (command.Calculator != 0) {
+            body = [kind = static_cast<TCalcType>(command.Calculator)] { RunCalc(kind); };
+        } else if (const auto found = bodies.find(command.Name); found != bodies.end()) {
+            body = found->second;
+        } else {
+            throw std::logic_error("The main window's action " + std::string(command.Name) + " has no body.");
+        }
+        connect(Action(command.Name), &QAction::triggered, this, [body] { RunGuarded(body); });
+    }
+}
+
+QIcon TMainWindow::Picture(std::string_view name) const
+{
+    const QPixmap picture(QStringLiteral(":/mainwindow/icons/%1.png").arg(ToQString(name)));
+    QIcon icon(picture);
+    icon.addPixmap(Dimmed(picture), QIcon::Disabled);
+    return icon;
+}
+
+QAction* TMainWindow::Action(std::string_view name) const
+{
+    return FindIn(FActions, name);
+}
+
+QMenu* TMainWindow::Menu(std::string_view name) const
+{
+    return FindIn(FMenus, name);
+}
+
+QToolButton* TMainWindow::ToolButton(std::string_view name) const
+{
+    return FindIn(FButtons, name);
+}
+
+QAction* TMainWindow::ToolBarItem(std::string_view name) const
+{
+    return FindIn(FBarItems, name);
+}
+
+void TMainWindow::OnShellLoaded()
+{
+    const TLanguageRecord* active = GUILanguages().GetActive();
+    const int language = active != nullptr ? active->Code() : 0;
+    for (const TCommand& command : MainCommands()) {
+        const QString caption = ToQString(TMainWindowRules::Caption(command, language));
+        if (QAction* action = Action(command.Name); action != nullptr && command.Kind == TCommandKind::Action) {
+            action->setText(caption);
+        } else if (QMenu* menu = Menu(command.Name); menu != nullptr && command.Kind == TCommandKind::Menu) {
+            menu->setTitle(caption);
+        } else if (QToolButton* button = ToolButton(command.Name); button != nullptr && !caption.isEmpty()) {
+            button->setToolTip(QString(caption).remove(QLatin1Char('&')));
+        }
+    }
+    RefreshState();
+}
+
+void TMainWindow::RefreshState()
+{
+    const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+    FStatus->setText(user ? ToQString(GTL_LngStr(Section, "LoginStatus",
+                                                 GTL_StrArgsA(TMainWindowRules::UserName(user), FConnection.ServerHost()), 2))
+                          : QString());
+    const std::vector<TCommand>& table = MainCommands();
+    const std::vector<TCommandState> states = TMainWindowRules::States(user, FSettings.InvoiceType);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const TCommand& command = table[i];
+        const TCommandState& state = states[i];
+        switch (command.Kind) {
+        case TCommandKind::Menu:
+            Menu(command.Name)->menuAction()->setVisible(state.Shown);
+            break;
+        case TCommandKind::Action:
+            Action(command.Name)->setEnabled(state.Enabled);
+            Action(command.Name)->setShortcut(QKeySequence(ToQString(state.Shortcut)));
+            break;
+        case TCommandKind::ToolButton:
+            ToolButton(command.Name)->setEnabled(state.Enabled);
+            ToolBarItem(command.Name)->setVisible(state.Shown);
+            break;
+        case TCommandKind::Separator:
+            if (QAction* item = ToolBarItem(command.Name)) {
+                item->setVisible(state.Shown);
+            }
+            break;
+        case TCommandKind::Popup:
+        case TCommandKind::ToolBar:
+        case TCommandKind::Place:
+            break;
+        }
+    }
+    setWindowTitle(ToQString(MyApp().GetShortName()));
+    FitToView();
+}
+
+void TMainWindow::DbClientLoggedIn()
+{
+    if (LoadSessionSettings) {
+        LoadSessionSettings();
+    }
+    FWindows.SetMode(TMainWindowRules::ModeOfView(FSettings.View));
+    GTL_UpdateAll();
+    RefreshState();
+}
+
+void TMainWindow::Arrange(int mode)
+{
+    FUi->MdiArea->setVisible(mode == 1);
+    FUi->SimpleToolBar->setVisible(mode == 0);
+    FUi->AdvancedToolBar->setVisible(mode == 1);
+    if (mode == 0) {
+        // A small window of the tool bar alone, fixed, in the middle of the desktop.
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        SetMaximizeButton(false);
+        FitToView();
+        move(CenteredOnDesktop(screen()->availableGeometry(), frameGeometry().size()));
+    } else {
+        SetMaximizeButton(true);
+        FitToView();
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    UpdateViewChecks();
+}
+
+void TMainWindow::FitToView()
+{
+    // The menus shown decide the menu bar's width: neither it nor the tool bar is ever cut.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (FWindows.Mode() == 0) {
+        setFixedSize(sizeHint());
+    } else {
+        const QSize bar = FUi->AdvancedToolBar->sizeHint();
+        setMinimumSize(std::max(bar.width(), menuBar()->sizeHint().width()), 4 * bar.height());
+    }
+}
+
+void TMainWindow::SetMaximizeButton(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == on) {
+        return;
+    }
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+    if (shown) {
+        show(); // changing the flags hid the window
+    }
+}
+
+void TMainWindow::UpdateViewChecks()
+{
+    Action("ASimpleView")->setChecked(FWindows.Mode() == 0);
+    Action("AAdvancedView")->setChecked(FWindows.Mode() == 1);
+}
+
+void TMainWindow::SwitchView(int mode)
+{
+    UpdateViewChecks(); // the click ticked the action whatever the answer
+    if (FWindows.Mode() == mode ||
+        MsgBox(GTL_LngStr(Section, mode == 0 ? "SimpleViewPrompt" : "AdvancedViewPrompt"),
+               MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    FWindows.SetMode(mode);
+    FSettings.View = static_cast<unsigned>(mode);
+    std::string error;
+    if (SaveCustomSettings && !SaveCustomSettings(error)) {
+        WarnMsg(GTL_LngStr(Section, "ErrorSaveCustomSettings", error));
+    }
+}
+
+void TMainWindow::CloseChildWindows()
+{
+    // A child that closes leaves the area's list: ask each of a copy.
+    const QList<QMdiSubWindow*> children = FUi->MdiArea->subWindowList();
+    for (QMdiSubWindow* child : children) {
+        child->close();
+    }
+}
+
+void TMainWindow::Logout()
+{
+    if (ConfirmLogout && !ConfirmLogout()) {
+        return;
+    }
+    CloseChildWindows();
+    // Nothing of the previous user stays: neither a child that refused nor a kept modal window.
+    FWindows.DestroyAllWindows();
+    for (QMdiSubWindow* child : FUi->MdiArea->subWindowList()) {
+        delete child;
+    }
+    RefreshState();
+    if (LoginAgain) {
+        LoginAgain();
+        DbClientLoggedIn();
+    }
+}
+
+void TMainWindow::OpenHelp()
+{
+    const std::string path = MyApp().GetDirectory() + MyApp().HelpFile();
+    if (!QFileInfo(ToQString(path)).isFile()) {
+        ErrorMsg(GTL_LngStr(Section, "CannotFindHelpFile", path));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void TMainWindow::ShowAbout()
+{
+    if (FAboutWnd == nullptr) {
+        FAboutWnd = new TAboutWnd(this);
+    }
+    GTL_UpdateMe(*FAboutWnd);
+    FAboutWnd->exec();
+}
+
+void TMainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
+        return;
+    }
+    RefreshState();
+    if (FFirstActivation) {
+        FFirstActivation = false;
+        // A user who stays in the advanced view has seen it: its hint is not shown again.
+        QTimer::singleShot(250, this, [this] {
+            if (FWindows.Mode() == 1) {
+                FSettings.GUIHint = false;
+            }
+        });
+    }
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event)
+{
+    CloseChildWindows();
+    if (ConfirmExit && !ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace Velmocommons

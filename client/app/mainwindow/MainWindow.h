@@ -1,0 +1,104 @@
+#pragma once
+
+#include "client/commons/connection/ServerConnection.h"
+#include "client/framework/forms/TranslatedWindow.h"
+#include "client/framework/windows/WindowManager.h"
+#include "shared/companysettings/MySettings.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace Ui {
+class TMainWindow;
+}
+
+// The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
+// status line and the two views of the window manager: the simple view a small fixed window with
+// the large tool bar, the advanced view a maximized MDI frame with the smaller one. What a user
+// sees and may run follows his rights (TMainWindowRules), read from the session without a request.
+// Section [KV220ORV26]. GUI thread only.
+namespace Velmocommons {
+
+class TAboutWnd;
+
+class TMainWindow : public QMainWindow, public TTranslatedWindow
+{
+    Q_OBJECT
+
+public:
+    // The connection, the settings and the window manager stay the application's and outlive the
+    // window.
+    explicit TMainWindow(Clientcommons::TServerConnection& connection,
+                         Clientsettings::TMySettings& settings = Clientsettings::Settings(), TXDI& windows = XDI());
+    ~TMainWindow() override;
+
+    // What the program around the window does for it, set by its owner. An unset question counts as
+    // answered Yes; an unset step is skipped.
+    // Before the view is applied after each login: loading the settings, the interface language
+    // and the KSeF client.
+    std::function<void()> LoadSessionSettings;
+    // Stores the user's own settings on the server; false with the reason in error.
+    std::function<bool(std::string& error)> SaveCustomSettings;
+    // Asks and logs out; false when the user stays logged in.
+    std::function<bool()> ConfirmLogout;
+    // Logs in again until it succeeds (or ends the program).
+    std::function<void()> LoginAgain;
+    // Saves the local settings and logs out at exit; false when the program must go on.
+    std::function<bool()> ConfirmExit;
+
+    // After each login: the session's settings, the stored view, the texts and the state.
+    void DbClientLoggedIn();
+    // The status line and what the user sees and may run; sends no request.
+    void RefreshState();
+
+    QAction* Action(std::string_view name) const;
+    QMenu* Menu(std::string_view name) const;
+    QToolButton* ToolButton(std::string_view name) const;
+    // The tool bar's entry of a tool button or a named separator (its visibility).
+    QAction* ToolBarItem(std::string_view name) const;
+    TXDI& Windows() const { return FWindows; }
+
+    void OnShellLoaded() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildCommands();
+    void ConnectBodies();
+    QIcon Picture(std::string_view name) const;
+    void Arrange(int mode);
+    void FitToView();
+    void SetMaximizeButton(bool on);
+    void UpdateViewChecks();
+    void SwitchView(int mode);
+    void Logout();
+    void CloseChildWindows();
+    void OpenHelp();
+    void ShowAbout();
+
+    std::unique_ptr<Ui::TMainWindow> FUi;
+    Clientcommons::TServerConnection& FConnection;
+    Clientsettings::TMySettings& FSettings;
+    TXDI& FWindows;
+    QLabel* FStatus;
+    std::map<std::string, QAction*, std::less<>> FActions;
+    std::map<std::string, QMenu*, std::less<>> FMenus;
+    std::map<std::string, QToolButton*, std::less<>> FButtons;
+    std::map<std::string, QAction*, std::less<>> FBarItems;
+    TAboutWnd* FAboutWnd = nullptr;
+    bool FFirstActivation = true;
+};
+
+} // namespace Velmocommons
