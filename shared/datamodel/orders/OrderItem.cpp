@@ -11,7 +11,7 @@ TOrderItem::TOrderItem(Datacore::TBasicDataObject* owner, std::uint16_t linkColu
 {
     if (light)
         return;
-    CreateProductAndQuantity(ColumnId<"product">(), ColumnId<"quantity">());
+    CreateParts(ColumnId<"product">(), ColumnId<"quantity">());
     m_itemOptions = new TInvoiceItemOptions(this, ColumnId<"options">());
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/StockRequests.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -20,6 +21,15 @@ bool DocumentLocksVatRate(const Datacore::TBasicDataObject* document)
 bool IsProductComplete(const TProduct* product)
 {
     return product != nullptr && !product->Prop<"name">().IsBlank() && !product->Prop<"unit_type">().IsBlank();
+}
+
+void TStockManagingRecordBase::CreateParts(std::uint16_t productColumn, std::uint16_t quantityColumn,
+                                           std::uint16_t optionsColumn)
+{
+    m_product = new TProduct(this, productColumn);
+    m_quantity = new TProductQuantity(this, quantityColumn);
+    if (optionsColumn != 0)
+        m_itemOptions = new TInvoiceItemOptions(this, optionsColumn);
 }
 
 Datacore::TBasicDataObject* TStockManagingRecordBase::GetDocument() const

@@ -63,6 +63,11 @@ public:
 protected:
     using TBasicDataObject::TBasicDataObject;
 
+    // The row's own product copy (not referential), quantity and, on a link column other than 0,
+    // item options, created in this order; the concrete row calls it unless it is light.
+    void CreateParts(std::uint16_t productColumn, std::uint16_t quantityColumn,
+                     std::uint16_t optionsColumn = 0);
+
     // Part of the quantity that the operation under way moves; used by the rows that override
     // GetQuantity and SetQuantity.
     double m_operationQuantity = 0;
