@@ -36,7 +36,7 @@ TVatLine VatLineOf(const TProduct& product, double quantity, double discount)
 
 TVatLine TRegInvoiceRecordBase::GetVatLine() const
 {
-    return m_product == nullptr ? TVatLine() : VatLineOf(*m_product, GetQuantity(), GetDiscount());
+    return m_product == nullptr ? TVatLine() : VatLineOf(*m_product, GetRowQuantity(), GetDiscount());
 }
 
 Currency TRegInvoiceRecordBase::GetNetValue() const

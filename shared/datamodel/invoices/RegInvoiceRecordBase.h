@@ -49,7 +49,8 @@ public:
     // Which price is the given one; the product recomputes the other.
     virtual void SetCalcBy(unsigned calcBy);
 
-    // The row as a line of the invoice arithmetic, with GetDiscount; a zero line without a product.
+    // The row as a line of the invoice arithmetic, with its own quantity and GetDiscount; a zero
+    // line without a product.
     TVatLine GetVatLine() const;
     // The owning document's terms, or the defaults.
     TVatRowTerms GetTerms() const;

@@ -42,6 +42,11 @@ Datacore::TBasicDataObject* TStockManagingRecordBase::GetDocument() const
 
 double TStockManagingRecordBase::GetQuantity() const
 {
+    return GetRowQuantity();
+}
+
+double TStockManagingRecordBase::GetRowQuantity() const
+{
     return m_quantity == nullptr ? 0 : m_quantity->Prop<"value">().GetValue();
 }
 

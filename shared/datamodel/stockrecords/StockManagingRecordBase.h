@@ -29,6 +29,8 @@ public:
     // The quantity sub-object's value (0 without one); rows that move part of their quantity at a
     // time answer that part.
     virtual double GetQuantity() const;
+    // The quantity sub-object's value (0 without one), whatever part the row moves now.
+    double GetRowQuantity() const;
     // Asks the server for the stock item, available quantity, unit and purchase price of the product.
     virtual void RefreshStockInfo(bool includeAvailability);
     // Refreshes the product's fiscal flag, fiscal name and, when allowed, its VAT rate from the
