@@ -18,8 +18,8 @@ namespace Gxdataspace {
 class TRegInvoiceRecordBase : public TStockManagingRecordBase
 {
 public:
-    // Takes the fiscal data (and the VAT rate when asked) of the dictionary product of the same name.
-    // Asking the server is the stock-managing rows' part; this row keeps its product as it is.
+    // Called by the order specification when its tax settings change. A VAT row keeps its product
+    // copy as it is here; asking the server is RefreshFiscalData's, which the document windows call.
     virtual void RefreshProductFromDictionary(bool updateVatRate);
 
     // A fraction (0.1 = 10 %), applied once to the unit price.
