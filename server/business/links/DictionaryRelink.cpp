@@ -5,8 +5,6 @@
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
-#include "shared/foundation/numbers/VatRateTexts.h"
-
 #include <map>
 #include <optional>
 #include <string>
@@ -34,14 +32,14 @@ bool RelinkAllProducts(Velmoserver::TRequestConnection& connection)
     }
     std::multimap<std::string, std::int64_t> copiesByName;
     for (int i = 0; i < copies.GetRowCount(); ++i) {
-        copiesByName.emplace(Velmocommons::AnsiLowerText(copies.GetRow(i).GetString(1)), copies.GetRow(i).GetInt64(0));
+        copiesByName.emplace(ProductNameKey(copies.GetRow(i).GetString(1)), copies.GetRow(i).GetInt64(0));
     }
     const std::string link = "UPDATE " + products + " SET " + BareColumn(ProductDictionaryRef) + " = ?1 WHERE " +
                              Column(ProductId) + " = ?2";
     for (int i = 0; i < dictionary.GetRowCount(); ++i) {
         const std::int64_t dictionaryId = dictionary.GetRow(i).GetInt64(0);
         const auto [first, last] =
-            copiesByName.equal_range(Velmocommons::AnsiLowerText(dictionary.GetRow(i).GetString(1)));
+            copiesByName.equal_range(ProductNameKey(dictionary.GetRow(i).GetString(1)));
         for (auto copy = first; copy != last; ++copy) {
             if (!connection.ExecuteSql(link, {dictionaryId, copy->second}, TOnFailure::ReplyError)) {
                 return false;

@@ -6,11 +6,14 @@
 
 namespace Gxserver {
 
+std::string ProductNameKey(std::string_view name)
+{
+    return Velmocommons::AnsiLowerText(name);
+}
+
 bool SameProductName(std::string_view a, std::string_view b)
 {
-    using Velmocommons::AnsiLowerText;
-    using Velmocommons::AnsiTrimText;
-    return AnsiLowerText(AnsiTrimText(a)) == AnsiLowerText(AnsiTrimText(b));
+    return ProductNameKey(Velmocommons::AnsiTrimText(a)) == ProductNameKey(Velmocommons::AnsiTrimText(b));
 }
 
 std::string FromDictionaryWhere(const std::string& test)

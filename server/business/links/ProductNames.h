@@ -15,7 +15,11 @@ inline constexpr std::uint32_t ProductFiscalName = 472;
 inline constexpr std::uint32_t ProductDictionaryRef = 476;
 inline constexpr std::uint32_t DirItemObject = 2272;
 
-// Two product names are one product's when equal without the spaces around them, in lower case.
+// The form in which the names of one product are equal: Unicode lower case, so that letter case
+// never parts them, Polish letters included ("ŁÓDŹ" is "łódź"). Every comparison of product names
+// (the links of saved documents, the relinking of action 62, the update after a schema step) takes it.
+std::string ProductNameKey(std::string_view name);
+// Two product names are one product's when their keys are equal without the spaces around them.
 bool SameProductName(std::string_view a, std::string_view b);
 
 // "FROM <directory> LEFT JOIN <products> ... WHERE (" test ") AND <the product row exists>": the

@@ -1,6 +1,6 @@
 #include "server/business/server/GxServerAuxiliaryData.h"
 
-#include "shared/foundation/text/StrUtils.h"
+#include "server/business/links/ProductNames.h"
 #include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
 
@@ -15,13 +15,6 @@
 namespace Gxserver {
 
 namespace {
-
-constexpr std::uint32_t ProductsTable = 17;
-constexpr std::uint32_t ProductsDirTable = 19;
-constexpr std::uint32_t ProductId = 461;
-constexpr std::uint32_t ProductName = 462;
-constexpr std::uint32_t ProductDictionaryRef = 476;
-constexpr std::uint32_t ProductsDirObject = 2272;
 
 const Kvschema::TTypeTable& CatalogTable(std::uint32_t tableId)
 {
@@ -76,10 +69,10 @@ std::vector<TProductRow> Products(Velmoserver::TSqliteConnection& connection, co
 void UpdateProductDictionaryLinks(Velmoserver::TSqliteConnection& connection)
 {
     const std::string products = TableName(ProductsTable);
-    const std::string directory = TableName(ProductsDirTable);
+    const std::string directory = TableName(ProductsDirItemsTable);
     const std::string id = Qualified(ProductsTable, ProductId);
     const std::string name = Qualified(ProductsTable, ProductName);
-    const std::string object = Qualified(ProductsDirTable, ProductsDirObject);
+    const std::string object = Qualified(ProductsDirItemsTable, DirItemObject);
     const std::string dictionaryRef = ColumnName(ProductsTable, ProductDictionaryRef);
 
     connection.Execute("UPDATE " + products + " SET " + dictionaryRef + " = 0");
@@ -93,11 +86,11 @@ void UpdateProductDictionaryLinks(Velmoserver::TSqliteConnection& connection)
 
     std::multimap<std::string, std::int64_t> othersByName;
     for (const TProductRow& row : others) {
-        othersByName.emplace(Velmocommons::AnsiUpperText(row.Name), row.Id);
+        othersByName.emplace(ProductNameKey(row.Name), row.Id);
     }
     const std::string update = "UPDATE " + products + " SET " + dictionaryRef + " = ?1 WHERE " + id + " = ?2";
     for (const TProductRow& entry : dictionary) {
-        const auto [first, last] = othersByName.equal_range(Velmocommons::AnsiUpperText(entry.Name));
+        const auto [first, last] = othersByName.equal_range(ProductNameKey(entry.Name));
         for (auto other = first; other != last; ++other) {
             connection.Execute(update, {entry.Id, other->second});
         }

@@ -38,6 +38,16 @@ TLineAmounts Difference(const TLineAmounts& after, const TLineAmounts& before)
             MoneyDifference(after.gross, before.gross)};
 }
 
+// Counted per item, an item that keeps its rate is one difference; one that changes it is two, so
+// that each rate shows its own part (the VAT register reports per rate): the after side added under
+// the after rate and the before side taken off under the before rate.
+std::vector<TCorrectionItem> PerRateParts(const TCorrectionItem& item)
+{
+    if (item.before.rate == item.after.rate)
+        return {item};
+    return {{{item.after.rate, {}}, item.after}, {item.before, {item.before.rate, {}}}};
+}
+
 std::vector<TContribution> DifferenceContributions(const std::vector<TCorrectionItem>& items,
                                                    const TCorrectionTerms& terms)
 {
@@ -47,10 +57,31 @@ std::vector<TContribution> DifferenceContributions(const std::vector<TCorrection
             contributions.push_back({item.after.rate, item.after.amounts});
             contributions.push_back({item.before.rate, Negated(item.before.amounts)});
         } else {
-            contributions.push_back({item.after.rate, ItemDifference(item, terms)});
+            for (const TCorrectionItem& part : PerRateParts(item))
+                contributions.push_back({part.after.rate, ItemDifference(part, terms)});
         }
     }
     return contributions;
+}
+
+// Mode 3 in the recalculation currency: each part's differences converted by themselves.
+std::vector<TContribution> ConvertedPerItemContributions(const std::vector<TCorrectionItem>& items,
+                                                         const TCorrectionTerms& terms)
+{
+    std::vector<TContribution> contributions;
+    for (const TCorrectionItem& item : items)
+        for (const TCorrectionItem& part : PerRateParts(item))
+            contributions.push_back({part.after.rate, ConvertedItemDifference(part, terms)});
+    return contributions;
+}
+
+TLineAmounts SumForRate(const std::vector<TContribution>& contributions, double rate)
+{
+    TLineAmounts sum;
+    for (const TContribution& c : contributions)
+        if (c.rate == rate)
+            AddAmounts(sum, c.amounts);
+    return sum;
 }
 
 std::vector<TContribution> BeforeContributions(const std::vector<TCorrectionItem>& items)
@@ -65,10 +96,7 @@ std::vector<TContribution> BeforeContributions(const std::vector<TCorrectionItem
 TLineAmounts Grouped(const std::vector<TContribution>& contributions, double rate,
                      const TCorrectionTerms& terms)
 {
-    TLineAmounts sum;
-    for (const TContribution& c : contributions)
-        if (c.rate == rate)
-            AddAmounts(sum, c.amounts);
+    TLineAmounts sum = SumForRate(contributions, rate);
     if (terms.margin)
         return {sum.gross, {}, sum.gross};
     switch (static_cast<TCalculationMode>(terms.mode)) {
@@ -110,6 +138,15 @@ TLineAmounts ConvertedGrouped(const TLineAmounts& plain, double rate, const TCor
 }
 
 } // namespace
+
+TLineAmounts SideForGrossMode(const TCorrectionSide& side, const TCorrectionTerms& terms)
+{
+    if (terms.mode != static_cast<unsigned>(TCalculationMode::FromNetPerRate))
+        return side.amounts;
+    const Currency net = side.amounts.net;
+    const Currency vat = terms.margin ? Currency() : Velmocommons::VatFromNet(net, side.rate);
+    return {net, vat, MoneySum(net, vat)};
+}
 
 TLineAmounts ItemDifference(const TCorrectionItem& item, const TCorrectionTerms& terms)
 {
@@ -172,11 +209,7 @@ TLineAmounts ConvertedDifferenceForRate(const std::vector<TCorrectionItem>& item
 {
     if (GroupsBothSides(terms))
         return ConvertedGrouped(DifferenceForRate(items, rate, terms), rate, terms);
-    TLineAmounts sum;
-    for (const TCorrectionItem& item : items)
-        if (item.after.rate == rate)
-            AddAmounts(sum, ConvertedItemDifference(item, terms));
-    return sum;
+    return SumForRate(ConvertedPerItemContributions(items, terms), rate);
 }
 
 TLineAmounts ConvertedDifferenceTotals(const std::vector<TCorrectionItem>& items,
@@ -188,8 +221,8 @@ TLineAmounts ConvertedDifferenceTotals(const std::vector<TCorrectionItem>& items
             AddAmounts(total, ConvertedDifferenceForRate(items, rate, terms));
         return total;
     }
-    for (const TCorrectionItem& item : items)
-        AddAmounts(total, ConvertedItemDifference(item, terms));
+    for (const TContribution& c : ConvertedPerItemContributions(items, terms))
+        AddAmounts(total, c.amounts);
     return total;
 }
 

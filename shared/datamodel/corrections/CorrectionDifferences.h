@@ -6,7 +6,9 @@
 // 2 the differences are grouped per rate from both sides: the before amounts are taken off under the
 // before rate and the after amounts added under the after rate, so that a changed rate moves its
 // VAT (before 100.00 at 23 %, after 100.00 at 8 %: VAT -23.00 and +8.00). In mode 3 each item's own
-// difference counts under its after rate. A margin correction counts gross only: its net is its
+// difference counts under its rate; an item whose rate changed counts its sides apart, as in modes 1
+// and 2 (net 100.00 from 23 % to 8 %: -100.00 / -23.00 / -123.00 and +100.00 / +8.00 / +108.00),
+// and the per-rate parts always add up to the totals. A margin correction counts gross only: its net is its
 // gross and it has no VAT. Every sum is exact money. Pure values: any thread; EConvertError for
 // amounts out of range.
 
@@ -38,13 +40,17 @@ struct TCorrectionTerms
     TCurrencyRecalculation recalculation;
 };
 
+// A side's stored amounts made whole for mode 2 when the terms are those of mode 1, which stores the
+// net alone: the gross follows from the net and the rate (a margin line has no VAT, so its gross is
+// its net). Under any other terms the amounts as they are.
+TLineAmounts SideForGrossMode(const TCorrectionSide& side, const TCorrectionTerms& terms);
+
 // One item's differences: net (0 in mode 2), VAT (only in mode 3) and gross (0 in mode 1).
 TLineAmounts ItemDifference(const TCorrectionItem& item, const TCorrectionTerms& terms);
 // In the recalculation currency, each difference converted by itself.
 TLineAmounts ConvertedItemDifference(const TCorrectionItem& item, const TCorrectionTerms& terms);
 
-// The rates the differences are grouped under, highest first: in modes 1 and 2 those of both sides,
-// in mode 3 the after rates.
+// The rates the differences are grouped under, those of both sides, highest first.
 std::vector<double> DifferenceRates(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms);
 // The before rates in the order of their first appearance.
 std::vector<double> BeforeRates(const std::vector<TCorrectionItem>& items);
@@ -57,8 +63,8 @@ TLineAmounts BeforeForRate(const std::vector<TCorrectionItem>& items, double rat
                            const TCorrectionTerms& terms);
 TLineAmounts BeforeTotals(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms);
 
-// Mode 3 sums the items' converted differences; modes 1 and 2 convert the rate's differences
-// together as a net/VAT/gross triple.
+// Mode 3 sums the converted differences of the items' parts under the rate; modes 1 and 2 convert
+// the rate's differences together as a net/VAT/gross triple.
 TLineAmounts ConvertedDifferenceForRate(const std::vector<TCorrectionItem>& items, double rate,
                                         const TCorrectionTerms& terms);
 TLineAmounts ConvertedDifferenceTotals(const std::vector<TCorrectionItem>& items,

@@ -175,12 +175,24 @@ void TCrtInvoice::ListProductNames(std::vector<std::string>& names, bool unique)
         ListRecordNames(*GetRecords(), names, unique);
 }
 
+void TCrtInvoice::EnterGrossMode()
+{
+    const bool fromNet = InvoiceData<"calculation_mode">().GetValue() ==
+                             static_cast<unsigned>(TCalculationMode::FromNetPerRate) &&
+                         GetRecords() != nullptr;
+    if (fromNet)
+        GetRecords()->PrepareBeforeSidesForGrossMode();
+    InvoiceData<"calculation_mode">().SetValue(static_cast<unsigned>(TCalculationMode::FromGrossPerRate));
+    if (fromNet)
+        GetRecords()->RecalculateAll();
+}
+
 void TCrtInvoice::SwitchToGrossMode()
 {
-    constexpr unsigned GrossMode = static_cast<unsigned>(TCalculationMode::FromGrossPerRate);
-    if (InvoiceData<"calculation_mode">().GetValue() == GrossMode)
+    if (InvoiceData<"calculation_mode">().GetValue() ==
+        static_cast<unsigned>(TCalculationMode::FromGrossPerRate))
         return;
-    InvoiceData<"calculation_mode">().SetValue(GrossMode);
+    EnterGrossMode();
     if (GetRecords() != nullptr)
         GetRecords()->SetCalcByForAll(CalcByGross);
 }
@@ -380,7 +392,7 @@ void TCrtInvoice::ResetForRRCorrection()
 
 void TCrtInvoice::ResetForMarginCorrection()
 {
-    InvoiceData<"calculation_mode">().SetValue(static_cast<unsigned>(TCalculationMode::FromGrossPerRate));
+    EnterGrossMode();
     InvoiceData<"territoriality">().SetValue(0);
     for (auto* flag :
          {&InvoiceData<"taxated_by_customer">(), &InvoiceData<"oss">(), &InvoiceData<"isg">(),

@@ -120,7 +120,11 @@ private:
         return CountsItems() ? answer(*GetRecords()) : Velmocommons::Currency();
     }
     bool GrossIncreases() const;
+    // Mode 2 with every item given by gross (unless it is mode 2 already).
     void SwitchToGrossMode();
+    // Mode 2; coming from mode 1, which stores net amounts alone, the items' sides are made whole for
+    // it: the before sides by PrepareBeforeSidesForGrossMode, the after sides recomputed.
+    void EnterGrossMode();
     void AlignCorrectedSaleDate();
 
     // Owned by the data object core as a sub-object.

@@ -160,6 +160,15 @@ void TCrtRecordsListBase::SetCalcByForAll(unsigned calcBy)
     ForEachActiveRecord([&](TCrtRecordBase& record) { record.SetCalcBy(calcBy); });
 }
 
+void TCrtRecordsListBase::PrepareBeforeSidesForGrossMode()
+{
+    const TCorrectionTerms terms = GetCorrectionTerms();
+    ForEachActiveRecord([&](TCrtRecordBase& record) {
+        if (TCrtSubrecord* before = record.GetBefore())
+            before->StoreAmounts(SideForGrossMode(before->GetSide(), terms));
+    });
+}
+
 void TCrtRecordsListBase::RecalculateAll()
 {
     ForEachActiveRecord([](TCrtRecordBase& record) {

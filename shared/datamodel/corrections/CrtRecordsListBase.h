@@ -47,6 +47,9 @@ public:
     virtual void SetCalcByForAll(unsigned calcBy);
     // Recomputes the after sides; the before sides keep the corrected invoice's amounts.
     virtual void RecalculateAll();
+    // Called while the correction still has its old mode, before it computes by gross: the before
+    // sides, which keep the corrected invoice's amounts, get the gross that mode 1 did not store.
+    void PrepareBeforeSidesForGrossMode();
     virtual bool IsAnyVatRateChanged() const;
     virtual Velmocommons::Currency GetNetDifferenceForRate(double rate) const;
     virtual Velmocommons::Currency GetVatDifferenceForRate(double rate) const;

@@ -62,13 +62,13 @@ public:
     // The side as a line of the invoice arithmetic, with GetDiscount; a zero line without a product.
     TVatLine GetVatLine() const;
     double GetQuantity() const;
+    void StoreAmounts(const TLineAmounts& amounts);
 
 private:
     // The owning item; null outside one.
     const TCrtRecordBase* Item() const;
     TVatRowTerms Terms() const;
     TCalculationMode Mode() const;
-    void StoreAmounts(const TLineAmounts& amounts);
 
     // Owned by the data object core as sub-objects.
     TProductQuantity* m_quantity = nullptr;

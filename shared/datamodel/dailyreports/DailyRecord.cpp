@@ -1,17 +1,8 @@
 #include "shared/datamodel/dailyreports/DailyRecord.h"
 
 #include "shared/datamodel/dailyreports/DailyRecordsList.h"
-#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 
 namespace Gxdataspace {
-
-TDailyRecord::TDailyRecord(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,
-                           bool referential)
-    : TVatItemRow(owner, linkColumn, light, referential)
-{
-    if (!light)
-        new TInvoiceItemOptions(this, ColumnId<"options">());
-}
 
 double TDailyRecord::GetDiscount() const
 {

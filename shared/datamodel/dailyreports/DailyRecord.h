@@ -14,8 +14,7 @@ class TDailyReport;
 class TDailyRecord : public TVatItemRow<40, 582>
 {
 public:
-    explicit TDailyRecord(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
-                          bool light = false, bool referential = false);
+    using TVatItemRow::TVatItemRow;
 
     // By the report's discount type: the product's own (3), none (0 and 1) or the report's (any other).
     double GetDiscount() const override;

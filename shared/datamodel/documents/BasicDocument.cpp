@@ -26,27 +26,27 @@ bool TBasicDocument::IsDuplicateOf(const Datacore::TBasicDataObject& other) cons
 
 TCustomer* TBasicDocument::GetIssuer() const
 {
-    return m_header->GetIssuer();
+    return RequireLevel(m_header, GetTypeId()).GetIssuer();
 }
 
 TCustomer* TBasicDocument::GetRecipient() const
 {
-    return m_header->GetRecipient();
+    return RequireLevel(m_header, GetTypeId()).GetRecipient();
 }
 
 TActualIssuersList* TBasicDocument::GetActualIssuers() const
 {
-    return m_header->GetActualIssuers();
+    return RequireLevel(m_header, GetTypeId()).GetActualIssuers();
 }
 
 TThirdPartiesList* TBasicDocument::GetThirdParties() const
 {
-    return m_header->GetThirdParties();
+    return RequireLevel(m_header, GetTypeId()).GetThirdParties();
 }
 
 TAuthorizedPartiesList* TBasicDocument::GetAuthorizedParties() const
 {
-    return m_header->GetAuthorizedParties();
+    return RequireLevel(m_header, GetTypeId()).GetAuthorizedParties();
 }
 
 std::uint32_t TBasicDocument::GetMissingDataFlags() const

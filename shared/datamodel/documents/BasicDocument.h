@@ -4,11 +4,12 @@
 // warehouse documents, orders): it owns the common header (TBasicDocumentData on 2762) and answers
 // the questions every document shares: its parties, what is missing before it may be saved, and
 // how its amounts are shown between currencies. Concrete documents add one data level per class
-// layer. A light document has no header; its party and header accessors must not be used then.
+// layer. A light document has no header; its party and header accessors raise ELightDocument then.
 // Not thread-safe, like every data object.
 
 #include "shared/datamodel/core/TableDataObject.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/LightDocument.h"
 
 #include <cstdint>
 
@@ -35,13 +36,20 @@ public:
 
     // Null in a light document.
     TBasicDocumentData* GetBasicDocumentData() const { return m_header; }
-    // The header's own value of a column; the document must not be light.
-    template <TColumnName Name> auto& Header() { return m_header->Prop<Name>(); }
-    template <TColumnName Name> const auto& Header() const { return m_header->Prop<Name>(); }
+    // The header's own value of a column; ELightDocument in a light document.
+    template <TColumnName Name> auto& Header()
+    {
+        return RequireLevel(m_header, GetTypeId()).template Prop<Name>();
+    }
+    template <TColumnName Name> const auto& Header() const
+    {
+        return RequireLevel(m_header, GetTypeId()).template Prop<Name>();
+    }
 
     // Same number (letter case and outer spaces ignored) and neither marked a duplicate.
     bool IsDuplicateOf(const Datacore::TBasicDataObject& other) const override;
 
+    // The parties live in the header: ELightDocument in a light document.
     virtual TCustomer* GetIssuer() const;
     virtual TCustomer* GetRecipient() const;
     virtual TActualIssuersList* GetActualIssuers() const;

@@ -9,7 +9,8 @@
 // procedures and GTU groups, the KSeF invoice type, state and verification links, and the first
 // steps of a correction or a duplicate. Every call between these operations is virtual. Amounts
 // are exact money; VAT rates are percent or the codes -1 exempt, -2 not applicable, -3 undefined.
-// A light invoice has no header levels and only its id columns may be used. Not thread-safe.
+// A light invoice has no header levels: only its id columns may be used, and what needs a header
+// level raises ELightDocument. Not thread-safe.
 
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
@@ -45,9 +46,15 @@ public:
 
     // Null in a light invoice.
     TBasicInvoiceData* GetBasicInvoiceData() const { return m_invoiceData; }
-    // The invoice level's own value of a column; the invoice must not be light.
-    template <TColumnName Name> auto& InvoiceData() { return m_invoiceData->Prop<Name>(); }
-    template <TColumnName Name> const auto& InvoiceData() const { return m_invoiceData->Prop<Name>(); }
+    // The invoice level's own value of a column; ELightDocument in a light invoice.
+    template <TColumnName Name> auto& InvoiceData()
+    {
+        return RequireLevel(m_invoiceData, GetTypeId()).template Prop<Name>();
+    }
+    template <TColumnName Name> const auto& InvoiceData() const
+    {
+        return RequireLevel(m_invoiceData, GetTypeId()).template Prop<Name>();
+    }
 
     virtual Velmocommons::Currency GetNetTotal() const;
     virtual Velmocommons::Currency GetVatTotal() const;

@@ -30,8 +30,7 @@ public:
         : TTableDataObject(TypeId, owner, linkColumn, referential)
     {
         if (!light)
-            SetParts(new TProduct(this, ColumnId<"product">()),
-                     new TProductQuantity(this, ColumnId<"quantity">()));
+            CreateParts(ColumnId<"product">(), ColumnId<"quantity">());
     }
 
     // By the receipt's discount type: the product's own (3), none (0) or the receipt's own (any

@@ -8,38 +8,6 @@ namespace Gxdataspace {
 
 using Velmocommons::Currency;
 
-TRegInvoiceRecordBase::TRegInvoiceRecordBase(std::uint16_t typeId, Datacore::TBasicDataObject* owner,
-                                             std::uint16_t linkColumn, bool referential)
-    : TBasicDataObject(typeId, owner, linkColumn, referential)
-{
-}
-
-void TRegInvoiceRecordBase::SetParts(TProduct* product, TProductQuantity* quantity)
-{
-    m_product = product;
-    m_quantity = quantity;
-}
-
-Datacore::TBasicDataObject* TRegInvoiceRecordBase::GetDocument() const
-{
-    const TBasicDataObject* list = GetOwner();
-    const TBasicDataObject* level = list == nullptr ? nullptr : list->GetOwner();
-    return level == nullptr ? nullptr : level->GetOwner();
-}
-
-double TRegInvoiceRecordBase::GetQuantity() const
-{
-    return m_quantity == nullptr ? 0.0 : m_quantity->Prop<"value">().GetValue();
-}
-
-void TRegInvoiceRecordBase::SetQuantity(double value)
-{
-    if (m_quantity == nullptr)
-        return;
-    m_quantity->Prop<"value">().SetValue(value);
-    m_quantity->Prop<"resolution">().SetValue(Velmocommons::CountDecimalPlaces(value));
-}
-
 void TRegInvoiceRecordBase::RefreshProductFromDictionary(bool) {}
 
 void TRegInvoiceRecordBase::SetProductDiscount(double discount)
@@ -68,7 +36,7 @@ TVatLine VatLineOf(const TProduct& product, double quantity, double discount)
 
 TVatLine TRegInvoiceRecordBase::GetVatLine() const
 {
-    return m_product == nullptr ? TVatLine() : VatLineOf(*m_product, GetQuantity(), GetDiscount());
+    return m_product == nullptr ? TVatLine() : VatLineOf(*m_product, GetRowQuantity(), GetDiscount());
 }
 
 Currency TRegInvoiceRecordBase::GetNetValue() const

@@ -2,31 +2,24 @@
 
 // The VAT item row: a product copy, a quantity and a discount turned into net, VAT and gross
 // amounts under the owning document's calculation mode (VatLine), and into the document's
-// recalculation currency (CurrencyRecalculation). The row reaches its document through its list
-// and the document's data level; outside a document it counts with the defaults of TVatRowTerms.
-// Amounts are exact decimal (Currency). Single-threaded like every data object; EConvertError for
-// amounts out of range.
+// recalculation currency (CurrencyRecalculation). It is a stock-moving row, so every sale row
+// reports the stock item of its product. The row reaches its document through its list and the
+// document's data level; outside a document it counts with the defaults of TVatRowTerms. Amounts
+// are exact decimal (Currency). Single-threaded like every data object; EConvertError for amounts
+// out of range.
 
-#include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datamodel/invoices/VatRowTerms.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 
 #include <cstdint>
 
 namespace Gxdataspace {
 
-class TProduct;
-class TProductQuantity;
-
-class TRegInvoiceRecordBase : public Datacore::TBasicDataObject
+class TRegInvoiceRecordBase : public TStockManagingRecordBase
 {
 public:
-    // The owner of the owner of the row's list; null outside a document.
-    virtual Datacore::TBasicDataObject* GetDocument() const;
-    virtual double GetQuantity() const;
-    // The value, shown with as many decimals as it has.
-    virtual void SetQuantity(double value);
-    // Takes the fiscal data (and the VAT rate when asked) of the dictionary product of the same name.
-    // Asking the server is the stock-managing rows' part; this row keeps its product as it is.
+    // Called by the order specification when its tax settings change. A VAT row keeps its product
+    // copy as it is here; asking the server is RefreshFiscalData's, which the document windows call.
     virtual void RefreshProductFromDictionary(bool updateVatRate);
 
     // A fraction (0.1 = 10 %), applied once to the unit price.
@@ -56,25 +49,17 @@ public:
     // Which price is the given one; the product recomputes the other.
     virtual void SetCalcBy(unsigned calcBy);
 
-    // The row as a line of the invoice arithmetic, with GetDiscount; a zero line without a product.
+    // The row as a line of the invoice arithmetic, with its own quantity and GetDiscount; a zero
+    // line without a product.
     TVatLine GetVatLine() const;
     // The owning document's terms, or the defaults.
     TVatRowTerms GetTerms() const;
-    // Null in a light row.
-    TProduct* GetProduct() const { return m_product; }
-    TProductQuantity* GetQuantityObject() const { return m_quantity; }
 
 protected:
-    TRegInvoiceRecordBase(std::uint16_t typeId, Datacore::TBasicDataObject* owner, std::uint16_t linkColumn,
-                          bool referential);
-    // The concrete row's sub-objects, created on its own link columns.
-    void SetParts(TProduct* product, TProductQuantity* quantity);
+    using TStockManagingRecordBase::TStockManagingRecordBase;
 
 private:
     TCalculationMode Mode() const { return static_cast<TCalculationMode>(GetCalculationMode()); }
-
-    TProduct* m_product = nullptr;
-    TProductQuantity* m_quantity = nullptr;
 };
 
 // A line of the invoice arithmetic from a row's product copy, quantity and discount.

@@ -14,14 +14,9 @@ TRegularInvoiceRecordsListBase::TRegularInvoiceRecordsListBase(std::uint16_t ite
                                                                Datacore::TBasicDataObject* owner,
                                                                std::uint16_t linkColumn,
                                                                std::uint32_t queryId)
-    : TBasicObjectList(itemType, owner, linkColumn)
+    : TStockManagingRecordsListBase(itemType, owner, linkColumn)
 {
     GetQuery().SetQueryId(queryId);
-}
-
-Datacore::TBasicDataObject* TRegularInvoiceRecordsListBase::GetDocument() const
-{
-    return GetOwner() == nullptr ? nullptr : GetOwner()->GetOwner();
 }
 
 TVatRowTerms TRegularInvoiceRecordsListBase::GetTerms() const

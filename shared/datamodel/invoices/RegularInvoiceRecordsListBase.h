@@ -2,11 +2,12 @@
 
 // The VAT item rows of a document and their totals, per VAT rate and overall, in the document
 // currency and in its recalculation currency. Rows marked deleted take no part. In modes 1 and 2
-// the VAT of a rate is computed once from its net or gross sum (VatRateSummary). Amounts are exact
-// decimal. Single-threaded like every data object; EConvertError for amounts out of range.
+// the VAT of a rate is computed once from its net or gross sum (VatRateSummary). The rows are
+// stock-moving rows, with the list operations of their base. Amounts are exact decimal.
+// Single-threaded like every data object; EConvertError for amounts out of range.
 
-#include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 #include <cstdint>
 #include <string>
@@ -21,14 +22,12 @@ class TProduct;
 // mode 1 and the gross one in mode 2 or when it named none, and the other price follows.
 void ApplyPriceListToRowProduct(TProduct& product, const TPriceList& priceList, unsigned calculationMode);
 
-class TRegularInvoiceRecordsListBase : public Datacore::TBasicObjectList
+class TRegularInvoiceRecordsListBase : public TStockManagingRecordsListBase
 {
 public:
-    // The owner of the list's owner; null outside a document.
-    virtual Datacore::TBasicDataObject* GetDocument() const;
     // Every active row's product takes the price list's prices; its given price becomes the net
     // one in mode 1 and the gross one in mode 2 or when it named none.
-    virtual void ApplyPriceList(const TPriceList& priceList);
+    void ApplyPriceList(const TPriceList& priceList) override;
 
     // Item i, deleted ones included; null when it is no row.
     virtual TRegInvoiceRecordBase* GetRecord(int index) const;

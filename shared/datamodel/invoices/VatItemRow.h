@@ -1,12 +1,13 @@
 #pragma once
 
 // The shape every concrete VAT item row shares: four link columns (its list's owner, product,
-// quantity, options) and the owned product copy and quantity on the product and quantity columns.
-// A light row has neither. The row's item options object, on the options column, comes with the
-// item options class; until then the column stays 0. Single-threaded like every data object.
+// quantity, options) and, in this order, the owned product copy, quantity and item options on the
+// last three. A light row has none. A row stored before it had options reads with default ones.
+// Single-threaded like every data object.
 
 #include "shared/datamodel/core/TableDataObject.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/products/Product.h"
 
@@ -35,8 +36,8 @@ public:
         : Base(Id, owner, linkColumn, referential)
     {
         if (!light)
-            this->SetParts(new TProduct(this, Base::template ColumnId<"product">()),
-                           new TProductQuantity(this, Base::template ColumnId<"quantity">()));
+            this->CreateParts(Base::template ColumnId<"product">(), Base::template ColumnId<"quantity">(),
+                              Base::template ColumnId<"options">());
     }
 };
 

@@ -31,7 +31,7 @@ public:
         if (light)
             return;
         m_processed = new TProductQuantity(this, ColumnId<"processed">());
-        CreateProductAndQuantity(ColumnId<"product">(), ColumnId<"quantity">());
+        CreateParts(ColumnId<"product">(), ColumnId<"quantity">());
     }
 
     // Supplied minus processed; negative when more was processed than supplied.

@@ -44,6 +44,30 @@ void TOrder::KeepDocumentType(std::uint32_t& kind)
         kind = Header<"document_type">().GetValue();
 }
 
+TOrderTaxColumns TOrder::GetOrderTaxColumns() const
+{
+    TOrderTaxColumns tax;
+    if (m_orderData == nullptr)
+        return tax;
+    const TOrderData& data = *m_orderData;
+    tax.territoriality = data.Prop<"territoriality">().GetValue();
+    tax.euTransactionRate = data.Prop<"eu_transaction_rate">().GetValue();
+    tax.taxatedByCustomer = data.Prop<"taxated_by_customer">().GetValue();
+    tax.exportTransactionRate = data.Prop<"export_transaction_rate">().GetValue();
+    tax.oss = data.Prop<"oss">().GetValue();
+    tax.isg = data.Prop<"isg">().GetValue();
+    tax.reverseCharge = data.Prop<"reverse_charge">().GetValue();
+    tax.splitPayment = data.Prop<"split_payment">().GetValue();
+    tax.exempted = data.Prop<"exempted">().GetValue();
+    tax.exemptionTitle = data.Prop<"exemption_title">().GetValue();
+    tax.exemptionTitleDescription = data.Prop<"exemption_title_description">().GetValue();
+    tax.productGroups = data.Prop<"product_groups">().GetValue();
+    tax.renderProductGroups = data.Prop<"render_product_groups">().GetValue();
+    tax.procedures = data.Prop<"procedures">().GetValue();
+    tax.renderProcedures = data.Prop<"render_procedures">().GetValue();
+    return tax;
+}
+
 TPaymentTerms* TOrder::GetPaymentTerms() const
 {
     return m_orderData == nullptr ? nullptr : m_orderData->GetPaymentTerms();

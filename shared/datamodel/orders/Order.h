@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/invoices/InvoicedOrder.h"
 #include "shared/datamodel/orders/OrderData.h"
 
 namespace Gxdataspace {
@@ -13,9 +14,10 @@ inline constexpr TColumn OrderColumns[] = {
 };
 
 // A customer's order (kind 23), or a draft, estimate or offer of one (tb_orders). Goods go to the
-// customer and come back through notes the order fills. A light order has its header but no order
-// data. Not thread-safe, like every data object.
-class TOrder : public TTableDataObject<OrderColumns, TStockManagingDocument>
+// customer and come back through notes the order fills; its full, advance and final invoices take
+// its VAT treatment and payment terms through TInvoicedOrder. A light order has its header but no
+// order data. Not thread-safe, like every data object.
+class TOrder : public TTableDataObject<OrderColumns, TStockManagingDocument>, public TInvoicedOrder
 {
 public:
     static constexpr std::uint16_t TypeId = 96;
@@ -28,6 +30,9 @@ public:
                     bool referential = false);
 
     std::uint32_t GetMissingDataFlags() const override;
+    // The order data's columns; the defaults in a light order.
+    TOrderTaxColumns GetOrderTaxColumns() const override;
+    const TPaymentTerms* GetOrderPaymentTerms() const override { return GetPaymentTerms(); }
 
     // The change handler of the header's kind: an order stays an order.
     virtual void KeepDocumentType(std::uint32_t& kind);

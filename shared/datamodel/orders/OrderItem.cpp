@@ -6,13 +6,12 @@
 
 namespace Gxdataspace {
 
-TOrderItem::TOrderItem(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light, bool referential)
-    : TStockRecordObject(owner, linkColumn, referential)
+TOrderItem::TOrderItem(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light,
+                       bool referential)
+    : TTableDataObject(TypeId, owner, linkColumn, referential)
 {
-    if (light)
-        return;
-    CreateProductAndQuantity(ColumnId<"product">(), ColumnId<"quantity">());
-    m_itemOptions = new TInvoiceItemOptions(this, ColumnId<"options">());
+    if (!light)
+        CreateParts(ColumnId<"product">(), ColumnId<"quantity">(), ColumnId<"options">());
 }
 
 TOrder* TOrderItem::GetOrder() const
@@ -42,7 +41,7 @@ unsigned TOrderItem::GetCalculationMode() const
 
 double TOrderItem::GetOrderedQuantity() const
 {
-    return TStockManagingRecordBase::GetQuantity();
+    return GetRowQuantity();
 }
 
 double TOrderItem::GetRemainingQuantity() const

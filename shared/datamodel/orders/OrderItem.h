@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
-#include "shared/datamodel/stockrecords/StockRecordObject.h"
+#include "shared/datamodel/core/TableDataObject.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 
 namespace Gxdataspace {
 
@@ -31,22 +31,26 @@ enum TOrderItemStatus : unsigned {
     OrderItemFinished = 128,
 };
 
-// An ordered product (tb_orderitems) with the quantity dispatched to the customer so far. Its
-// quantity as a goods-moving row is the operation quantity: the part being dispatched or returned
-// now, so that the stock check checks that part. Only the last dispatch or return can be undone.
-class TOrderItem : public TStockRecordObject<93, OrderItemColumns>
+// An ordered product (tb_orderitems) with the quantity dispatched to the customer so far: a VAT
+// row, priced by the ordered quantity. Its quantity as a goods-moving row is the operation
+// quantity: the part being dispatched or returned now, so that the stock check checks that part.
+// Only the last dispatch or return can be undone.
+class TOrderItem : public TTableDataObject<OrderItemColumns, TRegInvoiceRecordBase>
 {
 public:
+    static constexpr std::uint16_t TypeId = 93;
+
     explicit TOrderItem(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0,
                         bool light = false, bool referential = false);
 
     double GetQuantity() const override { return m_operationQuantity; }
     void SetQuantity(double quantity) override { m_operationQuantity = quantity; }
+    double GetDiscount() const override { return GetEffectiveDiscount(); }
 
     // By the order's discount type.
     virtual double GetEffectiveDiscount() const;
     // The order's calculation mode; 0 outside an order.
-    virtual unsigned GetCalculationMode() const;
+    unsigned GetCalculationMode() const override;
     // Ordered minus dispatched, or 0.
     virtual double GetRemainingQuantity() const;
     // Dispatched, or 0 when not above 0.

@@ -59,25 +59,10 @@ unsigned TOrderItemsList::GetCalculationMode() const
 
 TLineAmounts TOrderItemsList::Totals() const
 {
-    std::vector<TVatLine> lines;
-    for (int i = 0; i < GetItemCount(); ++i) {
-        const TOrderItem* item = GetOrderItem(i);
-        if (item == nullptr || !item->IsNotDeleted() || item->GetProduct() == nullptr)
-            continue;
-        const TProduct& product = *item->GetProduct();
-        TVatLine line;
-        line.netPrice = product.Prop<"net_price">().GetValue();
-        line.grossPrice = product.Prop<"gross_price">().GetValue();
-        line.rate = product.Prop<"tax_rate">().GetValue();
-        line.calcBy = product.Prop<"calc_by">().GetValue();
-        line.priceResolution = product.Prop<"price_resolution">().GetValue();
-        // The ordered quantity: the operation quantity is only the part being moved now.
-        line.quantity = item->GetOrderedQuantity();
-        line.discount = item->GetEffectiveDiscount();
-        lines.push_back(line);
-    }
+    // The rows' lines carry the ordered quantity: the operation quantity is only the part moved now.
     const unsigned mode = GetCalculationMode();
-    return DocumentTotals(lines, mode >= 1 && mode <= 3 ? static_cast<TCalculationMode>(mode) : TCalculationMode::PerLine);
+    return DocumentTotals(ActiveLines(), mode >= 1 && mode <= 3 ? static_cast<TCalculationMode>(mode)
+                                                                : TCalculationMode::PerLine);
 }
 
 Velmocommons::Currency TOrderItemsList::GetNetTotal() const

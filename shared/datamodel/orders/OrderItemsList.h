@@ -1,19 +1,19 @@
 #pragma once
 
-#include "shared/datamodel/invoices/VatLine.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 #include "shared/datamodel/orders/OrderItem.h"
-#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 
 namespace Gxdataspace {
 
 class TOrder;
 
-// The items of an order; the operations on the quantities act on every item not deleted.
-class TOrderItemsList : public TStockManagingRecordsListBase
+// The items of an order, its VAT rows; the operations on the quantities act on every item not
+// deleted.
+class TOrderItemsList : public TRegularInvoiceRecordsListBase
 {
 public:
     explicit TOrderItemsList(Datacore::TBasicDataObject* owner = nullptr, std::uint16_t linkColumn = 0)
-        : TStockManagingRecordsListBase(TOrderItem::TypeId, owner, linkColumn)
+        : TRegularInvoiceRecordsListBase(TOrderItem::TypeId, owner, linkColumn, 0)
     {
     }
 
@@ -23,11 +23,11 @@ public:
     void RefreshStockInfoWithOptions(const TStockAvailabilityOptions& options) override;
 
     // The order's calculation mode; 0 outside an order.
-    virtual unsigned GetCalculationMode() const;
+    unsigned GetCalculationMode() const override;
     // The totals of the ordered quantities of the items not deleted under the order's calculation
     // mode (3 when outside an order).
-    virtual Velmocommons::Currency GetNetTotal() const;
-    virtual Velmocommons::Currency GetGrossTotal() const;
+    Velmocommons::Currency GetNetTotal() const override;
+    Velmocommons::Currency GetGrossTotal() const override;
     // List -> order data -> order; null outside an order.
     virtual TOrder* GetOrder() const;
     virtual void DispatchOperationQuantities(unsigned targetStatus);

@@ -1,22 +1,12 @@
 #include "shared/datamodel/receipts/GrossPricedRecord.h"
 
 #include "shared/datamodel/documents/ProductQuantity.h"
-#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoices/CurrencyRecalculation.h"
 #include "shared/datamodel/products/Product.h"
 
 namespace Gxdataspace {
 
 using Velmocommons::Currency;
-
-void TGrossPricedRecord::CreateParts(std::uint16_t productColumn, std::uint16_t quantityColumn,
-                                     std::uint16_t optionsColumn)
-{
-    m_product = new TProduct(this, productColumn);
-    m_quantity = new TProductQuantity(this, quantityColumn);
-    if (optionsColumn != 0)
-        m_itemOptions = new TInvoiceItemOptions(this, optionsColumn);
-}
 
 TVatRowTerms TGrossPricedRecord::GetTerms() const
 {

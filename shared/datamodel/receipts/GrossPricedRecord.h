@@ -37,9 +37,6 @@ public:
 protected:
     using TStockManagingRecordBase::TStockManagingRecordBase;
 
-    // The row's own product copy, quantity and, on a link column other than 0, item options.
-    void CreateParts(std::uint16_t productColumn, std::uint16_t quantityColumn,
-                     std::uint16_t optionsColumn = 0);
     // What the row takes from its document, or the defaults outside one.
     TVatRowTerms GetTerms() const;
     // Decimals of the product's unit prices: 0 counts as 2.

@@ -11,8 +11,7 @@ TRRInvoiceRecord::TRRInvoiceRecord(Datacore::TBasicDataObject* owner, std::uint1
     : TTableDataObject(TypeId, owner, linkColumn, referential)
 {
     if (!light)
-        SetParts(new TProduct(this, ColumnId<"product">()),
-                 new TProductQuantity(this, ColumnId<"quantity">()));
+        CreateParts(ColumnId<"product">(), ColumnId<"quantity">());
 }
 
 double TRRInvoiceRecord::GetDiscount() const

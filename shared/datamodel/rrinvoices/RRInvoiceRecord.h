@@ -6,7 +6,6 @@
 // Not thread-safe, like every data object.
 
 #include "shared/datamodel/core/TableDataObject.h"
-#include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 
 namespace Gxdataspace {
@@ -19,8 +18,7 @@ inline constexpr TColumn RRInvoiceRecordColumns[] = {
     {1944, "quantity", TColumnKind::UnsignedInteger},
 };
 
-class TRRInvoiceRecord : public TTableDataObject<RRInvoiceRecordColumns, TRegInvoiceRecordBase>,
-                         public TStockItemSource
+class TRRInvoiceRecord : public TTableDataObject<RRInvoiceRecordColumns, TRegInvoiceRecordBase>
 {
 public:
     static constexpr std::uint16_t TypeId = 47;
@@ -32,10 +30,6 @@ public:
     unsigned GetCalculationMode() const override;
     // Null outside an RR invoice.
     virtual TRRInvoice* GetInvoice() const;
-    std::uint32_t GetStockItemId() const override { return stockItemId; }
-
-    // 0: not on stock or not looked up.
-    std::uint32_t stockItemId = 0;
 };
 
 } // namespace Gxdataspace

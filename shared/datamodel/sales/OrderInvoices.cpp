@@ -6,12 +6,12 @@
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
+#include "shared/datamodel/invoices/InvoicedOrder.h"
 #include "shared/datamodel/invoices/OrderInvoiceRows.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/products/Product.h"
-#include "shared/datamodel/sales/InvoicedOrder.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -47,8 +47,10 @@ struct TOrder
 
 TOrder OrderOf(const GroupedInvoiceParams& params)
 {
-    const auto* order =
-        params.group == nullptr ? nullptr : dynamic_cast<const TStockManagingDocument*>(params.group->GetOwner());
+    const auto* order = params.group == nullptr ? nullptr
+                        : params.order != nullptr
+                            ? params.order
+                            : dynamic_cast<const TStockManagingDocument*>(params.group->GetOwner());
     const auto* records =
         order == nullptr ? nullptr : dynamic_cast<const TRegularInvoiceRecordsListBase*>(order->GetRecords());
     if (records == nullptr || order->GetBasicDocumentData() == nullptr)

@@ -21,12 +21,15 @@ class TBasicObjectList;
 namespace Gxdataspace {
 
 class TSaleDocument;
+class TStockManagingDocument;
 
 struct GroupedInvoiceParams
 {
-    // The invoices issued for the order; its owner is the order (a stock-managing document that
-    // is a TInvoicedOrder, with VAT item rows).
+    // The invoices issued for the order.
     const Datacore::TBasicObjectList* group = nullptr;
+    // The order (a stock-managing document that is a TInvoicedOrder, with VAT item rows); null: the
+    // group's owner. An invoice group names its order without owning or being owned by it.
+    const TStockManagingDocument* order = nullptr;
     // The kind of the new document.
     std::uint32_t kind = 0;
     // 1 one row per VAT rate of the order, 2 a copy of the order's rows.

@@ -9,6 +9,7 @@
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/InventoryOrderLink.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <string>
@@ -274,8 +275,13 @@ void TSaleDocument::FillDerivedDocument(TStockManagingDocument& target) const
         orderId->SetValue(InvoiceData<"order_id">().GetValue());
     if (target.GetRecords() != nullptr)
         ForEachActiveRow(m_records, [&](Datacore::TBasicDataObject& row) {
-            if (RowStockItemId(row) != 0)
-                AppendRowCopy(*target.GetRecords(), row);
+            const std::uint32_t stockItem = RowStockItemId(row);
+            if (stockItem == 0)
+                return;
+            // The copy draws on the same stock item, which is no column and so no part of the copy.
+            if (auto* copy =
+                    dynamic_cast<TStockManagingRecordBase*>(AppendRowCopy(*target.GetRecords(), row)))
+                copy->stockItemId = stockItem;
         });
     NotifyDerivedDocument(*this, target);
 }

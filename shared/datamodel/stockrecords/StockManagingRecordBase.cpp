@@ -2,6 +2,7 @@
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/StockRequests.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -22,6 +23,15 @@ bool IsProductComplete(const TProduct* product)
     return product != nullptr && !product->Prop<"name">().IsBlank() && !product->Prop<"unit_type">().IsBlank();
 }
 
+void TStockManagingRecordBase::CreateParts(std::uint16_t productColumn, std::uint16_t quantityColumn,
+                                           std::uint16_t optionsColumn)
+{
+    m_product = new TProduct(this, productColumn);
+    m_quantity = new TProductQuantity(this, quantityColumn);
+    if (optionsColumn != 0)
+        m_itemOptions = new TInvoiceItemOptions(this, optionsColumn);
+}
+
 Datacore::TBasicDataObject* TStockManagingRecordBase::GetDocument() const
 {
     Datacore::TBasicDataObject* object = GetOwner();
@@ -31,6 +41,11 @@ Datacore::TBasicDataObject* TStockManagingRecordBase::GetDocument() const
 }
 
 double TStockManagingRecordBase::GetQuantity() const
+{
+    return GetRowQuantity();
+}
+
+double TStockManagingRecordBase::GetRowQuantity() const
 {
     return m_quantity == nullptr ? 0 : m_quantity->Prop<"value">().GetValue();
 }

@@ -29,6 +29,8 @@ public:
     // The quantity sub-object's value (0 without one); rows that move part of their quantity at a
     // time answer that part.
     virtual double GetQuantity() const;
+    // The quantity sub-object's value (0 without one), whatever part the row moves now.
+    double GetRowQuantity() const;
     // Asks the server for the stock item, available quantity, unit and purchase price of the product.
     virtual void RefreshStockInfo(bool includeAvailability);
     // Refreshes the product's fiscal flag, fiscal name and, when allowed, its VAT rate from the
@@ -62,6 +64,11 @@ public:
 
 protected:
     using TBasicDataObject::TBasicDataObject;
+
+    // The row's own product copy (not referential), quantity and, on a link column other than 0,
+    // item options, created in this order; the concrete row calls it unless it is light.
+    void CreateParts(std::uint16_t productColumn, std::uint16_t quantityColumn,
+                     std::uint16_t optionsColumn = 0);
 
     // Part of the quantity that the operation under way moves; used by the rows that override
     // GetQuantity and SetQuantity.

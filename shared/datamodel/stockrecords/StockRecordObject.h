@@ -10,8 +10,7 @@
 namespace Gxdataspace {
 
 // A goods-moving row whose columns are Table, with its own type id. The concrete row builds its
-// parts (unless light) in its constructor, the product copy and quantity through
-// CreateProductAndQuantity.
+// parts (unless light) in its constructor through CreateParts.
 template <std::uint16_t Id, const auto& Table>
 class TStockRecordObject : public TTableDataObject<Table, TStockManagingRecordBase>
 {
@@ -22,13 +21,6 @@ protected:
     TStockRecordObject(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool referential)
         : TTableDataObject<Table, TStockManagingRecordBase>(Id, owner, linkColumn, referential)
     {
-    }
-
-    // The row's own product copy (not referential) and its quantity.
-    void CreateProductAndQuantity(std::uint16_t productColumn, std::uint16_t quantityColumn)
-    {
-        this->m_product = new TProduct(this, productColumn);
-        this->m_quantity = new TProductQuantity(this, quantityColumn);
     }
 };
 

@@ -27,7 +27,7 @@ public:
         : TStockRecordObject(owner, linkColumn, referential)
     {
         if (!light)
-            CreateProductAndQuantity(ColumnId<"product">(), ColumnId<"quantity">());
+            CreateParts(ColumnId<"product">(), ColumnId<"quantity">());
     }
 
     double GetQuantity() const override { return m_operationQuantity; }

@@ -24,7 +24,7 @@ public:
         : TStockRecordObject(owner, linkColumn, referential)
     {
         if (!light)
-            CreateProductAndQuantity(ColumnId<"product">(), ColumnId<"quantity">());
+            CreateParts(ColumnId<"product">(), ColumnId<"quantity">());
     }
 
     // By the note's discount type; 0 outside a note.

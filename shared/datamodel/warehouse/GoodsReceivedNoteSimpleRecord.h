@@ -24,7 +24,7 @@ public:
         : TStockRecordObject(owner, linkColumn, referential)
     {
         if (!light)
-            CreateProductAndQuantity(ColumnId<"product">(), ColumnId<"quantity">());
+            CreateParts(ColumnId<"product">(), ColumnId<"quantity">());
     }
 
     // A product without a net price takes the stock's purchase price and its decimals.

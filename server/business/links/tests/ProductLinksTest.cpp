@@ -2,6 +2,9 @@
 // and the whole relinking of extended action 62, over HTTP.
 #include "testsupport/business/GxObjectRequests.h"
 
+#include "server/business/server/GxServerAuxiliaryData.h"
+#include "server/framework/db/SqliteConnection.h"
+
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/orders/OrderItemsList.h"
@@ -151,6 +154,25 @@ TEST_F(ProductRelinking, EveryCopyPointsAtTheDictionaryProductOfItsNameInLowerCa
         "INSERT INTO tb_productsdiritems (object) VALUES (1), (6), (7), (99);");
     EXPECT_EQ(Extended(62), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(Links(), (std::vector<std::string>{"1:0", "2:1", "3:1", "4:0", "5:0", "6:0", "7:0", "8:7"}));
+}
+
+// Action 62 and the update after a schema step share one name rule: names apart only in letter case,
+// Polish letters included, are one product's; "straße" is no "STRASSE" (only their upper cases meet).
+TEST_F(ProductRelinking, TheRelinkingAndTheSchemaUpdateGiveTheSameLinks)
+{
+    Sql("INSERT INTO tb_products (id, name, dictionary_ref) VALUES (1, 'Łódź', 0), (2, 'ŁÓDŹ', 0), (3, "
+        "'łódź', 5), "
+        "(4, 'Lodz', 0), (5, 'straße', 0), (6, 'STRASSE', 0), (7, 'STRAßE', 0);"
+        "INSERT INTO tb_productsdiritems (object) VALUES (1), (5);");
+    const std::vector<std::string> expected = {"1:0", "2:1", "3:1", "4:0", "5:0", "6:0", "7:5"};
+    EXPECT_EQ(Extended(62), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(Links(), expected);
+
+    Sql("UPDATE tb_products SET dictionary_ref = 9");
+    Velmoserver::TSqliteConnection connection(Database().string(),
+                                              Velmoserver::TSqliteConnection::TJournal::AsFound);
+    Gxserver::UpdateProductDictionaryLinks(connection);
+    EXPECT_EQ(Links(), expected);
 }
 
 TEST_F(ProductRelinking, AFailedUpdateLeavesTheLinksAsTheyWere)

@@ -183,6 +183,10 @@ bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, b
         code = ERROR_UNKNOWN_OBJECT_TYPE;
         return false;
     }
+    // An owned part whose link holds 0 was stored before the part existed: it reads as defaults.
+    if (object.GetId() == 0 && object.GetOwner() != nullptr && !object.GetOwner()->IsObjectList()) {
+        return true;
+    }
     {
         TSqliteStatement statement;
         if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE id = ?1", statement,

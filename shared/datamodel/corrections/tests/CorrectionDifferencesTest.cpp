@@ -131,21 +131,30 @@ const TRateCase RateCases[] = {
      -1,
      {12300, 0, 12300},
      {2300, -2300, 0}},
-    // Mode 3 sums the items' own differences under their after rate.
+    // Mode 3 sums the items' own differences; an item whose rate changed counts its after side under
+    // the new rate (8 %: 100.00 + 60.00 - 50.00 net, 8.00 + 4.80 - 4.00 VAT) and takes its before
+    // side off under the old one.
     {"PerItemRateChange",
      3,
      false,
      {Item({23, 10000, 2300, 12300}, {8, 10000, 800, 10800}),
       Item({8, 5000, 400, 5400}, {8, 6000, 480, 6480})},
      8,
-     {1000, -1420, -420},
+     {11000, 880, 11880},
      {1000, -1420, -420}},
-    {"PerItemOtherRateEmpty",
+    {"PerItemRateChangeOldRate",
      3,
      false,
      {Item({23, 10000, 2300, 12300}, {8, 10000, 800, 10800})},
      23,
-     {0, 0, 0},
+     {-10000, -2300, -12300},
+     {0, -1500, -1500}},
+    {"PerItemRateChangeNewRate",
+     3,
+     false,
+     {Item({23, 10000, 2300, 12300}, {8, 10000, 800, 10800})},
+     8,
+     {10000, 800, 10800},
      {0, -1500, -1500}},
     // A margin correction counts gross only: net equals gross, no VAT.
     {"MarginGross",
@@ -170,6 +179,19 @@ TEST(CorrectionDifferencesTest, ItemDifferencesByMode)
     ExpectAmounts(ItemDifference(item, Terms(2, true)), {-4740, 0, -4740});
 }
 
+// Mode 1 stores the net alone; switched to mode 2 a side gets its gross from its net and rate.
+TEST(CorrectionDifferencesTest, SidesForGrossMode)
+{
+    const TCorrectionSide side{23, {Grosze(10000), {}, {}}};
+    ExpectAmounts(SideForGrossMode(side, Terms(1)), {10000, 2300, 12300});
+    ExpectAmounts(SideForGrossMode(side, Terms(1, true)), {10000, 0, 10000});
+    ExpectAmounts(SideForGrossMode({-1, {Grosze(10000), {}, {}}}, Terms(1)), {10000, 0, 10000});
+    // Other modes stored what mode 2 needs already.
+    const TCorrectionSide whole{23, {Grosze(10000), Grosze(2300), Grosze(12300)}};
+    ExpectAmounts(SideForGrossMode(whole, Terms(3)), {10000, 2300, 12300});
+    ExpectAmounts(SideForGrossMode({23, {{}, {}, Grosze(24600)}}, Terms(2)), {0, 0, 24600});
+}
+
 TEST(CorrectionDifferencesTest, BeforeSidesUnderTheirOwnRates)
 {
     const std::vector<TCorrectionItem> items = {Item({23, 10000, 2300, 12300}, {8, 1, 1, 1}),
@@ -187,11 +209,11 @@ TEST(CorrectionDifferencesTest, RateLists)
                                                 Item({5, 0, 0, 0}, {23, 0, 0, 0})};
     EXPECT_EQ(BeforeRates(items), (std::vector<double>{8, 23, 5}));
     EXPECT_EQ(DifferenceRates(items, Terms(3)), (std::vector<double>{23, 8, 5}));
-    // A rate left only on the before side still carries its difference in modes 1 and 2.
+    // A rate left only on the before side still carries its difference, in every mode.
     const std::vector<TCorrectionItem> moved = {Item({23, 0, 0, 0}, {8, 0, 0, 0})};
     EXPECT_EQ(DifferenceRates(moved, Terms(1)), (std::vector<double>{23, 8}));
     EXPECT_EQ(DifferenceRates(moved, Terms(2)), (std::vector<double>{23, 8}));
-    EXPECT_EQ(DifferenceRates(moved, Terms(3)), (std::vector<double>{8}));
+    EXPECT_EQ(DifferenceRates(moved, Terms(3)), (std::vector<double>{23, 8}));
 }
 
 // Many items with random rate changes in modes 1 and 2 against the per-rate sums in grosze: the
@@ -245,6 +267,13 @@ TEST(CorrectionDifferencesTest, ConvertedDifferences)
     const std::vector<TCorrectionItem> perItem = {Item({23, 10000, 2300, 12300}, {23, 5001, 1150, 6151})};
     ExpectAmounts(ConvertedItemDifference(perItem[0], terms), {-21496, -4945, -26441});
     ExpectAmounts(ConvertedDifferenceTotals(perItem, terms), {-21496, -4945, -26441});
+
+    // A changed rate converts each side under its own rate: 100.00 EUR at 23 % taken off is
+    // -430.00 / -98.90 / -528.90 PLN, 100.00 EUR at 8 % added +430.00 / +34.40 / +464.40 PLN.
+    const std::vector<TCorrectionItem> moved = {Item({23, 10000, 2300, 12300}, {8, 10000, 800, 10800})};
+    ExpectAmounts(ConvertedDifferenceForRate(moved, 23, terms), {-43000, -9890, -52890});
+    ExpectAmounts(ConvertedDifferenceForRate(moved, 8, terms), {43000, 3440, 46440});
+    ExpectAmounts(ConvertedDifferenceTotals(moved, terms), {0, -6450, -6450});
 
     // Without recalculation the converted values are the plain ones.
     terms.recalculation.active = false;

@@ -397,9 +397,23 @@ TEST_F(VatRowsTest, LightRowHasNoParts)
     const auto whole = DataObjectFactory().CreateObject(TOrderSpecificationItem::TypeId, false);
     const auto* item = dynamic_cast<const TOrderSpecificationItem*>(whole.get());
     ASSERT_NE(item, nullptr);
-    ASSERT_EQ(item->GetSubObjectCount(), 2);
+    // Product, quantity and item options, in this order, on the row's last three columns.
+    ASSERT_EQ(item->GetSubObjectCount(), 3);
+    EXPECT_EQ(item->GetSubObject(0), item->GetProduct());
+    EXPECT_EQ(item->GetSubObject(1), item->GetQuantityObject());
+    EXPECT_EQ(item->GetSubObject(2), item->GetItemOptions());
     EXPECT_EQ(item->GetProduct()->GetLinkColumn(), 2463);
     EXPECT_EQ(item->GetQuantityObject()->GetLinkColumn(), 2464);
+    EXPECT_EQ(item->GetItemOptions()->GetLinkColumn(), 2465);
+    const auto invoiceRow = DataObjectFactory().CreateObject(TRegInvoiceRecord::TypeId, false);
+    const auto* vatRow = dynamic_cast<const TRegInvoiceRecord*>(invoiceRow.get());
+    ASSERT_NE(vatRow, nullptr);
+    ASSERT_EQ(vatRow->GetSubObjectCount(), 3);
+    EXPECT_EQ(vatRow->GetSubObject(0)->GetLinkColumn(), 213);
+    EXPECT_EQ(vatRow->GetSubObject(1)->GetLinkColumn(), 214);
+    ASSERT_NE(vatRow->GetItemOptions(), nullptr);
+    EXPECT_EQ(vatRow->GetItemOptions()->GetLinkColumn(), 215);
+    EXPECT_EQ(vatRow->GetItemOptions()->GetTypeId(), 119);
     EXPECT_EQ(document.records->GetQuery().GetQueryId(), 20u);
     EXPECT_EQ(document.specification->GetQuery().GetQueryId(), 114u);
     EXPECT_EQ(document.records->GetLinkColumn(), 212);
