@@ -1,9 +1,9 @@
 #include "client/app/mainwindow/MainWindow.h"
 
 #include "client/app/mainwindow/MainWindowRules.h"
+#include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
-#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -203,7 +203,7 @@ void TMainWindow::ConnectBodies()
         } else {
             throw std::logic_error("The main window's action " + std::string(command.Name) + " has no body.");
         }
-        connect(Action(command.Name), &QAction::triggered, this, [body] { RunGuarded(body); });
+        connect(Action(command.Name), &QAction::triggered, this, [body] { RunCommand(body); });
     }
 }
 

@@ -73,7 +73,6 @@ void TClientStartup::StartSteps()
     ConnectionFromLocalSettings();
     CloseSplash();
     LoginLoop(FConnection.Client(), *FLoginPrompt);
-    LoadServerSettings();
     ShowMainWindow();
 }
 
@@ -111,10 +110,49 @@ void TClientStartup::LoadServerSettings()
 
 void TClientStartup::ShowMainWindow()
 {
-    // The main window's views are wired here with the main window itself.
-    FMainWindow = std::make_unique<TMainWindow>(FConnection);
+    FMainWindow = std::make_unique<TMainWindow>(FConnection, FSettings);
+    FMainWindow->LoadSessionSettings = [this] { LoadServerSettings(); };
+    FMainWindow->SaveCustomSettings = [this](std::string& error) {
+        return FSettingsExchange.SaveCustomSettings(error);
+    };
+    FMainWindow->ConfirmLogout = [this] { return ConfirmLogout(); };
+    FMainWindow->LoginAgain = [this] { LoginAgain(); };
+    FMainWindow->ConfirmExit = [this] { return ConfirmExit(); };
+    FMainWindow->DbClientLoggedIn();
     GTL_UpdateMe(*FMainWindow);
     FMainWindow->show();
+}
+
+bool TClientStartup::ConfirmLogout()
+{
+    if (MsgBox("Na pewno chcesz się wylogować?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return false;
+    }
+    try {
+        FConnection.Client().Logout();
+        return true;
+    } catch (const Exception& failure) {
+        ErrorMsg(failure.what());
+        return false;
+    }
+}
+
+void TClientStartup::LoginAgain()
+{
+    LoginLoop(FConnection.Client(), *FLoginPrompt);
+}
+
+bool TClientStartup::ConfirmExit()
+{
+    FSettingsExchange.SaveLocalSettings(FConnection.Client().Settings(), true);
+    try {
+        FConnection.Client().Logout();
+        return true;
+    } catch (const Exception& failure) {
+        return MsgBox("Nie można prawidłowo wylogować użytkownika (" + std::string(failure.what()) +
+                          "). Czy mimo to zakończyć pracę programu?",
+                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
 }
 
 bool TClientStartup::StopRequested() const

@@ -54,6 +54,10 @@ private:
     void ConnectionFromLocalSettings();
     void LoadServerSettings();
     void ShowMainWindow();
+    // The main window's session steps: after a logout, before the program ends.
+    bool ConfirmLogout();
+    void LoginAgain();
+    bool ConfirmExit();
     bool StopRequested() const;
     void CloseSplash();
 

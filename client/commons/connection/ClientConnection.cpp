@@ -27,4 +27,9 @@ std::optional<TSessionUser> TClientConnection::User() const
     return user;
 }
 
+std::string TClientConnection::ServerHost() const
+{
+    return FClient.Settings().Host;
+}
+
 } // namespace Clientcommons

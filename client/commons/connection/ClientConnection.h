@@ -12,6 +12,7 @@ class TClientConnection : public TServerConnection
 public:
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
     std::optional<TSessionUser> User() const override;
+    std::string ServerHost() const override;
 
     Network::TGxDatabaseClient& Client() { return FClient; }
 

@@ -50,8 +50,8 @@ public:
     virtual std::vector<std::string> Execute(const Datacore::TRequest& request) = 0;
     // Nobody while no session is open. Sends nothing: the values of the last login.
     virtual std::optional<TSessionUser> User() const = 0;
-    // The host part of the server's address, for the status line; empty when it is not known.
-    virtual std::string ServerHost() const { return {}; }
+    // The host part of the server's address, for the status line.
+    virtual std::string ServerHost() const = 0;
 };
 
 } // namespace Clientcommons

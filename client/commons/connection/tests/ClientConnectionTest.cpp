@@ -50,6 +50,8 @@ TEST_F(ClientConnectionTest, NamesTheSessionsUserOnceLoggedIn)
     // Not an administrator: the departments decide.
     EXPECT_EQ(user->Privileges, connection.Client().Privileges());
     EXPECT_NE(user->Privileges, 1);
+    EXPECT_EQ(connection.ServerHost(), connection.Client().Settings().Host);
+    EXPECT_FALSE(connection.ServerHost().empty());
     connection.Client().Logout();
     EXPECT_EQ(connection.User(), std::nullopt);
 }

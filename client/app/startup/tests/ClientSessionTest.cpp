@@ -1,0 +1,170 @@
+// A session of kvclient against a real kvserver, from the login to the exit: the user lands in the
+// view stored with him, a view switch asks first and only Yes stores it on the server, and the exit
+// writes the address that was used into the local settings file and logs out.
+#include "client/app/login/LoginWindow.h"
+#include "client/app/mainwindow/MainWindow.h"
+#include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/app/startup/ClientStartup.h"
+#include "client/connection/business/LocalSettings.h"
+#include "shared/companysettings/MySettings.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/KvServerProcess.h"
+#include "testsupport/connection/ScriptedLoginPrompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Velmocommons;
+using ClientTest::TKvServerProcess;
+
+class ClientSessionTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Server = std::make_unique<TKvServerProcess>(); }
+    static void TearDownTestSuite() { Server.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_NE(Server->Port(), 0) << Server->Output();
+        SaveGUILanguageSetting(IniFile(), 0);
+        StoreView(0);
+    }
+
+    std::filesystem::path IniFile() const { return Dir.filePath(QStringLiteral("kvclient.ini")).toStdString(); }
+
+    // Types the administrator's credentials and the server's address into the login window.
+    GuiTest::TModalAction LogIn() const
+    {
+        const QString port = QString::number(Server->Port());
+        return [port](QWidget& modal) {
+            auto& window = dynamic_cast<TLoginWindow&>(modal);
+            auto* path = window.findChild<QComboBox*>(QStringLiteral("CBPaths"));
+            path->lineEdit()->selectAll();
+            QTest::keyClicks(path->lineEdit(), QStringLiteral("127.0.0.1"));
+            auto* portEdit = window.findChild<QLineEdit*>(QStringLiteral("EPort"));
+            portEdit->selectAll();
+            QTest::keyClicks(portEdit, port);
+            QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("ELogin")),
+                             QLatin1String(TKvServerProcess::AdministratorLogin));
+            auto* password = window.findChild<QLineEdit*>(QStringLiteral("EPassword"));
+            QTest::keyClicks(password, QLatin1String(TKvServerProcess::AdministratorPassword));
+            QTest::keyClick(password, Qt::Key_Return);
+        };
+    }
+
+    // The view stored with the administrator, read again in the client's session (a second login
+    // of the same user would end it).
+    std::uint32_t StoredView()
+    {
+        Clientsettings::TMySettings settings;
+        TSettingsExchange exchange(Connection, settings);
+        std::string error;
+        EXPECT_TRUE(exchange.LoadGlobalSettings(error)) << error;
+        return settings.View;
+    }
+
+    // Before the client starts, through a connection of its own.
+    static void StoreView(std::uint32_t view)
+    {
+        Clientsettings::TMySettings settings;
+        WithExchange(settings, [&](TSettingsExchange& exchange) {
+            std::string error;
+            ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
+            settings.View = view;
+            ASSERT_TRUE(exchange.SaveCustomSettings(error)) << error;
+        });
+    }
+
+    static void WithExchange(Clientsettings::TMySettings& settings,
+                             const std::function<void(TSettingsExchange&)>& work)
+    {
+        Clientcommons::TClientConnection connection;
+        ConnectionTest::TScriptedLoginPrompt prompt;
+        prompt.logins.push_back({TKvServerProcess::AdministratorLogin, TKvServerProcess::AdministratorPassword});
+        connection.Client().Settings().Host = "127.0.0.1";
+        connection.Client().Settings().Port = Server->Port();
+        connection.Client().SetLoginPrompt(&prompt);
+        connection.Client().Login(false);
+        TSettingsExchange exchange(connection, settings);
+        work(exchange);
+        connection.Client().Logout();
+    }
+
+    static std::unique_ptr<TKvServerProcess> Server;
+    QTemporaryDir Dir;
+    Clientcommons::TClientConnection Connection;
+};
+
+std::unique_ptr<TKvServerProcess> ClientSessionTest::Server;
+
+TEST_F(ClientSessionTest, TheAdministratorLandsInTheViewStoredWithHim)
+{
+    for (const int view : {1, 0}) {
+        StoreView(view);
+        GuiTest::AnswerModals({LogIn()});
+        TClientStartup startup(IniFile(), Connection);
+        ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(startup.Settings().View, static_cast<std::uint32_t>(view));
+        EXPECT_EQ(startup.MainWindow()->Windows().Mode(), view);
+        EXPECT_EQ(startup.MainWindow()->Action("AAdvancedView")->isChecked(), view == 1);
+        Connection.Client().Logout();
+    }
+}
+
+TEST_F(ClientSessionTest, AViewSwitchIsStoredOnTheServerOnlyWhenConfirmed)
+{
+    GuiTest::AnswerModals({LogIn()});
+    TClientStartup startup(IniFile(), Connection);
+    ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+    TMainWindow& main = *startup.MainWindow();
+    ASSERT_EQ(main.Windows().Mode(), 0);
+
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    main.Action("AAdvancedView")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(main.Windows().Mode(), 0);
+    EXPECT_EQ(StoredView(), 0u);
+
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    main.Action("AAdvancedView")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(main.Windows().Mode(), 1);
+    EXPECT_EQ(StoredView(), 1u);
+    Connection.Client().Logout();
+}
+
+TEST_F(ClientSessionTest, TheExitWritesTheAddressThatWasUsedAndLogsOut)
+{
+    // A first start: the file knows no server, the user types its address in the login window.
+    GuiTest::AnswerModals({LogIn()});
+    TClientStartup startup(IniFile(), Connection);
+    ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+    ASSERT_TRUE(Connection.Client().IsLoggedIn());
+
+    QTimer::singleShot(0, startup.MainWindow(), &QWidget::close);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(startup.MainWindow()->isVisible());
+    EXPECT_FALSE(Connection.Client().IsLoggedIn());
+    Network::TLocalSettings written;
+    written.LoadFromFile(IniFile());
+    EXPECT_EQ(written.Path(), "127.0.0.1");
+    EXPECT_EQ(written.Port(), Server->Port());
+    // The interface language chosen before stays beside it.
+    EXPECT_EQ(LoadGUILanguageSetting(IniFile()), 0);
+}
+
+} // namespace
