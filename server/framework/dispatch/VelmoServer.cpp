@@ -125,8 +125,9 @@ void TVelmoServer::Initialize(bool logEnabled)
     FLog->Notice("Starting server initialization. Version number " + Velmocommons::MyApp().FileVersion());
     PrepareScheduler();
     LoadConfiguration();
+    // The schedule is written back once the server is up (StartAutobackups): a start that fails
+    // leaves the settings file as it was.
     LoadAutobackupSchedule();
-    SaveAutobackupSchedule();
     InitializeDatabase();
     if (FExtensions.Folder().empty() && !FDataDirectory.empty()) {
         FExtensions.SetFolder(FDataDirectory / "Ext");
