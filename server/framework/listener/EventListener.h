@@ -27,8 +27,8 @@ namespace Velmoserver {
 // (less when the process may open fewer files) or over the cap of their address are let in only
 // when an idle connection gives way (TConnectionShares), else closed at once. After an error reply
 // the listener reads and drops what the client still sends for up to LingerSeconds, so that the
-// client sees the reply rather than a reset. Once the server is quiet after large requests, freed
-// memory goes back to the system.
+// client sees the reply rather than a reset. What a large request took goes back to the system as
+// it ends, and what large replies took once the server is quiet.
 //
 // Threads: constructed and destroyed on one thread; the handler runs on the workers.
 class TEventListener

@@ -438,6 +438,9 @@ bool TEventLoop::Reserve(TConnection& connection, std::size_t bytes)
     const std::size_t needed = connection.Body.size() + bytes;
     const std::size_t held = connection.Reservation->Bytes();
     if (needed <= held || connection.Reservation->TryGrow(needed - held)) {
+        // One allocation of the stated length once its bytes come: the body is never copied while it
+        // grows, and its pages cost memory only as they are written.
+        connection.Body.reserve(connection.Parser.Head().ContentLength);
         return true;
     }
     connection.State = TState::Budget;
@@ -459,7 +462,8 @@ void TEventLoop::Dispatch(TConnection& connection)
     job->Reservation = std::move(connection.Reservation);
     connection.Reservation.reset();
     job->Request.RemoteAddress = connection.RemoteAddress;
-    if (connection.Body.size() >= LargeBytes) {
+    const bool large = connection.Body.size() >= LargeBytes;
+    if (large) {
         FShared.LargeSinceTrim = true;
     }
     if (IsFormBody(head.ContentType)) {
@@ -476,7 +480,7 @@ void TEventLoop::Dispatch(TConnection& connection)
     // While the request is processed only its worker touches the socket: it writes the reply at once,
     // and this thread takes over what the client could not take yet.
     FShared.Workers->Run([this, &stream = connection.Stream, &stirred = connection.Stirred,
-                          id = connection.Id, keepAlive, pipelined, job = std::move(job)]() mutable {
+                          id = connection.Id, keepAlive, pipelined, large, job = std::move(job)]() mutable {
         THttpResponseInfo response;
         int status = 200;
         try {
@@ -485,8 +489,13 @@ void TEventLoop::Dispatch(TConnection& connection)
             status = 500;
             response.Content.clear();
         }
-        // The body and its share of the budget go before the reply is made.
+        // The body and its share of the budget go before the reply is made; what a large body and
+        // its fields took goes back to the system at once, for each worker's arena keeps what it
+        // freed, and a server that is never quiet would otherwise keep every arena's at its largest.
         job.reset();
+        if (large) {
+            ::malloc_trim(0);
+        }
         std::string reply = HttpReplyHead(status, response.Content.size(), keepAlive && status == 200);
         reply += response.Content;
         response = THttpResponseInfo();
