@@ -21,8 +21,9 @@ namespace {
 using namespace KvServerTest;
 
 const std::string LogoutReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
-// Threads that send the guesses; each takes its share of the addresses in turn.
-constexpr int GuessingThreads = 16;
+// Threads that send the guesses, one per address up to this many; each takes its share of the
+// addresses in turn.
+constexpr int GuessingThreads = 200;
 
 std::filesystem::path GuessingServerProgram()
 {

@@ -10,15 +10,31 @@ TPasswordCheckSlots::TPasswordCheckSlots(std::size_t capacity)
 {
 }
 
-TPasswordCheckSlots::TSlot TPasswordCheckSlots::TryTake()
+TPasswordCheckSlots::TSlot TPasswordCheckSlots::Take()
 {
-    std::size_t running = FRunning;
-    do {
-        if (running >= FCapacity) {
+    std::unique_lock lock(FLock);
+    if (FRunning >= FCapacity) {
+        if (FWaiting >= MaxWaiting) {
             return TSlot(nullptr);
         }
-    } while (!FRunning.compare_exchange_weak(running, running + 1));
+        ++FWaiting;
+        const bool freed = FFreed.wait_for(lock, MaxWait, [this] { return FRunning < FCapacity; });
+        --FWaiting;
+        if (!freed) {
+            return TSlot(nullptr);
+        }
+    }
+    ++FRunning;
     return TSlot(this);
+}
+
+void TPasswordCheckSlots::Release()
+{
+    {
+        const std::lock_guard lock(FLock);
+        --FRunning;
+    }
+    FFreed.notify_one();
 }
 
 } // namespace Velmoserver

@@ -1,19 +1,27 @@
 #pragma once
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <utility>
 
 namespace Velmoserver {
 
 // The password checks running at once, across all addresses: each is slow on purpose and takes a
 // core for its time, so no more run than the machine has cores, and the rest of the server keeps
-// its share. A login beyond them is refused at once rather than waiting on a request worker.
+// its share. A few logins beyond them wait for a slot (an office logging in at nine); beyond those,
+// a login is refused at once rather than holding one more request worker.
 //
 // Thread-safe.
 class TPasswordCheckSlots
 {
 public:
+    // Logins that may wait for a slot at once: well below the request workers.
+    static constexpr std::size_t MaxWaiting = 16;
+    // A wait no check under way should exceed.
+    static constexpr std::chrono::seconds MaxWait{10};
+
     // A slot taken; given back when destroyed.
     class TSlot
     {
@@ -26,7 +34,7 @@ public:
         ~TSlot()
         {
             if (FSlots) {
-                --FSlots->FRunning;
+                FSlots->Release();
             }
         }
         explicit operator bool() const { return FSlots != nullptr; }
@@ -38,12 +46,17 @@ public:
     // capacity 0: one per core.
     explicit TPasswordCheckSlots(std::size_t capacity = 0);
 
-    // A slot, or an empty one when all are taken.
-    TSlot TryTake();
+    // A slot, after waiting for one while few others wait; an empty one otherwise.
+    TSlot Take();
 
 private:
+    void Release();
+
     const std::size_t FCapacity;
-    std::atomic<std::size_t> FRunning = 0;
+    std::mutex FLock;
+    std::condition_variable FFreed;
+    std::size_t FRunning = 0;
+    std::size_t FWaiting = 0;
 };
 
 } // namespace Velmoserver

@@ -164,7 +164,7 @@ void TVelmoServerThread::Login()
     std::optional<TLoginThrottle::TAttempt> attempt =
         Server().LoginThrottle().TryBegin(address, login, ClockNow());
     const TPasswordCheckSlots::TSlot slot =
-        attempt ? Server().PasswordChecks().TryTake() : TPasswordCheckSlots::TSlot(nullptr);
+        attempt ? Server().PasswordChecks().Take() : TPasswordCheckSlots::TSlot(nullptr);
     if (!slot) {
         if (attempt) {
             attempt->Withdraw();
