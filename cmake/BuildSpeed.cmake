@@ -25,9 +25,9 @@ endforeach()
 # Sources that keep a translation unit of their own: each holds file-local tables under the same
 # names as its neighbours (the predefined queries' column tables, the list templates' field tables),
 # or brings the test support's file helpers into the global namespace, where its neighbours use
-# helpers of the same names (the server program's automatic backup test).
+# helpers of the same names (the server program's automatic backup and hostile client tests).
 set(KV_UNITY_SKIP
-  server/host/tests/KvServerAutobackupTest.cpp
+  server/host/tests/KvServerAutobackupTest.cpp server/host/tests/KvServerHostileClientTest.cpp
   server/business/queries/JpkQueries.cpp server/business/queries/PaymentQueries.cpp
   server/business/queries/SalesExportQueries.cpp server/business/queries/SalesListQueries.cpp
   server/business/queries/SystemQueries.cpp server/business/queries/WarehouseQueries.cpp

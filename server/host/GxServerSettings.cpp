@@ -30,6 +30,20 @@ constexpr std::array<TSwitchKey, 5> Switches = {{
     {SectionKsef, "KsefConfigure", &TGxServerSettings::KsefConfigure},
 }};
 
+struct TLimitKey
+{
+    std::string_view Section;
+    std::string_view Key;
+    std::int32_t TGxServerSettings::*Value;
+    std::int32_t Max;
+};
+
+// 1 GiB: beyond any image a document needs.
+constexpr std::array<TLimitKey, 2> Limits = {{
+    {"DESIGNERIMAGES", "MaxImageKB", &TGxServerSettings::MaxDesignerImageKB, 1024 * 1024},
+    {"DESIGNERIMAGES", "MaxImagesPerUserMB", &TGxServerSettings::MaxDesignerImagesPerUserMB, 1024},
+}};
+
 struct TPathKey
 {
     std::string_view Key;
@@ -84,6 +98,9 @@ std::vector<TSettingRange> TGxServerSettings::ValueRanges()
     for (const TSwitchKey& entry : Switches) {
         ranges.push_back({entry.Section, entry.Key, 0, 1});
     }
+    for (const TLimitKey& entry : Limits) {
+        ranges.push_back({entry.Section, entry.Key, 1, entry.Max});
+    }
     return ranges;
 }
 
@@ -96,6 +113,9 @@ void TGxServerSettings::DoLoad(TDBSafeMemIniFile& ini)
     KsefMode = CheckedKsefMode(ini.ReadInteger(SectionKsef, "KsefMode", KsefMode));
     for (const TPathKey& entry : Paths) {
         this->*entry.Value = AnsiTrimText(ini.ReadString(SectionKsef, entry.Key, this->*entry.Value));
+    }
+    for (const TLimitKey& entry : Limits) {
+        this->*entry.Value = ini.ReadInteger(entry.Section, entry.Key, this->*entry.Value);
     }
     for (const TAddressKey& entry : Addresses) {
         Registers.*entry.Value = AnsiTrimText(ini.ReadString(entry.Section, entry.Key, Registers.*entry.Value));
@@ -113,6 +133,9 @@ void TGxServerSettings::DoSave(TDBSafeMemIniFile& ini) const
     for (const TPathKey& entry : Paths) {
         ini.WriteString(SectionKsef, entry.Key, this->*entry.Value);
     }
+    for (const TLimitKey& entry : Limits) {
+        ini.WriteInteger(entry.Section, entry.Key, this->*entry.Value);
+    }
     for (const TAddressKey& entry : Addresses) {
         ini.WriteString(entry.Section, entry.Key, Registers.*entry.Value);
     }
@@ -129,6 +152,10 @@ void TGxServerSettings::DoLoad(const TRegistryKey& key)
     for (const TPathKey& entry : Paths) {
         this->*entry.Value = ReadString(key, entry.Key, this->*entry.Value);
     }
+    for (const TLimitKey& entry : Limits) {
+        this->*entry.Value =
+            ReadInteger(key, std::string(entry.Section) + std::string(entry.Key), this->*entry.Value);
+    }
     for (const TAddressKey& entry : Addresses) {
         Registers.*entry.Value = ReadString(key, RegistryName(entry), Registers.*entry.Value);
     }
@@ -144,6 +171,9 @@ void TGxServerSettings::DoSave(const TRegistryKey& key) const
     WriteInteger(key, "KsefMode", KsefMode);
     for (const TPathKey& entry : Paths) {
         WriteString(key, entry.Key, this->*entry.Value);
+    }
+    for (const TLimitKey& entry : Limits) {
+        WriteInteger(key, std::string(entry.Section) + std::string(entry.Key), this->*entry.Value);
     }
     for (const TAddressKey& entry : Addresses) {
         WriteString(key, RegistryName(entry), Registers.*entry.Value);

@@ -21,8 +21,9 @@ public:
     // [REGON] EnableRegonSearch, ServiceUrl, UserKey; [VIES] EnableViesSearch, ServiceUrl,
     // TestServiceUrl; [VATREGISTER] EnableVatRegisterSearch, ApiUrl; [NBP] EnableCurrencySearch,
     // ApiUrl, RateFilesUrl; [KSEF] KsefConfigure, KsefMode and the eight paths; [HEAD]
-    // RegistersTrustedCertificatesFile. Addresses, the key and paths are trimmed when read. The file
-    // is written for its owner alone, since it holds the REGON user key.
+    // RegistersTrustedCertificatesFile; [DESIGNERIMAGES] MaxImageKB, MaxImagesPerUserMB (the designer
+    // images' caps). Addresses, the key and paths are trimmed when read. The file is written for its
+    // owner alone, since it holds the REGON user key.
 
     // The password of the "admin" account that a new database is created with (section
     // ADMINISTRATOR, key InitialPassword); to be changed after the first login.

@@ -44,6 +44,16 @@ void CreateDataFolder(const std::filesystem::path& folder)
     }
 }
 
+// A database this start made (a start that fails later, on a port in use, must leave the folder as it
+// found it), with its write-ahead files.
+void RemoveNewDatabase(const std::filesystem::path& database)
+{
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(database.string() + suffix, error);
+    }
+}
+
 sigset_t StopSignals()
 {
     sigset_t signals;
@@ -69,12 +79,15 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
         std::cerr << "kvserver: " << failure << std::endl;
         return 1;
     }
+    const std::filesystem::path database = dataFolder / "kv.dat";
+    std::error_code statusError;
+    const bool hadDatabase = std::filesystem::exists(std::filesystem::symlink_status(database, statusError));
     try {
         CreateDataFolder(dataFolder);
         FServer = std::make_unique<TKvServer>();
         FServer->SetDataDirectory(dataFolder);
         FServer->SetConfigurationPath(dataFolder / "kvserver.ini");
-        FServer->SetDatabasePath((dataFolder / "kv.dat").string());
+        FServer->SetDatabasePath(database.string());
         FServer->Initialize(true);
         FServer->SetActive(true);
     } catch (const std::exception& error) {
@@ -83,6 +96,9 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
         }
         std::cerr << "kvserver: the server could not start: " << error.what() << std::endl;
         FServer.reset();
+        if (!hadDatabase) {
+            RemoveNewDatabase(database);
+        }
         return 1;
     }
 

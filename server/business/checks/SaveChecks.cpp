@@ -3,6 +3,7 @@
 #include "server/business/checks/CompanySettings.h"
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
+#include "server/business/checks/DocumentNumberText.h"
 #include "server/business/checks/GxErrorCodes.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
@@ -72,9 +73,19 @@ bool IsNumberFree(TGxServerThread& request, const std::string& number, std::uint
     return true;
 }
 
-bool IsBlank(const std::string& number)
+// The document's number trimmed in place (CleanDocumentNumber), so that it is checked and stored
+// as others will read it; none with 35 when it holds characters nobody can see.
+std::optional<std::string> CleanNumber(TBasicDocument& document, int& code)
 {
-    return Velmocommons::AnsiTrimText(number).empty();
+    std::optional<std::string> number = CleanDocumentNumber(document.Header<"serial_no">().GetValue());
+    if (!number) {
+        code = Protocol::ERROR_INVALID_REQUEST_PARAM;
+        return std::nullopt;
+    }
+    if (*number != document.Header<"serial_no">().GetValue()) {
+        document.Header<"serial_no">().SetValue(*number);
+    }
+    return number;
 }
 
 // The company settings text of the numbering; none with code when it cannot be read or is no INI
@@ -125,12 +136,15 @@ bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& c
     if (duplicate) {
         return true;
     }
-    const std::string number = document.Header<"serial_no">().GetValue();
-    if (IsBlank(number)) {
+    const std::optional<std::string> number = CleanNumber(document, code);
+    if (!number) {
+        return false;
+    }
+    if (number->empty()) {
         code = GXERROR_NO_SEQNO;
         return false;
     }
-    return IsNumberFree(request, number, 0, code);
+    return IsNumberFree(request, *number, 0, code);
 }
 
 bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, int& code)
@@ -139,13 +153,18 @@ bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, in
         document.Header<"duplicate">().GetValue()) {
         return true;
     }
-    const std::string number = document.Header<"serial_no">().GetValue();
     const Datacore::TSmartColsRange columns = document.GetSaveColumns();
-    if (IsBlank(number) && (columns.Contains(Datacore::AllColumns) || columns.Contains(HeaderSerialNo))) {
+    const bool writesNumber = columns.Contains(Datacore::AllColumns) || columns.Contains(HeaderSerialNo);
+    const std::optional<std::string> number =
+        writesNumber ? CleanNumber(document, code) : document.Header<"serial_no">().GetValue();
+    if (!number) {
+        return false;
+    }
+    if (writesNumber && number->empty()) {
         code = GXERROR_NO_SEQNO;
         return false;
     }
-    return IsNumberFree(request, number, document.GetBasicDocumentData()->GetId(), code);
+    return IsNumberFree(request, *number, document.GetBasicDocumentData()->GetId(), code);
 }
 
 bool CheckNewStockItem(TGxServerThread& request, const Gxdataspace::TStockItem& item, int& code)

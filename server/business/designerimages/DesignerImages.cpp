@@ -197,6 +197,43 @@ std::string StoredImage(const std::string& bytes)
     return Velmoserver::PropertyToColumnText(*blob);
 }
 
+// The image's bytes; none (error 35 replied) when the text is no Base64 or the image is larger than
+// the settings allow one image.
+std::optional<std::string> ImageBytes(TGxServerThread& request)
+{
+    const std::string& text = request.Fields().GetRaw("image");
+    std::string bytes = StrConv_Base64Decode(text);
+    const auto maxBytes = static_cast<std::size_t>(request.ServiceSettings().MaxDesignerImageKB) * 1024;
+    if ((bytes.empty() && !AnsiTrimText(text).empty()) || bytes.size() > maxBytes) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Whether the owner's images, the image id (0: a new one) replaced by stored, stay within what the
+// settings allow one owner; error 35 (or 5) replied when not.
+bool FitsOwnerShare(TGxServerThread& request, const TImageColumns& c, bool shared, std::int64_t id,
+                    const std::string& stored)
+{
+    const TOwner owner = OwnerOf(request, c, shared);
+    const auto rows = Select(request,
+                             "SELECT COALESCE(SUM(LENGTH(" + c.Image + ")), 0) FROM " + c.Table + " WHERE " +
+                                 c.Id + " <> ? AND " + owner.Condition,
+                             {id}, owner, TOnFailure::ReplyError);
+    if (!rows) {
+        return false;
+    }
+    const std::uint64_t held = std::stoull("0" + rows->front().front());
+    const auto maxBytes =
+        static_cast<std::uint64_t>(request.ServiceSettings().MaxDesignerImagesPerUserMB) * 1024 * 1024;
+    if (held + stored.size() > maxBytes) {
+        request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+        return false;
+    }
+    return true;
+}
+
 std::string ImageAsBase64(std::string_view stored)
 {
     Gxdataspace::TDesignerImage image;
@@ -213,6 +250,10 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
     if (!HasFields(request, {"designertype", "designerimagetype", "image"}) || RefusedForScope(request, shared)) {
         return;
     }
+    const std::optional<std::string> bytes = ImageBytes(request);
+    if (!bytes) {
+        return;
+    }
     auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
@@ -221,11 +262,11 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
     const std::uint32_t designerType = Code(request, "designertype");
     const std::uint32_t imageType = Code(request, "designerimagetype");
     const std::optional<std::int64_t> id = FindImage(request, c, shared, designerType, imageType, {});
-    if (!id) {
+    const std::string stored = StoredImage(*bytes);
+    if (!id || !FitsOwnerShare(request, c, shared, *id, stored)) {
         return;
     }
-    const std::string bytes = StrConv_Base64Decode(request.Fields().GetRaw("image"));
-    const std::string md5 = Md5HexOfBuffer(bytes.data(), bytes.size());
+    const std::string md5 = Md5HexOfBuffer(bytes->data(), bytes->size());
     std::string fileName;
     if (*id == 0) {
         std::optional<std::int64_t> ownerId = UserId(request);
@@ -237,10 +278,11 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
             return;
         }
         fileName = *name;
-        if (!request.ExecuteSql("INSERT INTO " + c.Table + " (" + c.Image + ", " + c.ParentType + ", " + c.ParentId +
-                                    ", " + c.DesignerType + ", " + c.ImageType + ", " + c.ControlSum + ", " +
-                                    c.FileName + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                                {StoredImage(bytes), shared ? OwnerSettings : OwnerUser, *ownerId,
+        if (!request.ExecuteSql("INSERT INTO " + c.Table + " (" + c.Image + ", " + c.ParentType + ", " +
+                                    c.ParentId + ", " + c.DesignerType + ", " + c.ImageType + ", " +
+                                    c.ControlSum + ", " + c.FileName +
+                                    ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                                {stored, shared ? OwnerSettings : OwnerUser, *ownerId,
                                  std::int64_t{designerType}, std::int64_t{imageType}, md5, fileName},
                                 TOnFailure::ReplyError)) {
             return;
@@ -255,9 +297,9 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
             request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
             return;
         }
-        if (!request.ExecuteSql("UPDATE " + c.Table + " SET " + c.Image + " = ?1, " + c.ControlSum + " = ?2 WHERE " +
-                                    c.Id + " = ?3",
-                                {StoredImage(bytes), md5, *id}, TOnFailure::ReplyError)) {
+        if (!request.ExecuteSql("UPDATE " + c.Table + " SET " + c.Image + " = ?1, " + c.ControlSum +
+                                    " = ?2 WHERE " + c.Id + " = ?3",
+                                {stored, md5, *id}, TOnFailure::ReplyError)) {
             return;
         }
         fileName = rows->front().front();

@@ -28,6 +28,10 @@ struct TGxServiceSettings
     std::string KsefDemoAccessKeyFilePath;
     std::string KsefDemoOfflineCerFilePath;
     std::string KsefDemoOfflineKeyFilePath;
+    // The document designer's images: one at most this large (decoded), and one owner's (a user's,
+    // or the company's shared ones) at most this much of the database.
+    std::int32_t MaxDesignerImageKB = 2048;
+    std::int32_t MaxDesignerImagesPerUserMB = 16;
     // Addresses, the REGON user key (a secret), trusted certificates and the time-out.
     Registers::TRegisterSettings Registers;
 };

@@ -76,18 +76,23 @@ void TVelmoServer::StartListener()
                 OnCommandGet(request, response);
             });
     }
+    const TVelmoServerSettings* settings = Settings();
+    THttpListener::TConnectionLimits limits;
+    if (settings) {
+        limits.MaxConnections = static_cast<std::size_t>(settings->MaxConnections);
+        limits.MaxConnectionsPerAddress = static_cast<std::size_t>(settings->MaxConnectionsPerAddress);
+    }
     if (!FUseTls) {
-        FListener->Start(FListenAddress, FPort, nullptr);
+        FListener->Start(FListenAddress, FPort, nullptr, limits);
         return;
     }
-    const TVelmoServerSettings* settings = Settings();
     if (!settings || settings->SSLCertificateFile.empty() || settings->SSLPrivateKeyFile.empty()) {
         throw Exception("UseSSL is on, but SSLCertificateFile and SSLPrivateKeyFile of section HTTPSERVER do "
                         "not both name a file.");
     }
     const THttpListener::TTlsFiles files{TlsFile(settings->SSLCertificateFile),
                                          TlsFile(settings->SSLPrivateKeyFile)};
-    FListener->Start(FListenAddress, FPort, &files);
+    FListener->Start(FListenAddress, FPort, &files, limits);
 }
 
 std::filesystem::path TVelmoServer::TlsFile(const std::string& path) const
@@ -120,8 +125,9 @@ void TVelmoServer::Initialize(bool logEnabled)
     FLog->Notice("Starting server initialization. Version number " + Velmocommons::MyApp().FileVersion());
     PrepareScheduler();
     LoadConfiguration();
+    // The schedule is written back once the server is up (StartAutobackups): a start that fails
+    // leaves the settings file as it was.
     LoadAutobackupSchedule();
-    SaveAutobackupSchedule();
     InitializeDatabase();
     if (FExtensions.Folder().empty() && !FDataDirectory.empty()) {
         FExtensions.SetFolder(FDataDirectory / "Ext");

@@ -13,6 +13,7 @@
 #include "server/framework/scheduling/SchedulerThread.h"
 #include "server/framework/scheduling/Schedulers.h"
 #include "server/framework/sessions/LoginThrottle.h"
+#include "server/framework/sessions/PasswordCheckSlots.h"
 #include "server/framework/sessions/ServerClock.h"
 
 #include <cstdint>
@@ -93,8 +94,11 @@ public:
     const TServerClock& Clock() const { return *FClock; }
     void SetClock(const TServerClock& clock) { FClock = &clock; }
 
-    // The failed logins of each client address, which slow down its further logins (times from Clock).
+    // The failed logins of each client address and login, which slow down its further logins (times
+    // from Clock).
     TLoginThrottle& LoginThrottle() { return FLoginThrottle; }
+    // The password checks running at once.
+    TPasswordCheckSlots& PasswordChecks() { return FPasswordChecks; }
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
@@ -224,6 +228,7 @@ private:
     const TServerClock* FClock = &SystemClock();
     TConnectionPool FConnectionPool;
     TLoginThrottle FLoginThrottle;
+    TPasswordCheckSlots FPasswordChecks;
     TVelmoServerExtensionsList FExtensions{*this};
     // Whether the data core's fallback creator is this server's AskExtensions.
     bool FAsksExtensions = false;

@@ -6,6 +6,7 @@
 #include "shared/protocol/RequestFields.h"
 #include "shared/protocol/SessionVariables.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace Velmoserver {
@@ -14,6 +15,11 @@ using namespace Protocol;
 
 // The shell section of the framework's error texts and system event names.
 inline constexpr std::string_view DbServerSection = "DBSERVER";
+// The ids one load (action 6) may name: well above a batch printout's, well below what would hold a
+// worker for seconds and its reply memory in hundreds of megabytes.
+inline constexpr std::size_t MaxLoadIds = 2000;
+// The text of a login refused unchecked until its back-off ends (%s: the seconds to wait).
+inline constexpr std::string_view LoginThrottledTextKey = "LOGIN_THROTTLED";
 
 // The key of a framework error code's text in DbServerSection; empty for a code without one (26, and
 // every code outside 1..48).

@@ -1,9 +1,10 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 
-#include "shared/foundation/numbers/NumUtils.h"
-#include "shared/foundation/numbers/VatRateTexts.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/http/RequestIntegers.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <cxxabi.h>
 
@@ -33,6 +34,15 @@ std::string ClassNameOf(const std::exception& error)
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+// No action has this number.
+constexpr int NoAction = 0;
+
+// The action field read by its digits; a number too large for them names no action.
+int ActionNumber(const TPostArray& fields)
+{
+    return IntegerField(fields, RequestFields::Action).value_or(NoAction);
 }
 
 // The actions that the dispatcher handles before or instead of a logged-in session's.
@@ -115,7 +125,7 @@ void TVelmoServerThread::Dispatch()
     if (!CheckDatabase()) {
         return;
     }
-    const int action = FFields.GetInteger(RequestFields::Action);
+    const int action = ActionNumber(FFields);
     if (!IsActionAllowed(action)) {
         ReplyError(ERROR_NO_PRIVILEGES);
         return;
@@ -123,8 +133,7 @@ void TVelmoServerThread::Dispatch()
     // A batch carries the work of one session: no login, logout or session-less action in it.
     if (post.BatchCount() > 1) {
         for (std::size_t index = 0; index < post.BatchCount(); ++index) {
-            const int batched =
-                index == 0 ? action : post.BatchRequest(index).GetInteger(RequestFields::Action);
+            const int batched = index == 0 ? action : ActionNumber(post.BatchRequest(index));
             if (!IsBatchableAction(batched)) {
                 ReplyError(ERROR_INVALID_REQUEST);
                 return;
@@ -189,7 +198,7 @@ void TVelmoServerThread::DispatchBatch(const TPostArray& post)
         // The requests before have committed their work: a failure of this one must not hide it.
         const bool dictionariesChanged = FDictionariesChanged;
         const bool listsChanged = FListsChanged;
-        const int action = FFields.GetInteger(RequestFields::Action);
+        const int action = ActionNumber(FFields);
         if (IsActionAllowed(action)) {
             DispatchSessionAction(action);
         } else {

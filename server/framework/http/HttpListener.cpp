@@ -35,7 +35,8 @@ THttpListener::~THttpListener()
     Stop();
 }
 
-void THttpListener::Start(const std::string& address, int port, const TTlsFiles* tls)
+void THttpListener::Start(const std::string& address, int port, const TTlsFiles* tls,
+                          const TConnectionLimits& limits)
 {
     if (FImpl) {
         return;
@@ -48,7 +49,7 @@ void THttpListener::Start(const std::string& address, int port, const TTlsFiles*
     auto context =
         tls ? std::make_unique<TServerTlsContext>(tls->CertificateFile, tls->PrivateKeyFile) : nullptr;
     auto impl = std::make_unique<TImpl>();
-    impl->Listener = std::make_unique<TEventListener>(FHandler, address, port, std::move(context));
+    impl->Listener = std::make_unique<TEventListener>(FHandler, address, port, std::move(context), limits);
     FImpl = std::move(impl);
 }
 

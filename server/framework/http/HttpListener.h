@@ -39,6 +39,15 @@ public:
         std::filesystem::path PrivateKeyFile;
     };
 
+    // Connections open at once, in all and from one client address. A full server closes the oldest
+    // idle connection of the address that holds the most to let a new one in; an address at its cap,
+    // its own oldest idle one (none idle: the new one is closed).
+    struct TConnectionLimits
+    {
+        std::size_t MaxConnections = 10000;
+        std::size_t MaxConnectionsPerAddress = 300;
+    };
+
     // Requests handled at the same time; more complete requests wait for a free worker.
     static constexpr std::size_t WorkerCount = 64;
     // A larger request body is refused with 413 before the handler sees it.
@@ -55,7 +64,7 @@ public:
     // stays inactive. For the whole process: raises the open-file limit to the hard limit (thousands
     // of connections) and has large memory blocks mapped on their own, so that they go back to the
     // system when freed; SIGPIPE is ignored.
-    void Start(const std::string& address, int port, const TTlsFiles* tls);
+    void Start(const std::string& address, int port, const TTlsFiles* tls, const TConnectionLimits& limits);
     // Closes the socket and waits for the requests under way.
     void Stop();
     bool IsActive() const;

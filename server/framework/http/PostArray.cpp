@@ -103,8 +103,9 @@ void TPostArray::LoadFromForm(std::string_view form)
     while (start <= form.size()) {
         const std::size_t end = std::min(form.find('&', start), form.size());
         const std::string_view pair = form.substr(start, end - start);
-        if (!pair.empty()) {
-            const std::size_t equals = pair.find('=');
+        // A pair without a name is no field anyone can ask for: a body of them must cost nothing.
+        const std::size_t equals = pair.find('=');
+        if (!pair.empty() && equals != 0) {
             if (equals == std::string_view::npos) {
                 Add(LowerAscii(DecodeFormText(pair)), {});
             } else {

@@ -22,6 +22,9 @@ void TVelmoServerSettings::DoLoad(TDBSafeMemIniFile& ini)
         AnsiTrimText(ini.ReadString(SectionHttpServer, "SSLCertificateFile", SSLCertificateFile));
     SSLPrivateKeyFile =
         AnsiTrimText(ini.ReadString(SectionHttpServer, "SSLPrivateKeyFile", SSLPrivateKeyFile));
+    MaxConnections = ini.ReadInteger(SectionHttpServer, "MaxConnections", MaxConnections);
+    MaxConnectionsPerAddress =
+        ini.ReadInteger(SectionHttpServer, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
     EnableProtocolLog = ini.ReadBool(SectionLogs, "EnableProtocolLog", EnableProtocolLog);
     LogRequestsOnError = ini.ReadBool(SectionLogs, "LogRequestsOnError", LogRequestsOnError);
     LogQueriesOnError = ini.ReadBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
@@ -36,6 +39,8 @@ void TVelmoServerSettings::DoSave(TDBSafeMemIniFile& ini) const
     ini.WriteString(SectionHttpServer, "ListenAddress", ListenAddress);
     ini.WriteString(SectionHttpServer, "SSLCertificateFile", SSLCertificateFile);
     ini.WriteString(SectionHttpServer, "SSLPrivateKeyFile", SSLPrivateKeyFile);
+    ini.WriteInteger(SectionHttpServer, "MaxConnections", MaxConnections);
+    ini.WriteInteger(SectionHttpServer, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
     ini.WriteBool(SectionLogs, "EnableProtocolLog", EnableProtocolLog);
     ini.WriteBool(SectionLogs, "LogRequestsOnError", LogRequestsOnError);
     ini.WriteBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
@@ -50,6 +55,8 @@ void TVelmoServerSettings::DoLoad(const TRegistryKey& key)
     ListenAddress = ReadString(key, "ListenAddress", ListenAddress);
     SSLCertificateFile = ReadString(key, "SSLCertificateFile", SSLCertificateFile);
     SSLPrivateKeyFile = ReadString(key, "SSLPrivateKeyFile", SSLPrivateKeyFile);
+    MaxConnections = ReadInteger(key, "MaxConnections", MaxConnections);
+    MaxConnectionsPerAddress = ReadInteger(key, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
     EnableProtocolLog = ReadBool(key, "EnableProtocolLog", EnableProtocolLog);
     LogRequestsOnError = ReadBool(key, "LogRequestsOnError", LogRequestsOnError);
     LogQueriesOnError = ReadBool(key, "LogQueriesOnError", LogQueriesOnError);
@@ -64,6 +71,8 @@ void TVelmoServerSettings::DoSave(const TRegistryKey& key) const
     WriteString(key, "ListenAddress", ListenAddress);
     WriteString(key, "SSLCertificateFile", SSLCertificateFile);
     WriteString(key, "SSLPrivateKeyFile", SSLPrivateKeyFile);
+    WriteInteger(key, "MaxConnections", MaxConnections);
+    WriteInteger(key, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
     WriteBool(key, "EnableProtocolLog", EnableProtocolLog);
     WriteBool(key, "LogRequestsOnError", LogRequestsOnError);
     WriteBool(key, "LogQueriesOnError", LogQueriesOnError);

@@ -15,6 +15,10 @@ namespace Velmoserver {
 // settings file's folder); a server that cannot load them does not start. ListenAddress binds the
 // listener to one local address (empty: every interface).
 //
+// Connections: at most MaxConnections open at once (fewer when the process may open fewer files),
+// at most MaxConnectionsPerAddress of them from one client address; idle connections give way to new
+// ones as THttpListener::TConnectionLimits says.
+//
 // Dumps of failed requests and queries: each keeps at most MaxDumpSizeKB KiB (the start, marked as
 // cut), and together they keep at most MaxDumpFolderSizeMB MiB, the oldest removed first.
 class TVelmoServerSettings : public Velmocommons::TAppSettingsBase
@@ -25,6 +29,8 @@ public:
     std::string ListenAddress;
     std::string SSLCertificateFile;
     std::string SSLPrivateKeyFile;
+    std::int32_t MaxConnections = 10000;
+    std::int32_t MaxConnectionsPerAddress = 300;
     bool EnableProtocolLog = true;
     bool LogRequestsOnError = true;
     bool LogQueriesOnError = true;

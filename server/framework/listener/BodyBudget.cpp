@@ -4,45 +4,81 @@
 
 namespace Velmoserver {
 
-TBodyBudget::TReservation::~TReservation()
+TBodyBudget::TReservation::TReservation(TReservation&& other) noexcept
+    : FBudget(std::exchange(other.FBudget, nullptr)), FAddress(std::move(other.FAddress)),
+      FBytes(std::exchange(other.FBytes, 0))
 {
-    if (FBudget) {
-        FBudget->Release(FBytes);
-    }
 }
 
 TBodyBudget::TReservation& TBodyBudget::TReservation::operator=(TReservation&& other) noexcept
 {
     if (this != &other) {
-        if (FBudget) {
-            FBudget->Release(FBytes);
-        }
+        Release();
         FBudget = std::exchange(other.FBudget, nullptr);
-        FBytes = other.FBytes;
+        FAddress = std::move(other.FAddress);
+        FBytes = std::exchange(other.FBytes, 0);
     }
     return *this;
 }
 
-TBodyBudget::TBodyBudget(std::size_t capacity, std::function<void()> onRelease)
-    : FCapacity(capacity), FOnRelease(std::move(onRelease))
+TBodyBudget::TReservation::~TReservation()
+{
+    Release();
+}
+
+bool TBodyBudget::TReservation::TryGrow(std::size_t bytes)
+{
+    if (!FBudget->TryReserve(FAddress, bytes)) {
+        return false;
+    }
+    FBytes += bytes;
+    return true;
+}
+
+void TBodyBudget::TReservation::Release()
+{
+    if (FBudget) {
+        std::exchange(FBudget, nullptr)->Release(FAddress, std::exchange(FBytes, 0));
+    }
+}
+
+TBodyBudget::TBodyBudget(std::size_t capacity, std::size_t shareDivisor, std::function<void()> onRelease)
+    : FCapacity(capacity), FShare(capacity / shareDivisor), FOnRelease(std::move(onRelease))
 {
 }
 
-std::optional<TBodyBudget::TReservation> TBodyBudget::TryReserve(std::size_t bytes)
+std::size_t TBodyBudget::InUse() const
 {
-    std::size_t inUse = FInUse;
-    do {
-        if (bytes > FCapacity - inUse) {
-            return std::nullopt;
+    const std::lock_guard guard(FLock);
+    return FInUse;
+}
+
+bool TBodyBudget::TryReserve(const std::string& address, std::size_t bytes)
+{
+    const std::lock_guard guard(FLock);
+    std::size_t& held = FByAddress[address];
+    if (bytes > FCapacity - FInUse || bytes > FShare - held) {
+        if (held == 0) {
+            FByAddress.erase(address);
         }
-    } while (!FInUse.compare_exchange_weak(inUse, inUse + bytes));
-    return TReservation(*this, bytes);
+        return false;
+    }
+    held += bytes;
+    FInUse += bytes;
+    return true;
 }
 
-void TBodyBudget::Release(std::size_t bytes)
+void TBodyBudget::Release(const std::string& address, std::size_t bytes)
 {
-    FInUse -= bytes;
-    if (FOnRelease) {
+    {
+        const std::lock_guard guard(FLock);
+        FInUse -= bytes;
+        if (const auto found = FByAddress.find(address);
+            found != FByAddress.end() && (found->second -= bytes) == 0) {
+            FByAddress.erase(found);
+        }
+    }
+    if (FOnRelease && bytes > 0) {
         FOnRelease();
     }
 }

@@ -21,27 +21,28 @@ constexpr std::size_t ReservedDescriptors = 256;
 // Threads that serve connections; each takes new ones from the listening socket in turn.
 constexpr unsigned MaxLoops = 4;
 
-std::size_t ConnectionCap()
+std::size_t ConnectionCap(std::size_t wanted)
 {
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
-        return TEventListener::MaxConnections;
+        return wanted;
     }
     const std::size_t files = limit.rlim_cur;
-    return std::min(TEventListener::MaxConnections,
-                    files > 2 * ReservedDescriptors ? files - ReservedDescriptors : files / 2);
+    return std::min(wanted, files > 2 * ReservedDescriptors ? files - ReservedDescriptors : files / 2);
 }
 
 } // namespace
 
 TEventListener::TEventListener(THandler handler, const std::string& address, int port,
-                               std::unique_ptr<TServerTlsContext> tls)
+                               std::unique_ptr<TServerTlsContext> tls,
+                               const THttpListener::TConnectionLimits& limits)
 {
     FShared.Handler = std::move(handler);
     FShared.Tls = std::move(tls);
     FShared.Limits.MaxBodyBytes = THttpListener::MaxRequestBytes;
-    FShared.MaxConnections = ConnectionCap();
-    FShared.Budget = std::make_unique<TBodyBudget>(BodyBudgetBytes, [this] {
+    FShared.Shares = std::make_unique<TConnectionShares>(ConnectionCap(limits.MaxConnections),
+                                                         limits.MaxConnectionsPerAddress);
+    FShared.Budget = std::make_unique<TBodyBudget>(BodyBudgetBytes, BodyShareDivisor, [this] {
         if (!FStopping) {
             for (const std::unique_ptr<TEventLoop>& loop : FLoops) {
                 loop->Wake();
@@ -52,9 +53,11 @@ TEventListener::TEventListener(THandler handler, const std::string& address, int
     try {
         const unsigned loops = std::clamp(std::thread::hardware_concurrency() / 2, 1u, MaxLoops);
         for (unsigned i = 0; i < loops; ++i) {
-            FLoops.push_back(std::make_unique<TEventLoop>(FShared));
+            FLoops.push_back(std::make_unique<TEventLoop>(FShared, i));
+            FShared.Loops.push_back(FLoops.back().get());
         }
     } catch (...) {
+        FShared.Loops.clear();
         FLoops.clear();
         ::close(FShared.ListenFd);
         throw;

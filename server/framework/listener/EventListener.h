@@ -20,12 +20,15 @@ namespace Velmoserver {
 //
 // Limits: a connection with no request under way is closed after IdleSeconds; a request's TLS
 // handshake and head must arrive within HeadSeconds, and after that grace its body must keep up an
-// average of MinBytesPerSecond (408 otherwise); replies must be taken at that rate too. Bodies over
-// SmallBodyBytes in flight share a budget of BodyBudgetBytes: a request beyond it waits up to
-// BudgetWaitSeconds, then gets 503. Connections over MaxConnections (less when the process may open
-// fewer files) are closed at once. After an error reply the listener reads and drops what the client
-// still sends for up to LingerSeconds, so that the client sees the reply rather than a reset. Once
-// the server is quiet after large requests, freed memory goes back to the system.
+// average of MinBytesPerSecond (408 otherwise, and its budget goes back); replies must be taken at
+// that rate too. Bodies over SmallBodyBytes in flight share a budget of BodyBudgetBytes, reserved
+// as their bytes arrive, one client address at most a BodyShareDivisor-th of it: a body whose next
+// bytes do not fit waits up to BudgetWaitSeconds, then gets 503. Connections over MaxConnections
+// (less when the process may open fewer files) or over the cap of their address are let in only
+// when an idle connection gives way (TConnectionShares), else closed at once. After an error reply
+// the listener reads and drops what the client still sends for up to LingerSeconds, so that the
+// client sees the reply rather than a reset. What a large request took goes back to the system as
+// it ends, and what large replies took once the server is quiet.
 //
 // Threads: constructed and destroyed on one thread; the handler runs on the workers.
 class TEventListener
@@ -37,16 +40,16 @@ public:
     static constexpr int IdleSeconds = 5;
     static constexpr int HeadSeconds = 10;
     static constexpr std::size_t MinBytesPerSecond = 64 * 1024;
-    static constexpr std::size_t MaxConnections = 10000;
     static constexpr std::size_t SmallBodyBytes = 64 * 1024;
     static constexpr std::size_t BodyBudgetBytes = 8 * THttpListener::MaxRequestBytes;
+    static constexpr std::size_t BodyShareDivisor = 4;
     static constexpr int BudgetWaitSeconds = 5;
     static constexpr int LingerSeconds = 2;
 
     // Binds the address and port (0: a free one) and serves at once; tls null serves plain HTTP.
     // Velmocommons::Exception "Cannot bind address:port: reason" when the socket cannot be had.
     TEventListener(THandler handler, const std::string& address, int port,
-                   std::unique_ptr<TServerTlsContext> tls);
+                   std::unique_ptr<TServerTlsContext> tls, const THttpListener::TConnectionLimits& limits);
     // Stops accepting, lets the workers end the requests under way and closes every connection.
     ~TEventListener();
     TEventListener(const TEventListener&) = delete;

@@ -81,6 +81,10 @@ struct TEventLoop::TConnection
     // When the request's first byte came, or its reply began.
     TClock::time_point Started;
     TClock::time_point BudgetGiveUp;
+    // The bytes the body waits to have reserved.
+    std::size_t BudgetWanted = 0;
+    // Its ticket among the idle connections while it waits for a request; 0 otherwise.
+    std::uint64_t IdleTicket = 0;
     THttpRequestParser Parser;
     // Received bytes not yet taken: a head under way, or the start of the next request.
     std::string In;
@@ -93,8 +97,8 @@ struct TEventLoop::TConnection
     std::atomic<bool> Stirred = false;
 };
 
-TEventLoop::TEventLoop(TEventLoopShared& shared)
-    : FShared(shared), FEpollFd(::epoll_create1(EPOLL_CLOEXEC)),
+TEventLoop::TEventLoop(TEventLoopShared& shared, std::size_t index)
+    : FShared(shared), FIndex(index), FEpollFd(::epoll_create1(EPOLL_CLOEXEC)),
       FWakeFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), FBuffer(ReadChunk)
 {
     if (FEpollFd < 0 || FWakeFd < 0) {
@@ -119,7 +123,9 @@ TEventLoop::TEventLoop(TEventLoopShared& shared)
 TEventLoop::~TEventLoop()
 {
     Stop();
-    FShared.Connections -= FConnections.size();
+    for (const auto& [id, connection] : FConnections) {
+        FShared.Shares->Remove(connection->RemoteAddress, connection->IdleTicket);
+    }
     FConnections.clear();
     ::close(FEpollFd);
     ::close(FWakeFd);
@@ -147,6 +153,15 @@ void TEventLoop::Wake()
     }
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(FWakeFd, &one, sizeof one);
+}
+
+void TEventLoop::Evict(std::uint64_t id, std::uint64_t ticket)
+{
+    {
+        const std::lock_guard lock(FCompletionMutex);
+        FEvictions.emplace_back(id, ticket);
+    }
+    Wake();
 }
 
 void TEventLoop::Loop()
@@ -186,6 +201,7 @@ void TEventLoop::Loop()
             }
         }
         TakeCompletions();
+        TakeEvictions();
         RetryBudgetWaiters();
         if (TClock::now() >= FNextSweep) {
             Sweep();
@@ -213,24 +229,32 @@ void TEventLoop::Accept()
             }
             return;
         }
-        if (FShared.Connections >= FShared.MaxConnections) {
+        std::string remoteAddress = AddressText(address);
+        std::optional<TConnectionShares::TConnectionKey> victim;
+        if (!FShared.Shares->Admit(remoteAddress, victim)) {
             ::close(fd);
             continue;
+        }
+        if (victim) {
+            FShared.Loops[victim->Loop]->Evict(victim->Id, victim->Ticket);
         }
         const int yes = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         SSL* ssl = FShared.Tls ? FShared.Tls->NewSession() : nullptr;
         if (FShared.Tls && !ssl) {
+            FShared.Shares->Remove(remoteAddress, 0);
             ::close(fd);
             continue;
         }
-        ++FShared.Connections;
         const std::uint64_t id = FNextId++;
-        auto connection = std::make_unique<TConnection>(id, fd, ssl, AddressText(address), FShared.Limits);
-        connection->State = FShared.Tls ? TState::Handshake : TState::Idle;
-        connection->Deadline =
-            TClock::now() +
-            std::chrono::seconds(FShared.Tls ? TEventListener::HeadSeconds : TEventListener::IdleSeconds);
+        auto connection =
+            std::make_unique<TConnection>(id, fd, ssl, std::move(remoteAddress), FShared.Limits);
+        if (FShared.Tls) {
+            connection->State = TState::Handshake;
+            connection->Deadline = TClock::now() + std::chrono::seconds(TEventListener::HeadSeconds);
+        } else {
+            BecomeIdle(*connection);
+        }
         // Edge-triggered, once for the connection's life: every state reads or writes until the socket
         // would block, and a state that waits (for a worker, for the budget) tries again when it ends.
         epoll_event event{};
@@ -272,8 +296,7 @@ void TEventLoop::Handshake(TConnection& connection)
 {
     const TSocketStream::TIo io = connection.Stream.Handshake();
     if (io == TSocketStream::TIo::Done) {
-        connection.State = TState::Idle;
-        connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::IdleSeconds);
+        BecomeIdle(connection);
     } else if (!MustWait(io)) {
         Close(connection);
     }
@@ -282,7 +305,11 @@ void TEventLoop::Handshake(TConnection& connection)
 void TEventLoop::ReadRequest(TConnection& connection)
 {
     const TState state = connection.State;
-    if (state != TState::Lingering && state != TState::Body && TakeHead(connection)) {
+    if (state == TState::Body) {
+        ReadBody(connection);
+        return;
+    }
+    if (state != TState::Lingering && TakeHead(connection)) {
         return;
     }
     for (std::size_t taken = 0;; taken += FBuffer.size()) {
@@ -305,16 +332,6 @@ void TEventLoop::ReadRequest(TConnection& connection)
         if (state == TState::Lingering) {
             continue;
         }
-        if (state == TState::Body) {
-            const std::size_t wanted = connection.Parser.Head().ContentLength - connection.Body.size();
-            connection.Body.append(received.substr(0, wanted));
-            connection.In.append(received.substr(std::min(wanted, received.size())));
-            if (connection.Body.size() == connection.Parser.Head().ContentLength) {
-                Dispatch(connection);
-                return;
-            }
-            continue;
-        }
         connection.In.append(received);
         if (TakeHead(connection)) {
             return;
@@ -328,6 +345,7 @@ bool TEventLoop::TakeHead(TConnection& connection)
         return false;
     }
     if (connection.State == TState::Idle) {
+        LeaveIdle(connection);
         connection.State = TState::Head;
         connection.Started = TClock::now();
         connection.Deadline = connection.Started + std::chrono::seconds(TEventListener::HeadSeconds);
@@ -349,37 +367,19 @@ bool TEventLoop::TakeHead(TConnection& connection)
 
 void TEventLoop::StartBody(TConnection& connection)
 {
-    const std::size_t length = connection.Parser.Head().ContentLength;
-    if (length == 0) {
+    const THttpRequestHead& head = connection.Parser.Head();
+    if (head.ContentLength == 0) {
         Dispatch(connection);
         return;
     }
     // Small bodies are not held back, so that clients' everyday requests go on beside large ones.
-    std::optional<TBodyBudget::TReservation> reservation;
-    if (length > TEventListener::SmallBodyBytes && !(reservation = FShared.Budget->TryReserve(length))) {
-        connection.State = TState::Budget;
-        connection.BudgetGiveUp = TClock::now() + std::chrono::seconds(TEventListener::BudgetWaitSeconds);
-        FBudgetWaiters.push_back(connection.Id);
-        return;
+    if (head.ContentLength > TEventListener::SmallBodyBytes) {
+        connection.Reservation = FShared.Budget->Open(connection.RemoteAddress);
+    } else {
+        connection.Body.reserve(head.ContentLength);
     }
-    BeginBody(connection, std::move(reservation));
-}
-
-void TEventLoop::BeginBody(TConnection& connection, std::optional<TBodyBudget::TReservation> reservation)
-{
-    const THttpRequestHead& head = connection.Parser.Head();
-    connection.Reservation = std::move(reservation);
-    // One allocation of the stated length: the body is never copied while it grows.
-    connection.Body.reserve(head.ContentLength);
-    const std::size_t buffered = std::min(connection.In.size(), head.ContentLength);
-    connection.Body.assign(connection.In, 0, buffered);
-    connection.In.erase(0, buffered);
     connection.State = TState::Body;
-    if (connection.Body.size() == head.ContentLength) {
-        Dispatch(connection);
-        return;
-    }
-    if (head.ExpectsContinue) {
+    if (head.ExpectsContinue && connection.In.empty()) {
         // 25 bytes into an empty send buffer: written whole, or the peer is gone.
         const std::string_view interim = HttpContinueReply;
         std::size_t done = 0;
@@ -388,6 +388,66 @@ void TEventLoop::BeginBody(TConnection& connection, std::optional<TBodyBudget::T
             Close(connection);
         }
     }
+}
+
+void TEventLoop::ReadBody(TConnection& connection)
+{
+    const std::size_t length = connection.Parser.Head().ContentLength;
+    for (std::size_t taken = 0;;) {
+        // Bytes read with the head come first.
+        if (!connection.In.empty()) {
+            const std::size_t buffered = std::min(connection.In.size(), length - connection.Body.size());
+            if (!Reserve(connection, buffered)) {
+                return;
+            }
+            connection.Body.append(connection.In, 0, buffered);
+            connection.In.erase(0, buffered);
+        }
+        if (connection.Body.size() == length) {
+            Dispatch(connection);
+            return;
+        }
+        // One fast sender must not keep the thread from the other connections for long.
+        if (taken >= MaxReadPerTurn) {
+            FResume.push_back(connection.Id);
+            return;
+        }
+        // Never past the body: what follows is the next request's, read in its own state.
+        const std::size_t wanted = std::min(FBuffer.size(), length - connection.Body.size());
+        if (!Reserve(connection, wanted)) {
+            return;
+        }
+        std::size_t got = 0;
+        const TSocketStream::TIo io = connection.Stream.Read(FBuffer.data(), wanted, got);
+        if (io != TSocketStream::TIo::Done) {
+            if (!MustWait(io)) {
+                Close(connection);
+            }
+            return;
+        }
+        connection.Body.append(FBuffer.data(), got);
+        taken += got;
+    }
+}
+
+bool TEventLoop::Reserve(TConnection& connection, std::size_t bytes)
+{
+    if (!connection.Reservation) {
+        return true;
+    }
+    const std::size_t needed = connection.Body.size() + bytes;
+    const std::size_t held = connection.Reservation->Bytes();
+    if (needed <= held || connection.Reservation->TryGrow(needed - held)) {
+        // One allocation of the stated length once its bytes come: the body is never copied while it
+        // grows, and its pages cost memory only as they are written.
+        connection.Body.reserve(connection.Parser.Head().ContentLength);
+        return true;
+    }
+    connection.State = TState::Budget;
+    connection.BudgetWanted = needed - held;
+    connection.BudgetGiveUp = TClock::now() + std::chrono::seconds(TEventListener::BudgetWaitSeconds);
+    FBudgetWaiters.push_back(connection.Id);
+    return false;
 }
 
 void TEventLoop::Dispatch(TConnection& connection)
@@ -402,7 +462,8 @@ void TEventLoop::Dispatch(TConnection& connection)
     job->Reservation = std::move(connection.Reservation);
     connection.Reservation.reset();
     job->Request.RemoteAddress = connection.RemoteAddress;
-    if (connection.Body.size() >= LargeBytes) {
+    const bool large = connection.Body.size() >= LargeBytes;
+    if (large) {
         FShared.LargeSinceTrim = true;
     }
     if (IsFormBody(head.ContentType)) {
@@ -419,7 +480,7 @@ void TEventLoop::Dispatch(TConnection& connection)
     // While the request is processed only its worker touches the socket: it writes the reply at once,
     // and this thread takes over what the client could not take yet.
     FShared.Workers->Run([this, &stream = connection.Stream, &stirred = connection.Stirred,
-                          id = connection.Id, keepAlive, pipelined, job = std::move(job)]() mutable {
+                          id = connection.Id, keepAlive, pipelined, large, job = std::move(job)]() mutable {
         THttpResponseInfo response;
         int status = 200;
         try {
@@ -428,8 +489,13 @@ void TEventLoop::Dispatch(TConnection& connection)
             status = 500;
             response.Content.clear();
         }
-        // The body and its share of the budget go before the reply is made.
+        // The body and its share of the budget go before the reply is made; what a large body and
+        // its fields took goes back to the system at once, for each worker's arena keeps what it
+        // freed, and a server that is never quiet would otherwise keep every arena's at its largest.
         job.reset();
+        if (large) {
+            ::malloc_trim(0);
+        }
         std::string reply = HttpReplyHead(status, response.Content.size(), keepAlive && status == 200);
         reply += response.Content;
         response = THttpResponseInfo();
@@ -485,6 +551,22 @@ void TEventLoop::TakeCompletions()
     }
 }
 
+void TEventLoop::TakeEvictions()
+{
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> evictions;
+    {
+        const std::lock_guard lock(FCompletionMutex);
+        evictions.swap(FEvictions);
+    }
+    for (const auto& [id, ticket] : evictions) {
+        // A connection whose next request came meanwhile keeps it.
+        if (const auto found = FConnections.find(id);
+            found != FConnections.end() && !found->second->Closed && found->second->IdleTicket == ticket) {
+            Close(*found->second);
+        }
+    }
+}
+
 void TEventLoop::Reply(TConnection& connection, std::string reply, bool close)
 {
     connection.Out = std::move(reply);
@@ -522,9 +604,20 @@ void TEventLoop::WriteReply(TConnection& connection)
         connection.State = TState::Lingering;
         connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::LingerSeconds);
     } else {
-        connection.State = TState::Idle;
-        connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::IdleSeconds);
+        BecomeIdle(connection);
     }
+}
+
+void TEventLoop::BecomeIdle(TConnection& connection)
+{
+    connection.State = TState::Idle;
+    connection.Deadline = TClock::now() + std::chrono::seconds(TEventListener::IdleSeconds);
+    connection.IdleTicket = FShared.Shares->MarkIdle(connection.RemoteAddress, FIndex, connection.Id);
+}
+
+void TEventLoop::LeaveIdle(TConnection& connection)
+{
+    FShared.Shares->UnmarkIdle(connection.RemoteAddress, std::exchange(connection.IdleTicket, 0));
 }
 
 void TEventLoop::Close(TConnection& connection)
@@ -538,28 +631,29 @@ void TEventLoop::Close(TConnection& connection)
 void TEventLoop::RemoveClosed()
 {
     for (const std::uint64_t id : FClosed) {
-        FConnections.erase(id);
-        --FShared.Connections;
+        const auto found = FConnections.find(id);
+        FShared.Shares->Remove(found->second->RemoteAddress, found->second->IdleTicket);
+        FConnections.erase(found);
     }
     FClosed.clear();
 }
 
 void TEventLoop::RetryBudgetWaiters()
 {
-    while (!FBudgetWaiters.empty()) {
-        const auto found = FConnections.find(FBudgetWaiters.front());
+    // Every waiter tries in its turn: one held back by its address's share does not hold back others.
+    std::deque<std::uint64_t> waiters;
+    waiters.swap(FBudgetWaiters);
+    for (const std::uint64_t id : waiters) {
+        const auto found = FConnections.find(id);
         if (found == FConnections.end() || found->second->Closed || found->second->State != TState::Budget) {
-            FBudgetWaiters.pop_front();
             continue;
         }
         TConnection& connection = *found->second;
-        std::optional<TBodyBudget::TReservation> reservation =
-            FShared.Budget->TryReserve(connection.Parser.Head().ContentLength);
-        if (!reservation) {
-            return;
+        if (!connection.Reservation->TryGrow(connection.BudgetWanted)) {
+            FBudgetWaiters.push_back(id);
+            continue;
         }
-        FBudgetWaiters.pop_front();
-        BeginBody(connection, std::move(reservation));
+        connection.State = TState::Body;
         Advance(connection);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "server/framework/listener/BodyBudget.h"
 #include "server/framework/http/HttpListener.h"
+#include "server/framework/listener/BodyBudget.h"
+#include "server/framework/listener/ConnectionShares.h"
 #include "server/framework/listener/HttpRequestParser.h"
 #include "server/framework/listener/RequestWorkers.h"
 #include "server/framework/listener/ServerTlsContext.h"
@@ -19,6 +20,8 @@
 
 namespace Velmoserver {
 
+class TEventLoop;
+
 // What the event loops of one listener share; the listener owns it and outlives its loops.
 struct TEventLoopShared
 {
@@ -26,8 +29,9 @@ struct TEventLoopShared
     std::unique_ptr<TServerTlsContext> Tls;
     THttpRequestParser::TLimits Limits;
     int ListenFd = -1;
-    std::size_t MaxConnections = 0;
-    std::atomic<std::size_t> Connections = 0;
+    std::unique_ptr<TConnectionShares> Shares;
+    // By their index, the one TConnectionShares names.
+    std::vector<TEventLoop*> Loops;
     // Requests given to the workers whose reply is not yet taken back by their loop.
     std::atomic<std::size_t> InWorkers = 0;
     // Large bodies or replies were handled since memory was last given back.
@@ -45,7 +49,8 @@ class TEventLoop
 {
 public:
     // Velmocommons::Exception when the system gives no event queue.
-    explicit TEventLoop(TEventLoopShared& shared);
+    // index: the loop's place in shared.Loops.
+    TEventLoop(TEventLoopShared& shared, std::size_t index);
     // Stopped first; closes the loop's connections.
     ~TEventLoop();
     TEventLoop(const TEventLoop&) = delete;
@@ -56,6 +61,9 @@ public:
     void Stop();
     // Replies or budget are ready: the thread looks at them on its next turn.
     void Wake();
+    // Closes the connection on the next turn if it is still in the idle spell of the ticket, to make
+    // room for another.
+    void Evict(std::uint64_t id, std::uint64_t ticket);
 
 private:
     using TClock = std::chrono::steady_clock;
@@ -80,19 +88,26 @@ private:
     // Moves the connection on with the bytes it has buffered; false when they hold no whole head yet.
     bool TakeHead(TConnection& connection);
     void StartBody(TConnection& connection);
-    void BeginBody(TConnection& connection, std::optional<TBodyBudget::TReservation> reservation);
+    void ReadBody(TConnection& connection);
+    // Grows a large body's reservation to hold bytes more; false when the connection has to wait.
+    bool Reserve(TConnection& connection, std::size_t bytes);
     void Dispatch(TConnection& connection);
     void WriteReply(TConnection& connection);
     void Reply(TConnection& connection, std::string reply, bool close);
     void ReplyError(TConnection& connection, int status);
     void Close(TConnection& connection);
     void TakeCompletions();
+    void TakeEvictions();
+    // The connection waits for its next request until the idle limit.
+    void BecomeIdle(TConnection& connection);
+    void LeaveIdle(TConnection& connection);
     void RetryBudgetWaiters();
     void Sweep();
     void ReturnMemory();
     void RemoveClosed();
 
     TEventLoopShared& FShared;
+    const std::size_t FIndex;
     int FEpollFd = -1;
     int FWakeFd = -1;
     std::atomic<bool> FStopping = false;
@@ -111,6 +126,8 @@ private:
 
     std::mutex FCompletionMutex;
     std::vector<TCompletion> FCompletions;
+    // Connections of this loop that other loops chose to close: id and idle ticket.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> FEvictions;
     std::thread FThread;
 };
 

@@ -4,10 +4,21 @@
 
 namespace Velmoserver {
 
-std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_view address, std::int64_t now)
+std::string TLoginThrottle::Key(std::string_view address, std::string_view login)
 {
+    // A byte no address holds keeps the pairs apart.
+    std::string key(address);
+    key += '\n';
+    key += login;
+    return key;
+}
+
+std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_view address,
+                                                                 std::string_view login, std::int64_t now)
+{
+    const std::string key = Key(address, login);
     const std::lock_guard guard(FLock);
-    auto found = FAddresses.find(std::string(address));
+    auto found = FAddresses.find(key);
     if (found != FAddresses.end() && found->second.Checking == 0 &&
         now - found->second.LastSeen >= FPolicy.ForgetAfter && now >= found->second.BlockedUntil) {
         FAddresses.erase(found);
@@ -17,22 +28,23 @@ std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_vie
         if (FAddresses.size() >= FPolicy.MaxAddresses) {
             Prune(now);
         }
-        found = FAddresses.emplace(std::string(address), TAddress{}).first;
+        found = FAddresses.emplace(key, TAddress{}).first;
     }
     TAddress& entry = found->second;
     entry.LastSeen = now;
-    // Guesses sent side by side would otherwise all be checked before the first failure counts.
-    if (now < entry.BlockedUntil || (entry.Failures > 0 && entry.Checking > 0)) {
+    // Guesses sent side by side would otherwise all be checked before the first failure counts: checks
+    // under way count as failures, and after a failure one runs at a time.
+    if (now < entry.BlockedUntil || entry.Checking > (entry.Failures > 0 ? 0 : FPolicy.FreeFailures)) {
         return std::nullopt;
     }
     ++entry.Checking;
-    return std::optional<TAttempt>(std::in_place, *this, std::string(address), now);
+    return std::optional<TAttempt>(std::in_place, *this, key, now);
 }
 
-void TLoginThrottle::Finish(std::string_view address, bool matched, std::int64_t now)
+void TLoginThrottle::Finish(const std::string& key, bool matched, std::int64_t now)
 {
     const std::lock_guard guard(FLock);
-    const auto found = FAddresses.find(std::string(address));
+    const auto found = FAddresses.find(key);
     if (found == FAddresses.end()) {
         return;
     }
@@ -53,10 +65,19 @@ void TLoginThrottle::Finish(std::string_view address, bool matched, std::int64_t
     }
 }
 
-std::int64_t TLoginThrottle::WindowLeft(std::string_view address, std::int64_t now) const
+void TLoginThrottle::Withdraw(const std::string& key)
 {
     const std::lock_guard guard(FLock);
-    const auto found = FAddresses.find(std::string(address));
+    if (const auto found = FAddresses.find(key); found != FAddresses.end()) {
+        found->second.Checking = std::max(0, found->second.Checking - 1);
+    }
+}
+
+std::int64_t TLoginThrottle::WindowLeft(std::string_view address, std::string_view login,
+                                        std::int64_t now) const
+{
+    const std::lock_guard guard(FLock);
+    const auto found = FAddresses.find(Key(address, login));
     return found == FAddresses.end() ? 0 : std::max<std::int64_t>(0, found->second.BlockedUntil - now);
 }
 

@@ -11,12 +11,14 @@
 
 namespace Velmoserver {
 
-// Slows down password guessing from one address without holding a request worker: after a few
-// failed logins an address gets a back-off window that doubles with each further failure up to a
-// cap, and while the window lasts its logins are refused at once, before any password is checked
-// (the caller answers them as wrong logins). An address whose logins are failing has at most one
-// password check running at a time. A successful check ends it all; so does a quiet spell, after
-// which the address is forgotten. Nobody is locked out for longer than the cap.
+// Slows down password guessing without holding a request worker. Each client address and login
+// apart (so that the other users behind one office router go on): after a few failed logins it gets
+// a back-off window that doubles with each further failure up to a cap, and while the window lasts
+// its logins are refused at once, before any password is checked (the caller answers them with the
+// throttle's own text). Checks under way count as failures until they end, so a burst of guesses sent
+// side by side gets no more checks than guesses sent one after the other; once one has failed, at
+// most one check runs at a time. A successful check ends it all; so does a quiet spell, after which
+// the pair is forgotten. Nobody is locked out for longer than the cap.
 //
 // Times are whole seconds of the server's clock. Thread-safe.
 class TLoginThrottle
@@ -28,9 +30,9 @@ public:
         int FreeFailures = 3;
         std::int64_t FirstWindow = 1;
         std::int64_t MaxWindow = 60;
-        // An address without a login for this long starts afresh.
+        // An address and login without a login for this long start afresh.
         std::int64_t ForgetAfter = 15 * 60;
-        // Addresses remembered at most; beyond it the stalest are forgotten first.
+        // Addresses and logins remembered at most; beyond it the stalest are forgotten first.
         std::size_t MaxAddresses = 10000;
     };
 
@@ -42,12 +44,12 @@ public:
     class TAttempt
     {
     public:
-        TAttempt(TLoginThrottle& throttle, std::string address, std::int64_t started)
-            : FThrottle(&throttle), FAddress(std::move(address)), FStarted(started)
+        TAttempt(TLoginThrottle& throttle, std::string key, std::int64_t started)
+            : FThrottle(&throttle), FKey(std::move(key)), FStarted(started)
         {
         }
         TAttempt(TAttempt&& other) noexcept
-            : FThrottle(std::exchange(other.FThrottle, nullptr)), FAddress(std::move(other.FAddress)),
+            : FThrottle(std::exchange(other.FThrottle, nullptr)), FKey(std::move(other.FKey)),
               FStarted(other.FStarted)
         {
         }
@@ -57,32 +59,43 @@ public:
         ~TAttempt()
         {
             if (FThrottle) {
-                FThrottle->Finish(FAddress, false, FStarted);
+                FThrottle->Finish(FKey, false, FStarted);
             }
         }
 
         void Finish(bool matched, std::int64_t now)
         {
             if (FThrottle) {
-                std::exchange(FThrottle, nullptr)->Finish(FAddress, matched, now);
+                std::exchange(FThrottle, nullptr)->Finish(FKey, matched, now);
+            }
+        }
+
+        // The check did not take place: it counts neither way.
+        void Withdraw()
+        {
+            if (FThrottle) {
+                std::exchange(FThrottle, nullptr)->Withdraw(FKey);
             }
         }
 
     private:
         TLoginThrottle* FThrottle;
-        std::string FAddress;
+        std::string FKey;
         std::int64_t FStarted;
     };
 
-    // A password of the address may be checked now; nullopt while its window lasts, or while another
-    // check of an address whose logins have failed is running.
-    std::optional<TAttempt> TryBegin(std::string_view address, std::int64_t now);
+    // A password of the login from the address may be checked now; nullopt while its window lasts,
+    // while its checks under way and failures reach the free ones, or while another check runs after
+    // a failure.
+    std::optional<TAttempt> TryBegin(std::string_view address, std::string_view login, std::int64_t now);
 
-    // Seconds until the address may try again; 0 when it may now.
-    std::int64_t WindowLeft(std::string_view address, std::int64_t now) const;
+    // Seconds until the login from the address may try again; 0 when it may now.
+    std::int64_t WindowLeft(std::string_view address, std::string_view login, std::int64_t now) const;
 
 private:
-    void Finish(std::string_view address, bool matched, std::int64_t now);
+    static std::string Key(std::string_view address, std::string_view login);
+    void Finish(const std::string& key, bool matched, std::int64_t now);
+    void Withdraw(const std::string& key);
 
     struct TAddress
     {

@@ -1,5 +1,4 @@
 // The login (ActionLogin), the user status (ActionUserStatus) and the checks that keep a login alive.
-#include "shared/foundation/application/MyApplication.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
@@ -8,6 +7,10 @@
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/SessionTimeout.h"
+#include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <algorithm>
 
 namespace Velmoserver {
 
@@ -154,19 +157,30 @@ void TVelmoServerThread::Login()
         ReplyError(ERROR_INCOMPATIBLE_CLIENT);
         return;
     }
-    // An address in its back-off window is answered at once, as for a wrong password: the worker is
-    // not held and the guess is not checked.
+    // A login in its back-off window, or beyond the checks the machine runs at once, is answered at
+    // once with a text that says to wait: the worker is not held and the guess is not checked.
+    const std::string& address = RequestInfo().RemoteAddress;
+    const std::string login = Fields().GetRaw(RequestFields::Login);
     std::optional<TLoginThrottle::TAttempt> attempt =
-        Server().LoginThrottle().TryBegin(RequestInfo().RemoteAddress, ClockNow());
-    if (!attempt) {
-        ReplyError(ERROR_AUTH_FAILED);
+        Server().LoginThrottle().TryBegin(address, login, ClockNow());
+    const TPasswordCheckSlots::TSlot slot =
+        attempt ? Server().PasswordChecks().Take() : TPasswordCheckSlots::TSlot(nullptr);
+    if (!slot) {
+        if (attempt) {
+            attempt->Withdraw();
+        }
+        const std::int64_t wait =
+            std::max<std::int64_t>(1, Server().LoginThrottle().WindowLeft(address, login, ClockNow()));
+        ReplyError(ERROR_AUTH_FAILED,
+                   Velmocommons::GTL_LngStr_2(Language(), DbServerSection, LoginThrottledTextKey,
+                                              std::to_string(wait)));
         return;
     }
     // The stored hash is salted and slow on purpose, so the password is checked here rather than in
     // the statement, and before the write lock: logins check their passwords side by side.
     const std::string password = Fields().GetRaw(RequestFields::Password);
     TSQLiteSelectQuery checked(this);
-    if (!SelectActiveUser(checked, Fields().GetRaw(RequestFields::Login))) {
+    if (!SelectActiveUser(checked, login)) {
         return;
     }
     const std::string storedPassword =
@@ -301,8 +315,9 @@ void TVelmoServerThread::GetUserStatus()
     if (!users.Execute(TOnFailure::ReplyError)) {
         return;
     }
-    // 0: no active user of that login; 1: no live login; 2: a live login.
-    int status = 0;
+    // 1: no live login; 2: a live login. A login that names no active user is answered as one without a
+    // live login, so that the answer does not tell who has an account.
+    int status = 1;
     if (users.GetRowCount() > 0) {
         TSQLiteSelectQuery sessions(this);
         sessions.SetSql("SELECT " + Field(SessionLastAccess) + " FROM " + Table(SessionsTable) + " WHERE " +

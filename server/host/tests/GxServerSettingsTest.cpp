@@ -54,7 +54,8 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
     EXPECT_NE(text.find("\nRegistersTrustedCertificatesFile=\n\n[HTTPSERVER]"), std::string::npos) << text;
     EXPECT_EQ(
         body,
-        "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n"
+        "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n"
+        "MaxConnections=10000\nMaxConnectionsPerAddress=300\n\n"
         "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\nMaxDumpSizeKB=256\n"
         "MaxDumpFolderSizeMB=100\n\n"
         "[REGON]\nEnableRegonSearch=1\n"
@@ -68,6 +69,7 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
         "[KSEF]\nKsefConfigure=0\nKsefMode=2\nKsefAccessCerFilePath=\nKsefAccessKeyFilePath=\n"
         "KsefOfflineCerFilePath=\nKsefOfflineKeyFilePath=\nKsefDemoAccessCerFilePath=\n"
         "KsefDemoAccessKeyFilePath=\nKsefDemoOfflineCerFilePath=\nKsefDemoOfflineKeyFilePath=\n\n"
+        "[DESIGNERIMAGES]\nMaxImageKB=2048\nMaxImagesPerUserMB=16\n\n"
         "[ADMINISTRATOR]\nInitialPassword=admin\n");
     EXPECT_EQ(std::filesystem::status(FPath).permissions() &
                   (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
@@ -84,9 +86,11 @@ TEST_F(ServerSettingsFile, ReadsValuesAndRepairsTheKsefMode)
     for (const Case c : {Case{"3", 3}, Case{"2", 2}, Case{"1", 2}, Case{"abc", 2}, Case{"", 2}}) {
         SCOPED_TRACE(c.mode);
         Write(std::string("[HTTPSERVER]\nPort=8443\nUseSSL=5\nListenAddress= 127.0.0.1\nSSLCertificateFile=  "
-                          "tls/c.pem  \n"
+                          "tls/c.pem  \nMaxConnections=50\nMaxConnectionsPerAddress=5\n"
+                          "[DESIGNERIMAGES]\nMaxImageKB=64\nMaxImagesPerUserMB=3\n"
                           "[LOGS]\nLogQueriesOnError=0\n[VIES]\nEnableViesSearch=0\n[KSEF]\nKsefMode=") +
-              c.mode + "\nKsefAccessCerFilePath=\"  /etc/kv/a.cer \"\n[ADMINISTRATOR]\nInitialPassword=s3cret x\n");
+              c.mode +
+              "\nKsefAccessCerFilePath=\"  /etc/kv/a.cer \"\n[ADMINISTRATOR]\nInitialPassword=s3cret x\n");
         TGxServerSettings settings;
         settings.LoadFromFile(FPath);
         EXPECT_EQ(settings.KsefMode, c.expected);
@@ -99,6 +103,10 @@ TEST_F(ServerSettingsFile, ReadsValuesAndRepairsTheKsefMode)
         EXPECT_FALSE(settings.EnableViesSearch);
         EXPECT_EQ(settings.KsefAccessCerFilePath, "/etc/kv/a.cer");
         EXPECT_EQ(settings.InitialAdminPassword, "s3cret x");
+        EXPECT_EQ(settings.MaxConnections, 50);
+        EXPECT_EQ(settings.MaxConnectionsPerAddress, 5);
+        EXPECT_EQ(settings.MaxDesignerImageKB, 64);
+        EXPECT_EQ(settings.MaxDesignerImagesPerUserMB, 3);
     }
 }
 

@@ -225,14 +225,21 @@ TEST_F(KvServerConnections, KeptAliveConnectionsCarryPipelinedAndContinuedReques
 
 TEST_F(KvServerConnections, LargeBodiesBeyondTheBudgetWaitThenGet503WhileSmallOnesGoOn)
 {
-    // Eight 32 MiB bodies announced and not sent hold the whole budget of bodies in flight.
+    // Eight 32 MiB bodies sent but for their last byte, two from each of four addresses (each within its
+    // share), hold the whole budget of bodies in flight: it counts the bytes that came, not the length a
+    // head announces.
+    const long idle = FServer->StatusKb("VmRSS");
     std::vector<std::unique_ptr<TRawConnection>> holders;
     for (int i = 0; i < 8; ++i) {
-        holders.push_back(std::make_unique<TRawConnection>(FServer->Port()));
+        holders.push_back(std::make_unique<TRawConnection>(FServer->Port(), LoopbackAddress(2 + i / 2)));
         ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\n" +
-                                         TestSupport::ActionForm(Protocol::ActionLogout)));
+                                         std::string(33554431, 'x')));
     }
-    std::this_thread::sleep_for(200ms);
+    // Once the server holds them (a bounded wait).
+    for (int i = 0; i < 200 && FServer->StatusKb("VmRSS") - idle < 240 * 1024; ++i) {
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_GE(FServer->StatusKb("VmRSS") - idle, 240 * 1024) << "kB held";
     const std::string large =
         Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(1024 * 1024, 'x'));
     struct Case

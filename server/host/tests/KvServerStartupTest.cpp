@@ -2,6 +2,10 @@
 // and every file as it was; and a first start interrupted at any moment.
 #include "KvServerRun.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <functional>
 
 using namespace KvServerTest;
@@ -83,6 +87,7 @@ TEST_F(KvServerStartup, ADatabaseItCannotServeIsRefusedWithTheReasonAndLeftAsItW
         SetUp();
         c.prepare();
         const std::string before = ReadFile(Database());
+        const std::string settingsBefore = ReadFile(Ini());
         const unsigned mode = Mode(Database());
         const unsigned folderMode = Mode(Data());
         Start();
@@ -103,6 +108,8 @@ TEST_F(KvServerStartup, ADatabaseItCannotServeIsRefusedWithTheReasonAndLeftAsItW
                   std::string::npos)
             << LastStartLog();
         EXPECT_EQ(ReadFile(Database()), before);
+        // Before, the automatic-backup schedule was added to the file of a start that failed.
+        EXPECT_EQ(ReadFile(Ini()), settingsBefore);
         EXPECT_EQ(Mode(Database()), mode);
         EXPECT_EQ(Mode(Data()), folderMode);
         EXPECT_FALSE(std::filesystem::exists(Database().string() + "-wal"));
@@ -153,6 +160,10 @@ TEST_F(KvServerStartup, AnInvalidSettingRefusesTheStartNamingKeyAndValue)
          "Invalid value \"0\" of the key MaxDumpSizeKB"},
         {"look-up switch", http + "Port=0\n[VIES]\nEnableViesSearch=2\n",
          "Invalid value \"2\" of the key EnableViesSearch in section VIES"},
+        {"no connection per address", http + "Port=0\nMaxConnectionsPerAddress=0\n",
+         "Invalid value \"0\" of the key MaxConnectionsPerAddress in section HTTPSERVER"},
+        {"image cap in words", http + "Port=0\n[DESIGNERIMAGES]\nMaxImageKB=big\n",
+         "Invalid value \"big\" of the key MaxImageKB in section DESIGNERIMAGES"},
         {"garbage",
          "\x7f"
          "ELF\x02\x01\x01 binary\nno sections here\n",
@@ -184,17 +195,19 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
     ASSERT_TRUE(WaitUntilUp()) << ServiceLog() << StandardError();
     EXPECT_EQ(Stop(), 0);
     const std::string completed = ReadFile(Ini());
-    EXPECT_TRUE(completed.starts_with(
-        "; our server\n[HTTPSERVER]\nPort=0\n; loopback only\nListenAddress=127.0.0.1\n"
-        "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\n\n[LOGS]\nMaxDumpSizeKB=64\n"
-        "EnableProtocolLog=1\n"))
+    EXPECT_TRUE(
+        completed.starts_with("; our server\n[HTTPSERVER]\nPort=0\n; loopback only\nListenAddress=127.0.0.1\n"
+                              "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\nMaxConnections="
+                              "10000\nMaxConnectionsPerAddress=300\n\n"
+                              "[LOGS]\nMaxDumpSizeKB=64\n"
+                              "EnableProtocolLog=1\n"))
         << completed;
     EXPECT_NE(completed.find("[VIES]\n; no VIES here\nEnableViesSearch=0\n"
                              "ServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatService\n"
                              "TestServiceUrl=https://ec.europa.eu/taxation_customs/vies/services/checkVatTestService\n"),
               std::string::npos)
         << completed;
-    // The automatic-backup schedule (its default) is saved before the settings add their keys.
+    // The automatic-backup schedule (its default) is saved once the server is up, after the settings.
     EXPECT_NE(completed.find("\n[AUTOBACKUP]\nDaysOfWeek=31\nCount=1\n"),
               std::string::npos)
         << completed;
@@ -209,4 +222,29 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
     EXPECT_EQ(Stop(), 0);
     EXPECT_EQ(ReadFile(Ini()), completed);
     EXPECT_EQ(std::filesystem::last_write_time(Ini()), written);
+}
+
+// Before, a start on a port in use made kv.dat and added keys to kvserver.ini.
+TEST_F(KvServerStartup, AStartOnAPortInUseLeavesNoDatabaseAndTheSettingsAsTheyWere)
+{
+    const int taken = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(taken, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(taken, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(taken, 1), 0);
+    ASSERT_EQ(::getsockname(taken, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string settings =
+        "[HTTPSERVER]\nPort=" + std::to_string(ntohs(address.sin_port)) + "\nListenAddress=127.0.0.1\n";
+    WriteFile(Ini(), settings);
+    Start();
+    EXPECT_EQ(WaitForExit(), 1);
+    ::close(taken);
+    EXPECT_NE(StandardError().find("could not start"), std::string::npos) << StandardError();
+    EXPECT_EQ(ReadFile(Ini()), settings);
+    for (const char* name : {"kv.dat", "kv.dat-wal", "kv.dat-shm"}) {
+        EXPECT_FALSE(std::filesystem::exists(Data() / name)) << name;
+    }
 }

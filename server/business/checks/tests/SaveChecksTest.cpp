@@ -95,6 +95,44 @@ TEST_F(SaveChecks, AnUpdateExcludesItsOwnHeaderAndOrdersAreNeverChecked)
     EXPECT_EQ(StoredNumbers(), "A/1;A/2;A/1;");
 }
 
+// Before, " AN/001/2024", "AN/001/2024 " and "AN/\u200b001/2024" were saved beside "AN/001/2024".
+TEST_F(SaveChecks, LookAlikeNumbersAreTrimmedOrRefusedBeforeTheDuplicateCheckAndNothingIsWritten)
+{
+    auto stored = Invoice("AN/001/2024");
+    ASSERT_TRUE(Store(*stored));
+    const std::vector<std::string> invisible = Failure(35, "Invalid request parameter.");
+    struct Case
+    {
+        const char* name;
+        std::string number;
+        std::vector<std::string> reply;
+    };
+    const Case cases[] = {
+        {"leading blank", " AN/001/2024", DuplicatedDocument},
+        {"trailing blank", "AN/001/2024 ", DuplicatedDocument},
+        {"blanks of other kinds at the ends", "\u3000AN/001/2024\u00a0", DuplicatedDocument},
+        {"letter case and blanks", " an/001/2024  ", DuplicatedDocument},
+        {"zero-width space", "AN/\u200b001/2024", invisible},
+        {"zero-width joiner at the end", "AN/001/2024\u200d", invisible},
+        {"byte order mark", "\ufeffAN/001/2024", invisible},
+        {"direction override", "AN/\u202e001/2024", invisible},
+        {"no-break space inside", "AN/\u00a0001/2024", invisible},
+        {"a new number with a zero-width space", "AN/\u200b999/2024", invisible},
+    };
+    auto changed = Invoice("AN/002/2024");
+    ASSERT_TRUE(Store(*changed));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Insert(*Invoice(c.number)), c.reply);
+        changed->Header<"serial_no">().SetValue(c.number);
+        EXPECT_EQ(Update(*changed), c.reply);
+        EXPECT_EQ(StoredNumbers(), "AN/001/2024;AN/002/2024;");
+    }
+    // A new number is stored as trimmed.
+    EXPECT_NE(Insert(*Invoice("\u00a0AN/003/2024 "))[0], "FAIL");
+    EXPECT_EQ(StoredNumbers(), "AN/001/2024;AN/002/2024;AN/003/2024;");
+}
+
 TEST_F(SaveChecks, AnUpdateOfOtherColumnsIgnoresABlankNumberButNotACollision)
 {
     auto blank = Invoice("", true);

@@ -171,3 +171,64 @@ TEST_F(DesignerImages, NothingToLookUpByOrMissingFieldsChangeNothing)
 }
 
 } // namespace
+
+// Small caps, so that the test stays small: one image 1 KiB, one owner's images 1 MiB.
+class CappedDesignerImages : public DesignerImages
+{
+protected:
+    void ConfigureServer(TTestGxServer& server) override
+    {
+        Gxserver::TGxServiceSettings settings = server.ServiceSettings();
+        settings.MaxDesignerImageKB = 1;
+        settings.MaxDesignerImagesPerUserMB = 1;
+        server.SetServiceSettings(settings);
+    }
+};
+
+// Before, text that was no Base64 was stored as an empty image, and a user who may only view grew the
+// database by 152 MB with ten images.
+TEST_F(CappedDesignerImages, ImagesThatAreNoBase64OrBeyondTheCapsAreRefusedAndNothingIsStored)
+{
+    const std::string full(1024, 'x');
+    struct TCase
+    {
+        const char* name;
+        std::string image;
+    };
+    const TCase cases[] = {
+        {"no Base64", "%21%21not%20base64%21%21"},
+        {"only padding", "%3D%3D%3D%3D"},
+        {"one byte over one image's cap", Base64(full + "y")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> reply = As(FOwnUser, 45, Position(1, 1) + "&image=" + c.image);
+        ASSERT_EQ(reply.size(), 3u) << testing::PrintToString(reply);
+        EXPECT_EQ(reply[0], "FAIL");
+        EXPECT_EQ(reply[1], "35");
+    }
+    EXPECT_TRUE(ImageRows().empty());
+
+    // Images at the cap of one are stored until the owner's share is full; then every further one is
+    // refused, and the owner's images stay within the share.
+    int stored = 0;
+    std::vector<std::string> refused;
+    for (int image = 1; image <= 2000 && refused.empty(); ++image) {
+        const std::vector<std::string> reply =
+            As(FOwnUser, 45, Position(1, image) + "&image=" + Base64(full));
+        if (reply.size() == 2u) {
+            ++stored;
+        } else {
+            refused = reply;
+        }
+    }
+    EXPECT_GT(stored, 100);
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_EQ(refused[1], "35");
+    EXPECT_EQ(As(FOwnUser, 45, Position(2, 1) + "&image=" + Base64("small"))[0], "FAIL");
+    EXPECT_LE(std::stoll(Rows("SELECT SUM(length(image)) FROM tb_designerimages").at(0)), 1024 * 1024);
+    EXPECT_EQ(ImageRows().size(), static_cast<std::size_t>(stored));
+    // Another user's share is their own; an image replaced by a smaller one still goes.
+    EXPECT_EQ(As(FSharedUser, 45, Position(1, 1) + "&image=" + Base64(full)).size(), 2u);
+    EXPECT_EQ(As(FOwnUser, 45, Position(1, 1) + "&image=" + Base64("small")).size(), 2u);
+}

@@ -1,13 +1,6 @@
 // CSV import (ActionImportCsv): the records of one CSV text become objects of one directory type,
 // written in one transaction by the import mode, with the hooks of the business request object on the
 // way.
-#include "shared/datacore/objects/BasicObjectList.h"
-#include "shared/datacore/objects/DataObjectFactory.h"
-#include "shared/foundation/application/Exceptions.h"
-#include "shared/foundation/text/StrConv.h"
-#include "shared/foundation/text/StrUtils.h"
-#include "shared/foundation/values/DbValueUtils.h"
-#include "shared/protocol/RequestFields.h"
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
@@ -17,6 +10,15 @@
 #include "server/framework/schema/ObjectsArray.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 #include "server/framework/sessions/SessionTimeout.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/properties/StringProperties.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
 
@@ -50,6 +52,18 @@ bool Updates(std::int32_t mode)
     return mode == UpdateExisting || mode == InsertAndUpdate;
 }
 
+// The bytes a text property holds at most; 0 for a property of another kind.
+std::size_t TextLimit(const Datacore::TObjectProperty& property)
+{
+    if (dynamic_cast<const Datacore::TVarcharProperty*>(&property) != nullptr) {
+        return Datacore::TVarcharProperty::MaxBytes;
+    }
+    if (dynamic_cast<const Datacore::TTextProperty*>(&property) != nullptr) {
+        return Datacore::TTextProperty::MaxBytes;
+    }
+    return 0;
+}
+
 } // namespace
 
 void TVelmoServerThread::ImportCsv()
@@ -76,7 +90,7 @@ void TVelmoServerThread::ImportCsv()
     const std::optional<std::int32_t> objectType = IntegerField(FFields, Fields::ObjectType);
     const std::optional<std::int32_t> mode =
         FFields.HasField(Fields::CsvImportMode) ? IntegerField(FFields, Fields::CsvImportMode) : ReplaceAll;
-    if (!objectType || !mode) {
+    if (!objectType || !mode || *mode < ReplaceAll || *mode > InsertAndUpdate) {
         ReplyError(ERROR_INVALID_REQUEST_PARAM);
         return;
     }
@@ -228,6 +242,16 @@ bool TVelmoServerThread::ReadCsvObjects(const TCsvImportParams& params, Datacore
                 break;
             default:
                 break;
+            }
+            // A value the column cannot hold whole is refused rather than cut without a word.
+            if (const std::size_t limit = TextLimit(property); limit > 0 && value.size() > limit) {
+                ReplyError(ERROR_INVALID_REQUEST_PARAM,
+                           Velmocommons::GTL_LngStr_2(Language(), DbServerSection,
+                                                      ErrorTextKey(ERROR_INVALID_REQUEST_PARAM)) +
+                               " CSV: line " + std::to_string(recordLine + 1) + ", column " +
+                               std::to_string(params.Columns[i]) + ": over " + std::to_string(limit) +
+                               " bytes.");
+                return false;
             }
             try {
                 property.SetAsString(value);

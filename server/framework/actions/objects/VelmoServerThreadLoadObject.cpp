@@ -136,9 +136,15 @@ void TVelmoServerThread::LoadObject()
         ReplyError(ERROR_UNKNOWN_OBJECT_TYPE);
         return;
     }
+    // Counted before anything is split or read: a load's reply memory grows with its ids.
+    const std::string idText = FFields.GetText("id");
+    if (static_cast<std::size_t>(std::ranges::count(idText, ';')) >= MaxLoadIds) {
+        ReplyError(ERROR_INVALID_REQUEST_PARAM);
+        return;
+    }
     std::vector<std::uint32_t> ids;
     std::vector<std::uint32_t> types;
-    Velmocommons::SplitTextToNumbers(U';', FFields.GetText("id"), ids);
+    Velmocommons::SplitTextToNumbers(U';', idText, ids);
     if (mixed) {
         Velmocommons::SplitTextToNumbers(U';', FFields.GetText("type"), types);
     }

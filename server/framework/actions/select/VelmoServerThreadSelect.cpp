@@ -216,6 +216,13 @@ bool TVelmoServerThread::AppendOrderAndLimit(std::string& sql)
             ReplyError(ERROR_INVALID_QUERY_PARAMS);
             return false;
         }
+        // A column the result does not have is the client's mistake, not a failed statement.
+        TSqliteStatement bare;
+        if (PrepareStatement(sql, bare, TOnFailure::Quiet) &&
+            (*index < 1 || *index > sqlite3_column_count(bare.get()))) {
+            ReplyError(ERROR_INVALID_REQUEST_PARAM);
+            return false;
+        }
         sql += " ORDER BY " + std::to_string(*index);
     } else {
         ordered = false;

@@ -19,19 +19,21 @@ struct TStep
     std::int64_t windowLeft; // of the address afterwards
 };
 
-// Logins one after the other: each step begins a check (or is refused) and ends it.
+const char* const Login = "admin";
+
+// Logins of one login name one after the other: each step begins a check (or is refused) and ends it.
 void RunSteps(TLoginThrottle& throttle, const std::vector<TStep>& steps)
 {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const TStep& step = steps[i];
         SCOPED_TRACE("step " + std::to_string(i) + " at " + std::to_string(step.time));
-        std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(step.address, step.time);
+        std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(step.address, Login, step.time);
         EXPECT_EQ(attempt.has_value(), step.outcome != TOutcome::Refused);
         if (attempt && step.outcome != TOutcome::Abandoned) {
             attempt->Finish(step.outcome == TOutcome::Matched, step.time);
         }
         attempt.reset();
-        EXPECT_EQ(throttle.WindowLeft(step.address, step.time), step.windowLeft);
+        EXPECT_EQ(throttle.WindowLeft(step.address, Login, step.time), step.windowLeft);
     }
 }
 
@@ -80,13 +82,42 @@ TEST(LoginThrottle, AFailingAddressHasOneCheckAtATime)
 {
     TLoginThrottle throttle;
     // Without failures, logins of one address run side by side (an office behind one router).
-    std::optional<TLoginThrottle::TAttempt> first = throttle.TryBegin(A, 0);
-    std::optional<TLoginThrottle::TAttempt> second = throttle.TryBegin(A, 0);
+    std::optional<TLoginThrottle::TAttempt> first = throttle.TryBegin(A, Login, 0);
+    std::optional<TLoginThrottle::TAttempt> second = throttle.TryBegin(A, Login, 0);
     ASSERT_TRUE(first && second);
     second->Finish(false, 0);
     // Once one failed, a guess sent beside a running check is refused at once.
-    EXPECT_FALSE(throttle.TryBegin(A, 0));
-    EXPECT_TRUE(throttle.TryBegin(B, 0));
+    EXPECT_FALSE(throttle.TryBegin(A, Login, 0));
+    EXPECT_TRUE(throttle.TryBegin(B, Login, 0));
     first->Finish(true, 0);
-    EXPECT_TRUE(throttle.TryBegin(A, 0));
+    EXPECT_TRUE(throttle.TryBegin(A, Login, 0));
+}
+
+TEST(LoginThrottle, ChecksUnderWayCountFromTheFirstAndEachLoginOfAnAddressHasItsOwnCount)
+{
+    TLoginThrottle throttle({3, 1, 8, 900, 100});
+    // A burst side by side gets as many checks as the free failures and one more, no more.
+    std::vector<TLoginThrottle::TAttempt> burst;
+    for (int i = 0; i < 60; ++i) {
+        if (std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(A, Login, 0)) {
+            burst.push_back(std::move(*attempt));
+        }
+    }
+    EXPECT_EQ(burst.size(), 4u);
+    // Another login of the same address, and the same login of another, go on.
+    EXPECT_TRUE(throttle.TryBegin(A, "clerk", 0));
+    EXPECT_TRUE(throttle.TryBegin(B, Login, 0));
+    for (TLoginThrottle::TAttempt& attempt : burst) {
+        attempt.Finish(false, 0);
+    }
+    EXPECT_EQ(throttle.WindowLeft(A, Login, 0), 1);
+    EXPECT_EQ(throttle.WindowLeft(A, "clerk", 0), 0);
+    // A check withdrawn unchecked counts neither way.
+    std::optional<TLoginThrottle::TAttempt> withdrawn = throttle.TryBegin(B, "clerk", 0);
+    ASSERT_TRUE(withdrawn);
+    withdrawn->Withdraw();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(throttle.TryBegin(B, "clerk", 0)) << i;
+    }
+    EXPECT_EQ(throttle.WindowLeft(B, "clerk", 0), 0);
 }

@@ -111,7 +111,7 @@ TEST_F(ServerLogin, RefusedLoginsAndUnknownSessionsLeaveNoSessionState)
     EXPECT_EQ(SessionFileCount(), 1u);
 }
 
-TEST_F(ServerLogin, RepeatedFailuresFromOneAddressAreRefusedAtOnceUntilTheirWindowEnds)
+TEST_F(ServerLogin, RepeatedFailuresOfOneLoginFromOneAddressAreRefusedAtOnceUntilTheirWindowEnds)
 {
     struct Step
     {
@@ -122,14 +122,15 @@ TEST_F(ServerLogin, RepeatedFailuresFromOneAddressAreRefusedAtOnceUntilTheirWind
     };
     const Step steps[] = {
         {0, "admin", "wrong", 3},
-        {0, "nobody", "x", 3},
+        {0, "nobody", "x", 3}, // another login of the address counts apart
+        {0, "admin", "wrong", 3},
         {0, "admin", "wrong", 3},
         {0, "admin", "wrong", 3},      // the fourth failure opens a window of 1 s
         {0, "admin", "adminPass1", 3}, // within it even the right password is refused, unchecked
+        {0, "clerk", "clerkPass1", 0}, // another user behind the same address goes on
         {1, "admin", "wrong", 3},      // the next failure doubles it
-        {1, "clerk", "clerkPass1", 3},
-        {1, "clerk", "clerkPass1", 0}, // the window has ended: the real user
-                                       // gets in, which resets it
+        {1, "admin", "adminPass1", 3},
+        {1, "admin", "adminPass1", 0}, // the window has ended: the real user gets in, which resets it
         {0, "admin", "wrong", 3},
         {0, "admin", "adminPass1", 0},
     };
@@ -141,7 +142,7 @@ TEST_F(ServerLogin, RepeatedFailuresFromOneAddressAreRefusedAtOnceUntilTheirWind
         EXPECT_EQ(ErrorCode(reply), step.code) << testing::PrintToString(reply);
         EXPECT_EQ(FLastSessionId.empty(), step.code != 0);
     }
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"2"});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_sessions"), std::vector<std::string>{"3"});
 }
 
 TEST_F(ServerLogin, APasswordWithAQuoteLogsInAndALegacyDigestIsReplacedOnce)
@@ -298,8 +299,9 @@ TEST_F(ServerLogin, UserStatusTellsWhetherAnActiveUserHasALiveLogin)
         const char* form;
         const char* status;
     };
-    const Case live[] = {{"login=nobody", "0"}, {"login=former", "0"}, {"login=guest", "1"},
-                         {"login=clerk", "2"},  {"login=CLERK", "0"},  {"login=clerk&sessionid=x", "2"}};
+    // A login that names no active user is answered as one without a live login: no account is told.
+    const Case live[] = {{"login=nobody", "1"}, {"login=former", "1"}, {"login=guest", "1"},
+                         {"login=clerk", "2"},  {"login=CLERK", "1"},  {"login=clerk&sessionid=x", "2"}};
     for (const Case& c : live) {
         SCOPED_TRACE(c.form);
         EXPECT_EQ(Request(std::string(ActionForm(Protocol::ActionUserStatus) + "&") + c.form),

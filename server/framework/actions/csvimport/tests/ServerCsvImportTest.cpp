@@ -61,6 +61,7 @@ protected:
 
 TEST_F(ServerCsvImportTest, FourModes)
 {
+    const std::string Refused = testing::PrintToString(TRows{"FAIL", "35", "Invalid request parameter."});
     struct TCase
     {
         int mode;
@@ -87,9 +88,9 @@ TEST_F(ServerCsvImportTest, FourModes)
          "2",
          {"1|Alfa|A2", "2|Beta|B", "3|beta |B2", "4|Gamma|G", "5|Zeta|Z"},
          {"1|1", "2|2", "3|3", "4|5"}},
-        // Any other mode writes nothing.
-        {5, "Omega,O", "0", {"1|Alfa|A", "2|Beta|B", "3|beta |B2", "4|Gamma|G"}, {"1|1", "2|2", "3|3"}},
-        {0, "Omega,O", "0", {"1|Alfa|A", "2|Beta|B", "3|beta |B2", "4|Gamma|G"}, {"1|1", "2|2", "3|3"}},
+        // Any other mode is refused and writes nothing (before, it was answered as 0 imported).
+        {5, "Omega,O", Refused, {"1|Alfa|A", "2|Beta|B", "3|beta |B2", "4|Gamma|G"}, {"1|1", "2|2", "3|3"}},
+        {0, "Omega,O", Refused, {"1|Alfa|A", "2|Beta|B", "3|beta |B2", "4|Gamma|G"}, {"1|1", "2|2", "3|3"}},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.mode);
@@ -101,7 +102,7 @@ TEST_F(ServerCsvImportTest, FourModes)
         const TRows reply = Import(FClerk, test.csv, "&csvimportmode=" + std::to_string(test.mode));
         EXPECT_EQ(CountOf(reply), test.count);
         // Items are cached as a dictionary: other sessions learn of a write.
-        EXPECT_EQ(reply.size() == 5, test.count != "0");
+        EXPECT_EQ(reply.size() == 5, test.count != "0" && test.count != Refused);
         EXPECT_EQ(Items(), test.items);
         EXPECT_EQ(Directory(), test.directory);
     }
@@ -170,6 +171,14 @@ TEST_F(ServerCsvImportTest, RefusalsLeaveEverythingAsItWas)
         {FClerk, "X,1", "&objecttype=1", ERROR_OPERATION_FORBIDDEN},
         {FClerk, "X,1", "&objecttype=99999999999999999999", ERROR_INVALID_REQUEST_PARAM},
         {FClerk, "X,1", "&csvimportmode=99999999999999999999", ERROR_INVALID_REQUEST_PARAM},
+        // Before, an unknown mode imported nothing and said nothing.
+        {FClerk, "X,1", "&csvimportmode=0", ERROR_INVALID_REQUEST_PARAM},
+        {FClerk, "X,1", "&csvimportmode=5", ERROR_INVALID_REQUEST_PARAM},
+        {FClerk, "X,1", "&csvimportmode=-1", ERROR_INVALID_REQUEST_PARAM},
+        // Before, a value longer than its column was cut without a word.
+        {FClerk, "X,1\r\n" + std::string(256, 'n') + ",2", "", ERROR_INVALID_REQUEST_PARAM},
+        {FClerk, "X,1,\r\nY,2," + std::string(65536, 'n'), "&columns=4002%3B4003%3B4012",
+         ERROR_INVALID_REQUEST_PARAM},
         {FClerk, "X,1", "&columns=4002%3B99999999999999999999", ERROR_INVALID_REQUEST_PARAM},
         {FClerk, "X,1", "&columns=4003", ERROR_CSV_LACKS_REQUIRED_COLUMNS},
         {FClerk, "X,1\r\nY", "", ERROR_CSV_INVALID_COLUMN_COUNT},
@@ -199,6 +208,12 @@ TEST_F(ServerCsvImportTest, RefusalsLeaveEverythingAsItWas)
             Sql("DELETE FROM tb_objects");
         }
     }
+    // The refusal of a value too long names its line and column.
+    const TRows tooLong =
+        Import(FClerk, "Nazwa,Kod\r\nX,1\r\n" + std::string(255, 'n') + "," + std::string(256, 'c'),
+               "&csvincludesheaders=1");
+    ASSERT_EQ(tooLong.size(), 3u);
+    EXPECT_EQ(tooLong[2], "Invalid request parameter. CSV: line 3, column 4003: over 255 bytes.");
     for (const std::string missing : {"objecttype", "columns", "csvdata"}) {
         SCOPED_TRACE(missing);
         std::string form = ActionForm(Protocol::ActionImportCsv) + "&sessionid=" + FClerk;

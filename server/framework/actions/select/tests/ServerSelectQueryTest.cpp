@@ -158,7 +158,10 @@ TEST_F(ServerSelectQueryTest, OrderingAndRowWindows)
         {"&orderbyindex=2%3B+DROP+TABLE+tb_dataitems", "FAIL 28"},
         {"&orderbyindex=", "FAIL 28"},
         {"&orderbyindex=1.5", "FAIL 28"},
-        {"&orderbyindex=7", "FAIL 5"},
+        // A column the result lacks is the request's mistake (before, a failed statement: 5).
+        {"&orderbyindex=7", "FAIL 35"},
+        {"&orderbyindex=0", "FAIL 35"},
+        {"&orderbyindex=-1", "FAIL 35"},
         {"&orderbycol=4002+DESC", "FAIL 11"},
         {"&orderbycol=4090", "FAIL 11"},
         {"&orderbycol=0", "FAIL 11"},

@@ -1,0 +1,111 @@
+// kvserver itself while many client addresses guess passwords: the time of a normal request (a kept
+// connection from 127.0.0.1, ActionLogout) while range(0) other loopback addresses (127.0.0.10 on)
+// send wrong logins of the administrator as fast as they are answered; range(0) = 0 is the same
+// request on an idle server. Counters: p50_ms, p99_ms and slowest_ms of the normal request, and
+// guesses_per_s answered to the guessers meanwhile (checked or refused unchecked).
+#include "bench/support/BenchSize.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "testsupport/server/KvServerRunner.h"
+#include "testsupport/server/ProtocolForm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace KvServerTest;
+
+const std::string LogoutReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
+// Threads that send the guesses, one per address up to this many; each takes its share of the
+// addresses in turn.
+constexpr int GuessingThreads = 200;
+
+std::filesystem::path GuessingServerProgram()
+{
+    const char* other = std::getenv("KV_BENCH_SERVER");
+    return other ? std::filesystem::path(other) : std::filesystem::path(KVSERVER_PROGRAM);
+}
+
+std::string FormPost(const std::string& body)
+{
+    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+void BM_RequestWhileAddressesGuessPasswords(benchmark::State& state)
+{
+    RaiseOpenFileLimit();
+    TKvServerRunner server(GuessingServerProgram(), "bench-guessing");
+    if (server.Port() == 0) {
+        state.SkipWithError("kvserver did not start");
+        return;
+    }
+    const auto addresses = static_cast<int>(state.range(0));
+    std::atomic<bool> done = false;
+    std::atomic<long> guesses = 0;
+    std::vector<std::thread> guessers;
+    for (int thread = 0; thread < std::min(addresses, GuessingThreads); ++thread) {
+        guessers.emplace_back([&, thread] {
+            for (int turn = 0; !done; ++turn) {
+                for (int address = thread; address < addresses && !done; address += GuessingThreads) {
+                    TRawConnection guesser(server.Port(), LoopbackAddress(10 + address));
+                    guesser.Send(FormPost(TestSupport::ActionForm(Protocol::ActionLogin) +
+                                          "&login=admin&clientver=KV220ORV26&password=guess" +
+                                          std::to_string(turn)));
+                    if (guesser.ReadReply(60s).Status == 200) {
+                        ++guesses;
+                    }
+                }
+            }
+        });
+    }
+    TRawConnection client(server.Port());
+    std::vector<double> times;
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const auto sent = std::chrono::steady_clock::now();
+        client.Send(FormPost(TestSupport::ActionForm(Protocol::ActionLogout)));
+        const THttpReply reply = client.ReadReply(60s);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        if (reply.Body != LogoutReply) {
+            state.SkipWithError("no reply within 60 s");
+            break;
+        }
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    done = true;
+    for (std::thread& guesser : guessers) {
+        guesser.join();
+    }
+    state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
+    state.counters["p99_ms"] = Percentile(times, 0.99) * 1000;
+    state.counters["slowest_ms"] = Percentile(times, 1.0) * 1000;
+    state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
+}
+// The idle server first, then 200 guessing addresses (8 in the smoke run).
+BENCHMARK(BM_RequestWhileAddressesGuessPasswords)
+    ->Arg(0)
+    ->Arg(BenchSize::Pick<std::int64_t>(200, 8))
+    ->Iterations(BenchSize::Pick<std::int64_t>(2000, 20))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
