@@ -3,6 +3,8 @@
 #include "testsupport/files/XsdValidation.h"
 
 #include <libxml/catalog.h>
+#include <libxml/parser.h>
+#include <libxml/uri.h>
 #include <libxml/parserInternals.h>
 #include <libxml/xmlIO.h>
 
@@ -47,7 +49,75 @@ void LoadCatalogOnce()
     });
 }
 
+bool IsSchemaElement(const xmlNode* node, const char* name)
+{
+    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+}
+
+std::string Attribute(const xmlNode* node, const char* name)
+{
+    std::unique_ptr<xmlChar, TXmlFree> value(xmlGetProp(node, reinterpret_cast<const xmlChar*>(name)));
+    return value ? reinterpret_cast<const char*>(value.get()) : std::string();
+}
+
+void ReadRestriction(const xmlNode* restriction, TOfficialSimpleType& type)
+{
+    const std::string base = Attribute(restriction, "base");
+    type.Base = base.substr(base.find(':') + 1);
+    for (const xmlNode* facet = restriction->children; facet != nullptr; facet = facet->next) {
+        if (facet->type != XML_ELEMENT_NODE)
+            continue;
+        const std::string name = reinterpret_cast<const char*>(facet->name);
+        if (name == "enumeration")
+            type.Enumeration.push_back(Attribute(facet, "value"));
+        else if (name == "pattern")
+            type.Patterns.push_back(Attribute(facet, "value"));
+        else if (name != "annotation")
+            type.Facets[name] = Attribute(facet, "value");
+    }
+}
+
+void ReadSimpleType(const xmlNode* simple, TOfficialSimpleType& type)
+{
+    for (const xmlNode* child = simple->children; child != nullptr; child = child->next) {
+        if (IsSchemaElement(child, "restriction"))
+            ReadRestriction(child, type);
+        if (IsSchemaElement(child, "union"))
+            for (const xmlNode* member = child->children; member != nullptr; member = member->next)
+                if (IsSchemaElement(member, "simpleType"))
+                    for (const xmlNode* part = member->children; part != nullptr; part = part->next)
+                        if (IsSchemaElement(part, "restriction"))
+                            ReadRestriction(part, type);
+    }
+}
+
+void ReadTypes(const std::string& location, std::map<std::string, TOfficialSimpleType>& types)
+{
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(xmlReadFile(location.c_str(), nullptr, XML_PARSE_NONET),
+                                                        &xmlFreeDoc);
+    if (!document)
+        throw std::runtime_error("cannot read the official schema " + location);
+    for (const xmlNode* node = xmlDocGetRootElement(document.get())->children; node != nullptr; node = node->next) {
+        if (IsSchemaElement(node, "include")) {
+            const std::string target = Attribute(node, "schemaLocation");
+            std::unique_ptr<xmlChar, TXmlFree> address(
+                xmlBuildURI(reinterpret_cast<const xmlChar*>(target.c_str()), document->URL));
+            ReadTypes(reinterpret_cast<const char*>(address.get()), types);
+        } else if (IsSchemaElement(node, "simpleType")) {
+            ReadSimpleType(node, types[Attribute(node, "name")]);
+        }
+    }
+}
+
 } // namespace
+
+std::map<std::string, TOfficialSimpleType> OfficialSimpleTypes(const std::string& relative)
+{
+    LoadCatalogOnce();
+    std::map<std::string, TOfficialSimpleType> types;
+    ReadTypes(OfficialSchemaFile(relative).string(), types);
+    return types;
+}
 
 std::filesystem::path OfficialSchemasFolder()
 {

@@ -1,0 +1,413 @@
+#!/usr/bin/env python3
+"""Writes the C++ of the schema bindings from the tables beside this script.
+
+    write_bindings.py            writes shared/statutory/edeclaration/generated/
+    write_bindings.py --check    compares each table with its official file and exits 1 on any
+                                 difference the table does not list as a deviation
+
+The official files lie in ../shared/schemas beside the repository; lists that the tables leave to
+them (names of tax offices, a whole list) are read from there when the script runs, so it fails when
+they are missing. The build never runs this script: its output is committed.
+"""
+
+import argparse
+import os
+import shlex
+import sys
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPOSITORY = os.path.dirname(os.path.dirname(HERE))
+SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
+OUTPUT = os.path.join(REPOSITORY, "shared", "statutory", "edeclaration", "generated")
+XS = "{http://www.w3.org/2001/XMLSchema}"
+
+BUILT_INS = {
+    "token": "Token", "string": "String", "normalizedString": "NormalizedString", "decimal": "Decimal",
+    "integer": "Integer", "nonNegativeInteger": "NonNegativeInteger", "byte": "Byte", "date": "Date",
+    "dateTime": "DateTime",
+}
+# The built-in class each XSD base is bound with.
+XSD_BASES = {
+    "token": "token", "string": "string", "normalizedString": "normalizedString", "decimal": "decimal",
+    "int": "integer", "integer": "integer", "nonNegativeInteger": "nonNegativeInteger", "byte": "byte",
+    "date": "date", "dateTime": "dateTime", "gYear": "gYear",
+}
+INT_FACETS = ("MinLength", "MaxLength", "WhiteSpace", "RangeMode", "TotalDigits", "FractionDigits")
+TEXT_FACETS = ("Pattern", "Format")
+BOUND_FACETS = ("MinValue", "MaxValue")
+# The order of the facets in TEdFacets, which designated initializers keep.
+FACET_ORDER = ("MinLength", "MaxLength", "Pattern", "WhiteSpace", "RangeMode", "MinValue", "MaxValue", "TotalDigits",
+               "FractionDigits", "Format", "Enumeration")
+WHITE_SPACE = {"preserve": 0, "replace": 1, "collapse": 2}
+
+
+class TableError(Exception):
+    pass
+
+
+class List:
+    def __init__(self, name, kind, options):
+        self.name, self.kind = name, kind
+        self.xsd = options.get("xsd")
+        self.items = []  # (value, label or None)
+
+
+class Row:
+    def __init__(self, code, cls, base, facets, xsd_name):
+        self.code, self.cls, self.base, self.facets, self.xsd_name = code, cls, base, facets, xsd_name
+
+
+class Namespace:
+    def __init__(self, name, factory, xsd, unit):
+        self.name, self.factory, self.xsd, self.unit = name, factory, xsd, unit
+        self.rows = {}
+        self.deviations = {}
+
+
+def schema_path(relative):
+    path = os.path.join(SCHEMAS, relative)
+    if not os.path.isfile(path):
+        raise TableError("the official file is missing: " + path)
+    return path
+
+
+def catalog_target(address):
+    """The file the schemas folder's catalog maps an address to (the longest prefix wins)."""
+    catalog = ET.parse(schema_path("catalog.xml")).getroot()
+    best = None
+    for entry in catalog:
+        prefix = entry.get("uriStartString")
+        if prefix and address.startswith(prefix) and (best is None or len(prefix) > len(best[0])):
+            best = (prefix, entry.get("rewritePrefix"))
+    if best is None:
+        raise TableError("the catalog does not map " + address)
+    return best[1] + address[len(best[0]):]
+
+
+def simple_types(relative):
+    """The named simple types of a file and of the files it includes."""
+    path = schema_path(relative)
+    root = ET.parse(path).getroot()
+    types = {}
+    for include in root.findall(XS + "include"):
+        location = include.get("schemaLocation")
+        if "://" in location:
+            location = catalog_target(location)
+        else:
+            location = os.path.relpath(os.path.join(os.path.dirname(path), location), SCHEMAS)
+        types.update(simple_types(location))
+    for simple in root.findall(XS + "simpleType"):
+        types[simple.get("name")] = simple
+    return types
+
+
+def official_items(reference):
+    relative, type_name = reference.split(":")
+    simple = simple_types(relative)[type_name]
+    items = []
+    for item in simple.iter(XS + "enumeration"):
+        label = item.find(".//" + XS + "documentation")
+        items.append((item.get("value"), label.text.strip() if label is not None else None))
+    return items
+
+
+def read_table(path):
+    lists, namespaces, units = {}, {}, []
+    current_list, current_ns = None, None
+    with open(path, encoding="utf-8") as table:
+        lines = table.readlines()
+    for number, raw in enumerate(lines, 1):
+        line = raw.split("#", 1)[0].rstrip() if not raw.lstrip().startswith("#") else ""
+        if current_list is not None:
+            if line.strip() == "end":
+                current_list = None
+            elif line.strip():
+                if current_list.kind == "labelled":
+                    code, _, label = line.strip().partition(" ")
+                    current_list.items.append((code, label or None))
+                else:
+                    current_list.items.extend((word, None) for word in line.split())
+            continue
+        if not line.strip():
+            continue
+        words = shlex.split(line)
+        try:
+            if words[0] == "list":
+                options = dict(word.split("=", 1) for word in words[3:] if "=" in word and word != "=")
+                made = List(words[1], words[2], options)
+                lists[made.name] = made
+                if "=" in words:
+                    rest = words[words.index("=") + 1:]
+                    removed = set(rest[2:]) if len(rest) > 1 and rest[1] == "-" else set()
+                    made.items = [item for item in lists[rest[0]].items if item[0] not in removed]
+                elif "from-xsd" in options:
+                    made.items = [(value, None) for value, _ in official_items(options["from-xsd"])]
+                else:
+                    current_list = made
+            elif words[0] == "unit":
+                units.append(words[1])
+            elif words[0] == "namespace":
+                current_ns = Namespace(words[1], words[2], None if words[3] == "-" else words[3], units[-1])
+                if len(words) > 5 and words[4] == "like":
+                    current_ns.rows = dict(namespaces[words[5]].rows)
+                    current_ns.deviations = dict(namespaces[words[5]].deviations)
+                namespaces[current_ns.name] = current_ns
+            elif words[0] == "value":
+                facets, xsd_name = {}, "T" + words[2][3:]
+                for word in words[4:]:
+                    key, value = word.split("=", 1)
+                    if key == "xsd":
+                        xsd_name = value
+                    else:
+                        facets[key] = value
+                current_ns.rows[int(words[1])] = Row(int(words[1]), words[2], words[3], facets, xsd_name)
+            elif words[0] == "drop":
+                dropped = current_ns.rows.pop(int(words[1]))
+                current_ns.deviations = {k: v for k, v in current_ns.deviations.items() if k[0] != dropped.cls}
+            elif words[0] == "deviation":
+                namespaces[words[1]].deviations[(words[2], words[3])] = " ".join(words[4:])
+            else:
+                raise TableError("unknown statement " + words[0])
+        except (KeyError, IndexError, ValueError) as error:
+            raise TableError("%s:%d: %s" % (path, number, error))
+    for made in lists.values():
+        if made.kind == "labelled":
+            fill_labels(made)
+    return lists, namespaces, units
+
+
+def fill_labels(made):
+    """Names the table leaves to the file are read from it; the others must agree with it."""
+    official = dict(official_items(made.xsd))
+    made.items = [(code, label if label is not None else official.get(code)) for code, label in made.items]
+
+
+# Writing.
+
+def cpp_text(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def cpp_facets(row, lists):
+    parts = []
+    for key, value in sorted(row.facets.items(), key=lambda item: FACET_ORDER.index(item[0])):
+        if key in INT_FACETS:
+            parts.append(".%s = %s" % (key, value))
+        elif key in TEXT_FACETS:
+            parts.append(".%s = %s" % (key, "R\"(" + value + ")\"" if "\\" in value else cpp_text(value)))
+        elif key in BOUND_FACETS:
+            kind, text = value.split(":", 1)
+            parts.append(".%s = {Edeclaration::TEdBound::%s, %s}" % (key, kind.capitalize(), cpp_text(text)))
+        elif key == "Enumeration":
+            lists[value]  # a name the table does not define fails here
+            parts.append(".Enumeration = &EdEnumerations::%s" % value)
+        else:
+            raise TableError("unknown facet %s of %s" % (key, row.cls))
+    return "{" + ", ".join(parts) + "}"
+
+
+def base_of(row, ns):
+    if row.base in BUILT_INS:
+        return "Edeclaration::TEdBase::" + BUILT_INS[row.base], 0
+    parent = next(r for r in ns.rows.values() if r.cls == row.base)
+    built_in, _ = base_of(parent, ns)
+    return built_in, parent.code
+
+
+HEADER = "// Generated by scripts/bindings/write_bindings.py from its tables; do not edit.\n"
+
+
+def write_unit(unit, namespaces, lists):
+    out = [HEADER, "#pragma once\n\n", '#include "shared/statutory/edeclaration/generated/EdEnumerations.h"\n',
+           '#include "shared/statutory/edeclaration/values/EdValue.h"\n']
+    for ns in namespaces:
+        out.append("\nnamespace %s {\n\nstruct TTag\n{\n    static constexpr Edeclaration::TEdRow Rows[] = {\n" % ns.name)
+        for row in sorted(ns.rows.values(), key=lambda r: r.code):
+            built_in, base_code = base_of(row, ns)
+            out.append("        {%d, %s, %d, %s},\n" % (row.code, built_in, base_code, cpp_facets(row, lists)))
+        out.append("    };\n};\n\n")
+        for row in sorted(ns.rows.values(), key=lambda r: r.code):
+            out.append("using %s = Edeclaration::TEdValue<TTag, %d>;\n" % (row.cls, row.code))
+        out.append("using %s = Edeclaration::TEdValueFactory<TTag>;\n\n} // namespace %s\n" % (ns.factory, ns.name))
+    return "".join(out)
+
+
+def write_enumerations(lists):
+    header = [HEADER, "#pragma once\n\n// The shared enumeration tables of the generated types.\n\n",
+              '#include "shared/statutory/edeclaration/values/EdValue.h"\n\nnamespace EdEnumerations {\n\n']
+    source = [HEADER, '#include "shared/statutory/edeclaration/generated/EdEnumerations.h"\n\nnamespace EdEnumerations {\n']
+    for made in lists.values():
+        header.append("const Edeclaration::TEdItems& %s();\n" % made.name)
+        source.append("\nconst Edeclaration::TEdItems& %s()\n{\n" % made.name)
+        if made.kind == "labelled":
+            items = ",\n".join("        {%s, %s}" % (cpp_text(v), cpp_text(l)) for v, l in made.items)
+            source.append("    static const Edeclaration::TEdItems items = Edeclaration::LabelledItems({\n%s,\n    });\n" % items)
+        else:
+            maker = "IntegerItems" if made.kind == "integer" else "TextItems"
+            values = [v if made.kind == "integer" else cpp_text(v) for v, _ in made.items]
+            lines = [", ".join(values[i:i + 12]) for i in range(0, len(values), 12)]
+            source.append("    static const Edeclaration::TEdItems items = Edeclaration::%s({\n        %s,\n    });\n"
+                          % (maker, ",\n        ".join(lines)))
+        source.append("    return items;\n}\n")
+    header.append("\n} // namespace EdEnumerations\n")
+    source.append("\n} // namespace EdEnumerations\n")
+    return {"EdEnumerations.h": "".join(header), "EdEnumerations.cpp": "".join(source)}
+
+
+def write_official(namespaces, units):
+    """What the comparison test needs: each version's file, type names by code and deviations."""
+    out = [HEADER, "#pragma once\n\n// Each generated version against its official file, for the comparison test.\n\n"]
+    out += ['#include "shared/statutory/edeclaration/generated/%s.h"\n' % unit for unit in units]
+    out.append("\n#include <memory>\n#include <span>\n\nnamespace EdOfficial {\n\n"
+               "struct TType\n{\n    int Code;\n    const char* Name;\n    const char* Class;\n};\n\n"
+               "struct TDeviation\n{\n    const char* Class;\n    const char* Facet;\n};\n\n"
+               "struct TVersion\n{\n    const char* Namespace;\n    const char* File;\n"
+               "    std::unique_ptr<Xsd::TXsdValueFactory> (*Factory)();\n"
+               "    std::span<const TType> Types;\n    std::span<const TDeviation> Deviations;\n};\n\n"
+               "template <class T> std::unique_ptr<Xsd::TXsdValueFactory> Make()\n{\n    return std::make_unique<T>();\n}\n")
+    versions = [ns for ns in namespaces.values() if ns.xsd is not None]
+    for ns in versions:
+        rows = sorted(ns.rows.values(), key=lambda r: r.code)
+        out.append("\ninline constexpr TType %sTypes[] = {\n" % ns.name)
+        out += ["    {%d, %s, %s},\n" % (row.code, cpp_text(row.xsd_name), cpp_text(row.cls)) for row in rows]
+        out.append("};\n")
+        if ns.deviations:
+            out.append("// %s\n" % "; ".join(sorted(set(ns.deviations.values()))))
+            out.append("inline constexpr TDeviation %sDeviations[] = {\n" % ns.name)
+            out += ["    {%s, %s},\n" % (cpp_text(c), cpp_text(f)) for c, f in sorted(ns.deviations)]
+            out.append("};\n")
+    out.append("\ninline const TVersion Versions[] = {\n")
+    for ns in versions:
+        deviations = "%sDeviations" % ns.name if ns.deviations else "{}"
+        out.append("    {%s, %s, &Make<%s::%s>, %sTypes, %s},\n"
+                   % (cpp_text(ns.name), cpp_text(ns.xsd), ns.name, ns.factory, ns.name, deviations))
+    out.append("};\n\n} // namespace EdOfficial\n")
+    return "".join(out)
+
+
+def generated_files(lists, namespaces, units):
+    files = write_enumerations(lists)
+    files["EdOfficialTypes.h"] = write_official(namespaces, units)
+    for unit in units:
+        members = [ns for ns in namespaces.values() if ns.unit == unit]
+        files[unit + ".h"] = write_unit(unit, members, lists)
+    return files
+
+
+# Checking.
+
+def official_facets(simple):
+    """The facets and base of one simple type, as the table writes them."""
+    facets, base = {}, None
+    union = simple.find(XS + "union")
+    restrictions = [simple.find(XS + "restriction")] if union is None else union.findall(".//" + XS + "restriction")
+    patterns = []
+    for restriction in restrictions:
+        base = restriction.get("base").split(":")[1]
+        for facet in restriction:
+            name, value = facet.tag[len(XS):], facet.get("value")
+            if name == "length":
+                facets["MinLength"] = facets["MaxLength"] = value
+            elif name in ("minLength", "maxLength", "totalDigits", "fractionDigits"):
+                facets[name[0].upper() + name[1:]] = value
+            elif name == "whiteSpace":
+                facets["WhiteSpace"] = str(WHITE_SPACE[value])
+            elif name == "pattern":
+                patterns.append(value)
+            elif name in ("minInclusive", "maxInclusive"):
+                facets["MinValue" if name == "minInclusive" else "MaxValue"] = value
+    if patterns:
+        facets["Pattern"] = "^" + patterns[0] + "$" if len(patterns) == 1 else "^(" + "|".join(patterns) + ")$"
+    if "MinValue" in facets or "MaxValue" in facets:
+        facets["RangeMode"] = str((1 if "MinValue" in facets else 0) | (2 if "MaxValue" in facets else 0))
+    return base, facets
+
+
+def table_facets(row):
+    facets = {}
+    for key, value in row.facets.items():
+        if key in BOUND_FACETS:
+            kind, text = value.split(":", 1)
+            facets[key] = text if kind != "float" else text.rstrip("0").rstrip(".") if "." in text else text
+        elif key not in ("Enumeration", "Format"):
+            facets[key] = value
+    return facets
+
+
+def check_namespace(ns, lists):
+    differences = []
+    types = simple_types(ns.xsd)
+    own = {simple.get("name") for simple in ET.parse(schema_path(ns.xsd)).getroot().findall(XS + "simpleType")}
+    def differ(cls, facet, text):
+        if (cls, facet) not in ns.deviations:
+            differences.append("%s %s %s: %s" % (ns.name, cls, facet, text))
+    expected = {row.xsd_name for row in ns.rows.values()}
+    for name in own:
+        if name not in expected and types[name].find(".//" + XS + "restriction") is not None:
+            differ(name, "type", "in the file, not in the table")
+    for row in ns.rows.values():
+        simple = types.get(row.xsd_name)
+        if simple is None:
+            differ(row.cls, "type", "in the table, not in the file")
+            continue
+        base, official = official_facets(simple)
+        table_base = row.base if row.base in BUILT_INS else "T" + row.base[3:]
+        if XSD_BASES.get(base, base) != table_base:
+            differ(row.cls, "base", "%s in the file, %s in the table" % (base, row.base))
+        mine = table_facets(row)
+        for key in sorted(set(official) | set(mine)):
+            if official.get(key) != mine.get(key):
+                differ(row.cls, key, "%s in the file, %s in the table" % (official.get(key), mine.get(key)))
+        values = [item.get("value") for item in simple.iter(XS + "enumeration")]
+        if row.base not in BUILT_INS and not values:
+            continue
+        table = [v for v, _ in lists[row.facets["Enumeration"]].items] if "Enumeration" in row.facets else []
+        if values != table:
+            differ(row.cls, "Enumeration", "%d items in the file, %d in the table" % (len(values), len(table)))
+    for key in ns.deviations:
+        if key[0] not in {row.cls for row in ns.rows.values()} | set(types):
+            differences.append("%s: the deviation of %s names no type" % (ns.name, key[0]))
+    return differences
+
+
+def check_lists(lists):
+    differences = []
+    for made in lists.values():
+        if made.xsd is None:
+            continue
+        official = official_items(made.xsd)
+        if made.kind == "labelled":
+            if made.items != official:
+                differences.append("list %s differs from %s" % (made.name, made.xsd))
+        elif [v for v, _ in made.items] != [v for v, _ in official]:
+            differences.append("list %s differs from %s" % (made.name, made.xsd))
+    return differences
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare the tables with the official files")
+    arguments = parser.parse_args()
+    try:
+        lists, namespaces, units = read_table(os.path.join(HERE, "edeclaration.table"))
+        if arguments.check:
+            differences = check_lists(lists)
+            for ns in namespaces.values():
+                if ns.xsd is not None:
+                    differences += check_namespace(ns, lists)
+            for line in differences:
+                print(line)
+            return 1 if differences else 0
+        os.makedirs(OUTPUT, exist_ok=True)
+        for name, text in generated_files(lists, namespaces, units).items():
+            with open(os.path.join(OUTPUT, name), "w", encoding="utf-8", newline="\n") as out:
+                out.write(text)
+        return 0
+    except TableError as error:
+        print(error, file=sys.stderr)
+        return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
