@@ -41,7 +41,9 @@ class WriteBindingsTest(unittest.TestCase):
 
     def test_the_committed_output_is_current(self):
         files = write_bindings.generated_files(*write_bindings.read_table(TABLE))
-        self.assertEqual(sorted(files), sorted(os.listdir(write_bindings.OUTPUT)))
+        committed = [os.path.join(folder, name) for folder in write_bindings.OUTPUT_FOLDERS
+                     for name in os.listdir(os.path.join(write_bindings.OUTPUT, folder))]
+        self.assertEqual(sorted(files), sorted(committed))
         for name, text in files.items():
             with open(os.path.join(write_bindings.OUTPUT, name), encoding="utf-8", newline="") as committed:
                 self.assertEqual(committed.read(), text, name)
