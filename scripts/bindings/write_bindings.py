@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the C++ of the schema bindings from the tables beside this script.
 
-    write_bindings.py            writes shared/statutory/edeclaration/generated/
-    write_bindings.py --check    compares each table with its official file and exits 1 on any
-                                 difference the table does not list as a deviation
+    write_bindings.py            writes shared/statutory/edeclaration/generated/ (the value types),
+                                 tests/schemas/ (a test schema per version with an official file)
+                                 and tests/generated/ (the element tables' test binding)
+    write_bindings.py --check    compares each table with its official or test file and exits 1 on
+                                 any difference the table does not list as a deviation
 
 The official files lie in ../shared/schemas beside the repository; lists that the tables leave to
 them (names of tax offices, a whole list) are read from there when the script runs, so it fails when
@@ -21,8 +23,10 @@ REPOSITORY = os.path.dirname(os.path.dirname(HERE))
 SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
 OUTPUT = os.path.join(REPOSITORY, "shared", "statutory", "edeclaration")
 # The folders whose every file the script writes, relative to OUTPUT.
-OUTPUT_FOLDERS = ("generated", os.path.join("tests", "schemas"))
+OUTPUT_FOLDERS = ("generated", os.path.join("tests", "schemas"), os.path.join("tests", "generated"))
 TEST_NAMESPACE = "urn:kv:test:edeclaration"
+# The tables, read in this order: later ones may use the types of earlier ones.
+TABLES = ("edeclaration.table", "edtestdeclaration.table")
 XS = "{http://www.w3.org/2001/XMLSchema}"
 
 BUILT_INS = {
@@ -66,6 +70,36 @@ class Namespace:
         self.name, self.factory, self.xsd, self.unit = name, factory, xsd, unit
         self.rows = {}
         self.deviations = {}
+
+
+class Child:
+    def __init__(self, words):
+        self.xml, self.member, self.kind, self.type = words[:4]
+        options = dict(word.split("=", 1) for word in words[4:] if "=" in word)
+        self.optional = "optional" in words[4:]
+        self.omitted = "omitted" in words[4:]
+        self.min = int(options.get("min", 0 if self.optional or self.kind in ("values", "list") else 1))
+        self.max = options.get("max", "unbounded" if self.kind in ("values", "list") else "1")
+        self.caption = options.get("caption")
+
+
+class ElementClass:
+    def __init__(self, kind, name, xsd, unit):
+        self.kind, self.name, self.xsd, self.unit = kind, name, xsd, unit
+        self.children, self.choices = [], []
+
+
+class Schema:
+    def __init__(self, words, unit):
+        self.name, self.document, self.xsd = words[1:4]
+        self.factories, self.unit = words[4:], unit
+        self.namespaces = []
+
+
+class Model:
+    def __init__(self):
+        self.lists, self.namespaces, self.units, self.folders = {}, {}, [], {}
+        self.elements, self.schemas = {}, []
 
 
 def schema_path(relative):
@@ -115,9 +149,10 @@ def official_items(reference):
     return items
 
 
-def read_table(path):
-    lists, namespaces, units = {}, {}, []
-    current_list, current_ns = None, None
+def read_table(path, model=None):
+    model = model or Model()
+    lists, namespaces, units = model.lists, model.namespaces, model.units
+    current_list, current_ns, current_class = None, None, None
     with open(path, encoding="utf-8") as table:
         lines = table.readlines()
     for number, raw in enumerate(lines, 1):
@@ -150,6 +185,7 @@ def read_table(path):
                     current_list = made
             elif words[0] == "unit":
                 units.append(words[1])
+                model.folders[words[1]] = words[2] if len(words) > 2 else "generated"
             elif words[0] == "namespace":
                 current_ns = Namespace(words[1], words[2], None if words[3] == "-" else words[3], units[-1])
                 if len(words) > 5 and words[4] == "like":
@@ -170,6 +206,18 @@ def read_table(path):
                 current_ns.deviations = {k: v for k, v in current_ns.deviations.items() if k[0] != dropped.cls}
             elif words[0] == "deviation":
                 namespaces[words[1]].deviations[(words[2], words[3])] = " ".join(words[4:])
+            elif words[0] == "schema":
+                model.schemas.append(Schema(words, units[-1]))
+            elif words[0] == "xmlns":
+                model.schemas[-1].namespaces.append(words[1])
+            elif words[0] in ("element", "sequence", "document"):
+                xsd = next((word[4:] for word in words[2:] if word.startswith("xsd=")), None)
+                current_class = ElementClass(words[0], words[1], xsd, units[-1])
+                model.elements[current_class.name] = current_class
+            elif words[0] == "child":
+                current_class.children.append(Child(words[1:]))
+            elif words[0] == "choice":
+                current_class.choices.append(words[1:])
             else:
                 raise TableError("unknown statement " + words[0])
         except (KeyError, IndexError, ValueError) as error:
@@ -177,7 +225,14 @@ def read_table(path):
     for made in lists.values():
         if made.kind == "labelled":
             fill_labels(made)
-    return lists, namespaces, units
+    return model
+
+
+def read_tables():
+    model = Model()
+    for name in TABLES:
+        read_table(os.path.join(HERE, name), model)
+    return model
 
 
 def fill_labels(made):
@@ -233,6 +288,90 @@ def write_unit(unit, namespaces, lists):
         for row in sorted(ns.rows.values(), key=lambda r: r.code):
             out.append("using %s = Edeclaration::TEdValue<TTag, %d>;\n" % (row.cls, row.code))
         out.append("using %s = Edeclaration::TEdValueFactory<TTag>;\n\n} // namespace %s\n" % (ns.factory, ns.name))
+    return "".join(out)
+
+
+TREE_INCLUDES = ("tree/MultipliedXsdElement.h", "tree/XsdAttribute.h", "tree/XsdDocument.h",
+                 "tree/XsdElementsList.h", "tree/XsdSequence.h", "tree/XsdStructure.h", "values/XsdValuesList.h")
+
+
+def value_code(model, reference):
+    """The type code of <namespace>.<Class>, as C++."""
+    ns, cls = reference.split(".")
+    next(row for row in model.namespaces[ns].rows.values() if row.cls == cls)  # fails for an unknown class
+    return "%s::%s::TypeCode" % (ns, cls)
+
+
+def cpp_child(model, child):
+    """The member's C++ type and its initializer."""
+    xml = cpp_text(child.xml)
+    if child.kind == "element" and "." in child.type:
+        made = "Xsd::TXsdElement", "Add<Xsd::TXsdElement>(%s, %s)" % (xml, value_code(model, child.type))
+    elif child.kind in ("element", "sequence"):
+        model.elements[child.type]  # fails for an unknown class
+        made = child.type, "Add<%s>(%s)" % (child.type, xml)
+    elif child.kind == "attribute":
+        wrap = "Xsd::Optional" if child.optional else "Xsd::Mandatory"
+        return "Xsd::TXsdAttribute", "%s(*AddAttribute(%s, %s))" % (wrap, xml, value_code(model, child.type))
+    elif child.kind == "values":
+        made = "Xsd::TXsdValuesList", "Add<Xsd::TXsdValuesList>(%s, %s)" % (xml, value_code(model, child.type))
+    elif child.kind == "list":
+        made = "Xsd::TXsdElementsListOf<%s>" % child.type, "Add<Xsd::TXsdElementsListOf<%s>>(%s)" % (child.type, xml)
+    elif child.kind == "multiplied":
+        cls = "Xsd::TMultipliedXsdElement<%s, %d, %s>" % (child.type, child.min, child.max)
+        made = cls, "Add<%s>(%s)" % (cls, xml)
+    else:
+        raise TableError("unknown kind " + child.kind)
+    return made if not child.optional or child.kind != "element" else (made[0], "Xsd::Optional(%s)" % made[1])
+
+
+def write_element_class(model, element):
+    base = {"element": "Xsd::TXsdElement", "sequence": "Xsd::TXsdSequence", "document": "Xsd::TXsdDocument"}
+    base = base[element.kind]
+    if element.kind == "document":
+        signature = "%s(std::string name, Xsd::TXsdStructure* structure)" % element.name
+        start = "%s(std::move(name), structure)" % base
+    else:
+        signature = ("%s(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, "
+                     "Xsd::TXsdStructure* structure = nullptr)" % element.name)
+        start = "%s(parent, std::move(name), typeCode, structure)" % base
+    members = [cpp_child(model, child) for child in element.children]
+    out = ["\nclass %s : public %s\n{\npublic:\n    %s\n        : %s" % (element.name, base, signature, start)]
+    out += [",\n          %s(%s)" % (child.member, init) for child, (_, init) in zip(element.children, members)]
+    body = ["        %s.SetCaption(%s);\n" % (c.member, cpp_text(c.caption)) for c in element.children if c.caption]
+    body += ["        %s.Omitted = true;\n" % c.member for c in element.children if c.omitted]
+    body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
+    out.append("\n    {\n%s    }\n\n" % "".join(body))
+    out += ["    %s& %s;\n" % (cpp, child.member) for child, (cpp, _) in zip(element.children, members)]
+    out.append("};\n")
+    return "".join(out)
+
+
+def write_schema_class(model, schema):
+    document = model.elements[schema.document]
+    factories = "".join("        factory->AddFactory(std::make_unique<%s::%s>());\n" % (ns, model.namespaces[ns].factory)
+                        for ns in schema.factories)
+    lines = ", ".join(cpp_text(line) for line in schema.namespaces)
+    return ("\nclass %s : public Xsd::TXsdStructure\n{\npublic:\n"
+            "    std::unique_ptr<Xsd::TXsdValueFactory> CreateValueFactory() override\n    {\n"
+            "        auto factory = std::make_unique<Xsd::TXsdValueFactory>();\n%s        return factory;\n    }\n"
+            "    std::unique_ptr<Xsd::TXsdDocument> CreateDocument() override\n    {\n"
+            "        auto document = std::make_unique<%s>(%s, this);\n"
+            "        document->Namespaces = {%s};\n        return document;\n    }\n"
+            "    %s& Document() { return static_cast<%s&>(*RootDocument); }\n};\n"
+            % (schema.name, factories, document.name, cpp_text(document.xsd), lines, document.name, document.name))
+
+
+def write_element_unit(model, unit):
+    used = sorted({model.namespaces[ns].unit for schema in model.schemas if schema.unit == unit for ns in schema.factories})
+    out = [HEADER, "#pragma once\n\n"]
+    out += ['#include "shared/statutory/edeclaration/generated/%s.h"\n' % name for name in used]
+    out.append("\n")
+    out += ['#include "shared/xmlschema/%s"\n' % name for name in TREE_INCLUDES]
+    out.append("\n#include <memory>\n#include <string>\n\nnamespace %s {\n" % unit)
+    out += [write_element_class(model, e) for e in model.elements.values() if e.unit == unit]
+    out += [write_schema_class(model, schema) for schema in model.schemas if schema.unit == unit]
+    out.append("\n} // namespace %s\n" % unit)
     return "".join(out)
 
 
@@ -320,10 +459,15 @@ def write_test_schema(ns):
             % (ns.name, target, TEST_NAMESPACE, target, official_address(ns.xsd), elements))
 
 
-def generated_files(lists, namespaces, units):
+def generated_files(model):
     """Every file the script writes, by its path relative to OUTPUT."""
+    lists, namespaces = model.lists, model.namespaces
+    units = [unit for unit in model.units if any(ns.unit == unit for ns in namespaces.values())]
     files = {os.path.join("generated", name): text for name, text in write_enumerations(lists).items()}
     files[os.path.join("generated", "EdOfficialTypes.h")] = write_official(namespaces, units)
+    for unit in model.units:
+        if unit not in units:
+            files[os.path.join(model.folders[unit], unit + ".h")] = write_element_unit(model, unit)
     for ns in namespaces.values():
         if ns.xsd is not None:
             files[os.path.join("tests", "schemas", ns.name + ".xsd")] = write_test_schema(ns)
@@ -409,6 +553,83 @@ def check_namespace(ns, lists):
     return differences
 
 
+def local(name):
+    return name.split(":")[-1] if name else None
+
+
+def xsd_particles(group, choices):
+    """The children of a sequence or choice in order: elements, nested sequences; choice groups are
+    added to choices as lists of their alternatives' names."""
+    particles = []
+    for node in group:
+        tag = node.tag[len(XS):]
+        if tag == "element":
+            particles.append(("element", node.get("name"), int(node.get("minOccurs", "1")),
+                              node.get("maxOccurs", "1"), local(node.get("type"))))
+        elif tag == "sequence":
+            particles.append(("sequence", xsd_particles(node, choices)))
+        elif tag == "choice":
+            alternatives = xsd_particles(node, choices)
+            choices.append([p[1] if p[0] == "element" else "sequence" for p in alternatives])
+            particles += alternatives
+    return particles
+
+
+def xsd_content(complex_type):
+    choices, particles, attributes = [], [], []
+    for node in complex_type:
+        tag = node.tag[len(XS):]
+        if tag in ("sequence", "choice"):
+            particles = xsd_particles([node], choices)
+            if tag == "sequence":
+                particles = particles[0][1]
+        elif tag == "attribute":
+            attributes.append((node.get("name"), node.get("use", "optional"), local(node.get("type"))))
+    return particles, attributes, choices
+
+
+def table_type(model, child):
+    if "." in child.type:
+        ns, cls = child.type.split(".")
+        return next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
+    return model.elements[child.type].xsd
+
+
+def table_content(model, element):
+    particles, attributes = [], []
+    names = {}
+    for child in element.children:
+        if child.kind == "attribute":
+            attributes.append((child.xml, "optional" if child.optional else "required", table_type(model, child)))
+        elif child.kind == "sequence":
+            particles.append(("sequence", table_content(model, model.elements[child.type])[0]))
+            names[child.member] = "sequence"
+        else:
+            particles.append(("element", child.xml, child.min, child.max, table_type(model, child)))
+            names[child.member] = child.xml
+    choices = [[names[member] for member in group] for group in element.choices]
+    return particles, attributes, choices
+
+
+def check_elements(model):
+    differences = []
+    for schema in model.schemas:
+        root = ET.parse(os.path.join(REPOSITORY, schema.xsd)).getroot()
+        types = {node.get("name"): node for node in root.findall(XS + "complexType")}
+        types.update({node.get("name"): node.find(XS + "complexType") for node in root.findall(XS + "element")})
+        for element in model.elements.values():
+            if element.unit != schema.unit or element.xsd is None:
+                continue
+            if element.xsd not in types:
+                differences.append("%s: no type %s in %s" % (element.name, element.xsd, schema.xsd))
+                continue
+            official, mine = xsd_content(types[element.xsd]), table_content(model, element)
+            for what, theirs, ours in zip(("children", "attributes", "choices"), official, mine):
+                if theirs != ours:
+                    differences.append("%s %s: %s in the file, %s in the table" % (element.name, what, theirs, ours))
+    return differences
+
+
 def check_lists(lists):
     differences = []
     for made in lists.values():
@@ -423,23 +644,29 @@ def check_lists(lists):
     return differences
 
 
+def check(model):
+    """Every difference of the tables from the official and test files that no deviation lists."""
+    differences = check_lists(model.lists) + check_elements(model)
+    for ns in model.namespaces.values():
+        if ns.xsd is not None:
+            differences += check_namespace(ns, model.lists)
+    return differences
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare the tables with the official files")
     arguments = parser.parse_args()
     try:
-        lists, namespaces, units = read_table(os.path.join(HERE, "edeclaration.table"))
+        model = read_tables()
         if arguments.check:
-            differences = check_lists(lists)
-            for ns in namespaces.values():
-                if ns.xsd is not None:
-                    differences += check_namespace(ns, lists)
+            differences = check(model)
             for line in differences:
                 print(line)
             return 1 if differences else 0
         for folder in OUTPUT_FOLDERS:
             os.makedirs(os.path.join(OUTPUT, folder), exist_ok=True)
-        for name, text in generated_files(lists, namespaces, units).items():
+        for name, text in generated_files(model).items():
             with open(os.path.join(OUTPUT, name), "w", encoding="utf-8", newline="\n") as out:
                 out.write(text)
         return 0

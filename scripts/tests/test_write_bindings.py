@@ -2,6 +2,7 @@
 current, and a difference the tables do not list is found."""
 
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -10,37 +11,34 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 
 import write_bindings  # noqa: E402
 
-TABLE = os.path.join(os.path.dirname(os.path.abspath(write_bindings.__file__)), "edeclaration.table")
+TABLES = os.path.dirname(os.path.abspath(write_bindings.__file__))
 
 
 def read_changed(old, new):
-    """The table with one text replaced, read from a temporary copy."""
-    with open(TABLE, encoding="utf-8") as source:
-        text = source.read()
-    assert old in text, old
-    with tempfile.NamedTemporaryFile("w", suffix=".table", encoding="utf-8", delete=False) as copy:
-        copy.write(text.replace(old, new, 1))
+    """The tables with one text replaced, read from temporary copies."""
+    folder = tempfile.mkdtemp()
+    changed = False
     try:
-        return write_bindings.read_table(copy.name)
+        model = write_bindings.Model()
+        for name in write_bindings.TABLES:
+            with open(os.path.join(TABLES, name), encoding="utf-8") as source:
+                text = source.read()
+            changed = changed or old in text
+            with open(os.path.join(folder, name), "w", encoding="utf-8") as copy:
+                copy.write(text.replace(old, new, 1))
+            write_bindings.read_table(os.path.join(folder, name), model)
+        assert changed, old
+        return model
     finally:
-        os.remove(copy.name)
-
-
-def differences(tables):
-    lists, namespaces, _ = tables
-    found = write_bindings.check_lists(lists)
-    for ns in namespaces.values():
-        if ns.xsd is not None:
-            found += write_bindings.check_namespace(ns, lists)
-    return found
+        shutil.rmtree(folder)
 
 
 class WriteBindingsTest(unittest.TestCase):
     def test_the_tables_agree_with_the_official_files(self):
-        self.assertEqual(differences(write_bindings.read_table(TABLE)), [])
+        self.assertEqual(write_bindings.check(write_bindings.read_tables()), [])
 
     def test_the_committed_output_is_current(self):
-        files = write_bindings.generated_files(*write_bindings.read_table(TABLE))
+        files = write_bindings.generated_files(write_bindings.read_tables())
         committed = [os.path.join(folder, name) for folder in write_bindings.OUTPUT_FOLDERS
                      for name in os.listdir(os.path.join(write_bindings.OUTPUT, folder))]
         self.assertEqual(sorted(files), sorted(committed))
@@ -57,9 +55,17 @@ class WriteBindingsTest(unittest.TestCase):
             ("DE NE NG", "NE DE NG", "list CountryCodesV13"),
             ("0224 URZĄD SKARBOWY WROCŁAW-FABRYCZNA", "0224 URZĄD SKARBOWY WROCŁAW", "list TaxOffices"),
             ("deviation eDElem_v10_0E TeDRok base", "# deviation", "TeDRok base"),
+            ("child Ulica Ulica element eDElem_v10_0E.TeDUlica optional", "child Ulica Ulica element eDElem_v10_0E.TeDUlica",
+             "TAdres children"),
+            ("child Opis Opis element eDElem_v10_0E.TeDZnakowy", "child Opis Opis element eDElem_v10_0E.TeDTekstowy",
+             "TWiersz children"),
+            ("min=1 max=100", "min=1 max=10", "TDeklaracja children"),
+            ("child rodzaj Rodzaj attribute eDElem_v10_0E.TeDWybor1_2", "child rodzaj Rodzaj attribute eDElem_v10_0E.TeDWybor1_2 optional",
+             "TAdres attributes"),
+            ("choice Nip Osoba", "choice Nip Adres", "TPodmiot choices"),
         ]
         for old, new, expected in cases:
-            found = differences(read_changed(old, new))
+            found = write_bindings.check(read_changed(old, new))
             self.assertTrue(any(expected in line for line in found), (expected, found))
 
     def test_a_missing_official_file_fails(self):
