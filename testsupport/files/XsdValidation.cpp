@@ -3,8 +3,6 @@
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
-#include <memory>
-
 namespace TestSupport {
 
 namespace {
@@ -26,23 +24,33 @@ template <typename T, void (*Free)(T*)> struct TXmlDeleter
 
 } // namespace
 
-std::vector<std::string> XsdErrors(const std::string& document, const std::filesystem::path& schema)
+struct TCompiledXsd::TParsed
 {
-    std::vector<std::string> errors;
+    std::unique_ptr<xmlSchema, TXmlDeleter<xmlSchema, xmlSchemaFree>> schema;
+};
+
+TCompiledXsd::TCompiledXsd(const std::filesystem::path& schema) : m_parsed(std::make_unique<TParsed>())
+{
     std::unique_ptr<xmlSchemaParserCtxt, TXmlDeleter<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt>> parser(
         xmlSchemaNewParserCtxt(schema.c_str()));
     if (!parser) {
-        return {"cannot read the schema " + schema.string()};
+        m_schemaErrors.push_back("cannot read the schema " + schema.string());
+        return;
     }
     xmlSchemaSetParserStructuredErrors(parser.get(), reinterpret_cast<xmlStructuredErrorFunc>(&CollectError),
-                                       &errors);
-    std::unique_ptr<xmlSchema, TXmlDeleter<xmlSchema, xmlSchemaFree>> parsed(xmlSchemaParse(parser.get()));
-    if (!parsed) {
-        if (errors.empty()) {
-            errors.push_back("cannot parse the schema " + schema.string());
-        }
-        return errors;
-    }
+                                       &m_schemaErrors);
+    m_parsed->schema.reset(xmlSchemaParse(parser.get()));
+    if (!m_parsed->schema && m_schemaErrors.empty())
+        m_schemaErrors.push_back("cannot parse the schema " + schema.string());
+}
+
+TCompiledXsd::~TCompiledXsd() = default;
+
+std::vector<std::string> TCompiledXsd::Errors(const std::string& document) const
+{
+    if (!m_parsed->schema)
+        return m_schemaErrors;
+    std::vector<std::string> errors;
     std::unique_ptr<xmlDoc, TXmlDeleter<xmlDoc, xmlFreeDoc>> xml(
         xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr,
                       XML_PARSE_NONET | XML_PARSE_NOERROR));
@@ -50,13 +58,18 @@ std::vector<std::string> XsdErrors(const std::string& document, const std::files
         return {"the document is no well-formed XML"};
     }
     std::unique_ptr<xmlSchemaValidCtxt, TXmlDeleter<xmlSchemaValidCtxt, xmlSchemaFreeValidCtxt>> validator(
-        xmlSchemaNewValidCtxt(parsed.get()));
+        xmlSchemaNewValidCtxt(m_parsed->schema.get()));
     xmlSchemaSetValidStructuredErrors(validator.get(),
                                       reinterpret_cast<xmlStructuredErrorFunc>(&CollectError), &errors);
     if (xmlSchemaValidateDoc(validator.get(), xml.get()) != 0 && errors.empty()) {
         errors.push_back("the document does not match the schema");
     }
     return errors;
+}
+
+std::vector<std::string> XsdErrors(const std::string& document, const std::filesystem::path& schema)
+{
+    return TCompiledXsd(schema).Errors(document);
 }
 
 } // namespace TestSupport

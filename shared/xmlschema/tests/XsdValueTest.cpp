@@ -158,6 +158,32 @@ TEST(XsdValue, EnumerationComparesInTheKindOfTheLeftValue)
     EXPECT_FALSE(leaf.Value.RemoveEnumItem("01"));
 }
 
+TEST(XsdValue, ASharedEnumerationIsCopiedOnlyWhenItChanges)
+{
+    const std::vector<TXsdEnumeratedItem> table = {{nullptr, "PL", "Poland", ""}, {nullptr, "DE", "", ""}};
+    TLeaf<TXsdString> first;
+    TLeaf<TXsdString> second;
+    first.Value.UseSharedEnumeration(table);
+    second.Value.UseSharedEnumeration(table);
+    EXPECT_EQ(first.Value.EnumCount(), 2);
+    EXPECT_EQ(first.Value.EnumLabelOf("PL"), "Poland");
+    EXPECT_TRUE(first.Value.SetText("DE"));
+    EXPECT_THROW(first.Value.SetText("FR"), EXsdValueOutOfRange);
+    EXPECT_TRUE(first.Value.SharesEnumeration());
+    EXPECT_FALSE(first.Value.RemoveEnumItem("FR"));
+    EXPECT_TRUE(first.Value.SharesEnumeration());
+
+    EXPECT_TRUE(first.Value.RemoveEnumItem("DE"));
+    EXPECT_FALSE(first.Value.SharesEnumeration());
+    EXPECT_EQ(first.Value.EnumCount(), 1);
+    EXPECT_EQ(first.Value.EnumItem(0)->Owner, &first.Value);
+    EXPECT_TRUE(second.Value.SetEnumLabel("DE", "Germany"));
+    EXPECT_EQ(second.Value.EnumLabelOf("DE"), "Germany");
+    EXPECT_EQ(second.Value.EnumLabelOf("PL"), "Poland");
+    EXPECT_EQ(table[1].Label, "");
+    EXPECT_EQ(table.size(), 2U);
+}
+
 TEST(XsdValue, ReadOnlyAndRefusingBeforeSetHandlersStoreNothing)
 {
     TLeaf<TXsdString> leaf;

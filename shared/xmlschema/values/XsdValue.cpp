@@ -8,6 +8,8 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/foundation/text/Utf8.h"
 
+#include <algorithm>
+
 namespace Xsd {
 
 using Velmocommons::TMultiVar;
@@ -115,7 +117,7 @@ void TXsdValue::CheckPattern(const std::string& text)
 
 void TXsdValue::CheckEnumeration(const TMultiVar& value)
 {
-    if (!Enumeration.empty() && FindEnumItem(value) < 0)
+    if (!Items().empty() && FindEnumItem(value) < 0)
         RaiseOutOfRange(TextOf(value));
 }
 
@@ -128,8 +130,31 @@ void TXsdValue::StoreCheckedText(std::string text)
     Value = std::move(value);
 }
 
+TXsdEnumeratedItem* TXsdValue::EnumItem(int index)
+{
+    OwnEnumeration();
+    return &Enumeration[static_cast<std::size_t>(index)];
+}
+
+void TXsdValue::UseSharedEnumeration(const std::vector<TXsdEnumeratedItem>& table)
+{
+    Enumeration.clear();
+    m_shared = &table;
+}
+
+void TXsdValue::OwnEnumeration()
+{
+    if (m_shared == nullptr)
+        return;
+    Enumeration.reserve(m_shared->size() + 1);
+    for (const TXsdEnumeratedItem& item : *m_shared)
+        Enumeration.emplace_back(this, item.Value, item.Label, item.Description);
+    m_shared = nullptr;
+}
+
 void TXsdValue::AddEnumItem(TMultiVar value, std::string label, std::string description)
 {
+    OwnEnumeration();
     // Schema enumerations are mostly short: one allocation instead of several growths.
     if (Enumeration.empty())
         Enumeration.reserve(8);
@@ -138,19 +163,22 @@ void TXsdValue::AddEnumItem(TMultiVar value, std::string label, std::string desc
 
 bool TXsdValue::RemoveEnumItem(const TMultiVar& value)
 {
-    for (auto item = Enumeration.begin(); item != Enumeration.end(); ++item) {
-        if (item->Value == value) {
-            Enumeration.erase(item);
-            return true;
-        }
-    }
-    return false;
+    const std::vector<TXsdEnumeratedItem>& items = Items();
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&](const TXsdEnumeratedItem& item) { return item.Value == value; });
+    if (found == items.end())
+        return false;
+    const auto index = found - items.begin();
+    OwnEnumeration();
+    Enumeration.erase(Enumeration.begin() + index);
+    return true;
 }
 
 int TXsdValue::FindEnumItem(const TMultiVar& value) const
 {
-    for (std::size_t i = 0; i < Enumeration.size(); ++i)
-        if (value == Enumeration[i].Value)
+    const std::vector<TXsdEnumeratedItem>& items = Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (value == items[i].Value)
             return static_cast<int>(i);
     return -1;
 }
@@ -163,13 +191,13 @@ bool TXsdValue::HasEnumItem(const TMultiVar& value) const
 std::string TXsdValue::EnumLabelOf(const TMultiVar& value) const
 {
     const int index = FindEnumItem(value);
-    return index >= 0 ? EnumItem(index)->Label : std::string();
+    return index >= 0 ? Items()[static_cast<std::size_t>(index)].Label : std::string();
 }
 
 std::string TXsdValue::EnumDescriptionOf(const TMultiVar& value) const
 {
     const int index = FindEnumItem(value);
-    return index >= 0 ? EnumItem(index)->Description : std::string();
+    return index >= 0 ? Items()[static_cast<std::size_t>(index)].Description : std::string();
 }
 
 bool TXsdValue::SetEnumDescription(const TMultiVar& value, std::string text)

@@ -7,6 +7,10 @@
 // value that breaks a length, range or fraction-digits facet is fitted to it instead.
 //
 // Lengths count characters (code points) and a cut never splits one. Texts are UTF-8.
+//
+// Generated types read their enumeration from a shared immutable table (UseSharedEnumeration) and
+// copy it into Enumeration only when a caller changes or reaches for a writable item, so a value
+// still behaves as owning its items while thousands of values of one type build no strings.
 
 #include "shared/xmlschema/values/XsdEnumeratedItem.h"
 
@@ -31,12 +35,15 @@ public:
 
     // The typed text of a value (also for enumeration items in pick lists).
     virtual std::string FormatValue(const Velmocommons::TMultiVar& value) const = 0;
-    virtual int EnumCount() const { return static_cast<int>(Enumeration.size()); }
-    virtual TXsdEnumeratedItem* EnumItem(int index) { return &Enumeration[static_cast<std::size_t>(index)]; }
-    const TXsdEnumeratedItem* EnumItem(int index) const
-    {
-        return &Enumeration[static_cast<std::size_t>(index)];
-    }
+    virtual int EnumCount() const { return static_cast<int>(Items().size()); }
+    // A writable item: the value takes its own copy of a shared table first.
+    virtual TXsdEnumeratedItem* EnumItem(int index);
+    // Items of a shared table have no owner.
+    const TXsdEnumeratedItem* EnumItem(int index) const { return &Items()[static_cast<std::size_t>(index)]; }
+    // Reads the items from table, which outlives the value (a generated type's static table), in
+    // place of any items of its own.
+    void UseSharedEnumeration(const std::vector<TXsdEnumeratedItem>& table);
+    bool SharesEnumeration() const { return m_shared != nullptr; }
 
     // False, storing nothing, when ReadOnly or a before-set handler refuses; otherwise true.
     virtual bool SetText(const std::string& text);
@@ -66,7 +73,8 @@ public:
     // The schema's whiteSpace facet as recorded (0 preserve, 1 replace, 2 collapse); the class fixes
     // the whitespace rule.
     int WhiteSpace = 0;
-    // Held in place: one allocation for the whole list. Adding or removing items moves them.
+    // The value's own items, held in place: one allocation for the whole list. Adding or removing
+    // items moves them. Empty while the value reads a shared table.
     std::vector<TXsdEnumeratedItem> Enumeration;
 
     // Locale-free text of any value: numbers with ".", date-times as yyyy-mm-ddThh:nn:ss.
@@ -91,10 +99,15 @@ protected:
     Velmocommons::TMultiVar Value;
 
 private:
+    const std::vector<TXsdEnumeratedItem>& Items() const { return m_shared != nullptr ? *m_shared : Enumeration; }
+    // Turns a shared table into items of the value's own.
+    void OwnEnumeration();
     // True when the failure is to be raised.
     bool ReportInvalid(const std::string& text);
     // The index of the first item equal to the value; -1 when none is.
     int FindEnumItem(const Velmocommons::TMultiVar& value) const;
+
+    const std::vector<TXsdEnumeratedItem>* m_shared = nullptr;
 };
 
 } // namespace Xsd

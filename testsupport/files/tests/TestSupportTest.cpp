@@ -1,9 +1,12 @@
 // The test support itself: validation against an XML Schema (a valid document passes, every kind of
 // mismatch is named) and golden files.
+#include "testsupport/files/OfficialSchemas.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/files/XsdValidation.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -57,6 +60,50 @@ TEST_F(XsdValidationTest, MismatchesAreNamed)
 TEST_F(XsdValidationTest, AMissingSchemaIsAnError)
 {
     EXPECT_FALSE(TestSupport::XsdErrors("<invoice/>", FFolder / "none.xsd").empty());
+}
+
+// A test schema that imports an official one by its address: the catalog maps the address to the
+// file beside the repository.
+constexpr const char* ImportingSchema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema"
+    xmlns:etd="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2021/06/08/eD/DefinicjeTypy/">
+  <xs:import namespace="http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2021/06/08/eD/DefinicjeTypy/"
+      schemaLocation="%s"/>
+  <xs:element name="country" type="etd:TKodKraju"/>
+</xs:schema>
+)";
+
+std::string SchemaImporting(const std::string& location)
+{
+    std::string text = ImportingSchema;
+    text.replace(text.find("%s"), 2, location);
+    return text;
+}
+
+TEST_F(XsdValidationTest, OfficialImportsResolveThroughTheCatalog)
+{
+    TestSupport::WriteFile(FFolder / "country.xsd",
+                           SchemaImporting("http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2021/06/08/eD/"
+                                           "DefinicjeTypy/KodyKrajow_v8-0E.xsd"));
+    EXPECT_TRUE(TestSupport::OfficialXsdErrors("<country>XI</country>", FFolder / "country.xsd").empty());
+    EXPECT_FALSE(TestSupport::OfficialXsdErrors("<country>UK</country>", FFolder / "country.xsd").empty());
+}
+
+TEST_F(XsdValidationTest, AnAddressOutsideTheCatalogIsNeverFetched)
+{
+    TestSupport::WriteFile(FFolder / "remote.xsd", SchemaImporting("http://127.0.0.1:9/KodyKrajow.xsd"));
+    EXPECT_FALSE(TestSupport::OfficialXsdErrors("<country>PL</country>", FFolder / "remote.xsd").empty());
+}
+
+TEST(OfficialSchemasTest, AMissingFileNamesWhereItWasLookedFor)
+{
+    EXPECT_TRUE(std::filesystem::is_regular_file(TestSupport::OfficialSchemasFolder() / "catalog.xml"));
+    try {
+        TestSupport::OfficialSchemaFile("no/such.xsd");
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no/such.xsd"), std::string::npos) << error.what();
+    }
 }
 
 TEST(GoldenFileTest, AMatchingTextPassesAndTheGoldenFileStays)

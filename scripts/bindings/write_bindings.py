@@ -1,0 +1,679 @@
+#!/usr/bin/env python3
+"""Writes the C++ of the schema bindings from the tables beside this script.
+
+    write_bindings.py            writes shared/statutory/edeclaration/generated/ (the value types),
+                                 tests/schemas/ (a test schema per version with an official file)
+                                 and tests/generated/ (the element tables' test binding)
+    write_bindings.py --check    compares each table with its official or test file and exits 1 on
+                                 any difference the table does not list as a deviation
+
+The official files lie in ../shared/schemas beside the repository; lists that the tables leave to
+them (names of tax offices, a whole list) are read from there when the script runs, so it fails when
+they are missing. The build never runs this script: its output is committed.
+"""
+
+import argparse
+import os
+import shlex
+import sys
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPOSITORY = os.path.dirname(os.path.dirname(HERE))
+SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
+OUTPUT = os.path.join(REPOSITORY, "shared", "statutory", "edeclaration")
+# The folders whose every file the script writes, relative to OUTPUT.
+OUTPUT_FOLDERS = ("generated", os.path.join("tests", "schemas"), os.path.join("tests", "generated"))
+TEST_NAMESPACE = "urn:kv:test:edeclaration"
+# The tables, read in this order: later ones may use the types of earlier ones.
+TABLES = ("edeclaration.table", "edtestdeclaration.table")
+XS = "{http://www.w3.org/2001/XMLSchema}"
+
+BUILT_INS = {
+    "token": "Token", "string": "String", "normalizedString": "NormalizedString", "decimal": "Decimal",
+    "integer": "Integer", "nonNegativeInteger": "NonNegativeInteger", "byte": "Byte", "date": "Date",
+    "dateTime": "DateTime",
+}
+# The built-in class each XSD base is bound with.
+XSD_BASES = {
+    "token": "token", "string": "string", "normalizedString": "normalizedString", "decimal": "decimal",
+    "int": "integer", "integer": "integer", "nonNegativeInteger": "nonNegativeInteger", "byte": "byte",
+    "date": "date", "dateTime": "dateTime", "gYear": "gYear",
+}
+INT_FACETS = ("MinLength", "MaxLength", "WhiteSpace", "RangeMode", "TotalDigits", "FractionDigits")
+TEXT_FACETS = ("Pattern", "Format")
+BOUND_FACETS = ("MinValue", "MaxValue")
+# The order of the facets in TEdFacets, which designated initializers keep.
+FACET_ORDER = ("MinLength", "MaxLength", "Pattern", "WhiteSpace", "RangeMode", "MinValue", "MaxValue", "TotalDigits",
+               "FractionDigits", "Format", "Enumeration")
+WHITE_SPACE = {"preserve": 0, "replace": 1, "collapse": 2}
+
+
+class TableError(Exception):
+    pass
+
+
+class List:
+    def __init__(self, name, kind, options):
+        self.name, self.kind = name, kind
+        self.xsd = options.get("xsd")
+        self.items = []  # (value, label or None)
+
+
+class Row:
+    def __init__(self, code, cls, base, facets, xsd_name):
+        self.code, self.cls, self.base, self.facets, self.xsd_name = code, cls, base, facets, xsd_name
+
+
+class Namespace:
+    def __init__(self, name, factory, xsd, unit):
+        self.name, self.factory, self.xsd, self.unit = name, factory, xsd, unit
+        self.rows = {}
+        self.deviations = {}
+
+
+class Child:
+    def __init__(self, words):
+        self.xml, self.member, self.kind, self.type = words[:4]
+        options = dict(word.split("=", 1) for word in words[4:] if "=" in word)
+        self.optional = "optional" in words[4:]
+        self.omitted = "omitted" in words[4:]
+        self.min = int(options.get("min", 0 if self.optional or self.kind in ("values", "list") else 1))
+        self.max = options.get("max", "unbounded" if self.kind in ("values", "list") else "1")
+        self.caption = options.get("caption")
+
+
+class ElementClass:
+    def __init__(self, kind, name, xsd, unit):
+        self.kind, self.name, self.xsd, self.unit = kind, name, xsd, unit
+        self.children, self.choices = [], []
+
+
+class Schema:
+    def __init__(self, words, unit):
+        self.name, self.document, self.xsd = words[1:4]
+        self.factories, self.unit = words[4:], unit
+        self.namespaces = []
+
+
+class Model:
+    def __init__(self):
+        self.lists, self.namespaces, self.units, self.folders = {}, {}, [], {}
+        self.elements, self.schemas = {}, []
+
+
+def schema_path(relative):
+    path = os.path.join(SCHEMAS, relative)
+    if not os.path.isfile(path):
+        raise TableError("the official file is missing: " + path)
+    return path
+
+
+def catalog_target(address):
+    """The file the schemas folder's catalog maps an address to (the longest prefix wins)."""
+    catalog = ET.parse(schema_path("catalog.xml")).getroot()
+    best = None
+    for entry in catalog:
+        prefix = entry.get("uriStartString")
+        if prefix and address.startswith(prefix) and (best is None or len(prefix) > len(best[0])):
+            best = (prefix, entry.get("rewritePrefix"))
+    if best is None:
+        raise TableError("the catalog does not map " + address)
+    return best[1] + address[len(best[0]):]
+
+
+def simple_types(relative):
+    """The named simple types of a file and of the files it includes."""
+    path = schema_path(relative)
+    root = ET.parse(path).getroot()
+    types = {}
+    for include in root.findall(XS + "include"):
+        location = include.get("schemaLocation")
+        if "://" in location:
+            location = catalog_target(location)
+        else:
+            location = os.path.relpath(os.path.join(os.path.dirname(path), location), SCHEMAS)
+        types.update(simple_types(location))
+    for simple in root.findall(XS + "simpleType"):
+        types[simple.get("name")] = simple
+    return types
+
+
+def official_items(reference):
+    relative, type_name = reference.split(":")
+    simple = simple_types(relative)[type_name]
+    items = []
+    for item in simple.iter(XS + "enumeration"):
+        label = item.find(".//" + XS + "documentation")
+        items.append((item.get("value"), label.text.strip() if label is not None else None))
+    return items
+
+
+def read_table(path, model=None):
+    model = model or Model()
+    lists, namespaces, units = model.lists, model.namespaces, model.units
+    current_list, current_ns, current_class = None, None, None
+    with open(path, encoding="utf-8") as table:
+        lines = table.readlines()
+    for number, raw in enumerate(lines, 1):
+        line = raw.split("#", 1)[0].rstrip() if not raw.lstrip().startswith("#") else ""
+        if current_list is not None:
+            if line.strip() == "end":
+                current_list = None
+            elif line.strip():
+                if current_list.kind == "labelled":
+                    code, _, label = line.strip().partition(" ")
+                    current_list.items.append((code, label or None))
+                else:
+                    current_list.items.extend((word, None) for word in line.split())
+            continue
+        if not line.strip():
+            continue
+        words = shlex.split(line)
+        try:
+            if words[0] == "list":
+                options = dict(word.split("=", 1) for word in words[3:] if "=" in word and word != "=")
+                made = List(words[1], words[2], options)
+                lists[made.name] = made
+                if "=" in words:
+                    rest = words[words.index("=") + 1:]
+                    removed = set(rest[2:]) if len(rest) > 1 and rest[1] == "-" else set()
+                    made.items = [item for item in lists[rest[0]].items if item[0] not in removed]
+                elif "from-xsd" in options:
+                    made.items = [(value, None) for value, _ in official_items(options["from-xsd"])]
+                else:
+                    current_list = made
+            elif words[0] == "unit":
+                units.append(words[1])
+                model.folders[words[1]] = words[2] if len(words) > 2 else "generated"
+            elif words[0] == "namespace":
+                current_ns = Namespace(words[1], words[2], None if words[3] == "-" else words[3], units[-1])
+                if len(words) > 5 and words[4] == "like":
+                    current_ns.rows = dict(namespaces[words[5]].rows)
+                    current_ns.deviations = dict(namespaces[words[5]].deviations)
+                namespaces[current_ns.name] = current_ns
+            elif words[0] == "value":
+                facets, xsd_name = {}, "T" + words[2][3:]
+                for word in words[4:]:
+                    key, value = word.split("=", 1)
+                    if key == "xsd":
+                        xsd_name = value
+                    else:
+                        facets[key] = value
+                current_ns.rows[int(words[1])] = Row(int(words[1]), words[2], words[3], facets, xsd_name)
+            elif words[0] == "drop":
+                dropped = current_ns.rows.pop(int(words[1]))
+                current_ns.deviations = {k: v for k, v in current_ns.deviations.items() if k[0] != dropped.cls}
+            elif words[0] == "deviation":
+                namespaces[words[1]].deviations[(words[2], words[3])] = " ".join(words[4:])
+            elif words[0] == "schema":
+                model.schemas.append(Schema(words, units[-1]))
+            elif words[0] == "xmlns":
+                model.schemas[-1].namespaces.append(words[1])
+            elif words[0] in ("element", "sequence", "document"):
+                xsd = next((word[4:] for word in words[2:] if word.startswith("xsd=")), None)
+                current_class = ElementClass(words[0], words[1], xsd, units[-1])
+                model.elements[current_class.name] = current_class
+            elif words[0] == "child":
+                current_class.children.append(Child(words[1:]))
+            elif words[0] == "choice":
+                current_class.choices.append(words[1:])
+            else:
+                raise TableError("unknown statement " + words[0])
+        except (KeyError, IndexError, ValueError) as error:
+            raise TableError("%s:%d: %s" % (path, number, error))
+    for made in lists.values():
+        if made.kind == "labelled":
+            fill_labels(made)
+    return model
+
+
+def read_tables():
+    model = Model()
+    for name in TABLES:
+        read_table(os.path.join(HERE, name), model)
+    return model
+
+
+def fill_labels(made):
+    """Names the table leaves to the file are read from it; the others must agree with it."""
+    official = dict(official_items(made.xsd))
+    made.items = [(code, label if label is not None else official.get(code)) for code, label in made.items]
+
+
+# Writing.
+
+def cpp_text(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def cpp_facets(row, lists):
+    parts = []
+    for key, value in sorted(row.facets.items(), key=lambda item: FACET_ORDER.index(item[0])):
+        if key in INT_FACETS:
+            parts.append(".%s = %s" % (key, value))
+        elif key in TEXT_FACETS:
+            parts.append(".%s = %s" % (key, "R\"(" + value + ")\"" if "\\" in value else cpp_text(value)))
+        elif key in BOUND_FACETS:
+            kind, text = value.split(":", 1)
+            parts.append(".%s = {Edeclaration::TEdBound::%s, %s}" % (key, kind.capitalize(), cpp_text(text)))
+        elif key == "Enumeration":
+            lists[value]  # a name the table does not define fails here
+            parts.append(".Enumeration = &EdEnumerations::%s" % value)
+        else:
+            raise TableError("unknown facet %s of %s" % (key, row.cls))
+    return "{" + ", ".join(parts) + "}"
+
+
+def base_of(row, ns):
+    if row.base in BUILT_INS:
+        return "Edeclaration::TEdBase::" + BUILT_INS[row.base], 0
+    parent = next(r for r in ns.rows.values() if r.cls == row.base)
+    built_in, _ = base_of(parent, ns)
+    return built_in, parent.code
+
+
+HEADER = "// Generated by scripts/bindings/write_bindings.py from its tables; do not edit.\n"
+
+
+def write_unit(namespaces, lists):
+    out = [HEADER, "#pragma once\n\n", '#include "shared/statutory/edeclaration/generated/EdEnumerations.h"\n',
+           '#include "shared/statutory/edeclaration/values/EdValue.h"\n']
+    for ns in namespaces:
+        out.append("\nnamespace %s {\n\nstruct TTag\n{\n    static constexpr Edeclaration::TEdRow Rows[] = {\n" % ns.name)
+        for row in sorted(ns.rows.values(), key=lambda r: r.code):
+            built_in, base_code = base_of(row, ns)
+            out.append("        {%d, %s, %d, %s},\n" % (row.code, built_in, base_code, cpp_facets(row, lists)))
+        out.append("    };\n};\n\n")
+        for row in sorted(ns.rows.values(), key=lambda r: r.code):
+            out.append("using %s = Edeclaration::TEdValue<TTag, %d>;\n" % (row.cls, row.code))
+        out.append("using %s = Edeclaration::TEdValueFactory<TTag>;\n\n} // namespace %s\n" % (ns.factory, ns.name))
+    return "".join(out)
+
+
+TREE_INCLUDES = ("tree/MultipliedXsdElement.h", "tree/XsdAttribute.h", "tree/XsdDocument.h",
+                 "tree/XsdElementsList.h", "tree/XsdSequence.h", "tree/XsdStructure.h", "values/XsdValuesList.h")
+
+
+def value_code(model, reference):
+    """The type code of <namespace>.<Class>, as C++."""
+    ns, cls = reference.split(".")
+    next(row for row in model.namespaces[ns].rows.values() if row.cls == cls)  # fails for an unknown class
+    return "%s::%s::TypeCode" % (ns, cls)
+
+
+def cpp_child(model, child):
+    """The member's C++ type and its initializer."""
+    xml = cpp_text(child.xml)
+    if child.kind == "element" and "." in child.type:
+        made = "Xsd::TXsdElement", "Add<Xsd::TXsdElement>(%s, %s)" % (xml, value_code(model, child.type))
+    elif child.kind in ("element", "sequence"):
+        model.elements[child.type]  # fails for an unknown class
+        made = child.type, "Add<%s>(%s)" % (child.type, xml)
+    elif child.kind == "attribute":
+        wrap = "Xsd::Optional" if child.optional else "Xsd::Mandatory"
+        return "Xsd::TXsdAttribute", "%s(*AddAttribute(%s, %s))" % (wrap, xml, value_code(model, child.type))
+    elif child.kind == "values":
+        made = "Xsd::TXsdValuesList", "Add<Xsd::TXsdValuesList>(%s, %s)" % (xml, value_code(model, child.type))
+    elif child.kind == "list":
+        made = "Xsd::TXsdElementsListOf<%s>" % child.type, "Add<Xsd::TXsdElementsListOf<%s>>(%s)" % (child.type, xml)
+    elif child.kind == "multiplied":
+        cls = "Xsd::TMultipliedXsdElement<%s, %d, %s>" % (child.type, child.min, child.max)
+        made = cls, "Add<%s>(%s)" % (cls, xml)
+    else:
+        raise TableError("unknown kind " + child.kind)
+    return made if not child.optional or child.kind != "element" else (made[0], "Xsd::Optional(%s)" % made[1])
+
+
+def write_element_class(model, element):
+    base = {"element": "Xsd::TXsdElement", "sequence": "Xsd::TXsdSequence", "document": "Xsd::TXsdDocument"}
+    base = base[element.kind]
+    if element.kind == "document":
+        signature = "%s(std::string name, Xsd::TXsdStructure* structure)" % element.name
+        start = "%s(std::move(name), structure)" % base
+    else:
+        signature = ("%s(Xsd::TXsdAtom* parent, std::string name, int typeCode = 0, "
+                     "Xsd::TXsdStructure* structure = nullptr)" % element.name)
+        start = "%s(parent, std::move(name), typeCode, structure)" % base
+    members = [cpp_child(model, child) for child in element.children]
+    out = ["\nclass %s : public %s\n{\npublic:\n    %s\n        : %s" % (element.name, base, signature, start)]
+    out += [",\n          %s(%s)" % (child.member, init) for child, (_, init) in zip(element.children, members)]
+    body = ["        %s.SetCaption(%s);\n" % (c.member, cpp_text(c.caption)) for c in element.children if c.caption]
+    body += ["        %s.Omitted = true;\n" % c.member for c in element.children if c.omitted]
+    body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
+    out.append("\n    {\n%s    }\n\n" % "".join(body))
+    out += ["    %s& %s;\n" % (cpp, child.member) for child, (cpp, _) in zip(element.children, members)]
+    out.append("};\n")
+    return "".join(out)
+
+
+def write_schema_class(model, schema):
+    document = model.elements[schema.document]
+    factories = "".join("        factory->AddFactory(std::make_unique<%s::%s>());\n" % (ns, model.namespaces[ns].factory)
+                        for ns in schema.factories)
+    lines = ", ".join(cpp_text(line) for line in schema.namespaces)
+    return ("\nclass %s : public Xsd::TXsdStructure\n{\npublic:\n"
+            "    std::unique_ptr<Xsd::TXsdValueFactory> CreateValueFactory() override\n    {\n"
+            "        auto factory = std::make_unique<Xsd::TXsdValueFactory>();\n%s        return factory;\n    }\n"
+            "    std::unique_ptr<Xsd::TXsdDocument> CreateDocument() override\n    {\n"
+            "        auto document = std::make_unique<%s>(%s, this);\n"
+            "        document->Namespaces = {%s};\n        return document;\n    }\n"
+            "    %s& Document() { return static_cast<%s&>(*RootDocument); }\n};\n"
+            % (schema.name, factories, document.name, cpp_text(document.xsd), lines, document.name, document.name))
+
+
+def write_element_unit(model, unit):
+    used = sorted({model.namespaces[ns].unit for schema in model.schemas if schema.unit == unit for ns in schema.factories})
+    out = [HEADER, "#pragma once\n\n"]
+    out += ['#include "shared/statutory/edeclaration/generated/%s.h"\n' % name for name in used]
+    out.append("\n")
+    out += ['#include "shared/xmlschema/%s"\n' % name for name in TREE_INCLUDES]
+    out.append("\n#include <memory>\n#include <string>\n\nnamespace %s {\n" % unit)
+    out += [write_element_class(model, e) for e in model.elements.values() if e.unit == unit]
+    out += [write_schema_class(model, schema) for schema in model.schemas if schema.unit == unit]
+    out.append("\n} // namespace %s\n" % unit)
+    return "".join(out)
+
+
+def write_enumerations(lists):
+    header = [HEADER, "#pragma once\n\n// The shared enumeration tables of the generated types.\n\n",
+              '#include "shared/statutory/edeclaration/values/EdValue.h"\n\nnamespace EdEnumerations {\n\n']
+    source = [HEADER, '#include "shared/statutory/edeclaration/generated/EdEnumerations.h"\n\nnamespace EdEnumerations {\n']
+    for made in lists.values():
+        header.append("const Edeclaration::TEdItems& %s();\n" % made.name)
+        source.append("\nconst Edeclaration::TEdItems& %s()\n{\n" % made.name)
+        if made.kind == "labelled":
+            items = ",\n".join("        {%s, %s}" % (cpp_text(v), cpp_text(l)) for v, l in made.items)
+            source.append("    static const Edeclaration::TEdItems items = Edeclaration::LabelledItems({\n%s,\n    });\n" % items)
+        else:
+            maker = "IntegerItems" if made.kind == "integer" else "TextItems"
+            values = [v if made.kind == "integer" else cpp_text(v) for v, _ in made.items]
+            lines = [", ".join(values[i:i + 12]) for i in range(0, len(values), 12)]
+            source.append("    static const Edeclaration::TEdItems items = Edeclaration::%s({\n        %s,\n    });\n"
+                          % (maker, ",\n        ".join(lines)))
+        source.append("    return items;\n}\n")
+    header.append("\n} // namespace EdEnumerations\n")
+    source.append("\n} // namespace EdEnumerations\n")
+    return {"EdEnumerations.h": "".join(header), "EdEnumerations.cpp": "".join(source)}
+
+
+def write_official(namespaces, units):
+    """What the comparison test needs: each version's file, type names by code and deviations."""
+    out = [HEADER, "#pragma once\n\n// Each generated version against its official file, for the comparison test.\n\n"]
+    out += ['#include "shared/statutory/edeclaration/generated/%s.h"\n' % unit for unit in units]
+    out.append("\n#include <memory>\n#include <span>\n\nnamespace EdOfficial {\n\n"
+               "struct TType\n{\n    int Code;\n    const char* Name;\n    const char* Class;\n};\n\n"
+               "struct TDeviation\n{\n    const char* Class;\n    const char* Facet;\n};\n\n"
+               "struct TVersion\n{\n    const char* Namespace;\n    const char* File;\n"
+               "    std::unique_ptr<Xsd::TXsdValueFactory> (*Factory)();\n"
+               "    std::span<const TType> Types;\n    std::span<const TDeviation> Deviations;\n};\n\n"
+               "template <class T> std::unique_ptr<Xsd::TXsdValueFactory> Make()\n{\n    return std::make_unique<T>();\n}\n")
+    versions = [ns for ns in namespaces.values() if ns.xsd is not None]
+    for ns in versions:
+        rows = sorted(ns.rows.values(), key=lambda r: r.code)
+        out.append("\ninline constexpr TType %sTypes[] = {\n" % ns.name)
+        out += ["    {%d, %s, %s},\n" % (row.code, cpp_text(row.xsd_name), cpp_text(row.cls)) for row in rows]
+        out.append("};\n")
+        if ns.deviations:
+            out.append("// %s\n" % "; ".join(sorted(set(ns.deviations.values()))))
+            out.append("inline constexpr TDeviation %sDeviations[] = {\n" % ns.name)
+            out += ["    {%s, %s},\n" % (cpp_text(c), cpp_text(f)) for c, f in sorted(ns.deviations)]
+            out.append("};\n")
+    out.append("\ninline const TVersion Versions[] = {\n")
+    for ns in versions:
+        deviations = "%sDeviations" % ns.name if ns.deviations else "{}"
+        out.append("    {%s, %s, &Make<%s::%s>, %sTypes, %s},\n"
+                   % (cpp_text(ns.name), cpp_text(ns.xsd), ns.name, ns.factory, ns.name, deviations))
+    out.append("};\n\n} // namespace EdOfficial\n")
+    return "".join(out)
+
+
+def official_address(relative):
+    """The address a schema imports an official file by: the catalog's mapping read backwards."""
+    catalog = ET.parse(schema_path("catalog.xml")).getroot()
+    best = None
+    for entry in catalog:
+        target, prefix = entry.get("rewritePrefix"), entry.get("uriStartString")
+        if target and prefix and prefix.startswith("http:") and relative.startswith(target):
+            if best is None or len(target) > len(best[0]):
+                best = (target, prefix)
+    if best is None:
+        raise TableError("the catalog maps no address to " + relative)
+    return best[1] + relative[len(best[0]):]
+
+
+def write_test_schema(ns):
+    """A schema that imports the version's official file by its address and declares one optional
+    element per bound type, named as the type."""
+    target = ET.parse(schema_path(ns.xsd)).getroot().get("targetNamespace")
+    rows = sorted(ns.rows.values(), key=lambda r: r.code)
+    elements = "".join('        <xs:element name="%s" type="o:%s" minOccurs="0"/>\n' % (row.xsd_name, row.xsd_name)
+                       for row in rows)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            "<!-- Generated by scripts/bindings/write_bindings.py: the types of %s, one element each. -->\n"
+            '<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:o="%s"\n'
+            '           targetNamespace="%s" elementFormDefault="qualified">\n'
+            '  <xs:import namespace="%s"\n             schemaLocation="%s"/>\n'
+            '  <xs:element name="Values">\n    <xs:complexType>\n      <xs:sequence>\n%s'
+            "      </xs:sequence>\n    </xs:complexType>\n  </xs:element>\n</xs:schema>\n"
+            % (ns.name, target, TEST_NAMESPACE, target, official_address(ns.xsd), elements))
+
+
+def generated_files(model):
+    """Every file the script writes, by its path relative to OUTPUT."""
+    lists, namespaces = model.lists, model.namespaces
+    units = [unit for unit in model.units if any(ns.unit == unit for ns in namespaces.values())]
+    files = {os.path.join("generated", name): text for name, text in write_enumerations(lists).items()}
+    files[os.path.join("generated", "EdOfficialTypes.h")] = write_official(namespaces, units)
+    for unit in model.units:
+        if unit not in units:
+            files[os.path.join(model.folders[unit], unit + ".h")] = write_element_unit(model, unit)
+    for ns in namespaces.values():
+        if ns.xsd is not None:
+            files[os.path.join("tests", "schemas", ns.name + ".xsd")] = write_test_schema(ns)
+    for unit in units:
+        members = [ns for ns in namespaces.values() if ns.unit == unit]
+        files[os.path.join("generated", unit + ".h")] = write_unit(members, lists)
+    return files
+
+
+# Checking.
+
+def official_facets(simple):
+    """The facets and base of one simple type, as the table writes them."""
+    facets, base = {}, None
+    union = simple.find(XS + "union")
+    restrictions = [simple.find(XS + "restriction")] if union is None else union.findall(".//" + XS + "restriction")
+    patterns = []
+    for restriction in restrictions:
+        base = restriction.get("base").split(":")[1]
+        for facet in restriction:
+            name, value = facet.tag[len(XS):], facet.get("value")
+            if name == "length":
+                facets["MinLength"] = facets["MaxLength"] = value
+            elif name in ("minLength", "maxLength", "totalDigits", "fractionDigits"):
+                facets[name[0].upper() + name[1:]] = value
+            elif name == "whiteSpace":
+                facets["WhiteSpace"] = str(WHITE_SPACE[value])
+            elif name == "pattern":
+                patterns.append(value)
+            elif name in ("minInclusive", "maxInclusive"):
+                facets["MinValue" if name == "minInclusive" else "MaxValue"] = value
+    if patterns:
+        facets["Pattern"] = "^" + patterns[0] + "$" if len(patterns) == 1 else "^(" + "|".join(patterns) + ")$"
+    if "MinValue" in facets or "MaxValue" in facets:
+        facets["RangeMode"] = str((1 if "MinValue" in facets else 0) | (2 if "MaxValue" in facets else 0))
+    return base, facets
+
+
+def table_facets(row):
+    facets = {}
+    for key, value in row.facets.items():
+        if key in BOUND_FACETS:
+            kind, text = value.split(":", 1)
+            facets[key] = text if kind != "float" else text.rstrip("0").rstrip(".") if "." in text else text
+        elif key not in ("Enumeration", "Format"):
+            facets[key] = value
+    return facets
+
+
+def check_namespace(ns, lists):
+    differences = []
+    types = simple_types(ns.xsd)
+    own = {simple.get("name") for simple in ET.parse(schema_path(ns.xsd)).getroot().findall(XS + "simpleType")}
+    def differ(cls, facet, text):
+        if (cls, facet) not in ns.deviations:
+            differences.append("%s %s %s: %s" % (ns.name, cls, facet, text))
+    expected = {row.xsd_name for row in ns.rows.values()}
+    for name in own:
+        if name not in expected and types[name].find(".//" + XS + "restriction") is not None:
+            differ(name, "type", "in the file, not in the table")
+    for row in ns.rows.values():
+        simple = types.get(row.xsd_name)
+        if simple is None:
+            differ(row.cls, "type", "in the table, not in the file")
+            continue
+        base, official = official_facets(simple)
+        table_base = row.base if row.base in BUILT_INS else "T" + row.base[3:]
+        if XSD_BASES.get(base, base) != table_base:
+            differ(row.cls, "base", "%s in the file, %s in the table" % (base, row.base))
+        mine = table_facets(row)
+        for key in sorted(set(official) | set(mine)):
+            if official.get(key) != mine.get(key):
+                differ(row.cls, key, "%s in the file, %s in the table" % (official.get(key), mine.get(key)))
+        values = [item.get("value") for item in simple.iter(XS + "enumeration")]
+        if row.base not in BUILT_INS and not values:
+            continue
+        table = [v for v, _ in lists[row.facets["Enumeration"]].items] if "Enumeration" in row.facets else []
+        if values != table:
+            differ(row.cls, "Enumeration", "%d items in the file, %d in the table" % (len(values), len(table)))
+    for key in ns.deviations:
+        if key[0] not in {row.cls for row in ns.rows.values()} | set(types):
+            differences.append("%s: the deviation of %s names no type" % (ns.name, key[0]))
+    return differences
+
+
+def local(name):
+    return name.split(":")[-1] if name else None
+
+
+def xsd_particles(group, choices):
+    """The children of a sequence or choice in order: elements, nested sequences; choice groups are
+    added to choices as lists of their alternatives' names."""
+    particles = []
+    for node in group:
+        tag = node.tag[len(XS):]
+        if tag == "element":
+            particles.append(("element", node.get("name"), int(node.get("minOccurs", "1")),
+                              node.get("maxOccurs", "1"), local(node.get("type"))))
+        elif tag == "sequence":
+            particles.append(("sequence", xsd_particles(node, choices)))
+        elif tag == "choice":
+            alternatives = xsd_particles(node, choices)
+            choices.append([p[1] if p[0] == "element" else "sequence" for p in alternatives])
+            particles += alternatives
+    return particles
+
+
+def xsd_content(complex_type):
+    choices, particles, attributes = [], [], []
+    for node in complex_type:
+        tag = node.tag[len(XS):]
+        if tag in ("sequence", "choice"):
+            particles = xsd_particles([node], choices)
+            if tag == "sequence":
+                particles = particles[0][1]
+        elif tag == "attribute":
+            attributes.append((node.get("name"), node.get("use", "optional"), local(node.get("type"))))
+    return particles, attributes, choices
+
+
+def table_type(model, child):
+    if "." in child.type:
+        ns, cls = child.type.split(".")
+        return next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
+    return model.elements[child.type].xsd
+
+
+def table_content(model, element):
+    particles, attributes = [], []
+    names = {}
+    for child in element.children:
+        if child.kind == "attribute":
+            attributes.append((child.xml, "optional" if child.optional else "required", table_type(model, child)))
+        elif child.kind == "sequence":
+            particles.append(("sequence", table_content(model, model.elements[child.type])[0]))
+            names[child.member] = "sequence"
+        else:
+            particles.append(("element", child.xml, child.min, child.max, table_type(model, child)))
+            names[child.member] = child.xml
+    choices = [[names[member] for member in group] for group in element.choices]
+    return particles, attributes, choices
+
+
+def check_elements(model):
+    differences = []
+    for schema in model.schemas:
+        root = ET.parse(os.path.join(REPOSITORY, schema.xsd)).getroot()
+        types = {node.get("name"): node for node in root.findall(XS + "complexType")}
+        types.update({node.get("name"): node.find(XS + "complexType") for node in root.findall(XS + "element")})
+        for element in model.elements.values():
+            if element.unit != schema.unit or element.xsd is None:
+                continue
+            if element.xsd not in types:
+                differences.append("%s: no type %s in %s" % (element.name, element.xsd, schema.xsd))
+                continue
+            official, mine = xsd_content(types[element.xsd]), table_content(model, element)
+            for what, theirs, ours in zip(("children", "attributes", "choices"), official, mine):
+                if theirs != ours:
+                    differences.append("%s %s: %s in the file, %s in the table" % (element.name, what, theirs, ours))
+    return differences
+
+
+def check_lists(lists):
+    differences = []
+    for made in lists.values():
+        if made.xsd is None:
+            continue
+        official = official_items(made.xsd)
+        if made.kind == "labelled":
+            if made.items != official:
+                differences.append("list %s differs from %s" % (made.name, made.xsd))
+        elif [v for v, _ in made.items] != [v for v, _ in official]:
+            differences.append("list %s differs from %s" % (made.name, made.xsd))
+    return differences
+
+
+def check(model):
+    """Every difference of the tables from the official and test files that no deviation lists."""
+    differences = check_lists(model.lists) + check_elements(model)
+    for ns in model.namespaces.values():
+        if ns.xsd is not None:
+            differences += check_namespace(ns, model.lists)
+    return differences
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare the tables with the official files")
+    arguments = parser.parse_args()
+    try:
+        model = read_tables()
+        if arguments.check:
+            differences = check(model)
+            for line in differences:
+                print(line)
+            return 1 if differences else 0
+        for folder in OUTPUT_FOLDERS:
+            os.makedirs(os.path.join(OUTPUT, folder), exist_ok=True)
+        for name, text in generated_files(model).items():
+            with open(os.path.join(OUTPUT, name), "w", encoding="utf-8", newline="\n") as out:
+                out.write(text)
+        return 0
+    except TableError as error:
+        print(error, file=sys.stderr)
+        return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,91 @@
+#include "shared/statutory/edeclaration/values/EdValue.h"
+
+#include "shared/foundation/dates/DateTimeCore.h"
+
+#include <string>
+
+namespace Edeclaration {
+
+using Velmocommons::TMultiVar;
+
+namespace {
+
+TMultiVar BoundValue(const TEdBound& bound)
+{
+    const std::string text = bound.Text;
+    switch (bound.Kind) {
+    case TEdBound::Integer: {
+        TMultiVar value;
+        value.SetInt64(std::stoll(text));
+        return value;
+    }
+    case TEdBound::Float:
+        return std::stod(text);
+    case TEdBound::Date:
+        return TMultiVar::FromDateTime(Velmocommons::TryEncodeDate(std::stoi(text.substr(0, 4)),
+                                                                   std::stoi(text.substr(5, 2)),
+                                                                   std::stoi(text.substr(8, 2)))
+                                           .value());
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TEdItems TextItems(std::initializer_list<const char*> values)
+{
+    TEdItems items;
+    items.reserve(values.size());
+    for (const char* value : values)
+        items.emplace_back(nullptr, value, std::string(), std::string());
+    return items;
+}
+
+TEdItems IntegerItems(std::initializer_list<int> values)
+{
+    TEdItems items;
+    items.reserve(values.size());
+    for (const int value : values)
+        items.emplace_back(nullptr, value, std::string(), std::string());
+    return items;
+}
+
+TEdItems LabelledItems(std::initializer_list<std::pair<const char*, const char*>> pairs)
+{
+    TEdItems items;
+    items.reserve(pairs.size());
+    for (const auto& [value, label] : pairs)
+        items.emplace_back(nullptr, value, label, std::string());
+    return items;
+}
+
+void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets)
+{
+    if (facets.MinLength >= 0)
+        value.MinLength = facets.MinLength;
+    if (facets.MaxLength >= 0)
+        value.MaxLength = facets.MaxLength;
+    if (facets.Pattern != nullptr)
+        value.Pattern = facets.Pattern;
+    if (facets.WhiteSpace >= 0)
+        value.WhiteSpace = facets.WhiteSpace;
+    if (facets.Enumeration != nullptr)
+        value.UseSharedEnumeration(facets.Enumeration());
+}
+
+void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets)
+{
+    if (facets.RangeMode >= 0)
+        value.RangeMode = facets.RangeMode;
+    if (facets.MinValue.Kind != TEdBound::None)
+        value.MinValue = BoundValue(facets.MinValue);
+    if (facets.MaxValue.Kind != TEdBound::None)
+        value.MaxValue = BoundValue(facets.MaxValue);
+    if (facets.TotalDigits >= 0)
+        value.TotalDigits = facets.TotalDigits;
+    if (facets.FractionDigits >= 0)
+        value.FractionDigits = facets.FractionDigits;
+}
+
+} // namespace Edeclaration

@@ -1,0 +1,139 @@
+#pragma once
+
+// The value classes of the e-Declaration type bindings, kept as data: a version is a tag type with a
+// constant table of rows (code, base, facets), and TEdValue<Tag, Code> is the class of one row. Each
+// tag gives distinct C++ types, so a value made by one version's factory is of that version's class,
+// while the five versions of 39 classes share this one template. The tags and their class names are
+// generated (scripts/bindings); enumerations are shared immutable tables (TXsdValue).
+
+#include "shared/xmlschema/types/XsdByte.h"
+#include "shared/xmlschema/types/XsdDate.h"
+#include "shared/xmlschema/types/XsdDateTime.h"
+#include "shared/xmlschema/types/XsdDecimal.h"
+#include "shared/xmlschema/types/XsdInteger.h"
+#include "shared/xmlschema/types/XsdNonNegativeInteger.h"
+#include "shared/xmlschema/types/XsdNormalizedString.h"
+#include "shared/xmlschema/types/XsdString.h"
+#include "shared/xmlschema/types/XsdToken.h"
+#include "shared/xmlschema/values/XsdValueFactory.h"
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Edeclaration {
+
+using TEdItems = std::vector<Xsd::TXsdEnumeratedItem>;
+
+enum class TEdBase { Token, String, NormalizedString, Decimal, Integer, NonNegativeInteger, Byte, Date, DateTime };
+
+// A range bound as the table writes it; Text is read by Kind (a date is yyyy-mm-dd).
+struct TEdBound
+{
+    enum TKind { None, Integer, Float, Date } Kind = None;
+    const char* Text = nullptr;
+};
+
+// Facets of one row; -1, null and None leave the base's value.
+struct TEdFacets
+{
+    int MinLength = -1;
+    int MaxLength = -1;
+    const char* Pattern = nullptr;
+    int WhiteSpace = -1;
+    int RangeMode = -1;
+    TEdBound MinValue{};
+    TEdBound MaxValue{};
+    int TotalDigits = -1;
+    int FractionDigits = -1;
+    const char* Format = nullptr;
+    const TEdItems& (*Enumeration)() = nullptr;
+};
+
+// BaseCode names the row of the same tag the class derives from; 0: it derives from Base.
+struct TEdRow
+{
+    int Code;
+    TEdBase Base;
+    int BaseCode;
+    TEdFacets Facets;
+};
+
+// Shared tables for generated enumerations: items without owner, labels and descriptions.
+TEdItems TextItems(std::initializer_list<const char*> values);
+TEdItems IntegerItems(std::initializer_list<int> values);
+// Value and label pairs.
+TEdItems LabelledItems(std::initializer_list<std::pair<const char*, const char*>> items);
+
+void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets);
+void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets);
+
+template <TEdBase B> struct TBuiltIn;
+template <> struct TBuiltIn<TEdBase::Token> { using Type = Xsd::TXsdToken; };
+template <> struct TBuiltIn<TEdBase::String> { using Type = Xsd::TXsdString; };
+template <> struct TBuiltIn<TEdBase::NormalizedString> { using Type = Xsd::TXsdNormalizedString; };
+template <> struct TBuiltIn<TEdBase::Decimal> { using Type = Xsd::TXsdDecimal; };
+template <> struct TBuiltIn<TEdBase::Integer> { using Type = Xsd::TXsdInteger; };
+template <> struct TBuiltIn<TEdBase::NonNegativeInteger> { using Type = Xsd::TXsdNonNegativeInteger; };
+template <> struct TBuiltIn<TEdBase::Byte> { using Type = Xsd::TXsdByte; };
+template <> struct TBuiltIn<TEdBase::Date> { using Type = Xsd::TXsdDate; };
+template <> struct TBuiltIn<TEdBase::DateTime> { using Type = Xsd::TXsdDateTime; };
+
+template <class Tag> constexpr const TEdRow& RowOf(int code)
+{
+    for (const TEdRow& row : Tag::Rows)
+        if (row.Code == code)
+            return row;
+    throw "no row of this code"; // a compile-time error when reached in a constant expression
+}
+
+template <class Tag, int Code> class TEdValue;
+
+template <class Tag, int Code>
+using TEdBaseOf = std::conditional_t<RowOf<Tag>(Code).BaseCode != 0, TEdValue<Tag, RowOf<Tag>(Code).BaseCode>,
+                                     typename TBuiltIn<RowOf<Tag>(Code).Base>::Type>;
+
+// The class of one row: its base's constructor first (a generated base sets its own facets), then
+// the row's facets. Open for derivation: later bindings add or remove items in their constructors.
+template <class Tag, int Code> class TEdValue : public TEdBaseOf<Tag, Code>
+{
+public:
+    static constexpr int TypeCode = Code;
+
+    explicit TEdValue(Xsd::TXsdAtom* owner) : TEdBaseOf<Tag, Code>(owner)
+    {
+        constexpr const TEdFacets& facets = RowOf<Tag>(Code).Facets;
+        ApplyValueFacets(*this, facets);
+        if constexpr (std::is_base_of_v<Xsd::TXsdNumericalBase, TEdValue>)
+            ApplyNumberFacets(*this, facets);
+        if constexpr (std::is_base_of_v<Xsd::TXsdDateTimeBase, TEdValue>)
+            if (facets.Format != nullptr)
+                this->Format = facets.Format;
+    }
+};
+
+// Answers the codes of the tag's rows and nothing else (the built-in codes included).
+template <class Tag> class TEdValueFactory : public Xsd::TXsdValueFactory
+{
+public:
+    std::unique_ptr<Xsd::TXsdValue> CreateValue(int typeCode, Xsd::TXsdAtom* owner) override
+    {
+        return Create(typeCode, owner, std::make_index_sequence<std::size(Tag::Rows)>());
+    }
+
+private:
+    template <std::size_t... I>
+    static std::unique_ptr<Xsd::TXsdValue> Create(int typeCode, Xsd::TXsdAtom* owner, std::index_sequence<I...>)
+    {
+        std::unique_ptr<Xsd::TXsdValue> value;
+        static_cast<void>(((Tag::Rows[I].Code == typeCode
+                                ? (value = std::make_unique<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
+                                : false) ||
+                           ...));
+        return value;
+    }
+};
+
+} // namespace Edeclaration
