@@ -9,6 +9,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/Calcs.h"
+#include "client/framework/windows/WaitCursor.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
@@ -292,6 +293,7 @@ void TMainWindow::RefreshState()
 
 void TMainWindow::DbClientLoggedIn()
 {
+    const TWaitCursor wait;
     if (LoadSessionSettings) {
         LoadSessionSettings();
     }
@@ -432,7 +434,10 @@ void TMainWindow::changeEvent(QEvent* event)
 
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
-    CloseChildWindows();
+    {
+        const TWaitCursor wait;
+        CloseChildWindows();
+    }
     if (ConfirmExit && !ConfirmExit()) {
         event->ignore();
         return;
