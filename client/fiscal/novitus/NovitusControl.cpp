@@ -160,6 +160,8 @@ bool TNovitusControl::RefreshPrinterInfo()
     FReceiptCount = IntegerOf(checkout.Attribute("receiptcount"));
     FLastRecordDate = DateTimeOf(checkout.Attribute("lastreceiptdate"));
     FReceiptIsOpen = checkout.Attribute("transaction") == "yes";
+    FPrinterIsFiscal = checkout.Attribute("isfiscal") == "yes";
+    FPrinterLastError = IntegerOf(checkout.Attribute("lasterror"));
     std::string rates;
     if (!Ask({"taxrates", {{"action", "get"}}, {}}, rates))
         return false;

@@ -57,6 +57,9 @@ public:
     // The state below as the last RefreshPrinterInfo read it.
     bool RefreshPrinterInfo();
     bool ReceiptIsOpen() const { return FReceiptIsOpen; }
+    bool PrinterIsFiscal() const { return FPrinterIsFiscal; }
+    // The printer's own record of its last error.
+    int PrinterLastError() const { return FPrinterLastError; }
     int ReceiptCount() const { return FReceiptCount; }
     Velmocommons::TDateTime LastRecordDate() const { return FLastRecordDate; }
     int TaxRatesUsed() const { return static_cast<int>(FTaxRates.size()); }
@@ -92,6 +95,8 @@ private:
     int FLastError = 0;
     std::string FLastErrorMessage;
     bool FReceiptIsOpen = false;
+    bool FPrinterIsFiscal = false;
+    int FPrinterLastError = 0;
     int FReceiptCount = 0;
     Velmocommons::TDateTime FLastRecordDate = 0.0;
     struct TRate
