@@ -11,7 +11,7 @@ namespace Clientfiscal {
 
 namespace {
 
-constexpr std::string_view Section = "DAVIRIZODDEVICESETUPWND";
+constexpr std::string_view EmulatorSection = "DAVIRIZODDEVICESETUPWND";
 
 } // namespace
 
@@ -35,7 +35,7 @@ bool TEmulatorSetupWindow::Execute()
     using Velmocommons::ToQString;
     const TEmulatorSetupValues values = LoadEmulatorSetup(FEmulator);
     FUi->LLibraryVersion->setText(
-        ToQString(FiscalWindowText(Section, "LibraryVersion", "Wersja biblioteki: %s", FEmulator.GetLibraryVersion())));
+        ToQString(FiscalWindowText(EmulatorSection, "LibraryVersion", "Wersja biblioteki: %s", FEmulator.GetLibraryVersion())));
     FUi->MHeader->setPlainText(ToQString(values.Header));
     FUi->CBPrintFooter->setChecked(values.PrintFooter);
     FUi->MFooter->setPlainText(ToQString(values.Footer));
@@ -59,7 +59,7 @@ void TEmulatorSetupWindow::UpdateInterface()
 
 void TEmulatorSetupWindow::ProgramHeader()
 {
-    if (!Velmocommons::ConfirmMsg(FiscalWindowText(Section, "ProgramHeaderPrompt",
+    if (!Velmocommons::ConfirmMsg(FiscalWindowText(EmulatorSection, "ProgramHeaderPrompt",
                                                    "Nastąpi zaprogramowanie nagłówka drukowanych paragonów fiskalnych "
                                                    "zgodnie z treścią odpowiednigo pola w tym oknie. Kontynuować?")))
         return;
@@ -70,7 +70,7 @@ void TEmulatorSetupWindow::ProgramHeader()
     }
     switch (outcome) {
     case THeaderProgramming::Programmed:
-        Velmocommons::NotifyMsg(FiscalWindowText(Section, "NotifyHeaderProgrammedSuccessfully",
+        Velmocommons::NotifyMsg(FiscalWindowText(EmulatorSection, "NotifyHeaderProgrammedSuccessfully",
                                                  "Nagłówek został zaprogramowany pomyślnie."));
         break;
     case THeaderProgramming::CannotInitialize:
@@ -82,7 +82,7 @@ void TEmulatorSetupWindow::ProgramHeader()
                                                 "Nie można połączyć się z urządzeniem fiskalnym."));
         break;
     case THeaderProgramming::Failed:
-        Velmocommons::ErrorMsg(FiscalWindowText(Section, "ErrorCannotProgramHeader",
+        Velmocommons::ErrorMsg(FiscalWindowText(EmulatorSection, "ErrorCannotProgramHeader",
                                                 "Nie można zaprogramować nagłówka. Komunikat błędu: %s",
                                                 FEmulator.GetLastErrorMessage()));
         break;
