@@ -4,27 +4,6 @@
 
 namespace Clientfiscal {
 
-namespace {
-
-// Disconnects a connected emulator on every way out.
-class TConnection
-{
-public:
-    explicit TConnection(TFiscalEmulator& emulator) : FEmulator(emulator) {}
-    TConnection(const TConnection&) = delete;
-    TConnection& operator=(const TConnection&) = delete;
-    ~TConnection()
-    {
-        if (FEmulator.GetConnected())
-            FEmulator.Disconnect();
-    }
-
-private:
-    TFiscalEmulator& FEmulator;
-};
-
-} // namespace
-
 TEmulatorSetupValues LoadEmulatorSetup(const TFiscalEmulator& emulator)
 {
     const Clientsettings::TFiscalHandlerSettings settings = emulator.Settings();
@@ -39,15 +18,10 @@ void SaveEmulatorSetup(TFiscalEmulator& emulator, const TEmulatorSetupValues& va
     emulator.SetStorePrintedReceipts(values.StorePrintedReceipts);
 }
 
-THeaderProgramming ProgramEmulatorHeader(TFiscalEmulator& emulator, const std::string& header)
+TDeviceOperation ProgramEmulatorHeader(TFiscalEmulator& emulator, const std::string& header)
 {
-    const TConnection connection(emulator);
-    if (!emulator.Initialize())
-        return THeaderProgramming::CannotInitialize;
-    if (!emulator.Connect())
-        return THeaderProgramming::CannotConnect;
-    return emulator.ProgramHeader(Velmocommons::AnsiTrimText(header)) ? THeaderProgramming::Programmed
-                                                                      : THeaderProgramming::Failed;
+    return RunOnConnectedDevice(emulator,
+                                [&] { return emulator.ProgramHeader(Velmocommons::AnsiTrimText(header)); });
 }
 
 } // namespace Clientfiscal

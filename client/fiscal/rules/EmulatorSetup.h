@@ -5,6 +5,7 @@
 // Programming the header initializes and connects the emulator, programs the typed header and
 // disconnects on every way out, without saving the window's other values.
 
+#include "client/fiscal/core/DeviceOperation.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 
 #include <string>
@@ -25,9 +26,7 @@ struct TEmulatorSetupValues
 TEmulatorSetupValues LoadEmulatorSetup(const TFiscalEmulator& emulator);
 void SaveEmulatorSetup(TFiscalEmulator& emulator, const TEmulatorSetupValues& values);
 
-enum class THeaderProgramming { Programmed, CannotInitialize, CannotConnect, Failed };
-
-// The outcome; after Failed the emulator's LastErrorMessage says why.
-THeaderProgramming ProgramEmulatorHeader(TFiscalEmulator& emulator, const std::string& header);
+// The trimmed header programmed; after Failed the emulator's LastErrorMessage says why.
+TDeviceOperation ProgramEmulatorHeader(TFiscalEmulator& emulator, const std::string& header);
 
 } // namespace Clientfiscal

@@ -63,25 +63,25 @@ void TEmulatorSetupWindow::ProgramHeader()
                                                    "Nastąpi zaprogramowanie nagłówka drukowanych paragonów fiskalnych "
                                                    "zgodnie z treścią odpowiednigo pola w tym oknie. Kontynuować?")))
         return;
-    THeaderProgramming outcome;
+    TDeviceOperation outcome;
     {
         const Velmocommons::TWaitCursor wait;
         outcome = ProgramEmulatorHeader(FEmulator, Velmocommons::ToStdString(FUi->MHeader->toPlainText()));
     }
     switch (outcome) {
-    case THeaderProgramming::Programmed:
+    case TDeviceOperation::Succeeded:
         Velmocommons::NotifyMsg(FiscalWindowText(EmulatorSection, "NotifyHeaderProgrammedSuccessfully",
                                                  "Nagłówek został zaprogramowany pomyślnie."));
         break;
-    case THeaderProgramming::CannotInitialize:
+    case TDeviceOperation::CannotInitialize:
         Velmocommons::ErrorMsg(FiscalWindowText("FISCALDEVICES", "ErrorCannotInitializeFiscalDevice",
                                                 "Nie można zainicjować urządzenia fiskalnego."));
         break;
-    case THeaderProgramming::CannotConnect:
+    case TDeviceOperation::CannotConnect:
         Velmocommons::ErrorMsg(FiscalWindowText("FISCALDEVICES", "ErrorCannotConnectWithFiscalDevice",
                                                 "Nie można połączyć się z urządzeniem fiskalnym."));
         break;
-    case THeaderProgramming::Failed:
+    case TDeviceOperation::Failed:
         Velmocommons::ErrorMsg(FiscalWindowText(EmulatorSection, "ErrorCannotProgramHeader",
                                                 "Nie można zaprogramować nagłówka. Komunikat błędu: %s",
                                                 FEmulator.GetLastErrorMessage()));

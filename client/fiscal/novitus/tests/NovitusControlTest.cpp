@@ -4,7 +4,7 @@
 #include "client/fiscal/novitus/NovitusControl.h"
 #include "client/fiscal/novitus/NovitusFrames.h"
 
-#include "FakeNovitusPrinter.h"
+#include "testsupport/fiscal/FakeNovitusPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "shared/foundation/settings/DBSafeIniFiles.h"
 #include "testsupport/datamodel/FiscalReceiptRows.h"
 
-#include "FakeNovitusPrinter.h"
+#include "testsupport/fiscal/FakeNovitusPrinter.h"
 
 #include <gtest/gtest.h>
 

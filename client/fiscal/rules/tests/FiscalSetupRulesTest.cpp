@@ -3,6 +3,7 @@
 
 #include "client/fiscal/rules/EmulatorSetup.h"
 #include "client/fiscal/rules/FiscalDeviceSelection.h"
+#include "client/fiscal/rules/NovitusSetup.h"
 #include "client/fiscal/devices/FiscalHandlers.h"
 #include "testsupport/files/TestFiles.h"
 
@@ -52,17 +53,46 @@ TEST(EmulatorSetup, ProgramsTheTypedHeaderAndDisconnectsOnEveryWayOut)
     const std::filesystem::path folder = TestSupport::FreshTestFolder("emuheader");
     Clientsettings::TFiscalDevice registry;
     TFiscalEmulator emulator(registry, folder);
-    EXPECT_EQ(ProgramEmulatorHeader(emulator, "Sklep \r\n\r\n"), THeaderProgramming::Programmed);
+    EXPECT_EQ(ProgramEmulatorHeader(emulator, "Sklep \r\n\r\n"), TDeviceOperation::Succeeded);
     EXPECT_EQ(emulator.ProgrammableHeader(), "Sklep");
     EXPECT_FALSE(emulator.GetConnected());
 
     // A folder in the state file's place cannot be replaced.
     std::filesystem::remove(emulator.StateFile());
     std::filesystem::create_directories(emulator.StateFile());
-    EXPECT_EQ(ProgramEmulatorHeader(emulator, "Inny"), THeaderProgramming::Failed);
+    EXPECT_EQ(ProgramEmulatorHeader(emulator, "Inny"), TDeviceOperation::Failed);
     EXPECT_EQ(emulator.ProgrammableHeader(), "Sklep");
     EXPECT_EQ(emulator.GetLastErrorMessage(), EmulatorErrorMessage(6));
     EXPECT_FALSE(emulator.GetConnected());
+}
+
+} // namespace
+
+namespace {
+
+TEST(NovitusSetup, LoadsTheDriverByNameAndSavesAnUnlistedOneEmpty)
+{
+    Clientsettings::TFiscalDevice registry;
+    TNovitusHandler handler(registry);
+    handler.SetPortConfigString("PortName=/dev/ttyUSB0");
+    handler.SetSettings({"Sklep", true, "Stopka", false});
+    TNovitusSetupValues values = LoadNovitusSetup(handler);
+    EXPECT_EQ(values, (TNovitusSetupValues{"PortName=/dev/ttyUSB0", 6, "Sklep", true, "Stopka", false}));
+
+    handler.SetPrinterDriver("HD E PL 3.0");
+    EXPECT_EQ(LoadNovitusSetup(handler).Driver, -1);
+    values.Driver = -1;
+    values.Header = " Nowy\r\n\r\n";
+    SaveNovitusSetup(handler, values);
+    EXPECT_EQ(handler.PrinterDriver(), "");
+    EXPECT_EQ(handler.Settings().Header, "Nowy");
+
+    values.Driver = 10;
+    values.PortConfigString = "PortName=TCP/IP;Host=h";
+    ApplyNovitusDevice(handler, values);
+    EXPECT_EQ(handler.PrinterDriver(), "HD ONLINE PL 1.0");
+    EXPECT_EQ(handler.PortConfigString(), "PortName=TCP/IP;Host=h");
+    EXPECT_EQ(handler.Settings().Header, "Nowy");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-// A fake printer that speaks the vendor's XML protocol on a pseudo-terminal or on a TCP port of
-// 127.0.0.1: it checks each packet's CRC, records the commands as UTF-8 text, answers the questions
-// (presence, state, last error, tax rates, clock, version) and fails the command it is told to with
-// an error number. It serves on its own thread until it is destroyed.
+// A fake of the vendor's fiscal printer speaking its XML protocol on a pseudo-terminal or on a TCP
+// port of 127.0.0.1: it checks each packet's CRC, records the commands as UTF-8 text, answers the
+// questions (presence, state, last error, tax rates, clock, version) and fails the command it is
+// told to with an error number. It serves on its own thread until it is destroyed.
 
 #include "client/fiscal/novitus/NovitusFrames.h"
 #include "shared/foundation/files/XmlUtils.h"
