@@ -18,7 +18,7 @@ public:
     std::string GetLastErrorMessage() const override { return lastError; }
     int GetTaxRateCount() override { return static_cast<int>(taxRates.size()); }
     double GetTaxRates(int index) override { return taxRates.at(static_cast<std::size_t>(index)); }
-    Velmocommons::TDateTime GetCurrentClock() override { return clock; }
+    Velmocommons::TDateTime GetCurrentClock() override { return clockFails ? 0.0 : clock; }
 
     bool OpenReceipt() override
     {
@@ -64,6 +64,8 @@ public:
     std::string failureMessage = "Błąd drukarki fiskalnej";
     std::vector<double> taxRates = {23.0, 8.0, 5.0, 0.0};
     Velmocommons::TDateTime clock = 46000.5;
+    // The clock cannot be read (closed receipts are still stamped with clock).
+    bool clockFails = false;
     std::vector<std::string> calls;
     bool receiptOpen = false;
     int closedReceipts = 0;

@@ -49,6 +49,7 @@ public:
     // The VAT rates programmed in the device.
     virtual int GetTaxRateCount() = 0;
     virtual double GetTaxRates(int index) = 0;
+    // The zero date-time when the device's clock cannot be read.
     virtual Velmocommons::TDateTime GetCurrentClock() = 0;
     virtual bool OpenReceipt() = 0;
     virtual bool AddReceiptItem(const TFiscalReceiptItemData& item) = 0;

@@ -1,5 +1,6 @@
 #include "shared/datamodel/fiscalreceipts/DeviceTaxRates.h"
 
+#include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 namespace Gxdataspace {
@@ -33,11 +34,13 @@ std::string DeviceTaxRateLetter(TFiscalDeviceHandler& handler, double rate)
     return std::string(1, static_cast<char>('A' + j));
 }
 
-std::string NoDeviceTaxRateMessage()
+std::string NoDeviceTaxRateMessage(double rate)
 {
-    std::string text = Velmocommons::GTL_LngStr("FISCALRECEIPTWND", "ErrorInvalidTaxRates");
+    std::string text = Velmocommons::GTL_LngStr("FISCALRECEIPTWND", "ErrorTaxRateWithoutLetter",
+                                                Velmocommons::VatRateToText(rate, false, true));
     if (text.empty())
-        text = "Paragon zawiera stawki VAT, które nie są zaprogramowane w wybranym urządzeniu fiskalnym.";
+        text = "Stawka VAT " + Velmocommons::VatRateToText(rate, false, true) +
+               " nie jest zaprogramowana w urządzeniu fiskalnym na żadnej z pozycji A-G.";
     return text;
 }
 

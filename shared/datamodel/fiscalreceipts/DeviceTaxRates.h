@@ -14,7 +14,8 @@ bool DeviceHasTaxRate(TFiscalDeviceHandler& handler, double rate);
 // "A" to "G" for the first of the device's rates 0 to 6 that equals the rate; empty when the first
 // equal one comes later or none does.
 std::string DeviceTaxRateLetter(TFiscalDeviceHandler& handler, double rate);
-// The text shown when a row's rate has no letter in the device.
-std::string NoDeviceTaxRateMessage();
+// The text shown when a row's rate has no letter in the device; it names the rate, so the user
+// knows which rate to program among the device's first seven.
+std::string NoDeviceTaxRateMessage(double rate);
 
 } // namespace Gxdataspace

@@ -164,6 +164,19 @@ bool TFiscalReceipt::HasOnlyDeviceTaxRates(TFiscalDeviceHandler& handler) const
     return all;
 }
 
+bool TFiscalReceipt::HasOnlyFiscalProducts() const
+{
+    return AllRowsFiscal(m_recordsList);
+}
+
+int TFiscalReceipt::ActiveRowCount() const
+{
+    int count = 0;
+    if (m_recordsList != nullptr)
+        m_recordsList->ForEachActiveRecord([&count](const TRegInvoiceRecordBase&) { ++count; });
+    return count;
+}
+
 bool TFiscalReceipt::HasNoZeroValues() const
 {
     bool none = true;
@@ -198,7 +211,10 @@ bool TFiscalReceipt::PrintOnDevice(TFiscalDeviceHandler& handler, std::string& m
     }
     m_fiscalData->Prop<"printed">().SetValue(true);
     if (handler.FLastReceiptDateTime != 0.0 && handler.FLastReceiptNumber != 0) {
-        const Velmocommons::TDateTime clock = handler.GetCurrentClock();
+        Velmocommons::TDateTime clock = handler.GetCurrentClock();
+        // A clock read that failed gives the zero date-time; the close's own time stands in.
+        if (clock == 0.0)
+            clock = handler.FLastReceiptDateTime;
         Header<"date_of_issue">().SetValue(clock);
         GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(clock);
         m_fiscalData->Prop<"time">().SetValue(clock);
@@ -226,7 +242,7 @@ bool TFiscalReceipt::SendToOpenReceipt(TFiscalDeviceHandler& handler, std::strin
         item.Amount = row.GetGrossValue();
         item.TaxRate = DeviceTaxRateLetter(handler, product.Prop<"tax_rate">().GetValue());
         if (item.TaxRate.empty()) {
-            message = NoDeviceTaxRateMessage();
+            message = NoDeviceTaxRateMessage(product.Prop<"tax_rate">().GetValue());
             sent = false;
         } else if (!handler.AddReceiptItem(item)) {
             sent = failed();

@@ -45,6 +45,10 @@ public:
     // Fills this new receipt from a VAT invoice; false and nothing changed when the invoice is in
     // another currency than the home one or a row's product is not fiscal.
     virtual bool FillFromInvoice(const TRegularInvoice& invoice);
+    // Every active row's product is fiscal and has a fiscal name.
+    virtual bool HasOnlyFiscalProducts() const;
+    // The rows not deleted; 0 in a light receipt.
+    virtual int ActiveRowCount() const;
     // Every active row's rate is one the device has.
     virtual bool HasOnlyDeviceTaxRates(TFiscalDeviceHandler& handler) const;
     // No active row has a zero price after discount or a zero value.
@@ -52,8 +56,8 @@ public:
     // Prints the receipt once. False when it was printed already (message untouched) or a step
     // failed: then message says why (empty only when the device gave no text) and a receipt the
     // device had opened is aborted, so a retry starts afresh. On success the receipt is marked
-    // printed and, when the device reports its last receipt, takes the device's date, time and
-    // number. The caller saves it.
+    // printed and, when the device reports its last receipt, takes the device's number and its
+    // clock's date and time (the close's time when the clock cannot be read). The caller saves it.
     virtual bool PrintOnDevice(TFiscalDeviceHandler& handler, std::string& message);
 
     // Null in a light receipt.

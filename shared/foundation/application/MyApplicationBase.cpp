@@ -40,6 +40,16 @@ std::string HomeFolder()
     throw EFileError("The user's home folder cannot be found.");
 }
 
+// The product's folder under the XDG base folder named by the variable, or under the home-relative
+// default; the XDG rules ignore a relative value.
+std::string XdgFolder(const char* variable, std::string_view homeDefault)
+{
+    const char* base = std::getenv(variable);
+    const std::string folder = base != nullptr && base[0] == '/' ? std::string(base)
+                                                                 : WithTrailingSlash(HomeFolder()) + std::string(homeDefault);
+    return WithTrailingSlash(folder) + std::string(ProductFolder) + "/";
+}
+
 } // namespace
 
 TVersionInfo BuildVersionInfo()
@@ -96,12 +106,12 @@ std::string TMyApplicationBase::GetShortName() const
 
 std::string TMyApplicationBase::GetConfigDirectory() const
 {
-    // The XDG rules ignore a relative XDG_CONFIG_HOME.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const std::string base = configHome != nullptr && configHome[0] == '/'
-                                 ? std::string(configHome)
-                                 : WithTrailingSlash(HomeFolder()) + ".config";
-    return WithTrailingSlash(base) + std::string(ProductFolder) + "/";
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string TMyApplicationBase::GetUserDataDirectory() const
+{
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 } // namespace Velmocommons

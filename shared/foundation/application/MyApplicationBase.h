@@ -63,6 +63,9 @@ public:
     virtual std::string GetShortName() const;
     // With a trailing "/"; EFileError when the user has no home folder.
     std::string GetConfigDirectory() const;
+    // The files a program keeps for its user that are no settings: $XDG_DATA_HOME/orvanta/, or
+    // ~/.local/share/orvanta/; with a trailing "/"; EFileError when the user has no home folder.
+    std::string GetUserDataDirectory() const;
 
 protected:
     std::string FTitle;

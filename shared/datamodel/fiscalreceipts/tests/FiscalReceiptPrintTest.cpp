@@ -105,6 +105,19 @@ TEST_F(FiscalReceiptPrintTest, ADeviceWithoutLastReceiptLeavesDatesAndNumber)
     EXPECT_EQ(receipt.Header<"date_of_issue">().GetValue(), 45000.0);
 }
 
+// A clock that cannot be read after a good close never dates the receipt at the zero date-time:
+// the close's time stands in.
+TEST_F(FiscalReceiptPrintTest, AClockThatCannotBeReadTakesTheClosesTime)
+{
+    device.clock = 46000.75;
+    device.clockFails = true;
+    std::string message;
+    ASSERT_TRUE(receipt.PrintOnDevice(device, message));
+    EXPECT_EQ(Data().Prop<"ordinal_number">().GetValue(), 1);
+    EXPECT_EQ(receipt.Header<"date_of_issue">().GetValue(), 46000.0);
+    EXPECT_DOUBLE_EQ(receipt.GetIssueDateTime(), 46000.75);
+}
+
 struct TFailureCase
 {
     const char* failOn;
@@ -159,8 +172,8 @@ TEST_F(FiscalReceiptPrintTest, ARateWithoutLetterAborts)
     std::string message;
     EXPECT_TRUE(receipt.HasOnlyDeviceTaxRates(device));
     EXPECT_FALSE(receipt.PrintOnDevice(device, message));
-    EXPECT_EQ(message, NoDeviceTaxRateMessage());
-    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message, NoDeviceTaxRateMessage(8.0));
+    EXPECT_NE(message.find("8%"), std::string::npos) << message;
     const std::vector<std::string> expected = {"OpenReceipt", CleanPrint()[1], "AbortReceipt"};
     EXPECT_EQ(device.calls, expected);
     EXPECT_FALSE(device.receiptOpen);

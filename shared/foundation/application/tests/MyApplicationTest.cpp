@@ -136,7 +136,7 @@ TEST(MyApplication, AnInstalledProgramFindsItsDataUnderShareBesideItsBinFolder)
     }
 }
 
-TEST_F(ConfigFolderTest, ConfigurationFolderFollowsXdgElseHome)
+TEST_F(ConfigFolderTest, ConfigurationAndDataFoldersFollowXdgElseHome)
 {
     const TMyApplication application(TProgramKind::Client);
     EXPECT_EQ(application.GetConfigDirectory(), ConfigHome().string() + "/orvanta/");
@@ -151,6 +151,13 @@ TEST_F(ConfigFolderTest, ConfigurationFolderFollowsXdgElseHome)
     }
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(application.GetConfigDirectory(), "/home/someone/.config/orvanta/");
+    for (const char* ignored : {"", "relative/data"}) {
+        ::setenv("XDG_DATA_HOME", ignored, 1);
+        EXPECT_EQ(application.GetUserDataDirectory(), "/home/someone/.local/share/orvanta/");
+    }
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(application.GetUserDataDirectory(), "/data/home/orvanta/");
+    ::unsetenv("XDG_DATA_HOME");
     if (oldHome) {
         ::setenv("HOME", oldHome->c_str(), 1);
     } else {

@@ -1,0 +1,34 @@
+#include "client/fiscal/core/FiscalHandler.h"
+
+namespace Clientfiscal {
+
+TFiscalHandler::TFiscalHandler(Clientsettings::TFiscalDevice& parent, std::string name, std::string iniSectionName,
+                               bool available)
+    : Clientsettings::TFiscalDeviceHandler(std::move(name), std::move(iniSectionName)), FParent(parent),
+      FAvailable(available)
+{
+}
+
+bool TFiscalHandler::Initialize()
+{
+    const bool initialized = DoInitialize();
+    FInitialized = FInitialized || initialized;
+    return initialized;
+}
+
+bool TFiscalHandler::ExecuteSetup()
+{
+    return FSetupWindow && FSetupWindow(*this) && Initialize();
+}
+
+void TFiscalHandler::Activate()
+{
+    FParent.SetActiveHandler(this);
+}
+
+TFiscalHandler* ActiveFiscalHandler(const Clientsettings::TFiscalDevice& registry)
+{
+    return dynamic_cast<TFiscalHandler*>(registry.ActiveHandler());
+}
+
+} // namespace Clientfiscal

@@ -1,0 +1,178 @@
+#include "client/fiscal/novitus/NovitusHandler.h"
+
+#include "client/fiscal/emulator/EmulatorTexts.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/DBSafeIniFiles.h"
+
+#include <array>
+
+namespace Clientfiscal {
+
+namespace {
+
+using Gxdataspace::TFiscalDevicePaymentMode;
+using Velmocommons::TAppSettingsBase;
+
+// The summary's amount type of each payment mode, in the modes' order.
+constexpr std::array<int, 6> PaymentAmountTypes = {0, 1, 3, 2, 15, 14};
+
+std::string YesNo(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+TNovitusHandler::TNovitusHandler(Clientsettings::TFiscalDevice& parent)
+    : TFiscalHandler(parent, HandlerName, "NOVITUS", true)
+{
+}
+
+double TNovitusHandler::GetTaxRates(int index)
+{
+    if (index >= FPrinter.TaxRatesUsed())
+        return 0.0;
+    const double rate = FPrinter.TaxRate(index);
+    if (rate == -2.0)
+        return -1.0;
+    return rate < 0.0 ? -3.0 : rate;
+}
+
+Velmocommons::TDateTime TNovitusHandler::GetCurrentClock()
+{
+    Velmocommons::TDateTime clock = 0.0;
+    return FPrinter.ReadClock(clock) ? clock : 0.0;
+}
+
+void TNovitusHandler::WriteToIni(Velmocommons::TDBSafeMemIniFile& ini) const
+{
+    TFiscalHandler::WriteToIni(ini);
+    ini.WriteString(IniSectionName(), "PortConfigString", TAppSettingsBase::EncodeSpecialChars(FPortConfigString));
+    ini.WriteString(IniSectionName(), "PrinterDriver", FPrinterDriver);
+    ini.WriteString(IniSectionName(), "PrintoutHeader", FPrintoutHeader.ToValue());
+    ini.WriteString(IniSectionName(), "BitmapHeaderPath", FBitmapHeaderPath);
+}
+
+void TNovitusHandler::ReadFromIni(const Velmocommons::TDBSafeMemIniFile& ini)
+{
+    TFiscalHandler::ReadFromIni(ini);
+    FPortConfigString = TAppSettingsBase::DecodeSpecialChars(ini.ReadString(
+        IniSectionName(), "PortConfigString", TAppSettingsBase::EncodeSpecialChars(FPortConfigString)));
+    FPrinterDriver = ini.ReadString(IniSectionName(), "PrinterDriver", FPrinterDriver);
+    // A refused header stops here, before the bitmap path: the registry reports the handler's error.
+    FPrintoutHeader.FromValue(ini.ReadString(IniSectionName(), "PrintoutHeader", ""));
+    FBitmapHeaderPath = ini.ReadString(IniSectionName(), "BitmapHeaderPath", FBitmapHeaderPath);
+}
+
+bool TNovitusHandler::DoInitialize()
+{
+    FPrinter.SetActive(false);
+    FPrinter.SetPrinterDriver(FPrinterDriver);
+    FPrinter.SetPortConfigString(FPortConfigString);
+    FPrinter.SetActive(true);
+    const bool proved = FPrinter.Active() && FPrinter.RefreshPrinterInfo();
+    FPrinter.SetActive(false);
+    return proved;
+}
+
+bool TNovitusHandler::OpenReceipt()
+{
+    if (!FPrinter.OpenReceipt())
+        return false;
+    FPaymentItems.clear();
+    FTotalAmount = Velmocommons::Currency();
+    FSystemNumber.clear();
+    return true;
+}
+
+bool TNovitusHandler::AddReceiptItem(const Gxdataspace::TFiscalReceiptItemData& item)
+{
+    if (item.DiscountType != Gxdataspace::TFiscalDeviceDiscountType::fddNone)
+        return false;
+    if (!FPrinter.ReceiptItem(item.Name, item.TaxRate, item.Price, item.Quantity, item.UnitType, item.Amount))
+        return false;
+    FTotalAmount += item.Amount;
+    return true;
+}
+
+bool TNovitusHandler::AddPaymentItem(const Gxdataspace::TFiscalReceiptPaymentItemData& payment)
+{
+    FPaymentItems.push_back(payment);
+    return true;
+}
+
+bool TNovitusHandler::SetSystemNumber(const std::string& number)
+{
+    FSystemNumber = number;
+    return true;
+}
+
+bool TNovitusHandler::PrintCustomerIdentifier(Gxdataspace::TFiscalDeviceCustomerIdentifierType kind,
+                                              const std::string& identifier)
+{
+    using Kind = Gxdataspace::TFiscalDeviceCustomerIdentifierType;
+    const int type = kind == Kind::fdcitRegon ? 1 : kind == Kind::fdcitPesel ? 2 : 0;
+    return FPrinter.PrintCustomerIdentifier(type, identifier);
+}
+
+bool TNovitusHandler::CloseReceipt()
+{
+    TReceiptSummary summary;
+    summary.Amounts.push_back({TNovitusControl::TotalAmountType, "Razem", FTotalAmount, ""});
+    for (const auto& payment : FPaymentItems)
+        summary.Amounts.push_back({PaymentAmountTypes.at(static_cast<std::size_t>(payment.Mode)), "", payment.Amount, ""});
+    summary.SystemNumber = FSystemNumber;
+    if (!FPrinter.CloseReceiptEx2(summary))
+        return false;
+    FPrinter.RefreshPrinterInfo();
+    FLastReceiptDateTime = FPrinter.LastRecordDate();
+    FLastReceiptNumber = FPrinter.ReceiptCount();
+    return true;
+}
+
+bool TNovitusHandler::Connect()
+{
+    FPrinter.SetActive(true);
+    return FPrinter.Active();
+}
+
+bool TNovitusHandler::Disconnect()
+{
+    FPrinter.SetActive(false);
+    return !FPrinter.Active();
+}
+
+bool TNovitusHandler::ReadVersion(std::string& device, std::string& version)
+{
+    std::string readDevice;
+    std::string readVersion;
+    if (!FPrinter.ReadVersion(readDevice, readVersion))
+        return false;
+    device = readDevice;
+    version = readVersion;
+    return true;
+}
+
+bool TNovitusHandler::ProgramHeader(const std::string& header, int index, int options)
+{
+    return FPrinter.ProgramHeader(header, index, options);
+}
+
+bool TNovitusHandler::ReadPrinterInfo(std::vector<std::string>& lines)
+{
+    if (!FPrinter.RefreshPrinterInfo())
+        return false;
+    lines = {"Last error: " + std::to_string(FPrinter.PrinterLastError()),
+             "Printer is fiscal: " + YesNo(FPrinter.PrinterIsFiscal()),
+             "Receipt is open: " + YesNo(FPrinter.ReceiptIsOpen()),
+             "Last record date: " + DateTimeText(FPrinter.LastRecordDate()).substr(0, 10)};
+    for (int i = 0; i < FPrinter.TaxRatesUsed(); ++i) {
+        const double rate = FPrinter.TaxRate(i);
+        lines.push_back(FPrinter.TaxRateName(i) + ": " +
+                        (rate == -2.0 ? std::string("tax free") : rate == -1.0 ? "unused" : FixedText(rate, 2)));
+    }
+    lines.push_back("Receipt count: " + std::to_string(FPrinter.ReceiptCount()));
+    return true;
+}
+
+} // namespace Clientfiscal

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "client/fiscal/novitus/NovitusHandler.h"
+#include "client/framework/forms/BaseForm.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TNovitusSetupWindow;
+}
+
+// The vendor printer's setup (NovitusSetupWindow.ui): driver and port (applied at once or on OK),
+// a communication test, the printer's information, the plain header programmed at once, the footer
+// and the system number switch. Printer operations use the applied driver and port and disconnect
+// on every way out. Section [NOVITUSFISCALDEVICESETUPWND]. GUI thread only.
+namespace Clientfiscal {
+
+class TNovitusSetupWindow : public Velmocommons::TBaseForm
+{
+    Q_OBJECT
+
+public:
+    // ports: the serial ports the port window offers.
+    TNovitusSetupWindow(TNovitusHandler& handler, std::function<std::vector<std::string>()> ports,
+                        QWidget* parent = nullptr);
+    ~TNovitusSetupWindow() override;
+
+    // Loads the handler's values and shows the window modally; on OK saves them. True on OK.
+    bool Execute();
+
+private:
+    void UpdateInterface();
+    void EditPort();
+    void ApplyDevice();
+    void TestCommunication();
+    void ShowPrinterInfo();
+    void ProgramHeader();
+    // Runs the operation on the connected printer and reports initialization and connection
+    // failures; true when the operation succeeded.
+    bool OnPrinter(const std::function<bool()>& operation, std::string_view failureKey, std::string_view failurePolish);
+
+    TNovitusHandler& FHandler;
+    std::function<std::vector<std::string>()> FPorts;
+    std::string FPortConfigString;
+    std::unique_ptr<Ui::TNovitusSetupWindow> FUi;
+};
+
+// The vendor handler's setup runs this window over the parent, offering the machine's serial ports.
+void InstallNovitusSetupWindow(TNovitusHandler& handler, QWidget* parent);
+
+} // namespace Clientfiscal
