@@ -36,13 +36,14 @@ std::string Post(const std::string& body)
 void BM_RequestBesideBadConnections(benchmark::State& state)
 {
     RaiseOpenFileLimit();
-    TKvServerRunner server(ServerProgram(), "bench-connections");
+    const auto idle = static_cast<int>(state.range(0));
+    const auto trickling = static_cast<int>(state.range(1));
+    TKvServerRunner server(ServerProgram(), "bench-connections", RoomForConnections(idle + trickling));
     if (server.Port() == 0) {
         state.SkipWithError("kvserver did not start");
         return;
     }
-    const TBadConnections bad(server.Port(), static_cast<int>(state.range(0)),
-                              static_cast<int>(state.range(1)));
+    const TBadConnections bad(server.Port(), idle, trickling);
     double slowest = 0;
     for (auto _ : state) {
         TRawConnection client(server.Port());

@@ -1,8 +1,9 @@
-// kvserver itself while many client addresses guess passwords: the time of a normal request (a kept
-// connection from 127.0.0.1, ActionLogout) while range(0) other loopback addresses (127.0.0.10 on)
-// send wrong logins of the administrator as fast as they are answered; range(0) = 0 is the same
-// request on an idle server. Counters: p50_ms, p99_ms and slowest_ms of the normal request, and
-// guesses_per_s answered to the guessers meanwhile (checked or refused unchecked).
+// kvserver itself while many guessers try passwords: the time of a normal request (a kept connection,
+// ActionLogout) while range(0) guessers, each of a login of its own, send wrong passwords as fast as
+// they are answered; range(0) = 0 is the same request on an idle server. Everyone is 127.0.0.1: the
+// throttle keys on address and login, so each guessed login is throttled apart as a guessing address
+// would be. Counters: p50_ms, p99_ms and slowest_ms of the normal request, and guesses_per_s answered
+// to the guessers meanwhile (checked or refused unchecked).
 #include "bench/support/BenchSize.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
@@ -21,8 +22,8 @@ namespace {
 using namespace KvServerTest;
 
 const std::string LogoutReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
-// Threads that send the guesses, one per address up to this many; each takes its share of the
-// addresses in turn.
+// Threads that send the guesses, one per login up to this many; each takes its share of the logins
+// in turn.
 constexpr int GuessingThreads = 200;
 
 std::filesystem::path GuessingServerProgram()
@@ -48,25 +49,28 @@ double Percentile(std::vector<double> values, double share)
                            static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
-void BM_RequestWhileAddressesGuessPasswords(benchmark::State& state)
+void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
 {
     RaiseOpenFileLimit();
-    TKvServerRunner server(GuessingServerProgram(), "bench-guessing");
+    // Each guesser's connection, the one it closed just before and the kept one.
+    TKvServerRunner server(GuessingServerProgram(), "bench-guessing",
+                           RoomForConnections(2 * GuessingThreads + 1));
     if (server.Port() == 0) {
         state.SkipWithError("kvserver did not start");
         return;
     }
-    const auto addresses = static_cast<int>(state.range(0));
+    const auto logins = static_cast<int>(state.range(0));
     std::atomic<bool> done = false;
     std::atomic<long> guesses = 0;
     std::vector<std::thread> guessers;
-    for (int thread = 0; thread < std::min(addresses, GuessingThreads); ++thread) {
+    for (int thread = 0; thread < std::min(logins, GuessingThreads); ++thread) {
         guessers.emplace_back([&, thread] {
             for (int turn = 0; !done; ++turn) {
-                for (int address = thread; address < addresses && !done; address += GuessingThreads) {
-                    TRawConnection guesser(server.Port(), LoopbackAddress(10 + address));
-                    guesser.Send(FormPost(TestSupport::ActionForm(Protocol::ActionLogin) +
-                                          "&login=admin&clientver=KV220ORV26&password=guess" +
+                for (int login = thread; login < logins && !done; login += GuessingThreads) {
+                    // A login that names no user costs the same password check as the administrator's.
+                    TRawConnection guesser(server.Port());
+                    guesser.Send(FormPost(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=user" +
+                                          std::to_string(login) + "&clientver=KV220ORV26&password=guess" +
                                           std::to_string(turn)));
                     if (guesser.ReadReply(60s).Status == 200) {
                         ++guesses;
@@ -100,8 +104,8 @@ void BM_RequestWhileAddressesGuessPasswords(benchmark::State& state)
     state.counters["slowest_ms"] = Percentile(times, 1.0) * 1000;
     state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
 }
-// The idle server first, then 200 guessing addresses (8 in the smoke run).
-BENCHMARK(BM_RequestWhileAddressesGuessPasswords)
+// The idle server first, then 200 guessed logins (8 in the smoke run).
+BENCHMARK(BM_RequestWhileLoginsAreGuessed)
     ->Arg(0)
     ->Arg(BenchSize::Pick<std::int64_t>(200, 8))
     ->Iterations(BenchSize::Pick<std::int64_t>(2000, 20))

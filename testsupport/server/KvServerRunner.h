@@ -126,30 +126,17 @@ struct THttpReply
     std::string Body;
 };
 
-// The loopback address 127.0.0.<n>: a client address of its own that never leaves the machine.
-inline std::string LoopbackAddress(int n)
-{
-    return "127.0.0." + std::to_string(n);
-}
-
-// One blocking loopback connection to 127.0.0.1, from 127.0.0.1 or from the loopback address source.
+// One blocking connection from 127.0.0.1 to 127.0.0.1.
 class TRawConnection
 {
 public:
-    explicit TRawConnection(int port, const std::string& source = "")
-        : FFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    explicit TRawConnection(int port) : FFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        sockaddr_in from{};
-        from.sin_family = AF_INET;
-        const bool bound =
-            source.empty() || (::inet_pton(AF_INET, source.c_str(), &from.sin_addr) == 1 &&
-                               ::bind(FFd, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0);
-        if (FFd >= 0 &&
-            (!bound || ::connect(FFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)) {
+        if (FFd >= 0 && ::connect(FFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             ::close(FFd);
             FFd = -1;
         }
@@ -244,22 +231,26 @@ private:
     bool FTimedOut = false;
 };
 
+// The line of section HTTPSERVER that lets 127.0.0.1, the one client address of the tests, hold
+// that many connections and a few besides.
+inline std::string RoomForConnections(int connections)
+{
+    return "MaxConnectionsPerAddress=" + std::to_string(connections + 16) + "\n";
+}
+
 // Connections that hold a server busy without a request: some send nothing, some a request head
-// that never ends, a header line every second, until destroyed. They come from Sources loopback
-// addresses of their own (127.0.0.10 on), in turn, so that no address's cap on connections limits
-// them; the clients they hinder come from 127.0.0.1.
+// that never ends, a header line every second, until destroyed. They come from 127.0.0.1 like the
+// clients they hinder, so the server must let that address hold more (RoomForConnections).
 class TBadConnections
 {
 public:
-    static constexpr int Sources = 20;
-
     TBadConnections(int port, int idle, int trickling)
     {
         for (int i = 0; i < idle; ++i) {
-            FIdle.push_back(std::make_unique<TRawConnection>(port, LoopbackAddress(10 + i % Sources)));
+            FIdle.push_back(std::make_unique<TRawConnection>(port));
         }
         for (int i = 0; i < trickling; ++i) {
-            FTrickling.push_back(std::make_unique<TRawConnection>(port, LoopbackAddress(10 + i % Sources)));
+            FTrickling.push_back(std::make_unique<TRawConnection>(port));
             FTrickling.back()->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
         }
         FThread = std::thread([this] {

@@ -19,6 +19,8 @@ std::filesystem::path KvServerProgram()
 }
 
 const std::string OkReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
+// The most bad connections a case opens, all from 127.0.0.1 as the clients they hinder.
+constexpr int MostBadConnections = 2000 + 500;
 
 std::string Post(const std::string& body, const std::string& fields = "")
 {
@@ -44,7 +46,8 @@ protected:
     {
         ASSERT_TRUE(std::filesystem::exists(KvServerProgram())) << "build the kvserver target first";
         FServer = std::make_unique<TKvServerRunner>(
-            KvServerProgram(), testing::UnitTest::GetInstance()->current_test_info()->name());
+            KvServerProgram(), testing::UnitTest::GetInstance()->current_test_info()->name(),
+            RoomForConnections(MostBadConnections));
         ASSERT_NE(FServer->Port(), 0) << "kvserver did not start";
     }
 
@@ -225,21 +228,21 @@ TEST_F(KvServerConnections, KeptAliveConnectionsCarryPipelinedAndContinuedReques
 
 TEST_F(KvServerConnections, LargeBodiesBeyondTheBudgetWaitThenGet503WhileSmallOnesGoOn)
 {
-    // Eight 32 MiB bodies sent but for their last byte, two from each of four addresses (each within its
-    // share), hold the whole budget of bodies in flight: it counts the bytes that came, not the length a
-    // head announces.
+    // Two 32 MiB bodies sent but for their last byte hold all that 127.0.0.1 may hold of the budget of
+    // bodies in flight (its share, a quarter); the whole budget shared by several addresses is the
+    // body budget's unit test.
     const long idle = FServer->StatusKb("VmRSS");
     std::vector<std::unique_ptr<TRawConnection>> holders;
-    for (int i = 0; i < 8; ++i) {
-        holders.push_back(std::make_unique<TRawConnection>(FServer->Port(), LoopbackAddress(2 + i / 2)));
+    for (int i = 0; i < 2; ++i) {
+        holders.push_back(std::make_unique<TRawConnection>(FServer->Port()));
         ASSERT_TRUE(holders.back()->Send("POST / HTTP/1.1\r\nContent-Length: 33554432\r\n\r\n" +
                                          std::string(33554431, 'x')));
     }
     // Once the server holds them (a bounded wait).
-    for (int i = 0; i < 200 && FServer->StatusKb("VmRSS") - idle < 240 * 1024; ++i) {
+    for (int i = 0; i < 200 && FServer->StatusKb("VmRSS") - idle < 60 * 1024; ++i) {
         std::this_thread::sleep_for(50ms);
     }
-    ASSERT_GE(FServer->StatusKb("VmRSS") - idle, 240 * 1024) << "kB held";
+    ASSERT_GE(FServer->StatusKb("VmRSS") - idle, 60 * 1024) << "kB held";
     const std::string large =
         Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(1024 * 1024, 'x'));
     struct Case

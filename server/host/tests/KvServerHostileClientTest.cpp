@@ -1,6 +1,7 @@
 // The kvserver program under one hostile client: no address may take the connections, the body
 // budget or the password checks from the others, and no request may hold a worker or memory for long.
-// Other client addresses are other loopback addresses (127.0.0.2 on), which never leave the machine.
+// Every client here is 127.0.0.1; what needs other addresses is shown by the policies' unit tests
+// (connection shares, body budget, login throttle).
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
@@ -64,30 +65,27 @@ protected:
     void Start(const std::string& httpServer = "")
     {
         ASSERT_TRUE(std::filesystem::exists(KvServerProgram())) << "build the kvserver target first";
+        // The folder is named after the test: a test's former server goes first.
+        FServer.reset();
         FServer = std::make_unique<TKvServerRunner>(
             KvServerProgram(), testing::UnitTest::GetInstance()->current_test_info()->name(), httpServer);
         ASSERT_NE(FServer->Port(), 0) << "kvserver did not start";
     }
 
-    // One request on a connection of its own from the loopback address source.
-    THttpReply Ask(const std::string& form, const std::string& source = "") const
+    // One request on a connection of its own.
+    THttpReply Ask(const std::string& form) const
     {
-        TRawConnection connection(FServer->Port(), source);
+        TRawConnection connection(FServer->Port());
         connection.Send(Post(form));
         return connection.ReadReply(20s);
     }
 
-    std::vector<std::string> AskLines(const std::string& form, const std::string& source = "") const
-    {
-        return Lines(Ask(form, source).Body);
-    }
+    std::vector<std::string> AskLines(const std::string& form) const { return Lines(Ask(form).Body); }
 
-    std::vector<std::string> LogIn(const std::string& login, const std::string& password,
-                                   const std::string& source = "") const
+    std::vector<std::string> LogIn(const std::string& login, const std::string& password) const
     {
         return AskLines(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login +
-                            "&password=" + password + Version,
-                        source);
+                        "&password=" + password + Version);
     }
 
     std::string SessionOf(const std::vector<std::string>& reply) const
@@ -118,96 +116,86 @@ protected:
 } // namespace
 
 // Before, 10,500 idle sockets of one client reset every new request, and one that reconnected kept
-// most real requests out.
-TEST_F(KvServerHostileClient, AnAddressAtItsCapGetsNoMoreWhileAnotherIsServed)
+// most real requests out. Which connection gives way for another address, and that another address
+// is served beside one at its cap, is the connection shares' unit test.
+TEST_F(KvServerHostileClient, AnAddressAtACapHasItsOldestIdleConnectionGiveWayButNoBusyOne)
 {
-    Start("MaxConnectionsPerAddress=20\n");
-    const std::string a = LoopbackAddress(2);
-    // A holds its cap with requests under way (heads that never end): none of them can give way.
-    std::vector<std::unique_ptr<TRawConnection>> busy;
-    for (int i = 0; i < 20; ++i) {
-        busy.push_back(std::make_unique<TRawConnection>(FServer->Port(), a));
-        ASSERT_TRUE(busy.back()->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
-    }
     struct Case
     {
         const char* name;
-        std::string source;
-        bool served;
+        std::string caps;
     };
-    const Case cases[] = {{"another address", LoopbackAddress(3), true},
-                          {"the address at its cap", a, false}};
+    const Case cases[] = {{"its own cap", "MaxConnections=100\nMaxConnectionsPerAddress=20\n"},
+                          {"the server's cap", "MaxConnections=20\nMaxConnectionsPerAddress=100\n"}};
+    const std::string logout = Post(TestSupport::ActionForm(Protocol::ActionLogout));
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        TRawConnection connection(FServer->Port(), test.source);
-        ASSERT_TRUE(connection.Connected());
-        connection.Send(Post(TestSupport::ActionForm(Protocol::ActionLogout)));
-        const THttpReply reply = connection.ReadReply(5s);
-        EXPECT_EQ(reply.Body == OkReply, test.served) << reply.Status;
-        EXPECT_EQ(connection.ClosedWithin(10ms), !test.served);
+        Start(test.caps);
+        // 20 connections kept alive after a reply, idle from then on. A connection counts as idle once
+        // its loop has taken note of the reply its worker sent, so the others are answered once more:
+        // the first has then been idle the longest whichever loops serve them.
+        std::vector<std::unique_ptr<TRawConnection>> held;
+        for (int i = 0; i < 20; ++i) {
+            held.push_back(std::make_unique<TRawConnection>(FServer->Port()));
+        }
+        for (std::size_t round = 0; round < 2; ++round) {
+            for (std::size_t i = round; i < held.size(); ++i) {
+                ASSERT_TRUE(held[i]->Send(logout));
+                ASSERT_EQ(held[i]->ReadReply().Body, OkReply) << i;
+            }
+        }
+        // One more is served, in place of the oldest idle one.
+        held.push_back(std::make_unique<TRawConnection>(FServer->Port()));
+        ASSERT_TRUE(held.back()->Send(logout));
+        EXPECT_EQ(held.back()->ReadReply(5s).Body, OkReply);
+        EXPECT_TRUE(held.front()->ClosedWithin(2s)) << "the oldest idle connection gives way";
+        held.erase(held.begin());
+        const auto closed = std::count_if(
+            held.begin(), held.end(), [](const auto& connection) { return connection->ClosedWithin(10ms); });
+        EXPECT_EQ(closed, 0);
+        // Now each has a request under way (a body the server waits for), and none can give way.
+        for (const auto& connection : held) {
+            ASSERT_TRUE(connection->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+                                         "Content-Length: 8\r\n\r\n"));
+            ASSERT_EQ(connection->ReadReply().Status, 100);
+        }
+        TRawConnection refused(FServer->Port());
+        refused.Send(logout);
+        EXPECT_EQ(refused.ReadReply(5s).Status, 0);
+        EXPECT_TRUE(refused.ClosedWithin(10ms));
     }
-}
-
-TEST_F(KvServerHostileClient, AFullServerClosesTheOldestIdleConnectionOfTheAddressHoldingTheMost)
-{
-    Start("MaxConnections=30\nMaxConnectionsPerAddress=20\n");
-    // Full: A's 20 idle connections, C's 9 and D's kept alive after its reply.
-    std::vector<std::unique_ptr<TRawConnection>> idleA;
-    std::vector<std::unique_ptr<TRawConnection>> idleC;
-    for (int i = 0; i < 20; ++i) {
-        idleA.push_back(std::make_unique<TRawConnection>(FServer->Port(), LoopbackAddress(2)));
-    }
-    for (int i = 0; i < 9; ++i) {
-        idleC.push_back(std::make_unique<TRawConnection>(FServer->Port(), LoopbackAddress(4)));
-    }
-    TRawConnection d(FServer->Port(), LoopbackAddress(5));
-    ASSERT_TRUE(d.Send(Post(TestSupport::ActionForm(Protocol::ActionLogout))));
-    ASSERT_EQ(d.ReadReply().Body, OkReply);
-    // E gets in, in place of one of A's.
-    EXPECT_EQ(Ask(TestSupport::ActionForm(Protocol::ActionLogout), LoopbackAddress(6)).Body, OkReply);
-    const auto closedOf = [](const std::vector<std::unique_ptr<TRawConnection>>& connections) {
-        return std::count_if(connections.begin(), connections.end(),
-                             [](const auto& connection) { return connection->ClosedWithin(20ms); });
-    };
-    long closedA = 0;
-    for (int i = 0; i < 30 && closedA == 0; ++i) {
-        closedA = closedOf(idleA);
-        std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_EQ(closedA, 1) << "one idle connection of the heaviest address gives way";
-    EXPECT_EQ(closedOf(idleC), 0);
-    EXPECT_FALSE(d.ClosedWithin(10ms));
 }
 
 // Before, 8 heads announcing 32 MiB and sending nothing made every request over 64 KiB get 503.
+// That the whole budget is shared among addresses is the body budget's unit test.
 TEST_F(KvServerHostileClient, BodiesReserveTheBudgetAsTheyArriveAndOneAddressAtMostItsShare)
 {
     Start();
+    // Announced, they would hold 127.0.0.1's share four times over.
     std::vector<std::unique_ptr<TRawConnection>> announcing;
     for (int i = 0; i < 8; ++i) {
-        announcing.push_back(std::make_unique<TRawConnection>(FServer->Port(), LoopbackAddress(2)));
+        announcing.push_back(std::make_unique<TRawConnection>(FServer->Port()));
         ASSERT_TRUE(announcing.back()->Send(Head(32 * 1024 * 1024)));
     }
     const std::string padded = TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=";
     EXPECT_EQ(Ask(padded + std::string(100 * 1000, 'x')).Body, OkReply) << "100 kB beside 8 heads of 32 MiB";
 
-    // One address sends 30 MiB of two bodies and 5 MiB of a third: together they outgrow its share of
-    // the budget (a quarter: 64 MiB), so one of them waits and gets 503; another address's large body
-    // goes on.
+    // The address sends 30 MiB of two bodies and 5 MiB of a third: together they outgrow its share of
+    // the budget (a quarter: 64 MiB), so one of them waits and gets 503; a small request goes on.
     const std::size_t mib = 1024 * 1024;
     const std::size_t sent[] = {30 * mib, 30 * mib, 5 * mib};
     std::vector<std::unique_ptr<TRawConnection>> greedy;
     std::vector<std::thread> senders;
     for (const std::size_t bytes : sent) {
-        greedy.push_back(std::make_unique<TRawConnection>(FServer->Port(), LoopbackAddress(3)));
+        greedy.push_back(std::make_unique<TRawConnection>(FServer->Port()));
         senders.emplace_back([&connection = *greedy.back(), bytes] {
             connection.Send(Head(32 * mib, std::string(bytes, 'x')));
         });
     }
-    EXPECT_EQ(Ask(padded + std::string(mib, 'x')).Body, OkReply);
     int refused = 0;
     for (const auto end = std::chrono::steady_clock::now() + 20s;
          refused == 0 && std::chrono::steady_clock::now() < end;) {
+        EXPECT_EQ(Ask(TestSupport::ActionForm(Protocol::ActionLogout)).Body, OkReply);
         for (const auto& connection : greedy) {
             refused += connection->ReadReply(100ms).Status == 503 ? 1 : 0;
         }
@@ -220,39 +208,26 @@ TEST_F(KvServerHostileClient, BodiesReserveTheBudgetAsTheyArriveAndOneAddressAtM
 }
 
 // Before, the first parallel burst from a new address was checked all but once, the other users
-// behind that address were refused with it, and a throttled login read as a wrong password.
+// behind that address were refused with it, and a throttled login read as a wrong password. That the
+// throttled login goes on from another address is the login throttle's unit test.
 TEST_F(KvServerHostileClient, LoginsAreThrottledPerAddressAndLoginWithTheirOwnText)
 {
     Start();
     AddUser("clerk", "clerkPass1");
-    const std::string office = LoopbackAddress(2);
     const std::vector<std::string> wrong = {"FAIL", "3", "Invalid login or password."};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(LogIn("admin", "guess" + std::to_string(i), office), wrong) << i;
+        EXPECT_EQ(LogIn("admin", "guess" + std::to_string(i)), wrong) << i;
     }
-    const std::vector<std::string> throttled = LogIn("admin", "admin", office);
+    const std::vector<std::string> throttled = LogIn("admin", "admin");
     ASSERT_EQ(throttled.size(), 3u);
     EXPECT_EQ(throttled[1], "3");
     EXPECT_TRUE(throttled[2].starts_with("Too many failed login attempts. Try again in ")) << throttled[2];
-    struct Case
-    {
-        const char* name;
-        std::string login;
-        std::string password;
-        std::string source;
-    };
-    const Case others[] = {
-        {"another user behind the address", "clerk", "clerkPass1", office},
-        {"the throttled login from another address", "admin", "admin", LoopbackAddress(3)}};
-    for (const Case& test : others) {
-        SCOPED_TRACE(test.name);
-        EXPECT_FALSE(SessionOf(LogIn(test.login, test.password, test.source)).empty());
-    }
+    EXPECT_FALSE(SessionOf(LogIn("clerk", "clerkPass1")).empty()) << "another user behind the address";
 
     // Twenty guesses sent side by side: the checks under way count from the first.
     std::vector<std::unique_ptr<TRawConnection>> burst;
     for (int i = 0; i < 20; ++i) {
-        burst.push_back(std::make_unique<TRawConnection>(FServer->Port(), LoopbackAddress(4)));
+        burst.push_back(std::make_unique<TRawConnection>(FServer->Port()));
         ASSERT_TRUE(burst.back()->Send(
             Post(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=clerk&password=x" + Version)));
     }

@@ -121,3 +121,30 @@ TEST(LoginThrottle, ChecksUnderWayCountFromTheFirstAndEachLoginOfAnAddressHasIts
     }
     EXPECT_EQ(throttle.WindowLeft(B, "clerk", 0), 0);
 }
+
+TEST(LoginThrottle, AThrottledLoginHoldsBackOnlyItsOwnAddressAndLogin)
+{
+    TLoginThrottle throttle({3, 1, 8, 900, 100});
+    RunSteps(throttle, {
+                           {0, A, TOutcome::Failed, 0},
+                           {0, A, TOutcome::Failed, 0},
+                           {0, A, TOutcome::Failed, 0},
+                           {0, A, TOutcome::Failed, 1},
+                       });
+    struct Case
+    {
+        const char* name;
+        const char* address;
+        const char* login;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"the throttled login from its address", A, Login, false},
+        {"another user behind the address", A, "clerk", true},
+        {"the throttled login from another address", B, Login, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(throttle.TryBegin(test.address, test.login, 0).has_value(), test.allowed);
+    }
+}
