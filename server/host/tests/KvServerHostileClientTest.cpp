@@ -118,7 +118,7 @@ protected:
 // Before, 10,500 idle sockets of one client reset every new request, and one that reconnected kept
 // most real requests out. Which connection gives way for another address, and that another address
 // is served beside one at its cap, is the connection shares' unit test.
-TEST_F(KvServerHostileClient, AnAddressAtACapHasItsOldestIdleConnectionGiveWayButNoBusyOne)
+TEST_F(KvServerHostileClient, AnAddressAtACapHasAnIdleConnectionGiveWayButNoBusyOne)
 {
     struct Case
     {
@@ -131,9 +131,9 @@ TEST_F(KvServerHostileClient, AnAddressAtACapHasItsOldestIdleConnectionGiveWayBu
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Start(test.caps);
-        // 20 connections kept alive after a reply, idle from then on. A connection counts as idle once
-        // its loop has taken note of the reply its worker sent, so the others are answered once more:
-        // the first has then been idle the longest whichever loops serve them.
+        // 20 connections kept alive after a reply, idle from then on. The others are answered once
+        // more, so the first has been idle the longest; that the oldest gives way is the policy's own
+        // test, here it is enough that one idle connection does and no other.
         std::vector<std::unique_ptr<TRawConnection>> held;
         for (int i = 0; i < 20; ++i) {
             held.push_back(std::make_unique<TRawConnection>(FServer->Port()));
@@ -144,15 +144,19 @@ TEST_F(KvServerHostileClient, AnAddressAtACapHasItsOldestIdleConnectionGiveWayBu
                 ASSERT_EQ(held[i]->ReadReply().Body, OkReply) << i;
             }
         }
-        // One more is served, in place of the oldest idle one.
-        held.push_back(std::make_unique<TRawConnection>(FServer->Port()));
-        ASSERT_TRUE(held.back()->Send(logout));
-        EXPECT_EQ(held.back()->ReadReply(5s).Body, OkReply);
-        EXPECT_TRUE(held.front()->ClosedWithin(2s)) << "the oldest idle connection gives way";
-        held.erase(held.begin());
-        const auto closed = std::count_if(
-            held.begin(), held.end(), [](const auto& connection) { return connection->ClosedWithin(10ms); });
-        EXPECT_EQ(closed, 0);
+        // One more is served, in place of an idle one, which the server closed before answering.
+        auto extra = std::make_unique<TRawConnection>(FServer->Port());
+        ASSERT_TRUE(extra->Send(logout));
+        EXPECT_EQ(extra->ReadReply(5s).Body, OkReply);
+        const auto isClosed = [](const auto& connection) { return connection->ClosedWithin(10ms); };
+        // Waits a second at most for the close to arrive.
+        for (int attempt = 0; attempt < 100 && std::none_of(held.begin(), held.end(), isClosed); ++attempt) {
+        }
+        const auto gaveWay =
+            std::partition(held.begin(), held.end(), [&](const auto& connection) { return !isClosed(connection); });
+        EXPECT_EQ(held.end() - gaveWay, 1) << "exactly one idle connection gives way";
+        held.erase(gaveWay, held.end());
+        held.push_back(std::move(extra));
         // Now each has a request under way (a body the server waits for), and none can give way.
         for (const auto& connection : held) {
             ASSERT_TRUE(connection->Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
