@@ -97,6 +97,8 @@ protected:
         Velmocommons::DocLanguages().Clear();
         ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(std::array{20102, 10002}));
         FFolder = TestSupport::FreshTestFolder("settingsexchange");
+        // The header's time stamp would make two texts of the same settings differ across a second.
+        live.SetIncludeHeader(false);
     }
     void TearDown() override { std::filesystem::remove_all(FFolder); }
 

@@ -107,6 +107,7 @@ TEST_F(PacketSettingsTest, TheScopeDecidesTheGroupsAndWhetherTheUserLanguagesTra
 TEST_F(PacketSettingsTest, TheCompanysPacketHoldsEverythingWithTheUserLanguages)
 {
     TMySettings settings;
+    settings.SetIncludeHeader(false); // no time stamp to tick between the two texts
     settings.SellerName = "Firma";
     const TSettingsPacket packet = GlobalSettingsPacket(settings);
     EXPECT_EQ(packet.Standard, settings.AsString());
@@ -144,6 +145,7 @@ TEST_F(PacketSettingsTest, ADamagedPacketIsAnErrorAndLeavesTheSettingsAndLanguag
         Packet("[GENERAL]\r\nView=1\r\nno key line\r\n", mine),
     };
     TMySettings settings;
+    settings.SetIncludeHeader(false); // no time stamp to tick between the two texts
     settings.SellerName = "kept";
     const std::string before = settings.AsString();
     const std::string shell = Shell(32);
