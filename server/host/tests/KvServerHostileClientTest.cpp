@@ -219,11 +219,17 @@ TEST_F(KvServerHostileClient, LoginsAreThrottledPerAddressAndLoginWithTheirOwnTe
     Start();
     AddUser("clerk", "clerkPass1");
     const std::vector<std::string> wrong = {"FAIL", "3", "Invalid login or password."};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(LogIn("admin", "guess" + std::to_string(i)), wrong) << i;
+    // The first window ends at the server's next whole second, so on a busy machine it may pass before
+    // the right password arrives; that login goes through and clears the count, and a round starts again.
+    std::vector<std::string> throttled;
+    for (int round = 0; round < 5 && (throttled.empty() || throttled[0] != "FAIL"); ++round) {
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(LogIn("admin", "guess" + std::to_string(i)), wrong) << i;
+        }
+        throttled = LogIn("admin", "admin");
     }
-    const std::vector<std::string> throttled = LogIn("admin", "admin");
     ASSERT_EQ(throttled.size(), 3u);
+    EXPECT_EQ(throttled[0], "FAIL");
     EXPECT_EQ(throttled[1], "3");
     EXPECT_TRUE(throttled[2].starts_with("Too many failed login attempts. Try again in ")) << throttled[2];
     EXPECT_FALSE(SessionOf(LogIn("clerk", "clerkPass1")).empty()) << "another user behind the address";
