@@ -94,7 +94,7 @@ void TEmulatorSetupWindow::ProgramHeader()
 void InstallEmulatorSetupWindow(TFiscalEmulator& emulator, QWidget* parent)
 {
     emulator.SetSetupWindow([parent](TFiscalHandler& handler) {
-        TEmulatorSetupWindow window(static_cast<TFiscalEmulator&>(handler), parent);
+        TEmulatorSetupWindow window(static_cast<TFiscalEmulator&>(handler), OwnerOf(parent));
         return window.Execute();
     });
 }

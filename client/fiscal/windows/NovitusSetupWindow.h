@@ -50,7 +50,8 @@ private:
     std::unique_ptr<Ui::TNovitusSetupWindow> FUi;
 };
 
-// The vendor handler's setup runs this window over the parent, offering the machine's serial ports.
+// The vendor handler's setup runs this window over the parent (nullptr: the window active when it
+// opens), offering the machine's serial ports.
 void InstallNovitusSetupWindow(TNovitusHandler& handler, QWidget* parent);
 
 } // namespace Clientfiscal
