@@ -170,7 +170,8 @@ void TNovitusSetupWindow::ProgramHeader()
 void InstallNovitusSetupWindow(TNovitusHandler& handler, QWidget* parent)
 {
     handler.SetSetupWindow([parent](TFiscalHandler& shown) {
-        TNovitusSetupWindow window(static_cast<TNovitusHandler&>(shown), [] { return DetectSerialPorts(); }, OwnerOf(parent));
+        TNovitusSetupWindow window(
+            static_cast<TNovitusHandler&>(shown), [] { return DetectSerialPorts(); }, OwnerOf(parent));
         return window.Execute();
     });
 }

@@ -52,6 +52,15 @@ void CancelLogin(QWidget& modal)
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BCancel")), Qt::LeftButton);
 }
 
+// Notes whether the modal is a TWindow, then cancels it with Esc.
+template <typename TWindow> GuiTest::TModalAction CancelWindowOf(bool& seen)
+{
+    return [&seen](QWidget& modal) {
+        seen = dynamic_cast<TWindow*>(&modal) != nullptr;
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    };
+}
+
 int VisibleWindows()
 {
     int count = 0;
@@ -153,14 +162,8 @@ TEST_F(ClientStartupTest, TheStartRegistersTheFiscalDevicesWithTheirSetupWindows
     // Each handler's setup opens its own window; Cancel leaves it unconfirmed.
     bool novitusWindow = false;
     bool emulatorWindow = false;
-    GuiTest::AnswerModals({[&](QWidget& modal) {
-                               novitusWindow = dynamic_cast<Clientfiscal::TNovitusSetupWindow*>(&modal) != nullptr;
-                               QTest::keyClick(&modal, Qt::Key_Escape);
-                           },
-                           [&](QWidget& modal) {
-                               emulatorWindow = dynamic_cast<Clientfiscal::TEmulatorSetupWindow*>(&modal) != nullptr;
-                               QTest::keyClick(&modal, Qt::Key_Escape);
-                           }});
+    GuiTest::AnswerModals({CancelWindowOf<Clientfiscal::TNovitusSetupWindow>(novitusWindow),
+                           CancelWindowOf<Clientfiscal::TEmulatorSetupWindow>(emulatorWindow)});
     for (const char* name : {"Novitus", "DavIrizod"}) {
         auto* handler = dynamic_cast<Clientfiscal::TFiscalHandler*>(registry.FindHandlerByName(name));
         ASSERT_NE(handler, nullptr) << name;

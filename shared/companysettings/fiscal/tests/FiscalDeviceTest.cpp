@@ -103,7 +103,10 @@ TEST(FiscalDevice, IsSafeUnderConcurrentUseFromManyThreads)
 class TCountedHandler final : public TFiscalDeviceHandler
 {
 public:
-    TCountedHandler(std::string name, int& destroyed) : TFiscalDeviceHandler(std::move(name), "COUNTED"), FDestroyed(destroyed) {}
+    TCountedHandler(std::string name, int& destroyed)
+        : TFiscalDeviceHandler(std::move(name), "COUNTED"), FDestroyed(destroyed)
+    {
+    }
     ~TCountedHandler() override { ++FDestroyed; }
 
 private:
