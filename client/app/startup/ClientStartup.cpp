@@ -4,6 +4,8 @@
 #include "client/app/login/ClientLoginPrompt.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/LoginLoop.h"
+#include "client/fiscal/emulator/FiscalEmulator.h"
+#include "client/fiscal/windows/FiscalDevicesStartup.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -70,6 +72,7 @@ void TClientStartup::StartSteps()
     if (!ChangeGUILanguage(language)) {
         throw Exception(GTL_LastLoadError());
     }
+    Clientfiscal::StartFiscalDevices(Clientfiscal::DefaultEmulatorFolder());
     ConnectionFromLocalSettings();
     CloseSplash();
     LoginLoop(FConnection.Client(), *FLoginPrompt);

@@ -10,9 +10,10 @@
 #include <memory>
 
 // The client's start-up, in order: languages and splash, the interface language (asked for on the
-// first run), the local settings into the connection, the login loop through the login window,
-// the settings from the server, then the main window. A cancelled login, even inside a request,
-// and a signal to end the program (stopRequested) stop it. GUI thread; needs the QApplication.
+// first run), the fiscal devices, the local settings into the connection, the login loop through
+// the login window, the settings from the server, then the main window. A cancelled login, even
+// inside a request, and a signal to end the program (stopRequested) stop it. GUI thread; needs the
+// QApplication.
 namespace Velmocommons {
 
 class TClientLoginPrompt;

@@ -15,7 +15,8 @@ TNovitusSetupValues LoadNovitusSetup(const TNovitusHandler& handler)
             settings.Header,
             settings.PrintFooter,
             settings.Footer,
-            settings.PrintSystemNumber};
+            settings.PrintSystemNumber,
+            handler.PrintoutHeader()};
 }
 
 void ApplyNovitusDevice(TNovitusHandler& handler, const TNovitusSetupValues& values)
@@ -31,6 +32,7 @@ void SaveNovitusSetup(TNovitusHandler& handler, const TNovitusSetupValues& value
     ApplyNovitusDevice(handler, values);
     handler.SetSettings({Velmocommons::AnsiTrimText(values.Header), values.PrintFooter,
                          Velmocommons::AnsiTrimText(values.Footer), values.PrintSystemNumber});
+    handler.SetPrintoutHeader(values.PrintoutHeader);
 }
 
 } // namespace Clientfiscal

@@ -1,8 +1,9 @@
 #pragma once
 
 // The vendor printer's setup values, without Qt: the pending port string, the driver chosen from
-// the vendor's list (-1 for a name not in it, saved as empty), the plain header, the footer and
-// the system number switch. Saving trims the texts as the emulator's setup does.
+// the vendor's list (-1 for a name not in it, saved as empty), the plain header, the footer, the
+// system number switch and the working copy of the printout header, which saving copies back.
+// Saving trims the texts as the emulator's setup does.
 
 #include "client/fiscal/novitus/NovitusHandler.h"
 
@@ -24,6 +25,7 @@ struct TNovitusSetupValues
     bool PrintFooter = false;
     std::string Footer;
     bool PrintSystemNumber = false;
+    TPrintoutHeader PrintoutHeader;
 
     bool operator==(const TNovitusSetupValues&) const = default;
 };

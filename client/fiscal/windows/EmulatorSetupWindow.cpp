@@ -4,6 +4,7 @@
 #include "client/fiscal/windows/WindowText.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "ui_EmulatorSetupWindow.h" // made by uic from EmulatorSetupWindow.ui
 
@@ -26,6 +27,7 @@ TEmulatorSetupWindow::TEmulatorSetupWindow(TFiscalEmulator& emulator, QWidget* p
     connect(FUi->BProgramHeader, &QPushButton::clicked, this, &TEmulatorSetupWindow::ProgramHeader);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 TEmulatorSetupWindow::~TEmulatorSetupWindow() = default;
@@ -92,7 +94,7 @@ void TEmulatorSetupWindow::ProgramHeader()
 void InstallEmulatorSetupWindow(TFiscalEmulator& emulator, QWidget* parent)
 {
     emulator.SetSetupWindow([parent](TFiscalHandler& handler) {
-        TEmulatorSetupWindow window(static_cast<TFiscalEmulator&>(handler), parent);
+        TEmulatorSetupWindow window(static_cast<TFiscalEmulator&>(handler), OwnerOf(parent));
         return window.Execute();
     });
 }

@@ -33,7 +33,7 @@ private:
     std::unique_ptr<Ui::TEmulatorSetupWindow> FUi;
 };
 
-// The emulator's setup runs this window over the parent.
+// The emulator's setup runs this window over the parent (nullptr: the window active when it opens).
 void InstallEmulatorSetupWindow(TFiscalEmulator& emulator, QWidget* parent);
 
 } // namespace Clientfiscal

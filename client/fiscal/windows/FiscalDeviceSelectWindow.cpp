@@ -5,6 +5,7 @@
 #include "client/fiscal/windows/WindowText.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "ui_FiscalDeviceSelectWindow.h" // made by uic from FiscalDeviceSelectWindow.ui
 
 namespace Clientfiscal {
@@ -20,6 +21,7 @@ TFiscalDeviceSelectWindow::TFiscalDeviceSelectWindow(Clientsettings::TFiscalDevi
     connect(FUi->BSettings, &QPushButton::clicked, this, &TFiscalDeviceSelectWindow::ConfigureSelected);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 TFiscalDeviceSelectWindow::~TFiscalDeviceSelectWindow() = default;

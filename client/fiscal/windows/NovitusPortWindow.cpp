@@ -4,6 +4,7 @@
 #include "client/fiscal/windows/WindowText.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "ui_NovitusPortWindow.h" // made by uic from NovitusPortWindow.ui
 
 namespace Clientfiscal {
@@ -32,6 +33,7 @@ TNovitusPortWindow::TNovitusPortWindow(QWidget* parent)
     connect(FUi->CBConnection, &QComboBox::currentIndexChanged, FUi->Pages, &QStackedWidget::setCurrentIndex);
     connect(FUi->BOK, &QPushButton::clicked, this, &TNovitusPortWindow::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 TNovitusPortWindow::~TNovitusPortWindow() = default;

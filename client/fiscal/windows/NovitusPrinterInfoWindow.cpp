@@ -1,6 +1,7 @@
 #include "client/fiscal/windows/NovitusPrinterInfoWindow.h"
 
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "ui_NovitusPrinterInfoWindow.h" // made by uic from NovitusPrinterInfoWindow.ui
 
 namespace Clientfiscal {
@@ -12,6 +13,7 @@ TNovitusPrinterInfoWindow::TNovitusPrinterInfoWindow(QWidget* parent)
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 TNovitusPrinterInfoWindow::~TNovitusPrinterInfoWindow() = default;

@@ -5,9 +5,11 @@
 #include "client/fiscal/rules/NovitusSetup.h"
 #include "client/fiscal/windows/NovitusPortWindow.h"
 #include "client/fiscal/windows/NovitusPrinterInfoWindow.h"
+#include "client/fiscal/windows/NovitusPrintoutHeaderFrame.h"
 #include "client/fiscal/windows/WindowText.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "ui_NovitusSetupWindow.h" // made by uic from NovitusSetupWindow.ui
@@ -43,6 +45,7 @@ TNovitusSetupWindow::TNovitusSetupWindow(TNovitusHandler& handler, std::function
     connect(FUi->BProgramHeader, &QPushButton::clicked, this, &TNovitusSetupWindow::ProgramHeader);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
 }
 
 TNovitusSetupWindow::~TNovitusSetupWindow() = default;
@@ -58,6 +61,8 @@ bool TNovitusSetupWindow::Execute()
     FUi->CBPrintFooter->setChecked(values.PrintFooter);
     FUi->MFooter->setPlainText(ToQString(values.Footer));
     FUi->CBPrintSystemNumber->setChecked(values.PrintSystemNumber);
+    FPrintoutHeader = values.PrintoutHeader;
+    FUi->PrintoutHeaderFrame->Load(FPrintoutHeader);
     FUi->PageControl->setCurrentIndex(0);
     FUi->BApplyDeviceSettings->setEnabled(false);
     UpdateInterface();
@@ -66,7 +71,8 @@ bool TNovitusSetupWindow::Execute()
     const Velmocommons::TWaitCursor wait;
     SaveNovitusSetup(FHandler, {FPortConfigString, FUi->CBPrinterDriver->currentIndex(),
                                 ToStdString(FUi->MHeader->toPlainText()), FUi->CBPrintFooter->isChecked(),
-                                ToStdString(FUi->MFooter->toPlainText()), FUi->CBPrintSystemNumber->isChecked()});
+                                ToStdString(FUi->MFooter->toPlainText()), FUi->CBPrintSystemNumber->isChecked(),
+                                FPrintoutHeader});
     return true;
 }
 
@@ -86,7 +92,10 @@ void TNovitusSetupWindow::EditPort()
 
 void TNovitusSetupWindow::ApplyDevice()
 {
-    ApplyNovitusDevice(FHandler, {FPortConfigString, FUi->CBPrinterDriver->currentIndex(), {}, false, {}, false});
+    TNovitusSetupValues device;
+    device.PortConfigString = FPortConfigString;
+    device.Driver = FUi->CBPrinterDriver->currentIndex();
+    ApplyNovitusDevice(FHandler, device);
     FUi->BApplyDeviceSettings->setEnabled(false);
 }
 
@@ -161,7 +170,8 @@ void TNovitusSetupWindow::ProgramHeader()
 void InstallNovitusSetupWindow(TNovitusHandler& handler, QWidget* parent)
 {
     handler.SetSetupWindow([parent](TFiscalHandler& shown) {
-        TNovitusSetupWindow window(static_cast<TNovitusHandler&>(shown), [] { return DetectSerialPorts(); }, parent);
+        TNovitusSetupWindow window(
+            static_cast<TNovitusHandler&>(shown), [] { return DetectSerialPorts(); }, OwnerOf(parent));
         return window.Execute();
     });
 }

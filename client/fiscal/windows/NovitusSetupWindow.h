@@ -13,9 +13,10 @@ class TNovitusSetupWindow;
 }
 
 // The vendor printer's setup (NovitusSetupWindow.ui): driver and port (applied at once or on OK),
-// a communication test, the printer's information, the plain header programmed at once, the footer
-// and the system number switch. Printer operations use the applied driver and port and disconnect
-// on every way out. Section [NOVITUSFISCALDEVICESETUPWND]. GUI thread only.
+// a communication test, the printer's information, the plain header programmed at once, the
+// printout header edited in a working copy that OK copies back, the footer and the system number
+// switch. Printer operations use the applied driver and port and disconnect on every way out.
+// Section [NOVITUSFISCALDEVICESETUPWND]. GUI thread only.
 namespace Clientfiscal {
 
 class TNovitusSetupWindow : public Velmocommons::TBaseForm
@@ -45,10 +46,12 @@ private:
     TNovitusHandler& FHandler;
     std::function<std::vector<std::string>()> FPorts;
     std::string FPortConfigString;
+    TPrintoutHeader FPrintoutHeader;
     std::unique_ptr<Ui::TNovitusSetupWindow> FUi;
 };
 
-// The vendor handler's setup runs this window over the parent, offering the machine's serial ports.
+// The vendor handler's setup runs this window over the parent (nullptr: the window active when it
+// opens), offering the machine's serial ports.
 void InstallNovitusSetupWindow(TNovitusHandler& handler, QWidget* parent);
 
 } // namespace Clientfiscal

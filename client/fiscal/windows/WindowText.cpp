@@ -2,6 +2,8 @@
 
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <QApplication>
+
 namespace Clientfiscal {
 
 std::string FiscalWindowText(std::string_view section, std::string_view key, std::string_view polish,
@@ -11,6 +13,11 @@ std::string FiscalWindowText(std::string_view section, std::string_view key, std
     if (const std::size_t at = text.find("%s"); at != std::string::npos)
         text.replace(at, 2, argument);
     return text;
+}
+
+QWidget* OwnerOf(QWidget* parent)
+{
+    return parent != nullptr ? parent : QApplication::activeWindow();
 }
 
 } // namespace Clientfiscal

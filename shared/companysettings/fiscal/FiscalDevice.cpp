@@ -13,6 +13,17 @@ TFiscalDeviceHandler* TFiscalDevice::RegisterHandler(std::unique_ptr<TFiscalDevi
     return FHandlers.back().get();
 }
 
+void TFiscalDevice::Clear()
+{
+    std::vector<std::unique_ptr<TFiscalDeviceHandler>> handlers;
+    {
+        const std::lock_guard lock(FLock);
+        handlers.swap(FHandlers);
+        FActiveHandler = nullptr;
+    }
+    // Destroyed outside the lock: a handler's destructor may still ask the registry.
+}
+
 int TFiscalDevice::HandlerCount() const
 {
     const std::lock_guard lock(FLock);
@@ -95,6 +106,11 @@ TFiscalDevice& FiscalDevice()
 {
     static TFiscalDevice registry;
     return registry;
+}
+
+void RecreateFiscalDevice()
+{
+    FiscalDevice().Clear();
 }
 
 } // namespace Clientsettings

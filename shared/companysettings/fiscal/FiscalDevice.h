@@ -40,6 +40,9 @@ public:
     // Empty when none is active.
     std::string ActiveHandlerName() const;
 
+    // Destroys every handler and clears the active one: the registry is as new.
+    void Clear();
+
     // Each handler reads its settings; a handler that fails is skipped and the next one read.
     void ReadAllFromIni(const Velmocommons::TDBSafeMemIniFile& ini);
     void WriteAllToIni(Velmocommons::TDBSafeMemIniFile& ini) const;
@@ -54,5 +57,8 @@ private:
 
 // The process-wide registry; created on first use (thread-safe).
 TFiscalDevice& FiscalDevice();
+// Empties the process-wide registry, destroying its handlers, before a program registers its own.
+// The registry object stays, so references that threads took from FiscalDevice stay valid.
+void RecreateFiscalDevice();
 
 } // namespace Clientsettings

@@ -1,11 +1,16 @@
 // kvclient's start-up against a real kvserver: the first run asks the interface language, the login
-// window logs in (a wrong password shows its message and asks again), Cancel stops the start, and
-// the whole program function ends with 0 after a cancelled login and after its main window closes.
+// window logs in (a wrong password shows its message and asks again), Cancel stops the start, the
+// fiscal devices are registered with their setup windows, and the whole program function ends with
+// 0 after a cancelled login and after its main window closes.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/login/LoginWindow.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/ClientProgram.h"
 #include "client/app/startup/ClientStartup.h"
+#include "client/fiscal/core/FiscalHandler.h"
+#include "client/fiscal/windows/EmulatorSetupWindow.h"
+#include "client/fiscal/windows/NovitusSetupWindow.h"
+#include "shared/companysettings/fiscal/FiscalDevice.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/settings/LocalSettingsBase.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -45,6 +50,15 @@ void CancelLogin(QWidget& modal)
 {
     auto& window = dynamic_cast<TLoginWindow&>(modal);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BCancel")), Qt::LeftButton);
+}
+
+// Notes whether the modal is a TWindow, then cancels it with Esc.
+template <typename TWindow> GuiTest::TModalAction CancelWindowOf(bool& seen)
+{
+    return [&seen](QWidget& modal) {
+        seen = dynamic_cast<TWindow*>(&modal) != nullptr;
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    };
 }
 
 int VisibleWindows()
@@ -126,6 +140,38 @@ TEST_F(ClientStartupTest, AWrongPasswordShowsItsMessageAndTheLoginWindowComesBac
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(GTL_LngStr("ABOUTWND", "AboutWnd"), "Informacje");
     ASSERT_TRUE(Connection.User().has_value());
+    ASSERT_NE(startup.MainWindow(), nullptr);
+    EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
+    Connection.Client().Logout();
+}
+
+TEST_F(ClientStartupTest, TheStartRegistersTheFiscalDevicesWithTheirSetupWindows)
+{
+    SaveGUILanguageSetting(IniFile(), 0);
+    Clientsettings::TFiscalDevice& registry = Clientsettings::FiscalDevice();
+    registry.RegisterHandler(std::make_unique<Clientsettings::TFiscalDeviceHandler>("Dawny", "DAWNY"));
+    GuiTest::AnswerModals({LogIn(TKvServerProcess::AdministratorPassword)});
+    TClientStartup startup(IniFile(), Connection);
+    ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_EQ(registry.HandlerCount(), 2);
+    EXPECT_EQ(registry.Handlers(0)->Name(), "Novitus");
+    EXPECT_EQ(registry.Handlers(1)->Name(), "DavIrizod");
+    EXPECT_EQ(registry.FindHandlerByName("Dawny"), nullptr);
+
+    // Each handler's setup opens its own window; Cancel leaves it unconfirmed.
+    bool novitusWindow = false;
+    bool emulatorWindow = false;
+    GuiTest::AnswerModals({CancelWindowOf<Clientfiscal::TNovitusSetupWindow>(novitusWindow),
+                           CancelWindowOf<Clientfiscal::TEmulatorSetupWindow>(emulatorWindow)});
+    for (const char* name : {"Novitus", "DavIrizod"}) {
+        auto* handler = dynamic_cast<Clientfiscal::TFiscalHandler*>(registry.FindHandlerByName(name));
+        ASSERT_NE(handler, nullptr) << name;
+        EXPECT_FALSE(handler->ExecuteSetup()) << name;
+    }
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(novitusWindow);
+    EXPECT_TRUE(emulatorWindow);
     ASSERT_NE(startup.MainWindow(), nullptr);
     EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
     Connection.Client().Logout();

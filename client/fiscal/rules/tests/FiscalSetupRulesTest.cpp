@@ -76,23 +76,30 @@ TEST(NovitusSetup, LoadsTheDriverByNameAndSavesAnUnlistedOneEmpty)
     TNovitusHandler handler(registry);
     handler.SetPortConfigString("PortName=/dev/ttyUSB0");
     handler.SetSettings({"Sklep", true, "Stopka", false});
+    TPrintoutHeader header;
+    header.Lines.push_back({1, 0x02, {{3, "Łódź"}}});
+    handler.SetPrintoutHeader(header);
     TNovitusSetupValues values = LoadNovitusSetup(handler);
-    EXPECT_EQ(values, (TNovitusSetupValues{"PortName=/dev/ttyUSB0", 6, "Sklep", true, "Stopka", false}));
+    EXPECT_EQ(values, (TNovitusSetupValues{"PortName=/dev/ttyUSB0", 6, "Sklep", true, "Stopka", false, header}));
 
     handler.SetPrinterDriver("HD E PL 3.0");
     EXPECT_EQ(LoadNovitusSetup(handler).Driver, -1);
     values.Driver = -1;
     values.Header = " Nowy\r\n\r\n";
+    values.PrintoutHeader.Lines.front().Fields.push_back({7, "Długa"});
     SaveNovitusSetup(handler, values);
     EXPECT_EQ(handler.PrinterDriver(), "");
     EXPECT_EQ(handler.Settings().Header, "Nowy");
+    EXPECT_EQ(handler.PrintoutHeader(), values.PrintoutHeader);
 
     values.Driver = 10;
     values.PortConfigString = "PortName=TCP/IP;Host=h";
+    values.PrintoutHeader = {};
     ApplyNovitusDevice(handler, values);
     EXPECT_EQ(handler.PrinterDriver(), "HD ONLINE PL 1.0");
     EXPECT_EQ(handler.PortConfigString(), "PortName=TCP/IP;Host=h");
     EXPECT_EQ(handler.Settings().Header, "Nowy");
+    EXPECT_EQ(handler.PrintoutHeader().Lines.front().Fields.size(), 2u);
 }
 
 } // namespace

@@ -99,6 +99,37 @@ TEST(FiscalDevice, IsSafeUnderConcurrentUseFromManyThreads)
     EXPECT_EQ(registry.HandlerCount(), 2);
 }
 
+// A handler that says when it is destroyed.
+class TCountedHandler final : public TFiscalDeviceHandler
+{
+public:
+    TCountedHandler(std::string name, int& destroyed)
+        : TFiscalDeviceHandler(std::move(name), "COUNTED"), FDestroyed(destroyed)
+    {
+    }
+    ~TCountedHandler() override { ++FDestroyed; }
+
+private:
+    int& FDestroyed;
+};
+
+TEST(FiscalDevice, RecreatingTheProcessWideRegistryDestroysItsHandlers)
+{
+    TFiscalDevice& registry = FiscalDevice();
+    RecreateFiscalDevice();
+    int destroyed = 0;
+    registry.RegisterHandler(std::make_unique<TCountedHandler>("Novitus", destroyed));
+    registry.RegisterHandler(std::make_unique<TCountedHandler>("DavIrizod", destroyed));
+    ASSERT_TRUE(registry.ActivateHandlerByName("DavIrizod"));
+
+    RecreateFiscalDevice();
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(&FiscalDevice(), &registry);
+    EXPECT_EQ(registry.HandlerCount(), 0);
+    EXPECT_EQ(registry.ActiveHandler(), nullptr);
+    EXPECT_EQ(registry.FindHandlerByName("Novitus"), nullptr);
+}
+
 TEST(FiscalDevice, TheProcessWideRegistryIsOneInstanceForAllThreads)
 {
     std::vector<TFiscalDevice*> seen(4, nullptr);
