@@ -98,6 +98,12 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
     };
 }
 
+bool ActivateWindow(QWidget& window)
+{
+    window.activateWindow();
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
+
 void TypeText(QWidget* widget, const QString& text)
 {
     for (const QChar letter : text) {

@@ -23,6 +23,11 @@ TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.
 TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
 
+// Activates window and waits until the widgets take it as the active one, so focus moves and
+// keys sent to the focus widget land in it. On a loaded machine the window beneath a new modal
+// can stay the widgets' active window for a while after the modal's own window is active.
+bool ActivateWindow(QWidget& window);
+
 // Types text into widget key by key, Polish letters too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text);
 

@@ -41,9 +41,8 @@ protected:
 
     bool Ask(const GuiTest::TModalAction& action)
     {
-        // Focus and keys need the window active, which a loaded machine may take a moment for.
         GuiTest::AnswerModals({[&](QWidget& modal) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+            EXPECT_TRUE(GuiTest::ActivateWindow(Window));
             action(modal);
         }});
         const bool accepted = Window.Ask(Values, Servers);

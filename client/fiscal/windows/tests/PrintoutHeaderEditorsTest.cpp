@@ -107,8 +107,7 @@ TEST_F(PrintoutHeaderEditorsTest, AddsEditsMovesAndDeletesLinesAndOkKeepsThem)
 
         // A new line: bold and right, rows 1 and 3 used and row 2 left out, typed with keys.
         GuiTest::AnswerModals({[&](QWidget& line) {
-            // Focus and keys need the window active, which a loaded machine may take a moment for.
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&line));
+            EXPECT_TRUE(GuiTest::ActivateWindow(line));
             EXPECT_EQ(Find<QTabWidget>(line, QStringLiteral("PageControl")).currentIndex(), 0);
             auto& bold = Find<QCheckBox>(line, QStringLiteral("CBBoldFont"));
             bold.setFocus();
@@ -154,7 +153,7 @@ TEST_F(PrintoutHeaderEditorsTest, AddsEditsMovesAndDeletesLinesAndOkKeepsThem)
 
         // Esc takes the added line out again.
         GuiTest::AnswerModals({[](QWidget& line) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&line));
+            EXPECT_TRUE(GuiTest::ActivateWindow(line));
             QTest::keyClick(&line, Qt::Key_Escape);
         }});
         PressButton(setup, "BAddLine");
