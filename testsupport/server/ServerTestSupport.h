@@ -95,7 +95,9 @@ protected:
 
 using StorageTest::LoadServerShells;
 
+using Protocol::TExtendedAction;
 using TestSupport::ActionForm;
+using TestSupport::ExactionField;
 using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 
