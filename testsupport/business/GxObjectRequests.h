@@ -10,11 +10,14 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/ExtendedActions.h"
 
 #include <string>
 #include <vector>
 
 namespace GxObjectTest {
+
+using Protocol::TExtendedAction;
 
 // The object XML as a client sends it: Base64, then URL-encoded.
 inline std::string XmlField(const Datacore::TBasicDataObject& object)

@@ -96,11 +96,11 @@ protected:
         return {};
     }
 
-    // Extended action number of the administrator's session, with further form fields ("&a=b...").
-    std::vector<std::string> Extended(int number, const std::string& fields = {}) const
+    // An extended action of the administrator's session, with further form fields ("&a=b...").
+    std::vector<std::string> Extended(TExtendedAction action, const std::string& fields = {}) const
     {
         return Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + FSessionId +
-                       "&exaction=" + std::to_string(number) + fields);
+                       ExactionField(action) + fields);
     }
 
     std::filesystem::path FFolder;

@@ -6,6 +6,7 @@
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/files/XmlUtils.h"
 #include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "testsupport/business/GxServerSupport.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace LookupTest {
+
+using Protocol::TExtendedAction;
 
 struct TLookupReply
 {

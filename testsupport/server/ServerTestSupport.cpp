@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <array>
 #include <stdexcept>
 
 namespace ServerTest {
@@ -42,17 +41,6 @@ void TTestThread::ExtendedAction()
     } else {
         ReplyNull();
     }
-}
-
-void LoadServerShells()
-{
-    Velmocommons::InitGUITransl();
-    ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(std::array{20102, 10002}))
-        << Velmocommons::GTL_LastLoadError();
-    ASSERT_TRUE(Velmocommons::GTL_ActivateShell(Velmocommons::GTL_CreateNewShell()));
-    ASSERT_TRUE(Velmocommons::GTL_LoadMultiPartShellRes(std::array{20103, 10003}))
-        << Velmocommons::GTL_LastLoadError();
-    Velmocommons::GTL_ActivateShell(0);
 }
 
 std::vector<std::string> BodyLines(const std::string& body)

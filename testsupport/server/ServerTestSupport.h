@@ -13,6 +13,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/server/ProtocolForm.h"
+#include "testsupport/storage/ServerShells.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -92,10 +93,11 @@ protected:
     void UpdateCustomAuxiliaryData(TSqliteConnection&) override {}
 };
 
-// Shell 0 Polish (active), shell 1 English, as the server host loads them.
-void LoadServerShells();
+using StorageTest::LoadServerShells;
 
+using Protocol::TExtendedAction;
 using TestSupport::ActionForm;
+using TestSupport::ExactionField;
 using TestSupport::ReadFile;
 using TestSupport::WriteFile;
 

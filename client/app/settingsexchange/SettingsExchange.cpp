@@ -8,16 +8,14 @@
 #include "shared/foundation/translation/Languages.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/BusinessFields.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "shared/protocol/RequestFields.h"
 
 namespace Velmocommons {
 
 namespace {
 
-constexpr int UserSettingsPacket = 33;
-constexpr int StoreUserSettingsPacket = 34;
-constexpr int CompanySettingsPacket = 35;
-constexpr int StoreCompanySettingsPacket = 36;
+using Protocol::TExtendedAction;
 
 constexpr std::string_view ErrorsSection = "ERRORS";
 
@@ -26,11 +24,11 @@ std::string Message(std::string_view key, std::string_view first, std::string_vi
     return GTL_LngStr(ErrorsSection, key, GTL_StrArgsA(first, second), second.empty() ? 1 : 2);
 }
 
-Datacore::TRequest ExtendedRequest(int action)
+Datacore::TRequest ExtendedRequest(TExtendedAction action)
 {
     Datacore::TRequest request;
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(action));
+    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(Protocol::Number(action)));
     return request;
 }
 
@@ -62,7 +60,8 @@ bool TSettingsExchange::LoadSettingsOrCancel()
 bool TSettingsExchange::LoadGlobalSettings(std::string& error)
 {
     try {
-        return Clientsettings::ReadSettingsPacket(ReadPacket(UserSettingsPacket), FLive, error);
+        return Clientsettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetUserSettingsPacket), FLive,
+                                                  error);
     } catch (const Exception& failure) {
         error = failure.what();
         return false;
@@ -73,7 +72,7 @@ void TSettingsExchange::LoadGlobalSettingsInto(Clientsettings::TMySettings& sett
 {
     std::string error;
     const bool loaded =
-        Clientsettings::ReadSettingsPacket(ReadPacket(CompanySettingsPacket), settings, error);
+        Clientsettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetSettingsPacket), settings, error);
     // The working copy's language is not the one the user sees.
     ActivateGUILang(FLive.GUILanguage);
     if (!loaded) {
@@ -83,7 +82,7 @@ void TSettingsExchange::LoadGlobalSettingsInto(Clientsettings::TMySettings& sett
 
 void TSettingsExchange::SaveGlobalSettings(const Clientsettings::TMySettings& settings)
 {
-    StorePacket(StoreCompanySettingsPacket,
+    StorePacket(TExtendedAction::SetSettingsPacket,
                 Clientsettings::PacketText(Clientsettings::GlobalSettingsPacket(settings)));
 }
 
@@ -92,7 +91,7 @@ bool TSettingsExchange::SaveCustomSettings(std::string& error)
     try {
         const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
         const auto scope = static_cast<std::uint32_t>(user ? user->SettingsScope : 0);
-        StorePacket(StoreUserSettingsPacket,
+        StorePacket(TExtendedAction::SetUserSettingsPacket,
                     Clientsettings::PacketText(Clientsettings::CustomSettingsPacket(FLive, scope)));
         return true;
     } catch (const Exception& failure) {
@@ -159,7 +158,7 @@ bool TSettingsExchange::SaveLocalSettings(const Network::TConnectionSettings& co
     }
 }
 
-std::string TSettingsExchange::ReadPacket(int action)
+std::string TSettingsExchange::ReadPacket(Protocol::TExtendedAction action)
 {
     std::string text;
     for (const std::string& line : FConnection.Execute(ExtendedRequest(action))) {
@@ -168,7 +167,7 @@ std::string TSettingsExchange::ReadPacket(int action)
     return text;
 }
 
-void TSettingsExchange::StorePacket(int action, const std::string& packet)
+void TSettingsExchange::StorePacket(Protocol::TExtendedAction action, const std::string& packet)
 {
     Datacore::TRequest request = ExtendedRequest(action);
     request.AddValue(Protocol::BusinessFields::Settings, packet);

@@ -4,6 +4,7 @@
 #include "client/commons/connection/ServerConnection.h"
 #include "client/connection/business/LocalSettings.h"
 #include "client/connection/session/ConnectionSettings.h"
+#include "shared/protocol/ExtendedActions.h"
 
 #include <filesystem>
 #include <string>
@@ -68,8 +69,8 @@ public:
 
 private:
     // The settings packet text of the extended action.
-    std::string ReadPacket(int action);
-    void StorePacket(int action, const std::string& packet);
+    std::string ReadPacket(Protocol::TExtendedAction action);
+    void StorePacket(Protocol::TExtendedAction action, const std::string& packet);
     void Warn(const std::string& message) const;
 
     Clientcommons::TServerConnection& FConnection;

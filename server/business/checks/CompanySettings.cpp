@@ -1,6 +1,5 @@
 #include "server/business/checks/CompanySettings.h"
 
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -9,8 +8,11 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/protocol/BusinessErrors.h"
 
 namespace Gxserver {
+
+using Protocol::TBusinessError;
 
 bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& settings)
 {
@@ -28,7 +30,7 @@ bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& 
 bool LoadSystemSettings(TGxServerThread& request, Gxdataspace::TSystemSettings& settings, int& code)
 {
     if (!ReadSettingsRecord(request, settings)) {
-        code = GXERROR_CANNOT_RETRIEVE_SETTINGS;
+        code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);
         return false;
     }
     int loadCode = 0;
@@ -37,7 +39,7 @@ bool LoadSystemSettings(TGxServerThread& request, Gxdataspace::TSystemSettings& 
         return true;
     case TStoredLoad::Missing:
     case TStoredLoad::Unreadable:
-        code = GXERROR_CANNOT_RETRIEVE_SETTINGS;
+        code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);
         return false;
     case TStoredLoad::ValuesFailed:
         code = loadCode;

@@ -1,18 +1,20 @@
 #include "server/business/checks/CustomSettingsScope.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/SettingsScope.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/datamodel/system/SystemUser.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 
 #include <string>
 
 namespace Gxserver {
+
+using Protocol::TBusinessError;
 
 using Clientsettings::OwnSubGroups;
 using Clientsettings::ScopeSubGroups;
@@ -65,7 +67,7 @@ bool ApplyCustomSettingsScope(TGxServerThread& request, Gxdataspace::TSystemUser
         }
         TMySettings companySettings;
         if (!LoadSettingsText(companySettings, company.Prop<"global_settings">().GetValue())) {
-            code = GXERROR_CANNOT_RETRIEVE_SETTINGS;
+            code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);
             return false;
         }
         companySettings.SaveToStream(companyPart, ScopeSubGroups(added));

@@ -4,7 +4,6 @@
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
 #include "server/business/checks/DocumentNumberText.h"
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/server/GxServerThread.h"
@@ -16,6 +15,7 @@
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 
 #include <algorithm>
@@ -24,6 +24,8 @@
 #include <string>
 
 namespace Gxserver {
+
+using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;
 using Gxdataspace::TBasicDocument;
@@ -67,7 +69,7 @@ bool IsNumberFree(TGxServerThread& request, const std::string& number, std::uint
         return false;
     }
     if (query.GetRowCount() > 0) {
-        code = GXERROR_DUPLICATED_DOCUMENT;
+        code = Code(TBusinessError::GXERROR_DUPLICATED_DOCUMENT);
         return false;
     }
     return true;
@@ -97,7 +99,7 @@ std::optional<int> NumberingMode(TGxServerThread& request, Clientsettings::TMySe
         return std::nullopt;
     }
     if (!LoadSettingsText(settings, company.Prop<"global_settings">().GetValue())) {
-        code = GXERROR_CANNOT_RETRIEVE_SETTINGS;
+        code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);
         return std::nullopt;
     }
     return settings.SeqNoMode;
@@ -141,7 +143,7 @@ bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& c
         return false;
     }
     if (number->empty()) {
-        code = GXERROR_NO_SEQNO;
+        code = Code(TBusinessError::GXERROR_NO_SEQNO);
         return false;
     }
     return IsNumberFree(request, *number, 0, code);
@@ -161,7 +163,7 @@ bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, in
         return false;
     }
     if (writesNumber && number->empty()) {
-        code = GXERROR_NO_SEQNO;
+        code = Code(TBusinessError::GXERROR_NO_SEQNO);
         return false;
     }
     return IsNumberFree(request, *number, document.GetBasicDocumentData()->GetId(), code);
@@ -178,7 +180,7 @@ bool CheckNewStockItem(TGxServerThread& request, const Gxdataspace::TStockItem& 
         return false;
     }
     if (query.GetRowCount() > 0) {
-        code = GXERROR_STOCK_ITEM_ALREADY_EXISTS;
+        code = Code(TBusinessError::GXERROR_STOCK_ITEM_ALREADY_EXISTS);
         return false;
     }
     return true;

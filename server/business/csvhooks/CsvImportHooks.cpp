@@ -1,6 +1,5 @@
 #include "server/business/csvhooks/CsvImportHooks.h"
 
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -10,11 +9,14 @@
 #include "shared/datamodel/products/PriceDerivation.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/NumUtils.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 
 #include <algorithm>
 
 namespace Gxserver {
+
+using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;
 using Gxdataspace::TProduct;
@@ -33,7 +35,7 @@ constexpr unsigned GrossBasis = 2;
 
 bool NotAProduct(int& code)
 {
-    code = GXERROR_CSV_NOT_A_PRODUCT;
+    code = Code(TBusinessError::GXERROR_INVALID_REQUEST);
     return false;
 }
 
@@ -98,7 +100,7 @@ bool CheckCsvImportAllowed(TGxServerThread& request, std::uint32_t objectType, s
         return false;
     }
     if (query.GetRowCount() > 0 && query.GetRow(0).GetInt64(0) >= 1) {
-        code = GXERROR_CSV_CANNOT_REPLACE_INVENTORY;
+        code = Code(TBusinessError::GXERROR_CSV_CANNOT_REPLACE_INVENTORY);
         return false;
     }
     return true;

@@ -1,16 +1,17 @@
 #include "server/business/designerimages/DesignerImages.h"
 
+#include "server/business/server/GxServerThread.h"
+#include "server/framework/db/DbValueConversions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/schema/SchemaCatalogs.h"
 #include "shared/datacore/properties/BlobProperty.h"
 #include "shared/datamodel/dictionaries/DesignerImage.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 #include "shared/protocol/SessionVariables.h"
-#include "server/business/server/GxServerThread.h"
-#include "server/framework/db/DbValueConversions.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 
 #include <optional>
 
@@ -32,7 +33,7 @@ constexpr std::int64_t OwnerUser = 1;
 constexpr std::int64_t OwnerSettings = 5;
 constexpr std::int64_t OwnScopeBit = 0x40;
 constexpr std::size_t FileNameLength = 16;
-constexpr int ErrorCannotRetrieveSettings = 102;
+using Protocol::TBusinessError;
 
 // The catalog's names of the table and its columns.
 struct TImageColumns
@@ -142,7 +143,7 @@ std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
     const auto rows = Select(request, "SELECT " + table + ".id FROM " + table + " ORDER BY " + table + ".id LIMIT 0, 1",
                              {}, {}, TOnFailure::Quiet);
     if (!rows || rows->empty()) {
-        request.ReplyError(ErrorCannotRetrieveSettings);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return std::nullopt;
     }
     return std::stoll("0" + rows->front().front());

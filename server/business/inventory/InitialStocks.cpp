@@ -7,6 +7,7 @@
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 
 #include <cstdint>
@@ -18,8 +19,7 @@ namespace Gxserver {
 
 namespace {
 
-constexpr int ErrorListsDiffer = 87;
-constexpr int ErrorStockItemExists = 110;
+using Protocol::TBusinessError;
 constexpr std::uint8_t PriceResolution = 2;
 constexpr const char* OpeningDescription = "Stan początkowy";
 
@@ -51,7 +51,7 @@ std::optional<std::vector<TOpeningStock>> ReadOpeningStocks(TGxServerThread& req
     }
     // The price list is read by index too: a shorter one is refused like the quantities.
     if (ids.empty() || ids.size() != quantities.size() || ids.size() != prices.size()) {
-        request.ReplyError(ErrorListsDiffer);
+        request.ReplyError(Code(TBusinessError::GXERROR_INVALID_REQUEST));
         return std::nullopt;
     }
     std::vector<TOpeningStock> stocks;
@@ -76,7 +76,7 @@ bool HasNoStockItem(TGxServerThread& request, std::uint32_t productId)
         return false;
     }
     if (query.GetRowCount() > 0) {
-        request.ReplyError(ErrorStockItemExists);
+        request.ReplyError(Code(TBusinessError::GXERROR_STOCK_ITEM_ALREADY_EXISTS));
         return false;
     }
     return true;

@@ -11,13 +11,14 @@
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
-#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/documents/StockRows.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ namespace Gxserver {
 
 namespace {
 
-constexpr int ErrorInvalidOperation = 87;
+using Protocol::TBusinessError;
 constexpr std::int64_t OperationIssue = 1;
 constexpr std::int64_t OperationReceipt = 2;
 
@@ -53,7 +54,7 @@ std::optional<std::int64_t> RequestedOperation(TGxServerThread& request)
     } catch (const Velmocommons::EConvertError&) {
         // Not a number is no operation either.
     }
-    request.ReplyError(ErrorInvalidOperation);
+    request.ReplyError(Code(TBusinessError::GXERROR_INVALID_REQUEST));
     return std::nullopt;
 }
 
@@ -263,7 +264,7 @@ void SaveInventoryOperation(TGxServerThread& request, int)
     const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(document.get());
     const auto* note = dynamic_cast<const Gxdataspace::TInventoryDocument*>(document.get());
     if (invoice == nullptr && note == nullptr) {
-        request.ReplyError(ErrorInvalidOperation);
+        request.ReplyError(Code(TBusinessError::GXERROR_INVALID_REQUEST));
         return;
     }
     TStockMovingDocument moving{*static_cast<const Gxdataspace::TStockManagingDocument*>(

@@ -10,6 +10,7 @@
 #include "shared/datamodel/supplies/Supply.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/protocol/BusinessErrors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ namespace Gxserver {
 
 namespace {
 
-constexpr int ErrorProductOutOfStock = 105;
+using Protocol::TBusinessError;
 
 void SetQuantity(Gxdataspace::TProductQuantity& quantity, double value, const Gxdataspace::TProductQuantity& of)
 {
@@ -206,7 +207,7 @@ bool MoveItemStock(TGxServerThread& request, const TStockMovingDocument& documen
     auto& level = stockItem.GetQuantity()->Prop<"value">();
     const double before = level.GetValue();
     if (before + change < 0) {
-        request.ReplyError(ErrorProductOutOfStock);
+        request.ReplyError(Code(TBusinessError::GXERROR_PRODUCT_OUT_OF_STOCK));
         return false;
     }
     TInventoryStack stack;

@@ -1,9 +1,10 @@
 #include "server/business/lookups/KsefConfig.h"
 
-#include "shared/foundation/text/StrConv.h"
-#include "shared/protocol/Errors.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/dispatch/VelmoServer.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/BusinessErrors.h"
+#include "shared/protocol/Errors.h"
 
 #include <arpa/inet.h>
 
@@ -16,7 +17,7 @@ namespace Gxserver {
 
 namespace {
 
-constexpr int ErrorKsefConfigRead = 111;
+using Protocol::TBusinessError;
 
 struct TKsefFile
 {
@@ -102,7 +103,7 @@ void GetKsefConfig(TGxServerThread& request, int)
     }
     lines.emplace_back("</ksefconfig>");
     if (failed) {
-        request.ReplyError(ErrorKsefConfigRead);
+        request.ReplyError(Code(TBusinessError::GXERROR_KSEF_CONFIG_READ_ERROR));
         return;
     }
     request.ReplyXml(std::move(lines));

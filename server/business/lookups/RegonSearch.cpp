@@ -1,11 +1,12 @@
 #include "server/business/lookups/RegonSearch.h"
 
-#include "shared/foundation/numbers/VatRateTexts.h"
-#include "shared/foundation/application/Exceptions.h"
-#include "shared/protocol/Errors.h"
 #include "server/business/lookups/LookupReply.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/registers/regon/RegonClient.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/BusinessErrors.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ using namespace Velmocommons;
 namespace {
 
 constexpr std::string_view ReplyRoot = "regonactionreply";
-constexpr int ErrorNoSearchValue = 87;
+using Protocol::TBusinessError;
 constexpr std::string_view CompanyDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 std::vector<std::string> CompanyLines(const Regonclient::TCompanyInfo& info)
@@ -60,7 +61,7 @@ void SearchRegon(TGxServerThread& request, int)
         }
     }
     if (kind == 0) {
-        request.ReplyError(ErrorNoSearchValue);
+        request.ReplyError(Code(TBusinessError::GXERROR_INVALID_REQUEST));
         return;
     }
 

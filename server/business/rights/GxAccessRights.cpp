@@ -1,7 +1,9 @@
 #include "server/business/rights/GxAccessRights.h"
 
-#include "shared/datamodel/system/SystemUser.h"
 #include "server/business/rights/UserRightsValues.h"
+#include "shared/datamodel/system/SystemUser.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/ExtendedActions.h"
 
 #include <initializer_list>
 #include <span>
@@ -10,7 +12,9 @@ namespace Gxserver {
 
 namespace {
 
+using Protocol::TExtendedAction;
 using TIds = std::initializer_list<unsigned>;
+using TExtendedActions = std::initializer_list<TExtendedAction>;
 using TTypeSet = Velmoserver::TAccessRightsRecord::TTypeSet;
 using TActionSet = Velmoserver::TAccessRightsRecord::TActionSet;
 
@@ -29,24 +33,62 @@ struct TDepartmentRights
     std::initializer_list<TConditionalBar> bars;
 };
 
-constexpr unsigned ActionSelectQuery = 3;
-constexpr unsigned ActionInsert = 4;
-constexpr unsigned ActionUpdate = 5;
-constexpr unsigned ActionLoad = 6;
-constexpr unsigned ActionDelete = 8;
-constexpr unsigned ActionExtended = 51;
-
-constexpr unsigned ExtendedSalesRegister = 41;
-constexpr unsigned ExtendedKsefConfiguration = 68;
-
 constexpr unsigned TypeStockItem = 74;
 constexpr unsigned TypeOrder = 96;
 
-const TIds EveryUsersExtendedActions = {1,  2,  7,  8,  9,  10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                        25, 27, 28, 29, 30, 32, 33, 34, 45, 47, 49, 51, 53, 54, 55, 56, 58, 59,
-                                        64, 66};
-const TIds ModifyingExtendedActions = {3, 4, 12, 13, 31, 63, 65, 67};
-const TIds ModifyingInventoryExtendedActions = {26, 37, 57, 60};
+// Reading actions, and the user's own designer images.
+const TExtendedActions EveryUsersExtendedActions = {
+    TExtendedAction::GetNextDocumentNumber,
+    TExtendedAction::QueryDocumentNumbers,
+    TExtendedAction::GetInvoicesDateRange,
+    TExtendedAction::CountNumberedInvoices,
+    TExtendedAction::GetPaymentDocumentsDateRange,
+    TExtendedAction::CountPaymentDocuments,
+    TExtendedAction::GetDocumentLinks,
+    TExtendedAction::GetRemindersDateRange,
+    TExtendedAction::CountReminders,
+    TExtendedAction::GetInterestNotesDateRange,
+    TExtendedAction::CountInterestNotes,
+    TExtendedAction::CountAccountingNotes,
+    TExtendedAction::GetAccountingNotesDateRange,
+    TExtendedAction::GetStockItemIdOfProduct,
+    TExtendedAction::GetStockItemEventsDateRange,
+    TExtendedAction::GetStockAvailability,
+    TExtendedAction::CountNumberedWarehouseDocuments,
+    TExtendedAction::GetWarehouseDocumentsDateRange,
+    TExtendedAction::IsInventoryDocumentInvoiced,
+    TExtendedAction::CountFiscalReceipts,
+    TExtendedAction::GetFiscalReceiptsDateRange,
+    TExtendedAction::CheckFiscalName,
+    TExtendedAction::FindProductsByName,
+    TExtendedAction::FiscalReceiptExists,
+    TExtendedAction::GetUserSettingsPacket,
+    TExtendedAction::SetUserSettingsPacket,
+    TExtendedAction::SaveDesignerImage,
+    TExtendedAction::LoadDesignerImage,
+    TExtendedAction::ListDesignerImages,
+    TExtendedAction::DeleteDesignerImage,
+    TExtendedAction::CountOrders,
+    TExtendedAction::GetOrdersDateRange,
+    TExtendedAction::GetSuppliesDateRange,
+    TExtendedAction::CountSupplies,
+    TExtendedAction::CountStocktakings,
+    TExtendedAction::GetStocktakingsDateRange,
+    TExtendedAction::FindCustomersByNip,
+    TExtendedAction::GetNbpExchangeRate,
+};
+const TExtendedActions ModifyingExtendedActions = {
+    TExtendedAction::RestoreCurrencies,
+    TExtendedAction::UpdateCurrencyRatesFromNbp,
+    TExtendedAction::DetachPaymentDocuments,
+    TExtendedAction::MakeDocumentsFullyPaid,
+    TExtendedAction::SearchRegon,
+    TExtendedAction::CheckVies,
+    TExtendedAction::GetVatRegisterEntries,
+};
+const TExtendedActions ModifyingInventoryExtendedActions = {
+    TExtendedAction::AcknowledgeOnly, TExtendedAction::SaveInventoryOperation,
+    TExtendedAction::SetInitialStocks, TExtendedAction::AcceptStockTaking};
 
 const TIds AlwaysWritableTypes = {89, 105};
 const TIds TypesNeverInserted = {31, 90, 105, 115};
@@ -89,6 +131,12 @@ template <typename TSet> void Include(TSet& set, TIds ids)
         set.Include(id);
 }
 
+void Include(TActionSet& set, TExtendedActions actions)
+{
+    for (const TExtendedAction action : actions)
+        set.Include(static_cast<unsigned>(Protocol::Number(action)));
+}
+
 void Bar(Velmoserver::TAccessRightsRecord& rights, TIds types)
 {
     Include(rights.TypesNotToInsert, types);
@@ -106,15 +154,18 @@ void FillGxAccessRights(const TGxUserRights& user, Velmoserver::TAccessRightsRec
     }
     const auto has = [&user](std::uint32_t department) { return (user.departments & department) != 0; };
 
-    Include(rights.AllowedActions, {ActionSelectQuery, ActionLoad, ActionExtended});
+    Include(rights.AllowedActions,
+            {Protocol::ActionSelectQuery, Protocol::ActionLoadObject, Protocol::ActionExtended});
     Include(rights.AllowedExtendedActions, EveryUsersExtendedActions);
     if (has(DepartmentAccountance))
-        rights.AllowedExtendedActions.Include(ExtendedSalesRegister);
+        Include(rights.AllowedExtendedActions, {TExtendedAction::GetSalesRegister});
     if (has(DepartmentSales))
-        rights.AllowedExtendedActions.Include(ExtendedKsefConfiguration);
+        Include(rights.AllowedExtendedActions, {TExtendedAction::GetKsefConfig});
     if (user.actions == ActionsModification) {
-        Include(rights.AllowedActions, {ActionInsert, ActionUpdate, ActionDelete});
+        Include(rights.AllowedActions,
+                {Protocol::ActionInsertObject, Protocol::ActionUpdateObject, Protocol::ActionDeleteObjects});
         Include(rights.AllowedExtendedActions, ModifyingExtendedActions);
+        Include(rights.AllowedExtendedActions, {static_cast<unsigned>(Protocol::UnservedModifyingAction)});
         if (has(DepartmentInventory))
             Include(rights.AllowedExtendedActions, ModifyingInventoryExtendedActions);
     }

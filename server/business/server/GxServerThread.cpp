@@ -5,7 +5,6 @@
 
 #include "server/business/captions/QueryCaptions.h"
 #include "server/business/checks/DeleteDependents.h"
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/checks/SaveChecks.h"
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/csvhooks/CsvDuplicateItems.h"
@@ -17,32 +16,15 @@
 #include "server/business/rights/GxAccessRights.h"
 #include "server/business/rights/GxLoginValues.h"
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
-#include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "server/catalog/captions/ColumnCaptions.h"
+#include "server/framework/actions/csvimport/CsvImportFormat.h"
+#include "shared/datacore/objects/SystemDataObjects.h"
 #include "shared/datamodel/core/DataVersions.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/datacore/objects/SystemDataObjects.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 
-#include <array>
-#include <utility>
-
 namespace Gxserver {
-
-namespace {
-
-constexpr std::array<std::pair<int, const char*>, 8> BusinessErrorKeys{{
-    {101, "GXERROR_DUPLICATED_DOCUMENT"},
-    {102, "GXERROR_CANNOT_RETRIEVE_SETTINGS"},
-    {103, "GXERROR_CANNOT_UPDATE_SETTINGS"},
-    {104, "GXERROR_CSV_CANNOT_REPLACE_INVENTORY"},
-    {105, "GXERROR_PRODUCT_OUT_OF_STOCK"},
-    {109, "GXERROR_NO_SEQNO"},
-    {110, "GXERROR_STOCK_ITEM_ALREADY_EXISTS"},
-    {111, "GXERROR_KSEF_CONFIG_READ_ERROR"},
-}};
-
-} // namespace
 
 const TGxServiceSettings& TGxServerThread::ServiceSettings() const
 {
@@ -52,9 +34,9 @@ const TGxServiceSettings& TGxServerThread::ServiceSettings() const
 
 std::string TGxServerThread::GetCustomErrorText(int code, int)
 {
-    for (const auto& [known, key] : BusinessErrorKeys) {
-        if (known == code) {
-            return Velmocommons::GTL_LngStrW_2(Language(), "GXSERVER", key);
+    for (const Protocol::TBusinessErrorText& text : Protocol::BusinessErrorTexts) {
+        if (Protocol::Code(text.Error) == code) {
+            return Velmocommons::GTL_LngStrW_2(Language(), "GXSERVER", text.Key);
         }
     }
     return {};

@@ -1,19 +1,21 @@
 #include "server/business/settings/CompanySettingsPackets.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/SettingsPacket.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
 
 namespace Gxserver {
+
+using Protocol::TBusinessError;
 
 namespace {
 
@@ -55,7 +57,7 @@ void GetSettingsPacket(TGxServerThread& request, int)
     if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0 ||
         !LoadSettingsText(settings, query.GetRow(0).GetString(1)) ||
         !ReadTranslations(request, SettingsTranslationsParent, *id, packet.Translations)) {
-        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return;
     }
     // The record's timeout holds over any value of the text.
@@ -93,7 +95,7 @@ void SetSettingsPacket(TGxServerThread& request, int)
                             {std::int64_t{settings.SessionTimeout} * SecondsPerMinute, packet.Standard, *id},
                             TOnFailure::Quiet) ||
         !ReplaceTranslations(request, SettingsTranslationsParent, *id, packet.Translations)) {
-        request.ReplyError(GXERROR_CANNOT_UPDATE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_UPDATE_SETTINGS));
         return;
     }
     if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {

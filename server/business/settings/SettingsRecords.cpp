@@ -1,14 +1,16 @@
 #include "server/business/settings/SettingsRecords.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/system/SystemSettings.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/SessionVariables.h"
 
 namespace Gxserver {
+
+using Protocol::TBusinessError;
 
 using Clientsettings::TPacketTranslation;
 using Velmoserver::TOnFailure;
@@ -51,7 +53,7 @@ std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
 {
     Gxdataspace::TSystemSettings record(nullptr, 0, true);
     if (!ReadSettingsRecord(request, record)) {
-        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return std::nullopt;
     }
     return record.GetId();

@@ -1,7 +1,6 @@
 #include "server/business/settings/UserSettingsPackets.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/checks/GxErrorCodes.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -9,12 +8,15 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/SettingsPacket.h"
 #include "shared/companysettings/packet/SettingsScope.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
 
 namespace Gxserver {
+
+using Protocol::TBusinessError;
 
 namespace {
 
@@ -89,21 +91,21 @@ void GetUserSettingsPacket(TGxServerThread& request, int)
     Clientsettings::TMySettings company;
     Clientsettings::TMySettings own;
     if (!user || !companyText || !LoadSettingsText(company, *companyText) || !LoadSettingsText(own, user->Text)) {
-        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return;
     }
     // Defaults, overlaid by the company part, overlaid by the user's part.
     Clientsettings::TMySettings merged;
     if (!LoadSettingsText(merged, company.AsString(CompanySubGroups(user->Scope))) ||
         !LoadSettingsText(merged, own.AsString(OwnSubGroups(user->Scope)))) {
-        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return;
     }
     packet.Standard = merged.AsString();
     const bool ownTranslations = (user->Scope & OwnTranslationsScope) != 0;
     if (!ReadTranslations(request, ownTranslations ? UserTranslationsParent : SettingsTranslationsParent,
                           ownTranslations ? userId : *id, packet.Translations)) {
-        request.ReplyError(GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS));
         return;
     }
     request.ReplyXml(packet.SaveToXml());
@@ -122,7 +124,7 @@ void SetUserSettingsPacket(TGxServerThread& request, int)
     const std::int64_t userId = SessionUserId(request);
     const std::optional<TUserSettings> user = ReadUserSettings(request, userId);
     if (!user) {
-        request.ReplyError(GXERROR_CANNOT_UPDATE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_UPDATE_SETTINGS));
         return;
     }
     // A packet that does not parse would wipe the user's settings: it is refused instead.
@@ -141,7 +143,7 @@ void SetUserSettingsPacket(TGxServerThread& request, int)
     if (!request.ExecuteSql("UPDATE tb_users SET custom_settings = ?1 WHERE id = ?2",
                             {own.AsString(OwnSubGroups(user->Scope)), userId}, TOnFailure::Quiet) ||
         (ownTranslations && !ReplaceTranslations(request, UserTranslationsParent, userId, packet.Translations))) {
-        request.ReplyError(GXERROR_CANNOT_UPDATE_SETTINGS);
+        request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_UPDATE_SETTINGS));
         return;
     }
     if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {

@@ -1,4 +1,4 @@
-#include "server/framework/backup/BulkImport.h"
+#include "server/framework/backup/DatabaseStorage.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -7,9 +7,9 @@
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/Transaction.h"
-#include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
@@ -74,14 +74,11 @@ const std::string& MainTableOf(std::uint32_t typeId)
 
 } // namespace
 
-void TVelmoServer::ImportObjectList(const TBulkImportStorage& storage)
+void TDatabaseStorage::ImportObjectList(const TBulkImportStorage& storage)
 {
-    if (!FInitialized) {
-        RaiseNotInitialized();
-    }
-    const std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+    const std::unique_ptr<TSqliteConnection> connection = FDatabase.OpenConnection();
     TTransaction transaction(*connection);
-    ClearDataTables(*connection);
+    FDatabase.ClearDataTables(*connection);
 
     std::uint64_t total = 0;
     for (int list = 0; list < storage.GetListCount(); ++list) {
@@ -94,7 +91,7 @@ void TVelmoServer::ImportObjectList(const TBulkImportStorage& storage)
         const TDBObject* type = GetObjectsArray().GetObject(storage.GetListTypeId(list));
         // A preserved table keeps what the scripts put in it.
         if (type == nullptr || GetTablesArray().GetTableName(type->MainTable).empty() ||
-            IsTablePreservedOnClear(type->MainTable)) {
+            FDatabase.IsTablePreservedOnClear(type->MainTable)) {
             continue;
         }
         for (int index = 0; index < storage.GetObjectCount(list); ++index) {
@@ -115,7 +112,7 @@ void TVelmoServer::ImportObjectList(const TBulkImportStorage& storage)
             RunInsert(*connection, insert->second.get(), values, 2);
             bool abort = false;
             if (OnImportProgress) {
-                OnImportProgress(this, ++done, total, abort);
+                OnImportProgress(++done, total, abort);
             }
             if (abort) {
                 // Ends without an error; the transaction goes back with it.
@@ -124,15 +121,12 @@ void TVelmoServer::ImportObjectList(const TBulkImportStorage& storage)
         }
     }
     inserts.clear();
-    UpdateAuxiliaryIndices(*connection, false);
+    FDatabase.UpdateAuxiliaryIndices(*connection, false);
     transaction.Commit();
 }
 
-void TVelmoServer::ImportCsvTable(std::uint32_t typeId, std::istream& stream)
+void TDatabaseStorage::ImportCsvTable(std::uint32_t typeId, std::istream& stream)
 {
-    if (!FInitialized) {
-        RaiseNotInitialized();
-    }
     const std::string& table = MainTableOf(typeId);
     // The whole text is read and checked before anything changes.
     const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
@@ -162,9 +156,9 @@ void TVelmoServer::ImportCsvTable(std::uint32_t typeId, std::istream& stream)
         throw EServerDatabaseError(Velmocommons::GTL_LngStr("DBSERVER", "ERROR_NO_DATA_FOUND"));
     }
 
-    const std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+    const std::unique_ptr<TSqliteConnection> connection = FDatabase.OpenConnection();
     TTransaction transaction(*connection);
-    ClearTable(*connection, table);
+    FDatabase.ClearTable(*connection, table);
     {
         // The ids start again at 1, in record order.
         const TSqliteStatement insert =

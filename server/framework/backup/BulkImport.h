@@ -8,7 +8,7 @@ class TBasicDataObject;
 
 namespace Velmoserver {
 
-// What TVelmoServer::ImportObjectList reads of the server manager's object storage: lists of data
+// What TDatabaseStorage::ImportObjectList reads of the server manager's object storage: lists of data
 // objects, each list of one object type, every object with its id and its values in column order.
 class TBulkImportStorage
 {

@@ -269,6 +269,22 @@ bool TDatabaseLifecycle::IsTablePreservedOnClear(std::uint32_t tableId) const
            std::end(PreservedTables);
 }
 
+bool TDatabaseLifecycle::IsTableSkippedInArchive(std::uint32_t tableId) const
+{
+    return tableId == CoreSchema::ObjectsTable || tableId == CoreSchema::SessionsTable ||
+           IsCustomTableSkipped(tableId);
+}
+
+bool TDatabaseLifecycle::IsCustomTableSkipped(std::uint32_t) const
+{
+    return false;
+}
+
+bool TDatabaseLifecycle::IsCustomVersionAtLeast(std::string_view, std::string_view) const
+{
+    return true;
+}
+
 bool TDatabaseLifecycle::RunMaintenance()
 {
     MaintainDatabase();

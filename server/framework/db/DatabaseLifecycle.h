@@ -79,6 +79,15 @@ public:
     // The users, the history, the system events, the settings and the version record.
     virtual bool IsTablePreservedOnClear(std::uint32_t tableId) const;
 
+    // The tables that backup archives leave out: the edit locks, the sessions and the business
+    // server's choice.
+    virtual bool IsTableSkippedInArchive(std::uint32_t tableId) const;
+    // The business server's tables that archives leave out; none here.
+    virtual bool IsCustomTableSkipped(std::uint32_t tableId) const;
+    // Whether the business schema version available has the columns added at required: the business
+    // server's order of its version tags. Without a business schema chain every version has them.
+    virtual bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const;
+
     // MaintainDatabase, then CustomMaintenance, whose result is returned. Never raises.
     bool RunMaintenance();
     // Consolidation and the purge of expired sessions and locks, each logged; always true.
@@ -98,7 +107,6 @@ public:
     [[noreturn]] void RaiseUnableToDetermineVersion();
     [[noreturn]] void RaiseInvalidVersion();
 
-protected:
     virtual const std::string& DatabasePath() const = 0;
 
     // Service log lines; the message (an exception's text) may be empty.
@@ -106,24 +114,27 @@ protected:
     virtual void LogWarning(std::string_view text, std::string_view message) = 0;
     virtual void LogError(std::string_view text, std::string_view message) = 0;
 
-    // The business server's catalogs, filled and installed by InitializeDatabase.
-    virtual std::unique_ptr<TTablesArray> CreateTablesArray() = 0;
-    virtual std::unique_ptr<TFieldsArray> CreateFieldsArray() = 0;
-    virtual std::unique_ptr<TObjectsArray> CreateObjectsArray() = 0;
-
-    // The business schema: which versions it knows, and the scripts above "from" and not above "to"
-    // (empty: the newest), run inside the upgrade's transaction.
-    virtual bool AcceptsCustomVersion(std::string_view version) = 0;
-    virtual void UpgradeCustomSchema(TSqliteConnection& connection, std::string_view from,
-                                     std::string_view to) = 0;
-    virtual bool CustomMaintenance() = 0;
-    virtual void UpdateCustomAuxiliaryData(TSqliteConnection& connection) = 0;
-
     // Records the versions the file holds now, as after an upgrade; false when they cannot be read.
     bool RereadDatabaseVersions(TSqliteConnection& connection)
     {
         return ReadDatabaseVersions(connection, FCoreVersion, FCustomVersion);
     }
+
+    // The business schema versions this program knows.
+    virtual bool AcceptsCustomVersion(std::string_view version) = 0;
+
+protected:
+    // The business server's catalogs, filled and installed by InitializeDatabase.
+    virtual std::unique_ptr<TTablesArray> CreateTablesArray() = 0;
+    virtual std::unique_ptr<TFieldsArray> CreateFieldsArray() = 0;
+    virtual std::unique_ptr<TObjectsArray> CreateObjectsArray() = 0;
+
+    // The business schema's scripts above "from" and not above "to" (empty: the newest), run inside
+    // the upgrade's transaction.
+    virtual void UpgradeCustomSchema(TSqliteConnection& connection, std::string_view from,
+                                     std::string_view to) = 0;
+    virtual bool CustomMaintenance() = 0;
+    virtual void UpdateCustomAuxiliaryData(TSqliteConnection& connection) = 0;
 
 private:
     [[noreturn]] void LogAndRaise(const std::string& text);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "server/framework/backup/BackupArchive.h"
-#include "server/framework/backup/BulkImport.h"
+#include "server/framework/backup/DatabaseStorage.h"
 #include "server/framework/db/AccessStampQueue.h"
 #include "server/framework/db/ConnectionPool.h"
 #include "server/framework/db/DatabaseLifecycle.h"
@@ -29,7 +28,6 @@ class TBasicDataObject;
 
 namespace Velmoserver {
 
-class TArchiveReader;
 class TVelmoServerThread;
 
 // The application server of a process: owns the HTTP(S) listener, the database file (its life is
@@ -111,35 +109,17 @@ public:
     // it for type ids its factories do not know once an extension is loaded.
     virtual std::unique_ptr<Datacore::TBasicDataObject> AskExtensions(unsigned typeId, bool flag);
 
-    // Backup archives (VelmoServerArchive.cpp): the tables that are not skipped, row by row, read
-    // from one snapshot of the database while clients go on working; compressed, a zip file of one
-    // entry. EAbort when the archive-progress event asks to stop.
+    // Backup archives, restores and bulk imports of the server's database (VelmoServerStorage.cpp):
+    // TDatabaseStorage's, with the progress events below; each raises when the server is not
+    // initialized.
     virtual void WriteArchive(std::ostream& stream, bool compress);
-    // The file (owner-only) takes its name only once the archive is complete.
     virtual void WriteArchiveToFile(const std::filesystem::path& path, bool compress);
-    // Replaces the database's contents with the archive's in one transaction, then brings the data
-    // up to the newest schema. ECorruptedStorage for an archive that is damaged, cut short or of
-    // versions this program does not know, EAbort when the restore-progress event asks to stop; the
-    // database is then as it was.
     virtual void ReadArchive(std::istream& stream);
     virtual void ReadArchiveFromFile(const std::filesystem::path& path);
-    // The edit locks, the sessions, the business server's choice and the tables extensions claim.
-    virtual bool IsTableSkippedInArchive(std::uint32_t tableId) const;
-    // The business server's tables that archives leave out; none here.
-    virtual bool IsCustomTableSkipped(std::uint32_t tableId) const;
-    // Whether the business schema version available has the columns added at required: the business
-    // server's order of its version tags. Without a business schema chain every version has them.
-    virtual bool IsCustomVersionAtLeast(std::string_view required, std::string_view available) const;
-
-    // Bulk imports for the server manager (BulkImport.cpp), each in one transaction that a failure
-    // or an abort rolls back.
-    // Replaces the data tables (those not preserved on clearing) with the storage's objects, which
-    // keep their ids. An abort from the import-progress event ends it without an error.
     virtual void ImportObjectList(const TBulkImportStorage& storage);
-    // Replaces the rows of the type's table with the CSV records (a value per property, "," between
-    // them), numbered from 1, and has every session reload its dictionaries. EServerDatabaseError with the
-    // translated reason for a record of another length or a text without records.
     virtual void ImportCsvTable(std::uint32_t typeId, std::istream& stream);
+    // The edit locks, the sessions, the business server's choice and the tables extensions claim.
+    bool IsTableSkippedInArchive(std::uint32_t tableId) const override;
 
     // Automatic backups (VelmoServerAutobackup.cpp). Initialize loads the schedule from section
     // "AUTOBACKUP" of the configuration file and writes it back; while the listener is active one
@@ -200,14 +180,8 @@ private:
     void StopAutobackups();
     // The clock's time as a local date-time.
     Velmocommons::TDateTime LocalNow() const;
-    void WritePlainArchive(std::ostream& stream);
-    void WriteCompressedArchive(const std::filesystem::path& zipFile);
-    void RestoreArchive(TArchiveReader& reader);
-    // The rule by which the archive of that header holds a column of a core or business table.
-    TArchivedTag ArchivedTag(bool coreTable, const TArchiveHeader& header) const;
-    // EAbort when the event asks to stop.
-    static void ReportProgress(const TProgressEvent& event, TVelmoServer* sender, std::uint64_t done,
-                               std::uint64_t total);
+    // The storage of the database, its progress reported through the server's events.
+    TDatabaseStorage Storage();
 
     void StartListener();
     // One transaction on a connection of its own; a failure is logged as a warning.

@@ -152,8 +152,8 @@ TEST_F(KvServerHostileClient, AnAddressAtACapHasAnIdleConnectionGiveWayButNoBusy
         // Waits a second at most for the close to arrive.
         for (int attempt = 0; attempt < 100 && std::none_of(held.begin(), held.end(), isClosed); ++attempt) {
         }
-        const auto gaveWay =
-            std::partition(held.begin(), held.end(), [&](const auto& connection) { return !isClosed(connection); });
+        const auto gaveWay = std::partition(held.begin(), held.end(),
+                                            [&](const auto& connection) { return !isClosed(connection); });
         EXPECT_EQ(held.end() - gaveWay, 1) << "exactly one idle connection gives way";
         held.erase(gaveWay, held.end());
         held.push_back(std::move(extra));
@@ -262,7 +262,8 @@ TEST_F(KvServerHostileClient, RequestsThatWouldTellOrHoldTooMuchGetAClearAnswerA
         manyIds += ";1";
     }
     const std::string image = TestSupport::ActionForm(Protocol::ActionExtended) + "&sessionid=" + session +
-                              "&exaction=45&designertype=1&designerimagetype=1&image=";
+                              TestSupport::ExactionField(Protocol::TExtendedAction::SaveDesignerImage) +
+                              "&designertype=1&designerimagetype=1&image=";
     std::string batchIds = "1";
     for (int i = 1; i < 2000; ++i) {
         batchIds += ";1";

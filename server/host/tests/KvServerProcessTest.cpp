@@ -222,9 +222,9 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     Start();
     const std::optional<int> port = WaitUntilUp();
     ASSERT_TRUE(port) << ServiceLog();
-    const std::string login = TestSupport::ActionForm(Protocol::ActionLogin) + "&login=admin&clientver=KV220ORV26";
-    const std::vector<std::string> reply =
-        ReplyLines(Post(*port, login + "&password=Start%202026%21"));
+    const std::string login =
+        TestSupport::ActionForm(Protocol::ActionLogin) + "&login=admin&clientver=KV220ORV26";
+    const std::vector<std::string> reply = ReplyLines(Post(*port, login + "&password=Start%202026%21"));
     ASSERT_GE(reply.size(), 12u) << Post(*port, login);
     const std::vector<std::string> head(reply.begin(), reply.begin() + 5);
     EXPECT_EQ(head, (std::vector<std::string>{"id=1", "privileges=1", "name=Administrator", "signature=ADMIN",
@@ -242,9 +242,11 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     EXPECT_EQ(Velmoserver::MatchPassword("admin", stored), Velmoserver::TPasswordMatch::None);
     EXPECT_EQ(QueryText("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(QueryText("SELECT custom_version FROM tb_database"), "KV220ORV26");
-    EXPECT_EQ(QueryText("SELECT session_timeout || '/' || global_settings FROM tb_settings WHERE id = 1"), "1200/");
+    EXPECT_EQ(QueryText("SELECT session_timeout || '/' || global_settings FROM tb_settings WHERE id = 1"),
+              "1200/");
     const std::string log = ServiceLog();
-    EXPECT_LT(log.find("Updating database to GXDB_VERSION_100"), log.find("Updating database to GXDB_VERSION_220"))
+    EXPECT_LT(log.find("Updating database to GXDB_VERSION_100"),
+              log.find("Updating database to GXDB_VERSION_220"))
         << log;
 }
 
@@ -317,13 +319,16 @@ TEST_F(KvServerProcess, TheLookUpsAskTheRegistersTheSettingsFileNames)
     }
     ASSERT_FALSE(session.empty());
     const std::string extended = TestSupport::ActionForm(Protocol::ActionExtended) + "&sessionid=" + session;
-    const std::vector<std::string> vat =
-        ReplyLines(Post(*port, extended + "&exaction=67&vatregfld_searchvaluetype=1&vatregfld_nip=5260250995"
-                                          "&vatregfld_reportingdate=2024-01-31"));
+    const std::vector<std::string> vat = ReplyLines(
+        Post(*port, extended + TestSupport::ExactionField(Protocol::TExtendedAction::GetVatRegisterEntries) +
+                        "&vatregfld_searchvaluetype=1&vatregfld_nip=5260250995"
+                        "&vatregfld_reportingdate=2024-01-31"));
     ASSERT_GE(vat.size(), 2u);
     EXPECT_NE(vat[1].find("<code>2</code>"), std::string::npos) << vat[1];
     // Without a REGON user key the look-up is not available and the registry is not asked.
-    const std::vector<std::string> regon = ReplyLines(Post(*port, extended + "&exaction=63&nip=5260250995&regon=&krs="));
+    const std::vector<std::string> regon =
+        ReplyLines(Post(*port, extended + TestSupport::ExactionField(Protocol::TExtendedAction::SearchRegon) +
+                                   "&nip=5260250995&regon=&krs="));
     ASSERT_GE(regon.size(), 2u);
     EXPECT_EQ(regon[0], "FAIL");
     EXPECT_EQ(regon[1], "46");

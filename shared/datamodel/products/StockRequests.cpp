@@ -7,6 +7,7 @@
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "shared/protocol/RequestFields.h"
 
 #include <string_view>
@@ -25,8 +26,7 @@ constexpr std::string_view SuppliesMode = "stocksavailabilitysupplies";
 constexpr std::string_view SuppliesStartDate = "stocksavailabilitysuppliesstartdate";
 constexpr std::string_view SuppliesEndDate = "stocksavailabilitysuppliesenddate";
 
-constexpr int ExactionStockAvailability = 22;
-constexpr int ExactionProductsByName = 30;
+using Protocol::TExtendedAction;
 
 // Numbers on the wire are plain decimal integers, whatever the user's regional settings.
 const Velmocommons::TFormatSettings& WireFormat()
@@ -43,12 +43,12 @@ const Velmocommons::TFormatSettings& WireFormat()
 std::int32_t WireInt(const std::string& text) { return Velmocommons::TextToInt(text, WireFormat()); }
 
 // A cleared request of the extended action.
-Datacore::TRequest& StartRequest(int exaction)
+Datacore::TRequest& StartRequest(TExtendedAction exaction)
 {
     Datacore::TRequest& request = Datacore::DbClient().Request();
     request.Clear();
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(exaction));
+    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(Protocol::Number(exaction)));
     return request;
 }
 
@@ -81,7 +81,7 @@ void AddDates(Datacore::TRequest& request, std::string_view modeField, std::int3
 
 std::vector<std::string> RequestStockInfo(const std::string& productName, bool includeAvailability)
 {
-    Datacore::TRequest& request = StartRequest(ExactionStockAvailability);
+    Datacore::TRequest& request = StartRequest(TExtendedAction::GetStockAvailability);
     request.AddValue(ProductNames, Velmocommons::StrConv_Base64Encode(productName));
     request.AddValue(AvailabilityOption, "0");
     request.AddValue(IncludeAvailability, includeAvailability ? "1" : "0");
@@ -91,7 +91,7 @@ std::vector<std::string> RequestStockInfo(const std::string& productName, bool i
 std::vector<std::string> RequestStockInfo(const std::vector<std::string>& productNames,
                                           const TStockAvailabilityOptions& options)
 {
-    Datacore::TRequest& request = StartRequest(ExactionStockAvailability);
+    Datacore::TRequest& request = StartRequest(TExtendedAction::GetStockAvailability);
     request.AddValue(ProductNames, NamesField(productNames));
     request.AddValue(IncludeAvailability, options.includeAvailability ? "1" : "0");
     if (options.includeAvailability) {
@@ -109,7 +109,7 @@ std::vector<std::string> RequestStockInfo(const std::vector<std::string>& produc
 std::vector<std::string> RequestStockItemIds(const std::vector<std::string>& productNames,
                                              bool includeAvailability)
 {
-    Datacore::TRequest& request = StartRequest(ExactionStockAvailability);
+    Datacore::TRequest& request = StartRequest(TExtendedAction::GetStockAvailability);
     request.AddValue(ProductNames, NamesField(productNames));
     request.AddValue(AvailabilityOption, "0");
     request.AddValue(IncludeAvailability, includeAvailability ? "1" : "0");
@@ -118,14 +118,14 @@ std::vector<std::string> RequestStockItemIds(const std::vector<std::string>& pro
 
 std::vector<std::string> RequestFiscalData(const std::string& productName)
 {
-    Datacore::TRequest& request = StartRequest(ExactionProductsByName);
+    Datacore::TRequest& request = StartRequest(TExtendedAction::FindProductsByName);
     request.AddValue(ProductNames, Velmocommons::StrConv_Base64Encode(productName));
     return Execute();
 }
 
 std::vector<std::string> RequestFiscalData(const std::vector<std::string>& productNames)
 {
-    Datacore::TRequest& request = StartRequest(ExactionProductsByName);
+    Datacore::TRequest& request = StartRequest(TExtendedAction::FindProductsByName);
     request.AddValue(ProductNames, NamesField(productNames));
     return Execute();
 }

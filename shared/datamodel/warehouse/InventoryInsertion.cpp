@@ -6,13 +6,12 @@
 #include "shared/datamodel/stockrecords/RowValues.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "shared/protocol/RequestFields.h"
 
 namespace Gxdataspace {
 
 namespace {
-
-constexpr int ExactionInitialStocks = 57;
 
 void Append(std::string& list, const std::string& value)
 {
@@ -61,7 +60,8 @@ void AddProductsToInventory(const TInventoryInsertionsList& insertions)
     Datacore::TRequest& request = Datacore::DbClient().Request();
     request.Clear();
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(ExactionInitialStocks));
+    request.AddValue(Protocol::RequestFields::ExtendedAction,
+                     std::to_string(Protocol::Number(Protocol::TExtendedAction::SetInitialStocks)));
     request.AddValue(Protocol::RequestFields::Id, ids);
     request.AddValue("initialstocks", quantities);
     request.AddValue("initial_stock_prices", prices);

@@ -3,15 +3,10 @@
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "shared/protocol/RequestFields.h"
 
 namespace Gxdataspace {
-
-namespace {
-
-constexpr int ExactionFinalizeStocktaking = 60;
-
-} // namespace
 
 TStockTaking::TStockTaking(Datacore::TBasicDataObject* owner, std::uint16_t linkColumn, bool light, bool referential)
     : TTableDataObject(owner, linkColumn, light, referential)
@@ -43,7 +38,8 @@ void SendStocktaking(TStockTaking& stockTaking)
     Datacore::TRequest& request = Datacore::DbClient().Request();
     request.Clear();
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(ExactionFinalizeStocktaking));
+    request.AddValue(Protocol::RequestFields::ExtendedAction,
+                     std::to_string(Protocol::Number(Protocol::TExtendedAction::AcceptStockTaking)));
     request.AddValue(Protocol::RequestFields::ObjectXml, Velmocommons::StrConv_Base64Encode(xml));
     const std::string reply = Datacore::DbClient().ExecuteText();
     // Tried on a fresh object first, so that a reply that cannot be applied changes nothing.

@@ -13,33 +13,35 @@ enum class TAnswer { DateRange, CountedDateRange, Count, NumberedCount };
 
 struct TBoundsAction
 {
-    int number;
+    TExtendedAction action;
     TAnswer answer;
     // The SQL condition on document_type of the kinds it covers.
     const char* kinds;
 };
 
 constexpr TBoundsAction Actions[] = {
-    {7, TAnswer::CountedDateRange, "document_type BETWEEN 1 AND 10"},
-    {8, TAnswer::NumberedCount, "document_type BETWEEN 1 AND 10"},
-    {9, TAnswer::DateRange, "document_type IN (11, 12, 13)"},
-    {10, TAnswer::Count, "document_type IN (11, 12, 13)"},
-    {14, TAnswer::DateRange, "document_type IN (14, 15)"},
-    {15, TAnswer::Count, "document_type IN (14, 15)"},
-    {16, TAnswer::DateRange, "document_type = 16"},
-    {17, TAnswer::Count, "document_type = 16"},
-    {18, TAnswer::Count, "document_type = 17"},
-    {19, TAnswer::DateRange, "document_type = 17"},
-    {23, TAnswer::NumberedCount, "document_type IN (18, 19, 20, 21)"},
-    {24, TAnswer::DateRange, "document_type IN (18, 19, 20, 21)"},
-    {27, TAnswer::Count, "document_type = 22"},
-    {28, TAnswer::DateRange, "document_type = 22"},
-    {53, TAnswer::Count, "document_type = 23"},
-    {54, TAnswer::DateRange, "document_type = 23"},
-    {55, TAnswer::DateRange, "document_type = 24"},
-    {56, TAnswer::Count, "document_type = 24"},
-    {58, TAnswer::Count, "document_type = 25"},
-    {59, TAnswer::DateRange, "document_type = 25"},
+    {TExtendedAction::GetInvoicesDateRange, TAnswer::CountedDateRange, "document_type BETWEEN 1 AND 10"},
+    {TExtendedAction::CountNumberedInvoices, TAnswer::NumberedCount, "document_type BETWEEN 1 AND 10"},
+    {TExtendedAction::GetPaymentDocumentsDateRange, TAnswer::DateRange, "document_type IN (11, 12, 13)"},
+    {TExtendedAction::CountPaymentDocuments, TAnswer::Count, "document_type IN (11, 12, 13)"},
+    {TExtendedAction::GetRemindersDateRange, TAnswer::DateRange, "document_type IN (14, 15)"},
+    {TExtendedAction::CountReminders, TAnswer::Count, "document_type IN (14, 15)"},
+    {TExtendedAction::GetInterestNotesDateRange, TAnswer::DateRange, "document_type = 16"},
+    {TExtendedAction::CountInterestNotes, TAnswer::Count, "document_type = 16"},
+    {TExtendedAction::CountAccountingNotes, TAnswer::Count, "document_type = 17"},
+    {TExtendedAction::GetAccountingNotesDateRange, TAnswer::DateRange, "document_type = 17"},
+    {TExtendedAction::CountNumberedWarehouseDocuments, TAnswer::NumberedCount,
+     "document_type IN (18, 19, 20, 21)"},
+    {TExtendedAction::GetWarehouseDocumentsDateRange, TAnswer::DateRange,
+     "document_type IN (18, 19, 20, 21)"},
+    {TExtendedAction::CountFiscalReceipts, TAnswer::Count, "document_type = 22"},
+    {TExtendedAction::GetFiscalReceiptsDateRange, TAnswer::DateRange, "document_type = 22"},
+    {TExtendedAction::CountOrders, TAnswer::Count, "document_type = 23"},
+    {TExtendedAction::GetOrdersDateRange, TAnswer::DateRange, "document_type = 23"},
+    {TExtendedAction::GetSuppliesDateRange, TAnswer::DateRange, "document_type = 24"},
+    {TExtendedAction::CountSupplies, TAnswer::Count, "document_type = 24"},
+    {TExtendedAction::CountStocktakings, TAnswer::Count, "document_type = 25"},
+    {TExtendedAction::GetStocktakingsDateRange, TAnswer::DateRange, "document_type = 25"},
 };
 
 const std::vector<std::string> NoDates{"1899-12-30", "1899-12-30"};
@@ -68,9 +70,9 @@ protected:
         case TAnswer::NumberedCount:
             return Rows("SELECT COUNT(*)" + where + " AND TRIM(serial_no) != ''");
         default: {
-            const std::vector<std::string> row =
-                Rows("SELECT date(MIN(date_of_issue), 'unixepoch') || '|' || date(MAX(date_of_issue), 'unixepoch')" +
-                     where);
+            const std::vector<std::string> row = Rows("SELECT date(MIN(date_of_issue), 'unixepoch') || '|' "
+                                                      "|| date(MAX(date_of_issue), 'unixepoch')" +
+                                                      where);
             return {row.at(0).substr(0, 10), row.at(0).substr(11)};
         }
         }
@@ -80,8 +82,9 @@ protected:
 TEST_F(DocumentBounds, WithoutDocumentsRangesAreTheZeroDateAndCountsZero)
 {
     for (const TBoundsAction& action : Actions) {
-        EXPECT_EQ(Extended(action.number), IsDateRange(action.answer) ? NoDates : std::vector<std::string>{"0"})
-            << action.number;
+        EXPECT_EQ(Extended(action.action),
+                  IsDateRange(action.answer) ? NoDates : std::vector<std::string>{"0"})
+            << Protocol::Number(action.action);
     }
 }
 
@@ -96,11 +99,12 @@ TEST_F(DocumentBounds, EachActionAnswersForItsOwnKindsOnly)
         AddDocument(kind, kind % 2 ? "   " : "", March2024 + (50 + kind) * Day);
     }
     for (const TBoundsAction& action : Actions) {
-        EXPECT_EQ(Extended(action.number), Expected(action)) << action.number;
+        EXPECT_EQ(Extended(action.action), Expected(action)) << Protocol::Number(action.action);
     }
-    EXPECT_EQ(Extended(8), std::vector<std::string>{"20"});
-    EXPECT_EQ(Extended(10), std::vector<std::string>{"9"});
-    EXPECT_EQ(Extended(9), (std::vector<std::string>{"2024-03-12", "2024-07-18"}));
+    EXPECT_EQ(Extended(TExtendedAction::CountNumberedInvoices), std::vector<std::string>{"20"});
+    EXPECT_EQ(Extended(TExtendedAction::CountPaymentDocuments), std::vector<std::string>{"9"});
+    EXPECT_EQ(Extended(TExtendedAction::GetPaymentDocumentsDateRange),
+              (std::vector<std::string>{"2024-03-12", "2024-07-18"}));
 }
 
 TEST_F(DocumentBounds, AStoredZeroDateEmptiesTheRangeExceptForTheInvoicesWhoseTestIsTheCount)
@@ -109,16 +113,18 @@ TEST_F(DocumentBounds, AStoredZeroDateEmptiesTheRangeExceptForTheInvoicesWhoseTe
         AddDocument(kind, "Z", 0);
         AddDocument(kind, "Y", 1714730400);
     }
-    EXPECT_EQ(Extended(7), (std::vector<std::string>{"1970-01-01", "2024-05-03"}));
-    EXPECT_EQ(Extended(16), NoDates);
-    EXPECT_EQ(Extended(55), NoDates);
+    EXPECT_EQ(Extended(TExtendedAction::GetInvoicesDateRange),
+              (std::vector<std::string>{"1970-01-01", "2024-05-03"}));
+    EXPECT_EQ(Extended(TExtendedAction::GetInterestNotesDateRange), NoDates);
+    EXPECT_EQ(Extended(TExtendedAction::GetSuppliesDateRange), NoDates);
 }
 
 TEST_F(DocumentBounds, DatesBeforeNineteenSeventyAndAfterTwentyThirtyEightAreRead)
 {
-    AddDocument(23, "P", -2208988800);     // 1900-01-01
-    AddDocument(23, "F", 4102444800);      // 2100-01-01
-    EXPECT_EQ(Extended(54), (std::vector<std::string>{"1900-01-01", "2100-01-01"}));
+    AddDocument(23, "P", -2208988800); // 1900-01-01
+    AddDocument(23, "F", 4102444800);  // 2100-01-01
+    EXPECT_EQ(Extended(TExtendedAction::GetOrdersDateRange),
+              (std::vector<std::string>{"1900-01-01", "2100-01-01"}));
 }
 
 } // namespace

@@ -58,12 +58,14 @@ protected:
 
     std::vector<std::string> Currencies() const
     {
-        return Rows("SELECT iso, nbp_table, denominator, current_rate, rate_date, current_table_no FROM tb_currencies "
+        return Rows("SELECT iso, nbp_table, denominator, current_rate, rate_date, current_table_no FROM "
+                    "tb_currencies "
                     "ORDER BY id");
     }
     std::string Currency(const std::string& iso) const
     {
-        return Rows("SELECT nbp_table, current_rate, rate_date, current_table_no FROM tb_currencies WHERE iso = '" +
+        return Rows("SELECT nbp_table, current_rate, rate_date, current_table_no FROM tb_currencies WHERE "
+                    "iso = '" +
                     iso + "'")
             .at(0);
     }
@@ -80,8 +82,9 @@ const std::string Holiday = "1711929600";
 
 TEST_F(NbpRates, OneRateIsAnsweredPerUnitWithEightDecimals)
 {
-    const TLookupReply reply = ReadLookupReply(Extended(
-        66, "&nbpfld_currencyiso=HUF&nbpfld_tabletype=A&nbpfld_exchangeratedate=2024-04-01"));
+    const TLookupReply reply = ReadLookupReply(
+        Extended(TExtendedAction::GetNbpExchangeRate,
+                 "&nbpfld_currencyiso=HUF&nbpfld_tabletype=A&nbpfld_exchangeratedate=2024-04-01"));
     EXPECT_EQ(reply.Root, "nbpactionreply");
     EXPECT_EQ(reply.Code, "0");
     EXPECT_EQ(reply.Content, "HUF\r\nA\r\n2024-03-29\r\n0.01093900\r\n064/A/NBP/2024\r\n");
@@ -105,8 +108,10 @@ TEST_F(NbpRates, FailedLookUpsAreAnsweredWithTheirCodes)
         SCOPED_TRACE(c.code);
         FStatusA = c.statusA;
         FStatusB = c.statusA;
-        const TLookupReply reply = ReadLookupReply(Extended(
-            66, std::string("&nbpfld_currencyiso=") + c.iso + "&nbpfld_tabletype=A&nbpfld_exchangeratedate=2024-04-01"));
+        const TLookupReply reply =
+            ReadLookupReply(Extended(TExtendedAction::GetNbpExchangeRate,
+                                     std::string("&nbpfld_currencyiso=") + c.iso +
+                                         "&nbpfld_tabletype=A&nbpfld_exchangeratedate=2024-04-01"));
         EXPECT_EQ(reply.Code, c.code);
         EXPECT_EQ(reply.Message, c.message);
         EXPECT_EQ(reply.Content, "");
@@ -115,19 +120,21 @@ TEST_F(NbpRates, FailedLookUpsAreAnsweredWithTheirCodes)
     FStatusB = 200;
     FBodyB = "[{\"table\": <";
     const TLookupReply garbled = ReadLookupReply(
-        Extended(66, "&nbpfld_currencyiso=AFN&nbpfld_tabletype=B&nbpfld_exchangeratedate=2024-04-01"));
+        Extended(TExtendedAction::GetNbpExchangeRate,
+                 "&nbpfld_currencyiso=AFN&nbpfld_tabletype=B&nbpfld_exchangeratedate=2024-04-01"));
     EXPECT_EQ(garbled.Code, "3");
     EXPECT_FALSE(garbled.Message.empty());
 }
 
 TEST_F(NbpRates, TheTableLetterMustBeOneCharacter)
 {
-    for (const char* fields : {"&nbpfld_currencyiso=HUF&nbpfld_tabletype=&nbpfld_exchangeratedate=2024-04-01",
-                               "&nbpfld_currencyiso=HUF&nbpfld_tabletype=AB&nbpfld_exchangeratedate=2024-04-01",
-                               "&nbpfld_currencyiso=HUF&nbpfld_exchangeratedate=2024-04-01",
-                               "&nbpfld_currencyiso=HUF&nbpfld_tabletype=A"}) {
+    for (const char* fields :
+         {"&nbpfld_currencyiso=HUF&nbpfld_tabletype=&nbpfld_exchangeratedate=2024-04-01",
+          "&nbpfld_currencyiso=HUF&nbpfld_tabletype=AB&nbpfld_exchangeratedate=2024-04-01",
+          "&nbpfld_currencyiso=HUF&nbpfld_exchangeratedate=2024-04-01",
+          "&nbpfld_currencyiso=HUF&nbpfld_tabletype=A"}) {
         SCOPED_TRACE(fields);
-        const std::vector<std::string> reply = Extended(66, fields);
+        const std::vector<std::string> reply = Extended(TExtendedAction::GetNbpExchangeRate, fields);
         ASSERT_EQ(reply.size(), 3u);
         EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_INVALID_REQUEST));
     }
@@ -136,7 +143,9 @@ TEST_F(NbpRates, TheTableLetterMustBeOneCharacter)
 
 TEST_F(NbpRates, TheUpdateStoresTheRateOfEachDenominatorAndTheRequestedDate)
 {
-    EXPECT_EQ(Extended(4, "&nbpfld_exchangeratedate=2024-04-01").at(0), "OK");
+    EXPECT_EQ(
+        Extended(TExtendedAction::UpdateCurrencyRatesFromNbp, "&nbpfld_exchangeratedate=2024-04-01").at(0),
+        "OK");
     EXPECT_EQ(Currency("HUF"), "A|1.0939|" + Holiday + "|064/A/NBP/2024");
     EXPECT_EQ(Currency("JPY"), "A|2.6362|" + Holiday + "|064/A/NBP/2024");
     EXPECT_EQ(Currency("EUR"), "A|4.3191|" + Holiday + "|064/A/NBP/2024");
@@ -158,17 +167,24 @@ TEST_F(NbpRates, TheUpdateStoresTheRateOfEachDenominatorAndTheRequestedDate)
 
 TEST_F(NbpRates, TheColumnsFieldLimitsWhatIsWritten)
 {
-    EXPECT_EQ(Extended(4, "&nbpfld_exchangeratedate=2024-04-01&columns=330").at(0), "OK");
+    EXPECT_EQ(Extended(TExtendedAction::UpdateCurrencyRatesFromNbp,
+                       "&nbpfld_exchangeratedate=2024-04-01&columns=330")
+                  .at(0),
+              "OK");
     EXPECT_EQ(Currency("EUR"), "A|4.3191|-2209161600|");
     EXPECT_EQ(Currency("AFN"), "A|5.6077|-2209161600|");
-    EXPECT_EQ(Extended(4, "&nbpfld_exchangeratedate=2024-04-01&columns=330;%20332").at(0), "OK");
+    EXPECT_EQ(Extended(TExtendedAction::UpdateCurrencyRatesFromNbp,
+                       "&nbpfld_exchangeratedate=2024-04-01&columns=330;%20332")
+                  .at(0),
+              "OK");
     EXPECT_EQ(Currency("AFN"), "A|5.6077|-2209161600|013/B/NBP/2024");
 }
 
 TEST_F(NbpRates, AFailedDownloadOfTableBChangesNothing)
 {
     FStatusB = 500;
-    const TLookupReply reply = ReadLookupReply(Extended(4, "&nbpfld_exchangeratedate=2024-04-01"));
+    const TLookupReply reply = ReadLookupReply(
+        Extended(TExtendedAction::UpdateCurrencyRatesFromNbp, "&nbpfld_exchangeratedate=2024-04-01"));
     EXPECT_EQ(reply.Code, "2");
     EXPECT_EQ(reply.Message, "Internal error");
     EXPECT_EQ(Currencies(), FBefore);
@@ -178,13 +194,16 @@ TEST_F(NbpRates, ALiveEditLockOnACurrencyRefusesTheUpdate)
 {
     Sql("INSERT INTO tb_objects (objtype, objid, sessionid, lastaccess) VALUES (31, 2, 'other', "
         "CAST(strftime('%s', 'now', 'localtime') AS INTEGER))");
-    const std::vector<std::string> refused = Extended(4, "&nbpfld_exchangeratedate=2024-04-01");
+    const std::vector<std::string> refused =
+        Extended(TExtendedAction::UpdateCurrencyRatesFromNbp, "&nbpfld_exchangeratedate=2024-04-01");
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_EQ(refused[1], std::to_string(Protocol::ERROR_OBJECT_IN_USE));
     EXPECT_EQ(Currencies(), FBefore);
     // A lock whose session time-out has passed does not count.
     Sql("UPDATE tb_objects SET lastaccess = lastaccess - 100000");
-    EXPECT_EQ(Extended(4, "&nbpfld_exchangeratedate=2024-04-01").at(0), "OK");
+    EXPECT_EQ(
+        Extended(TExtendedAction::UpdateCurrencyRatesFromNbp, "&nbpfld_exchangeratedate=2024-04-01").at(0),
+        "OK");
 }
 
 TEST_F(NbpRates, OtherWritersAreNotHeldUpWhileNbpIsAsked)
@@ -196,9 +215,12 @@ TEST_F(NbpRates, OtherWritersAreNotHeldUpWhileNbpIsAsked)
             written = true;
         }
     };
-    EXPECT_EQ(Extended(4, "&nbpfld_exchangeratedate=2024-04-01").at(0), "OK");
+    EXPECT_EQ(
+        Extended(TExtendedAction::UpdateCurrencyRatesFromNbp, "&nbpfld_exchangeratedate=2024-04-01").at(0),
+        "OK");
     EXPECT_TRUE(written);
-    EXPECT_EQ(Rows("SELECT name_en FROM tb_currencies WHERE iso = 'PLN'"), std::vector<std::string>{"renamed meanwhile"});
+    EXPECT_EQ(Rows("SELECT name_en FROM tb_currencies WHERE iso = 'PLN'"),
+              std::vector<std::string>{"renamed meanwhile"});
 }
 
 class NbpRatesOff : public NbpRates
@@ -209,9 +231,10 @@ protected:
 
 TEST_F(NbpRatesOff, BothActionsAreNotAvailable)
 {
-    for (const int number : {4, 66}) {
+    for (const TExtendedAction action :
+         {TExtendedAction::UpdateCurrencyRatesFromNbp, TExtendedAction::GetNbpExchangeRate}) {
         const std::vector<std::string> reply =
-            Extended(number, "&nbpfld_currencyiso=HUF&nbpfld_tabletype=A&nbpfld_exchangeratedate=2024-04-01");
+            Extended(action, "&nbpfld_currencyiso=HUF&nbpfld_tabletype=A&nbpfld_exchangeratedate=2024-04-01");
         ASSERT_EQ(reply.size(), 3u);
         EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_OPERATION_NOT_AVAILABLE));
     }
@@ -227,11 +250,12 @@ TEST_F(NbpRates, TheRestoreKeepsTheCurrenciesDocumentsUse)
     const std::string xbt = Rows("SELECT id FROM tb_currencies WHERE iso = 'XBT'").at(0);
     // A document whose currency ids the restore must keep meaning the same currencies.
     Sql("UPDATE tb_currencies SET id = id + 1000 WHERE iso = 'EUR'");
-    Sql("INSERT INTO tb_basicdocumentdata (base_currency, recalc_currency) VALUES (" + std::to_string(std::stoi(eur) + 1000) +
-        ", " + xbt + ")");
-    EXPECT_EQ(Extended(3).at(0), "OK");
+    Sql("INSERT INTO tb_basicdocumentdata (base_currency, recalc_currency) VALUES (" +
+        std::to_string(std::stoi(eur) + 1000) + ", " + xbt + ")");
+    EXPECT_EQ(Extended(TExtendedAction::RestoreCurrencies).at(0), "OK");
 
-    EXPECT_EQ(Rows("SELECT c1.iso, c2.iso FROM tb_basicdocumentdata d JOIN tb_currencies c1 ON c1.id = d.base_currency "
+    EXPECT_EQ(Rows("SELECT c1.iso, c2.iso FROM tb_basicdocumentdata d JOIN tb_currencies c1 ON c1.id = "
+                   "d.base_currency "
                    "JOIN tb_currencies c2 ON c2.id = d.recalc_currency"),
               std::vector<std::string>{"EUR|XBT"});
     EXPECT_EQ(Rows("SELECT name_en, current_rate, rate_date FROM tb_currencies WHERE iso = 'XBT'"),

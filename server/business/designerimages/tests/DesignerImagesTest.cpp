@@ -37,9 +37,11 @@ protected:
 
     std::string AddUser(const std::string& login, int scope)
     {
-        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions, "
-            "custom_settings_scope) VALUES ('" + login + "', '" + Velmoserver::HashPassword("userPass1", 1000) +
-            "', 'User', 2, '" + login + "', 1, 2, 2, " + std::to_string(scope) + ")");
+        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, "
+            "actions, "
+            "custom_settings_scope) VALUES ('" +
+            login + "', '" + Velmoserver::HashPassword("userPass1", 1000) + "', 'User', 2, '" + login +
+            "', 1, 2, 2, " + std::to_string(scope) + ")");
         return LogIn(login, "userPass1");
     }
 
@@ -48,10 +50,11 @@ protected:
         return Rows("SELECT id FROM tb_users WHERE login = '" + login + "'").at(0);
     }
 
-    std::vector<std::string> As(const std::string& session, int number, const std::string& fields) const
+    std::vector<std::string> As(const std::string& session, TExtendedAction action,
+                                const std::string& fields) const
     {
         return Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + session +
-                       "&exaction=" + std::to_string(number) + fields);
+                       ExactionField(action) + fields);
     }
 
     static std::string Position(int designer, int image)
@@ -71,72 +74,96 @@ protected:
 
 TEST_F(DesignerImages, AnOwnImageIsSavedReplacedListedLoadedAndDeleted)
 {
-    const std::vector<std::string> saved = As(FOwnUser, 45, Position(3, 7) + "&image=" + Base64(Png));
+    const std::vector<std::string> saved =
+        As(FOwnUser, TExtendedAction::SaveDesignerImage, Position(3, 7) + "&image=" + Base64(Png));
     ASSERT_EQ(saved.size(), 2u);
     ASSERT_TRUE(saved[0].starts_with("filename="));
     const std::string name = saved[0].substr(9);
     EXPECT_TRUE(std::regex_match(name, std::regex("[0-9A-Za-z]{16}"))) << name;
     EXPECT_EQ(saved[1], "md5=" + Md5(Png));
-    EXPECT_EQ(ImageRows(), std::vector<std::string>{"1|" + UserId("own") + "|3|7|" + Md5(Png) + "|" + name + "|1|1"});
+    EXPECT_EQ(ImageRows(),
+              std::vector<std::string>{"1|" + UserId("own") + "|3|7|" + Md5(Png) + "|" + name + "|1|1"});
 
     // A second save of the position keeps the row and its name.
-    const std::vector<std::string> replaced = As(FOwnUser, 45, Position(3, 7) + "&image=" + Base64(Gif));
+    const std::vector<std::string> replaced =
+        As(FOwnUser, TExtendedAction::SaveDesignerImage, Position(3, 7) + "&image=" + Base64(Gif));
     EXPECT_EQ(replaced, (std::vector<std::string>{"filename=" + name, "md5=" + Md5(Gif)}));
-    EXPECT_EQ(ImageRows(), std::vector<std::string>{"1|" + UserId("own") + "|3|7|" + Md5(Gif) + "|" + name + "|1|1"});
+    EXPECT_EQ(ImageRows(),
+              std::vector<std::string>{"1|" + UserId("own") + "|3|7|" + Md5(Gif) + "|" + name + "|1|1"});
 
-    EXPECT_EQ(As(FOwnUser, 49, ""), std::vector<std::string>{name + ";" + Md5(Gif) + ";3;7"});
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::ListDesignerImages, ""),
+              std::vector<std::string>{name + ";" + Md5(Gif) + ";3;7"});
     const std::string padded = Velmocommons::EncodeHttpPost(" " + name + " ");
     std::string folded = name;
     for (char& c : folded) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    const std::vector<std::string> loaded = As(FOwnUser, 47, "&filename=" + folded);
-    EXPECT_EQ(loaded, (std::vector<std::string>{"image=" + Velmocommons::StrConv_Base64Encode(Gif), "md5=" + Md5(Gif)}));
-    EXPECT_EQ(As(FOwnUser, 47, "&filename=" + padded).at(1), "md5=" + Md5(Gif));
+    const std::vector<std::string> loaded =
+        As(FOwnUser, TExtendedAction::LoadDesignerImage, "&filename=" + folded);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"image=" + Velmocommons::StrConv_Base64Encode(Gif),
+                                                "md5=" + Md5(Gif)}));
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::LoadDesignerImage, "&filename=" + padded).at(1),
+              "md5=" + Md5(Gif));
 
     // Another user sees nothing of it.
-    EXPECT_EQ(As(FSharedUser, 47, "&filename=" + name), (std::vector<std::string>{"image=", "md5="}));
-    EXPECT_EQ(As(FSharedUser, 51, Position(3, 7)), std::vector<std::string>{"OK"});
+    EXPECT_EQ(As(FSharedUser, TExtendedAction::LoadDesignerImage, "&filename=" + name),
+              (std::vector<std::string>{"image=", "md5="}));
+    EXPECT_EQ(As(FSharedUser, TExtendedAction::DeleteDesignerImage, Position(3, 7)),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(ImageRows().size(), 1u);
 
-    EXPECT_EQ(As(FOwnUser, 51, Position(3, 7)), std::vector<std::string>{"OK"});
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::DeleteDesignerImage, Position(3, 7)),
+              std::vector<std::string>{"OK"});
     EXPECT_TRUE(ImageRows().empty());
-    EXPECT_EQ(As(FOwnUser, 51, Position(3, 7)), std::vector<std::string>{"OK"});
-    EXPECT_EQ(As(FOwnUser, 49, ""), std::vector<std::string>{"OK"});
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::DeleteDesignerImage, Position(3, 7)),
+              std::vector<std::string>{"OK"});
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::ListDesignerImages, ""), std::vector<std::string>{"OK"});
 }
 
 TEST_F(DesignerImages, SharedImagesBelongToTheCompanyAndOnlyAdministratorsWriteThem)
 {
-    const std::vector<std::string> saved = Extended(46, Position(3, 7) + "&image=" + Base64(Png));
+    const std::vector<std::string> saved =
+        Extended(TExtendedAction::SaveSharedDesignerImage, Position(3, 7) + "&image=" + Base64(Png));
     ASSERT_EQ(saved.size(), 2u);
     const std::string name = saved[0].substr(9);
     const std::string settingsId = Rows("SELECT id FROM tb_settings ORDER BY id LIMIT 1").at(0);
-    EXPECT_EQ(ImageRows(), std::vector<std::string>{"5|" + settingsId + "|3|7|" + Md5(Png) + "|" + name + "|1|1"});
+    EXPECT_EQ(ImageRows(),
+              std::vector<std::string>{"5|" + settingsId + "|3|7|" + Md5(Png) + "|" + name + "|1|1"});
 
     // The same position of a user's own images is another image.
-    const std::vector<std::string> own = As(FOwnUser, 45, Position(3, 7) + "&image=" + Base64(Gif));
+    const std::vector<std::string> own =
+        As(FOwnUser, TExtendedAction::SaveDesignerImage, Position(3, 7) + "&image=" + Base64(Gif));
     ASSERT_EQ(own.size(), 2u);
     EXPECT_NE(own[0], saved[0]);
     EXPECT_EQ(ImageRows().size(), 2u);
 
-    EXPECT_EQ(Extended(50), std::vector<std::string>{name + ";" + Md5(Png) + ";3;7"});
-    EXPECT_EQ(Extended(48, "&filename=" + name).at(1), "md5=" + Md5(Png));
+    EXPECT_EQ(Extended(TExtendedAction::ListSharedDesignerImages),
+              std::vector<std::string>{name + ";" + Md5(Png) + ";3;7"});
+    EXPECT_EQ(Extended(TExtendedAction::LoadSharedDesignerImage, "&filename=" + name).at(1),
+              "md5=" + Md5(Png));
     // A user whose effective scope is shared loads and lists the company's images.
-    EXPECT_EQ(As(FSharedUser, 47, "&filename=" + name).at(1), "md5=" + Md5(Png));
-    EXPECT_EQ(As(FSharedUser, 49, ""), std::vector<std::string>{name + ";" + Md5(Png) + ";3;7"});
+    EXPECT_EQ(As(FSharedUser, TExtendedAction::LoadDesignerImage, "&filename=" + name).at(1),
+              "md5=" + Md5(Png));
+    EXPECT_EQ(As(FSharedUser, TExtendedAction::ListDesignerImages, ""),
+              std::vector<std::string>{name + ";" + Md5(Png) + ";3;7"});
     // A user with own images does not see them.
-    EXPECT_EQ(As(FOwnUser, 47, "&filename=" + name), (std::vector<std::string>{"image=", "md5="}));
-    EXPECT_EQ(As(FOwnUser, 49, "").size(), 1u);
-    EXPECT_EQ(As(FOwnUser, 49, "").at(0), own[0].substr(9) + ";" + Md5(Gif) + ";3;7");
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::LoadDesignerImage, "&filename=" + name),
+              (std::vector<std::string>{"image=", "md5="}));
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::ListDesignerImages, "").size(), 1u);
+    EXPECT_EQ(As(FOwnUser, TExtendedAction::ListDesignerImages, "").at(0),
+              own[0].substr(9) + ";" + Md5(Gif) + ";3;7");
 
-    for (const int number : {46, 48, 50, 52}) {
-        SCOPED_TRACE(number);
+    for (const TExtendedAction action :
+         {TExtendedAction::SaveSharedDesignerImage, TExtendedAction::LoadSharedDesignerImage,
+          TExtendedAction::ListSharedDesignerImages, TExtendedAction::DeleteSharedDesignerImage}) {
+        SCOPED_TRACE(Protocol::Number(action));
         const std::vector<std::string> refused =
-            As(FSharedUser, number, Position(3, 7) + "&image=" + Base64(Gif) + "&filename=" + name);
+            As(FSharedUser, action, Position(3, 7) + "&image=" + Base64(Gif) + "&filename=" + name);
         ASSERT_EQ(refused.size(), 3u);
         EXPECT_EQ(refused[1], "9");
     }
-    EXPECT_EQ(Extended(52, Position(3, 7)), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Extended(TExtendedAction::DeleteSharedDesignerImage, Position(3, 7)),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(ImageRows(), std::vector<std::string>{"1|" + UserId("own") + "|3|7|" + Md5(Gif) + "|" +
                                                     own[0].substr(9) + "|1|1"});
 }
@@ -145,24 +172,24 @@ TEST_F(DesignerImages, NothingToLookUpByOrMissingFieldsChangeNothing)
 {
     struct TCase
     {
-        int number;
+        TExtendedAction action;
         std::string fields;
         const char* code;
     };
     const TCase cases[] = {
-        {45, Position(0, 7) + "&image=" + Base64(Png), "5"},
-        {45, Position(3, 0) + "&image=" + Base64(Png), "5"},
-        {45, Position(3, 7), "7"},
-        {45, "&designertype=3&image=" + Base64(Png), "7"},
-        {51, Position(0, 7), "5"},
-        {51, "&designerimagetype=7", "7"},
-        {47, "", "7"},
-        {47, "&filename=%20%20", "5"},
+        {TExtendedAction::SaveDesignerImage, Position(0, 7) + "&image=" + Base64(Png), "5"},
+        {TExtendedAction::SaveDesignerImage, Position(3, 0) + "&image=" + Base64(Png), "5"},
+        {TExtendedAction::SaveDesignerImage, Position(3, 7), "7"},
+        {TExtendedAction::SaveDesignerImage, "&designertype=3&image=" + Base64(Png), "7"},
+        {TExtendedAction::DeleteDesignerImage, Position(0, 7), "5"},
+        {TExtendedAction::DeleteDesignerImage, "&designerimagetype=7", "7"},
+        {TExtendedAction::LoadDesignerImage, "", "7"},
+        {TExtendedAction::LoadDesignerImage, "&filename=%20%20", "5"},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.number);
+        SCOPED_TRACE(Protocol::Number(c.action));
         SCOPED_TRACE(c.fields);
-        const std::vector<std::string> reply = As(FOwnUser, c.number, c.fields);
+        const std::vector<std::string> reply = As(FOwnUser, c.action, c.fields);
         ASSERT_EQ(reply.size(), 3u);
         EXPECT_EQ(reply[0], "FAIL");
         EXPECT_EQ(reply[1], c.code);
@@ -202,7 +229,8 @@ TEST_F(CappedDesignerImages, ImagesThatAreNoBase64OrBeyondTheCapsAreRefusedAndNo
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> reply = As(FOwnUser, 45, Position(1, 1) + "&image=" + c.image);
+        const std::vector<std::string> reply =
+            As(FOwnUser, TExtendedAction::SaveDesignerImage, Position(1, 1) + "&image=" + c.image);
         ASSERT_EQ(reply.size(), 3u) << testing::PrintToString(reply);
         EXPECT_EQ(reply[0], "FAIL");
         EXPECT_EQ(reply[1], "35");
@@ -215,7 +243,7 @@ TEST_F(CappedDesignerImages, ImagesThatAreNoBase64OrBeyondTheCapsAreRefusedAndNo
     std::vector<std::string> refused;
     for (int image = 1; image <= 2000 && refused.empty(); ++image) {
         const std::vector<std::string> reply =
-            As(FOwnUser, 45, Position(1, image) + "&image=" + Base64(full));
+            As(FOwnUser, TExtendedAction::SaveDesignerImage, Position(1, image) + "&image=" + Base64(full));
         if (reply.size() == 2u) {
             ++stored;
         } else {
@@ -225,10 +253,16 @@ TEST_F(CappedDesignerImages, ImagesThatAreNoBase64OrBeyondTheCapsAreRefusedAndNo
     EXPECT_GT(stored, 100);
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_EQ(refused[1], "35");
-    EXPECT_EQ(As(FOwnUser, 45, Position(2, 1) + "&image=" + Base64("small"))[0], "FAIL");
+    EXPECT_EQ(
+        As(FOwnUser, TExtendedAction::SaveDesignerImage, Position(2, 1) + "&image=" + Base64("small"))[0],
+        "FAIL");
     EXPECT_LE(std::stoll(Rows("SELECT SUM(length(image)) FROM tb_designerimages").at(0)), 1024 * 1024);
     EXPECT_EQ(ImageRows().size(), static_cast<std::size_t>(stored));
     // Another user's share is their own; an image replaced by a smaller one still goes.
-    EXPECT_EQ(As(FSharedUser, 45, Position(1, 1) + "&image=" + Base64(full)).size(), 2u);
-    EXPECT_EQ(As(FOwnUser, 45, Position(1, 1) + "&image=" + Base64("small")).size(), 2u);
+    EXPECT_EQ(
+        As(FSharedUser, TExtendedAction::SaveDesignerImage, Position(1, 1) + "&image=" + Base64(full)).size(),
+        2u);
+    EXPECT_EQ(
+        As(FOwnUser, TExtendedAction::SaveDesignerImage, Position(1, 1) + "&image=" + Base64("small")).size(),
+        2u);
 }

@@ -12,16 +12,19 @@ using namespace ServerTest;
 class InitialStocks : public GxServerFixture
 {
 protected:
-    std::vector<std::string> Set(const std::string& ids, const std::string& quantities, const std::string& prices)
+    std::vector<std::string> Set(const std::string& ids, const std::string& quantities,
+                                 const std::string& prices)
     {
-        return Extended(57, "&id=" + ids + "&initialstocks=" + quantities + "&initial_stock_prices=" + prices);
+        return Extended(TExtendedAction::SetInitialStocks,
+                        "&id=" + ids + "&initialstocks=" + quantities + "&initial_stock_prices=" + prices);
     }
 
     // product|quantity|quantity resolution|purchase price|price resolution, by stock item id.
     std::vector<std::string> StockItems()
     {
-        return Rows("SELECT s.product_id, q.value, q.resolution, s.purchase_price, s.purchase_price_resolution "
-                    "FROM tb_stockitems s LEFT JOIN tb_productquantities q ON q.id = s.quantity ORDER BY s.id");
+        return Rows(
+            "SELECT s.product_id, q.value, q.resolution, s.purchase_price, s.purchase_price_resolution "
+            "FROM tb_stockitems s LEFT JOIN tb_productquantities q ON q.id = s.quantity ORDER BY s.id");
     }
 
     // product|description|change|change resolution|updated|price|price resolution|document kind|id.
@@ -54,7 +57,7 @@ class InitialStocksRefused : public InitialStocks, public testing::WithParamInte
 
 TEST_P(InitialStocksRefused, CreatesNothing)
 {
-    const std::vector<std::string> reply = Extended(57, GetParam().Fields);
+    const std::vector<std::string> reply = Extended(TExtendedAction::SetInitialStocks, GetParam().Fields);
     ASSERT_GE(reply.size(), 2u);
     EXPECT_EQ(reply[0], "FAIL");
     EXPECT_EQ(reply[1], GetParam().Reply);

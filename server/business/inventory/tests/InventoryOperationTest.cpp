@@ -45,7 +45,8 @@ protected:
         const std::string id = Rows("SELECT MAX(id) FROM tb_products").at(0);
         Sql("INSERT INTO tb_productsdiritems (object) VALUES (" + id + ")");
         const std::vector<std::string> reply =
-            Extended(57, "&id=" + id + "&initialstocks=" + Number(stock) + "&initial_stock_prices=4");
+            Extended(TExtendedAction::SetInitialStocks,
+                     "&id=" + id + "&initialstocks=" + Number(stock) + "&initial_stock_prices=4");
         EXPECT_EQ(reply, std::vector<std::string>{"OK"});
         return id;
     }
@@ -83,11 +84,11 @@ protected:
     {
         std::string xml;
         document.WriteXml(xml, true, false);
-        return Extended(37, "&objecttype=" + std::to_string(document.GetTypeId()) +
-                                "&inventoryoperation=" + std::to_string(operation) +
-                                (store ? "&inventoryoperationstoredoc=1" : "") + "&objectxml=" +
-                                Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) +
-                                extra);
+        return Extended(TExtendedAction::SaveInventoryOperation,
+                        "&objecttype=" + std::to_string(document.GetTypeId()) +
+                            "&inventoryoperation=" + std::to_string(operation) +
+                            (store ? "&inventoryoperationstoredoc=1" : "") + "&objectxml=" +
+                            Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)) + extra);
     }
 
     // The stock quantity of the product.
@@ -368,7 +369,8 @@ TEST_P(InventoryOperationRefused, ChangesNothing)
     AddProduct("Śruba", 5);
     const std::vector<std::string> eventsBefore = AllEvents();
     const std::vector<std::string> levelsBefore = StockLevels();
-    EXPECT_TRUE(IsFailure(Extended(37, WithXml(GetParam().Fields)), GetParam().Code));
+    EXPECT_TRUE(IsFailure(Extended(TExtendedAction::SaveInventoryOperation, WithXml(GetParam().Fields)),
+                          GetParam().Code));
     EXPECT_EQ(AllEvents(), eventsBefore);
     EXPECT_EQ(StockLevels(), levelsBefore);
     EXPECT_EQ(Count("tb_gdns"), "0");

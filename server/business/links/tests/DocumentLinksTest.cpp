@@ -4,19 +4,18 @@
 #include "testsupport/business/GxDocumentFixture.h"
 #include "testsupport/business/GxServerSupport.h"
 
-#include "shared/protocol/Errors.h"
 #include "server/framework/sessions/PasswordHash.h"
+#include "shared/protocol/Errors.h"
 
 using namespace ServerTest;
 
 namespace {
 
-
 class DocumentLinksTest : public GxServerFixture
 {
 protected:
     // The first line of a reply, or the whole reply when it is a failure.
-    std::string Answer(int action, const std::string& fields) const
+    std::string Answer(TExtendedAction action, const std::string& fields) const
     {
         const std::vector<std::string> reply = Extended(action, fields);
         return reply.empty() ? "" : reply[0] == "FAIL" && reply.size() > 1 ? "FAIL " + reply[1] : reply[0];
@@ -36,31 +35,40 @@ TEST_F(DocumentLinksTest, OwnerIsTheFirstInvoiceTableThatRefersToTheRecord)
         const char* fields;
         const char* answer;
     } cases[] = {
-        {"&id=5", "28;17"},  {"&id=6", "45;8"},  {"&id=7", "32;3"}, {"&id=8", "35;2"},
-        {"&id=99", "0;0"}, {"&id=5x", "28;17"},
+        {"&id=5", "28;17"},
+        {"&id=6", "45;8"},
+        {"&id=7", "32;3"},
+        {"&id=8", "35;2"},
+        {"&id=99", "0;0"},
+        {"&id=5x", "28;17"},
         // Only the digits count (511): the text never reaches the statement.
         {"&id=5 OR 1=1", "0;0"},
         {"", "FAIL 7"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Answer(11, c.fields), c.answer) << c.fields;
+        EXPECT_EQ(Answer(TExtendedAction::GetDocumentLinks, c.fields), c.answer) << c.fields;
     }
 }
 
 TEST_F(DocumentLinksTest, InvoicedWhenAnInvoiceNamesTheWarehouseDocument)
 {
-    Sql("INSERT INTO tb_basicinvoicedata (id, inventory_parent_id, inventory_parent_type) VALUES (1, 12, 81)");
+    Sql("INSERT INTO tb_basicinvoicedata (id, inventory_parent_id, inventory_parent_type) VALUES (1, 12, "
+        "81)");
     Sql("INSERT INTO tb_basicinvoicedata (id, inventory_parent_id, inventory_parent_type) VALUES (2, 0, 0)");
     const struct
     {
         const char* fields;
         const char* answer;
     } cases[] = {
-        {"&id=12&documenttype=81", "YES"}, {"&id=12&documenttype=84", "NO"}, {"&id=13&documenttype=81", "NO"},
-        {"&id=0&documenttype=0", "YES"},   {"&id=12", "FAIL 7"},              {"&documenttype=81", "FAIL 7"},
+        {"&id=12&documenttype=81", "YES"},
+        {"&id=12&documenttype=84", "NO"},
+        {"&id=13&documenttype=81", "NO"},
+        {"&id=0&documenttype=0", "YES"},
+        {"&id=12", "FAIL 7"},
+        {"&documenttype=81", "FAIL 7"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Answer(25, c.fields), c.answer) << c.fields;
+        EXPECT_EQ(Answer(TExtendedAction::IsInventoryDocumentInvoiced, c.fields), c.answer) << c.fields;
     }
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_basicinvoicedata"), std::vector<std::string>{"2"});
 }
@@ -86,10 +94,11 @@ protected:
 
 TEST_F(DetachPaymentDocumentsTest, SlipsAndFormsOfTheInvoiceLoseTheirLinkAndStay)
 {
-    EXPECT_EQ(Extended(12, "&id=10002&objecttype=28"), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Extended(TExtendedAction::DetachPaymentDocuments, "&id=10002&objecttype=28"),
+              std::vector<std::string>{"OK"});
     EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"),
-              (std::vector<std::string>{"110001:10001", "110002:0", "110003:10003", "120001:10001", "120002:0",
-                                        "120003:10003"}));
+              (std::vector<std::string>{"110001:10001", "110002:0", "110003:10003", "120001:10001",
+                                        "120002:0", "120003:10003"}));
     EXPECT_EQ(Links("tb_remittanceforms", "remittance_form_invoice"),
               (std::vector<std::string>{"130001:10001", "130002:0", "130003:10003"}));
     // What the slips showed stays.
@@ -107,30 +116,30 @@ TEST_F(DetachPaymentDocumentsTest, OtherRequestsChangeNothing)
     } cases[] = {
         {"&id=1&objecttype=16", "OK"},       // a customer is no invoice
         {"&id=10002&objecttype=9999", "OK"}, // no such type
-        {"&id=99999&objecttype=28", "FAIL 14"},
-        {"&id=10002", "FAIL 7"},
-        {"&objecttype=28", "FAIL 7"},
+        {"&id=99999&objecttype=28", "FAIL 14"}, {"&id=10002", "FAIL 7"}, {"&objecttype=28", "FAIL 7"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Answer(12, c.fields), c.answer) << c.fields;
+        EXPECT_EQ(Answer(TExtendedAction::DetachPaymentDocuments, c.fields), c.answer) << c.fields;
     }
     EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), before);
 }
 
 TEST_F(DetachPaymentDocumentsTest, InvoiceOpenInAnotherSessionIsRefused)
 {
-    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) VALUES "
-        "('clerk', '" + Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 2, 'CLK', 1, 2, 2)");
+    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) "
+        "VALUES "
+        "('clerk', '" +
+        Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 2, 'CLK', 1, 2, 2)");
     const std::string clerk = LogIn("clerk", "clerkPass1");
     ASSERT_FALSE(clerk.empty());
-    const std::vector<std::string> opened =
-        Request(ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + clerk + "&objecttype=28&id=10002&mode=1");
+    const std::vector<std::string> opened = Request(ActionForm(Protocol::ActionLoadObject) +
+                                                    "&sessionid=" + clerk + "&objecttype=28&id=10002&mode=1");
     ASSERT_FALSE(opened.empty());
     ASSERT_NE(opened[0], "FAIL");
     const std::vector<std::string> before = Links("tb_paymentreceipts", "payment_receipt_invoice");
-    EXPECT_EQ(Answer(12, "&id=10002&objecttype=28"), "FAIL 6");
+    EXPECT_EQ(Answer(TExtendedAction::DetachPaymentDocuments, "&id=10002&objecttype=28"), "FAIL 6");
     EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), before);
-    EXPECT_EQ(Answer(12, "&id=10001&objecttype=28"), "OK");
+    EXPECT_EQ(Answer(TExtendedAction::DetachPaymentDocuments, "&id=10001&objecttype=28"), "OK");
 }
 
 } // namespace

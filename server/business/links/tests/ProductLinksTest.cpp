@@ -65,9 +65,9 @@ protected:
     }
     std::uint32_t StoredReference(const Gxdataspace::TOrder& order, int item) const
     {
-        return static_cast<std::uint32_t>(std::stoul(
-            Value("SELECT dictionary_ref FROM tb_products WHERE id = " +
-                  std::to_string(Copy(order, item).GetId()))));
+        return static_cast<std::uint32_t>(
+            std::stoul(Value("SELECT dictionary_ref FROM tb_products WHERE id = " +
+                             std::to_string(Copy(order, item).GetId()))));
     }
 };
 
@@ -104,12 +104,14 @@ TEST_F(ProductLinks, AChangedCopyWithoutADictionaryProductIsUnlinked)
 
 TEST_F(ProductLinks, ANewProductTakesEveryRowOfItsName)
 {
-    Sql("INSERT INTO tb_products (id, name, dictionary_ref) VALUES (10, 'wkręt', 0), (11, ' Wkręt ', 1), (12, 'Wkręty', 0)");
+    Sql("INSERT INTO tb_products (id, name, dictionary_ref) VALUES (10, 'wkręt', 0), (11, ' Wkręt ', 1), "
+        "(12, 'Wkręty', 0)");
     Gxdataspace::TProduct product;
     product.Prop<"name">().SetValue("WKRĘT");
     ASSERT_TRUE(Store(product, "&savetodictionary=1"));
     const std::string id = std::to_string(product.GetId());
-    EXPECT_EQ(Links(), (std::vector<std::string>{"1:0", "2:0", "3:0", "10:" + id, "11:" + id, "12:0", id + ":0"}));
+    EXPECT_EQ(Links(),
+              (std::vector<std::string>{"1:0", "2:0", "3:0", "10:" + id, "11:" + id, "12:0", id + ":0"}));
 }
 
 TEST_F(ProductLinks, RenamingADictionaryProductMovesItsLinks)
@@ -119,7 +121,8 @@ TEST_F(ProductLinks, RenamingADictionaryProductMovesItsLinks)
     product.SetId(2);
     product.Prop<"name">().SetValue(" NAKRĘTKA ");
     ASSERT_NE(Update(product, "&columns=462")[0], "FAIL");
-    EXPECT_EQ(Links(), (std::vector<std::string>{"1:0", "2:0", "3:0", "10:2", "11:0"})) << "the same name keeps the links";
+    EXPECT_EQ(Links(), (std::vector<std::string>{"1:0", "2:0", "3:0", "10:2", "11:0"}))
+        << "the same name keeps the links";
     product.Prop<"name">().SetValue("Kołek");
     ASSERT_NE(Update(product, "&columns=462")[0], "FAIL");
     EXPECT_EQ(Links(), (std::vector<std::string>{"1:0", "2:0", "3:2", "10:0", "11:2"}));
@@ -128,7 +131,8 @@ TEST_F(ProductLinks, RenamingADictionaryProductMovesItsLinks)
 TEST_F(ProductLinks, AFailedLinkStoresNothingOfTheSave)
 {
     Sql("INSERT INTO tb_products (id, name) VALUES (10, 'Wkręt');"
-        "CREATE TRIGGER refuse_link BEFORE UPDATE OF dictionary_ref ON tb_products WHEN NEW.dictionary_ref <> 0 "
+        "CREATE TRIGGER refuse_link BEFORE UPDATE OF dictionary_ref ON tb_products WHEN NEW.dictionary_ref "
+        "<> 0 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     const std::vector<std::string> before = Links();
     Gxdataspace::TProduct product;
@@ -150,9 +154,10 @@ protected:
 TEST_F(ProductRelinking, EveryCopyPointsAtTheDictionaryProductOfItsNameInLowerCase)
 {
     Sql("INSERT INTO tb_products (id, name, dictionary_ref) VALUES (1, 'Śruba M6', 7), (2, 'śruba m6', 0), "
-        "(3, 'ŚRUBA M6', 9), (4, ' Śruba M6', 1), (5, 'Kołek', 1), (6, 'Klin', 0), (7, 'KLIN', 0), (8, 'klin', 3);"
+        "(3, 'ŚRUBA M6', 9), (4, ' Śruba M6', 1), (5, 'Kołek', 1), (6, 'Klin', 0), (7, 'KLIN', 0), (8, "
+        "'klin', 3);"
         "INSERT INTO tb_productsdiritems (object) VALUES (1), (6), (7), (99);");
-    EXPECT_EQ(Extended(62), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(Extended(TExtendedAction::RelinkProductsToDictionary), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(Links(), (std::vector<std::string>{"1:0", "2:1", "3:1", "4:0", "5:0", "6:0", "7:0", "8:7"}));
 }
 
@@ -165,7 +170,7 @@ TEST_F(ProductRelinking, TheRelinkingAndTheSchemaUpdateGiveTheSameLinks)
         "(4, 'Lodz', 0), (5, 'straße', 0), (6, 'STRASSE', 0), (7, 'STRAßE', 0);"
         "INSERT INTO tb_productsdiritems (object) VALUES (1), (5);");
     const std::vector<std::string> expected = {"1:0", "2:1", "3:1", "4:0", "5:0", "6:0", "7:5"};
-    EXPECT_EQ(Extended(62), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(Extended(TExtendedAction::RelinkProductsToDictionary), (std::vector<std::string>{"OK"}));
     EXPECT_EQ(Links(), expected);
 
     Sql("UPDATE tb_products SET dictionary_ref = 9");
@@ -177,11 +182,13 @@ TEST_F(ProductRelinking, TheRelinkingAndTheSchemaUpdateGiveTheSameLinks)
 
 TEST_F(ProductRelinking, AFailedUpdateLeavesTheLinksAsTheyWere)
 {
-    Sql("INSERT INTO tb_products (id, name, dictionary_ref) VALUES (1, 'Śruba', 0), (2, 'śruba', 5), (3, 'Kołek', 4);"
+    Sql("INSERT INTO tb_products (id, name, dictionary_ref) VALUES (1, 'Śruba', 0), (2, 'śruba', 5), (3, "
+        "'Kołek', 4);"
         "INSERT INTO tb_productsdiritems (object) VALUES (1);"
-        "CREATE TRIGGER refuse_link BEFORE UPDATE OF dictionary_ref ON tb_products WHEN NEW.dictionary_ref = 1 "
+        "CREATE TRIGGER refuse_link BEFORE UPDATE OF dictionary_ref ON tb_products WHEN NEW.dictionary_ref = "
+        "1 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    EXPECT_TRUE(IsFailure(Extended(62), 5));
+    EXPECT_TRUE(IsFailure(Extended(TExtendedAction::RelinkProductsToDictionary), 5));
     EXPECT_EQ(Links(), (std::vector<std::string>{"1:0", "2:5", "3:4"}));
 }
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+using Protocol::TExtendedAction;
+
 class CustomerNipSearch : public ServerTest::GxServerFixture
 {
 protected:
@@ -34,7 +36,7 @@ protected:
 
     std::vector<std::string> Find(const std::string& nip) const
     {
-        return Extended(64, "&nip=" + Velmocommons::EncodeHttpPost(nip));
+        return Extended(TExtendedAction::FindCustomersByNip, "&nip=" + Velmocommons::EncodeHttpPost(nip));
     }
 };
 
@@ -80,7 +82,7 @@ TEST_F(CustomerNipSearch, AnEmptyNumberMatchesOnlyACustomerWithoutOne)
 
 TEST_F(CustomerNipSearch, AMissingNumberIsAnInvalidRequest)
 {
-    const std::vector<std::string> reply = Extended(64);
+    const std::vector<std::string> reply = Extended(TExtendedAction::FindCustomersByNip);
     ASSERT_EQ(reply.size(), 3u);
     EXPECT_EQ(reply[0], "FAIL");
     EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_INVALID_REQUEST));

@@ -7,6 +7,8 @@
 
 namespace {
 
+using Protocol::TExtendedAction;
+
 class FiscalNameCheck : public ServerTest::GxServerFixture
 {
 protected:
@@ -34,8 +36,7 @@ protected:
     void AddProduct(long long id, const std::string& fiscalName, bool fiscal, bool inDictionary) const
     {
         Sql("INSERT INTO tb_products (id, name, fiscal, fiscal_name) VALUES (" + std::to_string(id) + ", 'P" +
-            std::to_string(id) + "', " + (fiscal ? "1" : "0") + ", " +
-            Quoted(fiscalName) + ")");
+            std::to_string(id) + "', " + (fiscal ? "1" : "0") + ", " + Quoted(fiscalName) + ")");
         if (inDictionary) {
             Sql("INSERT INTO tb_productsdiritems (object) VALUES (" + std::to_string(id) + ")");
         }
@@ -43,8 +44,9 @@ protected:
 
     std::vector<std::string> Check(int productId, const std::string& name) const
     {
-        return Extended(29, "&referentialproductid=" + std::to_string(productId) +
-                                "&fiscalname=" + Velmocommons::EncodeHttpPost(name));
+        return Extended(TExtendedAction::CheckFiscalName,
+                        "&referentialproductid=" + std::to_string(productId) +
+                            "&fiscalname=" + Velmocommons::EncodeHttpPost(name));
     }
 };
 
@@ -85,7 +87,8 @@ TEST_F(FiscalNameCheck, AnswersWhetherAnotherFiscalDictionaryProductUsesTheName)
 TEST_F(FiscalNameCheck, AProductIdBeyond31BitsIsReadUnsigned)
 {
     AddProduct(2147483648, "Mleko", true, true);
-    EXPECT_EQ(Extended(29, "&referentialproductid=2147483648&fiscalname=mleko"), std::vector<std::string>{"NO"});
+    EXPECT_EQ(Extended(TExtendedAction::CheckFiscalName, "&referentialproductid=2147483648&fiscalname=mleko"),
+              std::vector<std::string>{"NO"});
     EXPECT_EQ(Check(0, "MLEKO"), std::vector<std::string>{"YES"});
 }
 
@@ -93,7 +96,7 @@ TEST_F(FiscalNameCheck, MissingFieldsAreAnInvalidRequest)
 {
     for (const char* fields : {"&fiscalname=Kawa", "&referentialproductid=0"}) {
         SCOPED_TRACE(fields);
-        const std::vector<std::string> reply = Extended(29, fields);
+        const std::vector<std::string> reply = Extended(TExtendedAction::CheckFiscalName, fields);
         ASSERT_EQ(reply.size(), 3u);
         EXPECT_EQ(reply[0], "FAIL");
         EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_INVALID_REQUEST));

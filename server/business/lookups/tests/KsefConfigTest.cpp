@@ -12,7 +12,8 @@ namespace {
 
 using namespace ServerTest;
 
-const std::string AccessKey = "-----BEGIN PRIVATE KEY-----\nc2VjcmV0IGFjY2VzcyBrZXk=\n-----END PRIVATE KEY-----\n";
+const std::string AccessKey =
+    "-----BEGIN PRIVATE KEY-----\nc2VjcmV0IGFjY2VzcyBrZXk=\n-----END PRIVATE KEY-----\n";
 const std::string AccessCert = std::string("0\x82\x01\x00 certificate bytes \0 with a zero", 34);
 
 class KsefConfig : public GxServerFixture
@@ -40,15 +41,18 @@ protected:
     // A standard user of the given departments.
     std::string UserSession(const std::string& login, int departments)
     {
-        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) "
-            "VALUES ('" + login + "', '" + Velmoserver::HashPassword("userPass1", 1000) + "', 'User', 2, '" + login +
+        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, "
+            "actions) "
+            "VALUES ('" +
+            login + "', '" + Velmoserver::HashPassword("userPass1", 1000) + "', 'User', 2, '" + login +
             "', 1, " + std::to_string(departments) + ", 0)");
         return LogIn(login, "userPass1");
     }
 
     std::vector<std::string> AskAs(const std::string& session) const
     {
-        return Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + session + "&exaction=68");
+        return Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + session +
+                       ExactionField(TExtendedAction::GetKsefConfig));
     }
 
     // Every file the server wrote to its folder, as one text.
@@ -69,7 +73,7 @@ protected:
 
 TEST_F(KsefConfig, SendsTheModeAndEveryFileAsBase64)
 {
-    const std::vector<std::string> reply = Extended(68);
+    const std::vector<std::string> reply = Extended(TExtendedAction::GetKsefConfig);
     const std::vector<std::string> expected{
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
         "<ksefconfig>",
@@ -104,7 +108,8 @@ TEST_F(KsefConfig, APlainConnectionFromAnotherMachineIsRefused)
     // The request as the listener would hand it over from a client elsewhere on the network.
     Velmoserver::THttpRequestInfo info;
     info.RemoteAddress = "192.168.7.20";
-    info.FormBody = ActionForm(Protocol::ActionExtended) + "&sessionid=" + FSessionId + "&exaction=68&clientlang=en";
+    info.FormBody = ActionForm(Protocol::ActionExtended) + "&sessionid=" + FSessionId +
+                    ExactionField(TExtendedAction::GetKsefConfig) + "&clientlang=en";
     Velmoserver::THttpResponseInfo response;
     Gxserver::TGxServerThread request;
     request.Attach(*FServer, info, response);
@@ -124,13 +129,14 @@ TEST(KsefChannel, SecretsGoOverTlsOrToThisMachineOnly)
         bool confidential;
     };
     const TCase cases[] = {
-        {false, "127.0.0.1", true},      {false, "127.8.9.10", true},     {false, "::1", true},
+        {false, "127.0.0.1", true},        {false, "127.8.9.10", true},    {false, "::1", true},
         {false, "::ffff:127.0.0.1", true}, {false, "192.168.7.20", false}, {false, "10.0.0.1", false},
-        {false, "::ffff:10.0.0.1", false}, {false, "fe80::1", false},     {false, "", false},
-        {false, "localhost", false},     {true, "192.168.7.20", true},    {true, "", true},
+        {false, "::ffff:10.0.0.1", false}, {false, "fe80::1", false},      {false, "", false},
+        {false, "localhost", false},       {true, "192.168.7.20", true},   {true, "", true},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(Gxserver::IsConfidentialChannel(c.tls, c.address), c.confidential) << c.address << " " << c.tls;
+        EXPECT_EQ(Gxserver::IsConfidentialChannel(c.tls, c.address), c.confidential)
+            << c.address << " " << c.tls;
     }
 }
 
@@ -145,7 +151,7 @@ protected:
 
 TEST_F(KsefConfigUnreadable, OneUnreadableFileMakesTheWholeAnswerAnErrorAndNothingIsLogged)
 {
-    const std::vector<std::string> reply = Extended(68);
+    const std::vector<std::string> reply = Extended(TExtendedAction::GetKsefConfig);
     ASSERT_EQ(reply.size(), 3u);
     EXPECT_EQ(reply[0], "FAIL");
     EXPECT_EQ(reply[1], "111");
@@ -168,7 +174,7 @@ protected:
 
 TEST_F(KsefConfigOff, IsNotAvailable)
 {
-    const std::vector<std::string> reply = Extended(68);
+    const std::vector<std::string> reply = Extended(TExtendedAction::GetKsefConfig);
     ASSERT_EQ(reply.size(), 3u);
     EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_OPERATION_NOT_AVAILABLE));
 }

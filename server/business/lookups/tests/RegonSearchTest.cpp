@@ -13,8 +13,8 @@ const std::string Sid = "x5f8kqtwvn3sf2bv4bh0";
 std::string Soap(const std::string& operation, const std::string& result)
 {
     return "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body><" + operation +
-           "Response xmlns=\"http://CIS/BIR/PUBL/2014/07\"><" + operation + "Result>" + result + "</" + operation +
-           "Result></" + operation + "Response></s:Body></s:Envelope>";
+           "Response xmlns=\"http://CIS/BIR/PUBL/2014/07\"><" + operation + "Result>" + result + "</" +
+           operation + "Result></" + operation + "Response></s:Body></s:Envelope>";
 }
 
 std::string Found(const std::string& dane)
@@ -22,11 +22,12 @@ std::string Found(const std::string& dane)
     return Velmocommons::FilterEntitiesIn("<root><dane>" + dane + "</dane></root>");
 }
 
-const std::string CompanyDane = "<Regon>012100784</Regon><Nip>5260250995</Nip>"
-                            "<Nazwa>ZAKŁAD &quot;ŁĄKA&quot; &amp; SYN &lt;SP. J.&gt;</Nazwa>"
-                            "<Miejscowosc>Warszawa</Miejscowosc><KodPocztowy>00-916</KodPocztowy>"
-                            "<Ulica>ul. Świętokrzyska</Ulica><NrNieruchomosci>12</NrNieruchomosci><NrLokalu />"
-                            "<MiejscowoscPoczty>Warszawa</MiejscowoscPoczty>";
+const std::string CompanyDane =
+    "<Regon>012100784</Regon><Nip>5260250995</Nip>"
+    "<Nazwa>ZAKŁAD &quot;ŁĄKA&quot; &amp; SYN &lt;SP. J.&gt;</Nazwa>"
+    "<Miejscowosc>Warszawa</Miejscowosc><KodPocztowy>00-916</KodPocztowy>"
+    "<Ulica>ul. Świętokrzyska</Ulica><NrNieruchomosci>12</NrNieruchomosci><NrLokalu />"
+    "<MiejscowoscPoczty>Warszawa</MiejscowoscPoczty>";
 
 enum class TBehaviour { Company, NoCompany, ServerError, Garbled, Late };
 
@@ -44,19 +45,23 @@ protected:
             response.status = 500;
             response.set_content("busy", "text/plain");
         } else if (request.body.find("<ns:Zaloguj>") != std::string::npos) {
-            response.set_content(FBehaviour == TBehaviour::Garbled ? "<html>maintenance</html>" : Soap("Zaloguj", Sid),
-                                 type);
+            response.set_content(
+                FBehaviour == TBehaviour::Garbled ? "<html>maintenance</html>" : Soap("Zaloguj", Sid), type);
         } else if (request.body.find("<ns:Wyloguj>") != std::string::npos) {
             response.set_content(Soap("Wyloguj", "true"), type);
         } else {
-            const std::string dane = FBehaviour == TBehaviour::Company
-                                         ? CompanyDane
-                                         : "<ErrorCode>4</ErrorCode><ErrorMessagePl>Nie znaleziono</ErrorMessagePl>";
+            const std::string dane =
+                FBehaviour == TBehaviour::Company
+                    ? CompanyDane
+                    : "<ErrorCode>4</ErrorCode><ErrorMessagePl>Nie znaleziono</ErrorMessagePl>";
             response.set_content(Soap("DaneSzukajPodmioty", Found(dane)), type);
         }
     }
 
-    TLookupReply Search(const std::string& fields) { return ReadLookupReply(Extended(63, fields)); }
+    TLookupReply Search(const std::string& fields)
+    {
+        return ReadLookupReply(Extended(TExtendedAction::SearchRegon, fields));
+    }
 
     // The search request the fake received (the second one, after the log-in).
     std::string SearchBody() const
@@ -91,7 +96,8 @@ TEST_F(RegonSearch, FindsACompanyByNipAndSendsItsDataEscaped)
     EXPECT_EQ(body.find("dat:Krs"), std::string::npos);
     const auto requests = FakeRequests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_NE(requests[0].Body.find("<ns:pKluczUzytkownika>" + Key + "</ns:pKluczUzytkownika>"), std::string::npos);
+    EXPECT_NE(requests[0].Body.find("<ns:pKluczUzytkownika>" + Key + "</ns:pKluczUzytkownika>"),
+              std::string::npos);
 }
 
 TEST_F(RegonSearch, TheFirstNonBlankNumberIsTheOnlyOneSearched)
@@ -160,10 +166,11 @@ TEST_F(RegonSearchSlow, AServiceThatAnswersTooLateIsUnreachable)
 
 TEST_F(RegonSearch, FieldChecksComeFirst)
 {
-    const std::vector<std::string> missingKrs = Extended(63, "&nip=5260250995&regon=");
+    const std::vector<std::string> missingKrs =
+        Extended(TExtendedAction::SearchRegon, "&nip=5260250995&regon=");
     ASSERT_EQ(missingKrs.size(), 3u);
     EXPECT_EQ(missingKrs[1], std::to_string(Protocol::ERROR_INVALID_REQUEST));
-    const std::vector<std::string> blank = Extended(63, "&nip=%20&regon=&krs=");
+    const std::vector<std::string> blank = Extended(TExtendedAction::SearchRegon, "&nip=%20&regon=&krs=");
     ASSERT_EQ(blank.size(), 3u);
     EXPECT_EQ(blank[0], "FAIL");
     EXPECT_EQ(blank[1], "87");
@@ -179,7 +186,7 @@ protected:
 
 TEST_F(RegonSearchOff, AnswersNotAvailableEvenWithEveryFieldEmpty)
 {
-    const std::vector<std::string> reply = Extended(63, "&nip=&regon=&krs=");
+    const std::vector<std::string> reply = Extended(TExtendedAction::SearchRegon, "&nip=&regon=&krs=");
     ASSERT_EQ(reply.size(), 3u);
     EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_OPERATION_NOT_AVAILABLE));
     EXPECT_EQ(reply[2], "Operation not available.");
@@ -194,7 +201,8 @@ protected:
 
 TEST_F(RegonSearchWithoutKey, AnswersNotAvailableWithoutAskingTheService)
 {
-    const std::vector<std::string> reply = Extended(63, "&nip=5260250995&regon=&krs=");
+    const std::vector<std::string> reply =
+        Extended(TExtendedAction::SearchRegon, "&nip=5260250995&regon=&krs=");
     ASSERT_EQ(reply.size(), 3u);
     EXPECT_EQ(reply[1], std::to_string(Protocol::ERROR_OPERATION_NOT_AVAILABLE));
     EXPECT_TRUE(FakeRequests().empty());

@@ -39,7 +39,10 @@ protected:
                              "application/json");
     }
 
-    std::vector<std::string> Ask(const std::string& fields) const { return Extended(67, fields); }
+    std::vector<std::string> Ask(const std::string& fields) const
+    {
+        return Extended(TExtendedAction::GetVatRegisterEntries, fields);
+    }
     TLookupReply Lookup(const std::string& fields) const { return ReadLookupReply(Ask(fields)); }
 
     int FStatus = 200;
@@ -58,10 +61,11 @@ TEST_F(VatRegisterLookup, AFoundSubjectIsAnsweredAsJson)
     ASSERT_EQ(FakeRequests().size(), 1u);
     EXPECT_EQ(FakeRequests()[0].Target, "/api/search/nip/5260250995?date=2024-01-31");
 
-    const std::string head = "{\r\n\"searchValue\": 1,\r\n\"nip\": \"5260250995\",\r\n\"regon\": null,\r\n"
-                             "\"bankAccount\": null,\r\n\"reportingDate\": \"2024-01-31\",\r\n"
-                             "\"requestDateTime\": \"2024-01-31 10:15:30\",\r\n\"requestId\": \"aBc\\\"12\",\r\n"
-                             "\"entities\": \r\n[\r\n{\r\n";
+    const std::string head =
+        "{\r\n\"searchValue\": 1,\r\n\"nip\": \"5260250995\",\r\n\"regon\": null,\r\n"
+        "\"bankAccount\": null,\r\n\"reportingDate\": \"2024-01-31\",\r\n"
+        "\"requestDateTime\": \"2024-01-31 10:15:30\",\r\n\"requestId\": \"aBc\\\"12\",\r\n"
+        "\"entities\": \r\n[\r\n{\r\n";
     EXPECT_EQ(reply.Content.substr(0, head.size()), head);
     EXPECT_TRUE(reply.Content.ends_with("}\r\n]\r\n}\r\n")) << reply.Content;
 
@@ -125,8 +129,8 @@ TEST_F(VatRegisterLookup, FailedSearchesAreAnsweredWithTheirCodes)
         SCOPED_TRACE(c.body);
         FStatus = c.status;
         FBody = c.body;
-        const TLookupReply reply =
-            Lookup("&vatregfld_searchvaluetype=1&vatregfld_nip=5260250995&vatregfld_reportingdate=2024-01-31");
+        const TLookupReply reply = Lookup(
+            "&vatregfld_searchvaluetype=1&vatregfld_nip=5260250995&vatregfld_reportingdate=2024-01-31");
         EXPECT_EQ(reply.Code, c.code);
         EXPECT_TRUE(reply.Message.starts_with(c.message)) << reply.Message;
         EXPECT_EQ(reply.Content, "");
@@ -183,7 +187,8 @@ protected:
 
 TEST_F(VatRegisterLookupOff, FieldChecksFirstThenNotAvailable)
 {
-    const std::vector<std::string> incomplete = Ask("&vatregfld_searchvaluetype=1&vatregfld_reportingdate=2024-01-31");
+    const std::vector<std::string> incomplete =
+        Ask("&vatregfld_searchvaluetype=1&vatregfld_reportingdate=2024-01-31");
     ASSERT_EQ(incomplete.size(), 3u);
     EXPECT_EQ(incomplete[1], std::to_string(Protocol::ERROR_INVALID_REQUEST));
     const std::vector<std::string> complete =

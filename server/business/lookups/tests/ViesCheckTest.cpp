@@ -13,8 +13,8 @@ const std::string ServicePath = "/taxation_customs/vies/services/checkVatService
 
 std::string Soap(const std::string& body)
 {
-    return "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Header/><env:Body>" + body +
-           "</env:Body></env:Envelope>";
+    return "<env:Envelope xmlns:env=\"http://schemas.xmlsoap.org/soap/envelope/\"><env:Header/><env:Body>" +
+           body + "</env:Body></env:Envelope>";
 }
 
 std::string CheckVatResponse(const std::string& valid, const std::string& name, const std::string& address)
@@ -26,20 +26,34 @@ std::string CheckVatResponse(const std::string& valid, const std::string& name, 
                 "</ns2:address></ns2:checkVatResponse>");
 }
 
-const std::string ApproxResponse = Soap(
-    "<ns2:checkVatApproxResponse xmlns:ns2=\"urn:ec.europa.eu:taxud:vies:services:checkVat:types\">"
-    "<ns2:countryCode>DE</ns2:countryCode><ns2:vatNumber>123456789</ns2:vatNumber>"
-    "<ns2:requestDate>2024-01-31+01:00</ns2:requestDate><ns2:valid>true</ns2:valid>"
-    "<ns2:traderName>MÜLLER &amp; SÖHNE &lt;GMBH&gt;</ns2:traderName><ns2:traderCompanyType>---</ns2:traderCompanyType>"
-    "<ns2:traderAddress>HAUPTSTR. 1\n10115 BERLIN</ns2:traderAddress><ns2:traderStreet>HAUPTSTR. 1</ns2:traderStreet>"
-    "<ns2:traderPostcode>10115</ns2:traderPostcode><ns2:traderCity>BERLIN</ns2:traderCity>"
-    "<ns2:requestIdentifier>WAPIAAAAYx1a2b3c</ns2:requestIdentifier></ns2:checkVatApproxResponse>");
+const std::string ApproxResponse =
+    Soap("<ns2:checkVatApproxResponse xmlns:ns2=\"urn:ec.europa.eu:taxud:vies:services:checkVat:types\">"
+         "<ns2:countryCode>DE</ns2:countryCode><ns2:vatNumber>123456789</ns2:vatNumber>"
+         "<ns2:requestDate>2024-01-31+01:00</ns2:requestDate><ns2:valid>true</ns2:valid>"
+         "<ns2:traderName>MÜLLER &amp; SÖHNE "
+         "&lt;GMBH&gt;</ns2:traderName><ns2:traderCompanyType>---</ns2:traderCompanyType>"
+         "<ns2:traderAddress>HAUPTSTR. 1\n10115 BERLIN</ns2:traderAddress><ns2:traderStreet>HAUPTSTR. "
+         "1</ns2:traderStreet>"
+         "<ns2:traderPostcode>10115</ns2:traderPostcode><ns2:traderCity>BERLIN</ns2:traderCity>"
+         "<ns2:requestIdentifier>WAPIAAAAYx1a2b3c</ns2:requestIdentifier></ns2:checkVatApproxResponse>");
 
-const std::vector<std::string> ReportElements{
-    "approxmode",      "countrycode",   "vatnumber",         "requestercountrycode", "requestervatnumber",
-    "requestdate",     "valid",         "name",              "address",              "tradername",
-    "tradercompanytype", "traderaddress", "traderstreet",    "traderpostcode",       "tradercity",
-    "requestidentifier", "unparsedresponse"};
+const std::vector<std::string> ReportElements{"approxmode",
+                                              "countrycode",
+                                              "vatnumber",
+                                              "requestercountrycode",
+                                              "requestervatnumber",
+                                              "requestdate",
+                                              "valid",
+                                              "name",
+                                              "address",
+                                              "tradername",
+                                              "tradercompanytype",
+                                              "traderaddress",
+                                              "traderstreet",
+                                              "traderpostcode",
+                                              "tradercity",
+                                              "requestidentifier",
+                                              "unparsedresponse"};
 
 // The report's lines as sent, and its elements read back by an XML reader.
 struct TReport
@@ -85,7 +99,10 @@ protected:
         response.set_content(FBody, "text/xml;charset=UTF-8");
     }
 
-    std::vector<std::string> Ask(const std::string& fields) const { return Extended(65, fields); }
+    std::vector<std::string> Ask(const std::string& fields) const
+    {
+        return Extended(TExtendedAction::CheckVies, fields);
+    }
     TLookupReply Check(const std::string& fields) const { return ReadLookupReply(Ask(fields)); }
 
     static constexpr const char* PolishNumber =
@@ -99,7 +116,8 @@ TEST_F(ViesCheck, AValidNumberIsReportedWithItsNameAndAddressEscaped)
 {
     // Well-formed character data, and an address that a careless service breaks off with markup.
     const std::string hostileAddress = "UL. D\xC5\x81UGA 1]]></ns2:address></viesreport><evil a=\"1\">&";
-    FBody = CheckVatResponse("true", "ORVANTA &amp; S-KA &lt;SP. Z O.O.&gt; &quot;Q&quot; &#8222;", hostileAddress);
+    FBody = CheckVatResponse("true", "ORVANTA &amp; S-KA &lt;SP. Z O.O.&gt; &quot;Q&quot; &#8222;",
+                             hostileAddress);
     const std::vector<std::string> lines = Ask(PolishNumber);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "<viesactionreply>");
@@ -129,8 +147,9 @@ TEST_F(ViesCheck, AValidNumberIsReportedWithItsNameAndAddressEscaped)
     EXPECT_EQ(report.Values.at("name"), "ORVANTA & S-KA <SP. Z O.O.> \"Q\" \xE2\x80\x9E");
     EXPECT_EQ(report.Values.at("address"), hostileAddress);
     // Normal mode: the requester, trader and identifier lines are there, empty.
-    for (const char* empty : {"requestercountrycode", "requestervatnumber", "tradername", "tradercompanytype",
-                              "traderaddress", "traderstreet", "traderpostcode", "tradercity", "requestidentifier"}) {
+    for (const char* empty :
+         {"requestercountrycode", "requestervatnumber", "tradername", "tradercompanytype", "traderaddress",
+          "traderstreet", "traderpostcode", "tradercity", "requestidentifier"}) {
         EXPECT_EQ(report.Lines[std::find(ReportElements.begin(), ReportElements.end(), empty) -
                                ReportElements.begin() + 1],
                   std::string("<") + empty + "></" + empty + ">");
@@ -159,8 +178,9 @@ TEST_F(ViesCheck, AnInvalidNumberIsNoFault)
 TEST_F(ViesCheck, TheApproximateCheckReportsTheTraderAndTheRequester)
 {
     FBody = ApproxResponse;
-    const TLookupReply reply = Check("&viesfld_countrycode=DE&viesfld_vatnumber=123456789&viesfld_approxmode=1"
-                                     "&viesfld_requestercountrycode=PL&viesfld_requestervatnumber=5260250995");
+    const TLookupReply reply =
+        Check("&viesfld_countrycode=DE&viesfld_vatnumber=123456789&viesfld_approxmode=1"
+              "&viesfld_requestercountrycode=PL&viesfld_requestervatnumber=5260250995");
     EXPECT_EQ(reply.Code, "0");
     const TReport report = ReadReport(reply.Content);
     EXPECT_EQ(report.Names, ReportElements);
@@ -191,10 +211,12 @@ TEST_F(ViesCheck, FaultsOfTheServiceAreRepliesWithTheirCodes)
     };
     const TCase cases[] = {
         {500,
-         Soap("<env:Fault><faultcode>env:Server</faultcode><faultstring>MS_UNAVAILABLE]]></message><code>0 &amp; "
+         Soap("<env:Fault><faultcode>env:Server</faultcode><faultstring>MS_UNAVAILABLE]]></message><code>0 "
+              "&amp; "
               "</faultstring></env:Fault>"),
          "3", "VIES webservice SOAP fault: MS_UNAVAILABLE]]></message><code>0 &amp; "},
-        {200, "<html><body>maintenance & <b>later</b></body></html>", "2", "VIES webservice response parse fault."},
+        {200, "<html><body>maintenance & <b>later</b></body></html>", "2",
+         "VIES webservice response parse fault."},
         {503, "<html>down</html>", "1", "The VIES service answered with HTTP status 503."},
     };
     for (const TCase& c : cases) {
@@ -217,8 +239,10 @@ TEST_F(ViesCheck, RequiredFieldsComeFirst)
         "&viesfld_vatnumber=5260250995&viesfld_approxmode=0",
         "&viesfld_countrycode=PL&viesfld_approxmode=0",
         "&viesfld_countrycode=PL&viesfld_vatnumber=5260250995",
-        "&viesfld_countrycode=PL&viesfld_vatnumber=5260250995&viesfld_approxmode=1&viesfld_requestercountrycode=DE",
-        "&viesfld_countrycode=PL&viesfld_vatnumber=5260250995&viesfld_approxmode=2&viesfld_requestervatnumber=1",
+        "&viesfld_countrycode=PL&viesfld_vatnumber=5260250995&viesfld_approxmode=1&viesfld_"
+        "requestercountrycode=DE",
+        "&viesfld_countrycode=PL&viesfld_vatnumber=5260250995&viesfld_approxmode=2&viesfld_"
+        "requestervatnumber=1",
     };
     for (const char* fields : cases) {
         SCOPED_TRACE(fields);

@@ -23,11 +23,12 @@ protected:
 
     // Extended action 1 for kind 1 on 2024-03-05 with the template INV/ counter /#MM#/#RRRR#.
     std::vector<std::string> Next(const std::string& padding = "0", const std::string& prefix = "INV/",
-                                  const std::string& suffix = "/%23MM%23/%23RRRR%23", const std::string& kind = "1",
-                                  const std::string& date = "2024-03-05")
+                                  const std::string& suffix = "/%23MM%23/%23RRRR%23",
+                                  const std::string& kind = "1", const std::string& date = "2024-03-05")
     {
-        return Extended(1, "&documenttype=" + kind + "&documentdate=" + date + "&seqnoprefix=" + prefix +
-                               "&seqnosuffix=" + suffix + "&seqnopadding=" + padding);
+        return Extended(TExtendedAction::GetNextDocumentNumber,
+                        "&documenttype=" + kind + "&documentdate=" + date + "&seqnoprefix=" + prefix +
+                            "&seqnosuffix=" + suffix + "&seqnopadding=" + padding);
     }
 
     std::vector<std::string> DocumentCount() { return Rows("SELECT COUNT(*) FROM tb_basicdocumentdata"); }
@@ -46,16 +47,17 @@ TEST_F(NumberingAction, TheHighestCounterOfTheSameShapeGoesOnWhateverTheKind)
 {
     AddDocument(1, "INV/7/03/2024");
     AddDocument(1, "INV/12/03/2024");
-    AddDocument(1, "INV/40/02/2024");    // another month
-    AddDocument(1, "inv/20/03/2024");    // another letter case
-    AddDocument(1, "INV/99A/03/2024");   // letters in the counter
-    AddDocument(1, "  INV/9/03/2024 ");  // blanks around are trimmed
+    AddDocument(1, "INV/40/02/2024");   // another month
+    AddDocument(1, "inv/20/03/2024");   // another letter case
+    AddDocument(1, "INV/99A/03/2024");  // letters in the counter
+    AddDocument(1, "  INV/9/03/2024 "); // blanks around are trimmed
     EXPECT_EQ(Next(), std::vector<std::string>{"INV/13/03/2024"});
     EXPECT_EQ(Next("4"), std::vector<std::string>{"INV/0013/03/2024"});
     AddDocument(23, "INV/15/03/2024");
     EXPECT_EQ(Next(), std::vector<std::string>{"INV/16/03/2024"});
     // The February template sees only its own number.
-    EXPECT_EQ(Next("0", "INV/", "/%23MM%23/%23RRRR%23", "1", "2024-02-29"), std::vector<std::string>{"INV/41/02/2024"});
+    EXPECT_EQ(Next("0", "INV/", "/%23MM%23/%23RRRR%23", "1", "2024-02-29"),
+              std::vector<std::string>{"INV/41/02/2024"});
 }
 
 TEST_F(NumberingAction, TagsAreExpandedInAnyLetterCaseAndOnlyOnce)
@@ -64,7 +66,8 @@ TEST_F(NumberingAction, TagsAreExpandedInAnyLetterCaseAndOnlyOnce)
     AddDocument(2, "F24--03-#MM#");
     EXPECT_EQ(Next("0", "F%23rr%23-", "-%23mm%23-%23MM%23"), std::vector<std::string>{"F24-1-03-#MM#"});
     // An invalid or short date is 1899-12-30.
-    EXPECT_EQ(Next("0", "%23DD%23.%23MM%23.%23RRRR%23/", "", "1", "2024-3-5"), std::vector<std::string>{"30.12.1899/1"});
+    EXPECT_EQ(Next("0", "%23DD%23.%23MM%23.%23RRRR%23/", "", "1", "2024-3-5"),
+              std::vector<std::string>{"30.12.1899/1"});
     EXPECT_EQ(Next("0", "%23YY%23/", "", "1", "2024-02-30"), std::vector<std::string>{"99/1"});
 }
 
@@ -101,24 +104,27 @@ TEST_F(NumberingAction, EachOfTheFiveFieldsIsRequired)
         for (std::size_t i = 0; i < std::size(all); ++i) {
             fields += i == missing ? "" : all[i];
         }
-        EXPECT_EQ(Extended(1, fields), InvalidRequest) << all[missing];
+        EXPECT_EQ(Extended(TExtendedAction::GetNextDocumentNumber, fields), InvalidRequest) << all[missing];
     }
-    EXPECT_EQ(Extended(1, all[0] + all[1] + all[2] + all[3] + all[4]), std::vector<std::string>{"A1B"});
+    EXPECT_EQ(Extended(TExtendedAction::GetNextDocumentNumber, all[0] + all[1] + all[2] + all[3] + all[4]),
+              std::vector<std::string>{"A1B"});
 }
 
 TEST_F(NumberingAction, TheLatestNumberOfAKindIsThatOfTheNewestDocument)
 {
-    EXPECT_EQ(Extended(2), InvalidRequest);
-    EXPECT_EQ(Extended(2, "&documenttype=1"), Null);
+    EXPECT_EQ(Extended(TExtendedAction::QueryDocumentNumbers), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::QueryDocumentNumbers, "&documenttype=1"), Null);
     AddDocument(1, "");
-    EXPECT_EQ(Extended(2, "&documenttype=1"), Null);
+    EXPECT_EQ(Extended(TExtendedAction::QueryDocumentNumbers, "&documenttype=1"), Null);
     AddDocument(1, "A/9");
     AddDocument(1, "A/2");
     AddDocument(23, "O/1");
     AddDocument(1, "");
-    EXPECT_EQ(Extended(2, "&documenttype=1"), std::vector<std::string>{"A/2"});
-    EXPECT_EQ(Extended(2, "&documenttype=23"), std::vector<std::string>{"O/1"});
-    EXPECT_EQ(Extended(2, "&documenttype=2"), Null);
+    EXPECT_EQ(Extended(TExtendedAction::QueryDocumentNumbers, "&documenttype=1"),
+              std::vector<std::string>{"A/2"});
+    EXPECT_EQ(Extended(TExtendedAction::QueryDocumentNumbers, "&documenttype=23"),
+              std::vector<std::string>{"O/1"});
+    EXPECT_EQ(Extended(TExtendedAction::QueryDocumentNumbers, "&documenttype=2"), Null);
 }
 
 } // namespace

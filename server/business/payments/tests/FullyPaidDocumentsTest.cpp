@@ -28,15 +28,16 @@ protected:
         std::string xml;
         document.WriteXml(xml, true, false);
         const std::vector<std::string> reply =
-            Request(ActionForm(Protocol::ActionInsertObject) + "&sessionid=" + FSessionId + "&objecttype=" +
-                    std::to_string(document.GetTypeId()) + "&objectxml=" +
-                    Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)));
+            Request(ActionForm(Protocol::ActionInsertObject) + "&sessionid=" + FSessionId +
+                    "&objecttype=" + std::to_string(document.GetTypeId()) +
+                    "&objectxml=" + Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode(xml)));
         EXPECT_FALSE(reply.empty() || reply.front() == "FAIL") << (reply.size() > 2 ? reply[2] : "no reply");
         return Rows("SELECT MAX(id) FROM tb_accountingnotes").at(0);
     }
 
     // An accounting note with one row of that debit and payments of those amounts; its id.
-    std::string AddNote(bool storesPayments, const std::string& debit, const std::vector<std::string>& payments = {})
+    std::string AddNote(bool storesPayments, const std::string& debit,
+                        const std::vector<std::string>& payments = {})
     {
         Gxdataspace::TAccountingNote note;
         note.GetBasicDocumentData()->Prop<"document_type">().SetValue(17);
@@ -57,11 +58,13 @@ protected:
     // The note's flag and its payments' amounts, in order.
     std::vector<std::string> NoteState(const std::string& id)
     {
-        std::vector<std::string> state = Rows(
-            "SELECT d.store_payment_information FROM tb_accountingnotes n JOIN tb_accountingnotedata d "
-            "ON d.id = n.accounting_note_data WHERE n.id = " + id);
+        std::vector<std::string> state =
+            Rows("SELECT d.store_payment_information FROM tb_accountingnotes n JOIN tb_accountingnotedata d "
+                 "ON d.id = n.accounting_note_data WHERE n.id = " +
+                 id);
         for (const std::string& amount : Rows("SELECT p.amount FROM tb_payments p JOIN tb_accountingnotes n "
-                                              "ON p.document_id = n.accounting_note_data WHERE n.id = " + id + " ORDER BY p.id")) {
+                                              "ON p.document_id = n.accounting_note_data WHERE n.id = " +
+                                              id + " ORDER BY p.id")) {
             state.push_back(amount);
         }
         return state;
@@ -69,7 +72,7 @@ protected:
 
     std::vector<std::string> PayFully(const std::string& ids, const std::string& kinds)
     {
-        return Extended(13, "&id=" + ids + "&documenttype=" + kinds);
+        return Extended(TExtendedAction::MakeDocumentsFullyPaid, "&id=" + ids + "&documenttype=" + kinds);
     }
 
     std::vector<std::string> AllPayments() { return Rows("SELECT * FROM tb_payments ORDER BY id"); }
@@ -106,7 +109,8 @@ TEST_F(FullyPaidDocuments, AnInvoiceWithoutItemsGetsItsFlagAndAPaymentOfNothing)
     const std::string id = Rows("SELECT MAX(id) FROM tb_regularinvoices").at(0);
     EXPECT_EQ(PayFully(id, "1"), Ok);
     EXPECT_EQ(Rows("SELECT d.store_payment_information FROM tb_regularinvoices i JOIN tb_basicinvoicedata d "
-                   "ON d.id = i.basic_invoice_data WHERE i.id = " + id),
+                   "ON d.id = i.basic_invoice_data WHERE i.id = " +
+                   id),
               std::vector<std::string>{"1"});
     EXPECT_EQ(Rows("SELECT amount, document_type FROM tb_payments"), std::vector<std::string>{"0.0|22"});
 }
@@ -128,8 +132,8 @@ TEST_F(FullyPaidDocuments, ListsOfDifferentLengthsOrMissingFieldsAreInvalid)
 {
     const std::string note = AddNote(false, "5.00");
     EXPECT_EQ(PayFully(note + ";7", "17"), InvalidRequest);
-    EXPECT_EQ(Extended(13, "&id=" + note), InvalidRequest);
-    EXPECT_EQ(Extended(13, "&documenttype=17"), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::MakeDocumentsFullyPaid, "&id=" + note), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::MakeDocumentsFullyPaid, "&documenttype=17"), InvalidRequest);
     EXPECT_EQ(NoteState(note), std::vector<std::string>{"0"});
 }
 
@@ -152,8 +156,9 @@ TEST_F(FullyPaidDocuments, ANoteOpenForEditingElsewhereUndoesTheWholeBatch)
         Velmoserver::HashPassword("editorPass1", 1000) + "', 'Editor', 1, 'ED', 1)");
     const std::string other = LogIn("editor", "editorPass1");
     ASSERT_FALSE(other.empty());
-    const std::vector<std::string> load = Request(ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + other +
-                                                  "&objecttype=72&id=" + edited + "&mode=1");
+    const std::vector<std::string> load =
+        Request(ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + other +
+                "&objecttype=72&id=" + edited + "&mode=1");
     ASSERT_FALSE(load.empty() || load.front() == "FAIL");
     EXPECT_EQ(PayFully(first + ";" + edited, "17;17"),
               (std::vector<std::string>{"FAIL", "6", "Object already in use."}));

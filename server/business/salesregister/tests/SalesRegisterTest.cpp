@@ -222,7 +222,7 @@ protected:
         for (std::size_t i = 0; i < switches.size(); ++i) {
             fields += std::string("&salesregister_") + Names[i] + "=" + switches[i];
         }
-        return Extended(41, fields);
+        return Extended(TExtendedAction::GetSalesRegister, fields);
     }
 };
 
@@ -325,9 +325,10 @@ TEST_F(SalesRegister, MissingFieldsAndBadDatesAreInvalid)
         }
         return fields;
     };
-    EXPECT_EQ(Extended(41, fieldsWithout("")), ExpectedRegister({}));
+    EXPECT_EQ(Extended(TExtendedAction::GetSalesRegister, fieldsWithout("")), ExpectedRegister({}));
     for (const auto& field : all) {
-        EXPECT_EQ(Extended(41, fieldsWithout(field.first)), InvalidRequest) << field.first;
+        EXPECT_EQ(Extended(TExtendedAction::GetSalesRegister, fieldsWithout(field.first)), InvalidRequest)
+            << field.first;
     }
     for (const char* bad : {"", "2026-13-01", "yesterday", "2026-02-30", "2026-00-10"}) {
         EXPECT_EQ(Register(bad, "2026-03-31"), InvalidRequest) << bad;
@@ -346,7 +347,8 @@ TEST_F(SalesRegisterOfAMonth, OnlyAccountanceMayAskForIt)
         const std::string session = LogIn(login, login + "Pass1");
         EXPECT_FALSE(session.empty()) << login;
         return Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + session +
-                       "&exaction=41&salesregister_start=2026-03-01&salesregister_end=2026-03-31"
+                       ExactionField(TExtendedAction::GetSalesRegister) +
+                       "&salesregister_start=2026-03-01&salesregister_end=2026-03-31"
                        "&salesregister_vat=1&salesregister_mp=0&salesregister_daily=0&salesregister_crt=0"
                        "&salesregister_internal=0&salesregister_local=1&salesregister_eu=0"
                        "&salesregister_export=0&salesregister_skip_fiscal_receipt_associated=0");

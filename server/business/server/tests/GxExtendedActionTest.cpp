@@ -1,8 +1,16 @@
+#include "server/business/server/GxExtendedActions.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/business/GxServerSupport.h"
 
+#include "shared/protocol/BusinessErrors.h"
+#include "shared/protocol/Errors.h"
+#include "shared/protocol/ExtendedActions.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -22,8 +30,10 @@ protected:
     // A standard user without any department: no extended action is allowed.
     std::string ClerkSession()
     {
-        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) "
-            "VALUES ('clerk', '" + Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 2, 'CLK', 1, 0, 0)");
+        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, "
+            "actions) "
+            "VALUES ('clerk', '" +
+            Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 2, 'CLK', 1, 0, 0)");
         return LogIn("clerk", "clerkPass1");
     }
 
@@ -36,7 +46,8 @@ protected:
 TEST_F(GxExtendedAction, TheNumberIsReadFromItsDigitsAndUnknownNumbersAreRefused)
 {
     const std::vector<std::string> unknown = Failure(13, "Unknow action type.");
-    const struct {
+    const struct
+    {
         const char* fields;
         std::vector<std::string> reply;
     } cases[] = {
@@ -74,13 +85,50 @@ public:
     using TGxServerThread::GetCustomErrorText;
 };
 
-TEST_F(GxExtendedAction, BusinessErrorCodesHaveTextsAndNoOtherCodeHasOne)
+TEST_F(GxExtendedAction, BusinessErrorsHaveOneTextEachAndNoOtherCodeHasOne)
 {
     TErrorTexts request;
-    EXPECT_EQ(request.GetCustomErrorText(101, 0), "Istnieje już inny dokument o tym samym numerze kolejnym.");
-    EXPECT_EQ(request.GetCustomErrorText(111, 0), "Błąd odczytu danych konfiguracyjnych KSeF.");
-    for (const int code : {100, 106, 108, 112, 0, -1}) {
+    EXPECT_EQ(
+        request.GetCustomErrorText(Protocol::Code(Protocol::TBusinessError::GXERROR_DUPLICATED_DOCUMENT), 0),
+        "Istnieje już inny dokument o tym samym numerze kolejnym.");
+    EXPECT_EQ(request.GetCustomErrorText(
+                  Protocol::Code(Protocol::TBusinessError::GXERROR_KSEF_CONFIG_READ_ERROR), 0),
+              "Błąd odczytu danych konfiguracyjnych KSeF.");
+    std::set<std::string> texts;
+    for (const Protocol::TBusinessErrorText& error : Protocol::BusinessErrorTexts) {
+        const int code = Protocol::Code(error.Error);
+        SCOPED_TRACE(code);
+        EXPECT_GE(code, Protocol::FirstBusinessError);
+        const std::string text = request.GetCustomErrorText(code, 0);
+        EXPECT_FALSE(text.empty());
+        EXPECT_TRUE(texts.insert(text).second) << text;
+    }
+    // The refusal of a request that does not fit has no text; neither have codes that name nothing.
+    for (const int code :
+         {Protocol::Code(Protocol::TBusinessError::GXERROR_INVALID_REQUEST), 100, 106, 108, 112, 0, -1}) {
         EXPECT_EQ(request.GetCustomErrorText(code, 0), "") << code;
+    }
+}
+
+TEST(GxExtendedActionTable, EveryExtendedActionHasExactlyOneRow)
+{
+    const std::span<const Gxserver::TGxExtendedAction> table = Gxserver::ExtendedActionTable();
+    EXPECT_EQ(table.size(), Protocol::ExtendedActionNames.size());
+    for (const Protocol::TExtendedActionName& action : Protocol::ExtendedActionNames) {
+        SCOPED_TRACE(action.Name);
+        EXPECT_EQ(std::count_if(
+                      table.begin(), table.end(),
+                      [&](const Gxserver::TGxExtendedAction& row) { return row.Action == action.Action; }),
+                  1);
+        const Gxserver::TGxExtendedAction* found =
+            Gxserver::FindExtendedAction(Protocol::Number(action.Action));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Action, action.Action);
+    }
+    // The names are unique too: no enumerator repeats another's number.
+    std::set<std::int32_t> numbers;
+    for (const Protocol::TExtendedActionName& action : Protocol::ExtendedActionNames) {
+        EXPECT_TRUE(numbers.insert(Protocol::Number(action.Action)).second) << action.Name;
     }
 }
 

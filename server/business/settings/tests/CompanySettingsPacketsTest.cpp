@@ -2,11 +2,11 @@
 // them with a posted one, administrators only, against the business schema.
 #include "testsupport/business/GxServerSupport.h"
 
+#include "server/business/settings/tests/SettingsPacketReplies.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/settings/tests/SettingsPacketReplies.h"
-#include "server/framework/sessions/PasswordHash.h"
 
 using namespace ServerTest;
 using namespace SettingsTest;
@@ -16,10 +16,14 @@ namespace {
 class CompanySettingsPackets : public GxServerFixture
 {
 protected:
-    std::vector<std::string> Post(const Clientsettings::TSettingsPacket& packet) const { return Post(PacketText(packet)); }
+    std::vector<std::string> Post(const Clientsettings::TSettingsPacket& packet) const
+    {
+        return Post(PacketText(packet));
+    }
     std::vector<std::string> Post(const std::string& text) const
     {
-        return Extended(36, "&settings=" + Velmocommons::EncodeHttpPost(text));
+        return Extended(TExtendedAction::SetSettingsPacket,
+                        "&settings=" + Velmocommons::EncodeHttpPost(text));
     }
 
     std::vector<std::string> Stored() const
@@ -35,9 +39,10 @@ protected:
 
 TEST_F(CompanySettingsPackets, TheRecordsTimeoutAndTranslationsAreSentAndReplaced)
 {
-    Sql("UPDATE tb_settings SET session_timeout = 1230, global_settings = '[LOCATION]\r\nDefaultCountry=5\r\n' "
+    Sql("UPDATE tb_settings SET session_timeout = 1230, global_settings = "
+        "'[LOCATION]\r\nDefaultCountry=5\r\n' "
         "WHERE id = 1");
-    Clientsettings::TSettingsPacket packet = ReplyPacket(Extended(35));
+    Clientsettings::TSettingsPacket packet = ReplyPacket(Extended(TExtendedAction::GetSettingsPacket));
     Clientsettings::TMySettings read;
     read.LoadFromStream(packet.Standard);
     EXPECT_EQ(read.SessionTimeout, 20);
@@ -60,10 +65,11 @@ TEST_F(CompanySettingsPackets, APacketThatDoesNotParseIsRefusedAndNothingChanges
     const std::vector<std::string> before = Stored();
     const std::vector<std::string> translations = StoredTranslations();
     const std::string invalid = std::to_string(Protocol::ERROR_INVALID_REQUEST);
-    for (const std::string& text : {std::string("not xml"), std::string("<settings><translations/></settings>")}) {
+    for (const std::string& text :
+         {std::string("not xml"), std::string("<settings><translations/></settings>")}) {
         EXPECT_EQ(FailureCode(Post(text)), invalid) << text;
     }
-    EXPECT_EQ(FailureCode(Extended(36)), invalid);
+    EXPECT_EQ(FailureCode(Extended(TExtendedAction::SetSettingsPacket)), invalid);
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(StoredTranslations(), translations);
 }
@@ -72,17 +78,19 @@ TEST_F(CompanySettingsPackets, OnlyAdministratorsReadOrReplaceTheCompanySettings
 {
     // Every user reads the own settings (33); 35 and 36 want an administrator.
     Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) "
-        "VALUES ('seller', '" + Velmoserver::HashPassword("sellerPass1", 1000) + "', 'Seller', 2, 'SEL', 1, 2, 2)");
+        "VALUES ('seller', '" +
+        Velmoserver::HashPassword("sellerPass1", 1000) + "', 'Seller', 2, 'SEL', 1, 2, 2)");
     const std::string seller = LogIn("seller", "sellerPass1");
     ASSERT_FALSE(seller.empty());
     const std::vector<std::string> before = Stored();
     const std::string sessionForm = ActionForm(Protocol::ActionExtended) + "&sessionid=" + seller;
-    ReplyPacket(Request(sessionForm + "&exaction=33"));
+    ReplyPacket(Request(sessionForm + ExactionField(TExtendedAction::GetUserSettingsPacket)));
     const std::string refused = std::to_string(Protocol::ERROR_NO_PRIVILEGES);
-    for (const char* fields :
-         {"&exaction=35", "&exaction=36&settings=%3Csettings%3E%3Cstandard%3E%3C%2Fstandard%3E%3C%2Fsettings%3E"}) {
-        EXPECT_EQ(FailureCode(Request(sessionForm + fields)), refused)
-            << fields;
+    for (const std::string& fields :
+         {ExactionField(TExtendedAction::GetSettingsPacket),
+          ExactionField(TExtendedAction::SetSettingsPacket) +
+              "&settings=%3Csettings%3E%3Cstandard%3E%3C%2Fstandard%3E%3C%2Fsettings%3E"}) {
+        EXPECT_EQ(FailureCode(Request(sessionForm + fields)), refused) << fields;
     }
     EXPECT_EQ(Stored(), before);
 }
@@ -92,9 +100,11 @@ TEST_F(CompanySettingsPackets, WithoutTheSettingsRecordTheReadsAndTheCompanySave
     Sql("DELETE FROM tb_settings");
     const std::vector<std::string> missing{"FAIL", "102", "Cannot retrieve settings."};
     Clientsettings::TSettingsPacket packet;
-    for (const int action : {33, 35, 36}) {
+    for (const TExtendedAction action :
+         {TExtendedAction::GetUserSettingsPacket, TExtendedAction::GetSettingsPacket,
+          TExtendedAction::SetSettingsPacket}) {
         EXPECT_EQ(Extended(action, "&settings=" + Velmocommons::EncodeHttpPost(PacketText(packet))), missing)
-            << action;
+            << Protocol::Number(action);
     }
 }
 

@@ -2,11 +2,11 @@
 // storing the caller's own part of a posted packet, against the business schema.
 #include "testsupport/business/GxServerSupport.h"
 
+#include "server/business/settings/tests/SettingsPacketReplies.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/settings/tests/SettingsPacketReplies.h"
-#include "server/framework/sessions/PasswordHash.h"
 
 using namespace ServerTest;
 using namespace SettingsTest;
@@ -45,15 +45,19 @@ protected:
 
     void StoreOwnSettings(int scope, const std::string& text) const
     {
-        Sql("UPDATE tb_users SET custom_settings_scope = " + std::to_string(scope) + ", custom_settings = " + Quoted(text) +
-            " WHERE login = 'admin'");
+        Sql("UPDATE tb_users SET custom_settings_scope = " + std::to_string(scope) +
+            ", custom_settings = " + Quoted(text) + " WHERE login = 'admin'");
     }
 
-    std::string OwnSettings() const { return Rows("SELECT custom_settings FROM tb_users WHERE login = 'admin'").at(0); }
+    std::string OwnSettings() const
+    {
+        return Rows("SELECT custom_settings FROM tb_users WHERE login = 'admin'").at(0);
+    }
 
     std::vector<std::string> Post(const std::string& packet) const
     {
-        return Extended(34, "&settings=" + Velmocommons::EncodeHttpPost(packet));
+        return Extended(TExtendedAction::SetUserSettingsPacket,
+                        "&settings=" + Velmocommons::EncodeHttpPost(packet));
     }
 };
 
@@ -67,12 +71,13 @@ TEST_F(UserSettingsPackets, TheCompanyPartIsOverlaidByTheUsersOwnGroups)
     StoreCompanySettings(SettingsText(25, 5));
     StoreOwnSettings(AdministratorScope, SettingsText(40, 7));
     Clientsettings::TMySettings merged;
-    Loaded(merged, ReplyPacket(Extended(33)).Standard);
+    Loaded(merged, ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket)).Standard);
     EXPECT_EQ(merged.SessionTimeout, 25);
     EXPECT_EQ(merged.DefaultCountry, 7);
 
     StoreOwnSettings(0, SettingsText(40, 7));
-    const Clientsettings::TSettingsPacket company = ReplyPacket(Extended(33));
+    const Clientsettings::TSettingsPacket company =
+        ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket));
     Clientsettings::TMySettings companyOnly;
     Loaded(companyOnly, company.Standard);
     EXPECT_EQ(companyOnly.SessionTimeout, 25);
@@ -102,7 +107,8 @@ TEST_F(UserSettingsPackets, AUserKeepsOnlyTheOwnGroupsOfAPostedPacket)
     EXPECT_EQ(Post(PacketText(packet)), std::vector<std::string>{"OK"});
     EXPECT_EQ(Rows("SELECT code || ':' || contents FROM tb_documenttranslations WHERE parent_type = 1"),
               std::vector<std::string>{"31:[SHELL]\r\nName=Own\r\n"});
-    const Clientsettings::TSettingsPacket read = ReplyPacket(Extended(33));
+    const Clientsettings::TSettingsPacket read =
+        ReplyPacket(Extended(TExtendedAction::GetUserSettingsPacket));
     ASSERT_EQ(read.Translations.size(), 1u);
     EXPECT_EQ(read.Translations[0].Contents, "[SHELL]\r\nName=Own\r\n");
 }
@@ -113,11 +119,12 @@ TEST_F(UserSettingsPackets, APacketThatDoesNotParseIsRefusedAndNothingChanges)
     Sql("INSERT INTO tb_documenttranslations (code, contents, parent_id, parent_type) "
         "SELECT 32, 'kept', id, 1 FROM tb_users WHERE login = 'admin'");
     const std::string invalid = std::to_string(Protocol::ERROR_INVALID_REQUEST);
-    for (const std::string& text : {std::string("not xml at all"), std::string("<settings><translations/></settings>"),
-                                    std::string("<settings><standard>")}) {
+    for (const std::string& text :
+         {std::string("not xml at all"), std::string("<settings><translations/></settings>"),
+          std::string("<settings><standard>")}) {
         EXPECT_EQ(FailureCode(Post(text)), invalid) << text;
     }
-    EXPECT_EQ(FailureCode(Extended(34)), invalid);
+    EXPECT_EQ(FailureCode(Extended(TExtendedAction::SetUserSettingsPacket)), invalid);
     EXPECT_EQ(OwnSettings(), "[LOCATION]\r\nDefaultCountry=7\r\n");
     EXPECT_EQ(Rows("SELECT contents FROM tb_documenttranslations WHERE parent_type = 1"),
               std::vector<std::string>{"kept"});
@@ -128,18 +135,21 @@ TEST_F(UserSettingsPackets, EveryUserStoresOnlyTheOwnRow)
     // A clerk without any department still has the own settings (33 and 34 need no right); the
     // scope 0x10 makes the localization the clerk's own.
     Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions, "
-        "custom_settings_scope) VALUES ('clerk', '" + Velmoserver::HashPassword("clerkPass1", 1000) +
-        "', 'Clerk', 2, 'CLK', 1, 0, 0, 16)");
+        "custom_settings_scope) VALUES ('clerk', '" +
+        Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 2, 'CLK', 1, 0, 0, 16)");
     const std::string clerk = LogIn("clerk", "clerkPass1");
     ASSERT_FALSE(clerk.empty());
     const std::string adminBefore = OwnSettings();
     Clientsettings::TSettingsPacket packet;
     packet.Standard = SettingsText(55, 9);
     const std::string sessionForm = ActionForm(Protocol::ActionExtended) + "&sessionid=" + clerk;
-    EXPECT_EQ(Request(sessionForm + "&exaction=34&settings=" + Velmocommons::EncodeHttpPost(PacketText(packet))),
+    EXPECT_EQ(Request(sessionForm + ExactionField(TExtendedAction::SetUserSettingsPacket) +
+                      "&settings=" + Velmocommons::EncodeHttpPost(PacketText(packet))),
               std::vector<std::string>{"OK"});
     Clientsettings::TMySettings clerkSettings;
-    Loaded(clerkSettings, ReplyPacket(Request(sessionForm + "&exaction=33")).Standard);
+    Loaded(
+        clerkSettings,
+        ReplyPacket(Request(sessionForm + ExactionField(TExtendedAction::GetUserSettingsPacket))).Standard);
     EXPECT_EQ(clerkSettings.DefaultCountry, 9);
     EXPECT_EQ(OwnSettings(), adminBefore);
 }

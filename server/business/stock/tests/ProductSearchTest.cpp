@@ -24,7 +24,10 @@ protected:
         Sql("INSERT INTO tb_productsdiritems (object) VALUES (1), (2), (4)");
     }
 
-    std::vector<std::string> Search(const std::string& names) { return Extended(30, ProductNames(names)); }
+    std::vector<std::string> Search(const std::string& names)
+    {
+        return Extended(TExtendedAction::FindProductsByName, ProductNames(names));
+    }
 };
 
 TEST_F(ProductSearch, EachNameGetsOneLineInOrder)
@@ -33,7 +36,8 @@ TEST_F(ProductSearch, EachNameGetsOneLineInOrder)
               (std::vector<std::string>{"1;1;8.000000;Chleb", "2;0;23.000000;Mle;ko", NotFound}));
     EXPECT_EQ(Search("a\r\n\r\nchleb"), (std::vector<std::string>{NotFound, NotFound, "1;1;8.000000;Chleb"}));
     EXPECT_EQ(Search("chleb\r\n"), (std::vector<std::string>{"1;1;8.000000;Chleb"}));
-    EXPECT_EQ(Search("chleb\rmleko łaciate"), (std::vector<std::string>{"1;1;8.000000;Chleb", "2;0;23.000000;Mle;ko"}));
+    EXPECT_EQ(Search("chleb\rmleko łaciate"),
+              (std::vector<std::string>{"1;1;8.000000;Chleb", "2;0;23.000000;Mle;ko"}));
 }
 
 TEST_F(ProductSearch, ALoneLineFeedIsPartOfTheName)
@@ -53,9 +57,9 @@ TEST_F(ProductSearch, QuotesInNamesAreMatchedLiterally)
 
 TEST_F(ProductSearch, MissingOrUnreadableNamesAreInvalid)
 {
-    EXPECT_EQ(Extended(30), InvalidRequest);
-    EXPECT_EQ(Extended(30, "&productnames=%21%21%21"), InvalidRequest);
-    EXPECT_EQ(Extended(30, "&productnames="), std::vector<std::string>{""});
+    EXPECT_EQ(Extended(TExtendedAction::FindProductsByName), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::FindProductsByName, "&productnames=%21%21%21"), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::FindProductsByName, "&productnames="), std::vector<std::string>{""});
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
 
     std::vector<std::string> Availability(const std::string& names, const std::string& fields = {})
     {
-        return Extended(22, ProductNames(names) + fields);
+        return Extended(TExtendedAction::GetStockAvailability, ProductNames(names) + fields);
     }
 
     std::string Milk(const std::string& fields)
@@ -65,7 +65,8 @@ TEST_F(StockAvailability, EachNameGetsOneLineInOrder)
 
 TEST_F(StockAvailability, TheOptionsChooseWhatIsCounted)
 {
-    const struct {
+    const struct
+    {
         const char* fields;
         const char* line;
     } cases[] = {
@@ -77,16 +78,21 @@ TEST_F(StockAvailability, TheOptionsChooseWhatIsCounted)
         {"&stocksavailabilityoption=7", "10;10.000000;l;2.500000;2"},
         {"&stocksavailabilityoption=6&stocksincludeavailability=0", "10;0.000000;l;2.500000;2"},
         // Up to an end date: the order is due on March 10, the supply on March 20.
-        {"&stocksavailabilityoption=2&stocksavailabilityordered=2&stocksavailabilityorderedenddate=2024-03-09",
+        {"&stocksavailabilityoption=2&stocksavailabilityordered=2&stocksavailabilityorderedenddate=2024-03-"
+         "09",
          "10;10.000000;l;2.500000;2"},
-        {"&stocksavailabilityoption=2&stocksavailabilityordered=3&stocksavailabilityorderedenddate=2024-03-10",
+        {"&stocksavailabilityoption=2&stocksavailabilityordered=3&stocksavailabilityorderedenddate=2024-03-"
+         "10",
          "10;7.000000;l;2.500000;2"},
-        {"&stocksavailabilityoption=2&stocksavailabilityordered=1&stocksavailabilityorderedenddate=2024-03-09",
+        {"&stocksavailabilityoption=2&stocksavailabilityordered=1&stocksavailabilityorderedenddate=2024-03-"
+         "09",
          "10;7.000000;l;2.500000;2"},
         {"&stocksavailabilityoption=2&stocksavailabilityordered=3", "10;10.000000;l;2.500000;2"},
-        {"&stocksavailabilityoption=4&stocksavailabilitysupplies=3&stocksavailabilitysuppliesenddate=2024-03-19",
+        {"&stocksavailabilityoption=4&stocksavailabilitysupplies=3&stocksavailabilitysuppliesenddate=2024-03-"
+         "19",
          "10;10.000000;l;2.500000;2"},
-        {"&stocksavailabilityoption=4&stocksavailabilitysupplies=2&stocksavailabilitysuppliesenddate=2024-03-20",
+        {"&stocksavailabilityoption=4&stocksavailabilitysupplies=2&stocksavailabilitysuppliesenddate=2024-03-"
+         "20",
          "10;13.000000;l;2.500000;2"},
         {"&stocksavailabilityoption=6&stocksavailabilityordered=2&stocksavailabilityorderedenddate=2024-12-31"
          "&stocksavailabilitysupplies=2&stocksavailabilitysuppliesenddate=2024-03-01",
@@ -101,7 +107,8 @@ TEST_F(StockAvailability, AnOrderWithoutACompletionDateCountsOnlyWithoutAnEndDat
 {
     AddOrderRow(3, 8, NoDate, 1, 2, 6, 0);
     EXPECT_EQ(Milk("&stocksavailabilityoption=2"), "10;1.000000;l;2.500000;2");
-    EXPECT_EQ(Milk("&stocksavailabilityoption=2&stocksavailabilityordered=2&stocksavailabilityorderedenddate=2030-01-01"),
+    EXPECT_EQ(Milk("&stocksavailabilityoption=2&stocksavailabilityordered=2&stocksavailabilityorderedenddate="
+                   "2030-01-01"),
               "10;7.000000;l;2.500000;2");
 }
 
@@ -110,10 +117,12 @@ TEST_F(StockAvailability, TheProductLinksAreRebuiltOnlyWhenOrdersOrSuppliesCount
     Sql("INSERT INTO tb_orderitemtoproductlinks (id, dictionary_ref) VALUES (999, 1)");
     EXPECT_EQ(Milk("&stocksavailabilityoption=1"), "10;10.000000;l;2.500000;2");
     EXPECT_EQ(Milk("&stocksavailabilityoption=6&stocksincludeavailability=0"), "10;0.000000;l;2.500000;2");
-    EXPECT_EQ(Rows("SELECT id, dictionary_ref FROM tb_orderitemtoproductlinks"), std::vector<std::string>{"999|1"});
+    EXPECT_EQ(Rows("SELECT id, dictionary_ref FROM tb_orderitemtoproductlinks"),
+              std::vector<std::string>{"999|1"});
 
     EXPECT_EQ(Milk("&stocksavailabilityoption=4"), "10;13.000000;l;2.500000;2");
-    EXPECT_EQ(Rows("SELECT tb_orderitemtoproductlinks.id, dictionary_ref FROM tb_orderitemtoproductlinks ORDER BY 1"),
+    EXPECT_EQ(Rows("SELECT tb_orderitemtoproductlinks.id, dictionary_ref FROM tb_orderitemtoproductlinks "
+                   "ORDER BY 1"),
               Rows("SELECT tb_orderitems.id, 1 FROM tb_orderitems ORDER BY 1"));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_supplyitemtoproductlinks WHERE dictionary_ref = 1"),
               std::vector<std::string>{"2"});
@@ -121,7 +130,8 @@ TEST_F(StockAvailability, TheProductLinksAreRebuiltOnlyWhenOrdersOrSuppliesCount
 
 TEST_F(StockAvailability, AFailingRebuildRepliesAnErrorAndNoLines)
 {
-    Sql("CREATE TRIGGER no_links BEFORE INSERT ON tb_supplyitemtoproductlinks BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Sql("CREATE TRIGGER no_links BEFORE INSERT ON tb_supplyitemtoproductlinks BEGIN SELECT RAISE(ABORT, "
+        "'no'); END");
     Sql("INSERT INTO tb_orderitemtoproductlinks (id, dictionary_ref) VALUES (999, 1)");
     const std::vector<std::string> reply = Availability("milk", "&stocksavailabilityoption=2");
     ASSERT_FALSE(reply.empty());
@@ -133,9 +143,10 @@ TEST_F(StockAvailability, AFailingRebuildRepliesAnErrorAndNoLines)
 
 TEST_F(StockAvailability, MissingOrUnreadableNamesAreInvalid)
 {
-    EXPECT_EQ(Extended(22), InvalidStockRequest);
-    EXPECT_EQ(Extended(22, "&productnames=%25%25"), InvalidStockRequest);
-    EXPECT_EQ(Extended(22, "&productnames="), std::vector<std::string>{""});
+    EXPECT_EQ(Extended(TExtendedAction::GetStockAvailability), InvalidStockRequest);
+    EXPECT_EQ(Extended(TExtendedAction::GetStockAvailability, "&productnames=%25%25"), InvalidStockRequest);
+    EXPECT_EQ(Extended(TExtendedAction::GetStockAvailability, "&productnames="),
+              std::vector<std::string>{""});
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 // Products, stock, orders and supplies for the look-ups by product name.
 #include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "testsupport/business/GxServerSupport.h"
 
 #include <string>
 
 namespace StockTest {
+
+using Protocol::TExtendedAction;
 
 // The form value of "productnames" for the names text as a client sends it.
 inline std::string ProductNames(const std::string& text)

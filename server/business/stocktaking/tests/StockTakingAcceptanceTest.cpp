@@ -31,7 +31,8 @@ protected:
         Sql("INSERT INTO tb_products (id, name) VALUES (1, 'Kołek'), (2, 'Klin'), (3, 'Wkręt');"
             "INSERT INTO tb_productquantities (id, is_decimal, value, resolution) VALUES "
             "(1, 1, 10, 0), (2, 1, 4.5, 1), (3, 1, 7, 0);"
-            "INSERT INTO tb_stockitems (id, product_id, quantity, stock, purchase_price, purchase_price_resolution) "
+            "INSERT INTO tb_stockitems (id, product_id, quantity, stock, purchase_price, "
+            "purchase_price_resolution) "
             "VALUES (1, 1, 1, 1, 2.5, 2), (2, 2, 2, 1, 0, 2), (3, 3, 3, 1, 0, 2);");
     }
 
@@ -59,19 +60,21 @@ protected:
 
     std::vector<std::string> Accept(const Gxdataspace::TStockTaking& stockTaking)
     {
-        return Extended(60, "&objectxml=" + XmlField(stockTaking));
+        return Extended(TExtendedAction::AcceptStockTaking, "&objectxml=" + XmlField(stockTaking));
     }
     std::vector<std::string> Stock() const
     {
-        return Rows("SELECT s.id || ':' || q.value FROM tb_stockitems s JOIN tb_productquantities q ON q.id = s.quantity "
+        return Rows("SELECT s.id || ':' || q.value FROM tb_stockitems s JOIN tb_productquantities q ON q.id "
+                    "= s.quantity "
                     "ORDER BY s.id");
     }
     std::vector<std::string> Events() const
     {
-        return Rows("SELECT e.stock_item || '|' || c.value || '|' || c.resolution || '|' || u.value || '|' || "
-                    "e.description || '|' || e.document_type || '|' || e.document_id || '|' || e.purchase_price "
-                    "FROM tb_stockitemevents e JOIN tb_productquantities c ON c.id = e.quantity_change "
-                    "JOIN tb_productquantities u ON u.id = e.updated_quantity ORDER BY e.id");
+        return Rows(
+            "SELECT e.stock_item || '|' || c.value || '|' || c.resolution || '|' || u.value || '|' || "
+            "e.description || '|' || e.document_type || '|' || e.document_id || '|' || e.purchase_price "
+            "FROM tb_stockitemevents e JOIN tb_productquantities c ON c.id = e.quantity_change "
+            "JOIN tb_productquantities u ON u.id = e.updated_quantity ORDER BY e.id");
     }
     std::string Accepted() const
     {
@@ -120,9 +123,11 @@ TEST_F(StockTakingAcceptance, AStockItemOpenElsewhereLeavesEverythingAsItWas)
 
 TEST_F(StockTakingAcceptance, ARequestWithoutAReadableStocktakingIsRefused)
 {
-    EXPECT_TRUE(IsFailure(Extended(60), 7));
-    EXPECT_TRUE(IsFailure(Extended(60, "&objectxml=" + Velmocommons::EncodeHttpPost(
-                                                         Velmocommons::StrConv_Base64Encode("<object"))), 35));
+    EXPECT_TRUE(IsFailure(Extended(TExtendedAction::AcceptStockTaking), 7));
+    EXPECT_TRUE(IsFailure(
+        Extended(TExtendedAction::AcceptStockTaking,
+                 "&objectxml=" + Velmocommons::EncodeHttpPost(Velmocommons::StrConv_Base64Encode("<object"))),
+        35));
     EXPECT_TRUE(Events().empty());
 }
 

@@ -1,11 +1,12 @@
 #include "server/framework/backup/BackupArchive.h"
 #include "server/framework/backup/ArchiveReader.h"
+#include "server/framework/backup/DatabaseStorage.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "shared/datacore/wire/BinaryStream.h"
 #include "shared/foundation/files/ZipUtils.h"
 #include "shared/foundation/text/Utf8.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "testsupport/server/ArchiveTestSupport.h"
+#include "testsupport/storage/StorageTestSupport.h"
 
 #include <sstream>
 
@@ -33,45 +34,46 @@ const std::string LongName = PolishText(200);
 const std::string LongMemo = PolishText(60000);
 const std::string BlobBytes = std::string("\x00\xFF\x10 binary\r\n", 11) + std::string(70000, '\x7F');
 
-class BackupArchiveTest : public ArchiveFixture
+class BackupArchiveTest : public StorageFixture
 {
 protected:
     // Rows in every core table the archive keeps and in tb_items, of every kind and size; the
     // sessions and edit locks, which it leaves out; tb_rates stays empty.
-    void Fill(const TVelmoServer& server)
+    void Fill(const TDatabaseLifecycle& database)
     {
         const std::string when = std::to_string(Seconds(2024, 3, 31, 2, 30, 15));
-        Execute(server, "insert into tb_users values (4, 'anna', 'hash$1', 'Anna Żółkiewska', 1, 'AŻ', 1, " +
-                            when + "), (9, 'jan', 'hash$2', '" + LongName + "', 2, '', 0, -2209161600)");
-        Execute(server, "insert into tb_settings values (1, 600)");
-        Execute(server, "insert into tb_history values (1, 1, 4, '127.0.0.1', " + when + ")");
-        Execute(server,
+        Execute(database,
+                "insert into tb_users values (4, 'anna', 'hash$1', 'Anna Żółkiewska', 1, 'AŻ', 1, " + when +
+                    "), (9, 'jan', 'hash$2', '" + LongName + "', 2, '', 0, -2209161600)");
+        Execute(database, "insert into tb_settings values (1, 600)");
+        Execute(database, "insert into tb_history values (1, 1, 4, '127.0.0.1', " + when + ")");
+        Execute(database,
                 "insert into tb_objectshistory values (5, 16, 3, " + when + ", " + when + ", 0, 4, 4, 0)");
-        Execute(server, "insert into tb_memodicts values (2, 7, '" + LongMemo + "')");
-        Execute(server, "insert into tb_sessions values (1, 4, 'session', " + when + ", 0)");
-        Execute(server, "insert into tb_objects values (1, 16, 3, 'session', " + when + ")");
-        Execute(server, "insert into tb_items values "
-                        "(3, 1, -123456, 4000000000, 1234.5678901234, 12.3456, 'Łódź', " +
-                            std::to_string(Seconds(1999, 12, 31, 23, 59, 59)) + ", " +
-                            std::to_string(Seconds(2024, 2, 29)) + ", 3723, 'krótki', '" + Hex("\x01\x02") +
-                            "', 200, 65000, 'first'),"
-                            "(7, 0, 0, 0, 0, 0, '', -2209161600, -2209161600, 0, '', '', 0, 0, ''),"
-                            "(12, 1, 2147483647, 1, -0.5, -99999.99, '" +
-                            LongName + "', 0, 0, 86399, '" + LongMemo + "', '" + Hex(BlobBytes) +
-                            "', 255, 1, '" + LongName + "')");
+        Execute(database, "insert into tb_memodicts values (2, 7, '" + LongMemo + "')");
+        Execute(database, "insert into tb_sessions values (1, 4, 'session', " + when + ", 0)");
+        Execute(database, "insert into tb_objects values (1, 16, 3, 'session', " + when + ")");
+        Execute(database, "insert into tb_items values "
+                          "(3, 1, -123456, 4000000000, 1234.5678901234, 12.3456, 'Łódź', " +
+                              std::to_string(Seconds(1999, 12, 31, 23, 59, 59)) + ", " +
+                              std::to_string(Seconds(2024, 2, 29)) + ", 3723, 'krótki', '" + Hex("\x01\x02") +
+                              "', 200, 65000, 'first'),"
+                              "(7, 0, 0, 0, 0, 0, '', -2209161600, -2209161600, 0, '', '', 0, 0, ''),"
+                              "(12, 1, 2147483647, 1, -0.5, -99999.99, '" +
+                              LongName + "', 0, 0, 86399, '" + LongMemo + "', '" + Hex(BlobBytes) +
+                              "', 255, 1, '" + LongName + "')");
     }
 
     // What a restore of that archive gives: everything but the sessions and edit locks.
-    std::string ExpectedAfterRestore(const TVelmoServer& server)
+    std::string ExpectedAfterRestore(const TDatabaseLifecycle& database)
     {
-        Execute(server, "delete from tb_sessions; delete from tb_objects");
-        return Dump(server);
+        Execute(database, "delete from tb_sessions; delete from tb_objects");
+        return Dump(database);
     }
 
-    static void Spoil(const TVelmoServer& server)
+    static void Spoil(const TDatabaseLifecycle& database)
     {
-        Execute(server, "delete from tb_items where id = 3; update tb_users set name = 'x';"
-                        "insert into tb_rates (day, rate, note) values (0, 1, 'new')");
+        Execute(database, "delete from tb_items where id = 3; update tb_users set name = 'x';"
+                          "insert into tb_rates (day, rate, note) values (0, 1, 'new')");
     }
 
     std::filesystem::path Archive(const char* name) const { return FFolder / name; }
@@ -91,47 +93,48 @@ TEST_F(BackupArchiveTest, EveryValueComesBackWholePlainOrZipped)
         {"plain stream", false, true},
         {"zipped stream", true, true},
     };
-    const auto server = MakeServer();
-    Fill(*server);
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
     ASSERT_GT(LongName.size(), 255u);
     ASSERT_GT(LongMemo.size(), 65535u);
     const std::string archive = (FFolder / "archive.bck").string();
-    server->WriteArchiveToFile(archive, false);
-    const std::string expected = ExpectedAfterRestore(*server);
+    storage.WriteArchiveToFile(archive, false);
+    const std::string expected = ExpectedAfterRestore(*database);
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         // The same rows again, with the sessions and edit locks.
-        Execute(*server, "delete from tb_users; delete from tb_settings; delete from tb_history;"
-                         "delete from tb_objectshistory; delete from tb_memodicts; delete from tb_items;"
-                         "delete from tb_sessions; delete from tb_objects");
-        Fill(*server);
+        Execute(*database, "delete from tb_users; delete from tb_settings; delete from tb_history;"
+                           "delete from tb_objectshistory; delete from tb_memodicts; delete from tb_items;"
+                           "delete from tb_sessions; delete from tb_objects");
+        Fill(*database);
         std::string bytes;
         if (c.viaStream) {
             std::ostringstream stream;
-            server->WriteArchive(stream, c.compress);
+            storage.WriteArchive(stream, c.compress);
             bytes = stream.str();
         } else {
-            server->WriteArchiveToFile(archive, c.compress);
+            storage.WriteArchiveToFile(archive, c.compress);
             bytes = ReadFile(archive);
             EXPECT_EQ(std::filesystem::status(archive).permissions() & std::filesystem::perms::all,
                       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         }
         EXPECT_EQ(Velmocommons::IsZipStream(bytes), c.compress);
-        Spoil(*server);
+        Spoil(*database);
         if (c.viaStream) {
             std::istringstream stream(bytes);
-            server->ReadArchive(stream);
+            storage.ReadArchive(stream);
         } else {
-            server->ReadArchiveFromFile(archive);
+            storage.ReadArchiveFromFile(archive);
         }
-        EXPECT_TRUE(SameBytes(Dump(*server), expected));
-        EXPECT_EQ(Query(*server, "SELECT COUNT(*) FROM tb_sessions"), "0");
+        EXPECT_TRUE(SameBytes(Dump(*database), expected));
+        EXPECT_EQ(Query(*database, "SELECT COUNT(*) FROM tb_sessions"), "0");
         // The counters go on after the highest restored id.
-        Execute(*server, "insert into tb_items (number) values (1)");
-        EXPECT_EQ(Query(*server, "SELECT MAX(id) FROM tb_items"), "13");
-        Execute(*server, "delete from tb_items where id = 13");
+        Execute(*database, "insert into tb_items (number) values (1)");
+        EXPECT_EQ(Query(*database, "SELECT MAX(id) FROM tb_items"), "13");
+        Execute(*database, "delete from tb_items where id = 13");
     }
-    EXPECT_EQ(server->CustomVersion(), "T3");
+    EXPECT_EQ(database->CustomVersion(), "T3");
 }
 
 TEST_F(BackupArchiveTest, TheHeaderCarriesTheVersionsTheDataHas)
@@ -146,11 +149,12 @@ TEST_F(BackupArchiveTest, TheHeaderCarriesTheVersionsTheDataHas)
         SCOPED_TRACE(c.name);
         std::filesystem::remove(FFolder / "kv.dat");
         if (c.firstNewest != nullptr) {
-            MakeServer("kv.dat", c.firstNewest);
+            MakeDatabase("kv.dat", c.firstNewest);
         }
-        const auto server = MakeServer();
+        const auto database = MakeDatabase();
+        TDatabaseStorage storage(*database);
         std::ostringstream stream;
-        server->WriteArchive(stream, false);
+        storage.WriteArchive(stream, false);
         const std::string bytes = stream.str();
         std::size_t position = 0;
         TArchiveReader reader([&](char* buffer, std::size_t size) {
@@ -168,13 +172,13 @@ TEST_F(BackupArchiveTest, TheHeaderCarriesTheVersionsTheDataHas)
 
 TEST_F(BackupArchiveTest, AnOlderArchiveIsRestoredThroughTheLaterSteps)
 {
-    const auto older = MakeServer("old.dat", "T1");
+    const auto older = MakeDatabase("old.dat", "T1");
     Execute(*older, "insert into tb_items values (5, 1, 42, 7, 0.25, 3.5, '" + LongName +
                         "', 0, 0, 60, 'memo', '', 1, 2)");
-    older->WriteArchiveToFile(Archive("old.bck"), true);
+    TDatabaseStorage(*older).WriteArchiveToFile(Archive("old.bck"), true);
 
-    const auto newer = MakeServer("new.dat", "T3");
-    newer->ReadArchiveFromFile(Archive("old.bck"));
+    const auto newer = MakeDatabase("new.dat", "T3");
+    TDatabaseStorage(*newer).ReadArchiveFromFile(Archive("old.bck"));
     EXPECT_EQ(Query(*newer, "SELECT extra FROM tb_items WHERE id = 5"), "converted 42");
     EXPECT_EQ(Query(*newer, "SELECT name FROM tb_items WHERE id = 5"), LongName);
     EXPECT_EQ(Query(*newer, "SELECT custom_version FROM tb_database"), "T3");
@@ -182,15 +186,16 @@ TEST_F(BackupArchiveTest, AnOlderArchiveIsRestoredThroughTheLaterSteps)
     EXPECT_EQ(newer->CustomVersion(), "T3");
 
     // Written again, the archive is of the newest version, and the older program refuses it.
-    newer->WriteArchiveToFile(Archive("new.bck"), true);
+    TDatabaseStorage(*newer).WriteArchiveToFile(Archive("new.bck"), true);
     const std::string before = ReadFile(FFolder / "old.dat");
-    EXPECT_THROW(older->ReadArchiveFromFile(Archive("new.bck")), ECorruptedStorage);
+    EXPECT_THROW(TDatabaseStorage(*older).ReadArchiveFromFile(Archive("new.bck")), ECorruptedStorage);
     EXPECT_TRUE(SameBytes(ReadFile(FFolder / "old.dat"), before));
 }
 
 TEST_F(BackupArchiveTest, ArchivesOfTheShortFormStillRestore)
 {
-    const auto server = MakeServer();
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
     // One table, two rows, texts with 1- and 2-byte lengths; the first name fills its 255 bytes.
     const std::string name255 = std::string(253, 'a') + "ą";
     std::string bytes;
@@ -232,33 +237,35 @@ TEST_F(BackupArchiveTest, ArchivesOfTheShortFormStillRestore)
         text("extra", 1);
     }
     WriteFile(Archive("short.bck"), bytes);
-    server->ReadArchiveFromFile(Archive("short.bck"));
+    storage.ReadArchiveFromFile(Archive("short.bck"));
 
-    EXPECT_EQ(Query(*server, "SELECT name FROM tb_items WHERE id = 21"), name255);
-    EXPECT_EQ(Query(*server, "SELECT memo = '" + memo + "' FROM tb_items WHERE id = 22"), "1");
-    EXPECT_EQ(
-        Query(*server, "SELECT group_concat(flag || '/' || number || '/' || count || '/' || ratio || '/' || "
-                       "amount || '/' || stamp || '/' || day || '/' || clock || '/' || data || '/' || "
-                       "small || '/' || word || '/' || extra, ';') FROM tb_items"),
-        "1/-5/3000000000/0.125/-123.4567/" + std::to_string(Seconds(2023, 7, 1, 8, 15, 30)) + "/" +
-            std::to_string(Seconds(2023, 7, 2)) + "/46801/01AB/9/513/extra;1/-5/3000000000/0.125/-123.4567/" +
-            std::to_string(Seconds(2023, 7, 1, 8, 15, 30)) + "/" + std::to_string(Seconds(2023, 7, 2)) +
-            "/46801/01AB/9/513/extra");
-    EXPECT_EQ(Query(*server, "SELECT core_version || '/' || custom_version FROM tb_database"),
+    EXPECT_EQ(Query(*database, "SELECT name FROM tb_items WHERE id = 21"), name255);
+    EXPECT_EQ(Query(*database, "SELECT memo = '" + memo + "' FROM tb_items WHERE id = 22"), "1");
+    EXPECT_EQ(Query(*database,
+                    "SELECT group_concat(flag || '/' || number || '/' || count || '/' || ratio || '/' || "
+                    "amount || '/' || stamp || '/' || day || '/' || clock || '/' || data || '/' || "
+                    "small || '/' || word || '/' || extra, ';') FROM tb_items"),
+              "1/-5/3000000000/0.125/-123.4567/" + std::to_string(Seconds(2023, 7, 1, 8, 15, 30)) + "/" +
+                  std::to_string(Seconds(2023, 7, 2)) +
+                  "/46801/01AB/9/513/extra;1/-5/3000000000/0.125/-123.4567/" +
+                  std::to_string(Seconds(2023, 7, 1, 8, 15, 30)) + "/" + std::to_string(Seconds(2023, 7, 2)) +
+                  "/46801/01AB/9/513/extra");
+    EXPECT_EQ(Query(*database, "SELECT core_version || '/' || custom_version FROM tb_database"),
               "VELMOSERVER_VERSIGN_100/T3");
 }
 
 TEST_F(BackupArchiveTest, DamagedArchivesAreRefusedAndTheDatabaseStaysAsItWas)
 {
-    const auto server = MakeServer();
-    Fill(*server);
-    server->WriteArchiveToFile(Archive("plain.bck"), false);
-    server->WriteArchiveToFile(Archive("zipped.bck"), true);
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
+    storage.WriteArchiveToFile(Archive("plain.bck"), false);
+    storage.WriteArchiveToFile(Archive("zipped.bck"), true);
     const std::string plain = ReadFile(Archive("plain.bck"));
     const std::string zipped = ReadFile(Archive("zipped.bck"));
-    Spoil(*server);
-    const std::string database = FFolder / "kv.dat";
-    const std::string before = ReadFile(database);
+    Spoil(*database);
+    const std::string file = FFolder / "kv.dat";
+    const std::string before = ReadFile(file);
 
     struct TCase
     {
@@ -287,26 +294,26 @@ TEST_F(BackupArchiveTest, DamagedArchivesAreRefusedAndTheDatabaseStaysAsItWas)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(Archive("damaged.bck"), c.bytes);
-        EXPECT_THROW(server->ReadArchiveFromFile(Archive("damaged.bck")), ECorruptedStorage);
-        EXPECT_TRUE(SameBytes(ReadFile(database), before));
-        EXPECT_FALSE(std::filesystem::exists(database + "-wal"));
+        EXPECT_THROW(storage.ReadArchiveFromFile(Archive("damaged.bck")), ECorruptedStorage);
+        EXPECT_TRUE(SameBytes(ReadFile(file), before));
+        EXPECT_FALSE(std::filesystem::exists(file + "-wal"));
     }
 }
 
 TEST_F(BackupArchiveTest, ClientsWriteWhileTheArchiveIsMadeAndItHoldsTheSnapshot)
 {
-    const auto server = MakeServer();
-    Fill(*server);
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
     int result = SQLITE_ERROR;
-    server->OnArchiveProgress = [&](TVelmoServer* sender, std::uint64_t done, std::uint64_t total, bool&) {
-        EXPECT_EQ(sender, nullptr);
+    storage.OnArchiveProgress = [&](std::uint64_t done, std::uint64_t total, bool&) {
         EXPECT_LE(done, total);
         if (done != 1) {
             return;
         }
         // A client that does not wait at all for the database.
         sqlite3* client = nullptr;
-        sqlite3_open_v2(server->DatabasePath().c_str(), &client, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(database->DatabasePath().c_str(), &client, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(client, 0);
         result = sqlite3_exec(client,
                               "BEGIN IMMEDIATE; update tb_items set number = 999 where id = 3;"
@@ -314,56 +321,42 @@ TEST_F(BackupArchiveTest, ClientsWriteWhileTheArchiveIsMadeAndItHoldsTheSnapshot
                               nullptr, nullptr, nullptr);
         sqlite3_close_v2(client);
     };
-    server->WriteArchiveToFile(Archive("snapshot.bck"), false);
+    storage.WriteArchiveToFile(Archive("snapshot.bck"), false);
     EXPECT_EQ(result, SQLITE_OK);
-    EXPECT_EQ(Query(*server, "SELECT number FROM tb_items WHERE id = 3"), "999");
+    EXPECT_EQ(Query(*database, "SELECT number FROM tb_items WHERE id = 3"), "999");
 
-    server->OnArchiveProgress = nullptr;
-    server->ReadArchiveFromFile(Archive("snapshot.bck"));
-    EXPECT_EQ(Query(*server, "SELECT number FROM tb_items WHERE id = 3"), "-123456");
-    EXPECT_EQ(Query(*server, "SELECT COUNT(*) FROM tb_items"), "3");
+    storage.OnArchiveProgress = nullptr;
+    storage.ReadArchiveFromFile(Archive("snapshot.bck"));
+    EXPECT_EQ(Query(*database, "SELECT number FROM tb_items WHERE id = 3"), "-123456");
+    EXPECT_EQ(Query(*database, "SELECT COUNT(*) FROM tb_items"), "3");
 }
 
 TEST_F(BackupArchiveTest, AnAbortStopsEitherWayWithoutATrace)
 {
-    const auto server = MakeServer();
-    Fill(*server);
-    server->WriteArchiveToFile(Archive("full.bck"), true);
-    Spoil(*server);
+    const auto database = MakeDatabase();
+    TDatabaseStorage storage(*database);
+    Fill(*database);
+    storage.WriteArchiveToFile(Archive("full.bck"), true);
+    Spoil(*database);
     const std::string before = ReadFile(FFolder / "kv.dat");
 
     std::vector<std::uint64_t> seen;
-    server->OnRestoreProgress = [&](TVelmoServer* sender, std::uint64_t done, std::uint64_t, bool& abort) {
-        EXPECT_EQ(sender, server.get());
+    storage.OnRestoreProgress = [&](std::uint64_t done, std::uint64_t, bool& abort) {
         seen.push_back(done);
         abort = done == 2;
     };
-    EXPECT_THROW(server->ReadArchiveFromFile(Archive("full.bck")), EAbort);
+    EXPECT_THROW(storage.ReadArchiveFromFile(Archive("full.bck")), EAbort);
     EXPECT_EQ(seen, (std::vector<std::uint64_t>{1, 2}));
     EXPECT_TRUE(SameBytes(ReadFile(FFolder / "kv.dat"), before));
 
-    server->OnArchiveProgress = [](TVelmoServer*, std::uint64_t done, std::uint64_t, bool& abort) {
-        abort = done == 3;
-    };
-    EXPECT_THROW(server->WriteArchiveToFile(Archive("aborted.bck"), true), EAbort);
+    storage.OnArchiveProgress = [](std::uint64_t done, std::uint64_t, bool& abort) { abort = done == 3; };
+    EXPECT_THROW(storage.WriteArchiveToFile(Archive("aborted.bck"), true), EAbort);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(FFolder)) {
         files.push_back(entry.path().filename().string());
     }
     std::sort(files.begin(), files.end());
-    // The configuration file is written only by a start of the listener, which this server never had.
-    EXPECT_EQ(files, (std::vector<std::string>{"Logs", "full.bck", "kv.dat"}));
-}
-
-TEST_F(BackupArchiveTest, NothingIsDoneBeforeInitialization)
-{
-    TTestServer server;
-    server.SetDatabasePath((FFolder / "kv.dat").string());
-    std::ostringstream stream;
-    EXPECT_THROW(server.WriteArchive(stream, false), Velmocommons::Exception);
-    std::istringstream input("");
-    EXPECT_THROW(server.ReadArchive(input), Velmocommons::Exception);
-    EXPECT_FALSE(std::filesystem::exists(FFolder / "kv.dat"));
+    EXPECT_EQ(files, (std::vector<std::string>{"full.bck", "kv.dat"}));
 }
 
 } // namespace

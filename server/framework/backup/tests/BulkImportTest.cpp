@@ -1,7 +1,8 @@
+#include "server/framework/backup/DatabaseStorage.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "testsupport/server/ArchiveTestSupport.h"
-#include "testsupport/server/ServerTestSupport.h"
+#include "testsupport/storage/ServerShells.h"
+#include "testsupport/storage/StorageTestSupport.h"
 
 #include <sstream>
 
@@ -9,36 +10,36 @@ using namespace ArchiveTest;
 
 namespace {
 
-class BulkImportTest : public ArchiveFixture
+class BulkImportTest : public StorageFixture
 {
 protected:
     void SetUp() override
     {
-        ArchiveFixture::SetUp();
-        ServerTest::LoadServerShells();
-        FServer = MakeServer();
-        Execute(*FServer, "insert into tb_sessions values (1, 4, 'a', 0, 0), (2, 5, 'b', 0, 0)");
+        StorageFixture::SetUp();
+        StorageTest::LoadServerShells();
+        FDatabase = MakeDatabase();
+        Execute(*FDatabase, "insert into tb_sessions values (1, 4, 'a', 0, 0), (2, 5, 'b', 0, 0)");
     }
 
     void ImportCsv(const std::string& text)
     {
         std::istringstream stream(text);
-        FServer->ImportCsvTable(RatesTable, stream);
+        TDatabaseStorage(*FDatabase).ImportCsvTable(RatesTable, stream);
     }
 
     std::string Rates() const
     {
-        return Query(*FServer,
+        return Query(*FDatabase,
                      "SELECT group_concat(id || '/' || day || '/' || rate || '/' || note, ';') FROM "
                      "(SELECT * FROM tb_rates ORDER BY id)");
     }
 
-    std::unique_ptr<TTestServer> FServer;
+    std::unique_ptr<TTestDatabase> FDatabase;
 };
 
 TEST_F(BulkImportTest, ACsvTextReplacesTheTableWithIdsFromOne)
 {
-    Execute(*FServer, "insert into tb_rates (id, day, rate, note) values (40, 0, 9, 'old')");
+    Execute(*FDatabase, "insert into tb_rates (id, day, rate, note) values (40, 0, 9, 'old')");
     const std::string text = "\xEF\xBB\xBF"
                              "2024-01-01,11.25,\"ustawowe, od 1 stycznia\"\r\n"
                              "\r\n"
@@ -48,10 +49,10 @@ TEST_F(BulkImportTest, ACsvTextReplacesTheTableWithIdsFromOne)
                                  "/12.5/wielo wierszowe żółte";
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
-        Execute(*FServer, "update tb_sessions set updatedicts = 0");
+        Execute(*FDatabase, "update tb_sessions set updatedicts = 0");
         ImportCsv(text);
         EXPECT_EQ(Rates(), expected);
-        EXPECT_EQ(Query(*FServer, "SELECT group_concat(updatedicts) FROM tb_sessions"), "1,1");
+        EXPECT_EQ(Query(*FDatabase, "SELECT group_concat(updatedicts) FROM tb_sessions"), "1,1");
     }
 }
 
@@ -70,7 +71,7 @@ TEST_F(BulkImportTest, ABadCsvTextChangesNothing)
         {"only a byte-order mark", "\xEF\xBB\xBF", "ERROR_NO_DATA_FOUND"},
         {"only empty lines", "\r\n\r\n\n", "ERROR_NO_DATA_FOUND"},
     };
-    Execute(*FServer, "insert into tb_rates (day, rate, note) values (0, 8, 'kept')");
+    Execute(*FDatabase, "insert into tb_rates (day, rate, note) values (0, 8, 'kept')");
     const std::string before = Rates();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +83,7 @@ TEST_F(BulkImportTest, ABadCsvTextChangesNothing)
             EXPECT_FALSE(std::string(error.what()).empty());
         }
         EXPECT_EQ(Rates(), before);
-        EXPECT_EQ(Query(*FServer, "SELECT group_concat(updatedicts) FROM tb_sessions"), "0,0");
+        EXPECT_EQ(Query(*FDatabase, "SELECT group_concat(updatedicts) FROM tb_sessions"), "0,0");
     }
 }
 
@@ -140,33 +141,32 @@ TStorage MakeStorage()
 
 TEST_F(BulkImportTest, AnObjectListReplacesTheDataTablesAndKeepsTheIds)
 {
-    Execute(*FServer, "insert into tb_items (id, number) values (1, 1);"
-                      "insert into tb_users (login, password, privileges) values ('admin', 'x', 1)");
+    Execute(*FDatabase, "insert into tb_items (id, number) values (1, 1);"
+                        "insert into tb_users (login, password, privileges) values ('admin', 'x', 1)");
     std::vector<std::uint64_t> progress;
-    FServer->OnImportProgress = [&](TVelmoServer* sender, std::uint64_t done, std::uint64_t total, bool&) {
-        EXPECT_EQ(sender, FServer.get());
+    TDatabaseStorage storage(*FDatabase);
+    storage.OnImportProgress = [&](std::uint64_t done, std::uint64_t total, bool&) {
         progress.push_back(done * 10 + total);
     };
-    FServer->ImportObjectList(MakeStorage());
+    storage.ImportObjectList(MakeStorage());
     EXPECT_EQ(progress, (std::vector<std::uint64_t>{13, 23}));
-    EXPECT_EQ(Query(*FServer,
+    EXPECT_EQ(Query(*FDatabase,
                     "SELECT group_concat(id || '/' || number || '/' || name || '/' || stamp, ';') FROM "
                     "(SELECT * FROM tb_items ORDER BY id)"),
               "5/50/Żółw/" + std::to_string(Seconds(2020, 5, 4, 3, 2, 1)) + ";9/90/O'Brien/" +
                   std::to_string(Seconds(2020, 5, 4, 3, 2, 1)));
-    EXPECT_EQ(Query(*FServer, "SELECT group_concat(login) FROM tb_users"), "admin");
-    EXPECT_EQ(Query(*FServer, "SELECT COUNT(*) FROM tb_sessions"), "0"); // everyone logs in again
+    EXPECT_EQ(Query(*FDatabase, "SELECT group_concat(login) FROM tb_users"), "admin");
+    EXPECT_EQ(Query(*FDatabase, "SELECT COUNT(*) FROM tb_sessions"), "0"); // everyone logs in again
 }
 
 TEST_F(BulkImportTest, AnAbortedImportLeavesTheDatabaseAsItWas)
 {
-    Execute(*FServer, "insert into tb_items (id, number) values (1, 1)");
-    const std::string before = Dump(*FServer);
-    FServer->OnImportProgress = [](TVelmoServer*, std::uint64_t, std::uint64_t, bool& abort) {
-        abort = true;
-    };
-    FServer->ImportObjectList(MakeStorage());
-    EXPECT_TRUE(SameBytes(Dump(*FServer), before));
+    Execute(*FDatabase, "insert into tb_items (id, number) values (1, 1)");
+    const std::string before = Dump(*FDatabase);
+    TDatabaseStorage storage(*FDatabase);
+    storage.OnImportProgress = [](std::uint64_t, std::uint64_t, bool& abort) { abort = true; };
+    storage.ImportObjectList(MakeStorage());
+    EXPECT_TRUE(SameBytes(Dump(*FDatabase), before));
 }
 
 } // namespace

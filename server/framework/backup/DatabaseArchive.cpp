@@ -1,4 +1,4 @@
-#include "server/framework/dispatch/VelmoServer.h"
+#include "server/framework/backup/DatabaseStorage.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -7,11 +7,10 @@
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveWriter.h"
 #include "server/framework/backup/ArchiveZip.h"
-#include "server/framework/backup/BackupArchive.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/db/Transaction.h"
-#include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include <fcntl.h>
@@ -174,16 +173,25 @@ std::uint32_t CountRows(TSqliteConnection& connection, const std::string& table)
     return static_cast<std::uint32_t>(count);
 }
 
+// EAbort when the progress asks to stop.
+void ReportProgress(const TDatabaseStorage::TProgress& progress, std::uint64_t done, std::uint64_t total)
+{
+    bool abort = false;
+    if (progress) {
+        progress(done, total, abort);
+    }
+    if (abort) {
+        throw EAbort();
+    }
+}
+
 } // namespace
 
-void TVelmoServer::WriteArchive(std::ostream& stream, bool compress)
+void TDatabaseStorage::WriteArchive(std::ostream& stream, bool compress)
 {
     if (!compress) {
         WritePlainArchive(stream);
         return;
-    }
-    if (!FInitialized) {
-        RaiseNotInitialized();
     }
     const TScratchFile zip(std::filesystem::temp_directory_path(), "kvarchive-");
     WriteCompressedArchive(zip.Path());
@@ -194,11 +202,8 @@ void TVelmoServer::WriteArchive(std::ostream& stream, bool compress)
     }
 }
 
-void TVelmoServer::WriteArchiveToFile(const std::filesystem::path& path, bool compress)
+void TDatabaseStorage::WriteArchiveToFile(const std::filesystem::path& path, bool compress)
 {
-    if (!FInitialized) {
-        RaiseNotInitialized();
-    }
     // Written beside its place, so that an unfinished archive never bears the name of a backup.
     TScratchFile result(path.parent_path().empty() ? "." : path.parent_path(),
                         path.filename().string() + ".");
@@ -216,7 +221,7 @@ void TVelmoServer::WriteArchiveToFile(const std::filesystem::path& path, bool co
     result.RenameTo(path);
 }
 
-void TVelmoServer::WriteCompressedArchive(const std::filesystem::path& zipFile)
+void TDatabaseStorage::WriteCompressedArchive(const std::filesystem::path& zipFile)
 {
     const TScratchFile plain(zipFile.parent_path(), zipFile.filename().string() + ".plain.");
     {
@@ -230,31 +235,28 @@ void TVelmoServer::WriteCompressedArchive(const std::filesystem::path& zipFile)
     ZipArchiveFile(plain.Path(), zipFile);
 }
 
-void TVelmoServer::WritePlainArchive(std::ostream& stream)
+void TDatabaseStorage::WritePlainArchive(std::ostream& stream)
 {
-    if (!FInitialized) {
-        RaiseNotInitialized();
-    }
-    const std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+    const std::unique_ptr<TSqliteConnection> connection = FDatabase.OpenConnection();
     // A read transaction: every read below sees the database as it was at the first one, while
     // requests go on writing.
     connection->Execute("BEGIN DEFERRED TRANSACTION");
     TArchiveHeader header;
-    if (!ReadDatabaseVersions(*connection, header.CoreVersion, header.CustomVersion)) {
-        RaiseUnableToDetermineVersion();
+    if (!FDatabase.ReadDatabaseVersions(*connection, header.CoreVersion, header.CustomVersion)) {
+        FDatabase.RaiseUnableToDetermineVersion();
     }
     const TTablesArray& tables = GetTablesArray();
     std::vector<TArchivedTable> archived;
     for (int n = 0; n < tables.GetEntryCount(); ++n) {
         const TDBTable* table = tables.GetEntry(n);
-        if (table->Name.empty() || IsTableSkippedInArchive(table->Id)) {
+        if (table->Name.empty() || FDatabase.IsTableSkippedInArchive(table->Id)) {
             continue;
         }
         const TDBObject* type = GetObjectsArray().FindObjectOfTable(table->Id);
         const std::unique_ptr<Datacore::TBasicDataObject> object =
             type == nullptr ? nullptr : Datacore::CreateDataObject(type->Id, false);
         if (!object) {
-            LogWarning(
+            FDatabase.LogWarning(
                 "The table " + table->Name + " has no data object type; it is left out of the archive.", {});
             continue;
         }
@@ -273,17 +275,14 @@ void TVelmoServer::WritePlainArchive(std::ostream& stream)
             writer,
             {table.Table->Id, table.Table->Core ? header.CoreVersion : header.CustomVersion, table.RowCount});
         WriteArchiveRows(writer, *connection, table.Table->Name, table.Columns, table.RowCount,
-                         [&] { ReportProgress(OnArchiveProgress, nullptr, ++done, header.TotalRows); });
+                         [&] { ReportProgress(OnArchiveProgress, ++done, header.TotalRows); });
     }
     writer.FinishWithDigest();
     connection->Execute("COMMIT TRANSACTION");
 }
 
-void TVelmoServer::ReadArchive(std::istream& stream)
+void TDatabaseStorage::ReadArchive(std::istream& stream)
 {
-    if (!FInitialized) {
-        RaiseNotInitialized();
-    }
     std::string signature = ReadSignature(stream);
     if (!Velmocommons::IsZipStream(signature)) {
         TArchiveReader reader(StreamSource(stream, std::move(signature)));
@@ -304,11 +303,8 @@ void TVelmoServer::ReadArchive(std::istream& stream)
     ReadArchiveFromFile(zip.Path());
 }
 
-void TVelmoServer::ReadArchiveFromFile(const std::filesystem::path& path)
+void TDatabaseStorage::ReadArchiveFromFile(const std::filesystem::path& path)
 {
-    if (!FInitialized) {
-        RaiseNotInitialized();
-    }
     std::ifstream file = OpenForReading(path);
     std::string signature = ReadSignature(file);
     if (!Velmocommons::IsZipStream(signature)) {
@@ -322,22 +318,23 @@ void TVelmoServer::ReadArchiveFromFile(const std::filesystem::path& path)
     RestoreArchive(reader);
 }
 
-void TVelmoServer::RestoreArchive(TArchiveReader& reader)
+void TDatabaseStorage::RestoreArchive(TArchiveReader& reader)
 {
     const TArchiveHeader header = ReadArchiveHeader(reader);
-    if (!AcceptsCoreVersion(header.CoreVersion) || !AcceptsCustomVersion(header.CustomVersion)) {
+    if (!TDatabaseLifecycle::AcceptsCoreVersion(header.CoreVersion) ||
+        !FDatabase.AcceptsCustomVersion(header.CustomVersion)) {
         throw ECorruptedStorage();
     }
     std::string coreVersion;
     std::string customVersion;
     {
-        const std::unique_ptr<TSqliteConnection> connection = OpenConnection();
+        const std::unique_ptr<TSqliteConnection> connection = FDatabase.OpenConnection();
         // Nothing of the file changes for good before the commit at the end.
         TTransaction transaction(*connection);
-        DropAllTables(*connection, false);
-        CreateDatabaseTable(*connection, false);
+        FDatabase.DropAllTables(*connection, false);
+        FDatabase.CreateDatabaseTable(*connection, false);
         // The schema as it was at the archive's versions, for rows of exactly its columns.
-        UpgradeDatabase(*connection, false, {}, {}, header.CoreVersion, header.CustomVersion);
+        FDatabase.UpgradeDatabase(*connection, false, {}, {}, header.CoreVersion, header.CustomVersion);
 
         std::uint64_t done = 0;
         std::uint32_t lastTableId = 0;
@@ -348,8 +345,8 @@ void TVelmoServer::RestoreArchive(TArchiveReader& reader)
             // Sections come in ascending table order, each once.
             if (table == nullptr || type == nullptr || table->Name.empty() ||
                 (n > 0 && section.TableId <= lastTableId) ||
-                !(table->Core ? AcceptsCoreVersion(section.Version)
-                              : AcceptsCustomVersion(section.Version)) ||
+                !(table->Core ? TDatabaseLifecycle::AcceptsCoreVersion(section.Version)
+                              : FDatabase.AcceptsCustomVersion(section.Version)) ||
                 section.RowCount > header.TotalRows - done) {
                 throw ECorruptedStorage();
             }
@@ -359,10 +356,10 @@ void TVelmoServer::RestoreArchive(TArchiveReader& reader)
             if (!object) {
                 throw ECorruptedStorage();
             }
-            ClearTable(*connection, table->Name);
+            FDatabase.ClearTable(*connection, table->Name);
             RestoreArchiveRows(reader, header.LongForm, *connection, table->Name,
                                ArchivedColumns(*object, ArchivedTag(table->Core, header)), section.RowCount,
-                               [&] { ReportProgress(OnRestoreProgress, this, ++done, header.TotalRows); });
+                               [&] { ReportProgress(OnRestoreProgress, ++done, header.TotalRows); });
         }
         if (done != header.TotalRows) {
             throw ECorruptedStorage();
@@ -372,55 +369,25 @@ void TVelmoServer::RestoreArchive(TArchiveReader& reader)
         }
         reader.CheckEnd();
 
-        if (!ReadDatabaseVersions(*connection, coreVersion, customVersion)) {
-            RaiseUnableToDetermineVersion();
+        if (!FDatabase.ReadDatabaseVersions(*connection, coreVersion, customVersion)) {
+            FDatabase.RaiseUnableToDetermineVersion();
         }
-        UpgradeDatabase(*connection, false, coreVersion, customVersion, {}, {});
-        UpdateAuxiliaryIndices(*connection, false);
+        FDatabase.UpgradeDatabase(*connection, false, coreVersion, customVersion, {}, {});
+        FDatabase.UpdateAuxiliaryIndices(*connection, false);
         transaction.Commit();
         // The versions of the data the file holds now, after the upgrade.
-        RereadDatabaseVersions(*connection);
+        FDatabase.RereadDatabaseVersions(*connection);
     }
-    MaintainDatabase();
-    CustomMaintenance();
+    FDatabase.RunMaintenance();
 }
 
-TArchivedTag TVelmoServer::ArchivedTag(bool coreTable, const TArchiveHeader& header) const
+TArchivedTag TDatabaseStorage::ArchivedTag(bool coreTable, const TArchiveHeader& header) const
 {
     // Business scripts add columns to core tables too.
     return [this, coreTable, &header](std::string_view tag) {
-        return (!coreTable || IsCoreVersionAtLeast(tag, header.CoreVersion)) &&
-               IsCustomVersionAtLeast(tag, header.CustomVersion);
+        return (!coreTable || TDatabaseLifecycle::IsCoreVersionAtLeast(tag, header.CoreVersion)) &&
+               FDatabase.IsCustomVersionAtLeast(tag, header.CustomVersion);
     };
-}
-
-void TVelmoServer::ReportProgress(const TProgressEvent& event, TVelmoServer* sender, std::uint64_t done,
-                                  std::uint64_t total)
-{
-    bool abort = false;
-    if (event) {
-        event(sender, done, total, abort);
-    }
-    if (abort) {
-        throw EAbort();
-    }
-}
-
-bool TVelmoServer::IsTableSkippedInArchive(std::uint32_t tableId) const
-{
-    return tableId == CoreSchema::ObjectsTable || tableId == CoreSchema::SessionsTable ||
-           IsCustomTableSkipped(tableId) ||
-           FExtensions.SkipTableFromBackup(static_cast<std::int32_t>(tableId));
-}
-
-bool TVelmoServer::IsCustomTableSkipped(std::uint32_t) const
-{
-    return false;
-}
-
-bool TVelmoServer::IsCustomVersionAtLeast(std::string_view, std::string_view) const
-{
-    return true;
 }
 
 } // namespace Velmoserver

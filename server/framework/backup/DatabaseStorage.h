@@ -1,0 +1,66 @@
+#pragma once
+
+#include "server/framework/backup/BackupArchive.h"
+#include "server/framework/backup/BulkImport.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+
+namespace Velmoserver {
+
+class TDatabaseLifecycle;
+
+// Backup archives, restores and bulk imports of one database, over its life (connections, schema
+// chain, maintenance, which tables archives leave out) and the installed schema catalogs; no server
+// object and no listener, so kvserver and the manager share it. The database must be initialized
+// (catalogs installed, file opened) before any operation.
+//
+// Threads: one operation at a time per object; each opens connections of its own, so requests may go
+// on working on the same file meanwhile.
+class TDatabaseStorage
+{
+public:
+    explicit TDatabaseStorage(TDatabaseLifecycle& database) : FDatabase(database) {}
+
+    // (done, total, abort): setting abort stops the operation.
+    using TProgress = std::function<void(std::uint64_t, std::uint64_t, bool&)>;
+    // After each row archived, row restored and object imported.
+    TProgress OnArchiveProgress;
+    TProgress OnRestoreProgress;
+    TProgress OnImportProgress;
+
+    // The tables that are not skipped, row by row, read from one snapshot of the database while
+    // clients go on working; compressed, a zip file of one entry. EAbort when the archive progress
+    // asks to stop.
+    void WriteArchive(std::ostream& stream, bool compress);
+    // The file (owner-only) takes its name only once the archive is complete.
+    void WriteArchiveToFile(const std::filesystem::path& path, bool compress);
+    // Replaces the database's contents with the archive's in one transaction, then brings the data
+    // up to the newest schema. ECorruptedStorage for an archive that is damaged, cut short or of
+    // versions this program does not know, EAbort when the restore progress asks to stop; the
+    // database is then as it was.
+    void ReadArchive(std::istream& stream);
+    void ReadArchiveFromFile(const std::filesystem::path& path);
+
+    // Bulk imports for the server manager, each in one transaction that a failure or an abort rolls
+    // back. Replaces the data tables (those not preserved on clearing) with the storage's objects,
+    // which keep their ids. An abort from the import progress ends it without an error.
+    void ImportObjectList(const TBulkImportStorage& storage);
+    // Replaces the rows of the type's table with the CSV records (a value per property, "," between
+    // them), numbered from 1, and has every session reload its dictionaries. EServerDatabaseError
+    // with the translated reason for a record of another length or a text without records.
+    void ImportCsvTable(std::uint32_t typeId, std::istream& stream);
+
+private:
+    void WritePlainArchive(std::ostream& stream);
+    void WriteCompressedArchive(const std::filesystem::path& zipFile);
+    void RestoreArchive(TArchiveReader& reader);
+    // The rule by which the archive of that header holds a column of a core or business table.
+    TArchivedTag ArchivedTag(bool coreTable, const TArchiveHeader& header) const;
+
+    TDatabaseLifecycle& FDatabase;
+};
+
+} // namespace Velmoserver
