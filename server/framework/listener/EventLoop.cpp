@@ -2,9 +2,9 @@
 
 #include "server/framework/listener/EventListener.h"
 
-#include "shared/foundation/application/Exceptions.h"
 #include "server/framework/listener/HttpReplyHead.h"
 #include "server/framework/listener/SocketStream.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <arpa/inet.h>
 #include <malloc.h>
@@ -30,6 +30,8 @@ constexpr std::size_t MaxReadPerTurn = 16 * ReadChunk;
 // A body or reply of this size is worth giving its memory back for once the server is quiet.
 constexpr std::size_t LargeBytes = 1024 * 1024;
 constexpr auto SweepInterval = std::chrono::milliseconds(100);
+// How long no reply may have come from the workers before large replies' memory goes back.
+constexpr auto QuietBeforeTrim = std::chrono::seconds(1);
 
 bool IsFormBody(const std::string& contentType)
 {
@@ -535,6 +537,9 @@ void TEventLoop::TakeCompletions()
         const std::lock_guard lock(FCompletionMutex);
         completions.swap(FCompletions);
     }
+    if (!completions.empty()) {
+        FShared.LastReplyTaken = TClock::now().time_since_epoch().count();
+    }
     for (TCompletion& completion : completions) {
         --FShared.InWorkers;
         if (completion.Reply.size() >= LargeBytes) {
@@ -711,7 +716,9 @@ void TEventLoop::ReturnMemory()
 {
     // Freed request memory stays with the allocator's arenas until trimmed; once the server is quiet
     // after large requests it goes back to the system.
-    if (FShared.InWorkers == 0 && FShared.Budget->InUse() == 0 && FShared.LargeSinceTrim.exchange(false)) {
+    const TClock::time_point lastReply{TClock::duration(FShared.LastReplyTaken.load())};
+    if (FShared.InWorkers == 0 && FShared.Budget->InUse() == 0 &&
+        TClock::now() - lastReply >= QuietBeforeTrim && FShared.LargeSinceTrim.exchange(false)) {
         ::malloc_trim(0);
     }
 }

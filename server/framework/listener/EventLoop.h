@@ -36,6 +36,10 @@ struct TEventLoopShared
     std::atomic<std::size_t> InWorkers = 0;
     // Large bodies or replies were handled since memory was last given back.
     std::atomic<bool> LargeSinceTrim = false;
+    // When a loop last took a reply from the workers (steady clock ticks): memory goes back only
+    // after a quiet spell, not between the requests of a client that asks for one large reply after
+    // another, each of which would take every page anew from the system.
+    std::atomic<std::chrono::steady_clock::rep> LastReplyTaken = 0;
     std::unique_ptr<TBodyBudget> Budget;
     std::unique_ptr<TRequestWorkers> Workers;
 };
