@@ -42,6 +42,11 @@ std::uint64_t CurrentDataGeneration()
     return g_generation.load(std::memory_order_acquire);
 }
 
+void MoveDataGeneration()
+{
+    Bump();
+}
+
 void WatchCommits(sqlite3* connection, const bool* bookkeeping)
 {
     // SQLite passes the argument on untouched.

@@ -1,5 +1,6 @@
 #include "server/framework/db/RequestConnection.h"
 
+#include "server/framework/db/DataGeneration.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqlFunctions.h"
 
@@ -38,6 +39,14 @@ bool TRequestConnection::CheckDatabase()
         return false;
     }
     return true;
+}
+
+void TRequestConnection::NoticeCommitsOfOthers()
+{
+    // Without a connection nothing is read, and nothing is kept either.
+    if (OpenConnection() != nullptr && FConnection->OthersCommittedSinceLastCheck()) {
+        MoveDataGeneration();
+    }
 }
 
 bool TRequestConnection::PrepareStatement(std::string_view sql, TSqliteStatement& statement,

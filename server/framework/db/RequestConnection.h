@@ -37,6 +37,9 @@ public:
     sqlite3* OpenConnection();
     // Opens the connection; without one it replies ERROR_DBSERVER_DOWN and answers false.
     bool CheckDatabase();
+    // Moves the data generation when another connection, of this program or another, has committed
+    // to the file since this connection last looked (read once before a load may use kept replies).
+    void NoticeCommitsOfOthers();
 
     // Each answers false on failure; onFailure says whether the request also replies the error.
     bool PrepareStatement(std::string_view sql, TSqliteStatement& statement, TOnFailure onFailure);

@@ -180,4 +180,17 @@ void TSqliteConnection::RollbackOpenTransaction() noexcept
     }
 }
 
+bool TSqliteConnection::OthersCommittedSinceLastCheck()
+{
+    TSqliteStatement statement;
+    std::optional<std::int64_t> version;
+    if (PrepareCached("PRAGMA data_version", statement) == SQLITE_OK &&
+        sqlite3_step(statement.get()) == SQLITE_ROW) {
+        version = sqlite3_column_int64(statement.get(), 0);
+    }
+    const bool changed = !version || version != FSeenDataVersion;
+    FSeenDataVersion = version;
+    return changed;
+}
+
 } // namespace Velmoserver

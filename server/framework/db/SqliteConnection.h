@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -77,6 +78,11 @@ public:
     bool InTransaction() const;
     void RollbackOpenTransaction() noexcept;
 
+    // Whether another connection, of this program or another, may have committed to the file since
+    // the last call (SQLite's data version); true on the first call and when the version cannot be
+    // read. Outside a transaction it reads the file's latest state.
+    bool OthersCommittedSinceLastCheck();
+
     // While it lives, the connection's commits leave the data generation as it stands: only for
     // bookkeeping that no kept object reply reads (the sessions' times and flags, access stamps).
     class TBookkeepingScope
@@ -98,6 +104,7 @@ private:
     sqlite3* FHandle = nullptr;
     bool FBookkeeping = false;
     std::shared_ptr<TStatementCache> FCache;
+    std::optional<std::int64_t> FSeenDataVersion;
 };
 
 } // namespace Velmoserver

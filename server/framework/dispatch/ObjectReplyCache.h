@@ -2,8 +2,8 @@
 
 // Replies of read-only object loads (action 6), kept while the database has not changed since they
 // were read, so that a tree many clients open is read and digested once. Every commit of the program
-// but bookkeeping ends the life of every entry (DataGeneration.h). A hit still passes the requester's access
-// checks, which the caller makes.
+// but bookkeeping, and every commit of another program that a load notices, ends the life of every
+// entry (DataGeneration.h). A hit still passes the requester's access checks, which the caller makes.
 //
 // Threads: any; one mutex. Failures: none; a reply that does not fit is simply not kept.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/framework/listener/EventLoop.h"
 #include "server/framework/http/HttpListener.h"
+#include "server/framework/listener/EventLoop.h"
 #include "server/framework/listener/ServerTlsContext.h"
 
 #include <chrono>
@@ -28,7 +28,7 @@ namespace Velmoserver {
 // when an idle connection gives way (TConnectionShares), else closed at once. After an error reply
 // the listener reads and drops what the client still sends for up to LingerSeconds, so that the
 // client sees the reply rather than a reset. What a large request took goes back to the system as
-// it ends, and what large replies took once the server is quiet.
+// it ends, and what large replies took once no reply has come for a second.
 //
 // Threads: constructed and destroyed on one thread; the handler runs on the workers.
 class TEventListener

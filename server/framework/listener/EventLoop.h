@@ -36,6 +36,10 @@ struct TEventLoopShared
     std::atomic<std::size_t> InWorkers = 0;
     // Large bodies or replies were handled since memory was last given back.
     std::atomic<bool> LargeSinceTrim = false;
+    // When a loop last took a reply from the workers (steady clock ticks): memory goes back only
+    // after a quiet spell, not between the requests of a client that asks for one large reply after
+    // another, each of which would take every page anew from the system.
+    std::atomic<std::chrono::steady_clock::rep> LastReplyTaken = 0;
     std::unique_ptr<TBodyBudget> Budget;
     std::unique_ptr<TRequestWorkers> Workers;
 };
@@ -72,7 +76,8 @@ private:
     struct TCompletion
     {
         std::uint64_t Id;
-        std::string Reply;
+        std::string Head;
+        std::string Body;
         // Bytes of the reply the worker could write at once.
         std::size_t Sent;
         bool Close;
@@ -93,7 +98,7 @@ private:
     bool Reserve(TConnection& connection, std::size_t bytes);
     void Dispatch(TConnection& connection);
     void WriteReply(TConnection& connection);
-    void Reply(TConnection& connection, std::string reply, bool close);
+    void Reply(TConnection& connection, std::string head, std::string body, bool close);
     void ReplyError(TConnection& connection, int status);
     void Close(TConnection& connection);
     void TakeCompletions();

@@ -1,14 +1,18 @@
 #include "server/framework/listener/RequestWorkers.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Velmoserver {
 
 TRequestWorkers::TRequestWorkers(std::size_t count)
 {
+    FSlots.reserve(count);
+    FSleepers.reserve(count);
     FThreads.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        FThreads.emplace_back([this] { Serve(); });
+        FSlots.push_back(std::make_unique<TSleeper>());
+        FThreads.emplace_back([this, &self = *FSlots.back()] { Serve(self); });
     }
 }
 
@@ -18,7 +22,9 @@ TRequestWorkers::~TRequestWorkers()
         const std::lock_guard lock(FMutex);
         FStopping = true;
     }
-    FReady.notify_all();
+    for (const std::unique_ptr<TSleeper>& slot : FSlots) {
+        slot->Wake.notify_one();
+    }
     for (std::thread& thread : FThreads) {
         thread.join();
     }
@@ -26,19 +32,24 @@ TRequestWorkers::~TRequestWorkers()
 
 void TRequestWorkers::Run(TJob job)
 {
-    bool wake;
+    TSleeper* called = nullptr;
     {
         const std::lock_guard lock(FMutex);
         FJobs.push_back(std::move(job));
         FQueued = FJobs.size();
-        wake = FJobs.size() > FSpinning;
+        if (FJobs.size() > FSpinning && !FSleepers.empty()) {
+            called = FSleepers.back();
+            FSleepers.pop_back();
+            called->Called = true;
+        }
     }
-    if (wake) {
-        FReady.notify_one();
+    // The slot lives as long as the object, so it may be told after the lock is let go.
+    if (called != nullptr) {
+        called->Wake.notify_one();
     }
 }
 
-void TRequestWorkers::Serve()
+void TRequestWorkers::Serve(TSleeper& self)
 {
     for (;;) {
         TJob job;
@@ -56,9 +67,20 @@ void TRequestWorkers::Serve()
                 lock.lock();
                 --FSpinning;
             }
-            FReady.wait(lock, [this] { return FStopping || !FJobs.empty(); });
+            if (FJobs.empty() && !FStopping) {
+                self.Called = false;
+                FSleepers.push_back(&self);
+                self.Wake.wait(lock, [&] { return self.Called || FStopping; });
+                if (!self.Called) {
+                    FSleepers.erase(std::find(FSleepers.begin(), FSleepers.end(), &self));
+                }
+            }
             if (FJobs.empty()) {
-                return;
+                if (FStopping) {
+                    return;
+                }
+                // Another worker took the job it was called for.
+                continue;
             }
             job = std::move(FJobs.front());
             FJobs.pop_front();

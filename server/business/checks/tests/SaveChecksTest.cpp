@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -143,7 +146,8 @@ TEST_F(SaveChecks, AnUpdateOfOtherColumnsIgnoresABlankNumberButNotACollision)
     blank->Header<"duplicate">().SetValue(false);
     // Only the place of issue is written: the blank number is not what the save changes.
     EXPECT_EQ(Update(*blank, "&columns=1796"), DuplicatedDocument) << "the other blank number collides";
-    Sql("UPDATE tb_basicdocumentdata SET serial_no = 'B/1' WHERE id = " + std::to_string(other->GetBasicDocumentData()->GetId()));
+    Sql("UPDATE tb_basicdocumentdata SET serial_no = 'B/1' WHERE id = " +
+        std::to_string(other->GetBasicDocumentData()->GetId()));
     EXPECT_NE(Update(*blank, "&columns=1796")[0], "FAIL");
     EXPECT_EQ(Update(*blank, "&columns=1793"), NoSerialNumber);
 }
@@ -159,6 +163,53 @@ TEST_F(SaveChecks, AutomaticNumberingReplacesTheClientsNumberByTheTemplatesNext)
     auto duplicate = Invoice("FV/9", true);
     ASSERT_TRUE(Store(*duplicate)) << "a duplicate keeps the client's number";
     EXPECT_EQ(StoredNumbers(), "FV/001;FV/002;FV/9;");
+}
+
+TEST_F(SaveChecks, ClientsSavingAtOnceGetDistinctConsecutiveNumbers)
+{
+    Sql("UPDATE tb_settings SET global_settings = '[SERIALS]\r\nSerialNoMode=2\r\nTemplate0Prefix=FV/\r\n"
+        "Template0Suffix=\r\nTemplate0LPadding=3\r\n'");
+    constexpr int Clients = 8;
+    constexpr int SavesEach = 5;
+    std::vector<std::string> sessions;
+    // One user each: a user's new login ends its earlier session.
+    for (int c = 0; c < Clients; ++c) {
+        const std::string login = "saver" + std::to_string(c);
+        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES ('" + login +
+            "', '" + Velmoserver::HashPassword(login + "Pass1", 1000) + "', 'Saver', 1, 'S" +
+            std::to_string(c) + "', 1)");
+        sessions.push_back(LogIn(login, login + "Pass1"));
+        ASSERT_FALSE(sessions.back().empty());
+    }
+    std::vector<int> failures(Clients, 0);
+    std::vector<std::thread> clients;
+    for (int c = 0; c < Clients; ++c) {
+        clients.emplace_back([&, c] {
+            for (int i = 0; i < SavesEach; ++i) {
+                const auto invoice = Invoice("");
+                const std::vector<std::string> reply =
+                    Request(ServerTest::ActionForm(Protocol::ActionInsertObject) +
+                            "&sessionid=" + sessions[static_cast<std::size_t>(c)] + "&objecttype=" +
+                            std::to_string(invoice->GetTypeId()) + "&objectxml=" + XmlField(*invoice));
+                if (reply.empty() || reply.front() == "FAIL") {
+                    ++failures[static_cast<std::size_t>(c)];
+                }
+            }
+        });
+    }
+    for (std::thread& client : clients) {
+        client.join();
+    }
+    EXPECT_EQ(failures, std::vector<int>(Clients, 0));
+    std::string expected;
+    for (int n = 1; n <= Clients * SavesEach; ++n) {
+        expected += (n < 10 ? "FV/00" : "FV/0") + std::to_string(n) + ";";
+    }
+    std::string numbers;
+    for (const std::string& row : Rows("SELECT serial_no FROM tb_basicdocumentdata ORDER BY serial_no")) {
+        numbers += row + ";";
+    }
+    EXPECT_EQ(numbers, expected);
 }
 
 TEST_F(SaveChecks, WithoutReadableCompanySettingsADocumentCannotBeChecked)
@@ -191,7 +242,8 @@ TEST_F(SaveChecks, AProductHasOneStockItemInAllStocks)
     Gxdataspace::TStockItem other;
     other.Prop<"product_id">().SetValue(42);
     EXPECT_TRUE(Store(other));
-    EXPECT_EQ(Rows("SELECT product_id FROM tb_stockitems ORDER BY id"), (std::vector<std::string>{"41", "42"}));
+    EXPECT_EQ(Rows("SELECT product_id FROM tb_stockitems ORDER BY id"),
+              (std::vector<std::string>{"41", "42"}));
 }
 
 } // namespace

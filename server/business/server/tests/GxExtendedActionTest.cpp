@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include <string>
@@ -76,6 +77,48 @@ TEST_F(GxExtendedAction, AUserWithoutTheRightGetsNoPrivilegesBeforeTheNumberIsLo
         EXPECT_EQ(ExtendedRaw(clerk, fields), refused) << fields;
     }
     EXPECT_EQ(ExtendedRaw(clerk, ""), Failure(13, "Unknow action type."));
+}
+
+// The business server with the test extension in its data folder's "Ext", loaded at start-up.
+class GxExtendedActionWithExtension : public GxExtendedAction
+{
+protected:
+    void ConfigureServer(TTestGxServer&) override
+    {
+        const std::filesystem::path folder = FFolder / "Ext";
+        std::filesystem::create_directory(folder);
+        std::filesystem::copy_file(TEST_EXTENSION_PATH, folder / "extension.so");
+        std::filesystem::permissions(folder / "extension.so", std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::owner_write);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+};
+
+TEST_F(GxExtendedActionWithExtension, TheExtensionsAreAskedBeforeTheServersOwnActions)
+{
+    ASSERT_EQ(FServer->Extensions().GetCount(), 1);
+    const struct
+    {
+        const char* fields;
+        std::vector<std::string> reply;
+    } cases[] = {
+        // Both answer 26: the extension's reply goes out.
+        {"&exaction=26", {"from the extension"}},
+        // Only the extension knows 701, only the server's table 27 (no fiscal receipts yet).
+        {"&exaction=701", {"OK"}},
+        {"&exaction=27", {"0"}},
+        // The extension's refusal is the reply; the server's table is not asked.
+        {"&exaction=702", Failure(48, "Invalid input.")},
+        {"&exaction=5", Failure(13, "Unknow action type.")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtendedRaw(FSessionId, c.fields), c.reply) << c.fields;
+    }
+    // The rights come first for the extension's numbers too.
+    const std::string clerk = ClerkSession();
+    ASSERT_FALSE(clerk.empty());
+    EXPECT_EQ(ExtendedRaw(clerk, "&exaction=26"),
+              Failure(9, "Insufficient privileges to perform this operation."));
 }
 
 // Publishes the error texts of the request object.

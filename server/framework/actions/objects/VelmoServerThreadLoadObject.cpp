@@ -163,6 +163,8 @@ void TVelmoServerThread::LoadObject()
     const bool keep = mode == LoadReadOnly && MayKeepReply(objectType, types);
     const std::string key = keep ? ReadOnlyReplyKey(objectType) : std::string();
     if (keep) {
+        // Commits that this program's hooks did not count (another program's) end the kept replies.
+        NoticeCommitsOfOthers();
         if (std::shared_ptr<const TPreparedReply> kept = Server().ObjectReplies().Find(key)) {
             SendKeptReply(std::move(kept), objectType, ids, types, *rights);
             return;

@@ -4,6 +4,7 @@
 #include "testsupport/files/DatabaseTestFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,4 +80,45 @@ TEST_F(DataGenerationTest, TheLogIsStillCopiedBackIntoTheDatabase)
                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                          "INSERT INTO big SELECT zeroblob(4096) FROM n");
     EXPECT_GT(std::filesystem::file_size(DatabasePath()), 2000u * 4096u);
+}
+
+TEST_F(DataGenerationTest, AConnectionNoticesWhatOthersCommitted)
+{
+    TSqliteConnection other(DatabasePath());
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &plain), SQLITE_OK);
+    // Nothing seen yet: whatever was kept may be older.
+    EXPECT_TRUE(FConnection->OthersCommittedSinceLastCheck());
+    struct Case
+    {
+        const char* name;
+        std::function<void()> write;
+        bool noticed;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a read of another", [&] { other.Execute("SELECT * FROM t"); }, false},
+        {"its own commit", [&] { FConnection->Execute("UPDATE t SET value = 'own'"); }, false},
+        {"another connection's commit", [&] { other.Execute("UPDATE t SET value = 'other'"); }, true},
+        {"another connection's bookkeeping",
+         [&] {
+             const TSqliteConnection::TBookkeepingScope scope(other);
+             other.Execute("UPDATE t SET value = 'kept'");
+         },
+         true},
+        {"a connection without hooks",
+         [&] {
+             ASSERT_EQ(sqlite3_exec(plain, "UPDATE t SET value = 'plain'", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         true},
+        {"a rolled back write", [&] { other.Execute("BEGIN; UPDATE t SET value = 'no'; ROLLBACK"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.write();
+        EXPECT_EQ(FConnection->OthersCommittedSinceLastCheck(), c.noticed);
+        EXPECT_FALSE(FConnection->OthersCommittedSinceLastCheck());
+    }
+    sqlite3_close(plain);
 }

@@ -3,6 +3,11 @@
 // password hash that never leaves the server.
 #include "testsupport/server/ObjectServerSupport.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
 using namespace ServerTest;
 
 namespace {
@@ -53,6 +58,25 @@ std::vector<std::string> DocumentOne(const std::string& mode)
 class ObjectLoad : public ObjectServerFixture
 {
 };
+
+// Commits sql to the database in a python3 process of its own; its exit status.
+int CommitInAnotherProgram(const std::filesystem::path& database, const std::string& sql)
+{
+    const std::string script = "import sqlite3, sys\n"
+                               "c = sqlite3.connect(sys.argv[1])\n"
+                               "c.execute(sys.argv[2])\n"
+                               "c.commit()\n";
+    const std::string path = database.string();
+    std::vector<char*> argv{const_cast<char*>("python3"),      const_cast<char*>("-c"),
+                            const_cast<char*>(script.c_str()), const_cast<char*>(path.c_str()),
+                            const_cast<char*>(sql.c_str()),    nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, "python3", nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 } // namespace
 
@@ -330,6 +354,47 @@ TEST_F(ObjectLoad, AKeptReadOnlyReplyGoesWithTheNextCommit)
     const std::vector<std::string> columns = Load(clerk, "objecttype=17&id=1&mode=0&columns=1702");
     EXPECT_EQ(std::count(columns.begin(), columns.end(), Field(2004, "third")), 0);
     EXPECT_EQ(std::count(columns.begin(), columns.end(), Field(1702, "Renamed")), 1);
+}
+
+TEST_F(ObjectLoad, AKeptReplyGoesWithACommitOfAnotherProgram)
+{
+    const std::string clerk = LoginAs("clerk");
+    const std::filesystem::path database = FFolder / "kv.dat";
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& sql)> commit;
+        std::string sql;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"python3 in its own process",
+         [&](const std::string& sql) { ASSERT_EQ(CommitInAnotherProgram(database, sql), 0); },
+         "UPDATE tb_testdocuments SET name = 'From python' WHERE id = 1", Field(1702, "From python")},
+        {"a plain connection of this process",
+         [&](const std::string& sql) {
+             sqlite3* plain = nullptr;
+             ASSERT_EQ(sqlite3_open(database.c_str(), &plain), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(plain, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(plain);
+         },
+         "UPDATE tb_testcustomers SET name = 'Plain' WHERE id = 5", Field(1602, "Plain")},
+        {"a new list member from python3",
+         [&](const std::string& sql) { ASSERT_EQ(CommitInAnotherProgram(database, sql), 0); },
+         "INSERT INTO tb_testitems VALUES (10, 1, 17, 'third')", Field(2004, "third")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Loaded twice, so that the second reply is a kept one.
+        Load(clerk, "objecttype=17&id=1&mode=0");
+        const std::vector<std::string> before = Load(clerk, "objecttype=17&id=1&mode=0");
+        ASSERT_EQ(std::count(before.begin(), before.end(), c.expected), 0);
+        c.commit(c.sql);
+        for (int load = 0; load < 2; ++load) {
+            const std::vector<std::string> after = Load(clerk, "objecttype=17&id=1&mode=0");
+            EXPECT_EQ(std::count(after.begin(), after.end(), c.expected), 1);
+        }
+    }
 }
 
 TEST_F(ObjectLoad, AKeptReplyIsOnlyForWhoMayReadIt)

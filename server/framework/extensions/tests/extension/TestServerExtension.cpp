@@ -97,6 +97,9 @@ TExtBool ExAction(std::int32_t action, const char* const* fields, std::int32_t c
         Give(reply, text, length);
         return 1;
     }
+    case 26: // a number that a server's own table of actions also answers
+        Give("from the extension", text, length);
+        return 1;
     case 701:
         return 1;
     case 702:
