@@ -94,7 +94,9 @@ class Child:
         self.min = int(options.get("min", 0 if self.optional or self.kind in ("values", "list") else 1))
         self.max = options.get("max", "unbounded" if self.kind in ("values", "list") else "1")
         self.caption = options.get("caption")
+        self.first_caption = options.get("first")
         self.fixed = []  # (attribute, type, value) on an element child
+        self.preset = options.get("preset")  # the value a simple child starts with
 
 
 
@@ -116,6 +118,7 @@ class Model:
     def __init__(self):
         self.lists, self.namespaces, self.units, self.folders = {}, {}, [], {}
         self.elements, self.schemas = {}, []
+        self.element_deviations = {}  # (class, child): reason; the child's type is not compared
         self.outputs, self.includes = {}, {}  # by unit: its Output; the hand-written headers it includes
         self.output = DEFAULT_OUTPUT
 
@@ -232,6 +235,8 @@ def read_table(path, model=None):
             elif words[0] == "drop":
                 dropped = current_ns.rows.pop(int(words[1]))
                 current_ns.deviations = {k: v for k, v in current_ns.deviations.items() if k[0] != dropped.cls}
+            elif words[0] == "deviation-element":
+                model.element_deviations[(words[1], words[2])] = " ".join(words[3:])
             elif words[0] == "deviation":
                 namespaces[words[1]].deviations[(words[2], words[3])] = " ".join(words[4:])
             elif words[0] == "schema":
@@ -346,9 +351,16 @@ TREE_INCLUDES = ("tree/MultipliedXsdElement.h", "tree/XsdAttribute.h", "tree/Xsd
                  "tree/XsdElementsList.h", "tree/XsdSequence.h", "tree/XsdStructure.h", "values/XsdValuesList.h")
 
 
+# The framework's own codes of the built-in types a table may name as xs.<type>.
+XS_CODES = {"string": "Xsd::XsdString", "integer": "Xsd::XsdInteger", "token": "Xsd::XsdToken", "decimal": "Xsd::XsdDecimal",
+            "date": "Xsd::XsdDate", "dateTime": "Xsd::XsdDateTime"}
+
+
 def value_code(model, reference):
-    """The type code of <namespace>.<Class>, as C++."""
+    """The type code of <namespace>.<Class> (or xs.<built-in type>), as C++."""
     ns, cls = reference.split(".")
+    if ns == "xs":
+        return XS_CODES[cls]
     next(row for row in model.namespaces[ns].rows.values() if row.cls == cls)  # fails for an unknown class
     return "%s::%s::TypeCode" % (ns, cls)
 
@@ -373,7 +385,7 @@ def cpp_child(model, child):
         made = cls, "Add<%s>(%s)" % (cls, xml)
     else:
         raise TableError("unknown kind " + child.kind)
-    return made if not child.optional or child.kind != "element" else (made[0], "Xsd::Optional(%s)" % made[1])
+    return made if not child.optional or child.kind not in ("element", "sequence") else (made[0], "Xsd::Optional(%s)" % made[1])
 
 
 def write_element_class(model, element):
@@ -390,9 +402,13 @@ def write_element_class(model, element):
     out = ["\nclass %s : public %s\n{\npublic:\n    %s\n        : %s" % (element.name, base, signature, start)]
     out += [",\n          %s(%s)" % (child.member, init) for child, (_, init) in zip(element.children, members)]
     body = ["        %s.SetCaption(%s);\n" % (c.member, cpp_text(c.caption)) for c in element.children if c.caption]
+    body += ["        %s.SetCaption(%s);\n        %s.SetSecondCaption({});\n" % (c.member, cpp_text(c.first_caption), c.member)
+             for c in element.children if c.first_caption]
     body += ["        %s.Omitted = true;\n" % c.member for c in element.children if c.omitted]
-    body += ["        Xsd::FixAttribute(%s, %s, %s, %s);\n" % (c.member, cpp_text(name), value_code(model, kind), cpp_text(value))
+    body += ["        Xsd::Mandatory(*%s.AddAttribute(%s, %s)).Value->SetText(%s);\n"
+             % (c.member, cpp_text(name), value_code(model, kind), cpp_text(value))
              for c in element.children for name, kind, value in c.fixed]
+    body += ["        %s.Value->SetText(%s);\n" % (c.member, cpp_text(c.preset)) for c in element.children if c.preset]
     body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
     out.append("\n    {\n%s    }\n\n" % "".join(body))
     out += ["    %s& %s;\n" % (cpp, child.member) for child, (cpp, _) in zip(element.children, members)]
@@ -633,22 +649,50 @@ def local(name):
     return name.split(":")[-1] if name else None
 
 
-def xsd_particles(group, choices):
-    """The children of a sequence or choice in order: elements, nested sequences; choice groups are
-    added to choices as lists of their alternatives' names."""
+def xsd_type(node):
+    """The local name of an element's type: named, or the base its anonymous type extends."""
+    if node.get("type"):
+        return local(node.get("type"))
+    extension = node.find(XS + "complexType/" + XS + "simpleContent/" + XS + "extension")
+    if extension is None:
+        extension = node.find(XS + "complexType/" + XS + "complexContent/" + XS + "extension")
+    return local(extension.get("base")) if extension is not None else None
+
+
+def xsd_particles(group, choices, alternative=False):
+    """The children of a sequence or choice in order: elements and nested sequences, each marked when
+    it is an alternative of a choice; choice groups are added to choices as lists of their
+    alternatives' names."""
     particles = []
     for node in group:
         tag = node.tag[len(XS):]
         if tag == "element":
             particles.append(("element", node.get("name"), int(node.get("minOccurs", "1")),
-                              node.get("maxOccurs", "1"), local(node.get("type"))))
+                              node.get("maxOccurs", "1"), xsd_type(node), alternative))
         elif tag == "sequence":
-            particles.append(("sequence", xsd_particles(node, choices)))
+            particles.append(("sequence", xsd_particles(node, choices), node.get("minOccurs") == "0", alternative))
         elif tag == "choice":
-            alternatives = xsd_particles(node, choices)
+            alternatives = xsd_particles(node, choices, True)
             choices.append([p[1] if p[0] == "element" else "sequence" for p in alternatives])
             particles += alternatives
     return particles
+
+
+def flattened(particles, optional=False):
+    """Sequences that are no alternative of a choice stand for their members (optional ones when the
+    sequence is), as the bindings create them: only a choice's alternatives keep their group."""
+    out = []
+    for particle in particles:
+        if particle[0] == "sequence":
+            inner, sequence_optional, alternative = particle[1:]
+            if alternative:
+                out.append(("sequence", flattened(inner)))
+            else:
+                out += flattened(inner, optional or sequence_optional)
+        else:
+            name, minimum, maximum, kind, alternative = particle[1:]
+            out.append(("element", name, 0 if optional and not alternative else minimum, maximum, kind))
+    return out
 
 
 def xsd_content(complex_type):
@@ -657,49 +701,87 @@ def xsd_content(complex_type):
         tag = node.tag[len(XS):]
         if tag in ("sequence", "choice"):
             particles = xsd_particles([node], choices)
-            if tag == "sequence":
-                particles = particles[0][1]
         elif tag == "attribute":
             attributes.append((node.get("name"), node.get("use", "optional"), local(node.get("type"))))
-    return particles, attributes, choices
+    return flattened(particles), attributes, sorted(choices)
 
 
 def table_type(model, child):
     if "." in child.type:
         ns, cls = child.type.split(".")
-        return next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
-    return model.elements[child.type].xsd
+        if ns == "xs":
+            return cls
+        name = next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
+        return None if name == "-" else name
+    xsd = model.elements[child.type].xsd
+    return None if xsd is None or "/" in xsd else xsd
 
 
-def table_content(model, element):
+def table_particles(model, element, choices):
+    """As xsd_particles, from the table's classes; a child listed as a deviation has its type left out."""
     particles, attributes = [], []
     names = {}
+    alternatives = {member for group in element.choices for member in group}
     for child in element.children:
+        alternative = child.member in alternatives
         if child.kind == "attribute":
             attributes.append((child.xml, "optional" if child.optional else "required", table_type(model, child)))
         elif child.kind == "sequence":
-            particles.append(("sequence", table_content(model, model.elements[child.type])[0]))
+            inner = table_particles(model, model.elements[child.type], choices)[0]
+            particles.append(("sequence", inner, child.optional, alternative))
             names[child.member] = "sequence"
         else:
-            particles.append(("element", child.xml, child.min, child.max, table_type(model, child)))
+            kind = table_type(model, child) if (element.name, child.xml) not in model.element_deviations else None
+            particles.append(("element", child.xml, child.min, child.max, kind, alternative))
             names[child.member] = child.xml
-    choices = [[names[member] for member in group] for group in element.choices]
-    return particles, attributes, choices
+    choices += [[names[member] for member in group] for group in element.choices]
+    return particles, attributes
+
+
+def table_content(model, element):
+    choices = []
+    particles, attributes = table_particles(model, element, choices)
+    return flattened(particles), attributes, sorted(choices)
+
+
+def complex_types(path):
+    """The schema's named complex types and its top-level elements' types, by name."""
+    root = ET.parse(path).getroot()
+    types = {node.get("name"): node for node in root.findall(XS + "complexType")}
+    types.update({node.get("name"): node.find(XS + "complexType") for node in root.findall(XS + "element")})
+    return types
+
+
+def nested_type(types, path):
+    """The complex type of an element given by its path from a top-level element (a/b/c); None when
+    the path leads nowhere."""
+    names = path.split("/")
+    node = types.get(names[0])
+    for name in names[1:]:
+        if node is None:
+            return None
+        found = next((e for e in node.iter(XS + "element") if e.get("name") == name), None)
+        if found is None:
+            return None
+        node = found.find(XS + "complexType")
+        if node is None and found.get("type"):
+            node = types.get(local(found.get("type")))
+    return node
 
 
 def check_elements(model):
     differences = []
     for schema in model.schemas:
-        root = ET.parse(os.path.join(REPOSITORY, schema.xsd)).getroot()
-        types = {node.get("name"): node for node in root.findall(XS + "complexType")}
-        types.update({node.get("name"): node.find(XS + "complexType") for node in root.findall(XS + "element")})
+        path = os.path.join(REPOSITORY, schema.xsd)
+        types = complex_types(path if os.path.isfile(path) else schema_path(schema.xsd))
         for element in model.elements.values():
             if element.unit != schema.unit or element.xsd is None:
                 continue
-            if element.xsd not in types:
+            node = nested_type(types, element.xsd)
+            if node is None:
                 differences.append("%s: no type %s in %s" % (element.name, element.xsd, schema.xsd))
                 continue
-            official, mine = xsd_content(types[element.xsd]), table_content(model, element)
+            official, mine = xsd_content(node), table_content(model, element)
             for what, theirs, ours in zip(("children", "attributes", "choices"), official, mine):
                 if theirs != ours:
                     differences.append("%s %s: %s in the file, %s in the table" % (element.name, what, theirs, ours))
