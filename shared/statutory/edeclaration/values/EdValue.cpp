@@ -1,6 +1,7 @@
 #include "shared/statutory/edeclaration/values/EdValue.h"
 
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <string>
 
@@ -33,7 +34,8 @@ TMultiVar BoundValue(const TEdBound& bound)
         const double time = Velmocommons::TryEncodeTime(std::stoi(text.substr(11, 2)), std::stoi(text.substr(14, 2)),
                                                          std::stoi(text.substr(17, 2)))
                                 .value();
-        return TMultiVar::FromDateTime(date + time);
+        // Date-time bounds are given in UTC, as the schemas give them; values are local.
+        return TMultiVar::FromDateTime(Velmocommons::UtcToLocal(date + time));
     }
     default:
         return {};

@@ -31,7 +31,7 @@ using TEdItems = std::vector<Xsd::TXsdEnumeratedItem>;
 enum class TEdBase { Token, String, NormalizedString, Decimal, Integer, NonNegativeInteger, Byte, Date, DateTime, Foreign };
 
 // A range bound as the table writes it; Text is read by Kind (a date is yyyy-mm-dd, a date-time
-// yyyy-mm-ddThh:nn:ss).
+// yyyy-mm-ddThh:nn:ss in UTC).
 struct TEdBound
 {
     enum TKind { None, Integer, Float, Date, DateTime } Kind = None;

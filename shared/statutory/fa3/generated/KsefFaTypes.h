@@ -27,7 +27,7 @@ struct TTag
         {312, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::Date, "2016-07-01"}, .MaxValue = {Edeclaration::TEdBound::Date, "2050-01-01"}}},
         {313, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::Date, "2006-01-01"}, .MaxValue = {Edeclaration::TEdBound::Date, "2050-01-01"}}},
         {314, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::Date, "1990-01-01"}, .MaxValue = {Edeclaration::TEdBound::Date, "2050-01-01"}}},
-        {315, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::DateTime, "2025-09-01T00:00:00"}, .MaxValue = {Edeclaration::TEdBound::DateTime, "2050-01-01T23:59:59"}}},
+        {315, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::DateTime, "2025-09-01T00:00:00"}, .MaxValue = {Edeclaration::TEdBound::DateTime, "2050-01-01T23:59:59"}, .Format = "yyyy-mm-dd'T'hh:nn:ss'Z'"}},
         {316, Edeclaration::TEdBase::String, 0, {.Pattern = R"(^(\d|[A-Z]|\+|\*){1,12}$)"}},
         {317, Edeclaration::TEdBase::Token, 303, {.Pattern = R"(^[1-9]((\d[1-9])|([1-9]\d))\d{7}-\d{5}$)"}},
         {318, Edeclaration::TEdBase::String, 0, {.MinLength = 10, .MaxLength = 34}},
@@ -55,7 +55,7 @@ struct TTag
         {340, Edeclaration::TEdBase::Integer, 0, {.Enumeration = &KsefFaEnumerations::YesNo}},
         {341, Edeclaration::TEdBase::Token, 302, {.MaxLength = 32}},
         {342, Edeclaration::TEdBase::Token, 303, {.MaxLength = 13, .Pattern = "^[0-9]{3}[a-zA-Z0-9]{10}$"}},
-        {343, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::DateTime, "2021-10-01T00:00:00"}, .MaxValue = {Edeclaration::TEdBound::DateTime, "2050-01-01T23:59:59"}}},
+        {343, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::DateTime, "2021-10-01T00:00:00"}, .MaxValue = {Edeclaration::TEdBound::DateTime, "2050-01-01T23:59:59"}, .Format = "yyyy-mm-dd'T'hh:nn:ss'Z'"}},
         {344, Edeclaration::TEdBase::Token, 308, {.MaxLength = 9}},
         {345, Edeclaration::TEdBase::String, 0, {.Enumeration = &KsefFaEnumerations::ColumnTypes}},
     };

@@ -141,11 +141,14 @@ TEST(KsefFaValue, DatesAndTimes)
         {313, "2005-12-31", OutOfRange, ""},
         {314, "1990-01-01", Stored, ""},
         {312, "2026-02-30", InvalidFormat, ""},
-        {315, "2025-09-01T00:00:00", Stored, ""},
-        {315, "2050-01-01T23:59:59", Stored, ""},
-        {315, "2025-08-31T23:59:59", OutOfRange, ""},
-        {343, "2021-10-01T00:00:00", Stored, ""},
-        {343, "2021-09-30T23:59:59", OutOfRange, ""},
+        // Date-times are written in UTC, whatever the zone they were given in.
+        {315, "2025-09-01T00:00:00Z", Stored, ""},
+        {315, "2050-01-01T23:59:59Z", Stored, ""},
+        {315, "2025-08-31T23:59:59Z", OutOfRange, ""},
+        {315, "2026-03-22T03:27:54.0792168Z", Stored, "2026-03-22T03:27:54Z"},
+        {315, "2026-03-22T05:27:54+02:00", Stored, "2026-03-22T03:27:54Z"},
+        {343, "2021-10-01T00:00:00Z", Stored, ""},
+        {343, "2021-09-30T23:59:59Z", OutOfRange, ""},
     };
     Expect(cases);
 }
