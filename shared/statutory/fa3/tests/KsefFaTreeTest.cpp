@@ -12,64 +12,9 @@ using namespace KsefFa_v3_0;
 using KsefFaTest::Added;
 using KsefFaTest::Choose;
 using KsefFaTest::Fresh;
+using KsefFaTest::Address;
+using KsefFaTest::FillPlain;
 using KsefFaTest::Set;
-
-void Address(TKsefFa_Adres& address, const std::string& country, const std::string& text)
-{
-    Set(address.KodKraju, country);
-    address.AdresL2.Omitted = false; // as in a fresh tree
-    address.SetAddressText(text);
-    KsefFaTest::Bring(address);
-}
-
-void Row(TKsefFa_FakturaFa& fa, int number, const std::string& name, const std::string& rate)
-{
-    auto& row = Added(fa.FaWiersz);
-    Set(row.NrWierszaFa, std::to_string(number));
-    Set(row.P_7, name);
-    Set(row.P_8A, "szt.");
-    Set(row.P_8B, "2");
-    Set(row.P_9A, "50");
-    Set(row.P_11, "100");
-    if (!rate.empty())
-        Set(row.P_12, rate);
-}
-
-// A plain VAT invoice of one row at 23 %.
-void FillPlain(TKsefFa_Faktura& invoice)
-{
-    Set(invoice.Naglowek.KodFormularza, "FA");
-    Set(invoice.Naglowek.WariantFormularza, "3");
-    Set(invoice.Naglowek.DataWytworzeniaFa, "2026-02-15T09:30:00");
-    auto& seller = invoice.Podmiot1;
-    Set(seller.DaneIdentyfikacyjne.NIP, "5265877635");
-    Set(seller.DaneIdentyfikacyjne.Nazwa, "Sklep „Łąka” sp. z o.o.");
-    Address(seller.Adres, "PL", "ul. Żółkiewskiego 12\r\n00-950 Warszawa");
-    auto& buyer = invoice.Podmiot2;
-    Choose(buyer.DaneIdentyfikacyjne.NIP);
-    Set(buyer.DaneIdentyfikacyjne.NIP, "7811767696");
-    Set(buyer.DaneIdentyfikacyjne.Nazwa, "Hurtownia & Syn <Kraków>");
-    Set(buyer.JST, "2");
-    Set(buyer.GV, "2");
-    auto& fa = invoice.Fa;
-    Set(fa.KodWaluty, "PLN");
-    Set(fa.P_1, "2026-02-15");
-    Set(fa.P_2, "FA/1/02/2026");
-    Set(fa.P_13_1, "100");
-    Set(fa.P_14_1, "23");
-    Set(fa.P_15, "123");
-    auto& notes = fa.Adnotacje;
-    for (Xsd::TXsdElement* flag : {&notes.P_16, &notes.P_17, &notes.P_18, &notes.P_18A, &notes.P_23})
-        Set(*flag, "2");
-    Choose(notes.Zwolnienie.P_19N);
-    Set(notes.Zwolnienie.P_19N, "1");
-    Choose(notes.NoweSrodkiTransportu.P_22N);
-    Set(notes.NoweSrodkiTransportu.P_22N, "1");
-    Choose(notes.PMarzy.P_PMarzyN);
-    Set(notes.PMarzy.P_PMarzyN, "1");
-    Set(fa.RodzajFaktury, "VAT");
-    Row(fa, 1, "Krzesło dębowe", "23");
-}
 
 struct TTreeCase
 {
