@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the C++ of the schema bindings from the tables beside this script.
 
-    write_bindings.py            writes shared/statutory/edeclaration/generated/ (the value types),
-                                 tests/schemas/ (a test schema per version with an official file)
-                                 and tests/generated/ (the element tables' test binding)
+    write_bindings.py            writes, under each table's output folder (shared/statutory/edeclaration
+                                 unless the table names another), generated/ (the value types and
+                                 element classes), and for the e-Declaration types tests/schemas/ (a
+                                 test schema per version with an official file) and tests/generated/
+                                 (the element tables' test binding)
     write_bindings.py --check    compares each table with its official or test file and exits 1 on
                                  any difference the table does not list as a deviation
 
@@ -21,12 +23,10 @@ import xml.etree.ElementTree as ET
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPOSITORY = os.path.dirname(os.path.dirname(HERE))
 SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
-OUTPUT = os.path.join(REPOSITORY, "shared", "statutory", "edeclaration")
-# The folders whose every file the script writes, relative to OUTPUT.
-OUTPUT_FOLDERS = ("generated", os.path.join("tests", "schemas"), os.path.join("tests", "generated"))
 TEST_NAMESPACE = "urn:kv:test:edeclaration"
 # The tables, read in this order: later ones may use the types of earlier ones.
-TABLES = ("edeclaration.table", "edtestdeclaration.table")
+TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table")
+BOUND_KINDS = {"integer": "Integer", "float": "Float", "date": "Date", "datetime": "DateTime"}
 XS = "{http://www.w3.org/2001/XMLSchema}"
 
 BUILT_INS = {
@@ -53,9 +53,21 @@ class TableError(Exception):
     pass
 
 
+class Output:
+    """A library the generator writes into: its folder (relative to the repository) and the prefix
+    of its enumeration and comparison files; official: it also gets the comparison header and the
+    test schemas of its versions."""
+
+    def __init__(self, folder, prefix, official):
+        self.folder, self.prefix, self.official = folder, prefix, official
+
+
+DEFAULT_OUTPUT = Output("shared/statutory/edeclaration", "Ed", True)
+
+
 class List:
-    def __init__(self, name, kind, options):
-        self.name, self.kind = name, kind
+    def __init__(self, name, kind, options, output=DEFAULT_OUTPUT):
+        self.name, self.kind, self.output = name, kind, output
         self.xsd = options.get("xsd")
         self.items = []  # (value, label or None)
 
@@ -70,6 +82,7 @@ class Namespace:
         self.name, self.factory, self.xsd, self.unit = name, factory, xsd, unit
         self.rows = {}
         self.deviations = {}
+        self.output = DEFAULT_OUTPUT
 
 
 class Child:
@@ -81,11 +94,16 @@ class Child:
         self.min = int(options.get("min", 0 if self.optional or self.kind in ("values", "list") else 1))
         self.max = options.get("max", "unbounded" if self.kind in ("values", "list") else "1")
         self.caption = options.get("caption")
+        self.first_caption = options.get("first")
+        self.fixed = []  # (attribute, type, value) on an element child
+        self.preset = options.get("preset")  # the value a simple child starts with
+
+
 
 
 class ElementClass:
-    def __init__(self, kind, name, xsd, unit):
-        self.kind, self.name, self.xsd, self.unit = kind, name, xsd, unit
+    def __init__(self, kind, name, xsd, unit, base=None):
+        self.kind, self.name, self.xsd, self.unit, self.base = kind, name, xsd, unit, base
         self.children, self.choices = [], []
 
 
@@ -100,6 +118,9 @@ class Model:
     def __init__(self):
         self.lists, self.namespaces, self.units, self.folders = {}, {}, [], {}
         self.elements, self.schemas = {}, []
+        self.element_deviations = {}  # (class, child): reason; the child's type is not compared
+        self.outputs, self.includes = {}, {}  # by unit: its Output; the hand-written headers it includes
+        self.output = DEFAULT_OUTPUT
 
 
 def schema_path(relative):
@@ -161,7 +182,10 @@ def read_table(path, model=None):
             if line.strip() == "end":
                 current_list = None
             elif line.strip():
-                if current_list.kind == "labelled":
+                if current_list.kind.endswith("-described"):
+                    value, label, description = shlex.split(line)
+                    current_list.items.append((value, (label, description)))
+                elif current_list.kind == "labelled":
                     code, _, label = line.strip().partition(" ")
                     current_list.items.append((code, label or None))
                 else:
@@ -173,7 +197,7 @@ def read_table(path, model=None):
         try:
             if words[0] == "list":
                 options = dict(word.split("=", 1) for word in words[3:] if "=" in word and word != "=")
-                made = List(words[1], words[2], options)
+                made = List(words[1], words[2], options, model.output)
                 lists[made.name] = made
                 if "=" in words:
                     rest = words[words.index("=") + 1:]
@@ -183,14 +207,21 @@ def read_table(path, model=None):
                     made.items = [(value, None) for value, _ in official_items(options["from-xsd"])]
                 else:
                     current_list = made
+            elif words[0] == "output":
+                model.output = Output(words[1], words[2], False)
             elif words[0] == "unit":
                 units.append(words[1])
                 model.folders[words[1]] = words[2] if len(words) > 2 else "generated"
+                model.outputs[words[1]] = model.output
+                model.includes[words[1]] = []
+            elif words[0] == "include":
+                model.includes[units[-1]].append(words[1])
             elif words[0] == "namespace":
                 current_ns = Namespace(words[1], words[2], None if words[3] == "-" else words[3], units[-1])
                 if len(words) > 5 and words[4] == "like":
                     current_ns.rows = dict(namespaces[words[5]].rows)
                     current_ns.deviations = dict(namespaces[words[5]].deviations)
+                current_ns.output = model.outputs[units[-1]]
                 namespaces[current_ns.name] = current_ns
             elif words[0] == "value":
                 facets, xsd_name = {}, "T" + words[2][3:]
@@ -204,6 +235,8 @@ def read_table(path, model=None):
             elif words[0] == "drop":
                 dropped = current_ns.rows.pop(int(words[1]))
                 current_ns.deviations = {k: v for k, v in current_ns.deviations.items() if k[0] != dropped.cls}
+            elif words[0] == "deviation-element":
+                model.element_deviations[(words[1], words[2])] = " ".join(words[3:])
             elif words[0] == "deviation":
                 namespaces[words[1]].deviations[(words[2], words[3])] = " ".join(words[4:])
             elif words[0] == "schema":
@@ -211,11 +244,13 @@ def read_table(path, model=None):
             elif words[0] == "xmlns":
                 model.schemas[-1].namespaces.append(words[1])
             elif words[0] in ("element", "sequence", "document"):
-                xsd = next((word[4:] for word in words[2:] if word.startswith("xsd=")), None)
-                current_class = ElementClass(words[0], words[1], xsd, units[-1])
+                options = dict(word.split("=", 1) for word in words[2:] if "=" in word)
+                current_class = ElementClass(words[0], words[1], options.get("xsd"), units[-1], options.get("base"))
                 model.elements[current_class.name] = current_class
             elif words[0] == "child":
                 current_class.children.append(Child(words[1:]))
+            elif words[0] == "fixed":
+                next(c for c in current_class.children if c.member == words[1]).fixed.append(tuple(words[2:5]))
             elif words[0] == "choice":
                 current_class.choices.append(words[1:])
             else:
@@ -256,16 +291,17 @@ def cpp_facets(row, lists):
             parts.append(".%s = %s" % (key, "R\"(" + value + ")\"" if "\\" in value else cpp_text(value)))
         elif key in BOUND_FACETS:
             kind, text = value.split(":", 1)
-            parts.append(".%s = {Edeclaration::TEdBound::%s, %s}" % (key, kind.capitalize(), cpp_text(text)))
+            parts.append(".%s = {Edeclaration::TEdBound::%s, %s}" % (key, BOUND_KINDS[kind], cpp_text(text)))
         elif key == "Enumeration":
-            lists[value]  # a name the table does not define fails here
-            parts.append(".Enumeration = &EdEnumerations::%s" % value)
+            parts.append(".Enumeration = &%sEnumerations::%s" % (lists[value].output.prefix, value))
         else:
             raise TableError("unknown facet %s of %s" % (key, row.cls))
     return "{" + ", ".join(parts) + "}"
 
 
 def base_of(row, ns):
+    if "." in row.base:
+        return "Edeclaration::TEdBase::Foreign", 0
     if row.base in BUILT_INS:
         return "Edeclaration::TEdBase::" + BUILT_INS[row.base], 0
     parent = next(r for r in ns.rows.values() if r.cls == row.base)
@@ -276,15 +312,35 @@ def base_of(row, ns):
 HEADER = "// Generated by scripts/bindings/write_bindings.py from its tables; do not edit.\n"
 
 
-def write_unit(namespaces, lists):
-    out = [HEADER, "#pragma once\n\n", '#include "shared/statutory/edeclaration/generated/EdEnumerations.h"\n',
-           '#include "shared/statutory/edeclaration/values/EdValue.h"\n']
+def unit_header(model, unit):
+    return "%s/%s/%s.h" % (model.outputs[unit].folder, model.folders[unit], unit)
+
+
+def write_unit(model, namespaces, lists):
+    output = namespaces[0].output
+    foreign = sorted({model.namespaces[row.base.split(".")[0]].unit for ns in namespaces for row in ns.rows.values()
+                      if "." in row.base})
+    out = [HEADER, "#pragma once\n\n"]
+    out += ['#include "%s"\n' % unit_header(model, unit) for unit in foreign]
+    out += ['#include "%s/generated/%sEnumerations.h"\n' % (output.folder, output.prefix),
+            '#include "shared/statutory/edeclaration/values/EdValue.h"\n']
     for ns in namespaces:
+        rows = sorted(ns.rows.values(), key=lambda r: r.code)
         out.append("\nnamespace %s {\n\nstruct TTag\n{\n    static constexpr Edeclaration::TEdRow Rows[] = {\n" % ns.name)
-        for row in sorted(ns.rows.values(), key=lambda r: r.code):
+        for row in rows:
             built_in, base_code = base_of(row, ns)
             out.append("        {%d, %s, %d, %s},\n" % (row.code, built_in, base_code, cpp_facets(row, lists)))
-        out.append("    };\n};\n\n")
+        out.append("    };\n")
+        if any("." in row.base for row in rows):
+            out.append("    // The classes of other namespaces that rows derive from, by code.\n"
+                       "    template <int Code> struct TForeign;\n")
+        out.append("};\n\n")
+        for row in rows:
+            if "." in row.base:
+                out.append("template <> struct TTag::TForeign<%d>\n{\n    using Type = %s;\n};\n"
+                           % (row.code, row.base.replace(".", "::")))
+        if any("." in row.base for row in rows):
+            out.append("\n")
         for row in sorted(ns.rows.values(), key=lambda r: r.code):
             out.append("using %s = Edeclaration::TEdValue<TTag, %d>;\n" % (row.cls, row.code))
         out.append("using %s = Edeclaration::TEdValueFactory<TTag>;\n\n} // namespace %s\n" % (ns.factory, ns.name))
@@ -295,9 +351,16 @@ TREE_INCLUDES = ("tree/MultipliedXsdElement.h", "tree/XsdAttribute.h", "tree/Xsd
                  "tree/XsdElementsList.h", "tree/XsdSequence.h", "tree/XsdStructure.h", "values/XsdValuesList.h")
 
 
+# The framework's own codes of the built-in types a table may name as xs.<type>.
+XS_CODES = {"string": "Xsd::XsdString", "integer": "Xsd::XsdInteger", "token": "Xsd::XsdToken", "decimal": "Xsd::XsdDecimal",
+            "date": "Xsd::XsdDate", "dateTime": "Xsd::XsdDateTime"}
+
+
 def value_code(model, reference):
-    """The type code of <namespace>.<Class>, as C++."""
+    """The type code of <namespace>.<Class> (or xs.<built-in type>), as C++."""
     ns, cls = reference.split(".")
+    if ns == "xs":
+        return XS_CODES[cls]
     next(row for row in model.namespaces[ns].rows.values() if row.cls == cls)  # fails for an unknown class
     return "%s::%s::TypeCode" % (ns, cls)
 
@@ -322,12 +385,12 @@ def cpp_child(model, child):
         made = cls, "Add<%s>(%s)" % (cls, xml)
     else:
         raise TableError("unknown kind " + child.kind)
-    return made if not child.optional or child.kind != "element" else (made[0], "Xsd::Optional(%s)" % made[1])
+    return made if not child.optional or child.kind not in ("element", "sequence") else (made[0], "Xsd::Optional(%s)" % made[1])
 
 
 def write_element_class(model, element):
     base = {"element": "Xsd::TXsdElement", "sequence": "Xsd::TXsdSequence", "document": "Xsd::TXsdDocument"}
-    base = base[element.kind]
+    base = element.base or base[element.kind]
     if element.kind == "document":
         signature = "%s(std::string name, Xsd::TXsdStructure* structure)" % element.name
         start = "%s(std::move(name), structure)" % base
@@ -339,7 +402,13 @@ def write_element_class(model, element):
     out = ["\nclass %s : public %s\n{\npublic:\n    %s\n        : %s" % (element.name, base, signature, start)]
     out += [",\n          %s(%s)" % (child.member, init) for child, (_, init) in zip(element.children, members)]
     body = ["        %s.SetCaption(%s);\n" % (c.member, cpp_text(c.caption)) for c in element.children if c.caption]
+    body += ["        %s.SetCaption(%s);\n        %s.SetSecondCaption({});\n" % (c.member, cpp_text(c.first_caption), c.member)
+             for c in element.children if c.first_caption]
     body += ["        %s.Omitted = true;\n" % c.member for c in element.children if c.omitted]
+    body += ["        Xsd::Mandatory(*%s.AddAttribute(%s, %s)).Value->SetText(%s);\n"
+             % (c.member, cpp_text(name), value_code(model, kind), cpp_text(value))
+             for c in element.children for name, kind, value in c.fixed]
+    body += ["        %s.Value->SetText(%s);\n" % (c.member, cpp_text(c.preset)) for c in element.children if c.preset]
     body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
     out.append("\n    {\n%s    }\n\n" % "".join(body))
     out += ["    %s& %s;\n" % (cpp, child.member) for child, (cpp, _) in zip(element.children, members)]
@@ -365,7 +434,8 @@ def write_schema_class(model, schema):
 def write_element_unit(model, unit):
     used = sorted({model.namespaces[ns].unit for schema in model.schemas if schema.unit == unit for ns in schema.factories})
     out = [HEADER, "#pragma once\n\n"]
-    out += ['#include "shared/statutory/edeclaration/generated/%s.h"\n' % name for name in used]
+    out += ['#include "%s"\n' % unit_header(model, name) for name in used]
+    out += ['#include "%s"\n' % name for name in model.includes[unit]]
     out.append("\n")
     out += ['#include "shared/xmlschema/%s"\n' % name for name in TREE_INCLUDES]
     out.append("\n#include <memory>\n#include <string>\n\nnamespace %s {\n" % unit)
@@ -375,14 +445,22 @@ def write_element_unit(model, unit):
     return "".join(out)
 
 
-def write_enumerations(lists):
+def write_enumerations(lists, output):
+    """The enumeration tables of one output's lists: the header's and the source's text."""
+    name = output.prefix + "Enumerations"
     header = [HEADER, "#pragma once\n\n// The shared enumeration tables of the generated types.\n\n",
-              '#include "shared/statutory/edeclaration/values/EdValue.h"\n\nnamespace EdEnumerations {\n\n']
-    source = [HEADER, '#include "shared/statutory/edeclaration/generated/EdEnumerations.h"\n\nnamespace EdEnumerations {\n']
-    for made in lists.values():
+              '#include "shared/statutory/edeclaration/values/EdValue.h"\n\nnamespace %s {\n\n' % name]
+    source = [HEADER, '#include "%s/generated/%s.h"\n\nnamespace %s {\n' % (output.folder, name, name)]
+    for made in (made for made in lists.values() if made.output is output):
         header.append("const Edeclaration::TEdItems& %s();\n" % made.name)
         source.append("\nconst Edeclaration::TEdItems& %s()\n{\n" % made.name)
-        if made.kind == "labelled":
+        if made.kind.endswith("-described"):
+            integer = made.kind.startswith("integer")
+            items = ",\n".join("        {%s, %s, %s}" % (v if integer else cpp_text(v), cpp_text(l), cpp_text(d))
+                                for v, (l, d) in made.items)
+            source.append("    static const Edeclaration::TEdItems items = Edeclaration::%s({\n%s,\n    });\n"
+                          % ("DescribedIntegerItems" if integer else "DescribedTextItems", items))
+        elif made.kind == "labelled":
             items = ",\n".join("        {%s, %s}" % (cpp_text(v), cpp_text(l)) for v, l in made.items)
             source.append("    static const Edeclaration::TEdItems items = Edeclaration::LabelledItems({\n%s,\n    });\n" % items)
         else:
@@ -392,9 +470,9 @@ def write_enumerations(lists):
             source.append("    static const Edeclaration::TEdItems items = Edeclaration::%s({\n        %s,\n    });\n"
                           % (maker, ",\n        ".join(lines)))
         source.append("    return items;\n}\n")
-    header.append("\n} // namespace EdEnumerations\n")
-    source.append("\n} // namespace EdEnumerations\n")
-    return {"EdEnumerations.h": "".join(header), "EdEnumerations.cpp": "".join(source)}
+    header.append("\n} // namespace %s\n" % name)
+    source.append("\n} // namespace %s\n" % name)
+    return "".join(header), "".join(source)
 
 
 def write_official(namespaces, units):
@@ -460,20 +538,25 @@ def write_test_schema(ns):
 
 
 def generated_files(model):
-    """Every file the script writes, by its path relative to OUTPUT."""
+    """Every file the script writes, by its path relative to the repository."""
     lists, namespaces = model.lists, model.namespaces
     units = [unit for unit in model.units if any(ns.unit == unit for ns in namespaces.values())]
-    files = {os.path.join("generated", name): text for name, text in write_enumerations(lists).items()}
-    files[os.path.join("generated", "EdOfficialTypes.h")] = write_official(namespaces, units)
+    files = {}
+    for output in {id(output): output for output in model.outputs.values()}.values():
+        path = "%s/generated/%sEnumerations" % (output.folder, output.prefix)
+        files[path + ".h"], files[path + ".cpp"] = write_enumerations(lists, output)
+    official = [unit for unit in units if model.outputs[unit].official]
+    official_namespaces = {name: ns for name, ns in namespaces.items() if ns.output.official}
+    files[DEFAULT_OUTPUT.folder + "/generated/EdOfficialTypes.h"] = write_official(official_namespaces, official)
     for unit in model.units:
         if unit not in units:
-            files[os.path.join(model.folders[unit], unit + ".h")] = write_element_unit(model, unit)
-    for ns in namespaces.values():
+            files[unit_header(model, unit)] = write_element_unit(model, unit)
+    for ns in official_namespaces.values():
         if ns.xsd is not None:
-            files[os.path.join("tests", "schemas", ns.name + ".xsd")] = write_test_schema(ns)
+            files["%s/tests/schemas/%s.xsd" % (DEFAULT_OUTPUT.folder, ns.name)] = write_test_schema(ns)
     for unit in units:
         members = [ns for ns in namespaces.values() if ns.unit == unit]
-        files[os.path.join("generated", unit + ".h")] = write_unit(members, lists)
+        files[unit_header(model, unit)] = write_unit(model, members, lists)
     return files
 
 
@@ -512,12 +595,14 @@ def table_facets(row):
         if key in BOUND_FACETS:
             kind, text = value.split(":", 1)
             facets[key] = text if kind != "float" else text.rstrip("0").rstrip(".") if "." in text else text
+            if kind == "datetime":
+                facets[key] = text + "Z"  # the file's bounds are in UTC, as the binding reads them
         elif key not in ("Enumeration", "Format"):
             facets[key] = value
     return facets
 
 
-def check_namespace(ns, lists):
+def check_namespace(ns, lists, model_namespaces):
     differences = []
     types = simple_types(ns.xsd)
     own = {simple.get("name") for simple in ET.parse(schema_path(ns.xsd)).getroot().findall(XS + "simpleType")}
@@ -529,12 +614,19 @@ def check_namespace(ns, lists):
         if name not in expected and types[name].find(".//" + XS + "restriction") is not None:
             differ(name, "type", "in the file, not in the table")
     for row in ns.rows.values():
+        if row.xsd_name == "-":
+            continue  # a type the file declares inside an element; the element tables compare it
         simple = types.get(row.xsd_name)
         if simple is None:
             differ(row.cls, "type", "in the table, not in the file")
             continue
         base, official = official_facets(simple)
         table_base = row.base if row.base in BUILT_INS else "T" + row.base[3:]
+        if "." in row.base:
+            other, cls = row.base.split(".")
+            table_base = next(r.xsd_name for r in model_namespaces[other].rows.values() if r.cls == cls)
+        elif row.base not in BUILT_INS and ns.output is not DEFAULT_OUTPUT:
+            table_base = next(r.xsd_name for r in ns.rows.values() if r.cls == row.base)
         if XSD_BASES.get(base, base) != table_base:
             differ(row.cls, "base", "%s in the file, %s in the table" % (base, row.base))
         mine = table_facets(row)
@@ -557,22 +649,50 @@ def local(name):
     return name.split(":")[-1] if name else None
 
 
-def xsd_particles(group, choices):
-    """The children of a sequence or choice in order: elements, nested sequences; choice groups are
-    added to choices as lists of their alternatives' names."""
+def xsd_type(node):
+    """The local name of an element's type: named, or the base its anonymous type extends."""
+    if node.get("type"):
+        return local(node.get("type"))
+    extension = node.find(XS + "complexType/" + XS + "simpleContent/" + XS + "extension")
+    if extension is None:
+        extension = node.find(XS + "complexType/" + XS + "complexContent/" + XS + "extension")
+    return local(extension.get("base")) if extension is not None else None
+
+
+def xsd_particles(group, choices, alternative=False):
+    """The children of a sequence or choice in order: elements and nested sequences, each marked when
+    it is an alternative of a choice; choice groups are added to choices as lists of their
+    alternatives' names."""
     particles = []
     for node in group:
         tag = node.tag[len(XS):]
         if tag == "element":
             particles.append(("element", node.get("name"), int(node.get("minOccurs", "1")),
-                              node.get("maxOccurs", "1"), local(node.get("type"))))
+                              node.get("maxOccurs", "1"), xsd_type(node), alternative))
         elif tag == "sequence":
-            particles.append(("sequence", xsd_particles(node, choices)))
+            particles.append(("sequence", xsd_particles(node, choices), node.get("minOccurs") == "0", alternative))
         elif tag == "choice":
-            alternatives = xsd_particles(node, choices)
+            alternatives = xsd_particles(node, choices, True)
             choices.append([p[1] if p[0] == "element" else "sequence" for p in alternatives])
             particles += alternatives
     return particles
+
+
+def flattened(particles, optional=False):
+    """Sequences that are no alternative of a choice stand for their members (optional ones when the
+    sequence is), as the bindings create them: only a choice's alternatives keep their group."""
+    out = []
+    for particle in particles:
+        if particle[0] == "sequence":
+            inner, sequence_optional, alternative = particle[1:]
+            if alternative:
+                out.append(("sequence", flattened(inner)))
+            else:
+                out += flattened(inner, optional or sequence_optional)
+        else:
+            name, minimum, maximum, kind, alternative = particle[1:]
+            out.append(("element", name, 0 if optional and not alternative else minimum, maximum, kind))
+    return out
 
 
 def xsd_content(complex_type):
@@ -581,49 +701,87 @@ def xsd_content(complex_type):
         tag = node.tag[len(XS):]
         if tag in ("sequence", "choice"):
             particles = xsd_particles([node], choices)
-            if tag == "sequence":
-                particles = particles[0][1]
         elif tag == "attribute":
             attributes.append((node.get("name"), node.get("use", "optional"), local(node.get("type"))))
-    return particles, attributes, choices
+    return flattened(particles), attributes, sorted(choices)
 
 
 def table_type(model, child):
     if "." in child.type:
         ns, cls = child.type.split(".")
-        return next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
-    return model.elements[child.type].xsd
+        if ns == "xs":
+            return cls
+        name = next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
+        return None if name == "-" else name
+    xsd = model.elements[child.type].xsd
+    return None if xsd is None or "/" in xsd else xsd
 
 
-def table_content(model, element):
+def table_particles(model, element, choices):
+    """As xsd_particles, from the table's classes; a child listed as a deviation has its type left out."""
     particles, attributes = [], []
     names = {}
+    alternatives = {member for group in element.choices for member in group}
     for child in element.children:
+        alternative = child.member in alternatives
         if child.kind == "attribute":
             attributes.append((child.xml, "optional" if child.optional else "required", table_type(model, child)))
         elif child.kind == "sequence":
-            particles.append(("sequence", table_content(model, model.elements[child.type])[0]))
+            inner = table_particles(model, model.elements[child.type], choices)[0]
+            particles.append(("sequence", inner, child.optional, alternative))
             names[child.member] = "sequence"
         else:
-            particles.append(("element", child.xml, child.min, child.max, table_type(model, child)))
+            kind = table_type(model, child) if (element.name, child.xml) not in model.element_deviations else None
+            particles.append(("element", child.xml, child.min, child.max, kind, alternative))
             names[child.member] = child.xml
-    choices = [[names[member] for member in group] for group in element.choices]
-    return particles, attributes, choices
+    choices += [[names[member] for member in group] for group in element.choices]
+    return particles, attributes
+
+
+def table_content(model, element):
+    choices = []
+    particles, attributes = table_particles(model, element, choices)
+    return flattened(particles), attributes, sorted(choices)
+
+
+def complex_types(path):
+    """The schema's named complex types and its top-level elements' types, by name."""
+    root = ET.parse(path).getroot()
+    types = {node.get("name"): node for node in root.findall(XS + "complexType")}
+    types.update({node.get("name"): node.find(XS + "complexType") for node in root.findall(XS + "element")})
+    return types
+
+
+def nested_type(types, path):
+    """The complex type of an element given by its path from a top-level element (a/b/c); None when
+    the path leads nowhere."""
+    names = path.split("/")
+    node = types.get(names[0])
+    for name in names[1:]:
+        if node is None:
+            return None
+        found = next((e for e in node.iter(XS + "element") if e.get("name") == name), None)
+        if found is None:
+            return None
+        node = found.find(XS + "complexType")
+        if node is None and found.get("type"):
+            node = types.get(local(found.get("type")))
+    return node
 
 
 def check_elements(model):
     differences = []
     for schema in model.schemas:
-        root = ET.parse(os.path.join(REPOSITORY, schema.xsd)).getroot()
-        types = {node.get("name"): node for node in root.findall(XS + "complexType")}
-        types.update({node.get("name"): node.find(XS + "complexType") for node in root.findall(XS + "element")})
+        path = os.path.join(REPOSITORY, schema.xsd)
+        types = complex_types(path if os.path.isfile(path) else schema_path(schema.xsd))
         for element in model.elements.values():
             if element.unit != schema.unit or element.xsd is None:
                 continue
-            if element.xsd not in types:
+            node = nested_type(types, element.xsd)
+            if node is None:
                 differences.append("%s: no type %s in %s" % (element.name, element.xsd, schema.xsd))
                 continue
-            official, mine = xsd_content(types[element.xsd]), table_content(model, element)
+            official, mine = xsd_content(node), table_content(model, element)
             for what, theirs, ours in zip(("children", "attributes", "choices"), official, mine):
                 if theirs != ours:
                     differences.append("%s %s: %s in the file, %s in the table" % (element.name, what, theirs, ours))
@@ -649,7 +807,7 @@ def check(model):
     differences = check_lists(model.lists) + check_elements(model)
     for ns in model.namespaces.values():
         if ns.xsd is not None:
-            differences += check_namespace(ns, model.lists)
+            differences += check_namespace(ns, model.lists, model.namespaces)
     return differences
 
 
@@ -664,10 +822,9 @@ def main():
             for line in differences:
                 print(line)
             return 1 if differences else 0
-        for folder in OUTPUT_FOLDERS:
-            os.makedirs(os.path.join(OUTPUT, folder), exist_ok=True)
         for name, text in generated_files(model).items():
-            with open(os.path.join(OUTPUT, name), "w", encoding="utf-8", newline="\n") as out:
+            os.makedirs(os.path.dirname(os.path.join(REPOSITORY, name)), exist_ok=True)
+            with open(os.path.join(REPOSITORY, name), "w", encoding="utf-8", newline="\n") as out:
                 out.write(text)
         return 0
     except TableError as error:

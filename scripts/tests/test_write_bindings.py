@@ -39,11 +39,13 @@ class WriteBindingsTest(unittest.TestCase):
 
     def test_the_committed_output_is_current(self):
         files = write_bindings.generated_files(write_bindings.read_tables())
-        committed = [os.path.join(folder, name) for folder in write_bindings.OUTPUT_FOLDERS
-                     for name in os.listdir(os.path.join(write_bindings.OUTPUT, folder))]
+        folders = {os.path.dirname(name) for name in files}
+        committed = [folder + "/" + name for folder in folders
+                     for name in os.listdir(os.path.join(write_bindings.REPOSITORY, folder))
+                     if os.path.isfile(os.path.join(write_bindings.REPOSITORY, folder, name))]
         self.assertEqual(sorted(files), sorted(committed))
         for name, text in files.items():
-            with open(os.path.join(write_bindings.OUTPUT, name), encoding="utf-8", newline="") as committed:
+            with open(os.path.join(write_bindings.REPOSITORY, name), encoding="utf-8", newline="") as committed:
                 self.assertEqual(committed.read(), text, name)
 
     def test_an_unlisted_difference_fails(self):
@@ -63,6 +65,10 @@ class WriteBindingsTest(unittest.TestCase):
             ("child rodzaj Rodzaj attribute eDElem_v10_0E.TeDWybor1_2", "child rodzaj Rodzaj attribute eDElem_v10_0E.TeDWybor1_2 optional",
              "TAdres attributes"),
             ("choice Nip Osoba", "choice Nip Adres", "TPodmiot choices"),
+            ("= Procedures - I_42 I_63", "= Procedures - I_42", "TKsefFa_OznaczenieProceduryZ Enumeration"),
+            ("deviation KsefFa_v3_0 TKsefFa_Kwotowy Pattern", "# deviation", "TKsefFa_Kwotowy Pattern"),
+            ("MinValue=date:2016-07-01", "MinValue=date:2016-01-01", "TKsefFa_Data MinValue"),
+            ("value 317 TKsefFa_NIPIdWew TKsefFa_Znakowy20", "value 317 TKsefFa_NIPIdWew TKsefFa_Znakowy", "TKsefFa_NIPIdWew base"),
         ]
         for old, new, expected in cases:
             found = write_bindings.check(read_changed(old, new))

@@ -3,6 +3,7 @@
 #include "XsdTestSupport.h"
 
 #include "shared/xmlschema/tree/XsdExceptions.h"
+#include "shared/xmlschema/types/XsdDateTimeBase.h"
 #include "shared/xmlschema/values/XsdValue.h"
 
 #include <gtest/gtest.h>
@@ -172,5 +173,35 @@ TEST(BuiltInTypes, FactoryMakesEachBuiltInClassWithItsDefaults)
         EXPECT_EQ(leaf.Value->GetText(), d.written);
         EXPECT_EQ(leaf.Value->MaxLength, d.maxLength);
         EXPECT_EQ(leaf.Value->Coerce, d.coerce);
+    }
+}
+
+TEST(BuiltInTypes, AFormatEndingInZoneZWritesTheMomentInUtc)
+{
+    setenv("TZ", "Europe/Warsaw", 1);
+    tzset();
+    TBareSchema schema;
+    TXsdElement leaf(nullptr, "Leaf", XsdDateTime, &schema);
+    auto& value = static_cast<Xsd::TXsdDateTimeBase&>(*leaf.Value);
+    const struct
+    {
+        const char* Input;
+        const char* Plain;
+        const char* Utc;
+    } cases[] = {
+        {"2026-07-01T10:00:00Z", "2026-07-01T12:00:00", "2026-07-01T10:00:00Z"},
+        {"2026-07-01T12:00:00", "2026-07-01T12:00:00", "2026-07-01T10:00:00Z"},
+        {"2026-01-15T23:30:00+01:00", "2026-01-15T23:30:00", "2026-01-15T22:30:00Z"},
+    };
+    for (const auto& c : cases) {
+        value.Format = "yyyy-mm-dd'T'hh:nn:ss";
+        ASSERT_TRUE(value.SetText(c.Input));
+        EXPECT_EQ(value.GetText(), c.Plain) << c.Input;
+        value.Format = "yyyy-mm-dd'T'hh:nn:ss'Z'";
+        EXPECT_EQ(value.GetText(), c.Utc) << c.Input;
+        // What it writes reads back to the same moment.
+        const std::string written = value.GetText();
+        ASSERT_TRUE(value.SetText(written));
+        EXPECT_EQ(value.GetText(), c.Utc) << c.Input;
     }
 }

@@ -39,9 +39,12 @@ void TXsdDateTimeBase::StoreValue(TMultiVar value)
 
 std::string TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
 {
-    const double moment = value.AsDateTime();
+    double moment = value.AsDateTime();
     if (moment == 0)
         return {};
+    // A format ending in the zone Z writes the moment in UTC, so that it keeps its meaning.
+    if (Format.ends_with("'Z'"))
+        moment = Velmocommons::LocalToUtc(moment);
     const Velmocommons::TDateParts date = Velmocommons::DecodeDate(moment);
     Velmocommons::TTimeParts time = Velmocommons::DecodeTime(moment);
     std::string out;

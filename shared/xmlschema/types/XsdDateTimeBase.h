@@ -2,7 +2,8 @@
 
 // The base of xs:date and xs:dateTime: values are date-times (days since 1899-12-30, local time),
 // parsed with the groups of Pattern and written with Format ("yyyy", "mm", "dd", "hh", "nn", "ss",
-// text in single quotes copied). The date-time 0 is written as the empty text.
+// text in single quotes copied; a Format ending in 'Z' writes the moment in UTC). The date-time 0 is
+// written as the empty text.
 
 #include "shared/xmlschema/values/XsdNumericalBase.h"
 

@@ -1,6 +1,7 @@
 #include "shared/statutory/edeclaration/values/EdValue.h"
 
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/dates/DateUtils.h"
 
 #include <string>
 
@@ -26,6 +27,16 @@ TMultiVar BoundValue(const TEdBound& bound)
                                                                    std::stoi(text.substr(5, 2)),
                                                                    std::stoi(text.substr(8, 2)))
                                            .value());
+    case TEdBound::DateTime: {
+        const double date = Velmocommons::TryEncodeDate(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
+                                                         std::stoi(text.substr(8, 2)))
+                                .value();
+        const double time = Velmocommons::TryEncodeTime(std::stoi(text.substr(11, 2)), std::stoi(text.substr(14, 2)),
+                                                         std::stoi(text.substr(17, 2)))
+                                .value();
+        // Date-time bounds are given in UTC, as the schemas give them; values are local.
+        return TMultiVar::FromDateTime(Velmocommons::UtcToLocal(date + time));
+    }
     default:
         return {};
     }
@@ -58,6 +69,24 @@ TEdItems LabelledItems(std::initializer_list<std::pair<const char*, const char*>
     for (const auto& [value, label] : pairs)
         items.emplace_back(nullptr, value, label, std::string());
     return items;
+}
+
+TEdItems DescribedTextItems(std::initializer_list<TEdTextItem> items)
+{
+    TEdItems made;
+    made.reserve(items.size());
+    for (const TEdTextItem& item : items)
+        made.emplace_back(nullptr, item.Value, item.Label, item.Description);
+    return made;
+}
+
+TEdItems DescribedIntegerItems(std::initializer_list<TEdIntegerItem> items)
+{
+    TEdItems made;
+    made.reserve(items.size());
+    for (const TEdIntegerItem& item : items)
+        made.emplace_back(nullptr, item.Value, item.Label, item.Description);
+    return made;
 }
 
 void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets)

@@ -27,12 +27,14 @@ namespace Edeclaration {
 
 using TEdItems = std::vector<Xsd::TXsdEnumeratedItem>;
 
-enum class TEdBase { Token, String, NormalizedString, Decimal, Integer, NonNegativeInteger, Byte, Date, DateTime };
+// Foreign: the row derives from a class of another tag, named by Tag::TForeign<Code>::Type.
+enum class TEdBase { Token, String, NormalizedString, Decimal, Integer, NonNegativeInteger, Byte, Date, DateTime, Foreign };
 
-// A range bound as the table writes it; Text is read by Kind (a date is yyyy-mm-dd).
+// A range bound as the table writes it; Text is read by Kind (a date is yyyy-mm-dd, a date-time
+// yyyy-mm-ddThh:nn:ss in UTC).
 struct TEdBound
 {
-    enum TKind { None, Integer, Float, Date } Kind = None;
+    enum TKind { None, Integer, Float, Date, DateTime } Kind = None;
     const char* Text = nullptr;
 };
 
@@ -66,6 +68,21 @@ TEdItems TextItems(std::initializer_list<const char*> values);
 TEdItems IntegerItems(std::initializer_list<int> values);
 // Value and label pairs.
 TEdItems LabelledItems(std::initializer_list<std::pair<const char*, const char*>> items);
+// Value, label and description.
+struct TEdTextItem
+{
+    const char* Value;
+    const char* Label;
+    const char* Description;
+};
+struct TEdIntegerItem
+{
+    int Value;
+    const char* Label;
+    const char* Description;
+};
+TEdItems DescribedTextItems(std::initializer_list<TEdTextItem> items);
+TEdItems DescribedIntegerItems(std::initializer_list<TEdIntegerItem> items);
 
 void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets);
 void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets);
@@ -91,9 +108,17 @@ template <class Tag> constexpr const TEdRow& RowOf(int code)
 
 template <class Tag, int Code> class TEdValue;
 
-template <class Tag, int Code>
-using TEdBaseOf = std::conditional_t<RowOf<Tag>(Code).BaseCode != 0, TEdValue<Tag, RowOf<Tag>(Code).BaseCode>,
-                                     typename TBuiltIn<RowOf<Tag>(Code).Base>::Type>;
+template <class Tag, int Code, TEdBase B = RowOf<Tag>(Code).Base> struct TEdBaseSelect
+{
+    using Type = std::conditional_t<RowOf<Tag>(Code).BaseCode != 0, TEdValue<Tag, RowOf<Tag>(Code).BaseCode>,
+                                    typename TBuiltIn<B>::Type>;
+};
+template <class Tag, int Code> struct TEdBaseSelect<Tag, Code, TEdBase::Foreign>
+{
+    using Type = typename Tag::template TForeign<Code>::Type;
+};
+
+template <class Tag, int Code> using TEdBaseOf = typename TEdBaseSelect<Tag, Code>::Type;
 
 // The class of one row: its base's constructor first (a generated base sets its own facets), then
 // the row's facets. Open for derivation: later bindings add or remove items in their constructors.
