@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/render/preview/PrintPreviewWnd.h"
 #include "client/render/printing/JobProgress.h"
 #include "client/render/printing/PdfParams.h"
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-// The one gate through which the client prints renderer markup on the current printer and saves
+// The one gate through which the client previews renderer markup, prints it on the current printer and saves
 // it as PDF. Markup comes as the lines a layout script made (UTF-8, joined with CR LF) or as the
 // whole text.
 //
@@ -30,6 +31,22 @@ struct TJobResult
 };
 
 QByteArray JoinMarkup(const std::vector<std::string>& lines);
+
+// What a preview ended with: Print (1) or Close (2, also whenever nothing could be shown).
+struct TPreviewResult
+{
+    TJobResult Job;
+    int ModalResult = 2;
+};
+
+// Lays the document out for the current printer's sheet (A4 without a printer) and shows it in
+// window (nullptr: the program's preview window) until the user closes it; the run holds the gate
+// meanwhile. Precise: pages drawn at the printer's resolution, at most 600 dpi; fast: at the
+// screen's. The list variant lets the window rewrite the markup after a paper change.
+TPreviewResult PreviewDocument(const QByteArray& markup, bool showProgress,
+                               TPrintPreviewWnd* window = nullptr, bool precisePreview = true);
+TPreviewResult PreviewDocument(std::vector<std::string>& markup, bool showProgress,
+                               TPrintPreviewWnd* window = nullptr, bool precisePreview = true);
 
 // Prints pages fromPage..toPage (from 1; 0 and 0 = all) with the document title as the job name.
 TJobResult PrintDocument(const QByteArray& markup, bool showProgress, unsigned fromPage = 0,

@@ -60,9 +60,17 @@ TRenderJob* TRenderJob::Current()
     return gCurrent;
 }
 
+void TRenderJob::HideProgress()
+{
+    if (FProgress) {
+        FProgress->Finish();
+        FProgress = nullptr;
+    }
+}
+
 bool TRenderJob::GoOn()
 {
-    return !FShowProgress || FProgress->GoOn();
+    return !FShowProgress || FProgress == nullptr || FProgress->GoOn();
 }
 
 TJobResult TRenderJob::Load(const QByteArray& markup)

@@ -25,6 +25,9 @@ public:
     bool Acquired() const { return FAcquired; }
     static TRenderJob* Current();
 
+    // Before a window of the run's own shows.
+    void HideProgress();
+
     // Yes without progress; else what the progress says (it may handle pending events).
     bool GoOn();
 
