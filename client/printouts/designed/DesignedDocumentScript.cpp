@@ -5,6 +5,12 @@
 #include "client/render/markup/MarkupText.h"
 #include "client/render/markup/RenderMarkup.h"
 #include "client/render/markup/StrForRender.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/parties/AuthorizedParty.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
@@ -51,6 +57,38 @@ bool IsBlank(const std::string& text)
     return std::all_of(text.begin(), text.end(),
                        [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
+
+struct TDetailKeys
+{
+    const char* Name;
+    const char* Address;
+    const char* Gln;
+    const char* VatId;
+};
+
+// Each value that is not empty on a line of its own, in the section's words, trimmed as a whole.
+std::string PartyDetails(const std::string& section, const TDetailKeys& keys,
+                         const Gxdataspace::TCustomer& party, const TCountryLine& countries)
+{
+    const std::pair<const char*, std::string> values[] = {
+        {keys.Name, party.Prop<"name">().GetValue()},
+        {keys.Address,
+         party.Prop<"address">().GetValue() + CountryLineText(party.Prop<"country">().GetValue(), countries)},
+        {keys.Gln, party.Prop<"gln">().GetValue()},
+        {keys.VatId, party.Prop<"nip">().GetValue()}};
+    std::string details;
+    for (const auto& [key, value] : values) {
+        if (!value.empty()) {
+            details += "\r\n" + Velmocommons::GTL_LngStrW(section, key, value);
+        }
+    }
+    return Velmocommons::AnsiTrimText(details);
+}
+
+constexpr TDetailKeys ThirdPartyKeys{"ThirdPartyName", "ThirdPartyAddress", "ThirdPartyGLN",
+                                     "ThirdPartyVATID"};
+constexpr TDetailKeys AuthorizedPartyKeys{"AuthorizedPartyName", "AuthorizedPartyAddress",
+                                          "AuthorizedPartyGLN", "AuthorizedPartyVATID"};
 
 } // namespace
 
@@ -102,9 +140,9 @@ bool TDesignedDocumentScript::MakeSpacing()
     FCellTextFont = MakeFontStr(colors.CellText, font.CellTextStyle);
     FHeaderTextFont = MakeFontStr(colors.HeaderText, font.HeaderTextStyle);
     const std::string interline = Lines(FTemplate->DocumentSpacing().Interline);
-    FParagraphMarginBottom = std::string(AtMarginBottom) + "=\"" + interline + "\"";
-    FParagraphMarginTop = std::string(AtMarginTop) + "=\"" + interline + "\"";
-    FBlockMarginTop = std::string(AtMarginTop) + "=\"1ln\"";
+    FParagraphMarginBottom = Attr(AtMarginBottom, interline).substr(1);
+    FParagraphMarginTop = Attr(AtMarginTop, interline).substr(1);
+    FBlockMarginTop = Attr(AtMarginTop, "1ln").substr(1);
     FFontColor = colors.OuterText;
     FFontStyles = font.OuterTextStyle;
     FFontName = font.Name;
@@ -347,6 +385,75 @@ void TDesignedDocumentScript::MakeColumnsDefinition(std::vector<TColumnDescripti
         FOutput->push_back("<" + std::string(ElColumn) +
                            Attr(AtWidth, Velmocommons::FloatToSqlText(widths[i] * 100, -1) + "%") +
                            Attr(AtTextAlign, align.empty() ? "left" : align) + " />");
+    }
+}
+
+int TDesignedDocumentScript::DocumentType() const
+{
+    const Gxdataspace::TBasicDocumentData* data = FDocument ? FDocument->GetBasicDocumentData() : nullptr;
+    return data ? int(data->Prop<"document_type">().GetValue()) : 0;
+}
+
+std::string TDesignedDocumentScript::TextSection() const
+{
+    const std::string section = GetTitle(DocumentType());
+    return section.empty() ? "COMMONS" : section;
+}
+
+void TDesignedDocumentScript::GenerateThirdParties(std::vector<TThirdPartyScriptParams>& parties) const
+{
+    if (FDocument == nullptr ||
+        !Gxdataspace::IsSaleOrDispatchDocumentType(Gxdataspace::TDocumentType(DocumentType()))) {
+        return;
+    }
+    const Gxdataspace::TCustomer* recipient = FDocument->GetRecipient();
+    const Gxdataspace::TThirdPartiesList* list = recipient ? recipient->GetThirdParties() : nullptr;
+    if (list == nullptr) {
+        return;
+    }
+    const std::string section = TextSection();
+    for (int i = 0; i < list->GetItemCount(); ++i) {
+        const Gxdataspace::TThirdParty* third = list->GetItem(i);
+        if (third == nullptr || third->IsDeleted() || !third->Prop<"use">().GetValue() ||
+            !third->Prop<"print">().GetValue() || third->GetParty() == nullptr) {
+            continue;
+        }
+        parties.push_back({ThirdPartyRoleText(int(third->Prop<"role">().GetValue())),
+                           PartyDetails(section, ThirdPartyKeys, *third->GetParty(), FCountries)});
+    }
+}
+
+void TDesignedDocumentScript::GenerateThirdAndAuthorizedParties(
+    std::vector<TThirdPartyScriptParams>& parties) const
+{
+    if (FDocument == nullptr) {
+        return;
+    }
+    const std::string section = TextSection();
+    if (const Gxdataspace::TThirdPartiesList* list = FDocument->GetThirdParties()) {
+        for (int i = 0; i < list->GetItemCount(); ++i) {
+            const Gxdataspace::TThirdParty* third = list->GetItem(i);
+            if (third == nullptr || third->IsDeleted() || !third->Prop<"use">().GetValue() ||
+                !third->Prop<"print">().GetValue() || third->GetParty() == nullptr) {
+                continue;
+            }
+            parties.push_back({ThirdPartyRoleText(int(third->Prop<"role">().GetValue())),
+                               PartyDetails(section, ThirdPartyKeys, *third->GetParty(), FCountries)});
+        }
+    }
+    if (const Gxdataspace::TAuthorizedPartiesList* list = FDocument->GetAuthorizedParties()) {
+        for (int i = 0; i < list->GetItemCount(); ++i) {
+            const Gxdataspace::TAuthorizedParty* authorized = list->GetItem(i);
+            if (authorized == nullptr || authorized->IsDeleted()) {
+                continue;
+            }
+            if (authorized->Prop<"print">().GetValue() && authorized->GetParty() != nullptr) {
+                parties.push_back(
+                    {Velmocommons::GTL_LngStrW(section, "AuthorizedParty"),
+                     PartyDetails(section, AuthorizedPartyKeys, *authorized->GetParty(), FCountries)});
+            }
+            break; // only the first one counts
+        }
     }
 }
 

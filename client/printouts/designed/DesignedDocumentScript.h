@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/printouts/parties/PartyBlocks.h"
 #include "client/render/scripts/DocRendererScriptBase.h"
 #include "client/render/templates/DocumentTemplate.h"
 
@@ -79,8 +80,16 @@ public:
     virtual void MakeTwoColumnTableWithPadding();
     // Normalises the widths to fractions summing to 1 (written back) and appends one col per column.
     virtual void MakeColumnsDefinition(std::vector<TColumnDescription>& columns);
+    // The blocks of the recipient's own third parties that are used and printed (sale and dispatch
+    // documents only).
+    virtual void GenerateThirdParties(std::vector<TThirdPartyScriptParams>& parties) const;
+    // The blocks of the document's third parties and of its first authorized party when printed.
+    virtual void GenerateThirdAndAuthorizedParties(std::vector<TThirdPartyScriptParams>& parties) const;
     // The caption of a third party's role code, from section "COMMONS"; empty for unknown codes.
     virtual std::string ThirdPartyRoleText(int roleCode) const;
+
+    // The country lines under party addresses; none unless set.
+    void SetCountryLine(TCountryLine countries) { FCountries = std::move(countries); }
 
     unsigned TableFontSize() const { return FTableFontSize; }
     unsigned SignatureWidth() const { return FSignatureWidth; }
@@ -95,6 +104,9 @@ protected:
     unsigned PrintableWidth() const;
     unsigned PrintableHeight() const;
     std::string BlockImage(TDocItemType type) const;
+    int DocumentType() const;
+    // The section of the kind's texts, "COMMONS" when the kind names none.
+    std::string TextSection() const;
 
     std::string FOuterTextFont;
     std::string FOuterHeaderTextFont;
@@ -107,6 +119,7 @@ protected:
     unsigned FTableFontSize = 0;
     const TDocumentTemplate* FTemplate = nullptr;
     const Gxdataspace::TBasicDocument* FDocument = nullptr;
+    TCountryLine FCountries;
 };
 
 } // namespace Docoutput

@@ -1,5 +1,7 @@
 #include "client/printouts/parties/PartyBlocks.h"
 
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
@@ -100,6 +102,33 @@ std::string CountryLineText(std::uint32_t countryId, const TCountryLine& countri
         return "\r\n" + countries.NameOf(countryId);
     }
     return {};
+}
+
+std::string CountryNameForDocument(std::uint32_t countryId)
+{
+    std::string language = Velmocommons::GTL_LngStrW("COUNTRIES", "Dictionary");
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    language = Velmocommons::AnsiTrimText(language);
+    const std::pair<const char*, Datacore::TDictionary* (*)()> dictionaries[] = {
+        {"pl", &Gxdataspace::CountriesDictionaryPl},
+        {"en", &Gxdataspace::CountriesDictionaryEn},
+        {"de", &Gxdataspace::CountriesDictionaryDe},
+        {"nl", &Gxdataspace::CountriesDictionaryNl},
+        {"generic", &Gxdataspace::CountriesDictionary}};
+    for (const auto& [name, dictionary] : dictionaries) {
+        if (language == name) {
+            const Datacore::TDictionary* found = dictionary();
+            return found ? found->GetText(countryId) : std::string();
+        }
+    }
+    return {};
+}
+
+TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings)
+{
+    return {settings.CountryPrintMode, std::uint32_t(std::max(0, settings.DefaultCountry)),
+            &CountryNameForDocument};
 }
 
 std::string PartyNipText(const TCustomer& party)

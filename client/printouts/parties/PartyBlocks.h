@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+namespace Clientsettings {
+class TMySettings;
+}
 namespace Gxdataspace {
 class TBasicDocument;
 }
@@ -38,6 +41,14 @@ struct TCountryLine
     std::function<std::string(std::uint32_t)> NameOf; // the country's name for the document
 };
 std::string CountryLineText(std::uint32_t countryId, const TCountryLine& countries);
+
+// The country's name from the cached country dictionary that key "Dictionary" of section
+// "COUNTRIES" of the active document shell names ("PL", "EN", "DE", "NL" or "GENERIC" for the
+// codes); empty for any other value. The connection's errors propagate.
+std::string CountryNameForDocument(std::uint32_t countryId);
+
+// The company's country print mode and default country, with the names above.
+TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings);
 
 std::string PartyNipText(const Gxdataspace::TCustomer& party);
 void AppendCustomFieldLines(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
