@@ -1,0 +1,72 @@
+#include "client/printouts/designed/PaperChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Docoutput;
+
+namespace {
+
+struct TSheetCase
+{
+    const char* Name;
+    TSheetSize Sheet;
+    bool PassesA5;
+    bool PassesA4;
+};
+
+class PaperChecks : public testing::TestWithParam<TSheetCase>
+{
+};
+
+TEST_P(PaperChecks, PassSilentlyOrShowTheFamilysPaper)
+{
+    const TSheetCase& c = GetParam();
+    const TFixedSheetSizeSource sheets(c.Sheet);
+    const struct
+    {
+        bool (*Check)(const TSheetSizeSource&, const TShowError&);
+        bool NeedsA4;
+        const char* Paper;
+    } checks[] = {{&CheckInvoicePaperSize, false, "A5."},
+                  {&CheckVindicationPaperSize, false, "A5."},
+                  {&CheckAccountingNotePaperSize, false, "A5."},
+                  {&CheckInventoryDocumentPaperSize, false, "A5."},
+                  {&CheckSlipPaperSize, true, "A4."},
+                  {&CheckStockTakingPaperSize, true, "A4."}};
+    for (const auto& check : checks) {
+        std::vector<std::string> shown;
+        const bool passed =
+            check.Check(sheets, [&](const std::string& message) { shown.push_back(message); });
+        const bool expected = check.NeedsA4 ? c.PassesA4 : c.PassesA5;
+        EXPECT_EQ(passed, expected) << c.Name;
+        ASSERT_EQ(shown.size(), expected ? 0u : 1u) << c.Name;
+        if (!expected) {
+            EXPECT_TRUE(shown[0].ends_with(check.Paper)) << shown[0];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, PaperChecks,
+                         testing::Values(TSheetCase{"A4", {210, 297}, true, true},
+                                         TSheetCase{"A5", {148, 210}, true, false},
+                                         TSheetCase{"A5 landscape", {210, 148}, true, false},
+                                         TSheetCase{"146 x 208", {146, 208}, true, false},
+                                         TSheetCase{"145 x 300", {145, 300}, false, false},
+                                         TSheetCase{"Letter", {215.9, 279.4}, true, false},
+                                         TSheetCase{"A4 landscape", {297, 210}, true, true}));
+
+TEST(PaperChecks, MessagesAreThePolishTextsWithoutAShell)
+{
+    const TFixedSheetSizeSource a6({105, 148});
+    EXPECT_EQ(PaperSizeError(TPaperFamily::Invoice, a6),
+              "Aby wydrukować fakturę lub rachunek należy wybrać rozmiar papieru nie mniejszy niż A5.");
+    EXPECT_EQ(
+        PaperSizeError(TPaperFamily::Slip, a6),
+        "Aby wydrukować pokwitowanie KP lub KW albo formularz przelewu, należy wybrać rozmiar papieru nie "
+        "mniejszy niż A4.");
+    EXPECT_EQ(PaperSizeError(TPaperFamily::Invoice, TFixedSheetSizeSource()), "");
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// The blocks of third and authorized parties over a real document with the kind's texts set in
+// the active shell.
+
+#include "client/printouts/designed/DesignedDocumentScript.h"
+
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/AuthorizedParty.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "testsupport/datamodel/ShellValues.h"
+
+#include <gtest/gtest.h>
+
+using namespace Docoutput;
+
+namespace {
+
+constexpr int VatInvoiceType = 1;
+constexpr int InternalType = 8;
+
+class TPartiesScript final : public TDesignedDocumentScript
+{
+public:
+    using TDesignedDocumentScript::TDesignedDocumentScript;
+    void Use(const Gxdataspace::TBasicDocument& document) { FDocument = &document; }
+    std::string GetTitle(int) const override { return "VAT"; }
+    std::string GenerateDocHeader() override { return {}; }
+    std::string GenerateIssuer() override { return {}; }
+    std::string GenerateDateAndPlace() override { return {}; }
+    std::string GenerateRecipient() override { return {}; }
+    std::string GenerateForeText() override { return {}; }
+    std::string GenerateAfterText() override { return {}; }
+    std::string GenerateIssuerSignature() override { return {}; }
+    std::string GenerateRecipientSignature() override { return {}; }
+    bool IsCellPrintable(int, int) const override { return true; }
+    bool IsItemPrintable(TDocItemType) const override { return true; }
+    void Make(std::vector<std::string>&) override {}
+};
+
+void Fill(Gxdataspace::TCustomer& party, const char* name, const char* address, const char* nip,
+          std::uint32_t country)
+{
+    party.Prop<"name">().SetValue(name);
+    party.Prop<"address">().SetValue(address);
+    party.Prop<"nip">().SetValue(nip);
+    party.Prop<"country">().SetValue(country);
+}
+
+Gxdataspace::TThirdParty& AddThird(Gxdataspace::TThirdPartiesList& list, int role, bool use, bool print)
+{
+    Gxdataspace::TThirdParty& third = *list.AddNew();
+    third.Prop<"role">().SetValue(role);
+    third.Prop<"use">().SetValue(use);
+    third.Prop<"print">().SetValue(print);
+    return third;
+}
+
+class ThirdPartyBlocks : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Gxdataspace::RegisterDataModel();
+        for (const char* key :
+             {"ThirdPartyName", "ThirdPartyAddress", "AuthorizedPartyName", "AuthorizedPartyAddress"}) {
+            TestSupport::SetShellValue("VAT", key, "%s");
+        }
+        TestSupport::SetShellValue("VAT", "ThirdPartyVATID", "NIP: %s");
+        TestSupport::SetShellValue("VAT", "AuthorizedPartyVATID", "NIP: %s");
+        TestSupport::SetShellValue("VAT", "AuthorizedParty", "Podmiot upoważniony");
+        TestSupport::SetShellValue("COMMONS", "Factor", "Faktor");
+        TestSupport::SetShellValue("COMMONS", "Payer", "Płatnik");
+    }
+
+    void SetUp() override
+    {
+        Document.Header<"document_type">().SetValue(VatInvoiceType);
+        Script.Use(Document);
+        Script.SetCountryLine(
+            {3, 161, [](std::uint32_t id) { return id == 57 ? std::string("Niemcy") : "Polska"; }});
+    }
+
+    TFixedSheetSizeSource A4;
+    Gxdataspace::TBasicDocument Document;
+    TPartiesScript Script{A4};
+};
+
+TEST_F(ThirdPartyBlocks, RecipientsOwnThirdPartiesThatAreUsedAndPrinted)
+{
+    Gxdataspace::TThirdPartiesList& list = *Document.GetRecipient()->GetThirdParties();
+    Fill(*AddThird(list, 1, true, true).GetParty(), "Faktor S.A.", "ul. Długa 1\r\nBerlin", "DE123", 57);
+    Fill(*AddThird(list, 6, true, false).GetParty(), "Nie drukowany", "", "", 0);
+    Fill(*AddThird(list, 6, false, true).GetParty(), "Nie używany", "", "", 0);
+    Fill(*AddThird(list, 12, true, true).GetParty(), "", "", "", 0);
+    std::vector<TDesignedDocumentScript::TThirdPartyScriptParams> parties;
+    Script.GenerateThirdParties(parties);
+    ASSERT_EQ(parties.size(), 2u);
+    EXPECT_EQ(parties[0].Role, "Faktor");
+    EXPECT_EQ(parties[0].Text, "Faktor S.A.\r\nul. Długa 1\r\nBerlin\r\nNiemcy\r\nNIP: DE123");
+    EXPECT_EQ(parties[1].Role, "") << "an unknown role has no caption";
+    EXPECT_EQ(parties[1].Text, "") << "a party without values still gives a block";
+
+    parties.clear();
+    Document.Header<"document_type">().SetValue(InternalType);
+    Script.GenerateThirdParties(parties);
+    EXPECT_TRUE(parties.empty()) << "only sale and dispatch documents";
+}
+
+TEST_F(ThirdPartyBlocks, DocumentsThirdPartiesThenItsFirstAuthorizedParty)
+{
+    Fill(*AddThird(*Document.GetThirdParties(), 6, true, true).GetParty(), "Płatnik sp. j.", "Gdynia", "",
+         161);
+    Gxdataspace::TAuthorizedPartiesList& authorized = *Document.GetAuthorizedParties();
+    Gxdataspace::TAuthorizedParty& first = *authorized.AddNew();
+    first.Prop<"print">().SetValue(true);
+    Fill(*first.GetParty(), "Komornik Sądowy", "Sopot", "5860000000", 161);
+    Gxdataspace::TAuthorizedParty& second = *authorized.AddNew();
+    second.Prop<"print">().SetValue(true);
+    Fill(*second.GetParty(), "Drugi", "", "", 0);
+    std::vector<TDesignedDocumentScript::TThirdPartyScriptParams> parties;
+    Script.GenerateThirdAndAuthorizedParties(parties);
+    ASSERT_EQ(parties.size(), 2u);
+    EXPECT_EQ(parties[0].Role, "Płatnik");
+    EXPECT_EQ(parties[0].Text, "Płatnik sp. j.\r\nGdynia");
+    EXPECT_EQ(parties[1].Role, "Podmiot upoważniony");
+    EXPECT_EQ(parties[1].Text, "Komornik Sądowy\r\nSopot\r\nNIP: 5860000000");
+
+    parties.clear();
+    first.Prop<"print">().SetValue(false);
+    Script.GenerateThirdAndAuthorizedParties(parties);
+    EXPECT_EQ(parties.size(), 1u) << "the first authorized party alone decides";
+}
+
+} // namespace

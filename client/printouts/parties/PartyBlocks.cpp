@@ -1,0 +1,291 @@
+#include "client/printouts/parties/PartyBlocks.h"
+
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+namespace Docoutput {
+
+namespace {
+
+using Gxdataspace::TCustomer;
+
+constexpr int KindVatRr = 3;
+constexpr int KindCorrectingNote = 4;
+constexpr int KindsWithoutContacts[] = {8, 10, 20, 21};
+
+std::string Text(const char* key, std::string_view value)
+{
+    return Velmocommons::GTL_LngStrW("Commons", key, value);
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i ? "\r\n" : "") + lines[i];
+    }
+    return Velmocommons::AnsiTrimText(text);
+}
+
+template <Gxdataspace::TColumnName Name> bool Blank(const TCustomer& party)
+{
+    return party.Prop<Name>().IsBlank();
+}
+
+struct TRoleKeys
+{
+    const char* Name;
+    const char* Address;
+    const char* Gln;
+    const char* VatId;
+};
+
+const TRoleKeys* KeysOf(int role)
+{
+    static constexpr TRoleKeys Drawer{"DrawerName", "DrawerAddress", "DrawerGLN", "DrawerVatID"};
+    static constexpr TRoleKeys Recipient{"RecipientName", "RecipientAddress", "RecipientGLN",
+                                         "RecipientVatID"};
+    return role == 1 ? &Drawer : role == 2 ? &Recipient : nullptr;
+}
+
+std::string AddressLine(const TCustomer& party, const TRoleKeys& keys, const TPartyBlockContext& context,
+                        const TCountryLine& countries)
+{
+    std::string address = party.Prop<"address">().GetValue();
+    if (context.DocumentKind != KindCorrectingNote) {
+        address += CountryLineText(party.Prop<"country">().GetValue(), countries);
+    }
+    return Text(keys.Address, address);
+}
+
+// Name, address with the country line, GLN (not on VAT RR invoices when asked) and VAT ID.
+void IdentityLines(const TCustomer& party, const TRoleKeys& keys, const TPartyBlockContext& context,
+                   const TCountryLine& countries, bool glnOnVatRr, std::vector<std::string>& lines)
+{
+    lines.push_back(Text(keys.Name, party.Prop<"name">().GetValue()));
+    lines.push_back(AddressLine(party, keys, context, countries));
+    if (!Blank<"gln">(party) && (glnOnVatRr || context.DocumentKind != KindVatRr)) {
+        lines.push_back(Text(keys.Gln, party.Prop<"gln">().GetValue()));
+    }
+    if (const std::string nip = PartyNipText(party); !nip.empty()) {
+        lines.push_back(Text(keys.VatId, nip));
+    }
+}
+
+} // namespace
+
+TPartyBlockContext PartyBlockContext(const Gxdataspace::TCustomer& party,
+                                     const Gxdataspace::TBasicDocument& document)
+{
+    TPartyBlockContext context;
+    context.Role = party.GetRoleInDocument(&document);
+    if (const Gxdataspace::TBasicDocumentData* data = document.GetBasicDocumentData()) {
+        context.DocumentKind = int(data->Prop<"document_type">().GetValue());
+        context.Language = int(data->Prop<"language">().GetValue());
+        context.DateOfIssue = data->Prop<"date_of_issue">().GetValue();
+    }
+    return context;
+}
+
+std::string CountryLineText(std::uint32_t countryId, const TCountryLine& countries)
+{
+    if (countryId == 0 || !countries.NameOf) {
+        return {};
+    }
+    if (countries.PrintMode == 1 || (countries.PrintMode == 3 && countryId != countries.DefaultCountry)) {
+        return "\r\n" + countries.NameOf(countryId);
+    }
+    return {};
+}
+
+std::string CountryNameForDocument(std::uint32_t countryId)
+{
+    std::string language = Velmocommons::GTL_LngStrW("COUNTRIES", "Dictionary");
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    language = Velmocommons::AnsiTrimText(language);
+    const std::pair<const char*, Datacore::TDictionary* (*)()> dictionaries[] = {
+        {"pl", &Gxdataspace::CountriesDictionaryPl},
+        {"en", &Gxdataspace::CountriesDictionaryEn},
+        {"de", &Gxdataspace::CountriesDictionaryDe},
+        {"nl", &Gxdataspace::CountriesDictionaryNl},
+        {"generic", &Gxdataspace::CountriesDictionary}};
+    for (const auto& [name, dictionary] : dictionaries) {
+        if (language == name) {
+            const Datacore::TDictionary* found = dictionary();
+            return found ? found->GetText(countryId) : std::string();
+        }
+    }
+    return {};
+}
+
+TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings)
+{
+    return {settings.CountryPrintMode, std::uint32_t(std::max(0, settings.DefaultCountry)),
+            &CountryNameForDocument};
+}
+
+std::string PartyNipText(const TCustomer& party)
+{
+    return Blank<"nip">(party) ? std::string() : party.Prop<"nip">().GetValue();
+}
+
+void AppendCustomFieldLines(const TCustomer& party, const TPartyBlockContext& context,
+                            std::vector<std::string>& lines, int category, int position)
+{
+    const Gxdataspace::TCustomFieldsList* fields = party.GetCustomFields();
+    if (fields == nullptr) {
+        return;
+    }
+    for (int i = 0; i < fields->GetItemCount(); ++i) {
+        const Gxdataspace::TCustomField* field = fields->GetItem(i);
+        if (field == nullptr || field->IsDeleted()) {
+            continue;
+        }
+        const auto language = field->Prop<"language">().GetValue();
+        const auto kind = field->Prop<"document_type">().GetValue();
+        if ((language != std::uint32_t(context.Language) && language != 0xFFFF) ||
+            (kind != std::uint32_t(context.DocumentKind) && kind != 0) ||
+            field->Prop<"category">().GetValue() != std::uint32_t(category) ||
+            field->Prop<"position">().GetValue() != std::uint32_t(position)) {
+            continue;
+        }
+        const std::string name = field->Prop<"name">().GetValue();
+        const std::string value = field->Prop<"value">().GetValue();
+        if (!name.empty() && !value.empty()) {
+            lines.push_back(name + " " + value);
+        } else if (!name.empty() || !value.empty()) {
+            lines.push_back(name.empty() ? value : name);
+        }
+    }
+}
+
+void DrawerContactLines(const TCustomer& party, std::vector<std::string>& lines)
+{
+    const std::string phone = party.Prop<"phone">().GetValue();
+    const std::string fax = party.Prop<"fax">().GetValue();
+    if (!Blank<"phone">(party) && !Blank<"fax">(party)) {
+        lines.push_back(Velmocommons::GTL_LngStrW("Commons", "DrawerPhoneFax",
+                                                  Velmocommons::GTL_StrArgsW(phone, fax), 2));
+    } else if (!Blank<"phone">(party)) {
+        lines.push_back(Text("DrawerPhone", phone));
+    } else if (!Blank<"fax">(party)) {
+        lines.push_back(Text("DrawerFax", fax));
+    }
+    if (!Blank<"email">(party)) {
+        lines.push_back(Text("DrawerEmail", party.Prop<"email">().GetValue()));
+    }
+    if (!Blank<"website">(party)) {
+        lines.push_back(Text("DrawerWebsite", party.Prop<"website">().GetValue()));
+    }
+}
+
+void DrawerAccountLines(const TCustomer& party, std::vector<std::string>& lines)
+{
+    const bool legacy = party.Prop<"legacy_account">().GetValue();
+    if (legacy) {
+        if (!Blank<"account">(party)) {
+            lines.push_back(Text("DrawerAccount", party.Prop<"account">().GetValue()));
+        }
+        return;
+    }
+    const Gxdataspace::TBankAccountsList* accounts = party.GetBankAccounts();
+    if (accounts == nullptr) {
+        return;
+    }
+    Gxdataspace::TBankAccountLookup rendered;
+    accounts->FillDescriptionLookup(rendered, true);
+    if (rendered.size() == 1) {
+        lines.push_back(Text("DrawerAccount", rendered.front().first));
+    } else if (rendered.size() > 1) {
+        lines.push_back(Text("DrawerAccount", ""));
+        for (const auto& [line, account] : rendered) {
+            lines.push_back(line);
+        }
+    }
+}
+
+std::string PartyBlocksText(const TCustomer& party, const TPartyBlockContext& context,
+                            const TCountryLine& countries)
+{
+    const TRoleKeys* keys = KeysOf(context.Role);
+    if (keys == nullptr) {
+        return {};
+    }
+    std::vector<std::string> lines;
+    AppendCustomFieldLines(party, context, lines, 1, 1);
+    IdentityLines(party, *keys, context, countries, true, lines);
+    AppendCustomFieldLines(party, context, lines, 1, 2);
+    if (std::find(std::begin(KindsWithoutContacts), std::end(KindsWithoutContacts), context.DocumentKind) ==
+        std::end(KindsWithoutContacts)) {
+        AppendCustomFieldLines(party, context, lines, 2, 1);
+        DrawerContactLines(party, lines);
+        AppendCustomFieldLines(party, context, lines, 2, 2);
+        AppendCustomFieldLines(party, context, lines, 3, 1);
+        DrawerAccountLines(party, lines);
+        AppendCustomFieldLines(party, context, lines, 3, 2);
+    }
+    AppendCustomFieldLines(party, context, lines, 4, 1);
+    AppendCustomFieldLines(party, context, lines, 4, 2);
+    return Joined(lines);
+}
+
+std::string PartyBlocksTextEx(const TCustomer& party, const TPartyBlockContext& context,
+                              const TCountryLine& countries)
+{
+    const TRoleKeys* keys = KeysOf(context.Role);
+    if (keys == nullptr) {
+        return {};
+    }
+    std::vector<std::string> lines;
+    IdentityLines(party, *keys, context, countries, false, lines);
+    if (context.DocumentKind == KindVatRr && !Blank<"pesel">(party)) {
+        lines.push_back(Text("RecipientPESEL", party.Prop<"pesel">().GetValue()));
+    }
+    return Joined(lines);
+}
+
+std::string DrawerContactsText(const TCustomer& party, const TPartyBlockContext& context,
+                               const TCountryLine& countries)
+{
+    if (KeysOf(context.Role) == nullptr) {
+        return {};
+    }
+    std::vector<std::string> lines{PartyBlocksTextEx(party, context, countries)};
+    if (context.DocumentKind != KindVatRr) {
+        DrawerContactLines(party, lines);
+    }
+    if (context.DocumentKind == KindVatRr && context.Role == 2 && party.Prop<"category">().GetValue() == 1) {
+        const auto vatRr = [&](const char* key, std::string_view value) {
+            lines.push_back(Velmocommons::GTL_LngStrW("VATRR", key, value));
+        };
+        if (!Blank<"pesel">(party)) {
+            vatRr("RecipientPESEL", party.Prop<"pesel">().GetValue());
+        }
+        // Identity documents were printed until the law changed on 1 September 2019.
+        const Velmocommons::TDateTime lawChange = *Velmocommons::TryEncodeDate(2019, 9, 1);
+        if (context.DateOfIssue < lawChange) {
+            if (!Blank<"id_no">(party)) {
+                vatRr("RecipientIDSeqNo_1", party.Prop<"id_no">().GetValue());
+            }
+            if (const Velmocommons::TDateTime issued = party.Prop<"id_date">().GetValue(); issued != 0) {
+                vatRr("RecipientIDDate_1", Velmocommons::DateToLongText(issued));
+            }
+            if (!Blank<"id_issuer">(party)) {
+                vatRr("RecipientIDIssuer_1", party.Prop<"id_issuer">().GetValue());
+            }
+        }
+    }
+    if (!Blank<"account">(party) && context.DocumentKind != KindCorrectingNote) {
+        lines.push_back(Text("DrawerAccount", party.Prop<"account">().GetValue()));
+    }
+    return Joined(lines);
+}
+
+} // namespace Docoutput

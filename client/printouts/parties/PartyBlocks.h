@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Clientsettings {
+class TMySettings;
+}
+namespace Gxdataspace {
+class TBasicDocument;
+}
+
+// The party blocks of printouts: a party's name, address with its country line, identifiers,
+// custom fields, contacts and bank accounts as the lines of one text (CR LF, trimmed), in the
+// active document language (section "Commons"; the farmer's identity lines of VAT RR invoices in
+// "VATRR"). No Qt; GUI thread (the shells).
+namespace Docoutput {
+
+// What a block needs of its document.
+struct TPartyBlockContext
+{
+    int Role = 0;         // 1 the document's drawer, 2 its recipient, 0 neither
+    int DocumentKind = 0; // document_type
+    int Language = 0;     // the document's language: custom fields in it (or in any) print
+    Velmocommons::TDateTime DateOfIssue = 0;
+};
+
+TPartyBlockContext PartyBlockContext(const Gxdataspace::TCustomer& party,
+                                     const Gxdataspace::TBasicDocument& document);
+
+// The country line under an address: empty, or CR LF and the country's name for the document.
+struct TCountryLine
+{
+    int PrintMode = 3; // 1 always, 2 never, 3 only outside the default country
+    std::uint32_t DefaultCountry = 161;
+    std::function<std::string(std::uint32_t)> NameOf; // the country's name for the document
+};
+std::string CountryLineText(std::uint32_t countryId, const TCountryLine& countries);
+
+// The country's name from the cached country dictionary that key "Dictionary" of section
+// "COUNTRIES" of the active document shell names ("PL", "EN", "DE", "NL" or "GENERIC" for the
+// codes); empty for any other value. The connection's errors propagate.
+std::string CountryNameForDocument(std::uint32_t countryId);
+
+// The company's country print mode and default country, with the names above.
+TCountryLine CompanyCountryLine(const Clientsettings::TMySettings& settings);
+
+std::string PartyNipText(const Gxdataspace::TCustomer& party);
+void AppendCustomFieldLines(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
+                            std::vector<std::string>& lines, int category, int position);
+void DrawerContactLines(const Gxdataspace::TCustomer& party, std::vector<std::string>& lines);
+void DrawerAccountLines(const Gxdataspace::TCustomer& party, std::vector<std::string>& lines);
+
+// The full block by the party's role; empty for role 0.
+std::string PartyBlocksText(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
+                            const TCountryLine& countries);
+// Only the identity lines.
+std::string PartyBlocksTextEx(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
+                              const TCountryLine& countries);
+// The identity lines, contacts, the farmer's identity lines and the single bank account.
+std::string DrawerContactsText(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
+                               const TCountryLine& countries);
+
+} // namespace Docoutput
