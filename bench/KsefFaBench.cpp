@@ -4,10 +4,9 @@
 // libxml2 parses it and visits every element.
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
+#include "bench/support/BenchSize.h"
 #include "shared/xmlschema/tree/XmlLineList.h"
 #include "shared/xmlschema/values/XsdValue.h"
-
-#include "support/BenchSize.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
