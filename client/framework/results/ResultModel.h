@@ -59,7 +59,8 @@ public:
 
     // The key column shows running row numbers 1, 2, 3 in the shown order instead of its values.
     int rowNumberColumn = -1;
-    QLocale locale = QLocale::system();
+    // The default locale: the system's in the client.
+    QLocale locale;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,5 +1,6 @@
 #include "client/framework/results/SumRules.h"
 
+#include "client/framework/results/ValueTexts.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
@@ -39,9 +40,7 @@ QString SumText(double sum, std::uint32_t columnType, const QLocale& locale)
     case ctDouble: {
         // Cents are exact for a currency: round half away from zero before the locale prints it.
         const double rounded = std::round(sum * 100) / 100;
-        QLocale grouped = locale;
-        grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-        return grouped.toString(rounded, 'f', 2);
+        return GroupedNumberText(rounded, 2, locale);
     }
     case ctInteger:
     case ctUnsignedInteger:

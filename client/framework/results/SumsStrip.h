@@ -37,7 +37,8 @@ public:
     std::function<bool()> OnCanSum;
     std::function<bool(std::uint32_t columnId)> OnCanSumColumn;
     std::function<bool(const Datacore::TSelectField& field)> OnCanSumValue;
-    QLocale locale = QLocale::system();
+    // The default locale: the system's in the client.
+    QLocale locale;
 
     // New cells for the shown columns.
     void Build(const std::vector<TFrameColumn>& columns);

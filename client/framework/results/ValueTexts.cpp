@@ -65,9 +65,24 @@ QString FormatNumberText(std::string_view text, int decimals, const QLocale& loc
     const double magnitude = std::fabs(value);
     const int integerDigits = magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 1;
     shown = std::clamp(std::min(shown, 15 - integerDigits), 0, 15);
-    QLocale grouped = locale;
-    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return grouped.toString(value, 'f', shown);
+    return GroupedNumberText(value, shown, locale);
+}
+
+QString GroupedNumberText(double value, int decimals, const QLocale& locale)
+{
+    // Every three integer digits are grouped: the locale's own rule leaves four-digit numbers whole.
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QString text = plain.toString(value, 'f', decimals);
+    const qsizetype digitsStart = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 0;
+    qsizetype digitsEnd = text.indexOf(locale.decimalPoint());
+    if (digitsEnd < 0) {
+        digitsEnd = text.size();
+    }
+    for (qsizetype at = digitsEnd - 3; at > digitsStart; at -= 3) {
+        text.insert(at, locale.groupSeparator());
+    }
+    return text;
 }
 
 QString ValueDisplayText(std::string_view text, std::uint32_t columnType, std::optional<int> decimals,

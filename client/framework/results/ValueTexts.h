@@ -18,5 +18,7 @@ QString ValueDisplayText(std::string_view text, std::uint32_t columnType, std::o
                          const QLocale& locale);
 // Grouped thousands, 15 significant digits at most, the given decimals (below 0: those of the text).
 QString FormatNumberText(std::string_view text, int decimals, const QLocale& locale);
+// The value with the decimals, every three integer digits grouped by the locale's separator.
+QString GroupedNumberText(double value, int decimals, const QLocale& locale);
 
 } // namespace Velmocommons
