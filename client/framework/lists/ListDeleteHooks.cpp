@@ -12,7 +12,8 @@ public:
         handled = false;
         return true;
     }
-    bool DeleteObjects(QWidget& /*listWindow*/, std::uint32_t /*typeId*/, std::span<const std::uint32_t> /*ids*/) override
+    bool DeleteObjects(QWidget& /*listWindow*/, std::uint32_t /*typeId*/,
+                       std::span<const std::uint32_t> /*ids*/) override
     {
         return false;
     }

@@ -18,7 +18,8 @@ public:
     // False vetoes; handled set: delete without the standard confirmation.
     virtual bool CanDeleteObjects(QWidget& listWindow, bool& handled) = 0;
     // True when an extension deleted the objects itself.
-    virtual bool DeleteObjects(QWidget& listWindow, std::uint32_t typeId, std::span<const std::uint32_t> ids) = 0;
+    virtual bool DeleteObjects(QWidget& listWindow, std::uint32_t typeId,
+                               std::span<const std::uint32_t> ids) = 0;
     virtual void AfterObjectsDeleted(QWidget& listWindow, std::uint32_t typeId,
                                      std::span<const std::uint32_t> ids) = 0;
 };

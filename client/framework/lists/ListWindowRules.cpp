@@ -18,7 +18,8 @@ TDefaultAction DefaultActionOf(const TDefaultActionInput& input)
     if (input.hasPick && input.pickMode) {
         return input.pickEnabled ? TDefaultAction::Pick : TDefaultAction::None;
     }
-    return input.hasOpen && input.hasEditor && input.openEnabled ? TDefaultAction::Open : TDefaultAction::None;
+    return input.hasOpen && input.hasEditor && input.openEnabled ? TDefaultAction::Open
+                                                                 : TDefaultAction::None;
 }
 
 bool ObjectIdsOf(const std::vector<std::int64_t>& keys, std::vector<std::uint32_t>& ids)

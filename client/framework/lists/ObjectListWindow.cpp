@@ -231,10 +231,14 @@ void TObjectListWindow::SetWindowCaption(const QString& caption)
 void TObjectListWindow::OnShellLoaded()
 {
     const std::pair<QAction*, const char*> captions[] = {
-        {ActionOpen, "AOpen"},           {ActionAdd, "AAdd"},
-        {ActionDelete, "ADelete"},       {ActionRefresh, "ARefresh"},
-        {ActionPick, "APick"},           {ActionShowFilters, "AShowFilters"},
-        {ActionShowSearch, "AShowSearch"}, {ActionSelectAll, "ASelectAll"},
+        {ActionOpen, "AOpen"},
+        {ActionAdd, "AAdd"},
+        {ActionDelete, "ADelete"},
+        {ActionRefresh, "ARefresh"},
+        {ActionPick, "APick"},
+        {ActionShowFilters, "AShowFilters"},
+        {ActionShowSearch, "AShowSearch"},
+        {ActionSelectAll, "ASelectAll"},
     };
     for (const auto& [action, key] : captions) {
         if (action != nullptr) {

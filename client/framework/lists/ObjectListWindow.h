@@ -30,7 +30,8 @@ class TObjectListWindow : public TListWindow
     Q_OBJECT
 
 public:
-    TObjectListWindow(std::string section, Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
+    TObjectListWindow(std::string section, Clientcommons::TServerConnection& connection,
+                      QWidget* parent = nullptr);
     ~TObjectListWindow() override;
 
     // The window's actions, null unless the subclass has them; not owned.

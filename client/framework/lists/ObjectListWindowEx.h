@@ -13,7 +13,8 @@ class TObjectListWindowEx : public TObjectListWindow
     Q_OBJECT
 
 public:
-    TObjectListWindowEx(std::string section, Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
+    TObjectListWindowEx(std::string section, Clientcommons::TServerConnection& connection,
+                        QWidget* parent = nullptr);
 
     // The window's own actions, named as the action ("AAdd"); null for a name it has not.
     QAction* Action(const char* name) const;

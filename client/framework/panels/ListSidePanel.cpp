@@ -15,7 +15,8 @@ std::optional<TPanelSpan> SpanOf(const QWidget* panel, const QWidget& side)
     if (panel == nullptr) {
         return std::nullopt;
     }
-    const int top = panel->mapTo(panel->window(), QPoint(0, 0)).y() - side.mapTo(side.window(), QPoint(0, 0)).y();
+    const int top =
+        panel->mapTo(panel->window(), QPoint(0, 0)).y() - side.mapTo(side.window(), QPoint(0, 0)).y();
     return TPanelSpan{top, panel->height(), panel->isVisible()};
 }
 

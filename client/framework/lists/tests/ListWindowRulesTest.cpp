@@ -19,7 +19,7 @@ TEST(ListWindowRulesTest, RowActionsFollowTheSelection)
         bool open, remove, pick;
     };
     const TCase cases[] = {
-        {0, true, false, false, false}, {1, true, true, true, true},  {3, true, false, true, true},
+        {0, true, false, false, false},  {1, true, true, true, true},  {3, true, false, true, true},
         {0, false, false, false, false}, {1, false, true, true, true}, {2, false, false, true, false},
     };
     for (const TCase& c : cases) {
@@ -39,11 +39,26 @@ TEST(ListWindowRulesTest, EnterPicksInAPickWindowAndOpensElsewhere)
         TDefaultAction action;
     };
     const TCase cases[] = {
-        {{.hasPick = true, .pickMode = true, .pickEnabled = true, .hasOpen = true, .hasEditor = true, .openEnabled = true},
+        {{.hasPick = true,
+          .pickMode = true,
+          .pickEnabled = true,
+          .hasOpen = true,
+          .hasEditor = true,
+          .openEnabled = true},
          TDefaultAction::Pick},
-        {{.hasPick = true, .pickMode = true, .pickEnabled = false, .hasOpen = true, .hasEditor = true, .openEnabled = true},
+        {{.hasPick = true,
+          .pickMode = true,
+          .pickEnabled = false,
+          .hasOpen = true,
+          .hasEditor = true,
+          .openEnabled = true},
          TDefaultAction::None},
-        {{.hasPick = true, .pickMode = false, .pickEnabled = true, .hasOpen = true, .hasEditor = true, .openEnabled = true},
+        {{.hasPick = true,
+          .pickMode = false,
+          .pickEnabled = true,
+          .hasOpen = true,
+          .hasEditor = true,
+          .openEnabled = true},
          TDefaultAction::Open},
         {{.hasPick = false, .pickMode = true, .hasOpen = true, .hasEditor = true, .openEnabled = true},
          TDefaultAction::Open},

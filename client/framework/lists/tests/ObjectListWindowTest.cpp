@@ -134,7 +134,8 @@ TEST_F(ObjectListWindowOverKvserver, RunsInBothViewsOfTheWindowManager)
     xdi.SetMode(1);
     area.show();
     TListWindow* advanced = nullptr;
-    xdi.ShowWindow(advanced, [this] { return new TCustomersWindow(server.recorder); }, 0);
+    xdi.ShowWindow(
+        advanced, [this] { return new TCustomersWindow(server.recorder); }, 0);
     ASSERT_NE(advanced, nullptr);
     auto& window = static_cast<TCustomersWindow&>(*advanced);
     EXPECT_EQ(window.runs, 1);
@@ -160,7 +161,8 @@ TEST_F(ObjectListWindowOverKvserver, RunsInBothViewsOfTheWindowManager)
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CustomersListSimple")));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
-    xdi.ShowWindow(simple, [this] { return new TCustomersWindow(server.recorder); }, 0);
+    xdi.ShowWindow(
+        simple, [this] { return new TCustomersWindow(server.recorder); }, 0);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(shownRows, 4);
     EXPECT_FALSE(headerFilters);
@@ -215,8 +217,8 @@ TEST_F(ObjectListWindowOverKvserver, DeletingThreeRowsSendsOneRequestAndQueriesA
     const Datacore::TRequest& request = server.recorder.requests.front();
     EXPECT_EQ(TLoggedInKvServer::Field(request, "action"), "8");
     EXPECT_EQ(TLoggedInKvServer::Field(request, "objecttype"), "16");
-    EXPECT_EQ(TLoggedInKvServer::Field(request, "id"), std::to_string(shown[0]) + ";" + std::to_string(shown[2]) +
-                                                            ";" + std::to_string(shown[3]));
+    EXPECT_EQ(TLoggedInKvServer::Field(request, "id"),
+              std::to_string(shown[0]) + ";" + std::to_string(shown[2]) + ";" + std::to_string(shown[3]));
     EXPECT_EQ(window.runs, 2);
     EXPECT_EQ(ShownKeys(window.Frame()), (std::vector<std::int64_t>{shown[1]}));
     // The server agrees: a fresh query finds only the one left.
