@@ -22,6 +22,8 @@ public:
     void SetSectionWidget(int logicalIndex, QWidget* widget);
     QWidget* SectionWidget(int logicalIndex) const { return m_widgets.value(logicalIndex); }
     int SectionWidgetCount() const { return static_cast<int>(m_widgets.size()); }
+    // One past the highest section that carries a widget.
+    int SectionWidgetLimit() const { return m_widgets.isEmpty() ? 0 : m_widgets.lastKey() + 1; }
     void PlaceWidgets();
 
     // Where a widget of the size goes over a section of this rectangle.

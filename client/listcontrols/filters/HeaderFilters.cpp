@@ -57,18 +57,18 @@ bool THeaderFilters::Has(std::uint32_t column) const
     return false;
 }
 
-void THeaderFilters::Place(TFilterHeaderView& header,
+void THeaderFilters::Place(TFilterHeaderView& header, int sectionCount,
                            const std::function<std::uint32_t(int logicalIndex)>& columnOfSection) const
 {
-    for (int section = 0; section < header.count(); ++section) {
+    for (int section = sectionCount; section < header.SectionWidgetLimit(); ++section)
+        header.SetSectionWidget(section, nullptr);
+    for (int section = 0; section < sectionCount; ++section) {
         TListHeaderMultifilterWnd* window = nullptr;
         for (int n = 0; n < Count() && !window; ++n) {
             if (At(n)->Column == columnOfSection(section))
                 window = HeaderWindow(At(n));
         }
         header.SetSectionWidget(section, window);
-        if (window)
-            window->show();
     }
 }
 

@@ -37,9 +37,11 @@ public:
     TListFilter* At(int n) const;
     bool Has(std::uint32_t column) const;
 
-    // Puts each header filter's button over the section of its column; columnOfSection gives the
-    // column id of a logical section.
-    void Place(TFilterHeaderView& header, const std::function<std::uint32_t(int logicalIndex)>& columnOfSection) const;
+    // Puts each header filter's button over the section of its column, for sections 0 to
+    // sectionCount - 1 (the model's columns; the header may not know them yet); columnOfSection
+    // gives the column id of a logical section.
+    void Place(TFilterHeaderView& header, int sectionCount,
+               const std::function<std::uint32_t(int logicalIndex)>& columnOfSection) const;
 
     std::string WriteState() const;
     // Restores what the text holds for existing header filters, then the set's change fires.

@@ -219,7 +219,7 @@ TEST(HeaderFiltersTest, PlacedOverTheirColumnsSections)
     THeaderFilters headers(filters);
     headers.Sync(*result);
     THeaderTable table;
-    headers.Place(*table.header, [](int section) { return static_cast<std::uint32_t>(section + 1); });
+    headers.Place(*table.header, 3, [](int section) { return static_cast<std::uint32_t>(section + 1); });
     EXPECT_EQ(table.header->SectionWidgetCount(), 3);
     EXPECT_EQ(table.header->SectionWidget(2), THeaderFilters::HeaderWindow(headers.At(2)));
     table.view.resize(600, 200);
