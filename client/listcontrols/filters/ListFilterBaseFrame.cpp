@@ -15,7 +15,6 @@ QToolButton* TListFilterBaseFrame::MakeCheckButton(QWidget* parent)
     button->setAutoRaise(true);
     button->setIcon(parent->style()->standardIcon(QStyle::SP_DialogApplyButton));
     button->setFixedSize(22, 22);
-    button->setToolTip(QStringLiteral("Włącz lub wyłącz filtr"));
     return button;
 }
 

@@ -191,7 +191,6 @@ TListPeriodFilterWnd::TListPeriodFilterWnd(QWidget* parent)
     m_periodType->setAutoRaise(true);
     m_periodType->setFixedSize(22, 22);
     m_periodType->setText(QStringLiteral("Q"));
-    m_periodType->setToolTip(QStringLiteral("Miesiące lub kwartały"));
     AddButton(m_periodType);
     connect(m_periodType, &QToolButton::clicked, this,
             [this](bool down) { SwitchType(down ? ptQuarters : ptMonths); });

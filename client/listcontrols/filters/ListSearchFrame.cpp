@@ -33,10 +33,8 @@ TListSearchFrame::TListSearchFrame(QWidget* parent)
     m_phrase->setObjectName(QStringLiteral("EPhrase"));
     m_find->setObjectName(QStringLiteral("BFind"));
     m_find->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_find->setToolTip(FilterText(SearchSection, "BFind", "Znajdź"));
     m_next->setObjectName(QStringLiteral("BNext"));
     m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    m_next->setToolTip(FilterText(SearchSection, "BNext", "Znajdź następny"));
     m_columnLabel->setBuddy(m_column);
     m_phraseLabel->setBuddy(m_phrase);
 

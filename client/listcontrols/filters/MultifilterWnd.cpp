@@ -88,7 +88,6 @@ TListMultifilterWnd::TListMultifilterWnd(QWidget* parent)
     m_select->setObjectName(QStringLiteral("SBSelect"));
     m_select->setText(QStringLiteral("…"));
     m_select->setFixedSize(22, 22);
-    m_select->setToolTip(QStringLiteral("Wybierz wartości"));
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);

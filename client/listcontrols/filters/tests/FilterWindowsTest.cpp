@@ -7,6 +7,7 @@
 #include "client/listcontrols/filters/ListMultifilterPickerWnd.h"
 #include "client/listcontrols/filters/MultifilterWnd.h"
 #include "client/listcontrols/filters/PanelPeriodFilterWnd.h"
+#include "client/listcontrols/filters/PeriodTexts.h"
 
 #include "FakeFilter.h"
 
@@ -333,6 +334,43 @@ TEST(PanelPeriodFilterTest, TreeOfYearsAndSpecialPeriods)
     EXPECT_TRUE(window.IsActive());
     EXPECT_EQ(window.GetValue(0), QStringLiteral("1899-12-30"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PanelPeriodFilterWnd")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FilterTextsTest, PeriodAndPickerTextsFollowTheInterfaceLanguage)
+{
+    GuiTest::UseClientLanguages(1);
+    EXPECT_EQ(Listcontrols::MonthName(1), QStringLiteral("January"));
+    EXPECT_EQ(Listcontrols::QuarterName(4), QStringLiteral("4th quarter"));
+    Listcontrols::TListMultifilterPickerWnd english;
+    EXPECT_EQ(english.NoneButton()->text(), QStringLiteral("None"));
+    GuiTest::UseClientLanguages(0);
+    EXPECT_EQ(Listcontrols::MonthName(10), QStringLiteral("Październik"));
+    EXPECT_EQ(Listcontrols::PeriodText("PastQuarter", "-"), QStringLiteral("Poprzedni kwartał"));
+    Listcontrols::TListMultifilterPickerWnd polish;
+    EXPECT_EQ(polish.NoneButton()->text(), QStringLiteral("Żaden"));
+    EXPECT_EQ(polish.windowTitle(), QStringLiteral("Filtr"));
+}
+
+TEST(FilterFrameTest, TheWindowFillsItsFrameAtEverySize)
+{
+    Listcontrols::TListPeriodFilterExFrame frame;
+    frame.show();
+    for (const QSize size : {QSize(262, 42), QSize(500, 60), QSize(120, 30)}) {
+        frame.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame.GetFilterWnd()->geometry(), frame.rect());
+    }
+    // Entering the frame moves the focus on into the window.
+    Listcontrols::TListAutoSearchFilterFrame search;
+    search.show();
+    search.activateWindow();
+    search.setFocus();
+    EXPECT_EQ(search.focusProxy(), search.GetFilterWnd());
+    EXPECT_EQ(search.GetFilterWnd()->focusProxy(), search.GetFilterWnd()->ValueEdit());
 }
 
 } // namespace
