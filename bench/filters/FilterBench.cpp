@@ -1,9 +1,11 @@
 // One keystroke of the incremental filter over the rows of a large sales list (the columns of the
 // sales documents list, 100,000 rows) beside the bare parse of the same reply by the data core's
-// reader. Counters: rows, shown rows, and the heap allocations the keystroke makes per row (none
-// once the filter's buffers have grown).
+// reader, and the values a header filter offers after a load. Counters: rows, shown rows, the heap
+// allocations the keystroke makes per row (none once the filter's buffers have grown), values.
 #include "bench/support/BenchSize.h"
+#include "client/listcontrols/filters/CellTexts.h"
 #include "client/listcontrols/filters/ColumnFilters.h"
+#include "client/listcontrols/filters/ColumnValues.h"
 #include "client/listcontrols/filters/ListFilterBase.h"
 #include "shared/datacore/requests/SelectResult.h"
 
@@ -149,6 +151,25 @@ void BM_IncrementalFilterKeystroke(benchmark::State& state)
         static_cast<double>(allocations) / static_cast<double>(state.iterations()) / Rows;
 }
 BENCHMARK(BM_IncrementalFilterKeystroke)->Unit(benchmark::kMillisecond);
+
+// The values a header filter offers after a load: the distinct texts of a column in Polish order;
+// the argument is the column (1 the number of each row, all distinct; 4 the customer, 5,000 distinct).
+void BM_OfferedValues(benchmark::State& state)
+{
+    Datacore::TSelectResult result;
+    result.ReadXml(SalesReply());
+    const auto column = static_cast<std::uint32_t>(state.range(0));
+    qsizetype count = 0;
+    for (auto _ : state) {
+        const QStringList values =
+            Listcontrols::DistinctColumnValues(result, column, Listcontrols::fvtText, Listcontrols::TStoredCellTexts::Instance());
+        count = values.size();
+        benchmark::DoNotOptimize(values.constData());
+    }
+    state.counters["rows"] = Rows;
+    state.counters["values"] = static_cast<double>(count);
+}
+BENCHMARK(BM_OfferedValues)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

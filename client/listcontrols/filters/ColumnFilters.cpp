@@ -110,9 +110,11 @@ void TColumnFilters::Bind(const Datacore::TSelectResult& result)
     for (auto& entry : m_entries) {
         auto& filter = *entry.filter;
         filter.Bind(result);
-        filter.Window->ReloadValues(result, filter.Column);
-        filter.Window->SetDescription(QString::fromStdString(result.GetColumnAlias(filter.ColumnIndex)) +
-                                      QLatin1Char(':'));
+        filter.Window->ReloadValues(result, filter.SourceColumn != 0 ? filter.SourceColumn : filter.Column);
+        // A column the result lacks has no title to show.
+        if (filter.ColumnIndex >= 0)
+            filter.Window->SetDescription(QString::fromStdString(result.GetColumnAlias(filter.ColumnIndex)) +
+                                          QLatin1Char(':'));
     }
 }
 

@@ -54,8 +54,9 @@ public:
     int Count() const { return static_cast<int>(m_entries.size()); }
     TListFilter* At(int index) const;
 
-    // After each load, in registration order: the column's index, the window's values and its
-    // description (the column's title and ":").
+    // After each load, in registration order: the column's index, the window's values (from
+    // SourceColumn when set) and its description (the column's title and ":"; kept when the result
+    // lacks the column).
     void Bind(const Datacore::TSelectResult& result);
 
     // Reads every active window's values once; then IsShown may be called for each row.

@@ -7,6 +7,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -49,13 +50,16 @@ QStringList DistinctColumnValues(const Datacore::TSelectResult& result, std::uin
         return list;
     const bool stored = UsesStoredValue(valueType, result.GetColumnType(index));
 
+    // Distinct lower-case forms first (each in the case of its first cell), so that only they are
+    // sorted, each by its collation key made once.
     struct TEntry
     {
         QString lower;
         QString text;
+        QCollatorSortKey key;
     };
     std::vector<TEntry> entries;
-    entries.reserve(static_cast<std::size_t>(result.GetRecordCount()));
+    QHash<QString, std::size_t> known;
     for (int row = 0; row < result.GetRecordCount(); ++row) {
         const auto& record = *result.GetRecord(row);
         const auto* field = record.GetField(index);
@@ -64,17 +68,22 @@ QStringList DistinctColumnValues(const Datacore::TSelectResult& result, std::uin
         QString text = shown.empty() ? QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).trimmed()
                                      : QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
         QString lower = text.toLower();
-        entries.push_back({std::move(lower), std::move(text)});
+        if (known.contains(lower))
+            continue;
+        known.insert(lower, entries.size());
+        QCollatorSortKey key = PolishCollator().sortKey(lower);
+        entries.push_back({std::move(lower), std::move(text), std::move(key)});
     }
-    // Equal lower-case forms must lie side by side even where the collator ties different ones.
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
-        const int order = CompareFilterTexts(a.lower, b.lower);
-        return order != 0 ? order < 0 : a.lower < b.lower;
+    std::vector<std::size_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&entries](std::size_t a, std::size_t b) {
+        const int byKey = entries[a].key.compare(entries[b].key);
+        return byKey != 0 ? byKey < 0 : entries[a].lower < entries[b].lower;
     });
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i == 0 || entries[i].lower != entries[i - 1].lower)
-            list.append(entries[i].text);
-    }
+    list.reserve(static_cast<qsizetype>(order.size()));
+    for (std::size_t i : order)
+        list.append(entries[i].text);
     return list;
 }
 

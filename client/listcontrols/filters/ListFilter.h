@@ -49,6 +49,8 @@ public:
     TListFilterBase* Window = nullptr;
     std::int32_t ValueType = fvtText;
     std::uint32_t Column = 0;
+    // The column whose values fill the window; 0 means Column.
+    std::uint32_t SourceColumn = 0;
     // Index of Column in the current result; -1 passes every row.
     std::int32_t ColumnIndex = -1;
     std::int32_t Group = fgAll;

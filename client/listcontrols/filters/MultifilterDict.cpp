@@ -58,8 +58,11 @@ void TMultifilterDict::TickByList(const QStringList& values, int rows, bool posi
         else
             byDefault = acceptedWhenSaved > rows - acceptedWhenSaved;
     }
+    QSet<QString> saved;
+    for (const auto& value : values)
+        saved.insert(value.toLower());
     for (auto& item : m_items)
-        item.Ticked = values.contains(item.Value, Qt::CaseInsensitive) ? positive : byDefault;
+        item.Ticked = saved.contains(item.Value.toLower()) ? positive : byDefault;
 }
 
 int TMultifilterDict::Find(const QString& value) const

@@ -97,6 +97,23 @@ TEST(ColumnFiltersTest, BindReloadsAndDescribesAndNotifies)
     window.OnChange(window);
     EXPECT_EQ(changes, 1);
 
+    // Values from another column; a missing column leaves the description as it was.
+    int reloadedColumn = 0;
+    struct TSpy : TFakeFilter
+    {
+        int* column;
+        explicit TSpy(int* c) : column(c) {}
+        void ReloadValues(const Datacore::TSelectResult&, std::uint32_t id) override { *column = static_cast<int>(id); }
+    } spy(&reloadedColumn);
+    auto& sourced = filters.AddColumnFilter(555, fvtText, spy, fgAll);
+    sourced.SourceColumn = 100;
+    spy.description = QStringLiteral("Opis filtra:");
+    filters.Bind(*result);
+    EXPECT_EQ(reloadedColumn, 100);
+    EXPECT_EQ(sourced.ColumnIndex, -1);
+    EXPECT_EQ(spy.description, QStringLiteral("Opis filtra:"));
+    filters.RemoveColumnFilter(555);
+
     filters.RemoveColumnFilter(100);
     EXPECT_EQ(filters.Count(), 0);
     EXPECT_FALSE(window.OnChange);
