@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/listcontrols/filters/ListFilter.h"
+#include "client/listcontrols/filters/ListFilterBase.h"
 
 #include <QString>
 
@@ -20,8 +21,6 @@ class TSelectResult;
 // filters), then the set frees it with its record. GUI thread only; nothing reports errors, and a
 // column without a filter makes the operations do nothing.
 namespace Listcontrols {
-
-class TListFilterBase;
 
 class TColumnFilters
 {

@@ -32,12 +32,13 @@ TFrameFilters::TFrameFilters(Velmocommons::TSelectResultFrame& frame) : m_frame(
     m_headers.IsColumnFilterable = [this](std::uint32_t column) { return IsColumnFilterable(column); };
     m_search.ResultFrame = this;
     m_frame.AddRowFilter(this);
-    QObject::connect(&m_frame.Model(), &QAbstractItemModel::modelReset, &m_frame, [this] { PlaceHeaderFilters(); });
+    m_modelReset = QObject::connect(&m_frame.Model(), &QAbstractItemModel::modelReset, &m_frame,
+                                    [this] { PlaceHeaderFilters(); });
 }
 
 TFrameFilters::~TFrameFilters()
 {
-    QObject::disconnect(&m_frame.Model(), &QAbstractItemModel::modelReset, &m_frame, nullptr);
+    QObject::disconnect(m_modelReset);
     m_frame.RemoveRowFilter(this);
     SetSearchPanel(nullptr, false);
 }

@@ -7,6 +7,8 @@
 
 #include "client/framework/results/ResultRowFilter.h"
 
+#include <QMetaObject>
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -94,6 +96,7 @@ private:
     TFilterHeaderView* m_header = nullptr;
     bool m_binding = false;
     TFingerprint m_loaded;
+    QMetaObject::Connection m_modelReset;
     // The shown texts of the filtered columns whose texts differ from the stored ones, per
     // result column index, made once per load.
     std::unordered_map<int, std::unordered_map<const Datacore::TSelectRecord*, std::string>> m_shown;

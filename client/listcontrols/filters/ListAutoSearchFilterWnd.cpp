@@ -6,11 +6,10 @@
 namespace Listcontrols {
 
 TListAutoSearchFilterWnd::TListAutoSearchFilterWnd(QWidget* parent)
-    : TListFilterBaseFrame(parent), m_description(new QLabel(QStringLiteral("Opis filtra:"), this)),
+    : TListFilterBaseFrame(parent), m_description(MakeDescriptionLabel(this)),
       m_value(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("ListAutoSearchFilterWnd"));
-    m_description->setObjectName(QStringLiteral("LDescription"));
     m_value->setObjectName(QStringLiteral("EValue"));
     m_description->setBuddy(m_value);
     MatchText = true;
@@ -33,9 +32,7 @@ QString TListAutoSearchFilterWnd::GetValue(unsigned index) const
 
 void TListAutoSearchFilterWnd::SetLocked(bool locked)
 {
-    Locked = locked;
-    m_value->setEnabled(!locked);
-    m_description->setEnabled(!locked);
+    LockControls({m_value, m_description}, locked);
 }
 
 QString TListAutoSearchFilterWnd::GetDescription() const

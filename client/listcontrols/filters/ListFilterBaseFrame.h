@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
+class QLabel;
 class QToolButton;
 
 // The widget side of every column filter window: a borderless QWidget that is also the filter of
@@ -21,6 +24,12 @@ public:
 protected:
     // The on/off toggle every panel filter carries (down: the filter is on).
     static QToolButton* MakeCheckButton(QWidget* parent);
+    // The label that shows the column's title, "Opis filtra:" until the host sets it.
+    static QLabel* MakeDescriptionLabel(QWidget* parent);
+    // The chosen value's text in navy, as every filter shows it.
+    static void UseNavyText(QWidget* control);
+    // Locked disables the controls; unlocked enables them again.
+    void LockControls(std::initializer_list<QWidget*> controls, bool locked);
 };
 
 } // namespace Listcontrols

@@ -10,18 +10,14 @@
 namespace Listcontrols {
 
 TListFilterWnd::TListFilterWnd(QWidget* parent)
-    : TListFilterBaseFrame(parent), m_description(new QLabel(QStringLiteral("Opis filtra:"), this)),
+    : TListFilterBaseFrame(parent), m_description(MakeDescriptionLabel(this)),
       m_combo(new QComboBox(this)), m_check(MakeCheckButton(this))
 {
     setObjectName(QStringLiteral("ListFilterWnd"));
-    m_description->setObjectName(QStringLiteral("LDescription"));
     m_combo->setObjectName(QStringLiteral("CBDictionary"));
     m_combo->setMaxVisibleItems(16);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
-    auto palette = m_combo->palette();
-    palette.setColor(QPalette::Text, Qt::darkBlue);
-    palette.setColor(QPalette::ButtonText, Qt::darkBlue);
-    m_combo->setPalette(palette);
+    UseNavyText(m_combo);
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* layout = new QGridLayout(this);
@@ -57,10 +53,7 @@ QString TListFilterWnd::GetValue(unsigned index) const
 
 void TListFilterWnd::SetLocked(bool locked)
 {
-    Locked = locked;
-    for (QWidget* control : {static_cast<QWidget*>(m_description), static_cast<QWidget*>(m_combo),
-                             static_cast<QWidget*>(m_check)})
-        control->setEnabled(!locked);
+    LockControls({m_description, m_combo, m_check}, locked);
 }
 
 QString TListFilterWnd::GetDescription() const

@@ -16,19 +16,15 @@ TListMonthFilterWnd::TListMonthFilterWnd(QWidget* parent) : TListMonthFilterWnd(
 
 TListMonthFilterWnd::TListMonthFilterWnd(bool withQuarters, QWidget* parent)
     : TListFilterBaseFrame(parent), Today([] { return Velmocommons::Now(); }), m_periods(withQuarters),
-      m_description(new QLabel(QStringLiteral("Opis filtra:"), this)), m_combo(new QComboBox(this)),
+      m_description(MakeDescriptionLabel(this)), m_combo(new QComboBox(this)),
       m_check(MakeCheckButton(this))
 {
     setObjectName(QStringLiteral("ListMonthFilterWnd"));
     ClosedList = false;
-    m_description->setObjectName(QStringLiteral("LDescription"));
     m_combo->setObjectName(QStringLiteral("CBMonths"));
     m_combo->setMaxVisibleItems(16);
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto palette = m_combo->palette();
-    palette.setColor(QPalette::Text, Qt::darkBlue);
-    palette.setColor(QPalette::ButtonText, Qt::darkBlue);
-    m_combo->setPalette(palette);
+    UseNavyText(m_combo);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
@@ -67,10 +63,7 @@ QString TListMonthFilterWnd::GetValue(unsigned index) const
 
 void TListMonthFilterWnd::SetLocked(bool locked)
 {
-    Locked = locked;
-    for (QWidget* control : {static_cast<QWidget*>(m_description), static_cast<QWidget*>(m_combo),
-                             static_cast<QWidget*>(m_check)})
-        control->setEnabled(!locked);
+    LockControls({m_description, m_combo, m_check}, locked);
 }
 
 QString TListMonthFilterWnd::GetDescription() const
@@ -199,7 +192,7 @@ TListPeriodFilterWnd::TListPeriodFilterWnd(QWidget* parent)
 void TListPeriodFilterWnd::SetLocked(bool locked)
 {
     TListMonthFilterWnd::SetLocked(locked);
-    m_periodType->setEnabled(!locked);
+    LockControls({m_periodType}, locked);
 }
 
 void TListPeriodFilterWnd::SetPeriodType(TPeriodType type)

@@ -74,16 +74,15 @@ void TMultifilterWndBase::Pick(QWidget& button)
 }
 
 TListMultifilterWnd::TListMultifilterWnd(QWidget* parent)
-    : TMultifilterWndBase(parent), m_description(new QLabel(QStringLiteral("Opis filtra:"), this)),
+    : TMultifilterWndBase(parent), m_description(MakeDescriptionLabel(this)),
       m_values(new QLineEdit(this)), m_select(new QToolButton(this)), m_check(MakeCheckButton(this))
 {
     setObjectName(QStringLiteral("ListMultifilterWnd"));
-    m_description->setObjectName(QStringLiteral("LDescription"));
     m_values->setObjectName(QStringLiteral("EValues"));
     m_values->setReadOnly(true);
+    UseNavyText(m_values);
     auto palette = m_values->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, Qt::darkBlue);
     m_values->setPalette(palette);
     m_select->setObjectName(QStringLiteral("SBSelect"));
     m_select->setText(QStringLiteral("…"));
@@ -115,10 +114,7 @@ void TListMultifilterWnd::SetActive(bool active)
 
 void TListMultifilterWnd::SetLocked(bool locked)
 {
-    Locked = locked;
-    for (QWidget* control : {static_cast<QWidget*>(m_description), static_cast<QWidget*>(m_values),
-                             static_cast<QWidget*>(m_select), static_cast<QWidget*>(m_check)})
-        control->setEnabled(!locked);
+    LockControls({m_description, m_values, m_select, m_check}, locked);
 }
 
 QString TListMultifilterWnd::GetDescription() const

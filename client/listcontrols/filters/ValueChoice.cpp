@@ -5,8 +5,7 @@ namespace Listcontrols {
 void TValueChoice::Select(int index)
 {
     m_selected = index >= 0 && index < m_items.size() ? index : -1;
-    if (!m_textEntry || m_selected >= 0)
-        m_entered = m_selected >= 0 ? m_items[m_selected] : QString();
+    m_entered = m_selected >= 0 ? m_items[m_selected] : QString();
 }
 
 bool TValueChoice::SetValues(const QStringList& values, bool active)

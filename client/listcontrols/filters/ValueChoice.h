@@ -19,7 +19,7 @@ public:
 
     void SetTextEntry(bool on) { m_textEntry = on; }
     void SetEnteredText(const QString& text) { m_entered = text; }
-    // -1 or out of range: none.
+    // -1 or out of range: none (a typed phrase goes too).
     void Select(int index);
 
     // Replaces the offered values. An active filter's choice survives (re-chosen by its text,

@@ -42,8 +42,10 @@ TEST(ValueChoiceTest, InactiveReloadChoosesTheFirstAndTextEntryNothing)
     EXPECT_EQ(typed.Selected(), -1);
     typed.SetEnteredText(QStringLiteral("ab"));
     EXPECT_EQ(typed.Value(), QStringLiteral("ab"));
-    typed.SetEnteredText(QString());
-    EXPECT_EQ(typed.Value(), QString());
+    EXPECT_FALSE(typed.SetValues({QStringLiteral("b")}, true));
+    EXPECT_EQ(typed.Value(), QStringLiteral("ab")) << "the typed phrase outlives a reload";
+    typed.Select(-1);
+    EXPECT_EQ(typed.Value(), QString()) << "clearing the value clears the phrase";
 }
 
 TEST(ValueChoiceTest, SelectValueIsCaseSensitive)

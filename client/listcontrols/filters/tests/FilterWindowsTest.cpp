@@ -374,3 +374,28 @@ TEST(FilterFrameTest, TheWindowFillsItsFrameAtEverySize)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FilterWindowsTest, LockingDisablesEveryControlAndUnlockingEnablesThem)
+{
+    Listcontrols::TListFilterWnd value;
+    Listcontrols::TListMultifilterWnd multi;
+    Listcontrols::TListPeriodFilterWnd period;
+    Listcontrols::TListAutoSearchFilterWnd search;
+    for (Listcontrols::TListFilterBaseFrame* window :
+         std::initializer_list<Listcontrols::TListFilterBaseFrame*>{&value, &multi, &period, &search}) {
+        const auto controls = window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(controls.isEmpty());
+        window->SetLocked(true);
+        EXPECT_TRUE(window->Locked) << window->objectName().toStdString();
+        for (const QWidget* control : controls)
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        window->SetLocked(false);
+        EXPECT_FALSE(window->Locked);
+        for (const QWidget* control : controls)
+            EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    }
+}
+
+} // namespace
