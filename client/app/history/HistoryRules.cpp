@@ -6,20 +6,6 @@
 
 namespace Velmocommons {
 
-THistoryPeriod MonthOf(TDateTime day)
-{
-    const TDateParts parts = DecodeDate(day);
-    const TDateTime first = TryEncodeDate(parts.year, parts.month, 1).value_or(0);
-    const TDateTime last =
-        TryEncodeDate(parts.year, parts.month, DaysInMonth(parts.year, parts.month)).value_or(0);
-    return THistoryPeriod{first, last};
-}
-
-std::vector<std::string> PeriodParameters(const THistoryPeriod& period)
-{
-    return {DateToSqlText(period.start), DateToSqlText(period.end)};
-}
-
 THistoryPeriod DateBoundsOf(const std::vector<std::string>& reply)
 {
     if (reply.size() != 2) {

@@ -10,7 +10,6 @@
 #include "shared/protocol/RequestFields.h"
 
 #include <QAction>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableView>
@@ -28,16 +27,12 @@ constexpr std::uint32_t TimeColumn = 65;
 constexpr int DateBoundsAction = 38;
 constexpr int ClearHistoryAction = 39;
 constexpr int CountHistoryAction = 40;
+// The period filter compares the stored values, not the shown texts.
+constexpr std::int32_t RawValues = 23;
 
 QString Text(const char* key)
 {
     return ToQString(GTL_LngStr(Section, key));
-}
-
-TDateTime Today()
-{
-    const QDate today = QDate::currentDate();
-    return TryEncodeDate(today.year(), today.month(), today.day()).value_or(0);
 }
 
 QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
@@ -55,7 +50,7 @@ QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
 } // namespace
 
 THistoryWnd::THistoryWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TObjectListWindow("HistoryWnd", connection, parent), FPeriod(MonthOf(Today()))
+    : TObjectListWindow("HistoryWnd", connection, parent)
 {
     setObjectName(QStringLiteral("HistoryWnd"));
     setWindowTitle(Text("HistoryWnd"));
@@ -92,13 +87,30 @@ THistoryWnd::THistoryWnd(Clientcommons::TServerConnection& connection, QWidget* 
     buttonRow->addWidget(ButtonOf(AClearAll, buttons, "Button1"));
     buttonRow->addWidget(ButtonOf(ADeleteSelected, buttons, "Button2"));
 
-    FPeriodPanel = new QWidget(this);
-    FPeriodPanel->setObjectName(QStringLiteral("Panel2"));
-    (new QHBoxLayout(FPeriodPanel))->setContentsMargins(0, 0, 0, 0);
+    auto* periodPanel = new QWidget(this);
+    periodPanel->setObjectName(QStringLiteral("Panel2"));
+    auto* periodRow = new QHBoxLayout(periodPanel);
+    periodRow->setContentsMargins(0, 0, 0, 0);
+    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(periodPanel);
+    FPeriodFrame->setObjectName(QStringLiteral("PeriodFilter"));
+    periodRow->addWidget(FPeriodFrame);
+    periodRow->addStretch(1);
+
+    // The period filters the stored times of column 65 and asks the server again when it changes.
+    FFilters.NoFilterColumns = {TimeColumn};
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FFilters.Filters().AddColumnFilter(TimeColumn, RawValues, period, 0);
+    period.Periods().FromColumn = false;
+    period.SetIncludeToday(true);
+    period.SetIncludeAll(true);
+    period.ReloadValues(Query.result, TimeColumn);
+    period.SelectCurrent();
+    period.OnChange = [this](Listcontrols::TListFilterBase&) { FilterChanged(); };
+    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { FilterChanged(); };
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(FPeriodPanel);
+    layout->addWidget(periodPanel);
     layout->addWidget(&frame, 1);
     layout->addWidget(buttons);
     setTabOrder(&frame.List(), buttons->findChild<QPushButton*>(QStringLiteral("BRefresh")));
@@ -106,16 +118,48 @@ THistoryWnd::THistoryWnd(Clientcommons::TServerConnection& connection, QWidget* 
     AssignActionHandlers();
 }
 
-void THistoryWnd::SetPeriod(const THistoryPeriod& period)
+void THistoryWnd::ApplyXDIMode(int mode)
 {
-    FPeriod = period;
-    FilterChanged();
+    TObjectListWindow::ApplyXDIMode(mode);
+    FFilters.SetHeaderFiltersEnabled(HeaderFiltersEnabled());
+}
+
+template <typename TStep> void THistoryWnd::Loading(TStep step)
+{
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's and asks nothing more.
+    const bool outer = !FLoading;
+    FLoading = true;
+    try {
+        step();
+    } catch (...) {
+        FLoading = !outer;
+        throw;
+    }
+    FLoading = !outer;
+}
+
+void THistoryWnd::PrepareQuery()
+{
+    Loading([this] { TObjectListWindow::PrepareQuery(); });
+}
+
+void THistoryWnd::RunQuery()
+{
+    Loading([this] { TObjectListWindow::RunQuery(); });
+}
+
+void THistoryWnd::RefreshList()
+{
+    Loading([this] { TObjectListWindow::RefreshList(); });
 }
 
 void THistoryWnd::FilterChanged()
 {
-    TWaitCursor wait;
-    RefreshList();
+    if (!FLoading) {
+        TWaitCursor wait;
+        RefreshList();
+    }
 }
 
 std::vector<std::string> THistoryWnd::Extended(int action)
@@ -128,14 +172,24 @@ std::vector<std::string> THistoryWnd::Extended(int action)
 
 void THistoryWnd::PrepareHistoryQuery()
 {
-    const std::vector<std::string> parameters = PeriodParameters(FPeriod);
-    Query.SetParameters(&parameters);
+    const Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const std::vector<std::string> parameters = {period.GetValue(0).toStdString(),
+                                                 period.GetValue(1).toStdString()};
+    Query.SetParameters(parameters.front().empty() ? nullptr : &parameters);
     FBounds = DateBoundsOf(Extended(DateBoundsAction));
+    FTotal.reset();
+    // The periods offered are those of the whole history.
+    PeriodFilter().Periods().RangeFrom = FBounds.start;
+    PeriodFilter().Periods().RangeTo = FBounds.end;
 }
 
 void THistoryWnd::UpdateCaption()
 {
-    const std::int64_t total = EventCountOf(Extended(CountHistoryAction));
+    // Once per query: a re-filter changes only the shown count.
+    if (!FTotal.has_value()) {
+        FTotal = EventCountOf(Extended(CountHistoryAction));
+    }
+    const std::int64_t total = *FTotal;
     const std::string shown = std::to_string(Frame().GetRecordCount());
     SetWindowCaption(
         ToQString(GTL_LngStr(Section, "Caption", GTL_StrArgsA(std::to_string(total), shown), 2)));

@@ -2,6 +2,10 @@
 
 #include "client/app/history/HistoryRules.h"
 #include "client/framework/lists/ObjectListWindow.h"
+#include "client/listcontrols/filters/FrameFilters.h"
+#include "client/listcontrols/filters/ListMonthFilterWnd.h"
+
+#include <optional>
 
 class QPushButton;
 
@@ -22,27 +26,31 @@ public:
     QAction* ADeleteSelected = nullptr;
     QAction* ARefresh = nullptr;
 
-    // The period shown (the current month at first) and the bounds of the whole history that the
-    // last query found.
-    const THistoryPeriod& Period() const { return FPeriod; }
+    // The bounds of the whole history that the last query found.
     const THistoryPeriod& HistoryBounds() const { return FBounds; }
-    // A new period: the list is queried again.
-    void SetPeriod(const THistoryPeriod& period);
-    // Where the period filter sits.
-    QWidget& PeriodPanel() const { return *FPeriodPanel; }
+    // The always-on period filter (the current month at first); a new period queries again.
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
+    Listcontrols::TFrameFilters& Filters() { return FFilters; }
 
+    void ApplyXDIMode(int mode) override;
+    void PrepareQuery() override;
+    void RunQuery() override;
+    void RefreshList() override;
     void ClearAll();
     void OnShellLoaded() override;
 
 private:
+    template <typename TStep> void Loading(TStep step);
     void PrepareHistoryQuery();
     void FilterChanged();
     void UpdateCaption();
     std::vector<std::string> Extended(int action);
 
-    THistoryPeriod FPeriod;
     THistoryPeriod FBounds;
-    QWidget* FPeriodPanel = nullptr;
+    std::optional<std::int64_t> FTotal;
+    bool FLoading = false;
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    Listcontrols::TFrameFilters FFilters{Frame()};
 };
 
 } // namespace Velmocommons

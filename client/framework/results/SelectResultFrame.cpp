@@ -243,7 +243,8 @@ void TSelectResultFrame::RefreshResults(bool keepResult)
 
 void TSelectResultFrame::ReapplyFilters()
 {
-    if (Query == nullptr) {
+    // Nothing is shown before the first load.
+    if (Query == nullptr || Query->result.GetColumnCount() == 0) {
         return;
     }
     const std::vector<Datacore::TSelectRecord*> selected = SelectedRecords();

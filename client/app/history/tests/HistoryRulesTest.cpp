@@ -1,4 +1,4 @@
-// The history window's rules: the period's parameters and the replies of the bounds and the count.
+// The history window's rules: the replies of the bounds and the count.
 #include "client/app/history/HistoryRules.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +10,6 @@ using namespace Velmocommons;
 TDateTime Day(int year, int month, int day)
 {
     return *TryEncodeDate(year, month, day);
-}
-
-TEST(HistoryRulesTest, TheMonthOfADayRunsFromItsFirstToItsLastDay)
-{
-    struct TCase
-    {
-        TDateTime day;
-        std::vector<std::string> parameters;
-    };
-    const TCase cases[] = {
-        {Day(2024, 2, 10), {"2024-02-01", "2024-02-29"}},
-        {Day(2100, 2, 28), {"2100-02-01", "2100-02-28"}},
-        {Day(2024, 12, 31), {"2024-12-01", "2024-12-31"}},
-        {Day(2024, 5, 15), {"2024-05-01", "2024-05-31"}},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.parameters.front());
-        EXPECT_EQ(PeriodParameters(MonthOf(c.day)), c.parameters);
-    }
 }
 
 TEST(HistoryRulesTest, BoundsNeedExactlyTwoDates)

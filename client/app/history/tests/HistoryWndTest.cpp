@@ -9,6 +9,7 @@
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
@@ -88,6 +89,7 @@ TEST_F(HistoryWndOverKvserver, TheAdministratorOpensItAndTheCaptionCountsTheEven
     EXPECT_EQ(history->Frame().Model().columnCount(), 4);
     EXPECT_EQ(history->Frame().SortColumn, 65u);
     EXPECT_FALSE(history->Frame().Ascending);
+    EXPECT_TRUE(history->Filters().HeaderFiltersEnabled());
     history->parentWidget()->resize(900, 420);
     QCoreApplication::processEvents();
     ASSERT_TRUE(GuiTest::SaveScreenshots(*history->parentWidget(), QStringLiteral("HistoryAdvanced")));
@@ -98,13 +100,49 @@ TEST_F(HistoryWndOverKvserver, APeriodChangeRunsTheQueryAgainWithItsDays)
     THistoryWnd* history = OpenHistory();
     ASSERT_NE(history, nullptr);
     ASSERT_GT(history->Frame().GetRecordCount(), 0);
-    history->SetPeriod(THistoryPeriod{*TryEncodeDate(2020, 2, 1), *TryEncodeDate(2020, 2, 29)});
-    EXPECT_EQ(history->Query.GetQueryId(), 4u);
-    EXPECT_EQ(history->Frame().GetRecordCount(), 0);
+    Listcontrols::TListPeriodFilterExWnd& period = history->PeriodFilter();
+    // The current month, whose days the query asked for.
+    const std::string first = period.GetValue(0).toStdString();
+    const std::string last = period.GetValue(1).toStdString();
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(first.substr(8), "01");
+    EXPECT_EQ(first.substr(0, 7), last.substr(0, 7));
+
+    // The whole range: the first entry of the drop-down.
+    period.Combo()->setFocus();
+    QTest::keyClick(period.Combo(), Qt::Key_Home);
     EXPECT_EQ(ExtendedRequests(server.recorder, "38"), 2);
+    EXPECT_EQ(ExtendedRequests(server.recorder, "40"), 2);
     EXPECT_EQ(history->windowTitle(),
-              QStringLiteral("Historia zdarzeń systemowych (łącznie: %1 / widoczne: 0)")
-                  .arg(ServerEventCount(server)));
+              QStringLiteral("Historia zdarzeń systemowych (łącznie: %1 / widoczne: %2)")
+                  .arg(ServerEventCount(server))
+                  .arg(history->Frame().GetRecordCount()));
+    history->parentWidget()->resize(900, 420);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(
+        GuiTest::SaveScreenshots(*history->parentWidget(), QStringLiteral("HistoryAdvancedAllPeriods")));
+}
+
+TEST_F(HistoryWndOverKvserver, TheSimpleViewShowsTheHistoryInADialogWithoutHeaderFilters)
+{
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    mainWindow.Action("ASimpleView")->trigger();
+    ASSERT_EQ(xdi.Mode(), 0);
+    bool headerFilters = true;
+    int rows = -1;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* history = modal.findChild<THistoryWnd*>();
+        ASSERT_NE(history, nullptr);
+        headerFilters = history->Filters().HeaderFiltersEnabled();
+        rows = history->Frame().GetRecordCount();
+        modal.resize(800, 420);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("HistorySimple")));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    mainWindow.Action("AHistory")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(headerFilters);
+    EXPECT_GT(rows, 0);
 }
 
 TEST_F(HistoryWndOverKvserver, ClearAllAnsweredNoSendsNothingAndYesEmptiesTheHistory)
