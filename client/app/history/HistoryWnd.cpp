@@ -1,0 +1,218 @@
+#include "client/app/history/HistoryWnd.h"
+
+#include "client/commons/connection/ServerConnection.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace Velmocommons {
+
+namespace {
+
+constexpr const char* Section = "HISTORYWND";
+constexpr std::uint32_t HistoryQuery = 4;
+constexpr std::uint32_t HistoryEventType = 3;
+constexpr std::uint32_t IdColumn = 61;
+constexpr std::uint32_t TimeColumn = 65;
+constexpr int DateBoundsAction = 38;
+constexpr int ClearHistoryAction = 39;
+constexpr int CountHistoryAction = 40;
+// The period filter compares the stored values, not the shown texts.
+constexpr std::int32_t RawValues = 23;
+
+QString Text(const char* key)
+{
+    return ToQString(GTL_LngStr(Section, key));
+}
+
+QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(action->text(), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] {
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+    });
+    return button;
+}
+
+} // namespace
+
+THistoryWnd::THistoryWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TObjectListWindow("HistoryWnd", connection, parent)
+{
+    setObjectName(QStringLiteral("HistoryWnd"));
+    setWindowTitle(Text("HistoryWnd"));
+    ObjectTypeId = HistoryEventType;
+
+    ARefresh = new QAction(QStringLiteral("Odśwież"), this);
+    ARefresh->setObjectName(QStringLiteral("ARefresh"));
+    ADeleteSelected = new QAction(QStringLiteral("Usuń zaznaczone"), this);
+    ADeleteSelected->setObjectName(QStringLiteral("ADeleteSelected"));
+    AClearAll = new QAction(QStringLiteral("Wyczyść całą historię"), this);
+    AClearAll->setObjectName(QStringLiteral("AClearAll"));
+    ActionRefresh = ARefresh;
+    ActionDelete = ADeleteSelected;
+    connect(AClearAll, &QAction::triggered, this, [this] { ClearAll(); });
+
+    Query.SetQueryId(HistoryQuery);
+    Query.SetOrderByColumn(TimeColumn);
+    Query.SetAscending(false);
+    Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { PrepareHistoryQuery(); };
+
+    TSelectResultFrame& frame = Frame();
+    frame.KeyColumn = IdColumn;
+    frame.ClientSort = true;
+    frame.AlignByType = true;
+    frame.OnResultChanged = [this](TSelectResultFrame&) { UpdateCaption(); };
+    frame.ColumnLayout = {0.25, 0.25, 0.28, 0.22};
+
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("Panel1"));
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(ButtonOf(ARefresh, buttons, "BRefresh"));
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ButtonOf(AClearAll, buttons, "Button1"));
+    buttonRow->addWidget(ButtonOf(ADeleteSelected, buttons, "Button2"));
+
+    auto* periodPanel = new QWidget(this);
+    periodPanel->setObjectName(QStringLiteral("Panel2"));
+    auto* periodRow = new QHBoxLayout(periodPanel);
+    periodRow->setContentsMargins(0, 0, 0, 0);
+    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(periodPanel);
+    FPeriodFrame->setObjectName(QStringLiteral("PeriodFilter"));
+    periodRow->addWidget(FPeriodFrame);
+    periodRow->addStretch(1);
+
+    // The period filters the stored times of column 65 and asks the server again when it changes.
+    FFilters.NoFilterColumns = {TimeColumn};
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FFilters.Filters().AddColumnFilter(TimeColumn, RawValues, period, 0);
+    period.Periods().FromColumn = false;
+    period.SetIncludeToday(true);
+    period.SetIncludeAll(true);
+    period.ReloadValues(Query.result, TimeColumn);
+    period.SelectCurrent();
+    period.OnChange = [this](Listcontrols::TListFilterBase&) { FilterChanged(); };
+    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { FilterChanged(); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(periodPanel);
+    layout->addWidget(&frame, 1);
+    layout->addWidget(buttons);
+    setTabOrder(&frame.List(), buttons->findChild<QPushButton*>(QStringLiteral("BRefresh")));
+
+    AssignActionHandlers();
+}
+
+void THistoryWnd::ApplyXDIMode(int mode)
+{
+    TObjectListWindow::ApplyXDIMode(mode);
+    FFilters.SetHeaderFiltersEnabled(HeaderFiltersEnabled());
+}
+
+template <typename TStep> void THistoryWnd::Loading(TStep step)
+{
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's and asks nothing more.
+    const bool outer = !FLoading;
+    FLoading = true;
+    try {
+        step();
+    } catch (...) {
+        FLoading = !outer;
+        throw;
+    }
+    FLoading = !outer;
+}
+
+void THistoryWnd::PrepareQuery()
+{
+    Loading([this] { TObjectListWindow::PrepareQuery(); });
+}
+
+void THistoryWnd::RunQuery()
+{
+    Loading([this] { TObjectListWindow::RunQuery(); });
+}
+
+void THistoryWnd::RefreshList()
+{
+    Loading([this] { TObjectListWindow::RefreshList(); });
+}
+
+void THistoryWnd::FilterChanged()
+{
+    if (!FLoading) {
+        TWaitCursor wait;
+        RefreshList();
+    }
+}
+
+std::vector<std::string> THistoryWnd::Extended(int action)
+{
+    Datacore::TRequest request;
+    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
+    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(action));
+    return Connection().Execute(request);
+}
+
+void THistoryWnd::PrepareHistoryQuery()
+{
+    const Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const std::vector<std::string> parameters = {period.GetValue(0).toStdString(),
+                                                 period.GetValue(1).toStdString()};
+    Query.SetParameters(parameters.front().empty() ? nullptr : &parameters);
+    FBounds = DateBoundsOf(Extended(DateBoundsAction));
+    FTotal.reset();
+    // The periods offered are those of the whole history.
+    PeriodFilter().Periods().RangeFrom = FBounds.start;
+    PeriodFilter().Periods().RangeTo = FBounds.end;
+}
+
+void THistoryWnd::UpdateCaption()
+{
+    // Once per query: a re-filter changes only the shown count.
+    if (!FTotal.has_value()) {
+        FTotal = EventCountOf(Extended(CountHistoryAction));
+    }
+    const std::int64_t total = *FTotal;
+    const std::string shown = std::to_string(Frame().GetRecordCount());
+    SetWindowCaption(
+        ToQString(GTL_LngStr(Section, "Caption", GTL_StrArgsA(std::to_string(total), shown), 2)));
+}
+
+void THistoryWnd::ClearAll()
+{
+    if (!ConfirmMsg(GTL_LngStr(Section, "ClearAllPrompt"))) {
+        return;
+    }
+    {
+        TWaitCursor wait;
+        Extended(ClearHistoryAction);
+        RefreshList();
+    }
+    NotifyMsg(GTL_LngStr(Section, "NotifyClearAllSuccess"));
+}
+
+void THistoryWnd::OnShellLoaded()
+{
+    TObjectListWindow::OnShellLoaded();
+    ADeleteSelected->setText(Text("ADeleteSelected"));
+    AClearAll->setText(Text("AClearAll"));
+}
+
+} // namespace Velmocommons

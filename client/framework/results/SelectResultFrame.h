@@ -1,0 +1,164 @@
+#pragma once
+
+#include "client/framework/results/ColumnLayout.h"
+#include "client/framework/results/ResultRowFilter.h"
+#include "client/framework/results/VisibleRecords.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+class QHeaderView;
+class QTableView;
+class QVBoxLayout;
+
+namespace Datacore {
+class TSelectQuery;
+class TSelectRecord;
+} // namespace Datacore
+
+// The frame that shows the result of one predefined query as a list, in every list and pick window:
+// the shown columns, the row filters, the order (on the client or by the server), the selection, the
+// marks, the column layout and the sums strip under the list. The records stay in the query's
+// result; the frame keeps the visible ones, so the owner calls LoadResults (or RefreshResults) after
+// every run of the query. The owner sets the public fields before the first load. Exceptions of the
+// query go on to the caller. GUI thread only; the query runs on it.
+namespace Velmocommons {
+
+class TResultDelegate;
+class TResultModel;
+class TSumsStrip;
+
+class TSelectResultFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using TEvent = std::function<void(TSelectResultFrame& frame)>;
+
+    explicit TSelectResultFrame(QWidget* parent = nullptr);
+    ~TSelectResultFrame() override;
+
+    // Not owned.
+    Datacore::TSelectQuery* Query = nullptr;
+    // The column holding a row's object id; 0 for none. Hidden unless ShowKeyColumn.
+    std::uint32_t KeyColumn = 0;
+    bool ShowKeyColumn = false;
+    // A header click orders the rows here; otherwise the query runs again ordered by the column.
+    bool ClientSort = false;
+    bool AlignByType = false;
+    // The key column shows 1, 2, 3 in the shown order.
+    bool RowNumbers = false;
+    bool MarksEnabled = false;
+    bool HighlightSelection = true;
+    std::set<std::uint32_t> HiddenColumns;
+    // One fraction of the usable width per shown column; see ColumnLayout.h.
+    std::vector<double> ColumnLayout;
+    std::vector<TColumnAlignment> ColumnAlignments;
+    // One per shown column, applied to Double and Currency values only when there are as many.
+    std::vector<int> ColumnDecimals;
+
+    std::uint32_t SortColumn = 0;
+    int SortColumnIndex = -1;
+    bool Ascending = true;
+
+    TEvent OnSelectionChanged;
+    TEvent OnResultChanged;
+    // Double click or Enter on a selected row.
+    TEvent OnActivate;
+
+    // Filters stay with their owner; the frame asks them at every load and re-filter.
+    void AddRowFilter(TResultRowFilter* filter);
+    void RemoveRowFilter(TResultRowFilter* filter);
+    // Puts a header (for example one with filter buttons) over the list; the list owns it.
+    void SetHeaderView(QHeaderView* header);
+    // Puts a panel (the filters of the simple view) above the list; the frame owns it.
+    void SetFilterPanel(QWidget* panel);
+
+    // Shows the query's current result; does not run the query.
+    void LoadResults();
+    // Runs the query unless told to keep the result, loads it and selects the row of the key that
+    // was selected before (none when that key is gone).
+    void RefreshResults(bool keepResult = false);
+    // Asks the filters again over the same result, keeping the order and the selected records.
+    void ReapplyFilters();
+
+    int GetRecordCount() const { return m_records.Count(); }
+    Datacore::TSelectRecord* GetVisibleRecord(int position) const { return m_records.At(position); }
+    int IndexOfRecord(const Datacore::TSelectRecord* record) const { return m_records.IndexOf(record); }
+    // The object id of the record; 0 without a key column.
+    std::int64_t KeyOf(const Datacore::TSelectRecord& record) const;
+
+    // Selection, in list order.
+    int GetSelectedCount() const;
+    std::vector<Datacore::TSelectRecord*> SelectedRecords() const;
+    std::vector<std::int64_t> SelectedKeys() const;
+    // The only selected row becomes the first one with the key; nothing when none has it.
+    void SelectByKey(std::int64_t key);
+    void SelectIndexOnly(int position);
+    void SelectAll();
+    void SelectNone();
+    bool IsIndexSelected(int position) const;
+
+    // Marks, in list order.
+    std::vector<std::int64_t> MarkedKeys() const;
+    void SetAllMarks(bool marked);
+
+    // A header click: the order column again inverts the order, another orders by it ascending.
+    void SortByColumn(std::uint32_t columnId);
+    // Client sort only.
+    void SetSortOrder(std::uint32_t columnId, bool ascending);
+    // Removes the record from the list and from the result.
+    void RemoveRecord(Datacore::TSelectRecord* record);
+
+    // The usable width W of the list: its viewport's width.
+    double UsableWidth() const;
+    void StoreColumnLayout();
+    void RestoreColumnWidths();
+    std::vector<int> ColumnWidths() const;
+    void StopResizeTimer();
+    // 400 ms after the last size change the columns are scaled by the ratio of the widths.
+    QTimer& ResizeTimer() { return m_resizeTimer; }
+
+    QTableView& List() const { return *m_list; }
+    TResultModel& Model() const { return *m_model; }
+    TSumsStrip& Sums() const { return *m_sums; }
+    const TVisibleRecords& VisibleRecords() const { return m_records; }
+
+Q_SIGNALS:
+    // The columns were scaled after a resize.
+    void ColumnsRescaled();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsShownColumn(std::uint32_t id) const;
+    void BuildColumns();
+    void FilterRecords();
+    void ApplySortIndicator();
+    void SelectionChanged();
+    void ScaleColumnWidths();
+    void ConnectHeader();
+    int KeyIndex() const;
+
+    TVisibleRecords m_records;
+    std::vector<TResultRowFilter*> m_filters;
+    QVBoxLayout* m_layout = nullptr;
+    QTableView* m_list = nullptr;
+    TResultModel* m_model = nullptr;
+    TResultDelegate* m_delegate = nullptr;
+    TSumsStrip* m_sums = nullptr;
+    QWidget* m_filterPanel = nullptr;
+    QTimer m_resizeTimer;
+    bool m_resizing = false;
+    int m_resizeStartWidth = 0;
+    std::vector<int> m_resizeStartWidths;
+};
+
+} // namespace Velmocommons

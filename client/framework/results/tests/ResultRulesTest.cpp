@@ -1,0 +1,227 @@
+// The result frame's rules without widgets: value texts, the order of values, column widths from
+// fractions and alignments by type, sums and their texts.
+#include "client/framework/results/ColumnLayout.h"
+#include "client/framework/results/SortKeys.h"
+#include "client/framework/results/SumRules.h"
+#include "client/framework/results/ValueTexts.h"
+#include "client/framework/results/VisibleRecords.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include "CannedResults.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using namespace Velmocommons;
+
+const QLocale Polish(QLocale::Polish, QLocale::Poland);
+// Polish groups thousands with a no-break space.
+const QString Nbsp = QString(QChar(0x00A0));
+
+struct TValueCase
+{
+    const char* text;
+    std::uint32_t type;
+    std::optional<int> decimals;
+    QString shown;
+};
+
+TEST(ValueTextsTest, ShowsEachTypeInThePolishForm)
+{
+    GuiTest::UseClientLanguages(0);
+    const std::vector<TValueCase> cases = {
+        {"0", ctDate, {}, QString()},
+        {"", ctDate, {}, QString()},
+        {"2024-05-15", ctDate, {}, QStringLiteral("15.05.2024")},
+        {"0", ctDateTime, {}, QString()},
+        {"2024-05-15 08:05:09", ctDateTime, {}, QStringLiteral("15.05.2024 08:05:09")},
+        {"13:45:10", ctTime, {}, QStringLiteral("13:45:10")},
+        {"first\r\nsecond\r\nthird", ctText, {}, QStringLiteral("first second third")},
+        {"Łódź", ctVarchar, {}, QStringLiteral("Łódź")},
+        {"1", ctBoolean, {}, QStringLiteral("Tak")},
+        {"0", ctBoolean, {}, QStringLiteral("Nie")},
+        {"1234.5", ctCurrency, {}, QStringLiteral("1234.5")},
+        {"1234.5", ctCurrency, -1, QStringLiteral("1") + Nbsp + QStringLiteral("234,5")},
+        {"1234.5", ctDouble, 0, QStringLiteral("1") + Nbsp + QStringLiteral("235")},
+        {"1234.5", ctCurrency, 2, QStringLiteral("1") + Nbsp + QStringLiteral("234,50")},
+        {"-0.12345", ctDouble, 4, QStringLiteral("-0,1235")},
+        {"1234567.125", ctDouble, -1,
+         QStringLiteral("1") + Nbsp + QStringLiteral("234") + Nbsp + QStringLiteral("567,125")},
+        {"3000000000", ctInteger, {}, QStringLiteral("3000000000")},
+        {"not a number", ctCurrency, 2, QStringLiteral("not a number")},
+    };
+    for (const TValueCase& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " type " + std::to_string(c.type));
+        EXPECT_EQ(ValueDisplayText(c.text, c.type, c.decimals, Polish), c.shown);
+    }
+}
+
+TEST(SortKeysTest, ComparesValuesWithoutOverflowAndTextsInPolishOrder)
+{
+    struct TCase
+    {
+        const char* a;
+        const char* b;
+        std::uint32_t type;
+        int order;
+    };
+    const std::vector<TCase> cases = {
+        {"-9223372036854775807", "9223372036854775807", ctInteger, -1},
+        {"9223372036854775807", "-9223372036854775807", ctInteger, 1},
+        {"9007199254740993", "9007199254740992", ctInteger, 1},
+        {"3000000000", "2999999999", ctUnsignedInteger, 1},
+        {"10.5", "9.75", ctCurrency, 1},
+        {"", "2024-01-01", ctDate, -1},
+        {"0", "1899-12-31", ctDate, -1},
+        {"2024-05-15 10:00:00", "2024-05-15 09:59:59", ctDateTime, 1},
+        {"łoś", "Lis", ctVarchar, 1},
+        {"Łódź", "lodówka", ctVarchar, 1},
+        {"abc", "ABC", ctText, 0},
+        {"zebra", "Żaba", ctVarchar, -1},
+        {"x", "y", ctBlob, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(CompareColumnValues(c.a, c.b, c.type), c.order);
+        EXPECT_EQ(CompareColumnValues(c.b, c.a, c.type), -c.order);
+    }
+}
+
+TEST(VisibleRecordsTest, AZeroDateShowsEmptyYetSortsAsZeroAndKeepsItsValue)
+{
+    Datacore::TSelectQuery query;
+    ResultsTest::LoadReply(query,
+                           ResultsTest::SelectReply({{1, "Id", ctInteger}, {2, "Data", ctDate}},
+                                                    {{"1", "2024-03-01"}, {"2", "0"}, {"3", "2023-12-31"}}));
+    TVisibleRecords records;
+    records.Fill(query.result, {});
+    records.Sort(1, ctDate, true);
+    ASSERT_EQ(records.Count(), 3);
+    EXPECT_EQ(records.At(0)->GetField(0)->GetText(), "2");
+    EXPECT_EQ(records.At(0)->GetField(1)->GetText(), "0");
+    EXPECT_EQ(ValueDisplayText(records.At(0)->GetField(1)->GetText(), ctDate, {}, Polish), QString());
+    EXPECT_EQ(records.At(1)->GetField(0)->GetText(), "3");
+    EXPECT_EQ(records.At(2)->GetField(0)->GetText(), "1");
+    EXPECT_EQ(records.LastMoves(), (std::vector<int>{2, 0, 1}));
+}
+
+// A filter over the second column that keeps the rows holding its text.
+class TTextFilter : public TResultRowFilter
+{
+public:
+    void BindResult(const Datacore::TSelectResult& result) override { column = result.IndexOfColumn(2); }
+    bool IsShown(const Datacore::TSelectRecord& record) const override
+    {
+        return column < 0 || record.GetField(column)->GetText() == text;
+    }
+    std::string text;
+    int column = -2;
+};
+
+TEST(VisibleRecordsTest, ShowsTheRecordsEveryFilterPassesInResultOrder)
+{
+    Datacore::TSelectQuery query;
+    ResultsTest::LoadReply(query, ResultsTest::SelectReply({{1, "Id", ctInteger}, {2, "Miasto", ctVarchar}},
+                                                           {{"1", "Łódź"}, {"2", "Kraków"}, {"3", "Łódź"}}));
+    TTextFilter city;
+    city.text = "Łódź";
+    TVisibleRecords records;
+    records.Fill(query.result, {&city});
+    EXPECT_EQ(city.column, 1);
+    ASSERT_EQ(records.Count(), 2);
+    EXPECT_EQ(records.At(0), query.result.GetRecord(0));
+    EXPECT_EQ(records.At(1), query.result.GetRecord(2));
+    EXPECT_EQ(records.At(2), nullptr);
+
+    TTextFilter none;
+    none.text = "Gdańsk";
+    records.Fill(query.result, {&city, &none});
+    EXPECT_EQ(records.Count(), 0);
+    EXPECT_EQ(query.result.GetRecordCount(), 3);
+}
+
+struct TLayoutCase
+{
+    std::vector<double> layout;
+    int count;
+    double width;
+    std::vector<int> widths;
+};
+
+TEST(ColumnLayoutTest, WidthsFollowTheFractionsAndTheLastColumnTakesTheRounding)
+{
+    const std::vector<TLayoutCase> cases = {
+        {{0.5, 0.25, 0.25}, 3, 301, {151, 75, 75}},
+        {{0.5, 0, 0.5}, 3, 300, {100, 100, 100}},
+        {{0.5, 0.25, 0.25}, 4, 400, {100, 100, 100, 100}},
+        {{}, 2, 301, {150, 150}},
+        {{0.333, 0.333, 0.334}, 3, 1000, {333, 333, 334}},
+        // Earlier columns took more than the whole: the last one gets 0, not a negative width.
+        {{0.6, 0.6, -0.9}, 3, 100, {60, 60, 0}},
+        {{1.0}, 0, 100, {}},
+    };
+    for (const TLayoutCase& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(WidthsFromLayout(c.layout, c.count, c.width), c.widths);
+    }
+    EXPECT_EQ(LayoutFromWidths({151, 75, 75}, 301),
+              (std::vector<double>{151 / 301.0, 75 / 301.0, 75 / 301.0}));
+    EXPECT_TRUE(LayoutFromWidths({10}, 0).empty());
+    EXPECT_EQ(ScaleWidths({100, 51, 0}, 1.5), (std::vector<int>{150, 77, 0}));
+}
+
+TEST(ColumnLayoutTest, AlignmentFollowsTheColumnType)
+{
+    const std::vector<std::pair<std::uint32_t, TColumnAlignment>> cases = {
+        {ctBoolean, TColumnAlignment::Centre},
+        {ctInteger, TColumnAlignment::Centre},
+        {ctUnsignedInteger, TColumnAlignment::Centre},
+        {ctDouble, TColumnAlignment::Centre},
+        {ctCurrency, TColumnAlignment::Right},
+        {ctVarchar, TColumnAlignment::Left},
+        {ctDateTime, TColumnAlignment::Centre},
+        {ctDate, TColumnAlignment::Centre},
+        {ctTime, TColumnAlignment::Centre},
+        {ctText, TColumnAlignment::Left},
+        {ctBlob, TColumnAlignment::Left},
+        {12, TColumnAlignment::Centre},
+        {ctByte, TColumnAlignment::Left},
+        {ctWord, TColumnAlignment::Left},
+    };
+    for (const auto& [type, alignment] : cases) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(AlignmentOfType(type), alignment);
+    }
+}
+
+TEST(SumRulesTest, AddsTheValuesItMayAndWritesTheSumByType)
+{
+    Datacore::TSelectQuery query;
+    ResultsTest::LoadReply(query,
+                           ResultsTest::SelectReply({{5, "Kwota", ctCurrency}, {6, "Ilość", ctInteger}},
+                                                    {{"10.50", "1.6"}, {"2.25", "1.7"}, {"x", "-0.2"}}));
+    std::vector<Datacore::TSelectRecord*> all;
+    for (int i = 0; i < query.result.GetRecordCount(); ++i) {
+        all.push_back(query.result.GetRecord(i));
+    }
+    const double money = ColumnSum(all, 0, {});
+    EXPECT_DOUBLE_EQ(money, 12.75);
+    EXPECT_EQ(SumText(money, ctCurrency, Polish), QStringLiteral("12,75"));
+    EXPECT_EQ(SumText(1234567.5, ctCurrency, Polish),
+              QStringLiteral("1") + Nbsp + QStringLiteral("234") + Nbsp + QStringLiteral("567,50"));
+    EXPECT_EQ(SumText(0, ctDouble, Polish), QStringLiteral("0,00"));
+    EXPECT_EQ(SumText(ColumnSum(all, 1, {}), ctInteger, Polish), QStringLiteral("3"));
+    EXPECT_EQ(SumText(-3.9, ctInteger, Polish), QStringLiteral("-3"));
+    EXPECT_EQ(SumText(5, ctVarchar, Polish), QString());
+    const auto onlyBig = [](const Datacore::TSelectField& field) { return field.GetText() == "10.50"; };
+    EXPECT_DOUBLE_EQ(ColumnSum(all, 0, onlyBig), 10.5);
+    EXPECT_TRUE(IsSummableType(ctCurrency, {5}));
+    EXPECT_FALSE(IsSummableType(ctInteger, {5}));
+    EXPECT_FALSE(IsSummableType(ctByte, {5, 13}));
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The result frame over canned results of every column type: loading, client and server order
+// with the selection kept on its records, refresh by key, large ids, marks, the sums strip and the
+// rescale after resizes, with screenshots.
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/ResultDelegate.h"
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SumsStrip.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include "CannedResults.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Velmocommons;
+using ResultsTest::SelectReply;
+
+const std::vector<ResultsTest::TColumnSpec> InvoiceColumns = {
+    {1, "Id", ctInteger},        {2, "Numer", ctVarchar}, {3, "Data", ctDate},   {4, "Kwota", ctCurrency},
+    {5, "Zapłacona", ctBoolean}, {6, "Uwagi", ctText},    {7, "Kurs", ctDouble}, {8, "Godzina", ctTime},
+};
+
+std::vector<std::vector<std::string>> InvoiceRows()
+{
+    return {
+        {"3000000000", "FV/3/2024", "2024-05-15", "10.50", "1", "pierwsza\r\ndruga", "4.2512", "08:30:00"},
+        {"2", "FV/1/2024", "0", "2.25", "0", "", "1", "0"},
+        {"7", "Łódź/2/2024", "2024-02-29", "100.00", "1", "", "0.5", "23:59:59"},
+        {"4", "FV/4/2024", "2023-12-31", "-5.00", "0", "zwrot", "3", "12:00:00"},
+    };
+}
+
+class SelectResultFrameFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GuiTest::UseClientLanguages(0);
+        query.replies = {SelectReply(InvoiceColumns, InvoiceRows())};
+        query.SetOrderByIndex(2);
+        frame.Query = &query;
+        frame.KeyColumn = 1;
+        frame.ShowKeyColumn = true;
+        frame.AlignByType = true;
+        frame.resize(640, 240);
+    }
+
+    void Load()
+    {
+        frame.RefreshResults(false);
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+
+    std::vector<std::string> Column(int resultIndex) const
+    {
+        std::vector<std::string> values;
+        for (int row = 0; row < frame.GetRecordCount(); ++row) {
+            values.push_back(frame.GetVisibleRecord(row)->GetField(resultIndex)->GetText());
+        }
+        return values;
+    }
+
+    QString Cell(int row, int column) const { return frame.Model().index(row, column).data().toString(); }
+
+    void ClickHeader(int section)
+    {
+        QHeaderView* header = frame.List().horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    ResultsTest::TCannedQuery query;
+    TSelectResultFrame frame;
+};
+
+TEST_F(SelectResultFrameFixture, LoadsEveryTypeWithItsTextAndAlignmentAndTheServerOrder)
+{
+    Load();
+    EXPECT_EQ(query.runs, 1);
+    ASSERT_EQ(frame.Model().columnCount(), 8);
+    ASSERT_EQ(frame.GetRecordCount(), 4);
+    EXPECT_EQ(frame.Model().headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Uwagi"));
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("3000000000"));
+    EXPECT_EQ(Cell(0, 2), QStringLiteral("15.05.2024"));
+    EXPECT_EQ(Cell(1, 2), QString());
+    EXPECT_EQ(Cell(1, 7), QString());
+    EXPECT_EQ(Cell(0, 4), QStringLiteral("Tak"));
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("pierwsza druga"));
+    EXPECT_EQ(Cell(0, 3), QStringLiteral("10.50"));
+    // The shown text never replaces the value.
+    EXPECT_EQ(frame.GetVisibleRecord(1)->GetField(2)->GetText(), "0");
+    EXPECT_EQ(frame.ColumnAlignments,
+              (std::vector<TColumnAlignment>{TColumnAlignment::Centre, TColumnAlignment::Left,
+                                             TColumnAlignment::Centre, TColumnAlignment::Right,
+                                             TColumnAlignment::Centre, TColumnAlignment::Left,
+                                             TColumnAlignment::Centre, TColumnAlignment::Centre}));
+    EXPECT_EQ(frame.Model().index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(frame.SortColumn, 2u);
+    EXPECT_EQ(frame.SortColumnIndex, 1);
+    EXPECT_EQ(frame.List().horizontalHeader()->sortIndicatorSection(), 1);
+}
+
+TEST_F(SelectResultFrameFixture, DecimalsApplyOnlyWhenEveryShownColumnHasAnEntry)
+{
+    frame.ColumnDecimals = {0, 0, 0, 2, 0, 0, 4, 0};
+    Load();
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("100,00"));
+    EXPECT_EQ(Cell(0, 6), QStringLiteral("4,2512"));
+    frame.ColumnDecimals = {2};
+    frame.LoadResults();
+    EXPECT_EQ(Cell(2, 3), QStringLiteral("100.00"));
+}
+
+TEST_F(SelectResultFrameFixture, ClientSortInvertsOnTheSecondClickAndKeepsTheSelectedRecords)
+{
+    frame.ClientSort = true;
+    Load();
+    frame.SelectByKey(7);
+    frame.List().selectionModel()->select(
+        frame.Model().index(frame.IndexOfRecord(query.result.GetRecord(3)), 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{7, 4}));
+
+    ClickHeader(3);
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"-5.00", "2.25", "10.50", "100.00"}));
+    EXPECT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{4, 7}));
+    EXPECT_TRUE(frame.Ascending);
+    ClickHeader(3);
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"100.00", "10.50", "2.25", "-5.00"}));
+    EXPECT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{7, 4}));
+    EXPECT_FALSE(frame.Ascending);
+    EXPECT_EQ(frame.List().horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    ClickHeader(1);
+    EXPECT_TRUE(frame.Ascending);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"FV/1/2024", "FV/3/2024", "FV/4/2024", "Łódź/2/2024"}));
+    ClickHeader(0);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"2", "4", "7", "3000000000"}));
+    EXPECT_EQ(query.runs, 1);
+}
+
+TEST_F(SelectResultFrameFixture, ServerSortRunsTheQueryAgainOrderedByTheColumn)
+{
+    Load();
+    ClickHeader(3);
+    EXPECT_EQ(query.runs, 2);
+    EXPECT_EQ(query.GetOrderMode(), Datacore::TSelectQuery::TOrderMode::ByColumn);
+    EXPECT_EQ(query.GetOrder(), 4u);
+    EXPECT_EQ(frame.SortColumn, 4u);
+    // Rows stay in the server's order: the frame does not sort them itself.
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"3000000000", "2", "7", "4"}));
+}
+
+TEST_F(SelectResultFrameFixture, RefreshKeepsTheSelectedKeyOrDropsTheSelectionWhenItIsGone)
+{
+    auto without = InvoiceRows();
+    without.erase(without.begin() + 2);
+    auto moved = InvoiceRows();
+    std::swap(moved[0], moved[3]);
+    query.replies.push_back(SelectReply(InvoiceColumns, moved));
+    query.replies.push_back(SelectReply(InvoiceColumns, without));
+    Load();
+    frame.SelectByKey(7);
+    frame.RefreshResults();
+    EXPECT_EQ(query.runs, 2);
+    EXPECT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{7}));
+    frame.RefreshResults();
+    EXPECT_EQ(frame.GetRecordCount(), 3);
+    EXPECT_TRUE(frame.SelectedKeys().empty());
+}
+
+TEST_F(SelectResultFrameFixture, AnIdBeyond32BitsSelectsMarksAndSelectsAgain)
+{
+    frame.MarksEnabled = true;
+    Load();
+    frame.SelectByKey(3'000'000'000);
+    EXPECT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{3'000'000'000}));
+
+    QTableView& list = frame.List();
+    const QRect cell = list.visualRect(frame.Model().index(0, 0));
+    const QRect box = TResultDelegate::MarkBox(cell);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box.topLeft());
+    EXPECT_TRUE(frame.MarkedKeys().empty()) << "a click on the box's border leaves the mark";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(frame.MarkedKeys(), (std::vector<std::int64_t>{3'000'000'000}));
+
+    frame.RefreshResults();
+    EXPECT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{3'000'000'000}));
+    frame.SetAllMarks(true);
+    EXPECT_EQ(frame.MarkedKeys().size(), 4u);
+}
+
+TEST_F(SelectResultFrameFixture, RowNumbersCountTheShownOrder)
+{
+    frame.RowNumbers = true;
+    frame.ClientSort = true;
+    Load();
+    ClickHeader(3);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(Cell(3, 0), QStringLiteral("4"));
+    EXPECT_EQ(frame.SelectedKeys(), std::vector<std::int64_t>{});
+}
+
+TEST_F(SelectResultFrameFixture, SumsAddTheSelectedRowsAndHideForAnEmptyResult)
+{
+    frame.Sums().ShowSums = true;
+    frame.Sums().SumTypes = {ctCurrency, ctDouble};
+    Load();
+    EXPECT_TRUE(frame.Sums().isVisible());
+    EXPECT_EQ(frame.Sums().CellCount(), 2);
+    EXPECT_EQ(frame.Sums().CellText(4), QStringLiteral("0,00"));
+    frame.SelectByKey(3'000'000'000);
+    frame.List().selectionModel()->select(frame.Model().index(1, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(frame.Sums().CellText(4), QStringLiteral("12,75"));
+    EXPECT_EQ(frame.Sums().CellText(7), QStringLiteral("5,25"));
+    ASSERT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("SelectResultFrame")));
+
+    frame.Sums().OnCanSumColumn = [](std::uint32_t id) { return id != 7; };
+    frame.SelectAll();
+    EXPECT_EQ(frame.Sums().CellText(4), QStringLiteral("107,75"));
+    EXPECT_EQ(frame.Sums().CellText(7), QStringLiteral("-"));
+    frame.Sums().OnCanSum = [] { return false; };
+    frame.SelectNone();
+    EXPECT_EQ(frame.Sums().CellText(4), QStringLiteral("-"));
+
+    ResultsTest::LoadReply(query, SelectReply(InvoiceColumns, {}));
+    frame.LoadResults();
+    EXPECT_EQ(frame.GetRecordCount(), 0);
+    EXPECT_EQ(frame.Model().columnCount(), 8);
+    EXPECT_FALSE(frame.Sums().isVisible());
+}
+
+TEST_F(SelectResultFrameFixture, SeveralResizesWithinTheDelayGiveOneRescale)
+{
+    Load();
+    frame.ColumnLayout = {0.5, 0.1, 0.1, 0.1, 0.05, 0.05, 0.05, 0.05};
+    frame.RestoreColumnWidths();
+    const std::vector<int> before = frame.ColumnWidths();
+    QSignalSpy rescaled(&frame, &TSelectResultFrame::ColumnsRescaled);
+    frame.resize(700, 240);
+    frame.resize(900, 240);
+    frame.resize(1280, 260);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.ResizeTimer().isActive());
+    EXPECT_EQ(rescaled.count(), 0);
+    ASSERT_TRUE(rescaled.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rescaled.count(), 1);
+    const std::vector<int> after = frame.ColumnWidths();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t c = 0; c < before.size(); ++c) {
+        EXPECT_EQ(after[c], static_cast<int>(before[c] * 2.0 + 0.5));
+    }
+}
+
+} // namespace
