@@ -7,7 +7,7 @@
 #include "shared/xmlschema/tree/XmlLineList.h"
 #include "shared/xmlschema/values/XsdValue.h"
 
-#include "support/BenchSize.h"
+#include "bench/support/BenchSize.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
