@@ -4,9 +4,10 @@
 // libxml2 parses it and visits every element.
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
-#include "bench/support/BenchSize.h"
 #include "shared/xmlschema/tree/XmlLineList.h"
 #include "shared/xmlschema/values/XsdValue.h"
+
+#include "bench/support/BenchSize.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -65,8 +66,8 @@ void Fill(TKsefFa_Faktura& invoice)
     Set(fa.P_13_1, std::to_string(100 * RowCount()));
     Set(fa.P_14_1, std::to_string(23 * RowCount()));
     Set(fa.P_15, std::to_string(123 * RowCount()));
-    for (Xsd::TXsdElement* flag : {&fa.Adnotacje.P_16, &fa.Adnotacje.P_17, &fa.Adnotacje.P_18, &fa.Adnotacje.P_18A,
-                                   &fa.Adnotacje.P_23})
+    for (Xsd::TXsdElement* flag : {&fa.Adnotacje.P_16, &fa.Adnotacje.P_17, &fa.Adnotacje.P_18,
+                                   &fa.Adnotacje.P_18A, &fa.Adnotacje.P_23})
         Set(*flag, "2");
     fa.Adnotacje.Zwolnienie.P_19N.Chosen = true;
     Set(fa.Adnotacje.Zwolnienie.P_19N, "1");
@@ -145,7 +146,8 @@ const std::vector<TNode>& InvoiceNodes()
 {
     static const std::vector<TNode> nodes = [] {
         const std::string& text = InvoiceText();
-        xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
+        xmlDocPtr doc =
+            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
         std::vector<TNode> collected;
         Collect(xmlDocGetRootElement(doc), 0, collected);
         xmlFreeDoc(doc);
@@ -207,7 +209,8 @@ void BM_KsefFaRead(benchmark::State& state)
     for (auto _ : state) {
         TKsefFa schema;
         schema.Initialize();
-        if (!schema.RootDocument->LoadFromXml(text) || schema.Document().Fa.FaWiersz.ChildCount() != RowCount())
+        if (!schema.RootDocument->LoadFromXml(text) ||
+            schema.Document().Fa.FaWiersz.ChildCount() != RowCount())
             state.SkipWithError("the invoice did not read whole");
         benchmark::DoNotOptimize(schema.RootDocument.get());
     }
@@ -230,7 +233,8 @@ void BM_LibxmlParseAndVisitFa(benchmark::State& state)
 {
     const std::string& text = InvoiceText();
     for (auto _ : state) {
-        xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
+        xmlDocPtr doc =
+            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
         benchmark::DoNotOptimize(Visit(xmlDocGetRootElement(doc)));
         xmlFreeDoc(doc);
     }

@@ -69,6 +69,12 @@ class WriteBindingsTest(unittest.TestCase):
             ("deviation KsefFa_v3_0 TKsefFa_Kwotowy Pattern", "# deviation", "TKsefFa_Kwotowy Pattern"),
             ("MinValue=date:2016-07-01", "MinValue=date:2016-01-01", "TKsefFa_Data MinValue"),
             ("value 317 TKsefFa_NIPIdWew TKsefFa_Znakowy20", "value 317 TKsefFa_NIPIdWew TKsefFa_Znakowy", "TKsefFa_NIPIdWew base"),
+            ("multiplied TKsefFa_FakturaStopkaInformacje min=0 max=3", "multiplied TKsefFa_FakturaStopkaInformacje min=0 max=1",
+             "TKsefFa_FakturaStopka children"),
+            ("child OpisLadunku OpisLadunku element KsefFa_v3_0.TKsefFa_Ladunek",
+             "child OpisLadunku OpisLadunku element KsefFa_v3_0.TKsefFa_Znakowy",
+             "TKsefFa_FakturaFaWarunkiTransakcjiTransport children"),
+            ("choice ZwolnienieOpcje P_19N", "choice P_19N ZwolnienieOpcje", "TKsefFa_FakturaAdnotacjeZwolnienie choices"),
         ]
         for old, new, expected in cases:
             found = write_bindings.check(read_changed(old, new))

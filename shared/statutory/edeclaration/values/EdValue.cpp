@@ -28,12 +28,11 @@ TMultiVar BoundValue(const TEdBound& bound)
                                                                    std::stoi(text.substr(8, 2)))
                                            .value());
     case TEdBound::DateTime: {
-        const double date = Velmocommons::TryEncodeDate(std::stoi(text.substr(0, 4)), std::stoi(text.substr(5, 2)),
-                                                         std::stoi(text.substr(8, 2)))
-                                .value();
-        const double time = Velmocommons::TryEncodeTime(std::stoi(text.substr(11, 2)), std::stoi(text.substr(14, 2)),
-                                                         std::stoi(text.substr(17, 2)))
-                                .value();
+        const auto number = [&](std::size_t at, std::size_t length) {
+            return std::stoi(text.substr(at, length));
+        };
+        const double date = Velmocommons::TryEncodeDate(number(0, 4), number(5, 2), number(8, 2)).value();
+        const double time = Velmocommons::TryEncodeTime(number(11, 2), number(14, 2), number(17, 2)).value();
         // Date-time bounds are given in UTC, as the schemas give them; values are local.
         return TMultiVar::FromDateTime(Velmocommons::UtcToLocal(date + time));
     }

@@ -28,7 +28,18 @@ namespace Edeclaration {
 using TEdItems = std::vector<Xsd::TXsdEnumeratedItem>;
 
 // Foreign: the row derives from a class of another tag, named by Tag::TForeign<Code>::Type.
-enum class TEdBase { Token, String, NormalizedString, Decimal, Integer, NonNegativeInteger, Byte, Date, DateTime, Foreign };
+enum class TEdBase {
+    Token,
+    String,
+    NormalizedString,
+    Decimal,
+    Integer,
+    NonNegativeInteger,
+    Byte,
+    Date,
+    DateTime,
+    Foreign
+};
 
 // A range bound as the table writes it; Text is read by Kind (a date is yyyy-mm-dd, a date-time
 // yyyy-mm-ddThh:nn:ss in UTC).

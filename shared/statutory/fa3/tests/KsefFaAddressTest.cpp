@@ -25,23 +25,25 @@ const TAddressCase AddressCases[] = {
     {"Firma\rul. Polna 1\r00-950\rWarszawa", "Firma ul. Polna 1", "00-950 Warszawa"},
     {"a\nb\nc\nd\ne", "a b c d e", ""},
     {A512 + "\nb", A512, "b"},
-    {std::string(300, 'x') + "\n" + std::string(300, 'y') + "\nz", std::string(300, 'x') + " " + std::string(211, 'y'),
-     "z"},
+    {std::string(300, 'x') + "\n" + std::string(300, 'y') + "\nz",
+     std::string(300, 'x') + " " + std::string(211, 'y'), "z"},
     // Five or more lines: cut at 512 characters, the rest to the second line.
     {"1\n2\n3\n4\n" + A512, "1 2 3 4 " + std::string(504, 'a'), std::string(8, 'a')},
     // Polish letters are characters, not bytes: never split.
-    {"1\n2\n3\n4\n" + [] {
-         std::string s;
-         for (int i = 0; i < 600; ++i)
-             s += "ł";
-         return s;
-     }(),
-     "1 2 3 4 " + [] {
-         std::string s;
-         for (int i = 0; i < 504; ++i)
-             s += "ł";
-         return s;
-     }(),
+    {"1\n2\n3\n4\n" +
+         [] {
+             std::string s;
+             for (int i = 0; i < 600; ++i)
+                 s += "ł";
+             return s;
+         }(),
+     "1 2 3 4 " +
+         [] {
+             std::string s;
+             for (int i = 0; i < 504; ++i)
+                 s += "ł";
+             return s;
+         }(),
      [] {
          std::string s;
          for (int i = 0; i < 96; ++i)

@@ -84,8 +84,8 @@ const TChoiceCase ChoiceCases[] = {
      {"<OpisRoli>"},
      [](TKsefFa_Faktura& f) {
          auto& party = *f.Podmiot3.Item(0);
-         return party.DaneIdentyfikacyjne.IDWew.Chosen && !party.DaneIdentyfikacyjne.NIP.Chosen && party.Rola.Chosen &&
-                !party.RolaInna.Chosen;
+         return party.DaneIdentyfikacyjne.IDWew.Chosen && !party.DaneIdentyfikacyjne.NIP.Chosen &&
+                party.Rola.Chosen && !party.RolaInna.Chosen;
      }},
     {"exemption by directive",
      [](TKsefFa_Faktura& f) {
@@ -123,7 +123,8 @@ const TChoiceCase ChoiceCases[] = {
      [](TKsefFa_Faktura& f) {
          auto& options = f.Fa.Adnotacje.NoweSrodkiTransportu.NoweSrodkiTransportuOpcje;
          auto& vehicle = options.NowySrodekTransportu.Item(0);
-         return options.Chosen && vehicle.Ladowy.Chosen && !vehicle.Plywajacy.Chosen && vehicle.Ladowy.P_22B1.Chosen;
+         return options.Chosen && vehicle.Ladowy.Chosen && !vehicle.Plywajacy.Chosen &&
+                vehicle.Ladowy.P_22B1.Chosen;
      }},
     {"margin for used goods",
      [](TKsefFa_Faktura& f) {
@@ -155,8 +156,10 @@ const TChoiceCase ChoiceCases[] = {
      {"<FormaPlatnosci>", "<ZnacznikZaplatyCzesciowej>"},
      [](TKsefFa_Faktura& f) {
          auto& payment = f.Fa.Platnosc;
-         return payment.FormaPlatnosciOpcje.PlatnoscInnaOpcje.Chosen && !payment.FormaPlatnosciOpcje.FormaPlatnosci.Chosen &&
-                payment.PlatnoscOpcje.ZaplaconoOpcje.Chosen && !payment.PlatnoscOpcje.ZaplataCzesciowaOpcje.Chosen;
+         return payment.FormaPlatnosciOpcje.PlatnoscInnaOpcje.Chosen &&
+                !payment.FormaPlatnosciOpcje.FormaPlatnosci.Chosen &&
+                payment.PlatnoscOpcje.ZaplaconoOpcje.Chosen &&
+                !payment.PlatnoscOpcje.ZaplataCzesciowaOpcje.Chosen;
      }},
     {"payment form by code",
      [](TKsefFa_Faktura& f) {
@@ -177,7 +180,9 @@ const TChoiceCase ChoiceCases[] = {
      },
      {"<DoRozliczenia>10.00</DoRozliczenia>"},
      {"<DoZaplaty>"},
-     [](TKsefFa_Faktura& f) { return f.Fa.Rozliczenie.DoRozliczenia.Chosen && !f.Fa.Rozliczenie.DoZaplaty.Chosen; }},
+     [](TKsefFa_Faktura& f) {
+         return f.Fa.Rozliczenie.DoRozliczenia.Chosen && !f.Fa.Rozliczenie.DoZaplaty.Chosen;
+     }},
     {"corrected invoice outside KSeF",
      [](TKsefFa_Faktura& f) {
          Set(f.Fa.RodzajFaktury, "KOR");
@@ -191,7 +196,8 @@ const TChoiceCase ChoiceCases[] = {
      {"<NrKSeF>", "<NrKSeFFaKorygowanej>"},
      [](TKsefFa_Faktura& f) {
          auto& corrected = *f.Fa.Korekta.DaneFaKorygowanej.Item(0);
-         return corrected.NrKSeFN.Chosen && !corrected.NrKsefFaKorygowanejOpcje.Chosen && !f.Fa.Korekta.Omitted;
+         return corrected.NrKSeFN.Chosen && !corrected.NrKsefFaKorygowanejOpcje.Chosen &&
+                !f.Fa.Korekta.Omitted;
      }},
     {"corrected invoice in KSeF",
      [](TKsefFa_Faktura& f) {
@@ -205,7 +211,9 @@ const TChoiceCase ChoiceCases[] = {
      },
      {"<NrKSeF>1</NrKSeF>", "<NrKSeFFaKorygowanej>" + DashedKsefNumber + "</NrKSeFFaKorygowanej>"},
      {"<NrKSeFN>"},
-     [](TKsefFa_Faktura& f) { return f.Fa.Korekta.DaneFaKorygowanej.Item(0)->NrKsefFaKorygowanejOpcje.Chosen; }},
+     [](TKsefFa_Faktura& f) {
+         return f.Fa.Korekta.DaneFaKorygowanej.Item(0)->NrKsefFaKorygowanejOpcje.Chosen;
+     }},
     {"advance invoice outside KSeF",
      [](TKsefFa_Faktura& f) {
          auto& advance = Added(f.Fa.FakturaZaliczkowa);
@@ -237,7 +245,8 @@ const TChoiceCase ChoiceCases[] = {
          auto& transport = f.Fa.WarunkiTransakcji.Transport.Item(0);
          return transport.RodzajTransportuOpcje.TransportInnyOpcje.Chosen &&
                 !transport.RodzajTransportuOpcje.RodzajTransportu.Chosen &&
-                transport.OpisLadunkuOpcje.LadunekInnyOpcje.Chosen && !transport.OpisLadunkuOpcje.OpisLadunku.Chosen &&
+                transport.OpisLadunkuOpcje.LadunekInnyOpcje.Chosen &&
+                !transport.OpisLadunkuOpcje.OpisLadunku.Chosen &&
                 transport.OpisLadunkuOpcje.JednostkaOpakowania.Omitted;
      }},
 };
@@ -269,7 +278,8 @@ TEST(KsefFaChoice, NothingSelectedWritesNoAlternative)
     TKsefFa schema;
     schema.Initialize();
     const std::string text = KsefFaTest::Written(schema);
-    for (const char* alternative : {"<KodUE>", "<BrakID>", "<P_19N>", "<P_22N>", "<P_6>", "<OkresFa>", "<DoZaplaty>"})
+    for (const char* alternative :
+         {"<KodUE>", "<BrakID>", "<P_19N>", "<P_22N>", "<P_6>", "<OkresFa>", "<DoZaplaty>"})
         EXPECT_EQ(text.find(alternative), std::string::npos) << alternative;
     EXPECT_EQ(schema.Document().Podmiot2.DaneIdentyfikacyjne.ChoiceCount(), 1);
     EXPECT_EQ(schema.Document().Podmiot2.DaneIdentyfikacyjne.ChoiceSize(0), 4);

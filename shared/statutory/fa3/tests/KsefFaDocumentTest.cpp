@@ -93,7 +93,8 @@ TEST(KsefFaDocument, ReadingReplacesRepeatedItemsAndRefusesTooMany)
     const std::size_t address = text.find("</Adres>") + 10;
     TKsefFa schema;
     schema.Initialize();
-    ASSERT_TRUE(schema.RootDocument->LoadFromXml(text.substr(0, address) + contact + contact + text.substr(address)));
+    ASSERT_TRUE(
+        schema.RootDocument->LoadFromXml(text.substr(0, address) + contact + contact + text.substr(address)));
     EXPECT_EQ(schema.Document().Podmiot1.DaneKontaktowe.LastIndex(), 1);
     ASSERT_TRUE(schema.RootDocument->LoadFromXml(text.substr(0, address) + contact + text.substr(address)));
     EXPECT_EQ(schema.Document().Podmiot1.DaneKontaktowe.LastIndex(), 0);
@@ -117,7 +118,8 @@ TEST(KsefFaDocument, ADocumentOfAnotherFormIsRefused)
         std::string Text;
     } cases[] = {
         {"FA(2)", Replaced(text, "2025/06/25/13775", "2023/06/29/12648")},
-        {"FA_RR(1)", Replaced(Replaced(text, "2025/06/25/13775", "2026/03/06/14189"), "Faktura", "FakturaRR")},
+        {"FA_RR(1)",
+         Replaced(Replaced(text, "2025/06/25/13775", "2026/03/06/14189"), "Faktura", "FakturaRR")},
         {"another root", Replaced(text, "Faktura", "Rachunek")},
         {"no namespace", Replaced(text, " xmlns=\"http://crd.gov.pl/wzor/2025/06/25/13775/\"", "")},
     };
@@ -154,7 +156,8 @@ TEST(KsefFaDocument, MissingElementsAreReportedOrOmitted)
     const std::size_t end = text.find("</Fa>") + 7;
     TKsefFa without;
     without.Initialize();
-    EXPECT_THROW(without.RootDocument->LoadFromXml(text.substr(0, start) + text.substr(end)), Xsd::ENoXsdElement);
+    EXPECT_THROW(without.RootDocument->LoadFromXml(text.substr(0, start) + text.substr(end)),
+                 Xsd::ENoXsdElement);
 }
 
 } // namespace

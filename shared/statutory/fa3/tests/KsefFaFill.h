@@ -69,7 +69,8 @@ inline void Address(KsefFa_v3_0::TKsefFa_Adres& address, const std::string& coun
     Bring(address);
 }
 
-inline void Row(KsefFa_v3_0::TKsefFa_FakturaFa& fa, int number, const std::string& name, const std::string& rate)
+inline void Row(KsefFa_v3_0::TKsefFa_FakturaFa& fa, int number, const std::string& name,
+                const std::string& rate)
 {
     auto& row = Added(fa.FaWiersz);
     Set(row.NrWierszaFa, std::to_string(number));
@@ -127,7 +128,8 @@ inline std::string Written(const KsefFa_v3_0::TKsefFa& schema)
 
 inline std::vector<std::string> SchemaErrors(const std::string& document)
 {
-    return TestSupport::OfficialXsdErrors(document, TestSupport::OfficialSchemaFile("fa3/schemat_FA(3)_v1-0E.xsd"));
+    return TestSupport::OfficialXsdErrors(document,
+                                          TestSupport::OfficialSchemaFile("fa3/schemat_FA(3)_v1-0E.xsd"));
 }
 
 inline std::filesystem::path SamplesFolder()

@@ -28,7 +28,8 @@ std::string Filled(const std::string& text)
     static const std::regex placeholder("#([A-Za-z][A-Za-z0-9_]*)#");
     std::string out;
     auto last = text.cbegin();
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it) {
         std::string name = (*it)[1].str();
         std::transform(name.begin(), name.end(), name.begin(), ::tolower);
         out.append(last, text.cbegin() + it->position());
@@ -67,7 +68,8 @@ TEST(KsefFaSample, TheGeneratorsInvoiceReadsWithItsValues)
 {
     TKsefFa schema;
     schema.Initialize();
-    ASSERT_TRUE(schema.RootDocument->LoadFromXml(FileText(KsefFaTest::SamplesFolder() / "ksef-pdf-generator/invoice.xml")));
+    ASSERT_TRUE(schema.RootDocument->LoadFromXml(
+        FileText(KsefFaTest::SamplesFolder() / "ksef-pdf-generator/invoice.xml")));
     const auto& invoice = schema.Document();
     EXPECT_EQ(invoice.Podmiot1.DaneIdentyfikacyjne.NIP.Value->GetText(), "5265877635");
     EXPECT_EQ(invoice.Fa.P_2.Value->GetText(), "FA/YUCFO-4342344706/03/2026");
@@ -118,8 +120,8 @@ TEST(KsefFaSample, TheTemplatesRoundTripAndValidate)
 
 TEST(KsefFaSample, ATemplateOfTwoIdentificationsStaysRefused)
 {
-    const std::string text =
-        Filled(FileText(KsefFaTest::SamplesFolder() / "templates/invoice-template-fa-3-with-multiple-Subject3.xml"));
+    const std::string text = Filled(
+        FileText(KsefFaTest::SamplesFolder() / "templates/invoice-template-fa-3-with-multiple-Subject3.xml"));
     EXPECT_FALSE(KsefFaTest::SchemaErrors(text).empty());
 }
 

@@ -25,46 +25,102 @@ using Velmocommons::XmlElement;
 // go together, and the writer fills them together.
 const std::set<std::string> FlatGroups = {
     // The totals of each rate: P_13_x with its P_14_x (and P_14_xW).
-    "Faktura/Fa/P_13_1", "Faktura/Fa/P_13_2", "Faktura/Fa/P_13_3", "Faktura/Fa/P_13_4", "Faktura/Fa/P_13_5",
+    "Faktura/Fa/P_13_1",
+    "Faktura/Fa/P_13_2",
+    "Faktura/Fa/P_13_3",
+    "Faktura/Fa/P_13_4",
+    "Faktura/Fa/P_13_5",
     // Pairs and optional tails: the amount before correction with its rate, the contractual rate with
     // its currency, the transport's times and places, the bank account's number with its SWIFT code.
-    "Faktura/Fa/P_15ZK", "Faktura/Fa/WarunkiTransakcji/KursUmowny",
-    "Faktura/Fa/WarunkiTransakcji/Transport/DataGodzRozpTransportu", "Faktura/Fa/Platnosc/RachunekBankowy/NrRB",
+    "Faktura/Fa/P_15ZK",
+    "Faktura/Fa/WarunkiTransakcji/KursUmowny",
+    "Faktura/Fa/WarunkiTransakcji/Transport/DataGodzRozpTransportu",
+    "Faktura/Fa/Platnosc/RachunekBankowy/NrRB",
     "Faktura/Fa/Platnosc/RachunekBankowyFaktora/NrRB",
     // The name after an identification, wherever the buyer's identification type is used.
-    "Faktura/Podmiot2/DaneIdentyfikacyjne/Nazwa", "Faktura/Podmiot3/DaneIdentyfikacyjne/Nazwa",
+    "Faktura/Podmiot2/DaneIdentyfikacyjne/Nazwa",
+    "Faktura/Podmiot3/DaneIdentyfikacyjne/Nazwa",
     "Faktura/Fa/Podmiot2K/DaneIdentyfikacyjne/Nazwa",
     "Faktura/Fa/WarunkiTransakcji/Transport/Przewoznik/DaneIdentyfikacyjne/Nazwa",
     // Types whose whole content is one optional group: their members are optional.
-    "Faktura/Podmiot1/DaneKontaktowe/Email", "Faktura/Podmiot2/DaneKontaktowe/Email",
-    "Faktura/Fa/Platnosc/TerminPlatnosci/Termin", "Faktura/Fa/WarunkiTransakcji/Umowy/DataUmowy",
-    "Faktura/Fa/WarunkiTransakcji/Zamowienia/DataZamowienia", "Faktura/Stopka/Informacje",
-    "Faktura/Stopka/Informacje/StopkaFaktury", "Faktura/Stopka/Rejestry/PelnaNazwa",
+    "Faktura/Podmiot1/DaneKontaktowe/Email",
+    "Faktura/Podmiot2/DaneKontaktowe/Email",
+    "Faktura/Fa/Platnosc/TerminPlatnosci/Termin",
+    "Faktura/Fa/WarunkiTransakcji/Umowy/DataUmowy",
+    "Faktura/Fa/WarunkiTransakcji/Zamowienia/DataZamowienia",
+    "Faktura/Stopka/Informacje",
+    "Faktura/Stopka/Informacje/StopkaFaktury",
+    "Faktura/Stopka/Rejestry/PelnaNazwa",
     "Faktura/Zalacznik/BlokDanych/Tabela",
 };
 // Children whose type the binding gives otherwise, with the reason.
 const std::map<std::string, std::string> OtherTypes = {
-    {"Faktura/Fa/Platnosc/LinkDoPlatnosci", "a text of up to 512 characters; KSeF checks the address it must hold"},
+    {"Faktura/Fa/Platnosc/LinkDoPlatnosci",
+     "a text of up to 512 characters; KSeF checks the address it must hold"},
 };
 
 // Codes of the schema's named types, and of the types declared inside elements by element name.
 const std::map<std::string, int> NamedCodes = {
-    {"TKodyKrajowUE", 298}, {"TKodWaluty", 299}, {"TKodFormularza", 300}, {"TZnakowy512", 301},
-    {"TZnakowy50", 302}, {"TZnakowy20", 303}, {"TGLN", 304}, {"TKwotowy", 305}, {"TKwotowy2", 306},
-    {"TNaturalny", 307}, {"TZnakowy", 308}, {"TZnakowy2", 309}, {"TNumerKSeF", 310}, {"TIlosci", 311},
-    {"TData", 312}, {"TDataT", 313}, {"TDataU", 314}, {"TNrVatUE", 316}, {"TNIPIdWew", 317}, {"TNrRB", 318},
-    {"SWIFT_Type", 319}, {"TFormaPlatnosci", 320}, {"TLadunek", 321}, {"TProcentowy", 322},
-    {"TRachunekWlasnyBanku", 323}, {"TStatusInfoPodatnika", 325}, {"TRolaPodmiotuUpowaznionego", 326},
-    {"TRolaPodmiotu3", 327}, {"TNumerTelefonu", 328}, {"TRodzajFaktury", 329}, {"TTypKorekty", 330},
-    {"TStawkaPodatku", 331}, {"TOznaczenieProcedury", 332}, {"TOznaczenieProceduryZ", 333}, {"TGTU", 334},
-    {"TRodzajTransportu", 335}, {"TDataCzas", 343}, {"etd:TNrNIP", 145}, {"etd:TKodKraju", 160},
-    {"etd:TWybor1", 165}, {"etd:TWybor1_2", 166}, {"etd:TAdresEmail", 144}, {"etd:TTekstowy", 130},
-    {"etd:TNrKRS", 149}, {"etd:TNrREGON", 147}, {"xsd:integer", 6},
+    {"TKodyKrajowUE", 298},
+    {"TKodWaluty", 299},
+    {"TKodFormularza", 300},
+    {"TZnakowy512", 301},
+    {"TZnakowy50", 302},
+    {"TZnakowy20", 303},
+    {"TGLN", 304},
+    {"TKwotowy", 305},
+    {"TKwotowy2", 306},
+    {"TNaturalny", 307},
+    {"TZnakowy", 308},
+    {"TZnakowy2", 309},
+    {"TNumerKSeF", 310},
+    {"TIlosci", 311},
+    {"TData", 312},
+    {"TDataT", 313},
+    {"TDataU", 314},
+    {"TNrVatUE", 316},
+    {"TNIPIdWew", 317},
+    {"TNrRB", 318},
+    {"SWIFT_Type", 319},
+    {"TFormaPlatnosci", 320},
+    {"TLadunek", 321},
+    {"TProcentowy", 322},
+    {"TRachunekWlasnyBanku", 323},
+    {"TStatusInfoPodatnika", 325},
+    {"TRolaPodmiotuUpowaznionego", 326},
+    {"TRolaPodmiotu3", 327},
+    {"TNumerTelefonu", 328},
+    {"TRodzajFaktury", 329},
+    {"TTypKorekty", 330},
+    {"TStawkaPodatku", 331},
+    {"TOznaczenieProcedury", 332},
+    {"TOznaczenieProceduryZ", 333},
+    {"TGTU", 334},
+    {"TRodzajTransportu", 335},
+    {"TDataCzas", 343},
+    {"etd:TNrNIP", 145},
+    {"etd:TKodKraju", 160},
+    {"etd:TWybor1", 165},
+    {"etd:TWybor1_2", 166},
+    {"etd:TAdresEmail", 144},
+    {"etd:TTekstowy", 130},
+    {"etd:TNrKRS", 149},
+    {"etd:TNrREGON", 147},
+    {"xsd:integer", 6},
 };
 const std::map<std::string, int> InnerCodes = {
-    {"WariantFormularza", 336}, {"DataWytworzeniaFa", 315}, {"NrID", 324}, {"JST", 339}, {"GV", 340},
-    {"IPKSeF", 342}, {"BDO", 344}, {"LinkDoPlatnosci", 301}, {"Podmiot2/IDNabywcy", 338},
-    {"Podmiot3/IDNabywcy", 337}, {"Podmiot2K/IDNabywcy", 341}, {"Typ", 345},
+    {"WariantFormularza", 336},
+    {"DataWytworzeniaFa", 315},
+    {"NrID", 324},
+    {"JST", 339},
+    {"GV", 340},
+    {"IPKSeF", 342},
+    {"BDO", 344},
+    {"LinkDoPlatnosci", 301},
+    {"Podmiot2/IDNabywcy", 338},
+    {"Podmiot3/IDNabywcy", 337},
+    {"Podmiot2K/IDNabywcy", 341},
+    {"Typ", 345},
 };
 
 std::string Attribute(const XmlElement& x, const char* name)
@@ -76,7 +132,8 @@ std::string Attribute(const XmlElement& x, const char* name)
 class TStructureWalk
 {
 public:
-    explicit TStructureWalk(const std::string& xsdText) : m_document(Velmocommons::XmlDocument::Parse(xsdText))
+    explicit TStructureWalk(const std::string& xsdText)
+        : m_document(Velmocommons::XmlDocument::Parse(xsdText))
     {
         for (const XmlElement& x : m_document.Root().ChildElements()) {
             if (x.LocalName() == "complexType")
@@ -130,8 +187,8 @@ private:
     // Walks the particles of group (a complex type, sequence or choice) against the tree's children
     // of parent from position next on. A sequence child that is no alternative is a group kept as a
     // holder; any other group of the schema stands for its members.
-    void Compare(const Xsd::TXsdElement& parent, const XmlElement& group, const std::string& path, bool optional,
-                 std::size_t& next)
+    void Compare(const Xsd::TXsdElement& parent, const XmlElement& group, const std::string& path,
+                 bool optional, std::size_t& next)
     {
         const auto children = ElementChildren(parent);
         for (const XmlElement& particle : group.ChildElements()) {
@@ -143,8 +200,8 @@ private:
             if (kind == "element") {
                 CompareElement(*children[next++], particle, path, optional, group.LocalName() == "choice");
             } else if (group.LocalName() == "choice" ||
-                       (group.LocalName() != "complexType" && children[next]->Kind() == Xsd::XsdKindSequence &&
-                        !children[next]->InParentChoice)) {
+                       (group.LocalName() != "complexType" &&
+                        children[next]->Kind() == Xsd::XsdKindSequence && !children[next]->InParentChoice)) {
                 const Xsd::TXsdElement& holder = *children[next++];
                 EXPECT_EQ(holder.Kind(), Xsd::XsdKindSequence) << path << "/" << holder.Name;
                 if (group.LocalName() != "choice")
@@ -174,9 +231,10 @@ private:
         // One group of exactly these alternatives, in order.
         const std::vector<const Xsd::TXsdElement*> alternatives(children.begin() + static_cast<long>(first),
                                                                 children.begin() + static_cast<long>(next));
-        const bool registered = std::any_of(parent.Choices.begin(), parent.Choices.end(), [&](const auto& group) {
-            return std::vector<const Xsd::TXsdElement*>(group.begin(), group.end()) == alternatives;
-        });
+        const bool registered =
+            std::any_of(parent.Choices.begin(), parent.Choices.end(), [&](const auto& group) {
+                return std::vector<const Xsd::TXsdElement*>(group.begin(), group.end()) == alternatives;
+            });
         EXPECT_TRUE(registered) << path << ": the choice of " << FirstElement(choice);
     }
 
@@ -192,16 +250,18 @@ private:
         return {};
     }
 
-    void CompareElement(const Xsd::TXsdElement& node, const XmlElement& element, const std::string& parentPath,
-                        bool optional, bool alternative)
+    void CompareElement(const Xsd::TXsdElement& node, const XmlElement& element,
+                        const std::string& parentPath, bool optional, bool alternative)
     {
         const std::string name = Attribute(element, "name");
         const std::string path = parentPath + "/" + name;
         EXPECT_EQ(node.Name, name) << parentPath;
         if (node.Name != name)
             return;
-        const int minimum = Attribute(element, "minOccurs").empty() ? 1 : std::stoi(Attribute(element, "minOccurs"));
-        const std::string maximum = Attribute(element, "maxOccurs").empty() ? "1" : Attribute(element, "maxOccurs");
+        const int minimum =
+            Attribute(element, "minOccurs").empty() ? 1 : std::stoi(Attribute(element, "minOccurs"));
+        const std::string maximum =
+            Attribute(element, "maxOccurs").empty() ? "1" : Attribute(element, "maxOccurs");
         const XmlElement content = Content(element);
         const bool complex = content && !IsSimple(content);
         if (node.Kind() == Xsd::XsdKindMultiplied) {
@@ -217,7 +277,8 @@ private:
         if (node.Kind() == Xsd::XsdKindElementsList || node.Kind() == Xsd::XsdKindValuesList) {
             EXPECT_NE(maximum, "1") << path << ": a list of one";
             if (node.Kind() == Xsd::XsdKindElementsList) {
-                auto& list = const_cast<Xsd::TXsdElementsList&>(static_cast<const Xsd::TXsdElementsList&>(node));
+                auto& list =
+                    const_cast<Xsd::TXsdElementsList&>(static_cast<const Xsd::TXsdElementsList&>(node));
                 const Xsd::TXsdElement* item = list.AddNew();
                 ASSERT_NE(item, nullptr) << path;
                 WalkComplex(*item, content, path);
@@ -296,7 +357,8 @@ private:
     // Calls use with the item at index of a repeated element (null past its maximum), then resets it.
     template <class F> static void WithItem(Xsd::TXsdElement& repeated, int index, F&& use);
 
-    void CompareValue(int code, const XmlElement& element, const std::string& parentPath, const std::string& path)
+    void CompareValue(int code, const XmlElement& element, const std::string& parentPath,
+                      const std::string& path)
     {
         ++Leaves;
         if (OtherTypes.contains(path))
@@ -320,11 +382,12 @@ private:
             const std::string parent = parentPath.substr(parentPath.rfind('/') + 1);
             const std::string name = Attribute(element, "name");
             expected = InnerCodes.contains(parent + "/" + name) ? InnerCodes.at(parent + "/" + name)
-                                                                 : InnerCodes.at(name);
+                                                                : InnerCodes.at(name);
         }
         EXPECT_EQ(code, expected) << path;
         // The enumeration of the schema's own types, in order.
-        const XmlElement simple = inner ? inner : (m_simple.contains(type) ? m_simple.at(type) : XmlElement());
+        const XmlElement simple =
+            inner ? inner : (m_simple.contains(type) ? m_simple.at(type) : XmlElement());
         if (!simple)
             return;
         std::vector<std::string> listed;
@@ -362,16 +425,23 @@ template <class F> void TStructureWalk::WithItem(Xsd::TXsdElement& repeated, int
     const bool known =
         with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot3, 0, 100>*>(&repeated)) ||
         with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiotUpowazniony, 0, 1>*>(&repeated)) ||
-        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot1DaneKontaktowe, 0, 3>*>(&repeated)) ||
-        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot2DaneKontaktowe, 0, 3>*>(&repeated)) ||
-        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot3DaneKontaktowe, 0, 3>*>(&repeated)) ||
+        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot1DaneKontaktowe, 0, 3>*>(
+            &repeated)) ||
+        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot2DaneKontaktowe, 0, 3>*>(
+            &repeated)) ||
+        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiot3DaneKontaktowe, 0, 3>*>(
+            &repeated)) ||
         with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaPodmiotUpowaznionyDaneKontaktowe, 0, 3>*>(
             &repeated)) ||
-        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaZaliczkaCzesciowa, 0, 31>*>(&repeated)) ||
+        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaZaliczkaCzesciowa, 0, 31>*>(
+            &repeated)) ||
         with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_KluczWartosc, 0, 10000>*>(&repeated)) ||
-        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaDaneFaKorygowanej, 1, 50000>*>(&repeated)) ||
-        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaKorektaPodmiot2K, 0, 101>*>(&repeated)) ||
-        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaPlatnoscTerminPlatnosci, 0, 100>*>(&repeated)) ||
+        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaDaneFaKorygowanej, 1, 50000>*>(
+            &repeated)) ||
+        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaKorektaPodmiot2K, 0, 101>*>(
+            &repeated)) ||
+        with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaFaPlatnoscTerminPlatnosci, 0, 100>*>(
+            &repeated)) ||
         with(dynamic_cast<Xsd::TMultipliedXsdElement<TKsefFa_FakturaStopkaInformacje, 0, 3>*>(&repeated));
     ASSERT_TRUE(known) << repeated.Name << ": a repeated element of an unknown class";
 }

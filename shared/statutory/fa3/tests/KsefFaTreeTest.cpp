@@ -10,10 +10,10 @@ namespace {
 
 using namespace KsefFa_v3_0;
 using KsefFaTest::Added;
-using KsefFaTest::Choose;
-using KsefFaTest::Fresh;
 using KsefFaTest::Address;
+using KsefFaTest::Choose;
 using KsefFaTest::FillPlain;
+using KsefFaTest::Fresh;
 using KsefFaTest::Set;
 
 struct TTreeCase
@@ -45,7 +45,8 @@ const TTreeCase TreeCases[] = {
          Set(buyer.DaneIdentyfikacyjne.NIP, "9512345678");
          Set(buyer.DaneIdentyfikacyjne.Nazwa, "Dawny nabywca");
      },
-     {"<NrKSeFFaKorygowanej>" + KsefNumber + "</NrKSeFFaKorygowanej>", "<Podmiot2K>", "<TypKorekty>1</TypKorekty>"}},
+     {"<NrKSeFFaKorygowanej>" + KsefNumber + "</NrKSeFFaKorygowanej>", "<Podmiot2K>",
+      "<TypKorekty>1</TypKorekty>"}},
     {"advance with order",
      [](TKsefFa_Faktura& invoice) {
          auto& fa = invoice.Fa;

@@ -115,16 +115,11 @@ TEST(KsefFaValue, Patterns)
 TEST(KsefFaValue, Numbers)
 {
     const TValueCase cases[] = {
-        {305, "5", Stored, "5.00"},
-        {305, "1.127", Stored, "1.13"},
-        {305, "12,5", InvalidFormat, ""},
-        {306, "12.5", Stored, "12.50000000"},
-        {311, "1", Stored, "1.000000"},
-        {322, "100.5", Stored, "100.000000"},
-        {322, "-1", Stored, "0.000000"},
-        {307, "0", OutOfRange, ""},
-        {307, "1", Stored, ""},
-        {336, "3", Stored, ""},
+        {305, "5", Stored, "5.00"},       {305, "1.127", Stored, "1.13"},
+        {305, "12,5", InvalidFormat, ""}, {306, "12.5", Stored, "12.50000000"},
+        {311, "1", Stored, "1.000000"},   {322, "100.5", Stored, "100.000000"},
+        {322, "-1", Stored, "0.000000"},  {307, "0", OutOfRange, ""},
+        {307, "1", Stored, ""},           {336, "3", Stored, ""},
         {336, "2", OutOfRange, ""},
     };
     Expect(cases);
