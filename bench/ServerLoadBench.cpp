@@ -1,13 +1,15 @@
 // Authenticated loads (action 6, read-only) over loopback keep-alive from 16 client threads, each in a
 // session of its own logged in before the run: the whole road of a logged-in request (session file,
 // session check and touch, rights from the user's record, the object's tree and its XML) against the
-// bare cpp-httplib handler of the same listener settings, in the same run. Two objects: a small one
-// (one event name of tb_sysevents) and a business invoice with its items and data record, stored
-// through action 4 as the client stores it. The server keeps a read-only reply until the next commit,
-// and nothing but bookkeeping (session touches, access stamps) commits during a run, so the loads
-// after each client's first send the kept reply. Each runs for 3 seconds at least: a shorter run is
-// swayed by a single late client. Counters:
-// req_per_s, p99_ms and, for the server, ratio_to_bare.
+// bare cpp-httplib handler of the same listener settings, in the same run. Objects: a small one (one
+// event name of tb_sysevents) and business invoices of 10 and 100 items with their data records,
+// stored through action 4 as the client stores them. The server keeps a read-only reply until the
+// next commit, and nothing but bookkeeping (session touches, access stamps) commits during a kept
+// run, so the loads after each client's first send the kept reply; a fresh run commits to the file
+// through a connection of its own before every load, so that no reply is kept. Each runs for 3
+// seconds at least: a shorter run is swayed by a single late client. Counters: req_per_s, p99_ms and,
+// for the server, ratio_to_bare. The peak case loads a 1,000-item invoice afresh in process: ms,
+// reply_MB and peak_MB, the resident memory one load adds at its highest.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
@@ -21,11 +23,15 @@
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/server/ProtocolForm.h"
 
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 using namespace Velmoserver;
@@ -107,20 +113,33 @@ struct TLoadBenchServer
     }
 };
 
-constexpr int InvoiceItems = 10;
-
-// The load server with one regular invoice of InvoiceItems items, inserted by the first session.
+// The load server with one regular invoice of the given number of items, inserted by the first
+// session, and a table that fresh runs commit to.
 struct TInvoiceBenchServer : TLoadBenchServer
 {
     std::string InvoiceId;
 
-    TInvoiceBenchServer() : InvoiceId(InsertInvoice()) {}
+    explicit TInvoiceBenchServer(int items) : InvoiceId(InsertInvoice(items))
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open((Folder / "kv.dat").c_str(), &connection);
+        ServerBench::ExecuteSql(
+            connection, "CREATE TABLE tb_benchticks (n INTEGER); INSERT INTO tb_benchticks VALUES (0)");
+        sqlite3_close(connection);
+    }
 
-    std::string InsertInvoice() const
+    std::string LoadForm(const std::string& session) const
+    {
+        return TestSupport::ActionForm(Protocol::ActionLoadObject) +
+               "&objecttype=" + std::to_string(Gxdataspace::TRegularInvoice::TypeId) + "&id=" + InvoiceId +
+               "&mode=0&sessionid=" + session;
+    }
+
+    std::string InsertInvoice(int items) const
     {
         Gxdataspace::TRegularInvoice invoice;
         invoice.Header<"serial_no">().SetValue("FV 1/12/2026");
-        for (int item = 0; item < InvoiceItems; ++item) {
+        for (int item = 0; item < items; ++item) {
             invoice.GetRecords()->AddNew()->SetInserted(true);
         }
         std::string xml;
@@ -184,24 +203,126 @@ void BM_ServerLoadKvServer(benchmark::State& state)
     }
 }
 
+// Commits to the bench server's file through a connection of its own, as another program would: the
+// next load finds no kept reply. One writer at a time, without a sync: the run measures loads.
+class TCommitter
+{
+public:
+    explicit TCommitter(const std::filesystem::path& database)
+    {
+        sqlite3_open(database.c_str(), &FConnection);
+        sqlite3_busy_timeout(FConnection, 10000);
+        ServerBench::ExecuteSql(FConnection, "PRAGMA synchronous = OFF");
+    }
+    ~TCommitter() { sqlite3_close(FConnection); }
+    TCommitter(const TCommitter&) = delete;
+    TCommitter& operator=(const TCommitter&) = delete;
+
+    void Commit()
+    {
+        const std::lock_guard lock(FMutex);
+        ServerBench::ExecuteSql(FConnection, "UPDATE tb_benchticks SET n = n + 1");
+    }
+
+private:
+    std::mutex FMutex;
+    sqlite3* FConnection = nullptr;
+};
+
+// A run of loads of an invoice of the given items, kept or fresh.
+void RunInvoiceLoads(benchmark::State& state, int items, bool fresh)
+{
+    static std::map<int, std::unique_ptr<TInvoiceBenchServer>> servers;
+    static std::unique_ptr<TCommitter> committer;
+    std::unique_ptr<TInvoiceBenchServer>& server = servers[items];
+    const double rate = RunClients<TInvoiceBenchServer>(
+        state, server,
+        [items, fresh] {
+            auto started = std::make_unique<TInvoiceBenchServer>(items);
+            committer = fresh ? std::make_unique<TCommitter>(started->Folder / "kv.dat") : nullptr;
+            return started;
+        },
+        [&server](int thread) {
+            return server->LoadForm(server->Sessions[static_cast<std::size_t>(thread)]);
+        },
+        false,
+        fresh ? std::function<void(int)>([](int) { committer->Commit(); }) : std::function<void(int)>());
+    if (state.thread_index() == 0) {
+        committer.reset();
+        if (g_bareRate > 0) {
+            state.counters["ratio_to_bare"] = rate / g_bareRate;
+        }
+    }
+}
+
 void BM_ServerLoadInvoice(benchmark::State& state)
 {
-    static std::unique_ptr<TInvoiceBenchServer> server;
-    const double rate = RunClients<TInvoiceBenchServer>(
-        state, server, [] { return std::make_unique<TInvoiceBenchServer>(); },
-        [](int thread) {
-            return TestSupport::ActionForm(Protocol::ActionLoadObject) +
-                   "&objecttype=" + std::to_string(Gxdataspace::TRegularInvoice::TypeId) +
-                   "&id=" + server->InvoiceId +
-                   "&mode=0&sessionid=" + server->Sessions[static_cast<std::size_t>(thread)];
-        });
-    if (state.thread_index() == 0 && g_bareRate > 0) {
-        state.counters["ratio_to_bare"] = rate / g_bareRate;
+    RunInvoiceLoads(state, static_cast<int>(state.range(0)), false);
+}
+
+void BM_ServerLoadInvoiceFresh(benchmark::State& state)
+{
+    RunInvoiceLoads(state, static_cast<int>(state.range(0)), true);
+}
+
+// A field of /proc/self/status in kB.
+std::int64_t StatusKilobytes(std::string_view field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stoll(line.substr(field.size()));
+        }
     }
+    return 0;
+}
+
+void BM_ServerLoadInvoicePeak(benchmark::State& state)
+{
+    TInvoiceBenchServer server(BenchSize::Pick(1000, 20));
+    TCommitter committer(server.Folder / "kv.dat");
+    const THttpRequestInfo request{"127.0.0.1", server.LoadForm(server.Sessions[0])};
+    const auto load = [&] {
+        committer.Commit();
+        THttpResponseInfo response;
+        server.Server.OnCommandGet(request, response);
+        return std::move(response.Content);
+    };
+    // Freed memory returned first, the high-water mark reset (Linux's clear_refs 5).
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::int64_t start = StatusKilobytes("VmRSS:");
+    const std::size_t replyBytes = load().size();
+    const double peak = static_cast<double>(StatusKilobytes("VmHWM:") - start) / 1024;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        const std::string reply = load();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!reply.starts_with("<?xml")) {
+            state.SkipWithError(reply.c_str());
+            break;
+        }
+    }
+    state.counters["ms"] = seconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["reply_MB"] = static_cast<double>(replyBytes) / (1024 * 1024);
+    state.counters["peak_MB"] = peak;
 }
 
 } // namespace
 
 BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
-BENCHMARK(BM_ServerLoadInvoice)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoice)
+    ->Arg(10)
+    ->Arg(100)
+    ->Threads(ClientThreads)
+    ->UseRealTime()
+    ->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoiceFresh)
+    ->Arg(10)
+    ->Arg(100)
+    ->Threads(ClientThreads)
+    ->UseRealTime()
+    ->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoicePeak)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::Pick(1.0, 0.001));

@@ -4,8 +4,8 @@
 // and the 99th percentile latency as counters; and the bare cpp-httplib server that the server
 // benchmarks compare with.
 #define CPPHTTPLIB_OPENSSL_SUPPORT 1
-#include "shared/foundation/text/StrUtils.h"
 #include "server/framework/http/HttpListener.h"
+#include "shared/foundation/text/StrUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -93,12 +93,14 @@ inline std::atomic<int>& ClosedClients()
 // server (start() gives it; it needs a member Port) before the library's start barrier, every thread
 // then POSTs bodyOf(thread index) over one keep-alive connection per iteration. A reply that is no
 // HTTP 200, or that starts with "FAIL" (unless errorReplies, when it must), stops the run with an error.
-// Thread 0 sets the counters req_per_s and p99_ms, stops the server and answers the rate; the other threads
-// answer 0.
+// beforeEach(thread index), when given, runs before each request, outside its latency but inside the
+// run's time. Thread 0 sets the counters req_per_s and p99_ms, stops the server and answers the rate;
+// the other threads answer 0.
 template <typename TServer>
 double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
                   const std::function<std::unique_ptr<TServer>()>& start,
-                  const std::function<std::string(int)>& bodyOf, bool errorReplies = false)
+                  const std::function<std::string(int)>& bodyOf, bool errorReplies = false,
+                  const std::function<void(int)>& beforeEach = {})
 {
     if (state.thread_index() == 0) {
         server = start();
@@ -124,6 +126,9 @@ double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
                 Started() = TClock::now();
             }
             first = false;
+        }
+        if (beforeEach) {
+            beforeEach(state.thread_index());
         }
         const TClock::time_point sent = TClock::now();
         const httplib::Result result = client->Post("/", body, "application/x-www-form-urlencoded");
