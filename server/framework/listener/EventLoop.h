@@ -76,8 +76,7 @@ private:
     struct TCompletion
     {
         std::uint64_t Id;
-        std::string Head;
-        std::string Body;
+        std::string Reply;
         // Bytes of the reply the worker could write at once.
         std::size_t Sent;
         bool Close;
@@ -98,7 +97,7 @@ private:
     bool Reserve(TConnection& connection, std::size_t bytes);
     void Dispatch(TConnection& connection);
     void WriteReply(TConnection& connection);
-    void Reply(TConnection& connection, std::string head, std::string body, bool close);
+    void Reply(TConnection& connection, std::string reply, bool close);
     void ReplyError(TConnection& connection, int status);
     void Close(TConnection& connection);
     void TakeCompletions();
