@@ -87,6 +87,16 @@ TEST_F(SaveDocumentToPdf, WritesVectorPagesWithTitleAndSheet)
     EXPECT_EQ(Progress.Starts, 1);
     EXPECT_EQ(Progress.Finishes, 1);
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+    EXPECT_TRUE(ToolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}).has_value());
+    for (int page = 1; page <= 3; ++page) {
+        const std::optional<QString> text =
+            ToolOutput(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                        QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+        ASSERT_TRUE(text.has_value());
+        EXPECT_TRUE(text->contains(QStringLiteral("Strona %1: zażółć gęślą jaźń").arg(page)))
+            << text->toStdString();
+    }
 }
 
 TEST_F(SaveDocumentToPdf, WritesOnePicturePerPageInLandscape)

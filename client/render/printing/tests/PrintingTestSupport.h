@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace PrintingTest {
 
@@ -77,6 +78,18 @@ inline QMap<QString, QString> PdfInfo(const QString& path)
         }
     }
     return fields;
+}
+
+// The output of an independent tool run on a file, or nothing when it fails.
+inline std::optional<QString> ToolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace PrintingTest
