@@ -226,7 +226,7 @@ std::vector<TCommand> BuildTable()
         Act("AUsers", "MMAdministration", "Użytkownicy...", "Users...", R::Administrator),
         Act("ACustomerAssistants", "MMAdministration", "Osoby prowadzące zamówienia...", "Orders leading persons...",
             R::Administrator),
-        Act("AHistory", "MMAdministration", "Historia...", "History...", R::Administrator),
+        Run("AHistory", "MMAdministration", "Historia...", "History...", {}, {}, R::Administrator),
         Act("ACurrentSessions", "MMAdministration", "Bieżące sesje...", "Current sessions...", R::Administrator),
         Sep("MMAdministration"),
         Act("AExchange", "MMAdministration", "Wymiana danych (CSV)...", "Data exchange (CSV)...", R::Administrator),

@@ -1,6 +1,8 @@
 #include "client/app/mainwindow/MainWindow.h"
 
 #include "client/app/mainwindow/MainWindowRules.h"
+#include "client/app/extensions/ClientExtensions.h"
+#include "client/app/history/HistoryWnd.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
@@ -79,6 +81,8 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     statusBar()->addWidget(FStatus, 1);
     BuildCommands();
     ConnectBodies();
+    // The list windows ask the client's extensions around deleting objects.
+    ClientExtensions();
     FWindows.MdiArea = FUi->MdiArea;
     FWindows.WindowMenu = Menu("MMView");
     FWindows.ModalParent = this;
@@ -191,6 +195,7 @@ void TMainWindow::ConnectBodies()
         {"ALogout", [this] { Logout(); }},
         {"AHelp", [this] { OpenHelp(); }},
         {"AAbout", [this] { ShowAbout(); }},
+        {"AHistory", [this] { ShowHistory(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -403,6 +408,11 @@ void TMainWindow::OpenHelp()
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void TMainWindow::ShowHistory()
+{
+    FWindows.ShowWindow(FHistoryWnd, [this] { return new THistoryWnd(FConnection); }, 0);
 }
 
 void TMainWindow::ShowAbout()

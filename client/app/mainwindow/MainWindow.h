@@ -87,6 +87,7 @@ private:
     void CloseChildWindows();
     void OpenHelp();
     void ShowAbout();
+    void ShowHistory();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -98,6 +99,8 @@ private:
     std::map<std::string, QToolButton*, std::less<>> FButtons;
     std::map<std::string, QAction*, std::less<>> FBarItems;
     TAboutWnd* FAboutWnd = nullptr;
+    // Held by the window manager while it shows the window.
+    TListWindow* FHistoryWnd = nullptr;
     bool FFirstActivation = true;
 };
 

@@ -14,7 +14,8 @@ QRect TResultDelegate::MarkBox(const QRect& cell)
     return QRect(cell.left(), cell.top(), cell.height(), cell.height());
 }
 
-void TResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
 {
     QStyleOptionViewItem cell = option;
     if (!highlightSelection) {
@@ -25,14 +26,15 @@ void TResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         const QRect box = MarkBox(option.rect);
         painter->fillRect(box, option.palette.base());
         DrawCheckStateImage(*painter, box,
-                            index.data(TResultModel::MarkRole).toBool() ? CheckStateChecked : CheckStateUnchecked);
+                            index.data(TResultModel::MarkRole).toBool() ? CheckStateChecked
+                                                                        : CheckStateUnchecked);
         cell.rect.setLeft(box.right() + 1);
     }
     QStyledItemDelegate::paint(painter, cell, index);
 }
 
-bool TResultDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index)
+bool TResultDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (marksEnabled && index.column() == 0 && event->type() == QEvent::MouseButtonRelease) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
@@ -40,7 +42,8 @@ bool TResultDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, cons
         // Strictly inside: a click on the box's border leaves the mark.
         if (at.x() > box.left() && at.x() < box.left() + box.height() && at.y() > box.top() &&
             at.y() < box.top() + box.height()) {
-            auto* record = static_cast<Datacore::TSelectRecord*>(index.data(TResultModel::RecordRole).value<void*>());
+            auto* record =
+                static_cast<Datacore::TSelectRecord*>(index.data(TResultModel::RecordRole).value<void*>());
             if (record != nullptr) {
                 record->marked = !record->marked;
                 Q_EMIT model->dataChanged(index, index, {TResultModel::MarkRole});

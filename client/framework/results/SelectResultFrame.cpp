@@ -57,7 +57,8 @@ TSelectResultFrame::TSelectResultFrame(QWidget* parent) : QWidget(parent)
     ConnectHeader();
     connect(m_list->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { m_sums->Layout(*m_list->horizontalHeader()); });
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionChanged(); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { SelectionChanged(); });
     connect(m_list, &QTableView::doubleClicked, this, [this] {
         if (OnActivate && GetSelectedCount() > 0) {
             OnActivate(*this);
@@ -281,7 +282,8 @@ int TSelectResultFrame::GetSelectedCount() const
 std::vector<Datacore::TSelectRecord*> TSelectResultFrame::SelectedRecords() const
 {
     QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::vector<Datacore::TSelectRecord*> records;
     records.reserve(static_cast<std::size_t>(rows.size()));
     for (const QModelIndex& row : rows) {
@@ -466,7 +468,8 @@ void TSelectResultFrame::StopResizeTimer()
 
 void TSelectResultFrame::ScaleColumnWidths()
 {
-    if (m_resizeStartWidth <= 0 || m_resizeStartWidths.size() != static_cast<std::size_t>(m_model->columnCount())) {
+    if (m_resizeStartWidth <= 0 ||
+        m_resizeStartWidths.size() != static_cast<std::size_t>(m_model->columnCount())) {
         return;
     }
     const std::vector<int> widths =
@@ -495,7 +498,8 @@ bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnActivate && GetSelectedCount() > 0) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnActivate &&
+            GetSelectedCount() > 0) {
             OnActivate(*this);
             return true;
         }

@@ -29,8 +29,7 @@ QCollator& PolishCollator()
     return collator;
 }
 
-template <typename T>
-int Order(T a, T b)
+template <typename T> int Order(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }

@@ -42,9 +42,9 @@ void TSumsStrip::Build(const std::vector<TFrameColumn>& columns)
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        label->setAlignment((column.alignment == TColumnAlignment::Right ? Qt::AlignRight
+        label->setAlignment((column.alignment == TColumnAlignment::Right    ? Qt::AlignRight
                              : column.alignment == TColumnAlignment::Centre ? Qt::AlignHCenter
-                                                                             : Qt::AlignLeft) |
+                                                                            : Qt::AlignLeft) |
                             Qt::AlignVCenter);
         m_cells.push_back(TCell{label, static_cast<int>(c), column.id, column.type, column.resultIndex});
     }
@@ -59,7 +59,8 @@ void TSumsStrip::Fill(const std::vector<Datacore::TSelectRecord*>& selected, int
             cell.label->setText(SumVetoText);
             continue;
         }
-        cell.label->setText(SumText(ColumnSum(selected, cell.resultIndex, OnCanSumValue), cell.columnType, locale));
+        cell.label->setText(
+            SumText(ColumnSum(selected, cell.resultIndex, OnCanSumValue), cell.columnType, locale));
     }
 }
 

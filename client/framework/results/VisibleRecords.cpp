@@ -44,15 +44,15 @@ std::vector<TKey> KeysOf(const std::vector<TSelectRecord*>& records, TMake make)
     return keys;
 }
 
-template <typename T>
-int CompareKeys(const T& a, const T& b)
+template <typename T> int CompareKeys(const T& a, const T& b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 } // namespace
 
-void TVisibleRecords::Fill(const Datacore::TSelectResult& result, const std::vector<TResultRowFilter*>& filters)
+void TVisibleRecords::Fill(const Datacore::TSelectResult& result,
+                           const std::vector<TResultRowFilter*>& filters)
 {
     for (TResultRowFilter* filter : filters) {
         filter->BindResult(result);
@@ -93,18 +93,20 @@ void TVisibleRecords::Sort(int columnIndex, std::uint32_t columnType, bool ascen
                                                      }),
                                 ascending, CompareKeys<std::int64_t>);
         } else {
-            order = OrderByKeys(KeysOf<double>(m_records,
-                                               [&](const TSelectRecord& r) {
-                                                   return NumberSortKey(FieldText(r, columnIndex), columnType);
-                                               }),
-                                ascending, CompareKeys<double>);
+            order =
+                OrderByKeys(KeysOf<double>(m_records,
+                                           [&](const TSelectRecord& r) {
+                                               return NumberSortKey(FieldText(r, columnIndex), columnType);
+                                           }),
+                            ascending, CompareKeys<double>);
         }
         break;
     case TSortKind::Text:
         order = OrderByKeys(KeysOf<QString>(m_records,
                                             [&](const TSelectRecord& r) {
                                                 const std::string_view t = FieldText(r, columnIndex);
-                                                return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+                                                return QString::fromUtf8(t.data(),
+                                                                         static_cast<qsizetype>(t.size()));
                                             }),
                             ascending, CompareTexts);
         break;

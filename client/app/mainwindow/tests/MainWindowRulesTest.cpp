@@ -120,11 +120,14 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                 enabled.insert(std::string(command.Name));
             }
         }
-        EXPECT_EQ(enabled, (std::set<std::string>{"AAbout", "AAdvancedView", "ACCSalary", "ACInterest", "ACurrenciesCalc",
-                                                  "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
-                                                  "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
-                                                  "AVerifier", "AViesVerifier"}))
-            << user->Login;
+        std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrenciesCalc",
+                                       "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
+                                       "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
+                                       "AVerifier", "AViesVerifier"};
+        if (user->Privileges == 1) {
+            expected.insert("AHistory"); // the administrator's own command
+        }
+        EXPECT_EQ(enabled, expected) << user->Login;
     }
 }
 

@@ -38,7 +38,8 @@ std::string Escaped(const std::string& text)
 
 } // namespace
 
-std::string SelectReply(const std::vector<TColumnSpec>& columns, const std::vector<std::vector<std::string>>& rows)
+std::string SelectReply(const std::vector<TColumnSpec>& columns,
+                        const std::vector<std::vector<std::string>>& rows)
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<select>\n<columns>\n";
     for (const TColumnSpec& column : columns) {

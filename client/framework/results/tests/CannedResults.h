@@ -18,7 +18,8 @@ struct TColumnSpec
 };
 
 // The reply XML of the columns and rows (values escaped as the server escapes them).
-std::string SelectReply(const std::vector<TColumnSpec>& columns, const std::vector<std::vector<std::string>>& rows);
+std::string SelectReply(const std::vector<TColumnSpec>& columns,
+                        const std::vector<std::vector<std::string>>& rows);
 
 // Each run reads the next canned reply (the last one again when they run out) and counts itself.
 class TCannedQuery : public Datacore::TSelectQuery

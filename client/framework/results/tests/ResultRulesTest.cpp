@@ -49,8 +49,8 @@ TEST(ValueTextsTest, ShowsEachTypeInThePolishForm)
         {"1234.5", ctDouble, 0, QStringLiteral("1") + Nbsp + QStringLiteral("235")},
         {"1234.5", ctCurrency, 2, QStringLiteral("1") + Nbsp + QStringLiteral("234,50")},
         {"-0.12345", ctDouble, 4, QStringLiteral("-0,1235")},
-        {"1234567.125", ctDouble, -1, QStringLiteral("1") + Nbsp + QStringLiteral("234") + Nbsp +
-                                           QStringLiteral("567,125")},
+        {"1234567.125", ctDouble, -1,
+         QStringLiteral("1") + Nbsp + QStringLiteral("234") + Nbsp + QStringLiteral("567,125")},
         {"3000000000", ctInteger, {}, QStringLiteral("3000000000")},
         {"not a number", ctCurrency, 2, QStringLiteral("not a number")},
     };
@@ -94,8 +94,9 @@ TEST(SortKeysTest, ComparesValuesWithoutOverflowAndTextsInPolishOrder)
 TEST(VisibleRecordsTest, AZeroDateShowsEmptyYetSortsAsZeroAndKeepsItsValue)
 {
     Datacore::TSelectQuery query;
-    ResultsTest::LoadReply(query, ResultsTest::SelectReply({{1, "Id", ctInteger}, {2, "Data", ctDate}},
-                                                           {{"1", "2024-03-01"}, {"2", "0"}, {"3", "2023-12-31"}}));
+    ResultsTest::LoadReply(query,
+                           ResultsTest::SelectReply({{1, "Id", ctInteger}, {2, "Data", ctDate}},
+                                                    {{"1", "2024-03-01"}, {"2", "0"}, {"3", "2023-12-31"}}));
     TVisibleRecords records;
     records.Fill(query.result, {});
     records.Sort(1, ctDate, true);
@@ -176,13 +177,20 @@ TEST(ColumnLayoutTest, WidthsFollowTheFractionsAndTheLastColumnTakesTheRounding)
 TEST(ColumnLayoutTest, AlignmentFollowsTheColumnType)
 {
     const std::vector<std::pair<std::uint32_t, TColumnAlignment>> cases = {
-        {ctBoolean, TColumnAlignment::Centre}, {ctInteger, TColumnAlignment::Centre},
-        {ctUnsignedInteger, TColumnAlignment::Centre}, {ctDouble, TColumnAlignment::Centre},
-        {ctCurrency, TColumnAlignment::Right}, {ctVarchar, TColumnAlignment::Left},
-        {ctDateTime, TColumnAlignment::Centre}, {ctDate, TColumnAlignment::Centre},
-        {ctTime, TColumnAlignment::Centre}, {ctText, TColumnAlignment::Left},
-        {ctBlob, TColumnAlignment::Left}, {12, TColumnAlignment::Centre},
-        {ctByte, TColumnAlignment::Left}, {ctWord, TColumnAlignment::Left},
+        {ctBoolean, TColumnAlignment::Centre},
+        {ctInteger, TColumnAlignment::Centre},
+        {ctUnsignedInteger, TColumnAlignment::Centre},
+        {ctDouble, TColumnAlignment::Centre},
+        {ctCurrency, TColumnAlignment::Right},
+        {ctVarchar, TColumnAlignment::Left},
+        {ctDateTime, TColumnAlignment::Centre},
+        {ctDate, TColumnAlignment::Centre},
+        {ctTime, TColumnAlignment::Centre},
+        {ctText, TColumnAlignment::Left},
+        {ctBlob, TColumnAlignment::Left},
+        {12, TColumnAlignment::Centre},
+        {ctByte, TColumnAlignment::Left},
+        {ctWord, TColumnAlignment::Left},
     };
     for (const auto& [type, alignment] : cases) {
         SCOPED_TRACE(type);
@@ -193,8 +201,9 @@ TEST(ColumnLayoutTest, AlignmentFollowsTheColumnType)
 TEST(SumRulesTest, AddsTheValuesItMayAndWritesTheSumByType)
 {
     Datacore::TSelectQuery query;
-    ResultsTest::LoadReply(query, ResultsTest::SelectReply({{5, "Kwota", ctCurrency}, {6, "Ilość", ctInteger}},
-                                                           {{"10.50", "1.6"}, {"2.25", "1.7"}, {"x", "-0.2"}}));
+    ResultsTest::LoadReply(query,
+                           ResultsTest::SelectReply({{5, "Kwota", ctCurrency}, {6, "Ilość", ctInteger}},
+                                                    {{"10.50", "1.6"}, {"2.25", "1.7"}, {"x", "-0.2"}}));
     std::vector<Datacore::TSelectRecord*> all;
     for (int i = 0; i < query.result.GetRecordCount(); ++i) {
         all.push_back(query.result.GetRecord(i));
@@ -202,8 +211,8 @@ TEST(SumRulesTest, AddsTheValuesItMayAndWritesTheSumByType)
     const double money = ColumnSum(all, 0, {});
     EXPECT_DOUBLE_EQ(money, 12.75);
     EXPECT_EQ(SumText(money, ctCurrency, Polish), QStringLiteral("12,75"));
-    EXPECT_EQ(SumText(1234567.5, ctCurrency, Polish), QStringLiteral("1") + Nbsp + QStringLiteral("234") + Nbsp +
-                                                          QStringLiteral("567,50"));
+    EXPECT_EQ(SumText(1234567.5, ctCurrency, Polish),
+              QStringLiteral("1") + Nbsp + QStringLiteral("234") + Nbsp + QStringLiteral("567,50"));
     EXPECT_EQ(SumText(0, ctDouble, Polish), QStringLiteral("0,00"));
     EXPECT_EQ(SumText(ColumnSum(all, 1, {}), ctInteger, Polish), QStringLiteral("3"));
     EXPECT_EQ(SumText(-3.9, ctInteger, Polish), QStringLiteral("-3"));

@@ -1,9 +1,9 @@
 // The result frame over canned results of every column type: loading, client and server order
 // with the selection kept on its records, refresh by key, large ids, marks, the sums strip and the
 // rescale after resizes, with screenshots.
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/ResultDelegate.h"
 #include "client/framework/results/ResultModel.h"
-#include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -23,7 +23,7 @@ using namespace Velmocommons;
 using ResultsTest::SelectReply;
 
 const std::vector<ResultsTest::TColumnSpec> InvoiceColumns = {
-    {1, "Id", ctInteger},         {2, "Numer", ctVarchar}, {3, "Data", ctDate},  {4, "Kwota", ctCurrency},
+    {1, "Id", ctInteger},        {2, "Numer", ctVarchar}, {3, "Data", ctDate},   {4, "Kwota", ctCurrency},
     {5, "Zapłacona", ctBoolean}, {6, "Uwagi", ctText},    {7, "Kurs", ctDouble}, {8, "Godzina", ctTime},
 };
 
@@ -68,10 +68,7 @@ protected:
         return values;
     }
 
-    QString Cell(int row, int column) const
-    {
-        return frame.Model().index(row, column).data().toString();
-    }
+    QString Cell(int row, int column) const { return frame.Model().index(row, column).data().toString(); }
 
     void ClickHeader(int section)
     {
@@ -91,7 +88,8 @@ TEST_F(SelectResultFrameFixture, LoadsEveryTypeWithItsTextAndAlignmentAndTheServ
     EXPECT_EQ(query.runs, 1);
     ASSERT_EQ(frame.Model().columnCount(), 8);
     ASSERT_EQ(frame.GetRecordCount(), 4);
-    EXPECT_EQ(frame.Model().headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Uwagi"));
+    EXPECT_EQ(frame.Model().headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Uwagi"));
     EXPECT_EQ(Cell(0, 0), QStringLiteral("3000000000"));
     EXPECT_EQ(Cell(0, 2), QStringLiteral("15.05.2024"));
     EXPECT_EQ(Cell(1, 2), QString());
@@ -129,8 +127,9 @@ TEST_F(SelectResultFrameFixture, ClientSortInvertsOnTheSecondClickAndKeepsTheSel
     frame.ClientSort = true;
     Load();
     frame.SelectByKey(7);
-    frame.List().selectionModel()->select(frame.Model().index(frame.IndexOfRecord(query.result.GetRecord(3)), 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    frame.List().selectionModel()->select(
+        frame.Model().index(frame.IndexOfRecord(query.result.GetRecord(3)), 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{7, 4}));
 
     ClickHeader(3);

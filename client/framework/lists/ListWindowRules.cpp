@@ -1,0 +1,44 @@
+#include "client/framework/lists/ListWindowRules.h"
+
+#include <limits>
+
+namespace Velmocommons {
+
+TRowActionStates RowActionStates(int selectedCount, bool multiSelect)
+{
+    return TRowActionStates{
+        .open = selectedCount == 1,
+        .remove = selectedCount > 0,
+        .pick = multiSelect ? selectedCount > 0 : selectedCount == 1,
+    };
+}
+
+TDefaultAction DefaultActionOf(const TDefaultActionInput& input)
+{
+    if (input.hasPick && input.pickMode) {
+        return input.pickEnabled ? TDefaultAction::Pick : TDefaultAction::None;
+    }
+    return input.hasOpen && input.hasEditor && input.openEnabled ? TDefaultAction::Open
+                                                                 : TDefaultAction::None;
+}
+
+bool ObjectIdsOf(const std::vector<std::int64_t>& keys, std::vector<std::uint32_t>& ids)
+{
+    ids.clear();
+    for (std::int64_t key : keys) {
+        if (key <= 0 || key > std::numeric_limits<std::uint32_t>::max()) {
+            ids.clear();
+            return false;
+        }
+        ids.push_back(static_cast<std::uint32_t>(key));
+    }
+    return true;
+}
+
+TViewPanels ViewPanelsOf(int mode)
+{
+    const bool advanced = mode == 1;
+    return TViewPanels{.headerFilters = advanced, .filterPanel = !advanced, .sidePanel = mode == 0};
+}
+
+} // namespace Velmocommons

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "client/framework/windows/ListWindow.h"
+
+#include "shared/datacore/requests/SelectQuery.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QAction;
+
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
+// The base of every list and pick window: the result of one predefined query in a result frame,
+// opening and adding objects through an edit window, deleting the selected objects on the server,
+// running the query again and, as a pick window, closing its dialog with OK on the chosen rows.
+// A subclass sets the query, the frame's key column, the edit window, the type id and the action
+// pointers it has, then calls AssignActionHandlers. Server errors propagate to the caller (the
+// action's handler shows them). GUI thread only; requests run on it.
+namespace Velmocommons {
+
+class TObjectEditor;
+class TSelectResultFrame;
+
+class TObjectListWindow : public TListWindow
+{
+    Q_OBJECT
+
+public:
+    TObjectListWindow(std::string section, Clientcommons::TServerConnection& connection,
+                      QWidget* parent = nullptr);
+    ~TObjectListWindow() override;
+
+    // The window's actions, null unless the subclass has them; not owned.
+    QAction* ActionOpen = nullptr;
+    QAction* ActionAdd = nullptr;
+    QAction* ActionDelete = nullptr;
+    QAction* ActionRefresh = nullptr;
+    QAction* ActionPick = nullptr;
+    QAction* ActionShowFilters = nullptr;
+    QAction* ActionShowSearch = nullptr;
+    QAction* ActionSelectAll = nullptr;
+
+    Datacore::TSelectQuery Query;
+    // The edit window of the listed objects; null in windows that open nothing. Not owned.
+    TObjectEditor* EditWnd = nullptr;
+    std::uint32_t ObjectTypeId = 0;
+    // Panels the subclass placed; not owned. The filters panel shows in the simple view, the side
+    // panel too; the advanced view filters in the column headers.
+    QWidget* FilterPanel = nullptr;
+    QWidget* SearchFrame = nullptr;
+    QWidget* SidePanel = nullptr;
+    // A pick window: Enter and double click choose the selected rows and close its dialog with OK.
+    bool PickMode = false;
+    // Whether the column headers carry filters (the advanced view).
+    bool HeaderFiltersEnabled() const { return FHeaderFilters; }
+
+    TSelectResultFrame& Frame() const { return *FFrame; }
+
+    void ApplyXDIMode(int mode) override;
+    // Runs the query.
+    void PrepareQuery() override;
+    // Shows the query's result.
+    void RunQuery() override;
+    // Runs the query again and selects the row that was selected.
+    virtual void RefreshList();
+    void Refresh() { RefreshList(); }
+
+    // Binds each action the subclass set to its handler.
+    void AssignActionHandlers();
+    virtual void UpdateActions();
+    virtual void DefaultAction();
+    virtual void OpenSelected();
+    virtual void AddNew();
+    virtual void DeleteSelected();
+    // Accepts the window's dialog when a row is selected; answers the number of selected rows.
+    virtual int PickSelected();
+    // Asks the extensions, then the user.
+    virtual bool CanDelete();
+    virtual bool ConfirmDelete();
+
+    void SetWindowCaption(const QString& caption);
+    void OnShellLoaded() override;
+
+Q_SIGNALS:
+    // The window's own view of the data changed (after a delete, add or edit).
+    void ObjectsChanged();
+
+protected:
+    Clientcommons::TServerConnection& Connection() const { return FConnection; }
+    // The section of the base texts.
+    static constexpr const char* BaseSection = "BASEOBJECTLISTWND";
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void RefreshAfterChange(std::int64_t newId);
+    void SendDeleteRequest(const std::vector<std::uint32_t>& ids);
+
+    Clientcommons::TServerConnection& FConnection;
+    TSelectResultFrame* FFrame = nullptr;
+    bool FHeaderFilters = false;
+    bool FColumnWidthsPending = true;
+};
+
+} // namespace Velmocommons

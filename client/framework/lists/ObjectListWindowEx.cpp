@@ -1,0 +1,43 @@
+#include "client/framework/lists/ObjectListWindowEx.h"
+
+#include <QAction>
+#include <QDialog>
+
+namespace Velmocommons {
+
+TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TServerConnection& connection,
+                                         QWidget* parent)
+    : TObjectListWindow(std::move(section), connection, parent)
+{
+    const auto make = [this](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    ActionAdd = make("AAdd", QStringLiteral("Dodaj..."));
+    ActionOpen = make("AOpen", QStringLiteral("Otwórz..."));
+    ActionDelete = make("ADelete", QStringLiteral("Usuń"));
+    ActionRefresh = make("ARefresh", QStringLiteral("Odśwież"));
+    ActionPick = make("APick", QStringLiteral("Wybierz"));
+    ActionShowFilters = make("AShowFilters", QStringLiteral("Pokaż filtry"));
+    ActionShowFilters->setCheckable(true);
+    ActionShowSearch = make("AShowSearch", QStringLiteral("Pokaż panel wyszukiwania"));
+    ActionShowSearch->setCheckable(true);
+    ActionSelectAll = make("ASelectAll", QStringLiteral("Zaznacz wszystko"));
+    ActionClose = make("AClose", QStringLiteral("Zamknij"));
+    ActionCancel = make("ACancel", QStringLiteral("Anuluj"));
+    connect(ActionClose, &QAction::triggered, this, [this] { window()->close(); });
+    connect(ActionCancel, &QAction::triggered, this, [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(window())) {
+            dialog->reject();
+        }
+    });
+    AssignActionHandlers();
+}
+
+QAction* TObjectListWindowEx::Action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace Velmocommons

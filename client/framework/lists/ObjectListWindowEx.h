@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/framework/lists/ObjectListWindow.h"
+
+// A list window whose standard actions already exist, so that a subclass only places its frame,
+// panels, menus and tool bars wired to them: add, open, delete, refresh, pick, show filters, show
+// search, select all (Ctrl+A), close and cancel. Close closes the window's host; cancel ends a
+// pick window's dialog without a choice. GUI thread only.
+namespace Velmocommons {
+
+class TObjectListWindowEx : public TObjectListWindow
+{
+    Q_OBJECT
+
+public:
+    TObjectListWindowEx(std::string section, Clientcommons::TServerConnection& connection,
+                        QWidget* parent = nullptr);
+
+    // The window's own actions, named as the action ("AAdd"); null for a name it has not.
+    QAction* Action(const char* name) const;
+    QAction* ActionClose = nullptr;
+    QAction* ActionCancel = nullptr;
+};
+
+} // namespace Velmocommons

@@ -1,0 +1,277 @@
+// A list window over the customers query of a real kvserver on 127.0.0.1: in both views of the
+// window manager, as a pick window, opening and adding through an edit window, and deleting the
+// selected rows in one request unless a delete hook vetoes.
+#include "client/framework/lists/ListDeleteHooks.h"
+#include "client/framework/lists/ObjectEditor.h"
+#include "client/framework/lists/ObjectListWindowEx.h"
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WindowManager.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Velmocommons;
+using ClientTest::TLoggedInKvServer;
+
+constexpr std::uint32_t CustomersQuery = 16;
+constexpr std::uint32_t CustomerId = 421;
+constexpr std::uint32_t CustomerName = 422;
+constexpr std::uint32_t CustomerType = 16;
+
+class TCustomersWindow : public TObjectListWindowEx
+{
+public:
+    explicit TCustomersWindow(Clientcommons::TServerConnection& connection)
+        : TObjectListWindowEx("CustomersTestWnd", connection)
+    {
+        setWindowTitle(QStringLiteral("Kontrahenci"));
+        Query.SetQueryId(CustomersQuery);
+        Query.SetOrderByColumn(CustomerName);
+        Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { ++runs; };
+        Frame().KeyColumn = CustomerId;
+        Frame().ShowKeyColumn = true;
+        Frame().ClientSort = true;
+        Frame().AlignByType = true;
+        ObjectTypeId = CustomerType;
+        (new QVBoxLayout(this))->addWidget(&Frame());
+    }
+    int runs = 0;
+};
+
+// Answers the edit window's questions as the test says and counts them.
+class TFakeEditor : public TObjectEditor
+{
+public:
+    bool EditObject(QWidget& /*parent*/, std::int64_t id) override
+    {
+        edited.push_back(id);
+        return answer;
+    }
+    bool AddObject(QWidget& /*parent*/, std::int64_t& id) override
+    {
+        id = newId;
+        return answer;
+    }
+    std::vector<std::int64_t> edited;
+    bool answer = true;
+    std::int64_t newId = 0;
+};
+
+class TVetoHooks : public TListDeleteHooks
+{
+public:
+    bool CanDeleteObjects(QWidget& /*listWindow*/, bool& handled) override
+    {
+        ++asked;
+        handled = false;
+        return false;
+    }
+    bool DeleteObjects(QWidget&, std::uint32_t, std::span<const std::uint32_t>) override { return false; }
+    void AfterObjectsDeleted(QWidget&, std::uint32_t, std::span<const std::uint32_t>) override {}
+    int asked = 0;
+};
+
+class ObjectListWindowOverKvserver : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        for (const char* name : {"Łukasz Żak", "Anna Nowak", "Zenon Ćwik", "Bogdan Ślusarz"}) {
+            Gxdataspace::TCustomer customer;
+            customer.FindProperty(CustomerName)->SetAsUtf8(name);
+            // Saved into the dictionary, where the customers' list looks.
+            ids.push_back(customer.SaveToServer(std::nullopt, 0));
+        }
+    }
+
+    // The list's ids in its order.
+    static std::vector<std::int64_t> ShownKeys(const TSelectResultFrame& frame)
+    {
+        std::vector<std::int64_t> keys;
+        for (int row = 0; row < frame.GetRecordCount(); ++row) {
+            keys.push_back(frame.KeyOf(*frame.GetVisibleRecord(row)));
+        }
+        return keys;
+    }
+
+    static void SelectRows(TSelectResultFrame& frame, std::initializer_list<int> rows)
+    {
+        QTableView& list = frame.List();
+        bool first = true;
+        for (int row : rows) {
+            const QRect cell = list.visualRect(frame.Model().index(row, 1));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier,
+                              cell.center());
+            first = false;
+        }
+    }
+
+    TLoggedInKvServer server;
+    std::vector<std::uint32_t> ids;
+};
+
+TEST_F(ObjectListWindowOverKvserver, RunsInBothViewsOfTheWindowManager)
+{
+    QMdiArea area;
+    area.resize(900, 500);
+    TXDI xdi;
+    xdi.MdiArea = &area;
+    xdi.SetMode(1);
+    area.show();
+    TListWindow* advanced = nullptr;
+    xdi.ShowWindow(
+        advanced, [this] { return new TCustomersWindow(server.recorder); }, 0);
+    ASSERT_NE(advanced, nullptr);
+    auto& window = static_cast<TCustomersWindow&>(*advanced);
+    EXPECT_EQ(window.runs, 1);
+    EXPECT_TRUE(window.HeaderFiltersEnabled());
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    ASSERT_EQ(window.Frame().GetRecordCount(), 4);
+    // The server's order by name, Polish letters in their place.
+    EXPECT_EQ(window.Frame().Model().index(0, 1).data().toString(), QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(window.Frame().Model().index(3, 1).data().toString(), QStringLiteral("Łukasz Żak"));
+    ASSERT_TRUE(GuiTest::SaveScreenshots(area, QStringLiteral("CustomersListAdvanced")));
+
+    xdi.SetMode(0);
+    EXPECT_EQ(advanced, nullptr);
+    TListWindow* simple = nullptr;
+    int shownRows = -1;
+    bool headerFilters = true;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* list = modal.findChild<TCustomersWindow*>();
+        ASSERT_NE(list, nullptr);
+        shownRows = list->Frame().GetRecordCount();
+        headerFilters = list->HeaderFiltersEnabled();
+        modal.resize(640, 360);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CustomersListSimple")));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    xdi.ShowWindow(
+        simple, [this] { return new TCustomersWindow(server.recorder); }, 0);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(shownRows, 4);
+    EXPECT_FALSE(headerFilters);
+    xdi.DestroyAllWindows();
+}
+
+TEST_F(ObjectListWindowOverKvserver, APickWindowHandsBackTheSelectedIds)
+{
+    QDialog dialog;
+    auto* window = new TCustomersWindow(server.recorder);
+    window->PickMode = true;
+    (new QVBoxLayout(&dialog))->addWidget(window);
+    window->PrepareQuery();
+    window->RunQuery();
+    std::vector<std::int64_t> picked;
+    GuiTest::AnswerModals({[&](QWidget& /*modal*/) {
+        QTest::keyClick(&window->Frame().List(), Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible()) << "Enter without a selection picks nothing";
+        SelectRows(window->Frame(), {0, 2});
+        QTest::keyClick(&window->Frame().List(), Qt::Key_Return);
+        if (dialog.isVisible()) {
+            dialog.reject(); // the pick failed: end the test's dialog all the same
+        }
+    }});
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    picked = window->Frame().SelectedKeys();
+    const std::vector<std::int64_t> shown = ShownKeys(window->Frame());
+    EXPECT_EQ(picked, (std::vector<std::int64_t>{shown[0], shown[2]}));
+}
+
+TEST_F(ObjectListWindowOverKvserver, DeletingThreeRowsSendsOneRequestAndQueriesAgain)
+{
+    TCustomersWindow window(server.recorder);
+    window.resize(640, 360);
+    window.show();
+    window.PrepareQuery();
+    window.RunQuery();
+    const std::vector<std::int64_t> shown = ShownKeys(window.Frame());
+    SelectRows(window.Frame(), {3, 0, 2});
+    EXPECT_TRUE(window.Action("ADelete")->isEnabled());
+    EXPECT_FALSE(window.Action("AOpen")->isEnabled());
+
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    window.Action("ADelete")->trigger();
+    EXPECT_TRUE(server.recorder.requests.empty());
+    EXPECT_EQ(window.Frame().GetRecordCount(), 4);
+
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    window.Action("ADelete")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_EQ(server.recorder.requests.size(), 1u);
+    const Datacore::TRequest& request = server.recorder.requests.front();
+    EXPECT_EQ(TLoggedInKvServer::Field(request, "action"), "8");
+    EXPECT_EQ(TLoggedInKvServer::Field(request, "objecttype"), "16");
+    EXPECT_EQ(TLoggedInKvServer::Field(request, "id"),
+              std::to_string(shown[0]) + ";" + std::to_string(shown[2]) + ";" + std::to_string(shown[3]));
+    EXPECT_EQ(window.runs, 2);
+    EXPECT_EQ(ShownKeys(window.Frame()), (std::vector<std::int64_t>{shown[1]}));
+    // The server agrees: a fresh query finds only the one left.
+    window.PrepareQuery();
+    EXPECT_EQ(window.Query.result.GetRecordCount(), 1);
+}
+
+TEST_F(ObjectListWindowOverKvserver, ADeleteHookVetoStopsTheDeletion)
+{
+    TVetoHooks veto;
+    TListDeleteHooks* previous = SetListDeleteHooks(&veto);
+    TCustomersWindow window(server.recorder);
+    window.PrepareQuery();
+    window.RunQuery();
+    window.Frame().SelectAll();
+    window.Action("ADelete")->trigger();
+    SetListDeleteHooks(previous);
+    EXPECT_EQ(veto.asked, 1);
+    EXPECT_TRUE(server.recorder.requests.empty());
+    EXPECT_EQ(window.runs, 1);
+    window.PrepareQuery();
+    EXPECT_EQ(window.Query.result.GetRecordCount(), 4);
+}
+
+TEST_F(ObjectListWindowOverKvserver, EnterOpensTheOneSelectedRowAndAnAddSelectsTheNewObject)
+{
+    TFakeEditor editor;
+    TCustomersWindow window(server.recorder);
+    window.EditWnd = &editor;
+    window.show();
+    window.PrepareQuery();
+    window.RunQuery();
+    const std::vector<std::int64_t> shown = ShownKeys(window.Frame());
+    SelectRows(window.Frame(), {0, 1});
+    QTest::keyClick(&window.Frame().List(), Qt::Key_Return);
+    EXPECT_TRUE(editor.edited.empty()) << "two rows: open is disabled";
+
+    SelectRows(window.Frame(), {2});
+    editor.answer = false;
+    QTest::keyClick(&window.Frame().List(), Qt::Key_Return);
+    EXPECT_EQ(editor.edited, std::vector<std::int64_t>{shown[2]});
+    EXPECT_EQ(window.runs, 1) << "a cancelled edit queries nothing";
+    editor.answer = true;
+    QTest::keyClick(&window.Frame().List(), Qt::Key_Return);
+    EXPECT_EQ(window.runs, 2);
+    EXPECT_EQ(window.Frame().SelectedKeys(), std::vector<std::int64_t>{shown[2]});
+
+    Gxdataspace::TCustomer added;
+    added.FindProperty(CustomerName)->SetAsUtf8("Celina Dąb");
+    editor.newId = added.SaveToServer(std::nullopt, 0);
+    window.Action("AAdd")->trigger();
+    EXPECT_EQ(window.Frame().GetRecordCount(), 5);
+    EXPECT_EQ(window.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.newId});
+}
+
+} // namespace

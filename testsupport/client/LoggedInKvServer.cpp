@@ -1,0 +1,47 @@
+#include "testsupport/client/LoggedInKvServer.h"
+
+namespace ClientTest {
+
+std::vector<std::string> TForwardingConnection::Execute(const Datacore::TRequest& request)
+{
+    requests.push_back(request);
+    return FTarget.Execute(request);
+}
+
+TLoggedInKvServer::TLoggedInKvServer()
+{
+    if (FServer.Port() == 0) {
+        return;
+    }
+    connection.Client().Settings().Host = "127.0.0.1";
+    connection.Client().Settings().Port = FServer.Port();
+    FPrompt.logins.push_back({TKvServerProcess::AdministratorLogin, TKvServerProcess::AdministratorPassword});
+    connection.Client().SetLoginPrompt(&FPrompt);
+    connection.Client().Login(false);
+    FPreviousClient = Datacore::SetDbClient(&connection.Client());
+}
+
+TLoggedInKvServer::~TLoggedInKvServer()
+{
+    if (FServer.Port() != 0) {
+        Datacore::SetDbClient(FPreviousClient);
+        connection.Client().SetLoginPrompt(nullptr);
+    }
+}
+
+bool TLoggedInKvServer::Ready() const
+{
+    return FServer.Port() != 0 && connection.User().has_value();
+}
+
+std::string TLoggedInKvServer::Field(const Datacore::TRequest& request, std::string_view name)
+{
+    for (const auto& [key, value] : request.Fields()) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+} // namespace ClientTest

@@ -1,0 +1,55 @@
+#pragma once
+
+// A kvserver program with the administrator logged in, for the list windows' end-to-end tests: the
+// data core's requests (queries, object saves) go to it, and so do the requests of the windows'
+// connection, which records them on the way.
+#include "client/commons/connection/ClientConnection.h"
+#include "testsupport/client/KvServerProcess.h"
+#include "testsupport/connection/ScriptedLoginPrompt.h"
+
+#include <string>
+#include <vector>
+
+namespace ClientTest {
+
+// Passes each request to the logged-in connection and keeps a copy.
+class TForwardingConnection : public Clientcommons::TServerConnection
+{
+public:
+    explicit TForwardingConnection(Clientcommons::TServerConnection& target) : FTarget(target) {}
+    std::vector<std::string> Execute(const Datacore::TRequest& request) override;
+    std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
+    std::string ServerHost() const override { return FTarget.ServerHost(); }
+
+    std::vector<Datacore::TRequest> requests;
+
+private:
+    Clientcommons::TServerConnection& FTarget;
+};
+
+class TLoggedInKvServer
+{
+public:
+    // Starts the server, logs the administrator in and makes the connection the data core's;
+    // Ready() is false when either failed.
+    TLoggedInKvServer();
+    ~TLoggedInKvServer();
+    TLoggedInKvServer(const TLoggedInKvServer&) = delete;
+    TLoggedInKvServer& operator=(const TLoggedInKvServer&) = delete;
+
+    bool Ready() const;
+    std::string Output() const { return FServer.Output(); }
+
+    // The value of a request field; empty when it has none.
+    static std::string Field(const Datacore::TRequest& request, std::string_view name);
+
+    TKvServerProcess FServer;
+    Clientcommons::TClientConnection connection;
+    TForwardingConnection recorder{connection};
+
+private:
+    ConnectionTest::TScriptedLoginPrompt FPrompt;
+    Datacore::TDatabaseClient* FPreviousClient = nullptr;
+};
+
+} // namespace ClientTest
