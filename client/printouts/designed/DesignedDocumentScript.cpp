@@ -40,18 +40,6 @@ std::string CellAlign(const TDocumentTemplate& layout, TDocItemType type)
     return AlignmentToRenderStr(item ? item->Align : TAlignment::taLeftJustify);
 }
 
-// Weights as fractions that sum to 1; weights summing to 0 become equal shares.
-void NormalizeWeights(std::vector<double>& weights)
-{
-    double sum = 0;
-    for (const double weight : weights) {
-        sum += weight;
-    }
-    for (double& weight : weights) {
-        weight = sum != 0 ? weight / sum : 1.0 / double(weights.size());
-    }
-}
-
 bool IsBlank(const std::string& text)
 {
     return std::all_of(text.begin(), text.end(),
@@ -385,6 +373,17 @@ void TDesignedDocumentScript::MakeColumnsDefinition(std::vector<TColumnDescripti
         FOutput->push_back("<" + std::string(ElColumn) +
                            Attr(AtWidth, Velmocommons::FloatToSqlText(widths[i] * 100, -1) + "%") +
                            Attr(AtTextAlign, align.empty() ? "left" : align) + " />");
+    }
+}
+
+void NormalizeWeights(std::vector<double>& weights)
+{
+    double sum = 0;
+    for (const double weight : weights) {
+        sum += weight;
+    }
+    for (double& weight : weights) {
+        weight = sum != 0 ? weight / sum : 1.0 / double(weights.size());
     }
 }
 

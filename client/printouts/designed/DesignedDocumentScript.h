@@ -23,6 +23,10 @@ class TBasicDocument;
 // Errors of the sheet source, of the QR encoder and of writing pictures propagate. GUI thread.
 namespace Docoutput {
 
+// Weights as fractions that sum to 1 in the same proportions; weights summing to 0 become equal
+// shares.
+void NormalizeWeights(std::vector<double>& weights);
+
 class TDesignedDocumentScript : public TDocRendererScriptBase
 {
 public:
