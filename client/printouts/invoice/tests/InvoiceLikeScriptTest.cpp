@@ -1,0 +1,262 @@
+// The items section of invoice-like documents over a real VAT invoice: summary widths, the table
+// element's thresholds, the VAT rows in rate order with their texts, the two summary forms and the
+// reverse-charge texts. Header and item rows are markers here.
+
+#include "client/printouts/invoice/InvoiceLikeScript.h"
+
+#include "shared/companysettings/layouts/LayoutTemplate.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "testsupport/datamodel/ShellValues.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Docoutput;
+using GxdataspaceTest::AddRow;
+
+namespace {
+
+class TItemsScript final : public TInvoiceLikeScript
+{
+public:
+    using TInvoiceLikeScript::TInvoiceLikeScript;
+
+    unsigned Mode = 1;
+    unsigned Discount = 0;
+
+    void Use(const TDocumentTemplate& layout, const Gxdataspace::TBasicDocument& document,
+             std::vector<std::string>& output)
+    {
+        FTemplate = &layout;
+        FDocument = &document;
+        FOutput = &output;
+        MakeSpacing();
+        SetMetrics();
+    }
+
+    std::string GetTitle(int) const override { return "VAT"; }
+    std::string GenerateDocHeader() override { return {}; }
+    std::string GenerateIssuer() override { return {}; }
+    std::string GenerateDateAndPlace() override { return {}; }
+    std::string GenerateRecipient() override { return {}; }
+    std::string GenerateForeText() override { return {}; }
+    std::string GenerateAfterText() override { return {}; }
+    std::string GenerateIssuerSignature() override { return {}; }
+    std::string GenerateRecipientSignature() override { return {}; }
+    bool IsCellPrintable(int, int) const override { return true; }
+    bool IsItemPrintable(TDocItemType) const override { return true; }
+    void Make(std::vector<std::string>&) override {}
+    void GenerateCurrencyParagraph() override {}
+    void GenerateHeaderRow(const TRecords&, TRegularRecordsTableParams&) override
+    {
+        FOutput->push_back("[header]");
+    }
+    void GenerateItemRow(const TRecords&, TRegularRecordsTableParams&) override
+    {
+        FOutput->push_back("[items]");
+    }
+    unsigned GetCalculationMode() const override { return Mode; }
+    unsigned GetDiscountType() const override { return Discount; }
+};
+
+class InvoiceLikeScriptTest : public GxdataspaceTest::VatRowsTestBase
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        VatRowsTestBase::SetUpTestSuite();
+        TestSupport::SetShellValue("NUMBERS", "TaxExempt", "zw.");
+        TestSupport::SetShellValue("NUMBERS", "TaxNA", "n.p.");
+        TestSupport::SetShellValue("VAT", "RatesSummary", "Zestawienie wg stawek");
+        TestSupport::SetShellValue("VAT", "TotalSummary", "Razem");
+        TestSupport::SetShellValue("VAT", "SummaryNetAmount", "Wartość||netto");
+        TestSupport::SetShellValue("VAT", "SummaryTaxRate", "Stawka||VAT");
+        TestSupport::SetShellValue("VAT", "SummaryTaxAmount", "Kwota||VAT");
+        TestSupport::SetShellValue("VAT", "SummaryGrossAmount", "Wartość||brutto");
+        TestSupport::SetShellValue("VAT", "TaxByCustomer", "n.p.*");
+        TestSupport::SetShellValue("VAT", "TaxByCustomerNotice",
+                                   "  *) Podatek od towarów i usług rozliczany przez nabywcę. ");
+    }
+
+    void SetUp() override
+    {
+        document.invoice.Header<"document_type">().SetValue(1u);
+        Script.Use(Layout, document.invoice, Lines);
+    }
+
+    // The whole section for the invoice's records.
+    std::string Section(TRegularRecordsTableParams& params)
+    {
+        Lines.clear();
+        Script.GenerateRecordsTable(*document.records, params);
+        std::string text;
+        for (const std::string& line : Lines)
+            text += line + "\n";
+        return text;
+    }
+
+    // The rate cell (the second cell) of every summary row with a rate.
+    std::vector<std::string> RateCells()
+    {
+        std::vector<std::string> rates;
+        for (const std::string& line : Lines) {
+            const std::size_t first = line.find("<tcell>");
+            const std::size_t second = first == std::string::npos ? first : line.find("<tcell>", first + 1);
+            if (second == std::string::npos)
+                continue;
+            const std::size_t start = second + 7;
+            rates.push_back(line.substr(start, line.find("</tcell>", start) - start));
+        }
+        return rates;
+    }
+
+    TFixedSheetSizeSource A4;
+    Clientsettings::TInvoiceTemplate Layout;
+    TItemsScript Script{A4};
+    std::vector<std::string> Lines;
+};
+
+TEST_F(InvoiceLikeScriptTest, AlignsTheSummaryWidthsToTheItemColumns)
+{
+    // The normal layout without discount in mode 1: T = 0.80, the summary 0.39, the placeholder 0.41.
+    const std::vector<TDesignedDocumentScript::TColumnDescription> columns{{0.05}, {0.32}, {0.07}, {0.07},
+                                                                           {0.10}, {0.10}, {0.09}};
+    std::vector<double> widths{0, 0.10, 0.09, 0.10, 0.10};
+    double sum = 0;
+    Script.AlignSummaryColumns(columns, widths, sum);
+    ASSERT_EQ(widths.size(), 4u);
+    const double expected[] = {0.125, 0.1125, 0.125, 0.125};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(widths[i], expected[i], 1e-12);
+    EXPECT_NEAR(sum, 0.4875, 1e-12);
+
+    std::vector<double> none;
+    double untouched = 0.3;
+    Script.AlignSummaryColumns(columns, none, untouched);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(untouched, 0.3);
+}
+
+struct TThresholdCase
+{
+    std::int64_t Grosze; // one item at 0 %, net mode
+    double SummaryWidth;
+    bool ReducedFont;
+};
+
+class InvoiceLikeThresholds : public InvoiceLikeScriptTest, public testing::WithParamInterface<TThresholdCase>
+{
+};
+
+TEST_P(InvoiceLikeThresholds, ChooseTheLayoutAndFont)
+{
+    const TThresholdCase& c = GetParam();
+    AddRow(*document.records, {c.Grosze, 0.0});
+    TRegularRecordsTableParams params;
+    params.ShowRatesSummary = true;
+    const std::string section = Section(params);
+    EXPECT_NEAR(params.SummaryWidth, c.SummaryWidth, 1e-9);
+    const std::string font = "fontsize=\"" + std::to_string(Script.TableFontSize()) + "pt\"";
+    EXPECT_EQ(params.FontSizeAttr, c.ReducedFont ? font : "");
+    // In the items table and the summary table alike; two blanks where it is empty.
+    const std::string attribute = c.ReducedFont ? " " + font + " " : "  ";
+    EXPECT_EQ(Lines.front().find("<table transparent=\"on\"" + attribute + "border-top"), 0u)
+        << Lines.front();
+    EXPECT_NE(section.find("align=\"right\" transparent=\"on\"" + attribute + "border-top"),
+              std::string::npos);
+}
+
+// Normal: 0.39 / 0.80; wide amounts: 0.44 / 0.76.
+INSTANTIATE_TEST_SUITE_P(LargestTotal, InvoiceLikeThresholds,
+                         testing::Values(TThresholdCase{9999999, 0.4875, false},
+                                         TThresholdCase{10000000, 0.44 / 0.76, false},
+                                         TThresholdCase{99999990, 0.44 / 0.76, false},
+                                         TThresholdCase{99999991, 0.44 / 0.76, true}));
+
+TEST_F(InvoiceLikeScriptTest, WritesTheRatesFromTheHighestToTheSpecialCodes)
+{
+    for (const double rate : {5.0, -2.0, 23.0, 0.0, -1.0, 8.0, 23.0})
+        AddRow(*document.records, {10000, rate});
+    TRegularRecordsTableParams params;
+    params.ShowRatesSummary = true;
+    Section(params);
+    // Six rate rows, then the totals row with its empty rate cell.
+    EXPECT_EQ(RateCells(), (std::vector<std::string>{"23%", "8%", "5%", "0%", "zw.", "n.p.", ""}));
+    // Net 7 x 100.00; VAT 2 x 23.00 + 8.00 + 5.00.
+    EXPECT_EQ(Lines[Lines.size() - 2],
+              "<tcell>700,00</tcell><tcell></tcell><tcell>59,00</tcell><tcell>759,00</tcell></trow>");
+    EXPECT_EQ(Script.TaxByCustomerNotice(), "");
+
+    document.invoice.InvoiceData<"taxated_by_customer">().SetValue(true);
+    Section(params);
+    EXPECT_EQ(RateCells(), (std::vector<std::string>{"23%", "8%", "5%", "0%", "zw.", "n.p.*", ""}));
+    EXPECT_EQ(Script.TaxByCustomerNotice(), "*) Podatek od towarów i usług rozliczany przez nabywcę.");
+}
+
+TEST_F(InvoiceLikeScriptTest, NoticeNeedsAnItemNotSubjectToVat)
+{
+    document.invoice.InvoiceData<"taxated_by_customer">().SetValue(true);
+    AddRow(*document.records, {10000, 23.0});
+    EXPECT_EQ(Script.TaxByCustomerText(-2.0), "n.p.*");
+    EXPECT_EQ(Script.TaxByCustomerNotice(), "");
+}
+
+TEST_F(InvoiceLikeScriptTest, MixedModeClosesTheItemsTableWithSpacerLedRows)
+{
+    document.SetMode(3);
+    document.SetSimplified(true);
+    Script.Mode = 3;
+    Script.Discount = 3;
+    AddRow(*document.records, {10000, 23.0});
+    TRegularRecordsTableParams params;
+    params.ShowRatesSummary = params.ShowDiscount = true;
+    params.Simplified = true;
+    const std::string section = Section(params);
+    EXPECT_FALSE(params.Simplified);
+    EXPECT_TRUE(params.SummaryColumnWidths.empty());
+    EXPECT_EQ(section.find("</table><table"), std::string::npos);
+    const std::string spacer = "<tcell border=\"0\" transparent=\"on\" colspan=\"6\"></tcell>";
+    EXPECT_NE(
+        section.find("<trow transparent=\"off\">" + spacer + "<tcell textalign=\"center\" colspan=\"4\""),
+        std::string::npos);
+    // Title and row of the rate, title and row of the totals.
+    std::size_t count = 0;
+    for (std::size_t at = section.find(spacer); at != std::string::npos; at = section.find(spacer, at + 1))
+        ++count;
+    EXPECT_EQ(count, 4u);
+    EXPECT_EQ(Lines.back(), "</table>");
+}
+
+TEST_F(InvoiceLikeScriptTest, SimplifiedGrossSummaryHasThreeColumns)
+{
+    document.SetMode(2);
+    Script.Mode = 2;
+    AddRow(*document.records, {12300, 23.0, 1.0, Gxdataspace::CalcByGross});
+    TRegularRecordsTableParams params;
+    params.ShowRatesSummary = params.Simplified = true;
+    const std::string section = Section(params);
+    EXPECT_TRUE(params.Simplified);
+    EXPECT_EQ(params.SummaryColumnWidths.size(), 3u);
+    EXPECT_NE(section.find("colspan=\"3\""), std::string::npos);
+    EXPECT_EQ(section.find("colspan=\"4\""), std::string::npos);
+    EXPECT_EQ(section.find("Wartość||netto"), std::string::npos);
+    // The totals row: gross, an empty rate cell, VAT.
+    const std::string& totals = Lines[Lines.size() - 3];
+    EXPECT_EQ(totals.find("<tcell>123,00</tcell><tcell></tcell><tcell>23,00</tcell>"), 0u) << totals;
+}
+
+TEST_F(InvoiceLikeScriptTest, WithoutRatesSummaryNetModeWritesTotalsOnly)
+{
+    AddRow(*document.records, {10000, 23.0});
+    AddRow(*document.records, {10000, 8.0});
+    TRegularRecordsTableParams params;
+    const std::string section = Section(params);
+    EXPECT_EQ(section.find("Zestawienie"), std::string::npos);
+    EXPECT_NE(section.find("<trow transparent=\"off\"><tcell textalign=\"center\" colspan=\"4\""),
+              std::string::npos);
+    EXPECT_NE(section.find(">Razem</tcell></trow>"), std::string::npos);
+    EXPECT_EQ(RateCells(), (std::vector<std::string>{""}));
+    EXPECT_NE(section.find("margin-bottom=\"0ln\"><columns>"), std::string::npos);
+}
+
+} // namespace
