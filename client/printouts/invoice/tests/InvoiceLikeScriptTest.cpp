@@ -5,7 +5,10 @@
 #include "client/printouts/invoice/InvoiceLikeScript.h"
 
 #include "shared/companysettings/layouts/LayoutTemplate.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "testsupport/datamodel/SelectReplies.h"
 #include "testsupport/datamodel/ShellValues.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
@@ -258,5 +261,76 @@ TEST_F(InvoiceLikeScriptTest, WithoutRatesSummaryNetModeWritesTotalsOnly)
     EXPECT_EQ(RateCells(), (std::vector<std::string>{""}));
     EXPECT_NE(section.find("margin-bottom=\"0ln\"><columns>"), std::string::npos);
 }
+
+} // namespace
+
+namespace {
+
+struct TCurrencyCase
+{
+    bool Render;
+    unsigned Visibility;
+    unsigned Mode;
+    std::uint32_t Items, Summary, Recalc;
+    std::string Totals; // the totals row's cells
+};
+
+class InvoiceLikeCurrencies : public InvoiceLikeScriptTest, public testing::WithParamInterface<TCurrencyCase>
+{
+protected:
+    // The currency list: the zloty (1) and the euro (2).
+    InvoiceLikeCurrencies()
+    {
+        Gxdataspace::TCurrenciesList stored;
+        for (const auto& [id, iso] : {std::pair<std::uint32_t, const char*>{1, "PLN"}, {2, "EUR"}}) {
+            Gxdataspace::TCurrency* currency = stored.AddNew();
+            currency->SetId(id);
+            currency->Prop<"iso">().SetValue(iso);
+        }
+        connection.client.AddReply(GxdataspaceTest::SelectReply({321}, {{"1"}, {"2"}}));
+        connection.client.AddReply(GxdataspaceTest::XmlLines(stored));
+        Gxdataspace::ReloadCurrencies();
+        Gxdataspace::Currencies();
+    }
+
+    DatacoreTest::TRecordingConnection connection;
+};
+
+TEST_P(InvoiceLikeCurrencies, ChooseTheCodesAndSecondLines)
+{
+    const TCurrencyCase& c = GetParam();
+    // 100.00 in currency 2 at 4.0 to the home currency 1.
+    document.SetRecalculation(false, 4.0, 1);
+    document.invoice.Header<"render_currency_recalc">().SetValue(c.Render);
+    document.invoice.Header<"currency_recalc_visibility">().SetValue(c.Visibility);
+    document.SetMode(c.Mode);
+    Script.Mode = c.Mode;
+    AddRow(*document.records, {10000, 0.0});
+    TRegularRecordsTableParams params;
+    params.ShowRatesSummary = true;
+    Section(params);
+    EXPECT_EQ(params.ItemsCurrency, c.Items);
+    EXPECT_EQ(params.SummaryCurrency, c.Summary);
+    EXPECT_EQ(params.RecalcCurrency, c.Recalc);
+    EXPECT_EQ(!params.FontSizeAttr.empty(), c.Render);
+    EXPECT_EQ(Lines[Lines.size() - 2], c.Totals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recalculation, InvoiceLikeCurrencies,
+    testing::Values(
+        TCurrencyCase{false, 1, 1, 0, 0, 0,
+                      "<tcell>100,00</tcell><tcell></tcell><tcell>0,00</tcell><tcell>100,00</tcell></trow>"},
+        // The recalculated values alone, without codes.
+        TCurrencyCase{true, 2, 3, 0, 0, 0,
+                      "<tcell>400,00</tcell><tcell></tcell><tcell>0,00</tcell><tcell>400,00</tcell></trow>"},
+        TCurrencyCase{
+            true, 1, 1, 0, 2, 1,
+            "<tcell>100,00 EUR\r\n400,00 PLN</tcell><tcell></tcell><tcell>0,00 EUR\r\n0,00 PLN</tcell>"
+            "<tcell>100,00 EUR\r\n400,00 PLN</tcell></trow>"},
+        TCurrencyCase{
+            true, 1, 3, 2, 2, 1,
+            "<tcell>100,00 EUR\r\n400,00 PLN</tcell><tcell></tcell><tcell>0,00 EUR\r\n0,00 PLN</tcell>"
+            "<tcell>100,00 EUR\r\n400,00 PLN</tcell></trow>"}));
 
 } // namespace
