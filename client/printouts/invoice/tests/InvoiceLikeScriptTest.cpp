@@ -334,3 +334,51 @@ INSTANTIATE_TEST_SUITE_P(
             "<tcell>100,00 EUR\r\n400,00 PLN</tcell></trow>"}));
 
 } // namespace
+
+namespace {
+
+TEST_F(InvoiceLikeScriptTest, EmptyListStillWritesTheWholeSection)
+{
+    TRegularRecordsTableParams params;
+    params.ShowRatesSummary = params.ShowHeaderRow = true;
+    Section(params);
+    ASSERT_GE(Lines.size(), 8u);
+    EXPECT_NE(Lines.front().find("margin-bottom=\"1ln\">"), std::string::npos);
+    EXPECT_NEAR(params.SummaryWidth, 0.4875, 1e-9); // the normal layout
+    const std::vector<std::string> tail(Lines.end() - 5, Lines.end());
+    EXPECT_NE(tail[0].find(">Wartość||netto</tcell><tcell textalign=\"center\">Stawka||VAT</tcell>"
+                           "<tcell textalign=\"center\">Kwota||VAT</tcell><tcell textalign=\"center\">"
+                           "Wartość||brutto</tcell></trow>"),
+              std::string::npos)
+        << tail[0];
+    EXPECT_NE(tail[1].find(">Razem</tcell></trow>"), std::string::npos);
+    EXPECT_EQ(tail[3], "<tcell>0,00</tcell><tcell></tcell><tcell>0,00</tcell><tcell>0,00</tcell></trow>");
+    EXPECT_EQ(tail[4], "</table>");
+    EXPECT_EQ(RateCells(), (std::vector<std::string>{""}));
+}
+
+TEST_F(InvoiceLikeScriptTest, DiscountColumnNeedsTypeAndSwitch)
+{
+    document.SetMode(3);
+    Script.Mode = 3;
+    AddRow(*document.records, {10000, 23.0});
+    struct TCase
+    {
+        unsigned Type;
+        bool Show;
+        const char* Span;
+    };
+    for (const TCase& c : {TCase{3, false, "5"}, TCase{0, true, "5"}, TCase{1, true, "6"}}) {
+        Script.Discount = c.Type;
+        TRegularRecordsTableParams params;
+        params.ShowDiscount = c.Show;
+        const std::string section = Section(params);
+        EXPECT_NE(section.find(std::string("transparent=\"on\" colspan=\"") + c.Span + "\"></tcell>"),
+                  std::string::npos)
+            << c.Type << " " << c.Show;
+        // Mode 3 without template spacing keeps no margin below the items table.
+        EXPECT_NE(Lines.front().find("margin-bottom=\"0ln\">"), std::string::npos);
+    }
+}
+
+} // namespace
