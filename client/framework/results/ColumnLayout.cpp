@@ -46,16 +46,6 @@ std::vector<double> LayoutFromWidths(const std::vector<int>& widths, double usab
     return layout;
 }
 
-std::vector<int> ScaleWidths(const std::vector<int>& widths, double factor)
-{
-    std::vector<int> scaled;
-    scaled.reserve(widths.size());
-    for (int width : widths) {
-        scaled.push_back(static_cast<int>(std::trunc(width * factor + 0.5)));
-    }
-    return scaled;
-}
-
 TColumnAlignment AlignmentOfType(std::uint32_t columnType)
 {
     switch (columnType) {

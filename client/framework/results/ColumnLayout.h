@@ -5,7 +5,7 @@
 
 // The column layout rules of a result frame, free of widgets: widths as fractions of the usable
 // width W of the list (the viewport's width), the alignment each column type gets, and the
-// rescaling by the ratio of a resize. Widths are in device-independent pixels.
+// fractions back from widths. Widths are in device-independent pixels.
 namespace Velmocommons {
 
 enum class TColumnAlignment : std::uint8_t { Left = 0, Right = 1, Centre = 2 };
@@ -16,8 +16,6 @@ enum class TColumnAlignment : std::uint8_t { Left = 0, Right = 1, Centre = 2 };
 std::vector<int> WidthsFromLayout(const std::vector<double>& layout, int count, double usableWidth);
 // Each width divided by W; empty when W is not above 0.
 std::vector<double> LayoutFromWidths(const std::vector<int>& widths, double usableWidth);
-// Each width times factor, rounded half up.
-std::vector<int> ScaleWidths(const std::vector<int>& widths, double factor);
 // Centre for dates, times, integers, doubles, booleans and type 12; right for Currency; left else.
 TColumnAlignment AlignmentOfType(std::uint32_t columnType);
 

@@ -68,9 +68,10 @@ TSelectResultFrame::TSelectResultFrame(QWidget* parent) : QWidget(parent)
     m_resizeTimer.setSingleShot(true);
     m_resizeTimer.setInterval(ResizeDelayMs);
     connect(&m_resizeTimer, &QTimer::timeout, this, [this] {
-        m_resizing = false;
-        ScaleColumnWidths();
+        FitColumns();
+        Q_EMIT ColumnsRescaled();
     });
+    m_list->viewport()->installEventFilter(this);
 }
 
 TSelectResultFrame::~TSelectResultFrame() = default;
@@ -107,7 +108,12 @@ void TSelectResultFrame::RemoveRowFilter(TResultRowFilter* filter)
 
 void TSelectResultFrame::SetHeaderView(QHeaderView* header)
 {
+    // A new header starts with default sections; the columns keep the widths they had.
+    const std::vector<int> widths = ColumnWidths();
     m_list->setHorizontalHeader(header);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        m_list->setColumnWidth(static_cast<int>(c), widths[c]);
+    }
     ConnectHeader();
     ApplySortIndicator();
 }
@@ -181,7 +187,7 @@ void TSelectResultFrame::BuildColumns()
         for (std::size_t c = 0; c < count; ++c) {
             m_list->setColumnWidth(static_cast<int>(c), previousWidths[c]);
         }
-    } else if (ColumnLayout.size() == count) {
+    } else {
         RestoreColumnWidths();
     }
 }
@@ -444,59 +450,61 @@ std::vector<int> TSelectResultFrame::ColumnWidths() const
 void TSelectResultFrame::StoreColumnLayout()
 {
     if (m_model->columnCount() > 0) {
-        ColumnLayout = LayoutFromWidths(ColumnWidths(), UsableWidth());
+        m_fit.Keep(ColumnWidths());
+        ColumnLayout = m_fit.Fractions();
     }
 }
 
 void TSelectResultFrame::RestoreColumnWidths()
 {
-    const int count = m_model->columnCount();
-    if (count == 0) {
-        return;
-    }
     StopResizeTimer();
-    const std::vector<int> widths = WidthsFromLayout(ColumnLayout, count, UsableWidth());
-    for (int c = 0; c < count; ++c) {
-        m_list->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
-    }
+    m_fit.Reset(ColumnLayout, m_model->columnCount());
+    FitColumns();
 }
 
 void TSelectResultFrame::StopResizeTimer()
 {
     m_resizeTimer.stop();
-    m_resizing = false;
 }
 
-void TSelectResultFrame::ScaleColumnWidths()
+void TSelectResultFrame::FitColumns()
 {
-    if (m_resizeStartWidth <= 0 ||
-        m_resizeStartWidths.size() != static_cast<std::size_t>(m_model->columnCount())) {
-        return;
-    }
-    const std::vector<int> widths =
-        ScaleWidths(m_resizeStartWidths, static_cast<double>(width()) / m_resizeStartWidth);
+    m_fit.Keep(ColumnWidths());
+    const std::vector<int> widths = m_fit.Fit(UsableWidth());
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }
-    Q_EMIT ColumnsRescaled();
+    m_fit.Applied(ColumnWidths());
+    m_fittedShown = m_fittedShown || m_list->viewport()->isVisible();
+}
+
+bool TSelectResultFrame::ColumnsFitted() const
+{
+    return !m_resizeTimer.isActive() && !m_fit.NeedsFit(UsableWidth());
+}
+
+void TSelectResultFrame::ViewportResized()
+{
+    // Before the first show W is a guess; the show fits the columns at once.
+    if (m_fittedShown && m_fit.NeedsFit(UsableWidth())) {
+        m_resizeTimer.start();
+    }
 }
 
 void TSelectResultFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (event->oldSize().isValid() && event->oldSize().width() > 0 && event->oldSize() != event->size()) {
-        if (!m_resizing) {
-            m_resizing = true;
-            m_resizeStartWidth = event->oldSize().width();
-            m_resizeStartWidths = ColumnWidths();
-        }
-        m_resizeTimer.start();
-    }
     m_sums->Layout(*m_list->horizontalHeader());
 }
 
 bool TSelectResultFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
+        ViewportResized();
+    } else if (watched == m_list->viewport() && event->type() == QEvent::Show && !m_fittedShown) {
+        StopResizeTimer();
+        FitColumns();
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && OnActivate &&

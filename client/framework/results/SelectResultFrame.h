@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/framework/results/ColumnFit.h"
 #include "client/framework/results/ColumnLayout.h"
 #include "client/framework/results/ResultRowFilter.h"
 #include "client/framework/results/VisibleRecords.h"
@@ -117,12 +118,17 @@ public:
 
     // The usable width W of the list: its viewport's width.
     double UsableWidth() const;
+    // ColumnLayout from the current widths over W.
     void StoreColumnLayout();
+    // The widths from ColumnLayout (equal ones when it does not fit the columns) over W.
     void RestoreColumnWidths();
     std::vector<int> ColumnWidths() const;
     void StopResizeTimer();
-    // 400 ms after the last size change the columns are scaled by the ratio of the widths.
+    // 400 ms after the last change of W the columns are fitted to it again, keeping their
+    // fractions; the first show fits them at once.
     QTimer& ResizeTimer() { return m_resizeTimer; }
+    // No fit is waiting: the columns were last fitted to the current W.
+    bool ColumnsFitted() const;
 
     QTableView& List() const { return *m_list; }
     TResultModel& Model() const { return *m_model; }
@@ -130,7 +136,7 @@ public:
     const TVisibleRecords& VisibleRecords() const { return m_records; }
 
 Q_SIGNALS:
-    // The columns were scaled after a resize.
+    // The columns were fitted to W again after it changed.
     void ColumnsRescaled();
 
 protected:
@@ -143,7 +149,8 @@ private:
     void FilterRecords();
     void ApplySortIndicator();
     void SelectionChanged();
-    void ScaleColumnWidths();
+    void FitColumns();
+    void ViewportResized();
     void ConnectHeader();
     int KeyIndex() const;
 
@@ -156,9 +163,8 @@ private:
     TSumsStrip* m_sums = nullptr;
     QWidget* m_filterPanel = nullptr;
     QTimer m_resizeTimer;
-    bool m_resizing = false;
-    int m_resizeStartWidth = 0;
-    std::vector<int> m_resizeStartWidths;
+    TColumnFit m_fit;
+    bool m_fittedShown = false;
 };
 
 } // namespace Velmocommons

@@ -17,10 +17,17 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace {
 
 using namespace Velmocommons;
 using ClientTest::TLoggedInKvServer;
+
+int Sum(const std::vector<int>& widths)
+{
+    return std::accumulate(widths.begin(), widths.end(), 0);
+}
 
 int ExtendedRequests(const ClientTest::TForwardingConnection& connection, const std::string& action)
 {
@@ -91,7 +98,8 @@ TEST_F(HistoryWndOverKvserver, TheAdministratorOpensItAndTheCaptionCountsTheEven
     EXPECT_FALSE(history->Frame().Ascending);
     EXPECT_TRUE(history->Filters().HeaderFiltersEnabled());
     history->parentWidget()->resize(900, 420);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->Frame().ColumnsFitted(); }));
+    EXPECT_EQ(Sum(history->Frame().ColumnWidths()), history->Frame().List().viewport()->width());
     ASSERT_TRUE(GuiTest::SaveScreenshots(*history->parentWidget(), QStringLiteral("HistoryAdvanced")));
 }
 
@@ -118,7 +126,8 @@ TEST_F(HistoryWndOverKvserver, APeriodChangeRunsTheQueryAgainWithItsDays)
                   .arg(ServerEventCount(server))
                   .arg(history->Frame().GetRecordCount()));
     history->parentWidget()->resize(900, 420);
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->Frame().ColumnsFitted(); }));
+    EXPECT_EQ(Sum(history->Frame().ColumnWidths()), history->Frame().List().viewport()->width());
     ASSERT_TRUE(
         GuiTest::SaveScreenshots(*history->parentWidget(), QStringLiteral("HistoryAdvancedAllPeriods")));
 }
@@ -136,6 +145,8 @@ TEST_F(HistoryWndOverKvserver, TheSimpleViewShowsTheHistoryInADialogWithoutHeade
         headerFilters = history->Filters().HeaderFiltersEnabled();
         rows = history->Frame().GetRecordCount();
         modal.resize(800, 420);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return history->Frame().ColumnsFitted(); }));
+        EXPECT_EQ(Sum(history->Frame().ColumnWidths()), history->Frame().List().viewport()->width());
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("HistorySimple")));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});

@@ -21,10 +21,17 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace {
 
 using namespace Velmocommons;
 using ClientTest::TLoggedInKvServer;
+
+int Sum(const std::vector<int>& widths)
+{
+    return std::accumulate(widths.begin(), widths.end(), 0);
+}
 
 constexpr std::uint32_t CustomersQuery = 16;
 constexpr std::uint32_t CustomerId = 421;
@@ -45,6 +52,8 @@ public:
         Frame().ShowKeyColumn = true;
         Frame().ClientSort = true;
         Frame().AlignByType = true;
+        // Identifier, name, address, country, tax id, relation, price list, active.
+        Frame().ColumnLayout = {0.13, 0.22, 0.19, 0.07, 0.11, 0.1, 0.09, 0.09};
         ObjectTypeId = CustomerType;
         (new QVBoxLayout(this))->addWidget(&Frame());
     }
@@ -145,6 +154,9 @@ TEST_F(ObjectListWindowOverKvserver, RunsInBothViewsOfTheWindowManager)
     // The server's order by name, Polish letters in their place.
     EXPECT_EQ(window.Frame().Model().index(0, 1).data().toString(), QStringLiteral("Anna Nowak"));
     EXPECT_EQ(window.Frame().Model().index(3, 1).data().toString(), QStringLiteral("Łukasz Żak"));
+    area.subWindowList().front()->setGeometry(10, 10, 860, 440);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Frame().ColumnsFitted(); }));
+    EXPECT_EQ(Sum(window.Frame().ColumnWidths()), window.Frame().List().viewport()->width());
     ASSERT_TRUE(GuiTest::SaveScreenshots(area, QStringLiteral("CustomersListAdvanced")));
 
     xdi.SetMode(0);
@@ -158,6 +170,8 @@ TEST_F(ObjectListWindowOverKvserver, RunsInBothViewsOfTheWindowManager)
         shownRows = list->Frame().GetRecordCount();
         headerFilters = list->HeaderFiltersEnabled();
         modal.resize(640, 360);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->Frame().ColumnsFitted(); }));
+        EXPECT_EQ(Sum(list->Frame().ColumnWidths()), list->Frame().List().viewport()->width());
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CustomersListSimple")));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});

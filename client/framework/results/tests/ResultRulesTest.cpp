@@ -1,5 +1,6 @@
 // The result frame's rules without widgets: value texts, the order of values, column widths from
 // fractions and alignments by type, sums and their texts.
+#include "client/framework/results/ColumnFit.h"
 #include "client/framework/results/ColumnLayout.h"
 #include "client/framework/results/SortKeys.h"
 #include "client/framework/results/SumRules.h"
@@ -9,6 +10,8 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include "CannedResults.h"
+
+#include <numeric>
 
 #include <gtest/gtest.h>
 
@@ -171,7 +174,72 @@ TEST(ColumnLayoutTest, WidthsFollowTheFractionsAndTheLastColumnTakesTheRounding)
     EXPECT_EQ(LayoutFromWidths({151, 75, 75}, 301),
               (std::vector<double>{151 / 301.0, 75 / 301.0, 75 / 301.0}));
     EXPECT_TRUE(LayoutFromWidths({10}, 0).empty());
-    EXPECT_EQ(ScaleWidths({100, 51, 0}, 1.5), (std::vector<int>{150, 77, 0}));
+}
+
+struct TFitCase
+{
+    const char* name;
+    std::vector<double> layout;
+    int count;
+    // Widths shown before the second fit; empty when nobody changed them.
+    std::vector<int> dragged;
+    double firstWidth;
+    double secondWidth;
+    std::vector<int> firstWidths;
+    std::vector<int> secondWidths;
+};
+
+TEST(ColumnFitTest, ColumnsFillEveryWidthAndKeepTheirFractions)
+{
+    const std::vector<TFitCase> cases = {
+        {"stored layout", {0.5, 0.25, 0.25}, 3, {}, 301, 602, {151, 75, 75}, {301, 151, 150}},
+        // A guess before the first show, then the shown width.
+        {"hidden then shown",
+         {0.25, 0.25, 0.28, 0.22},
+         4,
+         {},
+         98,
+         786,
+         {25, 25, 27, 21},
+         {197, 197, 220, 172}},
+        {"no layout fills with equal parts", {}, 3, {}, 100, 301, {33, 33, 34}, {100, 100, 101}},
+        {"0 entry", {0.5, 0}, 2, {}, 200, 200, {100, 100}, {100, 100}},
+        {"dragged section", {0.5, 0.5}, 2, {150, 50}, 200, 400, {100, 100}, {300, 100}},
+        {"narrower", {0.5, 0.25, 0.25}, 3, {}, 800, 399, {400, 200, 200}, {200, 100, 99}},
+    };
+    for (const TFitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TColumnFit fit;
+        fit.Reset(c.layout, c.count);
+        EXPECT_TRUE(fit.NeedsFit(c.firstWidth));
+        EXPECT_EQ(fit.Fit(c.firstWidth), c.firstWidths);
+        EXPECT_FALSE(fit.NeedsFit(c.firstWidth));
+        fit.Keep(c.dragged.empty() ? c.firstWidths : c.dragged);
+        const std::vector<int> second = fit.Fit(c.secondWidth);
+        EXPECT_EQ(second, c.secondWidths);
+        EXPECT_EQ(std::accumulate(second.begin(), second.end(), 0), static_cast<int>(c.secondWidth));
+    }
+}
+
+TEST(ColumnFitTest, FractionsFollowADraggedSectionOverTheWidthOfTheLastFit)
+{
+    TColumnFit fit;
+    fit.Reset({0.5, 0.5}, 2);
+    fit.Keep({300, 100});
+    EXPECT_EQ(fit.Fractions(), (std::vector<double>{0.5, 0.5}));
+    fit.Fit(400);
+    fit.Keep({300, 100});
+    EXPECT_EQ(fit.Fractions(), (std::vector<double>{0.75, 0.25}));
+    fit.Keep({1, 2, 3});
+    EXPECT_EQ(fit.Fractions(), (std::vector<double>{0.75, 0.25}));
+    // A list that raised narrow columns to its minimum keeps the fractions it was given.
+    EXPECT_EQ(fit.Fit(40), (std::vector<int>{30, 10}));
+    fit.Applied({30, 20});
+    fit.Keep({30, 20});
+    EXPECT_EQ(fit.Fractions(), (std::vector<double>{0.75, 0.25}));
+    EXPECT_EQ(fit.Fit(400), (std::vector<int>{300, 100}));
+    fit.Reset({}, 0);
+    EXPECT_TRUE(fit.Fit(500).empty());
 }
 
 TEST(ColumnLayoutTest, AlignmentFollowsTheColumnType)

@@ -11,11 +11,14 @@
 #include "CannedResults.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace {
 
@@ -35,6 +38,11 @@ std::vector<std::vector<std::string>> InvoiceRows()
         {"7", "Łódź/2/2024", "2024-02-29", "100.00", "1", "", "0.5", "23:59:59"},
         {"4", "FV/4/2024", "2023-12-31", "-5.00", "0", "zwrot", "3", "12:00:00"},
     };
+}
+
+int Sum(const std::vector<int>& widths)
+{
+    return std::accumulate(widths.begin(), widths.end(), 0);
 }
 
 class SelectResultFrameFixture : public testing::Test
@@ -247,22 +255,46 @@ TEST_F(SelectResultFrameFixture, SeveralResizesWithinTheDelayGiveOneRescale)
     Load();
     frame.ColumnLayout = {0.5, 0.1, 0.1, 0.1, 0.05, 0.05, 0.05, 0.05};
     frame.RestoreColumnWidths();
-    const std::vector<int> before = frame.ColumnWidths();
     QSignalSpy rescaled(&frame, &TSelectResultFrame::ColumnsRescaled);
     frame.resize(700, 240);
     frame.resize(900, 240);
     frame.resize(1280, 260);
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame.ResizeTimer().isActive());
+    EXPECT_FALSE(frame.ColumnsFitted());
     EXPECT_EQ(rescaled.count(), 0);
     ASSERT_TRUE(rescaled.wait(5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(rescaled.count(), 1);
-    const std::vector<int> after = frame.ColumnWidths();
-    ASSERT_EQ(after.size(), before.size());
-    for (std::size_t c = 0; c < before.size(); ++c) {
-        EXPECT_EQ(after[c], static_cast<int>(before[c] * 2.0 + 0.5));
-    }
+    EXPECT_TRUE(frame.ColumnsFitted());
+    EXPECT_EQ(frame.ColumnWidths(), WidthsFromLayout(frame.ColumnLayout, 8, frame.UsableWidth()));
+    EXPECT_EQ(Sum(frame.ColumnWidths()), frame.List().viewport()->width());
+}
+
+TEST_F(SelectResultFrameFixture, TheFirstShowFillsTheViewportWithTheStoredFractions)
+{
+    frame.ColumnLayout = {0.2, 0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1};
+    frame.RefreshResults(false);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame.ColumnsFitted(); }));
+    EXPECT_EQ(Sum(frame.ColumnWidths()), frame.List().viewport()->width());
+    EXPECT_EQ(frame.ColumnWidths(), WidthsFromLayout(frame.ColumnLayout, 8, frame.UsableWidth()));
+    EXPECT_EQ(frame.List().horizontalScrollBar()->maximum(), 0);
+
+    // A dragged section keeps its share through the next resize.
+    const int first = frame.List().columnWidth(0);
+    const int second = frame.List().columnWidth(1);
+    frame.List().setColumnWidth(0, first + second / 2);
+    frame.List().setColumnWidth(1, second - second / 2);
+    const double oldWidth = frame.UsableWidth();
+    frame.StoreColumnLayout();
+    EXPECT_DOUBLE_EQ(frame.ColumnLayout[0], (first + second / 2) / oldWidth);
+    frame.resize(1000, 300);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame.ColumnsFitted(); }));
+    EXPECT_EQ(frame.ColumnWidths(), WidthsFromLayout(frame.ColumnLayout, 8, frame.UsableWidth()));
+    EXPECT_GT(frame.UsableWidth(), oldWidth);
+    EXPECT_EQ(Sum(frame.ColumnWidths()), frame.List().viewport()->width());
 }
 
 } // namespace
