@@ -3,7 +3,8 @@
 // they are answered; range(0) = 0 is the same request on an idle server. Everyone is 127.0.0.1: the
 // throttle keys on address and login, so each guessed login is throttled apart as a guessing address
 // would be. Counters: p50_ms, p99_ms and slowest_ms of the normal request, and guesses_per_s answered
-// to the guessers meanwhile (checked or refused unchecked).
+// to the guessers meanwhile (checked or refused unchecked), and reconnects: how often the server
+// closed the kept connection between requests to admit a guesser.
 #include "bench/support/BenchSize.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/server/KvServerRunner.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -79,13 +81,24 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
             }
         });
     }
-    TRawConnection client(server.Port());
+    auto client = std::make_unique<TRawConnection>(server.Port());
     std::vector<double> times;
+    long reconnects = 0;
     const auto started = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const auto sent = std::chrono::steady_clock::now();
-        client.Send(FormPost(TestSupport::ActionForm(Protocol::ActionLogout)));
-        const THttpReply reply = client.ReadReply(60s);
+        const std::string request = FormPost(TestSupport::ActionForm(Protocol::ActionLogout));
+        client->Send(request);
+        THttpReply reply = client->ReadReply(60s);
+        // While the guessers fill 127.0.0.1's share the server may close this connection between
+        // requests as its address's oldest idle one; a client connects again, as any HTTP client
+        // does when a kept connection ends before the reply's first byte.
+        if (reply.Head.empty() && client->ClosedWithin(100ms)) {
+            ++reconnects;
+            client = std::make_unique<TRawConnection>(server.Port());
+            client->Send(request);
+            reply = client->ReadReply(60s);
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
         if (reply.Body != LogoutReply) {
             state.SkipWithError("no reply within 60 s");
@@ -102,6 +115,7 @@ void BM_RequestWhileLoginsAreGuessed(benchmark::State& state)
     state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
     state.counters["p99_ms"] = Percentile(times, 0.99) * 1000;
     state.counters["slowest_ms"] = Percentile(times, 1.0) * 1000;
+    state.counters["reconnects"] = static_cast<double>(reconnects);
     state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
 }
 // The idle server first, then 200 guessed logins (8 in the smoke run).

@@ -64,6 +64,24 @@ bool MustWait(TSocketStream::TIo io)
     return io == TSocketStream::TIo::WantRead || io == TSocketStream::TIo::WantWrite;
 }
 
+// Writes a reply's bytes from sent on, head then body, until all are written or the socket cannot
+// go on.
+TSocketStream::TIo WriteFrom(TSocketStream& stream, std::string_view head, std::string_view body,
+                             std::size_t& sent)
+{
+    while (sent < head.size() + body.size()) {
+        const bool inHead = sent < head.size();
+        std::size_t done = 0;
+        const TSocketStream::TIo io = stream.Write(inHead ? head.substr(sent) : std::string_view(),
+                                                   body.substr(inHead ? 0 : sent - head.size()), done);
+        sent += done;
+        if (io != TSocketStream::TIo::Done) {
+            return io;
+        }
+    }
+    return TSocketStream::TIo::Done;
+}
+
 } // namespace
 
 struct TEventLoop::TConnection
@@ -92,7 +110,9 @@ struct TEventLoop::TConnection
     std::string In;
     std::string Body;
     std::optional<TBodyBudget::TReservation> Reservation;
-    std::string Out;
+    std::string OutHead;
+    std::string OutBody;
+    // Bytes of the head and then the body written.
     std::size_t Sent = 0;
     bool CloseAfterReply = false;
     // The socket stirred while a worker had the request: the worker wakes the loop when done.
@@ -498,19 +518,14 @@ void TEventLoop::Dispatch(TConnection& connection)
         if (large) {
             ::malloc_trim(0);
         }
-        std::string reply = HttpReplyHead(status, response.Content.size(), keepAlive && status == 200);
-        reply += response.Content;
+        std::string head = HttpReplyHead(status, response.Content.size(), keepAlive && status == 200);
+        std::string body = std::move(response.Content);
         response = THttpResponseInfo();
         std::size_t sent = 0;
-        TSocketStream::TIo io = TSocketStream::TIo::Done;
-        while (sent < reply.size() && io == TSocketStream::TIo::Done) {
-            std::size_t done = 0;
-            io = stream.Write(reply.data() + sent, reply.size() - sent, done);
-            sent += done;
-        }
+        const TSocketStream::TIo io = WriteFrom(stream, head, body, sent);
         const bool failed = io != TSocketStream::TIo::Done && !MustWait(io);
         const bool close = !keepAlive || status != 200;
-        const bool written = sent == reply.size();
+        const bool written = io == TSocketStream::TIo::Done;
         // A reply written whole on a kept connection needs nothing more of the loop until the client's
         // next request stirs the socket; waking the loop now would cost a thread switch. Stirred is
         // read after the completion is queued (the loop sets it before it takes the queue) and under
@@ -519,7 +534,7 @@ void TEventLoop::Dispatch(TConnection& connection)
         bool wake = close || failed || !written || pipelined;
         {
             const std::lock_guard lock(FCompletionMutex);
-            FCompletions.push_back({id, std::move(reply), sent, close, failed});
+            FCompletions.push_back({id, std::move(head), std::move(body), sent, close, failed});
             wake = wake || stirred;
         }
         if (wake) {
@@ -542,7 +557,7 @@ void TEventLoop::TakeCompletions()
     }
     for (TCompletion& completion : completions) {
         --FShared.InWorkers;
-        if (completion.Reply.size() >= LargeBytes) {
+        if (completion.Body.size() >= LargeBytes) {
             FShared.LargeSinceTrim = true;
         }
         TConnection& connection = *FConnections.at(completion.Id);
@@ -550,7 +565,7 @@ void TEventLoop::TakeCompletions()
             Close(connection);
             continue;
         }
-        Reply(connection, std::move(completion.Reply), completion.Close);
+        Reply(connection, std::move(completion.Head), std::move(completion.Body), completion.Close);
         connection.Sent = completion.Sent;
         Advance(connection);
     }
@@ -572,9 +587,10 @@ void TEventLoop::TakeEvictions()
     }
 }
 
-void TEventLoop::Reply(TConnection& connection, std::string reply, bool close)
+void TEventLoop::Reply(TConnection& connection, std::string head, std::string body, bool close)
 {
-    connection.Out = std::move(reply);
+    connection.OutHead = std::move(head);
+    connection.OutBody = std::move(body);
     connection.Sent = 0;
     connection.CloseAfterReply = close;
     connection.State = TState::Writing;
@@ -586,24 +602,21 @@ void TEventLoop::ReplyError(TConnection& connection, int status)
     connection.Body = std::string();
     connection.Reservation.reset();
     connection.In = std::string();
-    Reply(connection, HttpReplyHead(status, 0, false), true);
+    Reply(connection, HttpReplyHead(status, 0, false), std::string(), true);
 }
 
 void TEventLoop::WriteReply(TConnection& connection)
 {
-    while (connection.Sent < connection.Out.size()) {
-        std::size_t done = 0;
-        const TSocketStream::TIo io = connection.Stream.Write(connection.Out.data() + connection.Sent,
-                                                              connection.Out.size() - connection.Sent, done);
-        connection.Sent += done;
-        if (io != TSocketStream::TIo::Done) {
-            if (!MustWait(io)) {
-                Close(connection);
-            }
-            return;
+    const TSocketStream::TIo io =
+        WriteFrom(connection.Stream, connection.OutHead, connection.OutBody, connection.Sent);
+    if (io != TSocketStream::TIo::Done) {
+        if (!MustWait(io)) {
+            Close(connection);
         }
+        return;
     }
-    connection.Out = std::string();
+    connection.OutHead = std::string();
+    connection.OutBody = std::string();
     if (connection.CloseAfterReply) {
         connection.Stream.ShutdownWrite();
         connection.State = TState::Lingering;

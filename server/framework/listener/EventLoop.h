@@ -76,7 +76,8 @@ private:
     struct TCompletion
     {
         std::uint64_t Id;
-        std::string Reply;
+        std::string Head;
+        std::string Body;
         // Bytes of the reply the worker could write at once.
         std::size_t Sent;
         bool Close;
@@ -97,7 +98,7 @@ private:
     bool Reserve(TConnection& connection, std::size_t bytes);
     void Dispatch(TConnection& connection);
     void WriteReply(TConnection& connection);
-    void Reply(TConnection& connection, std::string reply, bool close);
+    void Reply(TConnection& connection, std::string head, std::string body, bool close);
     void ReplyError(TConnection& connection, int status);
     void Close(TConnection& connection);
     void TakeCompletions();

@@ -3,6 +3,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -79,6 +80,26 @@ TSocketStream::TIo TSocketStream::Write(const char* data, std::size_t size, std:
         return result == 1 ? TIo::Done : TlsOutcome(result);
     }
     const ssize_t put = ::send(FFd, data, size, MSG_NOSIGNAL);
+    if (put >= 0) {
+        done = static_cast<std::size_t>(put);
+        return TIo::Done;
+    }
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? TIo::WantWrite : TIo::Failed;
+}
+
+TSocketStream::TIo TSocketStream::Write(std::string_view first, std::string_view second, std::size_t& done)
+{
+    if (FSsl || first.empty() || second.empty()) {
+        const std::string_view part = first.empty() ? second : first;
+        return Write(part.data(), part.size(), done);
+    }
+    done = 0;
+    iovec parts[2] = {{const_cast<char*>(first.data()), first.size()},
+                      {const_cast<char*>(second.data()), second.size()}};
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = 2;
+    const ssize_t put = ::sendmsg(FFd, &message, MSG_NOSIGNAL);
     if (put >= 0) {
         done = static_cast<std::size_t>(put);
         return TIo::Done;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 using SSL = struct ssl_st;
 
@@ -27,6 +28,9 @@ public:
     TIo Read(char* buffer, std::size_t size, std::size_t& done);
     // Done with done > 0 bytes written (part of them, perhaps).
     TIo Write(const char* data, std::size_t size, std::size_t& done);
+    // The same for first followed by second, in one call where the socket allows (a reply's head and
+    // its body, which are never copied together); first may be empty.
+    TIo Write(std::string_view first, std::string_view second, std::size_t& done);
     // No more is sent: close_notify for TLS, then the socket's sending half is shut.
     void ShutdownWrite();
     int Fd() const { return FFd; }
