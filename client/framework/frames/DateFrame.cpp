@@ -1,6 +1,7 @@
 #include "client/framework/frames/DateFrame.h"
 
 #include "client/framework/frames/CalendarPopup.h"
+#include "client/framework/frames/FrameGlyphs.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,31 +9,14 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolButton>
 
 namespace Velmocommons {
 
-namespace {
-
-QToolButton* MakeButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setAutoRaise(true);
-    button->setFixedSize(22, 22);
-    // The field keeps the focus; the buttons are for the mouse, F4 and Delete for the keyboard.
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
-
 TTDateFrame::TTDateFrame(QWidget* parent)
     : QWidget(parent), FEdit(new QLineEdit(this)),
-      FChange(MakeButton(this, "BChange", QStyle::SP_FileDialogDetailedView)),
-      FClear(MakeButton(this, "BClear", QStyle::SP_DialogResetButton))
+      FChange(MakeGlyphButton(this, "BChange", TFrameGlyph::Calendar, QColor(0, 0, 128))),
+      FClear(MakeGlyphButton(this, "BClear", TFrameGlyph::Clear, QColor(176, 0, 0)))
 {
     setObjectName(QStringLiteral("DateFrame"));
     FEdit->setObjectName(QStringLiteral("EDate"));
@@ -46,6 +30,9 @@ TTDateFrame::TTDateFrame(QWidget* parent)
     layout->addWidget(FChange);
     layout->addWidget(FClear);
     setFocusProxy(FEdit);
+    // The field keeps the focus; F4 opens the calendar from the keyboard.
+    FChange->setFocusPolicy(Qt::NoFocus);
+    FClear->setFocusPolicy(Qt::NoFocus);
     FEdit->installEventFilter(this);
     resize(124, 24);
 

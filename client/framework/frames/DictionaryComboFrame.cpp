@@ -1,71 +1,22 @@
 #include "client/framework/frames/DictionaryComboFrame.h"
 
 #include "client/framework/frames/DictionaryValuePrompt.h"
+#include "client/framework/frames/FrameGlyphs.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 namespace Velmocommons {
 
-namespace {
-
-enum class TGlyph { Add, Edit, Delete };
-
-// The buttons show pictures only: a plus, a pencil stroke and a cross, drawn for any scale.
-QIcon GlyphIcon(TGlyph glyph, const QColor& colour)
-{
-    QIcon icon;
-    for (const int scale : {1, 2}) {
-        QPixmap picture(16 * scale, 16 * scale);
-        picture.setDevicePixelRatio(scale);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
-        switch (glyph) {
-        case TGlyph::Add:
-            painter.drawLine(QPointF(8, 3), QPointF(8, 13));
-            painter.drawLine(QPointF(3, 8), QPointF(13, 8));
-            break;
-        case TGlyph::Edit:
-            painter.drawLine(QPointF(4, 12), QPointF(12, 4));
-            painter.drawLine(QPointF(3, 13.5), QPointF(6, 13.5));
-            break;
-        case TGlyph::Delete:
-            painter.drawLine(QPointF(4, 4), QPointF(12, 12));
-            painter.drawLine(QPointF(12, 4), QPointF(4, 12));
-            break;
-        }
-        painter.end();
-        icon.addPixmap(picture);
-    }
-    return icon;
-}
-
-QToolButton* MakeButton(QWidget* parent, const char* name, TGlyph glyph, const QColor& colour)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(GlyphIcon(glyph, colour));
-    button->setAutoRaise(true);
-    button->setFixedSize(22, 22);
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-} // namespace
-
 TDictionaryComboFrm::TDictionaryComboFrm(QWidget* parent)
     : QWidget(parent), FCombo(new QComboBox(this)), FValue(new QLineEdit(this)),
-      FAdd(MakeButton(this, "SBAdd", TGlyph::Add, QColor(0, 128, 0))),
-      FEdit(MakeButton(this, "SBEdit", TGlyph::Edit, QColor(0, 0, 128))),
-      FDelete(MakeButton(this, "SBDelete", TGlyph::Delete, QColor(176, 0, 0)))
+      FAdd(MakeGlyphButton(this, "SBAdd", TFrameGlyph::Add, QColor(0, 128, 0))),
+      FEdit(MakeGlyphButton(this, "SBEdit", TFrameGlyph::Edit, QColor(0, 0, 128))),
+      FDelete(MakeGlyphButton(this, "SBDelete", TFrameGlyph::Delete, QColor(176, 0, 0)))
 {
     setObjectName(QStringLiteral("DictionaryComboFrm"));
     setFocusPolicy(Qt::TabFocus);

@@ -108,7 +108,11 @@ TEST_F(DateFrameWindow, ZeroShowsEmptyAndClearingFiresNoChange)
     EXPECT_EQ(frame.EDate().text(), QString());
     EXPECT_EQ(changes, 0);
 
-    frame.SetDate(0);
+    // Delete clears from the keyboard, the same way.
+    frame.SetDate(Day(2024, 5, 6));
+    frame.EDate().setFocus();
+    QTest::keyClick(&frame.EDate(), Qt::Key_Delete);
+    EXPECT_EQ(frame.GetDate(), 0);
     EXPECT_EQ(frame.EDate().text(), QString());
     EXPECT_EQ(changes, 0);
 }
