@@ -1,6 +1,6 @@
 #include "client/listcontrols/filters/ListDictionaryFilterWnd.h"
 
-#include "client/framework/frames/DictionaryComboFrame.h"
+#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/foundation/numbers/NumUtils.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The dictionary filter over the customer assistants of a real kvserver: its value by id or by
 // text, the list rows it keeps, a reload that keeps the choice, and OnChange only while active.
-#include "client/framework/frames/DictionaryComboFrame.h"
+#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "client/listcontrols/filters/ColumnFilters.h"
 #include "client/listcontrols/filters/ListDictionaryFilterWnd.h"
 #include "shared/datacore/requests/SelectQuery.h"

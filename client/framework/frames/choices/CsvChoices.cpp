@@ -1,4 +1,4 @@
-#include "client/framework/frames/CsvChoices.h"
+#include "client/framework/frames/choices/CsvChoices.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "client/framework/frames/CharsetFrame.h"
+#include "client/framework/frames/choices/CharsetFrame.h"
 
-#include "client/framework/frames/ChoiceCombo.h"
-#include "client/framework/frames/CsvChoices.h"
+#include "client/framework/frames/choices/ChoiceCombo.h"
+#include "client/framework/frames/choices/CsvChoices.h"
 
 #include <QComboBox>
 

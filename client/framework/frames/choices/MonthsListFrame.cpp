@@ -1,4 +1,4 @@
-#include "client/framework/frames/MonthsListFrame.h"
+#include "client/framework/frames/choices/MonthsListFrame.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"

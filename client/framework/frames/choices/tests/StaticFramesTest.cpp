@@ -1,13 +1,13 @@
 // The static choice frames by table (the empty entry, a rebuild keeping the index, values adding
 // up), then driven with keys: the drop-down, the single-choice check list, the months in two
 // languages, and the CSV date format and character set choices.
-#include "client/framework/frames/CharsetFrame.h"
-#include "client/framework/frames/CsvChoices.h"
-#include "client/framework/frames/DateFormatFrame.h"
-#include "client/framework/frames/MonthsListFrame.h"
-#include "client/framework/frames/StaticCheckboxDictionaryFrame.h"
-#include "client/framework/frames/StaticDictionaryListFrame.h"
-#include "client/framework/frames/StaticOptions.h"
+#include "client/framework/frames/choices/CharsetFrame.h"
+#include "client/framework/frames/choices/CsvChoices.h"
+#include "client/framework/frames/choices/DateFormatFrame.h"
+#include "client/framework/frames/choices/MonthsListFrame.h"
+#include "client/framework/frames/choices/StaticCheckboxDictionaryFrame.h"
+#include "client/framework/frames/choices/StaticDictionaryListFrame.h"
+#include "client/framework/frames/choices/StaticOptions.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QComboBox>

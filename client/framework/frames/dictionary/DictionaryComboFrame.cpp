@@ -1,6 +1,6 @@
-#include "client/framework/frames/DictionaryComboFrame.h"
+#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 
-#include "client/framework/frames/DictionaryValuePrompt.h"
+#include "client/framework/frames/dictionary/DictionaryValuePrompt.h"
 #include "client/framework/frames/FrameGlyphs.h"
 
 #include <QComboBox>

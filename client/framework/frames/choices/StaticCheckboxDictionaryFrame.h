@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/frames/StaticOptions.h"
+#include "client/framework/frames/choices/StaticOptions.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "client/framework/frames/StaticOptions.h"
+#include "client/framework/frames/choices/StaticOptions.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // object can be made, a fill without query, a failed load), then the frame against a real
 // kvserver: the customer assistants by query and as an editable list whose added, renamed and
 // deleted entries reach the server with SaveChanges.
-#include "client/framework/frames/DictionaryComboFrame.h"
-#include "client/framework/frames/DictionaryRows.h"
-#include "client/framework/frames/DictionaryValuePrompt.h"
+#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
+#include "client/framework/frames/dictionary/DictionaryRows.h"
+#include "client/framework/frames/dictionary/DictionaryValuePrompt.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"

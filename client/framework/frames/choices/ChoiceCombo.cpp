@@ -1,4 +1,4 @@
-#include "client/framework/frames/ChoiceCombo.h"
+#include "client/framework/frames/choices/ChoiceCombo.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/frames/DictionaryRows.h"
+#include "client/framework/frames/dictionary/DictionaryRows.h"
 
 #include <QWidget>
 

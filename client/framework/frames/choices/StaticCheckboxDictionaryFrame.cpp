@@ -1,4 +1,4 @@
-#include "client/framework/frames/StaticCheckboxDictionaryFrame.h"
+#include "client/framework/frames/choices/StaticCheckboxDictionaryFrame.h"
 
 #include <QHeaderView>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/frames/StaticDictionaryListFrame.h"
+#include "client/framework/frames/choices/StaticDictionaryListFrame.h"
 
 #include <string>
 

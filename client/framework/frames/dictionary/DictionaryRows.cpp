@@ -1,4 +1,4 @@
-#include "client/framework/frames/DictionaryRows.h"
+#include "client/framework/frames/dictionary/DictionaryRows.h"
 
 #include "shared/datacore/properties/ObjectProperty.h"
 #include "shared/datacore/requests/SelectQuery.h"

@@ -1,6 +1,6 @@
-#include "client/framework/frames/StaticDictionaryListFrame.h"
+#include "client/framework/frames/choices/StaticDictionaryListFrame.h"
 
-#include "client/framework/frames/ChoiceCombo.h"
+#include "client/framework/frames/choices/ChoiceCombo.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
