@@ -56,11 +56,14 @@ QString TSmartListCellValues::HoursMinutes(Velmocommons::TDateTime value)
 QString TSmartListCellValues::BuildValueStr(const QVariant& value, const TCellFormat& format,
                                             const QLocale& locale)
 {
-    if (format.dataType == dtStr || format.gridMode) {
-        if (format.gridMode && (format.dataType == dtCheck || format.dataType == dtActions))
-            return {};
+    // Grid mode shows the value's own text on one line; numbers in their shortest form, dates
+    // and money as they are.
+    const bool ownText = format.dataType == dtStr || format.dataType == dtText || format.dataType == dtBool ||
+                         format.dataType == dtInt || format.dataType == dtBitSet;
+    if (format.dataType == dtStr || (format.gridMode && ownText))
         return value.toString().replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    }
+    if (format.gridMode && (format.dataType == dtFloat || format.dataType == dtCurr))
+        return value.isNull() ? QString() : NumberText(NumberOf(value), -1, locale);
     const bool hasDictionary = format.dictionary && format.dictionary->Count() > 0;
     switch (format.dataType) {
     case dtText:
@@ -114,8 +117,9 @@ std::optional<QVariant> TSmartListCellValues::ValueOfTyped(const QString& text, 
         const auto value = TSmartListViewCommons::StrToCurrEx(utf8);
         if (!value)
             return std::nullopt;
-        const double rounded = TSmartListViewCommons::Approx(value->ToDouble(), std::min(format.digits, 4));
-        return QVariant::fromValue(Velmocommons::Currency::FromDouble(rounded));
+        if (format.digits < 0 || format.digits >= 4)
+            return QVariant::fromValue(*value);
+        return QVariant::fromValue(value->RoundedTo(static_cast<unsigned>(format.digits)));
     }
     default:
         return QVariant(text);

@@ -59,12 +59,24 @@ std::optional<double> TSmartListViewCommons::StrToDoubleEx(std::string_view text
 
 std::optional<Velmocommons::Currency> TSmartListViewCommons::StrToCurrEx(std::string_view text)
 {
-    const std::optional<double> value = StrToDoubleEx(text);
-    // Beyond this the ten-thousandths no longer fit a 64-bit count.
-    constexpr double Limit = 922337203685477.0;
-    if (!value || std::fabs(*value) > Limit)
+    // Read exactly, digit by digit, so that large amounts keep their last ten-thousandths.
+    const std::string filtered = FilterNumberString(text, false);
+    const bool negative = filtered.front() == '-';
+    const std::size_t point = filtered.find('.');
+    const std::string whole = filtered.substr(
+        negative ? 1 : 0, point == std::string::npos ? std::string::npos : point - (negative ? 1 : 0));
+    std::string fraction = point == std::string::npos ? std::string() : filtered.substr(point + 1);
+    const bool roundUp = fraction.size() > 4 && fraction[4] >= '5';
+    fraction.resize(4, '0');
+    std::int64_t scaled = 0;
+    for (const char digit : whole + fraction) {
+        if (__builtin_mul_overflow(scaled, 10, &scaled) ||
+            __builtin_add_overflow(scaled, digit - '0', &scaled))
+            return std::nullopt;
+    }
+    if (roundUp && __builtin_add_overflow(scaled, 1, &scaled))
         return std::nullopt;
-    return Velmocommons::Currency::FromDouble(*value);
+    return Velmocommons::Currency::FromScaled(negative ? -scaled : scaled);
 }
 
 double TSmartListViewCommons::Approx(double value, int digits)

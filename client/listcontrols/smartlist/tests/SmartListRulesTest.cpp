@@ -63,6 +63,9 @@ TEST(SmartListNumbersTest, MoneyBeyondItsRangeIsRefused)
 {
     EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("99999999999")->Scaled(), 999999999990000LL);
     EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("12,3456")->Scaled(), 123456);
+    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("-0,00005")->Scaled(), -1);
+    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("922337203685477,5807")->Scaled(), INT64_MAX);
+    EXPECT_FALSE(TSmartListViewCommons::StrToCurrEx("922337203685477,5808").has_value());
     EXPECT_FALSE(TSmartListViewCommons::StrToCurrEx("99999999999999999999").has_value());
 }
 
@@ -231,6 +234,8 @@ TEST(SmartListCellValuesTest, TextsByTypeAndMode)
         {7, {dtInt, 2, true, &dictionary}, QStringLiteral("7")},
         {12345.5, {dtFloat, 2}, QStringLiteral("12\u00a0345,50")},
         {QVariant::fromValue(Velmocommons::Currency::FromScaled(12345)), {dtCurr, 2}, QStringLiteral("1,23")},
+        {1234.5, {dtFloat, 2, true}, QStringLiteral("1234,5")},
+        {march5, {dtDate, 2, true}, QStringLiteral("5.03.2024")},
         {0.0, {dtDate}, QString()},
         {march5, {dtDate}, QStringLiteral("5.03.2024")},
         {march5, {dtTime}, QStringLiteral("12:00")},
