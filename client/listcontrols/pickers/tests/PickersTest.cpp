@@ -1,0 +1,122 @@
+// The date pickers: the time fields' rule, the date-time dialog's checks and seconds, the date
+// frame's texts and events, with screenshots of both dialogs.
+#include "client/listcontrols/pickers/SmartListCalendarWnd.h"
+#include "client/listcontrols/pickers/SmartListDateFrame.h"
+#include "client/listcontrols/pickers/TimeFields.h"
+#include "client/listcontrols/smartlist/SmartListCellValues.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Listcontrols;
+
+TEST(TimeFieldsTest, ReadsChecksAndShowsTheFields)
+{
+    struct TCase
+    {
+        std::string hours, minutes;
+        int h, m;
+        std::string hoursText, minutesText;
+        TTimeFields::TError error;
+    };
+    const std::vector<TCase> cases = {
+        {"7", "5", 7, 5, "7", "05", TTimeFields::None},
+        {"24", "0", 24, 0, "24", "00", TTimeFields::HoursRange},
+        {"23", "60", 23, 60, "23", "60", TTimeFields::MinutesRange},
+        {"x", "30", 0, 30, "0", "30", TTimeFields::None},
+        {"99999999999", "0", -1, 0, "-1", "00", TTimeFields::HoursRange},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.hours + ":" + c.minutes);
+        const TTimeFields fields = TTimeFieldsRule::Read(c.hours, c.minutes);
+        EXPECT_EQ(fields.hours, c.h);
+        EXPECT_EQ(fields.minutes, c.m);
+        EXPECT_EQ(fields.hoursText, c.hoursText);
+        EXPECT_EQ(fields.minutesText, c.minutesText);
+        EXPECT_EQ(fields.error, c.error);
+    }
+}
+
+TEST(PickersTest, TheTimeDialogRefusesHourTwentyFourAndDropsSeconds)
+{
+    const QDateTime start(QDate(2024, 3, 5), QTime(14, 30, 45));
+    Velmocommons::TDateTime value = TSmartListCellValues::FromQDateTime(start);
+    QLabel panel;
+    TSmartListTimeCalendarWnd dialog;
+    QString error;
+    GuiTest::AnswerModals({
+        [&](QWidget& modal) {
+            ASSERT_EQ(&modal, &dialog);
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("smartlist_datetime_picker")));
+            dialog.Hours()->setText(QStringLiteral("24"));
+            QTimer::singleShot(0, [&] { dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click(); });
+        },
+        [&](QWidget& box) {
+            GuiTest::PressAndKeep(QMessageBox::Ok, error)(box);
+            // Still open after the error: a good hour closes it.
+            QTimer::singleShot(0, [&] {
+                EXPECT_TRUE(dialog.isVisible());
+                dialog.Hours()->setText(QStringLiteral("7"));
+                dialog.Minutes()->setText(QStringLiteral("5"));
+                dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+            });
+        },
+    });
+    ASSERT_TRUE(dialog.PickDateTimeToEditField(value, &panel));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(error, QStringLiteral("Godzina musi leżeć między 0 a 23."));
+    EXPECT_EQ(TSmartListCellValues::ToQDateTime(value), QDateTime(QDate(2024, 3, 5), QTime(7, 5)));
+    EXPECT_EQ(dialog.Minutes()->text(), QStringLiteral("05"));
+
+    GuiTest::AnswerModals(
+        {[&](QWidget&) { dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click(); }});
+    value = TSmartListCellValues::FromQDateTime(start);
+    ASSERT_TRUE(dialog.PickDateTimeToEditField(value, &panel));
+    EXPECT_EQ(TSmartListCellValues::ToQDateTime(value), QDateTime(QDate(2024, 3, 5), QTime(14, 30)));
+    EXPECT_EQ(panel.text(), QStringLiteral(" 5.03.2024 14:30"));
+}
+
+TEST(PickersTest, TheDateFrameShowsItsDateAndReportsPicksOnly)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TSmartListDateFrame frame;
+    std::vector<double> events;
+    QObject::connect(&frame, &TSmartListDateFrame::dateChanged, [&](double v) { events.push_back(v); });
+    frame.SetDate(0);
+    EXPECT_EQ(frame.DatePanel()->text(), QString());
+    const double march5 = TSmartListCellValues::FromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    frame.SetDate(march5);
+    EXPECT_EQ(frame.DatePanel()->text(), QStringLiteral("5.03.2024"));
+    frame.SetShowContinuous(true);
+    frame.findChild<QToolButton*>(QStringLiteral("SBContinuous"))->click();
+    EXPECT_EQ(frame.DatePanel()->text(), QStringLiteral("marzec 2024"));
+    EXPECT_EQ(events, (std::vector<double>{0, march5})) << "the month switch raises nothing";
+
+    // Esc leaves the date; a picked day is reported once.
+    GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); }});
+    frame.DateButton()->click();
+    EXPECT_EQ(frame.Date(), march5);
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        auto& dialog = static_cast<TSmartListCalendarWnd&>(modal);
+        dialog.Calendar()->setSelectedDate(QDate(2024, 3, 12));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("smartlist_date_picker")));
+        dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    }});
+    frame.DateButton()->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(TSmartListCellValues::ToQDateTime(frame.Date()).date(), QDate(2024, 3, 12));
+    EXPECT_EQ(events.size(), 3u);
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
