@@ -1,6 +1,7 @@
 #include "client/listcontrols/pickers/SmartListDateFrame.h"
 
-#include "client/listcontrols/pickers/SmartListCalendarWnd.h"
+#include "client/framework/frames/CalendarPopup.h"
+#include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 
 #include <QDateTime>
@@ -119,9 +120,15 @@ void TSmartListDateFrame::UpdateInterface()
 
 void TSmartListDateFrame::PickDate()
 {
-    TSmartListCalendarWnd dialog(this);
-    if (dialog.PickDateToEditField(FDate, FDatePanel))
-        Q_EMIT dateChanged(FDate);
+    if (!FPopup) {
+        FPopup = new Velmocommons::TCalendarPopup(this);
+        connect(FPopup, &Velmocommons::TCalendarPopup::DatePicked, this, [this](QDate date) {
+            FDate = TSmartListCellValues::FromQDateTime(QDateTime(date, QTime(0, 0)));
+            UpdateInterface();
+            Q_EMIT dateChanged(FDate);
+        });
+    }
+    FPopup->Open(*this, FDate == 0 ? QDate() : TSmartListCellValues::ToQDateTime(FDate).date());
 }
 
 TSmartListDateTimeFrame::TSmartListDateTimeFrame(QWidget* parent)

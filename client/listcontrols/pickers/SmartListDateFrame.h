@@ -7,10 +7,15 @@
 class QLabel;
 class QToolButton;
 
+namespace Velmocommons {
+class TCalendarPopup;
+} // namespace Velmocommons
+
 // The in-place date editors of the smart list and the mass change frame: the value's text (empty
-// for 0) and a button that opens the matching calendar dialog. SetDate and a confirmed pick both
-// emit dateChanged; a cancelled pick changes nothing. The date frame can show its date as a whole
-// month ("continuous"), switched by its second button without an event. GUI thread only.
+// for 0) and a button that opens the calendar: the date frame the client's calendar popup, the
+// date-time frame the date-and-time dialog. SetDate and a pick both emit dateChanged; a dismissed
+// pick changes nothing. The date frame can show its date as a whole month ("continuous"), switched
+// by its second button without an event. GUI thread only.
 namespace Listcontrols {
 
 class TSmartListDateFrame : public QWidget
@@ -30,6 +35,8 @@ public:
     QString FormatDate(Velmocommons::TDateTime value) const;
     QLabel* DatePanel() const { return FDatePanel; }
     QToolButton* DateButton() const { return FDateButton; }
+    // Made on the first pick.
+    Velmocommons::TCalendarPopup* Popup() const { return FPopup; }
 
 Q_SIGNALS:
     void dateChanged(double value);
@@ -38,6 +45,7 @@ private:
     void UpdateInterface();
     void PickDate();
 
+    Velmocommons::TCalendarPopup* FPopup = nullptr;
     QLabel* FDatePanel;
     QToolButton* FDateButton;
     QToolButton* FContinuousButton;

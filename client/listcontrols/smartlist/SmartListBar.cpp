@@ -35,9 +35,11 @@ void TSmartListBar::Reset()
     FMade = false;
 }
 
-QToolButton* TSmartListBar::MakeButton(int image, QStyle::StandardPixmap standard, const QString& hint)
+QToolButton* TSmartListBar::MakeButton(const QString& name, int image, QStyle::StandardPixmap standard,
+                                       const QString& hint)
 {
     auto* button = new QToolButton(this);
+    button->setObjectName(name);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     if (image >= 0 && image < static_cast<int>(FView.ButtonImages.size()))
@@ -53,21 +55,24 @@ void TSmartListBar::MakeActionButtons(int column)
 {
     auto& buttons = FActionButtons[column];
     if (FView.AllowUp) {
-        buttons.push_back(MakeButton(FView.UpPicture, QStyle::SP_ArrowUp, QString()));
+        buttons.push_back(
+            MakeButton(QStringLiteral("UpButton"), FView.UpPicture, QStyle::SP_ArrowUp, QString()));
         connect(buttons.back(), &QToolButton::clicked, this, [this] {
             if (FItem)
                 FItem->Up();
         });
     }
     if (FView.AllowDown) {
-        buttons.push_back(MakeButton(FView.DownPicture, QStyle::SP_ArrowDown, QString()));
+        buttons.push_back(
+            MakeButton(QStringLiteral("DownButton"), FView.DownPicture, QStyle::SP_ArrowDown, QString()));
         connect(buttons.back(), &QToolButton::clicked, this, [this] {
             if (FItem)
                 FItem->Down();
         });
     }
     if (FView.AllowDelete) {
-        buttons.push_back(MakeButton(FView.DeletePicture, QStyle::SP_DialogDiscardButton, QString()));
+        buttons.push_back(MakeButton(QStringLiteral("DeleteButton"), FView.DeletePicture,
+                                     QStyle::SP_DialogDiscardButton, QString()));
         connect(buttons.back(), &QToolButton::clicked, this, [this] {
             if (FItem)
                 FView.AskAndDelete(*FItem);
@@ -75,7 +80,8 @@ void TSmartListBar::MakeActionButtons(int column)
     }
     for (int i = 0; i < FView.UserActions().Count(); ++i) {
         TSmartListUserAction* action = &FView.UserActions().GetItems(i);
-        QToolButton* button = MakeButton(action->ImageIndex, QStyle::SP_CustomBase, action->Hint);
+        QToolButton* button = MakeButton(QStringLiteral("ActionButton"), action->ImageIndex,
+                                         QStyle::SP_CustomBase, action->Hint);
         if (action->ImageIndex < 0)
             button->setText(action->Caption);
         // The caller's buttons go first.
@@ -94,31 +100,46 @@ void TSmartListBar::MakeControls()
     FEditButtons.assign(count, nullptr);
     FActionButtons.assign(count, {});
     for (int c = 0; c < count; ++c) {
-        const TSmartListColumn& column = FView.Columns().GetColumns(c);
-        if (column.DataType() == dtActions) {
+        if (FView.Columns().GetColumns(c).DataType() == dtActions)
             MakeActionButtons(c);
-        } else if (column.ShowEditButton) {
-            FEditButtons[c] = MakeButton(column.EditButtonPicture, QStyle::SP_CustomBase, QString());
-            if (column.EditButtonPicture < 0)
-                FEditButtons[c]->setText(QStringLiteral("..."));
-            connect(FEditButtons[c], &QToolButton::clicked, this, [this, c] {
-                if (FItem)
-                    FView.OpenEditDialog(*FItem, c);
-            });
-        }
     }
     FMade = true;
 }
 
+void TSmartListBar::UpdateEditButton(int column)
+{
+    const TSmartListColumn& settings = FView.Columns().GetColumns(column);
+    const TSmartListCell& cell = FItem->GetCell(column);
+    const bool wanted = cell.ShowEditButton && settings.DataType() != dtActions;
+    QToolButton*& button = FEditButtons[column];
+    if (!wanted) {
+        delete button;
+        button = nullptr;
+        return;
+    }
+    if (button)
+        return;
+    button =
+        MakeButton(QStringLiteral("EditButton"), cell.EditButtonPicture, QStyle::SP_CustomBase, QString());
+    if (cell.EditButtonPicture < 0 || cell.EditButtonPicture >= static_cast<int>(FView.ButtonImages.size()))
+        button->setText(QStringLiteral("..."));
+    connect(button, &QToolButton::clicked, this, [this, column] {
+        if (FItem)
+            FView.OpenEditDialog(*FItem, column);
+    });
+}
+
 void TSmartListBar::Bind(TSmartListItem* item)
 {
-    if (!FMade)
-        MakeControls();
     FItem = item;
     setVisible(item != nullptr);
     if (!item)
         return;
+    // Made for the first item shown, so the view's settings made before the items count.
+    if (!FMade)
+        MakeControls();
     for (int c = 0; c < static_cast<int>(FEditors.size()); ++c) {
+        UpdateEditButton(c);
         const bool editingHere = FView.FEditingItem == item && FView.FEditingColumn == c;
         const bool wanted = FView.ShowsEditor(*item, c) || editingHere;
         if (wanted && !FEditors[c]) {

@@ -46,7 +46,9 @@ protected:
 private:
     void MakeControls();
     void MakeActionButtons(int column);
-    QToolButton* MakeButton(int image, QStyle::StandardPixmap standard, const QString& hint);
+    void UpdateEditButton(int column);
+    QToolButton* MakeButton(const QString& name, int image, QStyle::StandardPixmap standard,
+                            const QString& hint);
     void DrawCell(QPainter& painter, int column);
 
     TSmartListView& FView;

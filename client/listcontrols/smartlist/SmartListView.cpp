@@ -151,7 +151,8 @@ void TSmartListView::SetShowColumnHeaders(bool value)
 {
     FShowColumnHeaders = value;
     FHeader->setVisible(value);
-    setViewportMargins(0, value ? FHeader->sizeHint().height() : 0, 0, 0);
+    setViewportMargins(0, value ? FHeader->height() : 0, 0, 0);
+    BuildHeader();
     LayoutBars();
 }
 
@@ -360,6 +361,11 @@ TSmartListBar* TSmartListView::BarOf(const TSmartListItem& item) const
             return bar;
     }
     return nullptr;
+}
+
+QWidget* TSmartListView::RowOf(const TSmartListItem& item) const
+{
+    return BarOf(item);
 }
 
 void TSmartListView::ItemsChanged()
@@ -881,6 +887,13 @@ bool TSmartListView::HandleEditorKey(TSmartListItem& item, int column, QKeyEvent
 
 bool TSmartListView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut && FEditingItem) {
+        // Leaving the list for another control ends the edit; a popup or another window does not.
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && !IsDescendant(focus, this) && focus->window() == window())
+            EndEditing();
+        return QAbstractScrollArea::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QAbstractScrollArea::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -102,6 +102,8 @@ public:
     bool IsItemInView(const TSmartListItem& item) const;
     // The editor of a shown cell, or none (its row is out of view or the cell draws text).
     QWidget* EditorOf(TSmartListCellPos cell) const;
+    // The row widget that shows item, or none while the item is out of view.
+    QWidget* RowOf(const TSmartListItem& item) const;
     QHeaderView* Header() const { return FHeader; }
     // The header's check box of the check column, or none.
     TSmartListCheckBox* HeaderCheckBox() const { return FHeaderCheckBox; }

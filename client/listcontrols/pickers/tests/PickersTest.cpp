@@ -1,7 +1,8 @@
 // The date pickers: the time fields' rule, the date-time dialog's checks and seconds, the date
-// frame's texts and events, with screenshots of both dialogs.
-#include "client/listcontrols/pickers/SmartListCalendarWnd.h"
+// frame's texts, events and calendar popup, with screenshots of the dialog and the popup.
+#include "client/framework/frames/CalendarPopup.h"
 #include "client/listcontrols/pickers/SmartListDateFrame.h"
+#include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 #include "client/listcontrols/pickers/TimeFields.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -59,7 +61,7 @@ TEST(PickersTest, TheTimeDialogRefusesHourTwentyFourAndDropsSeconds)
             ASSERT_EQ(&modal, &dialog);
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("smartlist_datetime_picker")));
             dialog.Hours()->setText(QStringLiteral("24"));
-            QTimer::singleShot(0, [&] { dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click(); });
+            QTimer::singleShot(0, [&] { dialog.OkButton()->click(); });
         },
         [&](QWidget& box) {
             GuiTest::PressAndKeep(QMessageBox::Ok, error)(box);
@@ -68,7 +70,7 @@ TEST(PickersTest, TheTimeDialogRefusesHourTwentyFourAndDropsSeconds)
                 EXPECT_TRUE(dialog.isVisible());
                 dialog.Hours()->setText(QStringLiteral("7"));
                 dialog.Minutes()->setText(QStringLiteral("5"));
-                dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+                dialog.OkButton()->click();
             });
         },
     });
@@ -103,18 +105,24 @@ TEST(PickersTest, TheDateFrameShowsItsDateAndReportsPicksOnly)
     EXPECT_EQ(events, (std::vector<double>{0, march5})) << "the month switch raises nothing";
 
     // Esc leaves the date; a picked day is reported once.
-    GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); }});
+    frame.show();
     frame.DateButton()->click();
+    Velmocommons::TCalendarPopup* popup = frame.Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->Calendar().selectedDate(), QDate(2024, 3, 5));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(frame.Date(), march5);
-    GuiTest::AnswerModals({[](QWidget& modal) {
-        auto& dialog = static_cast<TSmartListCalendarWnd&>(modal);
-        dialog.Calendar()->setSelectedDate(QDate(2024, 3, 12));
-        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("smartlist_date_picker")));
-        dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
-    }});
     frame.DateButton()->click();
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    auto* days = popup->Calendar().findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    popup->Calendar().setSelectedDate(QDate(2024, 3, 12));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*popup, QStringLiteral("smartlist_date_popup")));
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(TSmartListCellValues::ToQDateTime(frame.Date()).date(), QDate(2024, 3, 12));
+    EXPECT_EQ(frame.DatePanel()->text(), QStringLiteral("marzec 2024"));
     EXPECT_EQ(events.size(), 3u);
     QLocale::setDefault(QLocale::c());
 }

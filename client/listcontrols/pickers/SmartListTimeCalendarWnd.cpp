@@ -1,4 +1,4 @@
-#include "client/listcontrols/pickers/SmartListCalendarWnd.h"
+#include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 
 #include "client/listcontrols/pickers/TimeFields.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
@@ -32,9 +32,10 @@ public:
     }
 };
 
-QLineEdit* MakeTimeField(QWidget* parent)
+QLineEdit* MakeTimeField(QWidget* parent, const QString& name)
 {
     auto* field = new QLineEdit(QStringLiteral("0"), parent);
+    field->setObjectName(name);
     field->setAlignment(Qt::AlignCenter);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     QPalette palette = field->palette();
@@ -44,7 +45,7 @@ QLineEdit* MakeTimeField(QWidget* parent)
     return field;
 }
 
-// The calendar opens on today for a missing date.
+// The calendar opens on today for a missing value.
 QDateTime ShownOf(Velmocommons::TDateTime value)
 {
     return value == 0 ? QDateTime(QDate::currentDate(), QTime(0, 0))
@@ -53,8 +54,11 @@ QDateTime ShownOf(Velmocommons::TDateTime value)
 
 } // namespace
 
-TSmartListCalendarWnd::TSmartListCalendarWnd(QWidget* parent)
-    : QDialog(parent), FCalendar(new QCalendarWidget(this)), FOk(new QPushButton(QStringLiteral("OK"), this)),
+TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(QWidget* parent)
+    : QDialog(parent), FCalendar(new QCalendarWidget(this)),
+      FHours(MakeTimeField(this, QStringLiteral("MHours"))),
+      FMinutes(MakeTimeField(this, QStringLiteral("MMinutes"))),
+      FOk(new QPushButton(QStringLiteral("OK"), this)),
       FCancel(new QPushButton(QStringLiteral("Anuluj"), this))
 {
     setWindowTitle(QStringLiteral("Wybierz datę..."));
@@ -66,9 +70,14 @@ TSmartListCalendarWnd::TSmartListCalendarWnd(QWidget* parent)
     FOk->setDefault(true);
     auto* column = new QVBoxLayout(this);
     column->addWidget(FCalendar);
-    FTimeRow = new QWidget(this);
-    FTimeRow->hide();
-    column->addWidget(FTimeRow);
+    auto* time = new QHBoxLayout;
+    time->addStretch();
+    time->addWidget(new QLabel(QStringLiteral("Godzina:"), this));
+    time->addWidget(FHours);
+    time->addWidget(new QLabel(QStringLiteral(":"), this));
+    time->addWidget(FMinutes);
+    time->addStretch();
+    column->addLayout(time);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(FOk);
@@ -76,36 +85,6 @@ TSmartListCalendarWnd::TSmartListCalendarWnd(QWidget* parent)
     column->addLayout(buttons);
     connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(FCalendar, &QCalendarWidget::activated, this, [this] { FOk->click(); });
-}
-
-bool TSmartListCalendarWnd::PickDateToEditField(Velmocommons::TDateTime& date, QLabel* panel)
-{
-    FCalendar->setSelectedDate(ShownOf(date).date());
-    FOk->setFocus();
-    if (exec() != QDialog::Accepted)
-        return false;
-    date = TSmartListCellValues::FromQDateTime(QDateTime(FCalendar->selectedDate(), QTime(0, 0)));
-    if (panel)
-        panel->setText(u' ' + FCalendar->selectedDate().toString(QStringLiteral("dd-MM-yyyy")));
-    return true;
-}
-
-TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(QWidget* parent) : TSmartListCalendarWnd(parent)
-{
-    FHours = MakeTimeField(FTimeRow);
-    FHours->setObjectName(QStringLiteral("MHours"));
-    FMinutes = MakeTimeField(FTimeRow);
-    FMinutes->setObjectName(QStringLiteral("MMinutes"));
-    auto* row = new QHBoxLayout(FTimeRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch();
-    row->addWidget(new QLabel(QStringLiteral("Godzina:"), FTimeRow));
-    row->addWidget(FHours);
-    row->addWidget(new QLabel(QStringLiteral(":"), FTimeRow));
-    row->addWidget(FMinutes);
-    row->addStretch();
-    FTimeRow->show();
 }
 
 void TSmartListTimeCalendarWnd::SetHours(int v)
