@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace Listcontrols {
 
@@ -118,11 +119,12 @@ TSmartListView::TSmartListView(QWidget* parent)
 
 TSmartListView::~TSmartListView()
 {
-    // The rows reach the items while Qt deletes them.
-    for (TSmartListBar* bar : FBars)
-        delete bar;
-    FBars.clear();
+    // The rows reach the items while Qt deletes them; the focus leaving their editors comes back
+    // to the event filter, which must find no rows any more.
     FEditingItem = nullptr;
+    const std::vector<TSmartListBar*> bars = std::exchange(FBars, {});
+    for (TSmartListBar* bar : bars)
+        delete bar;
 }
 
 int TSmartListView::Count() const

@@ -1,6 +1,7 @@
 // The date pickers: the time fields' rule, the date-time dialog's checks and seconds, the date
 // frame's texts, events and calendar popup, with screenshots of the dialog and the popup.
 #include "client/framework/frames/CalendarPopup.h"
+#include "client/listcontrols/pickers/DateFrameEx.h"
 #include "client/listcontrols/pickers/SmartListDateFrame.h"
 #include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 #include "client/listcontrols/pickers/TimeFields.h"
@@ -124,6 +125,44 @@ TEST(PickersTest, TheDateFrameShowsItsDateAndReportsPicksOnly)
     EXPECT_EQ(TSmartListCellValues::ToQDateTime(frame.Date()).date(), QDate(2024, 3, 12));
     EXPECT_EQ(frame.DatePanel()->text(), QStringLiteral("marzec 2024"));
     EXPECT_EQ(events.size(), 3u);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(PickersTest, TheDocumentDateFieldReportsPicksAndTheMonthSwitch)
+{
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    TDateFrameEx field;
+    int changes = 0;
+    field.OnChange = [&](TDateFrameEx&) { ++changes; };
+    const double march5 = TSmartListCellValues::FromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    field.SetDate(march5);
+    field.SetContinuous(false);
+    EXPECT_EQ(field.DateEdit()->text(), QStringLiteral("5.03.2024"));
+    EXPECT_EQ(changes, 0) << "the program's settings raise nothing";
+    field.resize(180, 26);
+    field.show();
+
+    field.DateButton()->click();
+    ASSERT_NE(field.Popup(), nullptr);
+    QTest::keyClick(field.Popup(), Qt::Key_Escape);
+    EXPECT_EQ(field.Date(), march5);
+    EXPECT_EQ(changes, 0);
+
+    field.DateButton()->click();
+    field.Popup()->Calendar().setSelectedDate(QDate(2024, 4, 30));
+    QTest::keyClick(field.Popup()->Calendar().findChild<QTableView*>(), Qt::Key_Return);
+    EXPECT_EQ(TSmartListCellValues::ToQDateTime(field.Date()).date(), QDate(2024, 4, 30));
+    EXPECT_EQ(field.DateEdit()->text(), QStringLiteral("30.04.2024"));
+    EXPECT_EQ(changes, 1);
+
+    field.ContinuousButton()->click();
+    EXPECT_TRUE(field.Continuous());
+    EXPECT_EQ(field.DateEdit()->text(), QStringLiteral("kwiecień 2024"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(field, QStringLiteral("date_frame_ex")));
+    field.setEnabled(false);
+    EXPECT_FALSE(field.DateButton()->isEnabled());
+    EXPECT_FALSE(field.ContinuousButton()->isEnabled());
     QLocale::setDefault(QLocale::c());
 }
 
