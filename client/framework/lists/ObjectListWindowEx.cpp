@@ -15,6 +15,7 @@ TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TSe
         return action;
     };
     ActionAdd = make("AAdd", QStringLiteral("Dodaj..."));
+    ActionAddExternal = make("AAddExternal", QStringLiteral("Dodaj..."));
     ActionOpen = make("AOpen", QStringLiteral("Otwórz..."));
     ActionDelete = make("ADelete", QStringLiteral("Usuń"));
     ActionRefresh = make("ARefresh", QStringLiteral("Odśwież"));
