@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QToolButton>
 
@@ -16,8 +17,7 @@ TListMonthFilterWnd::TListMonthFilterWnd(QWidget* parent) : TListMonthFilterWnd(
 
 TListMonthFilterWnd::TListMonthFilterWnd(bool withQuarters, QWidget* parent)
     : TListFilterBaseFrame(parent), Today([] { return Velmocommons::Now(); }), m_periods(withQuarters),
-      m_description(MakeDescriptionLabel(this)), m_combo(new QComboBox(this)),
-      m_check(MakeCheckButton(this))
+      m_description(MakeDescriptionLabel(this)), m_combo(new QComboBox(this)), m_check(MakeCheckButton(this))
 {
     setObjectName(QStringLiteral("ListMonthFilterWnd"));
     ClosedList = false;
@@ -144,8 +144,7 @@ void TListMonthFilterWnd::ResetValues()
 QString TListMonthFilterWnd::EntryCaption(const TPeriodEntry& entry) const
 {
     const bool quarters = m_periods.PeriodType() == ptQuarters;
-    QString caption = quarters ? QuarterName(entry.Number)
-                               : MonthName(entry.Number);
+    QString caption = quarters ? QuarterName(entry.Number) : MonthName(entry.Number);
     if (entry.Number != 0)
         caption += QLatin1Char(' ') + QString::number(entry.Year).rightJustified(4, QLatin1Char('0'));
     return caption;
@@ -183,7 +182,9 @@ TListPeriodFilterWnd::TListPeriodFilterWnd(QWidget* parent)
     m_periodType->setCheckable(true);
     m_periodType->setAutoRaise(true);
     m_periodType->setFixedSize(22, 22);
-    m_periodType->setText(QStringLiteral("Q"));
+    // Down: quarters; the picture is a calendar page of four blocks.
+    m_periodType->setIcon(QIcon(QStringLiteral(":/listcontrols/period_quarters.png")));
+    m_periodType->setIconSize(QSize(16, 16));
     AddButton(m_periodType);
     connect(m_periodType, &QToolButton::clicked, this,
             [this](bool down) { SwitchType(down ? ptQuarters : ptMonths); });

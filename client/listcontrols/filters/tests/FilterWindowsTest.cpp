@@ -106,7 +106,9 @@ TEST(ListFilterWndTest, TextEntryFiltersOnEveryKeystrokeAndAdjusts)
     window.Combo()->lineEdit()->clear();
     EXPECT_TRUE(list.Shown().empty()) << "an empty phrase occurs nowhere";
 
-    window.OnAdjustValue = [](TListFilterBase&, QString& value) { value.remove(QRegularExpression(QStringLiteral("[^0-9]"))); };
+    window.OnAdjustValue = [](TListFilterBase&, QString& value) {
+        value.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    };
     GuiTest::TypeText(window.Combo()->lineEdit(), QStringLiteral("12-3 4"));
     EXPECT_EQ(window.GetValue(0), QStringLiteral("1234"));
 }
@@ -268,6 +270,9 @@ TEST(PeriodFilterWndTest, SwitchesToQuartersAndTheAlwaysOnFilterStaysOn)
     EXPECT_TRUE(window.IsActive());
 
     frame.show();
+    // The button shows its picture from the resources, no letter.
+    EXPECT_FALSE(window.PeriodTypeButton()->icon().pixmap(QSize(16, 16)).isNull());
+    EXPECT_TRUE(window.PeriodTypeButton()->text().isEmpty());
     QTest::mouseClick(window.PeriodTypeButton(), Qt::LeftButton);
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(window.GetPeriodType(), ptQuarters);
