@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -145,7 +146,7 @@ protected:
         return keys;
     }
 
-    static void SelectRows(TSelectResultFrame& frame, std::initializer_list<int> rows)
+    static void SelectRows(TSelectResultFrame& frame, const std::vector<int>& rows)
     {
         QTableView& list = frame.List();
         bool first = true;
@@ -389,6 +390,66 @@ TEST_F(ObjectListWindowOverKvserver, TheListsPopupMenuDeletesTheRowUnderTheMouse
     QContextMenuEvent again(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
     QApplication::sendEvent(list.viewport(), &again);
     EXPECT_FALSE(menu.isVisible());
+}
+
+struct TPickEndCase
+{
+    const char* name;
+    std::vector<int> rows;
+    const char* action;
+    int result;
+};
+
+TEST_F(ObjectListWindowOverKvserver, APickWindowEndsWithCancelOrWithOKOnASelectedRow)
+{
+    const std::vector<TPickEndCase> cases = {
+        {"cancel", {}, "ACancel", QDialog::Rejected},
+        {"cancel with a row selected", {1}, "ACancel", QDialog::Rejected},
+        {"pick a row", {1}, "APick", QDialog::Accepted},
+    };
+    for (const TPickEndCase& c : cases) {
+        QDialog dialog;
+        auto* window = new TCustomersWindow(server.recorder);
+        window->PickMode = true;
+        (new QVBoxLayout(&dialog))->addWidget(window);
+        window->PrepareQuery();
+        window->RunQuery();
+        bool openAfterEmptyPick = false;
+        GuiTest::AnswerModals({[&](QWidget& /*modal*/) {
+            window->Action("APick")->trigger();
+            openAfterEmptyPick = dialog.isVisible();
+            SelectRows(window->Frame(), c.rows);
+            window->Action(c.action)->trigger();
+            if (dialog.isVisible()) {
+                dialog.done(-1); // the action failed to end it: end the test's dialog all the same
+            }
+        }});
+        EXPECT_EQ(dialog.exec(), c.result) << c.name;
+        EXPECT_TRUE(openAfterEmptyPick) << c.name << ": picking without a row ends nothing";
+    }
+}
+
+TEST_F(ObjectListWindowOverKvserver, CloseFreesTheAdvancedViewsWindowAndTheManagerForgetsIt)
+{
+    QMdiArea area;
+    area.resize(900, 500);
+    TXDI xdi;
+    xdi.MdiArea = &area;
+    xdi.SetMode(1);
+    area.show();
+    TListWindow* reference = nullptr;
+    xdi.ShowWindow(
+        reference, [this] { return new TCustomersWindow(server.recorder); }, 0);
+    ASSERT_NE(reference, nullptr);
+    QPointer<TListWindow> window = reference;
+    ASSERT_EQ(xdi.Windows().size(), 1u);
+
+    static_cast<TCustomersWindow&>(*reference).Action("AClose")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_EQ(reference, nullptr);
+    EXPECT_TRUE(xdi.Windows().empty());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(area.isVisible()) << "the main window stays open";
 }
 
 } // namespace
