@@ -3,10 +3,10 @@
 // reader, and the values a header filter offers after a load. Counters: rows, shown rows, the heap
 // allocations the keystroke makes per row (none once the filter's buffers have grown), values.
 #include "bench/support/BenchSize.h"
-#include "client/listcontrols/filters/CellTexts.h"
-#include "client/listcontrols/filters/ColumnFilters.h"
-#include "client/listcontrols/filters/ColumnValues.h"
-#include "client/listcontrols/filters/ListFilterBase.h"
+#include "client/listcontrols/filters/rules/CellTexts.h"
+#include "client/listcontrols/filters/rules/ColumnFilters.h"
+#include "client/listcontrols/filters/rules/ColumnValues.h"
+#include "client/listcontrols/filters/rules/ListFilterBase.h"
 #include "shared/datacore/requests/SelectResult.h"
 
 #include <benchmark/benchmark.h>

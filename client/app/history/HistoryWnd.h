@@ -2,8 +2,8 @@
 
 #include "client/app/history/HistoryRules.h"
 #include "client/framework/lists/ObjectListWindow.h"
-#include "client/listcontrols/filters/FrameFilters.h"
-#include "client/listcontrols/filters/ListMonthFilterWnd.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 
 #include <optional>
 

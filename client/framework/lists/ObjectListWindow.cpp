@@ -8,6 +8,7 @@
 #include "client/framework/lists/ObjectEditor.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
@@ -80,6 +81,7 @@ void TObjectListWindow::AssignActionHandlers()
     };
     bind(ActionOpen, [this] { OpenSelected(); });
     bind(ActionAdd, [this] { AddNew(); });
+    bind(ActionAddExternal, [this] { AddExternal(); });
     bind(ActionDelete, [this] { DeleteSelected(); });
     bind(ActionRefresh, [this] { RefreshList(); });
     bind(ActionPick, [this] { PickSelected(); });
@@ -162,6 +164,26 @@ void TObjectListWindow::AddNew()
     }
 }
 
+void TObjectListWindow::AddExternal()
+{
+    if (EditWnd == nullptr) {
+        return;
+    }
+    const std::unique_ptr<Datacore::TBasicDataObject> object = GetExternalObject();
+    if (object == nullptr) {
+        return;
+    }
+    std::int64_t id = 0;
+    if (EditWnd->AddExternalObject(*this, *object, id)) {
+        RefreshAfterChange(id);
+    }
+}
+
+std::unique_ptr<Datacore::TBasicDataObject> TObjectListWindow::GetExternalObject()
+{
+    return nullptr;
+}
+
 void TObjectListWindow::RefreshAfterChange(std::int64_t newId)
 {
     FFrame->RefreshResults(false);
@@ -233,6 +255,7 @@ void TObjectListWindow::OnShellLoaded()
     const std::pair<QAction*, const char*> captions[] = {
         {ActionOpen, "AOpen"},
         {ActionAdd, "AAdd"},
+        {ActionAddExternal, "AAddExternal"},
         {ActionDelete, "ADelete"},
         {ActionRefresh, "ARefresh"},
         {ActionPick, "APick"},

@@ -5,10 +5,15 @@
 #include "shared/datacore/requests/SelectQuery.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+
+namespace Datacore {
+class TBasicDataObject;
+} // namespace Datacore
 
 namespace Clientcommons {
 class TServerConnection;
@@ -37,6 +42,7 @@ public:
     // The window's actions, null unless the subclass has them; not owned.
     QAction* ActionOpen = nullptr;
     QAction* ActionAdd = nullptr;
+    QAction* ActionAddExternal = nullptr;
     QAction* ActionDelete = nullptr;
     QAction* ActionRefresh = nullptr;
     QAction* ActionPick = nullptr;
@@ -75,6 +81,11 @@ public:
     virtual void DefaultAction();
     virtual void OpenSelected();
     virtual void AddNew();
+    // Adds the object GetExternalObject supplies through the edit window, as a new one; nothing
+    // when it supplies none.
+    virtual void AddExternal();
+    // An object made outside the list (copied, imported) for AddExternal; none in the base.
+    virtual std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject();
     virtual void DeleteSelected();
     // Accepts the window's dialog when a row is selected; answers the number of selected rows.
     virtual int PickSelected();

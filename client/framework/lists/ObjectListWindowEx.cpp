@@ -2,8 +2,25 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QMdiSubWindow>
 
 namespace Velmocommons {
+
+namespace {
+
+// What holds the window: its MDI child in the advanced view, else its own window (the dialog).
+// The window of an MDI child is the main window, which a list's close must leave open.
+QWidget& HostOf(QWidget& window)
+{
+    for (QWidget* w = window.parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(w)) {
+            return *child;
+        }
+    }
+    return *window.window();
+}
+
+} // namespace
 
 TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TServerConnection& connection,
                                          QWidget* parent)
@@ -15,6 +32,7 @@ TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TSe
         return action;
     };
     ActionAdd = make("AAdd", QStringLiteral("Dodaj..."));
+    ActionAddExternal = make("AAddExternal", QStringLiteral("Dodaj..."));
     ActionOpen = make("AOpen", QStringLiteral("Otwórz..."));
     ActionDelete = make("ADelete", QStringLiteral("Usuń"));
     ActionRefresh = make("ARefresh", QStringLiteral("Odśwież"));
@@ -26,7 +44,7 @@ TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TSe
     ActionSelectAll = make("ASelectAll", QStringLiteral("Zaznacz wszystko"));
     ActionClose = make("AClose", QStringLiteral("Zamknij"));
     ActionCancel = make("ACancel", QStringLiteral("Anuluj"));
-    connect(ActionClose, &QAction::triggered, this, [this] { window()->close(); });
+    connect(ActionClose, &QAction::triggered, this, [this] { HostOf(*this).close(); });
     connect(ActionCancel, &QAction::triggered, this, [this] {
         if (auto* dialog = qobject_cast<QDialog*>(window())) {
             dialog->reject();

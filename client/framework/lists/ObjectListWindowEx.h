@@ -3,9 +3,9 @@
 #include "client/framework/lists/ObjectListWindow.h"
 
 // A list window whose standard actions already exist, so that a subclass only places its frame,
-// panels, menus and tool bars wired to them: add, open, delete, refresh, pick, show filters, show
-// search, select all (Ctrl+A), close and cancel. Close closes the window's host; cancel ends a
-// pick window's dialog without a choice. GUI thread only.
+// panels, menus and tool bars wired to them: add, add from outside, open, delete, refresh, pick,
+// show filters, show search, select all (Ctrl+A), close and cancel. Close closes the window's host;
+// cancel ends a pick window's dialog without a choice. GUI thread only.
 namespace Velmocommons {
 
 class TObjectListWindowEx : public TObjectListWindow

@@ -45,10 +45,16 @@ void TResultModel::SortRecords(int column, bool ascending)
     if (column < 0 || column >= columnCount()) {
         return;
     }
+    const TFrameColumn& sorted = m_columns[static_cast<std::size_t>(column)];
+    ReorderRecords(
+        [&](TVisibleRecords& records) { records.Sort(sorted.resultIndex, sorted.type, ascending); });
+}
+
+void TResultModel::ReorderRecords(const std::function<void(TVisibleRecords& records)>& sort)
+{
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
-    m_records.Sort(m_columns[static_cast<std::size_t>(column)].resultIndex,
-                   m_columns[static_cast<std::size_t>(column)].type, ascending);
+    sort(m_records);
     const std::vector<int>& moves = m_records.LastMoves();
     QModelIndexList after;
     after.reserve(before.size());

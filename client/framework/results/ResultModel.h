@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     void RecordsReset();
     // Orders the records by the model column; the persistent indexes follow their records.
     void SortRecords(int column, bool ascending);
+    // Orders the records by the owner's sort of them; the persistent indexes follow their records.
+    void ReorderRecords(const std::function<void(TVisibleRecords& records)>& sort);
     // Drops the record's row; false when it is not shown.
     bool RemoveRecord(const Datacore::TSelectRecord* record);
     // The rows of the records changed in place (marks, row numbers).

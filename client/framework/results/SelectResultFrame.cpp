@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -62,6 +63,12 @@ TSelectResultFrame::TSelectResultFrame(QWidget* parent) : QWidget(parent)
     connect(m_list, &QTableView::doubleClicked, this, [this] {
         if (OnActivate && GetSelectedCount() > 0) {
             OnActivate(*this);
+        }
+    });
+
+    connect(m_list, &QTableView::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (m_popupMenu != nullptr) {
+            m_popupMenu->popup(m_list->viewport()->mapToGlobal(at));
         }
     });
 
@@ -125,6 +132,47 @@ void TSelectResultFrame::SetFilterPanel(QWidget* panel)
     if (panel != nullptr) {
         m_layout->insertWidget(0, panel);
     }
+}
+
+void TSelectResultFrame::SetOnDrawCell(TDrawCell draw)
+{
+    m_delegate->onDrawCell = std::move(draw);
+    m_list->viewport()->update();
+}
+
+void TSelectResultFrame::SetStateImages(TImageList images)
+{
+    m_delegate->stateImages = std::move(images);
+    m_list->viewport()->update();
+}
+
+const TImageList& TSelectResultFrame::GetStateImages() const
+{
+    return m_delegate->stateImages;
+}
+
+void TSelectResultFrame::SetSmallImages(TImageList images)
+{
+    m_delegate->smallImages = std::move(images);
+    m_list->viewport()->update();
+}
+
+const TImageList& TSelectResultFrame::GetSmallImages() const
+{
+    return m_delegate->smallImages;
+}
+
+void TSelectResultFrame::SetOnItemImages(
+    std::function<TItemImages(const Datacore::TSelectRecord& record)> images)
+{
+    m_delegate->itemImages = std::move(images);
+    m_list->viewport()->update();
+}
+
+void TSelectResultFrame::SetListPopupMenu(QMenu* menu)
+{
+    m_popupMenu = menu;
+    m_list->setContextMenuPolicy(menu != nullptr ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
 }
 
 bool TSelectResultFrame::IsShownColumn(std::uint32_t id) const
@@ -409,7 +457,9 @@ void TSelectResultFrame::SetSortOrder(std::uint32_t columnId, bool ascending)
     Ascending = ascending;
     if (SortColumnIndex >= 0) {
         const int section = m_model->ColumnOfId(columnId);
-        if (section >= 0) {
+        if (OnCompare) {
+            m_model->ReorderRecords([&](TVisibleRecords& records) { records.SortBy(OnCompare, ascending); });
+        } else if (section >= 0) {
             m_model->SortRecords(section, ascending);
         } else {
             // A hidden column still orders the rows; the model reads them all again.

@@ -2,6 +2,7 @@
 
 #include "client/framework/results/ColumnFit.h"
 #include "client/framework/results/ColumnLayout.h"
+#include "client/framework/results/ResultDelegate.h"
 #include "client/framework/results/ResultRowFilter.h"
 #include "client/framework/results/VisibleRecords.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QHeaderView;
+class QMenu;
 class QTableView;
 class QVBoxLayout;
 
@@ -30,7 +32,6 @@ class TSelectRecord;
 // query go on to the caller. GUI thread only; the query runs on it.
 namespace Velmocommons {
 
-class TResultDelegate;
 class TResultModel;
 class TSumsStrip;
 
@@ -71,6 +72,21 @@ public:
     TEvent OnResultChanged;
     // Double click or Enter on a selected row.
     TEvent OnActivate;
+    // Replaces the order of the sort column's values on a client sort (see TVisibleRecords::SortBy).
+    TVisibleRecords::TCompare OnCompare;
+
+    // The owner draws cells itself (see TDrawCell).
+    void SetOnDrawCell(TDrawCell draw);
+    // The images at the left of each row's first cell: state images, then small images; which one
+    // a row shows the owner answers by the record.
+    void SetStateImages(TImageList images);
+    const TImageList& GetStateImages() const;
+    void SetSmallImages(TImageList images);
+    const TImageList& GetSmallImages() const;
+    void SetOnItemImages(std::function<TItemImages(const Datacore::TSelectRecord& record)> images);
+    // The menu a right click or the menu key on the list pops up; null for none. Not owned.
+    void SetListPopupMenu(QMenu* menu);
+    QMenu* GetListPopupMenu() const { return m_popupMenu; }
 
     // Filters stay with their owner; the frame asks them at every load and re-filter.
     void AddRowFilter(TResultRowFilter* filter);
@@ -162,6 +178,7 @@ private:
     TResultDelegate* m_delegate = nullptr;
     TSumsStrip* m_sums = nullptr;
     QWidget* m_filterPanel = nullptr;
+    QMenu* m_popupMenu = nullptr;
     QTimer m_resizeTimer;
     TColumnFit m_fit;
     bool m_fittedShown = false;

@@ -115,6 +115,23 @@ void TVisibleRecords::Sort(int columnIndex, std::uint32_t columnType, bool ascen
         std::iota(order.begin(), order.end(), 0);
         break;
     }
+    ApplyOrder(order);
+}
+
+void TVisibleRecords::SortBy(const TCompare& compare, bool ascending)
+{
+    std::vector<int> order(m_records.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c =
+            compare(*m_records[static_cast<std::size_t>(a)], *m_records[static_cast<std::size_t>(b)]);
+        return ascending ? c < 0 : c > 0;
+    });
+    ApplyOrder(order);
+}
+
+void TVisibleRecords::ApplyOrder(const std::vector<int>& order)
+{
     std::vector<TSelectRecord*> sorted;
     sorted.reserve(m_records.size());
     m_moves.assign(m_records.size(), 0);

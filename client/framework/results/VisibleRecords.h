@@ -3,6 +3,7 @@
 #include "client/framework/results/ResultRowFilter.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Datacore {
@@ -34,6 +35,10 @@ public:
     // value (a missing date first), texts by the Polish collation ignoring case. Equal records keep
     // their order. A value that does not read as its type counts as 0 or empty.
     void Sort(int columnIndex, std::uint32_t columnType, bool ascending);
+    // Below, equal to or above 0 for two records in ascending order.
+    using TCompare = std::function<int(const Datacore::TSelectRecord&, const Datacore::TSelectRecord&)>;
+    // Orders by the owner's comparison, inverted when descending; equal records keep their order.
+    void SortBy(const TCompare& compare, bool ascending);
     // The new position of each old position after the last Sort (empty before any).
     const std::vector<int>& LastMoves() const { return m_moves; }
 
@@ -43,6 +48,9 @@ public:
     bool Swap(int first, int second);
 
 private:
+    // Takes the positions in their new order and remembers where each old one went.
+    void ApplyOrder(const std::vector<int>& order);
+
     std::vector<Datacore::TSelectRecord*> m_records;
     std::vector<int> m_moves;
 };

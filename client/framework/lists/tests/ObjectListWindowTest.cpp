@@ -1,6 +1,7 @@
 // A list window over the customers query of a real kvserver on 127.0.0.1: in both views of the
-// window manager, as a pick window, opening and adding through an edit window, and deleting the
-// selected rows in one request unless a delete hook vetoes.
+// window manager, as a pick window, opening and adding through an edit window (an object made
+// outside the list too), deleting the selected rows in one request unless a delete hook vetoes,
+// and the list's pop-up menu wired to the window's actions.
 #include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/lists/ObjectEditor.h"
 #include "client/framework/lists/ObjectListWindowEx.h"
@@ -12,9 +13,13 @@
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -58,6 +63,19 @@ public:
         (new QVBoxLayout(this))->addWidget(&Frame());
     }
     int runs = 0;
+    // The name of the object GetExternalObject supplies; empty: it supplies none.
+    std::string externalName;
+
+protected:
+    std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject() override
+    {
+        if (externalName.empty()) {
+            return nullptr;
+        }
+        auto customer = std::make_unique<Gxdataspace::TCustomer>();
+        customer->FindProperty(CustomerName)->SetAsUtf8(externalName);
+        return customer;
+    }
 };
 
 // Answers the edit window's questions as the test says and counts them.
@@ -74,7 +92,17 @@ public:
         id = newId;
         return answer;
     }
+    // Saves the given object as a new one, as the edit window does on OK.
+    bool AddExternalObject(QWidget& /*parent*/, Datacore::TBasicDataObject& object, std::int64_t& id) override
+    {
+        ++externalAsked;
+        if (answer) {
+            id = object.SaveToServer(std::nullopt, 0);
+        }
+        return answer;
+    }
     std::vector<std::int64_t> edited;
+    int externalAsked = 0;
     bool answer = true;
     std::int64_t newId = 0;
 };
@@ -118,7 +146,7 @@ protected:
         return keys;
     }
 
-    static void SelectRows(TSelectResultFrame& frame, std::initializer_list<int> rows)
+    static void SelectRows(TSelectResultFrame& frame, const std::vector<int>& rows)
     {
         QTableView& list = frame.List();
         bool first = true;
@@ -286,6 +314,142 @@ TEST_F(ObjectListWindowOverKvserver, EnterOpensTheOneSelectedRowAndAnAddSelectsT
     window.Action("AAdd")->trigger();
     EXPECT_EQ(window.Frame().GetRecordCount(), 5);
     EXPECT_EQ(window.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.newId});
+}
+
+TEST_F(ObjectListWindowOverKvserver, AnObjectMadeOutsideTheListIsAddedAsANewOne)
+{
+    TFakeEditor editor;
+    TCustomersWindow window(server.recorder);
+    window.EditWnd = &editor;
+    window.PrepareQuery();
+    window.RunQuery();
+    window.Action("AAddExternal")->trigger();
+    EXPECT_EQ(editor.externalAsked, 0) << "no object from outside: nothing to edit";
+    EXPECT_EQ(window.runs, 1);
+
+    window.externalName = "Ewa Źrebiec";
+    editor.answer = false;
+    window.Action("AAddExternal")->trigger();
+    EXPECT_EQ(editor.externalAsked, 1);
+    EXPECT_EQ(window.runs, 1) << "a cancelled add queries nothing";
+
+    editor.answer = true;
+    window.Action("AAddExternal")->trigger();
+    EXPECT_EQ(window.runs, 2);
+    ASSERT_EQ(window.Frame().GetRecordCount(), 5);
+    const std::vector<std::int64_t> selected = window.Frame().SelectedKeys();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), selected.front()), 0) << "a new id";
+    // The query again read from the server: the new row under its new id.
+    const int row = window.Frame().IndexOfRecord(window.Frame().SelectedRecords().front());
+    EXPECT_EQ(window.Frame().Model().index(row, 1).data().toString(), QStringLiteral("Ewa Źrebiec"));
+}
+
+TEST_F(ObjectListWindowOverKvserver, TheListsPopupMenuDeletesTheRowUnderTheMouse)
+{
+    TCustomersWindow window(server.recorder);
+    QMenu menu;
+    menu.addAction(window.Action("AOpen"));
+    menu.addAction(window.Action("ADelete"));
+    menu.addSeparator();
+    menu.addAction(window.Action("ARefresh"));
+    window.Frame().SetListPopupMenu(&menu);
+    window.resize(640, 360);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.PrepareQuery();
+    window.RunQuery();
+    const std::vector<std::int64_t> shown = ShownKeys(window.Frame());
+
+    QTableView& list = window.Frame().List();
+    const QPoint at = list.visualRect(window.Frame().Model().index(2, 1)).center();
+    QTest::mousePress(list.viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &click);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }));
+    EXPECT_EQ(window.Frame().SelectedKeys(), std::vector<std::int64_t>{shown[2]});
+    EXPECT_TRUE(GuiTest::SaveScreenshots(menu, QStringLiteral("ListPopupMenu")));
+
+    // Down to "Usuń", the second entry, and Enter; the confirmation answered Yes.
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    for (int step = 0; step < 4 && menu.activeAction() != window.Action("ADelete"); ++step) {
+        QTest::keyClick(&menu, Qt::Key_Down);
+    }
+    ASSERT_EQ(menu.activeAction(), window.Action("ADelete"));
+    QTest::keyClick(&menu, Qt::Key_Return);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_EQ(server.recorder.requests.size(), 1u);
+    EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.front(), "id"), std::to_string(shown[2]));
+    EXPECT_EQ(window.Frame().GetRecordCount(), 3);
+    window.PrepareQuery();
+    EXPECT_EQ(window.Query.result.GetRecordCount(), 3);
+
+    // Without a menu a right click pops nothing up.
+    window.Frame().SetListPopupMenu(nullptr);
+    QContextMenuEvent again(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &again);
+    EXPECT_FALSE(menu.isVisible());
+}
+
+struct TPickEndCase
+{
+    const char* name;
+    std::vector<int> rows;
+    const char* action;
+    int result;
+};
+
+TEST_F(ObjectListWindowOverKvserver, APickWindowEndsWithCancelOrWithOKOnASelectedRow)
+{
+    const std::vector<TPickEndCase> cases = {
+        {"cancel", {}, "ACancel", QDialog::Rejected},
+        {"cancel with a row selected", {1}, "ACancel", QDialog::Rejected},
+        {"pick a row", {1}, "APick", QDialog::Accepted},
+    };
+    for (const TPickEndCase& c : cases) {
+        QDialog dialog;
+        auto* window = new TCustomersWindow(server.recorder);
+        window->PickMode = true;
+        (new QVBoxLayout(&dialog))->addWidget(window);
+        window->PrepareQuery();
+        window->RunQuery();
+        bool openAfterEmptyPick = false;
+        GuiTest::AnswerModals({[&](QWidget& /*modal*/) {
+            window->Action("APick")->trigger();
+            openAfterEmptyPick = dialog.isVisible();
+            SelectRows(window->Frame(), c.rows);
+            window->Action(c.action)->trigger();
+            if (dialog.isVisible()) {
+                dialog.done(-1); // the action failed to end it: end the test's dialog all the same
+            }
+        }});
+        EXPECT_EQ(dialog.exec(), c.result) << c.name;
+        EXPECT_TRUE(openAfterEmptyPick) << c.name << ": picking without a row ends nothing";
+    }
+}
+
+TEST_F(ObjectListWindowOverKvserver, CloseFreesTheAdvancedViewsWindowAndTheManagerForgetsIt)
+{
+    QMdiArea area;
+    area.resize(900, 500);
+    TXDI xdi;
+    xdi.MdiArea = &area;
+    xdi.SetMode(1);
+    area.show();
+    TListWindow* reference = nullptr;
+    xdi.ShowWindow(
+        reference, [this] { return new TCustomersWindow(server.recorder); }, 0);
+    ASSERT_NE(reference, nullptr);
+    QPointer<TListWindow> window = reference;
+    ASSERT_EQ(xdi.Windows().size(), 1u);
+
+    static_cast<TCustomersWindow&>(*reference).Action("AClose")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }));
+    EXPECT_EQ(reference, nullptr);
+    EXPECT_TRUE(xdi.Windows().empty());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(area.isVisible()) << "the main window stays open";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The result frame's rules without widgets: value texts, the order of values, column widths from
 // fractions and alignments by type, sums and their texts.
+#include "client/framework/results/CellPlan.h"
 #include "client/framework/results/ColumnFit.h"
 #include "client/framework/results/ColumnLayout.h"
 #include "client/framework/results/SortKeys.h"
@@ -110,6 +111,106 @@ TEST(VisibleRecordsTest, AZeroDateShowsEmptyYetSortsAsZeroAndKeepsItsValue)
     EXPECT_EQ(records.At(1)->GetField(0)->GetText(), "3");
     EXPECT_EQ(records.At(2)->GetField(0)->GetText(), "1");
     EXPECT_EQ(records.LastMoves(), (std::vector<int>{2, 0, 1}));
+}
+
+struct TOwnOrderCase
+{
+    bool ascending;
+    std::vector<std::string> ids;
+    std::vector<int> moves;
+};
+
+TEST(VisibleRecordsTest, TheOwnersComparisonOrdersStablyAndInvertsWhenDescending)
+{
+    Datacore::TSelectQuery query;
+    ResultsTest::LoadReply(
+        query, ResultsTest::SelectReply(
+                   {{1, "Id", ctInteger}, {2, "Numer", ctVarchar}},
+                   {{"1", "FV/10/2024"}, {"2", "FV/9/2024"}, {"3", "Łódź/10/2024"}, {"4", "FV/1/2024"}}));
+    // By the document's number between the slashes; 10 and 10 are equal.
+    const auto numberOf = [](const Datacore::TSelectRecord& r) {
+        const std::string& text = r.GetField(1)->GetText();
+        const std::size_t from = text.find('/') + 1;
+        return std::stoi(text.substr(from, text.find('/', from) - from));
+    };
+    const TVisibleRecords::TCompare byNumber = [&](const Datacore::TSelectRecord& a,
+                                                   const Datacore::TSelectRecord& b) {
+        return numberOf(a) < numberOf(b) ? -1 : (numberOf(b) < numberOf(a) ? 1 : 0);
+    };
+    const std::vector<TOwnOrderCase> cases = {
+        {true, {"4", "2", "1", "3"}, {2, 1, 3, 0}},
+        {false, {"1", "3", "2", "4"}, {0, 2, 1, 3}},
+    };
+    for (const TOwnOrderCase& c : cases) {
+        TVisibleRecords records;
+        records.Fill(query.result, {});
+        records.SortBy(byNumber, c.ascending);
+        std::vector<std::string> ids;
+        for (int i = 0; i < records.Count(); ++i) {
+            ids.push_back(records.At(i)->GetField(0)->GetText());
+        }
+        EXPECT_EQ(ids, c.ids) << c.ascending;
+        EXPECT_EQ(records.LastMoves(), c.moves) << c.ascending;
+    }
+}
+
+struct TCellCase
+{
+    const char* name;
+    QRect cell;
+    bool firstColumn;
+    TCellPieces pieces;
+    QRect markBox, stateStrip, stateImage, smallStrip, smallImage, text;
+};
+
+TEST(CellPlanTest, MarkBoxAndImagesTakeTheLeftOfTheFirstColumnOnly)
+{
+    const QRect cell(100, 40, 120, 20);
+    const std::vector<TCellCase> cases = {
+        {"plain", cell, true, {}, {}, {}, {}, {}, {}, cell},
+        {"marks", cell, true, {.marks = true}, {100, 40, 20, 20}, {}, {}, {}, {}, {120, 40, 100, 20}},
+        {"state image",
+         cell,
+         true,
+         {.stateImage = {16, 16}},
+         {},
+         {100, 40, 18, 20},
+         {101, 42, 16, 16},
+         {},
+         {},
+         {118, 40, 102, 20}},
+        // (20 - 13 + 1) / 2 = 4 below the top.
+        {"all three",
+         cell,
+         true,
+         {.marks = true, .stateImage = {16, 16}, .smallImage = {10, 13}},
+         {100, 40, 20, 20},
+         {120, 40, 18, 20},
+         {121, 42, 16, 16},
+         {138, 40, 12, 20},
+         {139, 44, 10, 13},
+         {150, 40, 70, 20}},
+        {"another column", cell, false, {.marks = true, .stateImage = {16, 16}}, {}, {}, {}, {}, {}, cell},
+        {"36-pixel row",
+         QRect(0, 0, 50, 36),
+         true,
+         {.stateImage = {16, 16}},
+         {},
+         {0, 0, 18, 36},
+         {1, 10, 16, 16},
+         {},
+         {},
+         {18, 0, 32, 36}},
+    };
+    for (const TCellCase& c : cases) {
+        const TCellPlan plan = PlanCell(c.cell, c.firstColumn, c.pieces);
+        EXPECT_EQ(plan.markBox, c.markBox) << c.name;
+        EXPECT_EQ(plan.stateStrip, c.stateStrip) << c.name;
+        EXPECT_EQ(plan.stateImage, c.stateImage) << c.name;
+        EXPECT_EQ(plan.smallStrip, c.smallStrip) << c.name;
+        EXPECT_EQ(plan.smallImage, c.smallImage) << c.name;
+        EXPECT_EQ(plan.text, c.text) << c.name;
+    }
 }
 
 // A filter over the second column that keeps the rows holding its text.

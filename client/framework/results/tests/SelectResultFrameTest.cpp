@@ -2,6 +2,7 @@
 // with the selection kept on its records, refresh by key, large ids, marks, the sums strip and the
 // rescale after resizes, with screenshots.
 #include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/CellPlan.h"
 #include "client/framework/results/ResultDelegate.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SumsStrip.h"
@@ -11,6 +12,8 @@
 #include "CannedResults.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -156,6 +159,95 @@ TEST_F(SelectResultFrameFixture, ClientSortInvertsOnTheSecondClickAndKeepsTheSel
     ClickHeader(0);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"2", "4", "7", "3000000000"}));
     EXPECT_EQ(query.runs, 1);
+}
+
+TEST_F(SelectResultFrameFixture, TheOwnersComparisonOrdersAClientSortAndKeepsTheSelection)
+{
+    frame.ClientSort = true;
+    // By the document's number between the slashes, whatever comes before it.
+    const auto numberOf = [](const Datacore::TSelectRecord& r) {
+        const std::string& text = r.GetField(1)->GetText();
+        const std::size_t from = text.find('/') + 1;
+        return std::stoi(text.substr(from, text.find('/', from) - from));
+    };
+    frame.OnCompare = [&](const Datacore::TSelectRecord& a, const Datacore::TSelectRecord& b) {
+        return (numberOf(a) > numberOf(b)) - (numberOf(a) < numberOf(b));
+    };
+    Load();
+    frame.SelectByKey(7);
+    // The server ordered by this column already: the first click inverts.
+    ClickHeader(1);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"FV/4/2024", "FV/3/2024", "Łódź/2/2024", "FV/1/2024"}));
+    EXPECT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{7}));
+    EXPECT_TRUE(frame.IsIndexSelected(2));
+    ClickHeader(1);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"FV/1/2024", "Łódź/2/2024", "FV/3/2024", "FV/4/2024"}));
+    EXPECT_TRUE(frame.IsIndexSelected(1));
+    EXPECT_EQ(query.runs, 1);
+}
+
+QIcon SolidIcon(const QColor& colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+TEST_F(SelectResultFrameFixture, OwnerDrawnCellsAndRowImagesLandWhereThePlanPutsThem)
+{
+    const QColor green(0, 170, 0);
+    const QColor red(220, 0, 0);
+    const QColor blue(0, 0, 220);
+    frame.MarksEnabled = true;
+    QString drawnText;
+    frame.SetOnDrawCell([&](QPainter& painter, const QStyleOptionViewItem& cell,
+                            const Datacore::TSelectRecord& r, std::uint32_t columnId, const QString& text) {
+        if (columnId != 2 || frame.KeyOf(r) != 7) {
+            return false;
+        }
+        painter.fillRect(cell.rect, green);
+        drawnText = text;
+        return true;
+    });
+    frame.SetStateImages({{16, 16}, {SolidIcon(red)}});
+    frame.SetSmallImages({{16, 16}, {SolidIcon(blue)}});
+    frame.SetOnItemImages([&](const Datacore::TSelectRecord& r) {
+        switch (frame.KeyOf(r)) {
+        case 7:
+            return TItemImages{0, 0};
+        case 2:
+            return TItemImages{-1, 0};
+        default:
+            return TItemImages{};
+        }
+    });
+    Load();
+    ASSERT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("SelectResultFrameOwnerDrawn")));
+
+    QTableView& list = frame.List();
+    const QImage shot = list.viewport()->grab().toImage();
+    const qreal scale = shot.devicePixelRatio();
+    const auto colourAt = [&](const QPoint& at) {
+        return QColor(shot.pixel((QPointF(at) * scale).toPoint()));
+    };
+    const auto rowOf = [&](int record) { return frame.IndexOfRecord(query.result.GetRecord(record)); };
+    const TCellPieces pieces{.marks = true, .stateImage = {16, 16}, .smallImage = {16, 16}};
+    struct TRowCase
+    {
+        int record;
+        bool numberDrawn, state, small;
+    };
+    // Records 2, 1 and 0 hold the keys 7, 2 and 3,000,000,000.
+    for (const TRowCase& c :
+         {TRowCase{2, true, true, true}, TRowCase{1, false, false, true}, TRowCase{0, false, false, false}}) {
+        const int row = rowOf(c.record);
+        const TCellPlan plan = PlanCell(list.visualRect(frame.Model().index(row, 0)), true, pieces);
+        EXPECT_EQ(colourAt(plan.stateImage.center()) == red, c.state) << row;
+        EXPECT_EQ(colourAt(plan.smallImage.center()) == blue, c.small) << row;
+        EXPECT_EQ(colourAt(list.visualRect(frame.Model().index(row, 1)).center()) == green, c.numberDrawn)
+            << row;
+    }
+    EXPECT_EQ(drawnText, QStringLiteral("Łódź/2/2024"));
 }
 
 TEST_F(SelectResultFrameFixture, ServerSortRunsTheQueryAgainOrderedByTheColumn)

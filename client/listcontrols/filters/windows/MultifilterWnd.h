@@ -1,0 +1,105 @@
+#pragma once
+
+#include "client/listcontrols/filters/rules/MultifilterDict.h"
+#include "client/listcontrols/filters/windows/FilterFrame.h"
+#include "client/listcontrols/filters/windows/ListFilterBaseFrame.h"
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+// The multi-value filters: the user ticks, in the shared picker, the column values whose rows stay.
+// The row test works on the shorter of the accepted and excluded lists (ExclusionTest). The panel
+// filter shows its choice and an on/off toggle; the header filter is a small button that the list
+// places in a column header, on exactly when it excludes something. GUI thread only.
+namespace Listcontrols {
+
+// What both windows share: the values in a TMultifilterDict and the picker.
+class TMultifilterWndBase : public TListFilterBaseFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TMultifilterWndBase(QWidget* parent = nullptr);
+
+    unsigned GetValueCount() const override { return m_dict.GetAcceptedCount(); }
+    QString GetValue(unsigned index) const override { return m_dict.GetAccepted(index); }
+    unsigned GetExcludedCount() const override { return m_dict.GetExcludedCount(); }
+    QString GetExcludedValue(unsigned index) const override { return m_dict.GetExcluded(index); }
+    void ReloadValues(const Datacore::TSelectResult& result, std::uint32_t column) override;
+    void SelectValue(const QString& value) override;
+    void ClearValue() override;
+
+    virtual void SetValues(const QStringList& values);
+    const TMultifilterDict& Dict() const { return m_dict; }
+
+protected:
+    // New values of the first fill are ticked (header) or not (panel).
+    virtual bool TickedWhenNew() const = 0;
+    // Shows the choice after the values changed.
+    virtual void ShowChoice() = 0;
+    // Runs the picker under the button; on OK the choice is shown and announced.
+    void Pick(QWidget& button);
+
+    TMultifilterDict m_dict;
+};
+
+class TListMultifilterWnd : public TMultifilterWndBase
+{
+    Q_OBJECT
+
+public:
+    explicit TListMultifilterWnd(QWidget* parent = nullptr);
+
+    bool IsActive() const override;
+    void SetActive(bool active) override;
+    void SetLocked(bool locked) override;
+    QString GetDescription() const override;
+    void SetDescription(const QString& text) override;
+
+    // The caption of the first ticked value and " ...", or nothing.
+    QString Summary() const;
+    QLineEdit* ValuesEdit() const { return m_values; }
+    QToolButton* SelectButton() const { return m_select; }
+    QToolButton* CheckButton() const { return m_check; }
+
+protected:
+    bool TickedWhenNew() const override { return false; }
+    void ShowChoice() override;
+
+private:
+    QLabel* m_description;
+    QLineEdit* m_values;
+    QToolButton* m_select;
+    QToolButton* m_check;
+};
+
+class TListHeaderMultifilterWnd : public TMultifilterWndBase
+{
+    Q_OBJECT
+
+public:
+    explicit TListHeaderMultifilterWnd(QWidget* parent = nullptr);
+
+    bool IsActive() const override { return m_dict.GetExcludedCount() != 0; }
+    void SetActive(bool) override {}
+    void SetLocked(bool) override {}
+    QString GetDescription() const override { return m_descriptionText; }
+    void SetDescription(const QString& text) override { m_descriptionText = text; }
+
+    // A saved choice (FilterStateXml.h): rows values were known, the listed ones accepted or not.
+    void RestoreState(const QStringList& values, int rows, bool positive);
+    QToolButton* Button() const { return m_button; }
+
+protected:
+    bool TickedWhenNew() const override { return true; }
+    void ShowChoice() override;
+
+private:
+    QToolButton* m_button;
+    QString m_descriptionText;
+};
+
+using TListMultifilterFrame = TFilterFrame<TListMultifilterWnd>;
+
+} // namespace Listcontrols
