@@ -1,6 +1,7 @@
 #include "client/printouts/invoice/InvoiceLikeScript.h"
 
 #include "client/printouts/invoice/ItemsTablePlan.h"
+#include "client/printouts/invoice/TableCells.h"
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -25,14 +26,13 @@
 
 namespace Docoutput {
 
+using TableCells::CaptionCell;
+using TableCells::Cell;
+using TableCells::Number;
+
 namespace {
 
 using Velmocommons::Currency;
-
-std::string Number(double value)
-{
-    return Velmocommons::FloatToSqlText(value, -1);
-}
 
 const Gxdataspace::TBasicDocument* DocumentOf(const TInvoiceLikeScript::TRecords& list)
 {
@@ -85,16 +85,6 @@ std::string AmountText(const TSummaryAmount& amount, const Gxdataspace::TBasicDo
                                                                         params.RecalcCurrency, false, 2));
     }
     return text;
-}
-
-std::string Cell(const std::string& content)
-{
-    return "<tcell>" + content + "</tcell>";
-}
-
-std::string CaptionCell(const std::string& text)
-{
-    return "<tcell textalign=\"center\">" + text + "</tcell>";
 }
 
 // The money texts of one item row: the main values and, with both currencies in mode 3, second lines.
