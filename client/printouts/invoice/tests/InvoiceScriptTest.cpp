@@ -195,6 +195,8 @@ TEST_F(InvoiceFixture, SignatureCellsOfAnInvoice)
 
 TEST_F(InvoiceFixture, DailyReportPrintsOnePageWithItsDrawerCaptionEscaped)
 {
+    // The Polish shell, which the report's language 0 prints in.
+    ASSERT_TRUE(Velmocommons::ActivateDocLang(0));
     TestSupport::SetShellValue("DAILYREPORT", "DrawerSignature", "wystawca <podpis> & pieczęć");
     Gxdataspace::TDailyReport report;
     report.Header<"document_type">().SetValue(10u);
@@ -211,6 +213,7 @@ TEST_F(InvoiceFixture, DailyReportPrintsOnePageWithItsDrawerCaptionEscaped)
     EXPECT_EQ(CountOf(lines, "<podpis>"), 0);
     // The title carries no copy caption.
     EXPECT_EQ(CountOf(lines, ">ZESTAWIENIE SPRZEDAŻY nr FV 12/03/2026</text>"), 1);
+    ASSERT_TRUE(Velmocommons::ActivateDocLang(0));
     TestSupport::SetShellValue("DAILYREPORT", "DrawerSignature", "wystawca (podpis)");
 }
 
