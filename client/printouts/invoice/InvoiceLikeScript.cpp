@@ -1,6 +1,7 @@
 #include "client/printouts/invoice/InvoiceLikeScript.h"
 
 #include "client/printouts/invoice/ItemsTablePlan.h"
+#include "client/printouts/invoice/TableCells.h"
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -8,12 +9,15 @@
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsListBase.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
 #include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -22,14 +26,13 @@
 
 namespace Docoutput {
 
+using TableCells::CaptionCell;
+using TableCells::Cell;
+using TableCells::Number;
+
 namespace {
 
 using Velmocommons::Currency;
-
-std::string Number(double value)
-{
-    return Velmocommons::FloatToSqlText(value, -1);
-}
 
 const Gxdataspace::TBasicDocument* DocumentOf(const TInvoiceLikeScript::TRecords& list)
 {
@@ -84,14 +87,40 @@ std::string AmountText(const TSummaryAmount& amount, const Gxdataspace::TBasicDo
     return text;
 }
 
-std::string Cell(const std::string& content)
+// The money texts of one item row: the main values and, with both currencies in mode 3, second lines.
+struct TItemMoney
 {
-    return "<tcell>" + content + "</tcell>";
+    std::string Price, Amount, Vat, Gross;
+};
+
+TItemMoney ItemMoney(const Gxdataspace::TRegInvoiceRecordBase& record, unsigned mode, unsigned priceDecimals,
+                     std::uint32_t currency, bool recalculatedOnly)
+{
+    using namespace Gxdataspace;
+    const bool gross = mode == 2;
+    const Currency price =
+        recalculatedOnly ? (gross ? record.GetConvertedGrossUnitPrice() : record.GetConvertedNetUnitPrice())
+                         : (gross ? record.GetGrossPriceAfterDiscount() : record.GetNetPriceAfterDiscount());
+    const Currency amount = recalculatedOnly
+                                ? (gross ? record.GetConvertedGrossValue() : record.GetConvertedNetValue())
+                                : (gross ? record.GetGrossValue() : record.GetNetValue());
+    const Currency vat = recalculatedOnly ? record.GetConvertedVatValue() : record.GetVatValue();
+    const Currency grossAmount = recalculatedOnly ? record.GetConvertedGrossValue() : record.GetGrossValue();
+    return {StrForRender(FormatCurrencyAmountDigits(price, priceDecimals, currency, false)),
+            StrForRender(FormatCurrencyAmount(amount, currency, false, 2)),
+            StrForRender(FormatCurrencyAmount(vat, currency, false, 2)),
+            StrForRender(FormatCurrencyAmount(grossAmount, currency, false, 2))};
 }
 
-std::string CaptionCell(const std::string& text)
+TItemMoney SecondLines(const Gxdataspace::TRegInvoiceRecordBase& record, unsigned priceDecimals,
+                       std::uint32_t currency)
 {
-    return "<tcell textalign=\"center\">" + text + "</tcell>";
+    using namespace Gxdataspace;
+    return {"\r\n" + StrForRender(FormatCurrencyAmountDigits(record.GetConvertedNetUnitPrice(), priceDecimals,
+                                                             currency, false)),
+            "\r\n" + StrForRender(FormatCurrencyAmount(record.GetConvertedNetValue(), currency, false, 2)),
+            "\r\n" + StrForRender(FormatCurrencyAmount(record.GetConvertedVatValue(), currency, false, 2)),
+            "\r\n" + StrForRender(FormatCurrencyAmount(record.GetConvertedGrossValue(), currency, false, 2))};
 }
 
 } // namespace
@@ -159,6 +188,80 @@ void TInvoiceLikeScript::GenerateItemsTable(const TRecords& list, TRegularRecord
     AlignSummaryColumns(plan.Columns, params.SummaryColumnWidths, params.SummaryWidth);
     MakeColumnsDefinition(plan.Columns);
     FOutput->push_back("</columns>");
+}
+
+void TInvoiceLikeScript::GenerateHeaderRow(const TRecords&, TRegularRecordsTableParams& params)
+{
+    if (!params.ShowHeaderRow) {
+        return;
+    }
+    const unsigned mode = GetCalculationMode();
+    FOutput->push_back("<trow transparent=\"off\" " + FHeaderTextFont + " bcgcolor=\"" +
+                       VCLColorToHTMLColorStr(FTemplate->DocumentColors().HeaderBackground) + "\">" +
+                       Cell(Text("Itemno")) +
+                       CaptionCell(Text(params.StatisticalCaption ? "ProductName" : "ProductName2")));
+    if (!params.Simplified) {
+        FOutput->push_back(Cell(Text("Measurement")) + Cell(Text("Quantity")));
+    }
+    if (HasDiscountColumn(params) && !params.Simplified) {
+        FOutput->push_back(Cell(Text("Discount")));
+    }
+    if (!params.Simplified) {
+        FOutput->push_back(CaptionCell(Text(mode == 2 ? "GrossPrice" : "NetPrice")));
+    }
+    FOutput->push_back(CaptionCell(Text(mode == 2 ? "GrossAmount" : "NetAmount")) + Cell(Text("TaxRate")));
+    if (mode == 3) {
+        FOutput->push_back(CaptionCell(Text("TaxAmount")) + CaptionCell(Text("GrossAmount")));
+    }
+    FOutput->push_back("</trow>");
+}
+
+void TInvoiceLikeScript::GenerateItemRow(const TRecords& list, TRegularRecordsTableParams& params)
+{
+    const Gxdataspace::TBasicDocument* document = DocumentOf(list);
+    const bool recalculatedOnly = document != nullptr && document->RendersRecalculatedValuesOnly();
+    const bool secondLines =
+        GetCalculationMode() == 3 && document != nullptr && document->RendersBaseAndRecalculatedValues();
+    const bool translated = document != nullptr &&
+                            Gxdataspace::IsSaleInternalOrDispatchDocumentType(
+                                Gxdataspace::TDocumentType(document->Header<"document_type">().GetValue()));
+    const unsigned mode = GetCalculationMode();
+    const std::string rowStart = "<trow transparent=\"off\" " + FCellTextFont + " bcgcolor=\"" +
+                                 VCLColorToHTMLColorStr(FTemplate->DocumentColors().CellBackground) + "\">";
+    int number = 0;
+    list.ForEachActiveRecord([&](const Gxdataspace::TRegInvoiceRecordBase& record) {
+        const Gxdataspace::TProduct& product = *record.GetProduct();
+        const unsigned resolution = product.Prop<"price_resolution">().GetValue();
+        const unsigned priceDecimals = resolution == 0 ? 2 : resolution;
+        const TItemMoney money =
+            ItemMoney(record, mode, priceDecimals, params.ItemsCurrency, recalculatedOnly);
+        const TItemMoney second =
+            secondLines ? SecondLines(record, priceDecimals, params.RecalcCurrency) : TItemMoney{};
+        std::string name = translated ? product.GetLocalizedName() : product.Prop<"name">().GetValue();
+        const std::string symbol =
+            translated ? product.GetLocalizedSymbol() : product.Prop<"symbol">().GetValue();
+        if (!symbol.empty()) {
+            name += " | " + symbol;
+        }
+        const std::string unit =
+            translated ? product.GetLocalizedUnitType() : product.Prop<"unit_type">().GetValue();
+        FOutput->push_back(rowStart + Cell(std::to_string(++number)) + Cell(StrForRender(name)));
+        if (!params.Simplified) {
+            FOutput->push_back(Cell(StrForRender(unit)) +
+                               Cell(StrForRender(record.GetQuantityObject()->GetDocumentText())));
+            if (HasDiscountColumn(params)) {
+                FOutput->push_back(
+                    Cell(StrForRender(Velmocommons::PercentToText(record.GetDiscount(), false)) + "%"));
+            }
+            FOutput->push_back(Cell(money.Price + second.Price));
+        }
+        FOutput->push_back(Cell(money.Amount + second.Amount) +
+                           Cell(StrForRender(TaxByCustomerText(product.Prop<"tax_rate">().GetValue()))));
+        if (mode == 3) {
+            FOutput->push_back(Cell(money.Vat + second.Vat) + Cell(money.Gross + second.Gross));
+        }
+        FOutput->push_back("</trow>");
+    });
 }
 
 void TInvoiceLikeScript::AlignSummaryColumns(const std::vector<TColumnDescription>& columns,

@@ -16,8 +16,8 @@ class TRegularInvoiceRecordsListBase;
 // the output) and the texts of VAT settled by the purchaser. In net (1) and gross (2) mode the
 // summary is a separate right-aligned table; in mixed mode (3) its rows close the items table.
 //
-// A kind supplies its calculation mode, discount type, header and item rows, and sets the template
-// and document before GenerateRecordsTable. Texts come from the kind's section of the active
+// A kind supplies its calculation mode and discount type, and sets the template and document
+// before GenerateRecordsTable. Texts come from the kind's section of the active
 // document language shell; amounts are formatted in it. GUI thread; errors of the data model
 // propagate.
 namespace Docoutput {
@@ -35,9 +35,10 @@ public:
     virtual void PrepareCurrencies(const TRecords& list, TRegularRecordsTableParams& params);
     // The table element and its columns; sets the reduced font and the summary widths.
     virtual void GenerateItemsTable(const TRecords& list, TRegularRecordsTableParams& params);
-    virtual void GenerateHeaderRow(const TRecords& list, TRegularRecordsTableParams& params) = 0;
-    // The rows of all items.
-    virtual void GenerateItemRow(const TRecords& list, TRegularRecordsTableParams& params) = 0;
+    // The caption row, unless ShowHeaderRow is off.
+    virtual void GenerateHeaderRow(const TRecords& list, TRegularRecordsTableParams& params);
+    // One row per item not marked deleted, numbered from 1.
+    virtual void GenerateItemRow(const TRecords& list, TRegularRecordsTableParams& params);
     // Modes 1 and 2: closes the items table and opens the summary table; the title and captions.
     virtual void GenerateVatTable(const TRecords& list, TRegularRecordsTableParams& params);
     // The rows of all VAT rates, highest first, when the rates summary is shown.

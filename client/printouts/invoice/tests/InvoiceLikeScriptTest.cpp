@@ -1,12 +1,14 @@
 // The items section of invoice-like documents over a real VAT invoice: summary widths, the table
 // element's thresholds, the VAT rows in rate order with their texts, the two summary forms and the
-// reverse-charge texts. Header and item rows are markers here.
+// reverse-charge texts; the caption and item rows by mode, layout and currencies.
 
 #include "client/printouts/invoice/InvoiceLikeScript.h"
 
+#include "client/render/scripts/ColorText.h"
 #include "shared/companysettings/layouts/LayoutTemplate.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/foundation/settings/FormatSettings.h"
 #include "testsupport/datacore/RecordingDatabaseClient.h"
 #include "testsupport/datamodel/SelectReplies.h"
 #include "testsupport/datamodel/ShellValues.h"
@@ -26,6 +28,7 @@ public:
 
     unsigned Mode = 1;
     unsigned Discount = 0;
+    bool RealRows = false; // markers in place of the header and item rows unless set
 
     void Use(const TDocumentTemplate& layout, const Gxdataspace::TBasicDocument& document,
              std::vector<std::string>& output)
@@ -50,16 +53,34 @@ public:
     bool IsItemPrintable(TDocItemType) const override { return true; }
     void Make(std::vector<std::string>&) override {}
     void GenerateCurrencyParagraph() override {}
-    void GenerateHeaderRow(const TRecords&, TRegularRecordsTableParams&) override
+    void GenerateHeaderRow(const TRecords& list, TRegularRecordsTableParams& params) override
     {
-        FOutput->push_back("[header]");
+        if (RealRows)
+            TInvoiceLikeScript::GenerateHeaderRow(list, params);
+        else
+            FOutput->push_back("[header]");
     }
-    void GenerateItemRow(const TRecords&, TRegularRecordsTableParams&) override
+    void GenerateItemRow(const TRecords& list, TRegularRecordsTableParams& params) override
     {
-        FOutput->push_back("[items]");
+        if (RealRows)
+            TInvoiceLikeScript::GenerateItemRow(list, params);
+        else
+            FOutput->push_back("[items]");
     }
     unsigned GetCalculationMode() const override { return Mode; }
     unsigned GetDiscountType() const override { return Discount; }
+
+    // The start of a caption row and of an item row.
+    std::string HeaderRowStart() const
+    {
+        return "<trow transparent=\"off\" " + FHeaderTextFont + " bcgcolor=\"" +
+               VCLColorToHTMLColorStr(FTemplate->DocumentColors().HeaderBackground) + "\">";
+    }
+    std::string ItemRowStart() const
+    {
+        return "<trow transparent=\"off\" " + FCellTextFont + " bcgcolor=\"" +
+               VCLColorToHTMLColorStr(FTemplate->DocumentColors().CellBackground) + "\">";
+    }
 };
 
 class InvoiceLikeScriptTest : public GxdataspaceTest::VatRowsTestBase
@@ -378,6 +399,216 @@ TEST_F(InvoiceLikeScriptTest, DiscountColumnNeedsTypeAndSwitch)
             << c.Type << " " << c.Show;
         // Mode 3 without template spacing keeps no margin below the items table.
         EXPECT_NE(Lines.front().find("margin-bottom=\"0ln\">"), std::string::npos);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The caption and item rows: the lines between "</columns>" and the VAT part, joined by "\n".
+class InvoiceLikeRows : public InvoiceLikeScriptTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InvoiceLikeScriptTest::SetUpTestSuite();
+        TestSupport::SetShellValue("NUMBERS", "TaxUndefined", "-");
+        const std::pair<const char*, const char*> captions[] = {
+            {"ItemNo", "Lp."},
+            {"ProductName", "Towar / usługa /||(symbol statystyczny)"},
+            {"ProductName2", "Towar / usługa"},
+            {"Measurement", "Jedn. miary"},
+            {"Quantity", "Ilość"},
+            {"Discount", "Rabat"},
+            {"NetPrice", "Cena||netto"},
+            {"GrossPrice", "Cena||brutto"},
+            {"NetAmount", "Wartość||netto"},
+            {"TaxRate", "Stawka||VAT"},
+            {"TaxAmount", "Kwota||VAT"},
+            {"GrossAmount", "Wartość||brutto"}};
+        for (const auto& [key, text] : captions)
+            TestSupport::SetShellValue("VAT", key, text);
+    }
+
+    void SetUp() override
+    {
+        InvoiceLikeScriptTest::SetUp();
+        Script.RealRows = true;
+    }
+
+    std::string Rows(TRegularRecordsTableParams params)
+    {
+        Section(params);
+        std::string rows;
+        bool inside = false;
+        for (const std::string& line : Lines) {
+            if (line.rfind("</table>", 0) == 0 || line.find("colspan=") != std::string::npos)
+                break;
+            if (inside)
+                rows += line + "\n";
+            inside = inside || line == "</columns>";
+        }
+        return rows;
+    }
+
+    void UseMode(unsigned mode, unsigned discount = 0)
+    {
+        document.SetMode(mode);
+        document.SetDiscountType(discount);
+        Script.Mode = mode;
+        Script.Discount = discount;
+    }
+};
+
+struct THeaderCase
+{
+    unsigned Mode;
+    unsigned Discount;
+    bool Simplified, Statistical, Show;
+    std::string Rows;
+};
+
+class InvoiceLikeHeaderRows : public InvoiceLikeRows, public testing::WithParamInterface<THeaderCase>
+{
+};
+
+TEST_P(InvoiceLikeHeaderRows, FollowTheColumnsOfTheMode)
+{
+    const THeaderCase& c = GetParam();
+    UseMode(c.Mode, c.Discount);
+    TRegularRecordsTableParams params;
+    params.ShowHeaderRow = c.Show;
+    params.ShowDiscount = true;
+    params.Simplified = c.Simplified;
+    params.StatisticalCaption = c.Statistical;
+    const std::string head = Script.HeaderRowStart() + "<tcell>Lp.</tcell><tcell textalign=\"center\">";
+    const std::string expected = c.Rows.empty() ? "" : head + c.Rows;
+    EXPECT_EQ(Rows(params), expected);
+}
+
+const std::string NetCaptions =
+    "<tcell textalign=\"center\">Cena||netto</tcell>\n"
+    "<tcell textalign=\"center\">Wartość||netto</tcell><tcell>Stawka||VAT</tcell>\n";
+const std::string UnitAndQuantity = "<tcell>Jedn. miary</tcell><tcell>Ilość</tcell>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, InvoiceLikeHeaderRows,
+    testing::Values(THeaderCase{1, 0, false, false, false, ""},
+                    THeaderCase{1, 0, false, true, true,
+                                "Towar / usługa /||(symbol statystyczny)</tcell>\n" + UnitAndQuantity +
+                                    NetCaptions + "</trow>\n"},
+                    THeaderCase{1, 2, false, false, true,
+                                "Towar / usługa</tcell>\n" + UnitAndQuantity + "<tcell>Rabat</tcell>\n" +
+                                    NetCaptions + "</trow>\n"},
+                    THeaderCase{
+                        3, 0, false, false, true,
+                        "Towar / usługa</tcell>\n" + UnitAndQuantity + NetCaptions +
+                            "<tcell textalign=\"center\">Kwota||VAT</tcell><tcell textalign=\"center\">"
+                            "Wartość||brutto</tcell>\n</trow>\n"},
+                    // Simplified: number, name, gross amount, rate; no discount even with a type.
+                    THeaderCase{2, 3, true, false, true,
+                                "Towar / usługa</tcell>\n<tcell textalign=\"center\">Wartość||brutto</tcell>"
+                                "<tcell>Stawka||VAT</tcell>\n</trow>\n"}));
+
+TEST_F(InvoiceLikeRows, NumberActiveItemsWithSymbolsRatesAndDiscounts)
+{
+    UseMode(1, 3);
+    struct TItem
+    {
+        double Rate;
+        std::string Symbol;
+        double Discount;
+        unsigned Resolution;
+        bool Deleted;
+    };
+    const TItem items[] = {{23, "PKWiU 1.2 & 3", 0.125, 2, false},
+                           {8, "", 0.1, 4, true},
+                           {-1, "", 0.1, 4, false},
+                           {-2, "", 0, 0, false},
+                           {-3, "", 0, 2, false}};
+    for (const TItem& item : items) {
+        GxdataspaceTest::TRowSpec spec{12345, item.Rate, 2.0};
+        spec.name = "Śruba <M6>";
+        spec.priceResolution = item.Resolution;
+        auto* row = AddRow(*document.records, spec);
+        row->GetProduct()->Prop<"symbol">().SetValue(item.Symbol);
+        row->GetProduct()->Prop<"discount">().SetValue(item.Discount);
+        row->SetDeleted(item.Deleted);
+    }
+    TRegularRecordsTableParams params;
+    params.ShowDiscount = true;
+    const std::string start = Script.ItemRowStart();
+    // The discount in the workstation's format.
+    const std::string twelveAndHalf =
+        std::string("12") + Velmocommons::UserFormatSettings().decimalSeparator + "5%";
+    const std::string rows = Rows(params);
+    // 123.45 less the discount, times 2; rates as the shell writes them.
+    const std::string expected =
+        start +
+        "<tcell>1</tcell><tcell>Śruba &lt;M6&gt; | PKWiU 1.2 &amp; 3</tcell>\n"
+        "<tcell>szt.</tcell><tcell>2</tcell>\n<tcell>" +
+        twelveAndHalf +
+        "</tcell>\n<tcell>108,02</tcell>\n"
+        "<tcell>216,04</tcell><tcell>23%</tcell>\n</trow>\n" +
+        start +
+        "<tcell>2</tcell><tcell>Śruba &lt;M6&gt;</tcell>\n<tcell>szt.</tcell><tcell>2</tcell>\n"
+        "<tcell>10%</tcell>\n<tcell>111,1050</tcell>\n<tcell>222,21</tcell><tcell>zw.</tcell>\n</trow>\n" +
+        start +
+        "<tcell>3</tcell><tcell>Śruba &lt;M6&gt;</tcell>\n<tcell>szt.</tcell><tcell>2</tcell>\n"
+        "<tcell>0%</tcell>\n<tcell>123,45</tcell>\n<tcell>246,90</tcell><tcell>n.p.</tcell>\n</trow>\n" +
+        start +
+        "<tcell>4</tcell><tcell>Śruba &lt;M6&gt;</tcell>\n<tcell>szt.</tcell><tcell>2</tcell>\n"
+        "<tcell>0%</tcell>\n<tcell>123,45</tcell>\n<tcell>246,90</tcell><tcell>-</tcell>\n</trow>\n";
+    EXPECT_EQ(rows, expected);
+}
+
+} // namespace
+
+namespace {
+
+struct TRowCurrencyCase
+{
+    unsigned Mode;
+    unsigned Visibility;
+    std::string Money; // the money cells of the one row
+};
+
+class InvoiceLikeRowCurrencies : public InvoiceLikeCurrencies
+{
+};
+
+TEST_F(InvoiceLikeRowCurrencies, PrintBothValuesOrTheRecalculatedOnes)
+{
+    Script.RealRows = true;
+    TestSupport::SetShellValue("VAT", "ProductName2", "Towar");
+    const TRowCurrencyCase cases[] = {
+        // Mixed mode, both currencies: every money cell has a second line in the other currency.
+        {3, 1,
+         "<tcell>100,00 EUR\r\n400,00 PLN</tcell>\n<tcell>100,00 EUR\r\n400,00 "
+         "PLN</tcell><tcell>23%</tcell>\n"
+         "<tcell>23,00 EUR\r\n92,00 PLN</tcell><tcell>123,00 EUR\r\n492,00 PLN</tcell>\n"},
+        // Gross mode, recalculated only: the gross values in the other currency, without codes.
+        {2, 2, "<tcell>492,00</tcell>\n<tcell>492,00</tcell><tcell>23%</tcell>\n"},
+        // Net mode, both currencies: the items carry no codes and no second lines.
+        {1, 1, "<tcell>100,00</tcell>\n<tcell>100,00</tcell><tcell>23%</tcell>\n"}};
+    document.SetRecalculation(false, 4.0, 1);
+    document.invoice.Header<"render_currency_recalc">().SetValue(true);
+    AddRow(*document.records, {10000, 23.0});
+    for (const TRowCurrencyCase& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        document.invoice.Header<"currency_recalc_visibility">().SetValue(c.Visibility);
+        document.SetMode(c.Mode);
+        Script.Mode = c.Mode;
+        TRegularRecordsTableParams params;
+        Lines.clear();
+        Script.GenerateRecordsTable(*document.records, params);
+        std::string row;
+        for (std::size_t i = 0; i < Lines.size(); ++i)
+            if (Lines[i].rfind("<trow", 0) == 0 && Lines[i].find("<tcell>1</tcell>") != std::string::npos)
+                for (std::size_t j = i + 2; j < Lines.size() && Lines[j] != "</trow>"; ++j)
+                    row += Lines[j] + "\n";
+        EXPECT_EQ(row, c.Money);
     }
 }
 

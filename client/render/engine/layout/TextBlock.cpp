@@ -15,6 +15,8 @@ QStringList hardLines(const QString& text)
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalized.replace(u'\r', u'\n');
     normalized.replace(u'\t', u' ');
+    // Captions of the document shells mark their line breaks with "||" ("Cena||netto").
+    normalized.replace(QStringLiteral("||"), QStringLiteral("\n"));
     QStringList lines = normalized.split(u'\n');
     if (lines.size() > 1 && lines.back().isEmpty()) {
         lines.removeLast();
@@ -32,15 +34,11 @@ double visibleWidth(const FontInfo& font, const QString& line)
     return font.widthMm(end == line.size() ? line : line.left(end));
 }
 
-}  // namespace
+} // namespace
 
 TextBlock::TextBlock(const Style& style, double width, std::vector<Line> lines)
-    : Block(width, double(lines.size()) * style.lineMm),
-      font_(style.font),
-      color_(style.fontColor),
-      align_(style.textAlign),
-      lineMm_(style.lineMm),
-      lines_(std::move(lines))
+    : Block(width, double(lines.size()) * style.lineMm), font_(style.font), color_(style.fontColor),
+      align_(style.textAlign), lineMm_(style.lineMm), lines_(std::move(lines))
 {
 }
 
@@ -63,7 +61,7 @@ std::shared_ptr<TextBlock> TextBlock::make(const QString& text, const Style& sty
     std::vector<Line> lines;
     auto addLine = [&](const QString& line, double lineWidth) {
         lines.push_back({line, 0});
-        lines.back().x = lineWidth;  // aligned below, once the block knows its width
+        lines.back().x = lineWidth; // aligned below, once the block knows its width
     };
     for (const QString& hard : hardLines(text)) {
         const double whole = visibleWidth(font, hard);
@@ -121,7 +119,8 @@ double TextBlock::naturalWidth() const
 
 Split TextBlock::splitInside(const Room& room) const
 {
-    std::size_t fits = std::size_t(std::max(0.0, std::floor((room.available - linesTop_ + kEpsilon) / lineMm_)));
+    std::size_t fits =
+        std::size_t(std::max(0.0, std::floor((room.available - linesTop_ + kEpsilon) / lineMm_)));
     if (fits == 0 && room.atPageTop) {
         fits = 1;
     }
@@ -178,7 +177,8 @@ void TextBlock::paint(PaintContext& context, QPointF topLeft) const
             x = alignedX(font_->widthMm(text));
         }
         if (!text.trimmed().isEmpty()) {
-            painter.setTransform(QTransform(scale, 0, 0, scale, topLeft.x() + x, top + font_->ascentMm) * base);
+            painter.setTransform(QTransform(scale, 0, 0, scale, topLeft.x() + x, top + font_->ascentMm) *
+                                 base);
             painter.drawText(QPointF(0, 0), text);
         }
         top += lineMm_;
@@ -186,4 +186,4 @@ void TextBlock::paint(PaintContext& context, QPointF topLeft) const
     painter.setTransform(base);
 }
 
-}  // namespace Renderengine
+} // namespace Renderengine
