@@ -25,7 +25,7 @@ REPOSITORY = os.path.dirname(os.path.dirname(HERE))
 SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
 TEST_NAMESPACE = "urn:kv:test:edeclaration"
 # The tables, read in this order: later ones may use the types of earlier ones.
-TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table")
+TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table", "jpkv7.table")
 BOUND_KINDS = {"integer": "Integer", "float": "Float", "date": "Date", "datetime": "DateTime"}
 XS = "{http://www.w3.org/2001/XMLSchema}"
 
@@ -97,6 +97,7 @@ class Child:
         self.first_caption = options.get("first")
         self.fixed = []  # (attribute, type, value) on an element child
         self.preset = options.get("preset")  # the value a simple child starts with
+        self.item = options.get("item")  # the one integer its value admits
 
 
 
@@ -201,8 +202,15 @@ def read_table(path, model=None):
                 lists[made.name] = made
                 if "=" in words:
                     rest = words[words.index("=") + 1:]
-                    removed = set(rest[2:]) if len(rest) > 1 and rest[1] == "-" else set()
-                    made.items = [item for item in lists[rest[0]].items if item[0] not in removed]
+                    removed, added, sign = set(), [], None
+                    for word in rest[1:]:
+                        if word in ("-", "+"):
+                            sign = word
+                        elif sign == "-":
+                            removed.add(word)
+                        else:
+                            added.append((word, None))
+                    made.items = [item for item in lists[rest[0]].items if item[0] not in removed] + added
                 elif "from-xsd" in options:
                     made.items = [(value, None) for value, _ in official_items(options["from-xsd"])]
                 else:
@@ -353,6 +361,7 @@ TREE_INCLUDES = ("tree/MultipliedXsdElement.h", "tree/XsdAttribute.h", "tree/Xsd
 
 # The framework's own codes of the built-in types a table may name as xs.<type>.
 XS_CODES = {"string": "Xsd::XsdString", "integer": "Xsd::XsdInteger", "token": "Xsd::XsdToken", "decimal": "Xsd::XsdDecimal",
+            "byte": "Xsd::XsdByte",
             "date": "Xsd::XsdDate", "dateTime": "Xsd::XsdDateTime"}
 
 
@@ -408,6 +417,7 @@ def write_element_class(model, element):
     body += ["        Xsd::Mandatory(*%s.AddAttribute(%s, %s)).Value->SetText(%s);\n"
              % (c.member, cpp_text(name), value_code(model, kind), cpp_text(value))
              for c in element.children for name, kind, value in c.fixed]
+    body += ["        %s.Value->AddEnumItem(%d);\n" % (c.member, int(c.item)) for c in element.children if c.item]
     body += ["        %s.Value->SetText(%s);\n" % (c.member, cpp_text(c.preset)) for c in element.children if c.preset]
     body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
     out.append("\n    {\n%s    }\n\n" % "".join(body))
@@ -769,6 +779,15 @@ def nested_type(types, path):
     return node
 
 
+def left_out_types(model, element, children):
+    """The file's children with the types of the element's deviations left out, as the table's are."""
+    def compared(child):
+        if child[0] == "element" and (element.name, child[1]) in model.element_deviations:
+            return child[:4] + (None,)
+        return child if child[0] == "element" else ("sequence", [compared(inner) for inner in child[1]])
+    return [compared(child) for child in children]
+
+
 def check_elements(model):
     differences = []
     for schema in model.schemas:
@@ -782,6 +801,7 @@ def check_elements(model):
                 differences.append("%s: no type %s in %s" % (element.name, element.xsd, schema.xsd))
                 continue
             official, mine = xsd_content(node), table_content(model, element)
+            official = (left_out_types(model, element, official[0]),) + official[1:]
             for what, theirs, ours in zip(("children", "attributes", "choices"), official, mine):
                 if theirs != ours:
                     differences.append("%s %s: %s in the file, %s in the table" % (element.name, what, theirs, ours))
