@@ -1,7 +1,7 @@
 // The JPK_V7(3) register built from sets of documents: the rows and control sums expected of each
 // set were worked out by hand from the register rules, and every built file is valid against the
 // official schemas of both variants and reads back to the same bytes.
-#include "JpkV7Documents.h"
+#include "testsupport/datamodel/SummaryDocument.h"
 
 #include "shared/statutory/jpk/builders/JpkV7InvoicesList.h"
 #include "shared/statutory/jpkv7/binding/JpkV7Variant.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace JpkBuildTest;
+using namespace GxdataspaceTest;
 using Gxdataspace::TJpkV7InvoicesList;
 using JpkV7_v3_0::TJpkV7;
 

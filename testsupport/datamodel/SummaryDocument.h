@@ -1,8 +1,8 @@
 #pragma once
 
-// Documents of the data model for register builds: a sale document or a daily report whose per-rate
-// summary is given directly (in the document's currency; the PLN forms are four times as much), with
-// its header, party and JPK fields set by name.
+// Documents of the data model for register builds and their benchmarks: a sale document or a daily
+// report whose per-rate summary is given directly (in the document's currency; the PLN forms are four
+// times as much), with its header, party and JPK fields set by name.
 
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace JpkBuildTest {
+namespace GxdataspaceTest {
 
 using Velmocommons::Currency;
 
@@ -86,4 +86,4 @@ inline std::unique_ptr<TSale> Sale(std::uint32_t kind, const std::string& number
     return sale;
 }
 
-} // namespace JpkBuildTest
+} // namespace GxdataspaceTest
