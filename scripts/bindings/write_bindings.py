@@ -86,8 +86,9 @@ class Namespace:
 
 
 class Child:
-    def __init__(self, words):
+    def __init__(self, words, unit):
         self.xml, self.member, self.kind, self.type = words[:4]
+        self.unit = unit  # where a class it names is looked up: units may repeat class names
         options = dict(word.split("=", 1) for word in words[4:] if "=" in word)
         self.optional = "optional" in words[4:]
         self.omitted = "omitted" in words[4:]
@@ -118,7 +119,7 @@ class Schema:
 class Model:
     def __init__(self):
         self.lists, self.namespaces, self.units, self.folders = {}, {}, [], {}
-        self.elements, self.schemas = {}, []
+        self.elements, self.schemas = {}, []  # elements by (unit, class)
         self.element_deviations = {}  # (class, child): reason; the child's type is not compared
         self.outputs, self.includes = {}, {}  # by unit: its Output; the hand-written headers it includes
         self.output = DEFAULT_OUTPUT
@@ -254,9 +255,9 @@ def read_table(path, model=None):
             elif words[0] in ("element", "sequence", "document"):
                 options = dict(word.split("=", 1) for word in words[2:] if "=" in word)
                 current_class = ElementClass(words[0], words[1], options.get("xsd"), units[-1], options.get("base"))
-                model.elements[current_class.name] = current_class
+                model.elements[(current_class.unit, current_class.name)] = current_class
             elif words[0] == "child":
-                current_class.children.append(Child(words[1:]))
+                current_class.children.append(Child(words[1:], units[-1]))
             elif words[0] == "fixed":
                 next(c for c in current_class.children if c.member == words[1]).fixed.append(tuple(words[2:5]))
             elif words[0] == "choice":
@@ -380,7 +381,7 @@ def cpp_child(model, child):
     if child.kind == "element" and "." in child.type:
         made = "Xsd::TXsdElement", "Add<Xsd::TXsdElement>(%s, %s)" % (xml, value_code(model, child.type))
     elif child.kind in ("element", "sequence"):
-        model.elements[child.type]  # fails for an unknown class
+        model.elements[(child.unit, child.type)]  # fails for an unknown class
         made = child.type, "Add<%s>(%s)" % (child.type, xml)
     elif child.kind == "attribute":
         wrap = "Xsd::Optional" if child.optional else "Xsd::Mandatory"
@@ -427,7 +428,7 @@ def write_element_class(model, element):
 
 
 def write_schema_class(model, schema):
-    document = model.elements[schema.document]
+    document = model.elements[(schema.unit, schema.document)]
     factories = "".join("        factory->AddFactory(std::make_unique<%s::%s>());\n" % (ns, model.namespaces[ns].factory)
                         for ns in schema.factories)
     lines = ", ".join(cpp_text(line) for line in schema.namespaces)
@@ -723,7 +724,7 @@ def table_type(model, child):
             return cls
         name = next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
         return None if name == "-" else name
-    xsd = model.elements[child.type].xsd
+    xsd = model.elements[(child.unit, child.type)].xsd
     return None if xsd is None or "/" in xsd else xsd
 
 
@@ -737,7 +738,7 @@ def table_particles(model, element, choices):
         if child.kind == "attribute":
             attributes.append((child.xml, "optional" if child.optional else "required", table_type(model, child)))
         elif child.kind == "sequence":
-            inner = table_particles(model, model.elements[child.type], choices)[0]
+            inner = table_particles(model, model.elements[(child.unit, child.type)], choices)[0]
             particles.append(("sequence", inner, child.optional, alternative))
             names[child.member] = "sequence"
         else:

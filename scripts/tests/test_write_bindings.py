@@ -80,6 +80,8 @@ class WriteBindingsTest(unittest.TestCase):
             ("deviation-element TJpkV7_JPK Podmiot1", "# deviation-element", "TJpkV7_JPK children"),
             ("child IMP IMP element eDStruct_v12_0E.TeDWybor1 optional", "child IMP IMP element eDStruct_v12_0E.TeDWybor1",
              "TJpkV7_ZakupWiersz children"),
+            # A class name repeated in the units of three versions is compared with each version's file.
+            ("child MPP MPP element eDElem_v6_0E.TeDWybor1 optional\n", "", "TJpkV7_SprzedazWiersz children"),
         ]
         for old, new, expected in cases:
             found = write_bindings.check(read_changed(old, new))

@@ -16,6 +16,12 @@
 #include <memory>
 #include <vector>
 
+namespace JpkV7_v1_0 {
+class TJpkV7_JPK;
+}
+namespace JpkV7_v2_0 {
+class TJpkV7_JPK;
+}
 namespace JpkV7_v3_0 {
 class TJpkV7_JPK;
 }
@@ -49,6 +55,8 @@ public:
 
     // The records and totals of the documents by a version's rules.
     TJpkV7Register Collect(const TJpkV7BuildRules& rules) const;
+    void FillJpkV7_v1_0(JpkV7_v1_0::TJpkV7_JPK& root) const;
+    void FillJpkV7_v2_0(JpkV7_v2_0::TJpkV7_JPK& root) const;
     void FillJpkV7_v3_0(JpkV7_v3_0::TJpkV7_JPK& root) const;
 
     bool MarkFp = false;

@@ -1,42 +1,48 @@
 #include "shared/statutory/jpkv7/binding/JpkV7Variant.h"
 
-namespace JpkV7_v3_0 {
+#include <stdexcept>
+
+namespace JpkV7Common {
 
 namespace {
 
 constexpr const char* Host = "http://crd.gov.pl/";
 
-std::string Declaration(const std::string& prefix, const std::string& path)
+struct TVersionNamespaces
 {
-    return (prefix.empty() ? "xmlns" : "xmlns:" + prefix) + "=\"" + Host + path + "\"";
-}
+    const char* Monthly;
+    const char* Quarterly;
+    // Prefix and path of the e-Declaration namespaces the version declares.
+    std::vector<std::pair<const char*, const char*>> Shared;
+};
+
+const TVersionNamespaces Versions[] = {
+    {"wzor/2020/05/08/9393/",
+     "wzor/2020/05/08/9394/",
+     {{"etd", "xml/schematy/dziedzinowe/mf/2020/03/11/eD/DefinicjeTypy/"}}},
+    {"wzor/2021/12/27/11148/",
+     "wzor/2021/12/27/11149/",
+     {{"etd", "xml/schematy/dziedzinowe/mf/2021/06/08/eD/DefinicjeTypy/"}}},
+    {"wzor/2025/12/19/14090/",
+     "wzor/2025/12/19/14089/",
+     {{"kk", "xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
+      {"kus", "xml/schematy/dziedzinowe/mf/2022/01/05/eD/KodyUrzedowSkarbowych/"},
+      {"etd", "xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"}}},
+};
 
 } // namespace
 
-TJpkV7_JPK* TJpkV7::Document()
+std::vector<std::string> JpkV7Namespaces(int version, bool quarterly)
 {
-    return dynamic_cast<TJpkV7_JPK*>(RootDocument.get());
+    if (version < 1 || version > 3)
+        throw std::out_of_range("no JPK_V7 structure version " + std::to_string(version));
+    const TVersionNamespaces& names = Versions[version - 1];
+    std::vector<std::string> declarations{std::string("xmlns=\"") + Host +
+                                          (quarterly ? names.Quarterly : names.Monthly) + "\""};
+    for (const auto& [prefix, path] : names.Shared)
+        declarations.push_back(std::string("xmlns:") + prefix + "=\"" + Host + path + "\"");
+    declarations.push_back("xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");
+    return declarations;
 }
 
-void TJpkV7::SelectVariant(bool quarterly)
-{
-    TJpkV7_JPK& root = *Document();
-    root.Namespaces.push_back(
-        Declaration("", quarterly ? "wzor/2025/12/19/14089/" : "wzor/2025/12/19/14090/"));
-    root.Namespaces.push_back(Declaration("kk", "xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"));
-    root.Namespaces.push_back(
-        Declaration("kus", "xml/schematy/dziedzinowe/mf/2022/01/05/eD/KodyUrzedowSkarbowych/"));
-    root.Namespaces.push_back(Declaration("etd", "xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"));
-    root.Namespaces.push_back("xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"");
-
-    root.Naglowek.KodFormularzaV7M.Omitted = quarterly;
-    root.Naglowek.KodFormularzaV7K.Omitted = !quarterly;
-    auto& header = root.Deklaracja.Naglowek;
-    header.KodFormularzaDeklVAT7.Omitted = quarterly;
-    header.KodFormularzaDeklVAT7K.Omitted = !quarterly;
-    header.WariantFormularzaDeklVAT7.Omitted = quarterly;
-    header.WariantFormularzaDeklVAT7K.Omitted = !quarterly;
-    header.Kwartal.Omitted = !quarterly;
-}
-
-} // namespace JpkV7_v3_0
+} // namespace JpkV7Common

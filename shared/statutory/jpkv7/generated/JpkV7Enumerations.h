@@ -16,5 +16,13 @@ const Edeclaration::TEdItems& Vat7Variants();
 const Edeclaration::TEdItems& Vat7KVariants();
 const Edeclaration::TEdItems& JpkCountryCodes();
 const Edeclaration::TEdItems& JpkCountryCodesNoGR();
+const Edeclaration::TEdItems& Vat7VariantsV2();
+const Edeclaration::TEdItems& Vat7KVariantsV2();
+const Edeclaration::TEdItems& Vat7VariantsV1();
+const Edeclaration::TEdItems& Vat7KVariantsV1();
+const Edeclaration::TEdItems& JpkCountryCodesV8();
+const Edeclaration::TEdItems& JpkCountryCodesV8NoGR();
+const Edeclaration::TEdItems& JpkCountryCodesV6();
+const Edeclaration::TEdItems& JpkCountryCodesV6NoGR();
 
 } // namespace JpkV7Enumerations

@@ -152,6 +152,48 @@ TEST(JpkV7Document, EachVariantIsValidAndReadsBackToTheSameBytes)
     }
 }
 
+// A declaration of the older versions with its totals, both variants, valid and read back.
+template <class TSchema> void ExpectDeclarationOfVersion(int version, const char* code, const char* variant)
+{
+    for (const bool quarterly : {false, true}) {
+        TSchema schema;
+        JpkV7Test::FillHeader(schema, quarterly);
+        auto& positions = schema.Document()->Deklaracja.PozycjeSzczegolowe;
+        Set(positions.P_15, "600");
+        Set(positions.P_16, "30");
+        Set(positions.P_39, "100");
+        Set(positions.P_49, "10");
+        Set(positions.P_54, "0");
+        Choose(positions.P_57);
+        positions.CalculateTotals();
+        for (Xsd::TXsdElement* total : {&positions.P_37, &positions.P_48, &positions.P_53, &positions.P_62})
+            JpkV7Test::Bring(*total);
+        schema.Document()->Ewidencja.Omitted = true;
+        const std::string text = JpkV7Test::Written(schema);
+        EXPECT_EQ(JpkV7Test::SchemaErrors(text, quarterly, version), std::vector<std::string>()) << text;
+        EXPECT_NE(text.find(quarterly ? std::string("VAT-7K (") + variant : std::string("VAT-7 (") + code),
+                  std::string::npos);
+        // The excess counts the relief P_49 from version 2 on.
+        EXPECT_NE(text.find(version == 1 ? "<P_53>70</P_53>" : "<P_53>80</P_53>"), std::string::npos) << text;
+        EXPECT_NE(text.find("<P_57>1</P_57>"), std::string::npos);
+
+        TSchema again;
+        again.Initialize();
+        if (quarterly)
+            again.SelectVariantK();
+        else
+            again.SelectVariantM();
+        ASSERT_TRUE(again.RootDocument->LoadFromXml(text));
+        EXPECT_EQ(JpkV7Test::Written(again), text);
+    }
+}
+
+TEST(JpkV7Document, TheOlderVersionsDeclarationsAreValid)
+{
+    ExpectDeclarationOfVersion<JpkV7_v1_0::TJpkV7>(1, "21", "15");
+    ExpectDeclarationOfVersion<JpkV7_v2_0::TJpkV7>(2, "22", "16");
+}
+
 TEST(JpkV7Document, AFileWithoutDeclarationOrRegisterIsValid)
 {
     for (const bool quarterly : {false, true}) {

@@ -46,7 +46,7 @@ inline void Choose(Xsd::TXsdElement& alternative)
 }
 
 // A tree of the variant with the header, the taxpayer and a declaration filled; no register rows.
-inline void FillHeader(JpkV7_v3_0::TJpkV7& schema, bool quarterly)
+template <class TSchema> void FillHeader(TSchema& schema, bool quarterly)
 {
     schema.Initialize();
     OmitOptional(*schema.RootDocument);
@@ -56,7 +56,6 @@ inline void FillHeader(JpkV7_v3_0::TJpkV7& schema, bool quarterly)
         schema.SelectVariantM();
     auto& root = *schema.Document();
     auto& header = root.Naglowek;
-    Set(header.WariantFormularza, "3");
     Set(header.DataWytworzeniaJPK, "2026-04-10T08:15:00");
     Set(header.NazwaSystemu, "kv");
     Set(header.CelZlozenia, "1");
@@ -82,11 +81,15 @@ inline std::string Written(const Xsd::TXsdStructure& schema)
     return lines.Text();
 }
 
-inline std::vector<std::string> SchemaErrors(const std::string& document, bool quarterly)
+inline std::vector<std::string> SchemaErrors(const std::string& document, bool quarterly, int version = 3)
 {
-    return TestSupport::OfficialXsdErrors(
-        document, TestSupport::OfficialSchemaFile(quarterly ? "jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd"
-                                                            : "jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd"));
+    static const char* const files[3][2] = {
+        {"jpk-v7m/Schemat_JPK_V7M(1)_v1-2E.xsd", "jpk-v7k/Schemat_JPK_V7K(1)_v1-2E.xsd"},
+        {"jpk-v7m/Schemat_JPK_V7M(2)_v1-0E.xsd", "jpk-v7k/Schemat_JPK_V7K(2)_v1-0E.xsd"},
+        {"jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd", "jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd"},
+    };
+    return TestSupport::OfficialXsdErrors(document,
+                                          TestSupport::OfficialSchemaFile(files[version - 1][quarterly]));
 }
 
 } // namespace JpkV7Test

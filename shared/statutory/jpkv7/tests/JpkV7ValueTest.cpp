@@ -127,4 +127,49 @@ TEST(JpkV7Value, TextsAreStoredOrRefusedByTheirFacets)
     }
 }
 
+// The older versions: the same factory form with their own codes and bounds.
+TEST(JpkV7Value, TheOlderVersionsKeepTheirOwnBounds)
+{
+    JpkV7_v1_0::TJpkV7ValueFactory first;
+    JpkV7_v2_0::TJpkV7ValueFactory second;
+    EXPECT_EQ(first.CreateValue(329, nullptr), nullptr);
+    EXPECT_EQ(second.CreateValue(330, nullptr), nullptr);
+    EXPECT_EQ(second.CreateValue(331, nullptr), nullptr);
+    EXPECT_NE(second.CreateValue(329, nullptr), nullptr);
+    const struct
+    {
+        Xsd::TXsdValueFactory& Factory;
+        int Code;
+        std::string Input;
+        bool Stored;
+    } cases[] = {
+        {first, 310, "2030-01-01", true},
+        {first, 310, "2030-01-02", false},
+        {second, 310, "2030-01-02", true},
+        {first, 312, "2020", true},
+        {first, 312, "2031", false},
+        {second, 312, "2021", false},
+        {second, 312, "2031", true},
+        {first, 309, "2020-06-30T23:59:59", false},
+        {first, 309, "2020-07-01T00:00:00", true},
+        {second, 309, "2021-12-31T23:59:59", false},
+        {first, 325, "21", true},
+        {first, 325, "22", false},
+        {second, 325, "22", true},
+        {first, 326, "15", true},
+        {second, 326, "16", true},
+        {second, 326, "17", false},
+        {first, 322, "EL", true},
+        {second, 322, "GR", false},
+    };
+    for (const auto& c : cases) {
+        const auto value = c.Factory.CreateValue(c.Code, nullptr);
+        ASSERT_NE(value, nullptr) << c.Code;
+        if (c.Stored)
+            EXPECT_TRUE(value->SetText(c.Input)) << c.Code << " " << c.Input;
+        else
+            EXPECT_ANY_THROW(value->SetText(c.Input)) << c.Code << " " << c.Input;
+    }
+}
+
 } // namespace

@@ -45,15 +45,18 @@ std::vector<std::string> Rows(const Xsd::TXsdElementsList& list)
     return rows;
 }
 
-std::string Written(const TJpkV7& schema)
+std::string Written(const Xsd::TXsdStructure& schema)
 {
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
     return lines.Text();
 }
 
-// A file of the variant with its header and taxpayer, no declaration, and the register built.
-std::string BuiltFile(const TJpkV7InvoicesList& list, bool quarterly, TJpkV7& schema)
+// A file of the version's variant with its header and taxpayer, no declaration, and the register
+// built by the version's builder.
+template <class TSchema>
+std::string BuiltFile(const TJpkV7InvoicesList& list, bool quarterly, TSchema& schema,
+                      void (TJpkV7InvoicesList::*fill)(decltype(*schema.Document())) const)
 {
     schema.Initialize();
     if (quarterly)
@@ -75,8 +78,47 @@ std::string BuiltFile(const TJpkV7InvoicesList& list, bool quarterly, TJpkV7& sc
     taxpayer.Email.Value->SetText("biuro@laka.pl");
     taxpayer.Telefon.Omitted = true;
     root.Deklaracja.Omitted = true;
-    list.FillJpkV7_v3_0(root);
+    (list.*fill)(root);
     return Written(schema);
+}
+
+std::string BuiltFile(const TJpkV7InvoicesList& list, bool quarterly, TJpkV7& schema)
+{
+    return BuiltFile(list, quarterly, schema, &TJpkV7InvoicesList::FillJpkV7_v3_0);
+}
+
+std::vector<std::string> SchemaErrors(const std::string& text, int version, bool quarterly)
+{
+    static const char* const files[3][2] = {
+        {"jpk-v7m/Schemat_JPK_V7M(1)_v1-2E.xsd", "jpk-v7k/Schemat_JPK_V7K(1)_v1-2E.xsd"},
+        {"jpk-v7m/Schemat_JPK_V7M(2)_v1-0E.xsd", "jpk-v7k/Schemat_JPK_V7K(2)_v1-0E.xsd"},
+        {"jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd", "jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd"},
+    };
+    return TestSupport::OfficialXsdErrors(text,
+                                          TestSupport::OfficialSchemaFile(files[version - 1][quarterly]));
+}
+
+// The version's file of the list, valid against its schema and read back to the same bytes; the
+// written sales and purchase rows.
+template <class TSchema>
+std::pair<std::vector<std::string>, std::vector<std::string>>
+BuiltRows(const TJpkV7InvoicesList& list, int version, bool quarterly,
+          void (TJpkV7InvoicesList::*fill)(decltype(*std::declval<TSchema&>().Document())) const,
+          const std::string& what)
+{
+    TSchema schema;
+    const std::string text = BuiltFile(list, quarterly, schema, fill);
+    EXPECT_EQ(SchemaErrors(text, version, quarterly), std::vector<std::string>()) << what << "\n" << text;
+    TSchema again;
+    again.Initialize();
+    if (quarterly)
+        again.SelectVariantK();
+    else
+        again.SelectVariantM();
+    EXPECT_TRUE(again.RootDocument->LoadFromXml(text)) << what;
+    EXPECT_EQ(Written(again), text) << what << ", version " << version;
+    const auto& records = schema.Document()->Ewidencja;
+    return {Rows(records.SprzedazWiersz), Rows(records.ZakupWiersz)};
 }
 
 struct TBuildCase
@@ -287,7 +329,7 @@ TEST(JpkV7Builder, EachDocumentSetGivesItsRowsAndControlSums)
         c.Fill(list);
         for (const bool quarterly : {false, true}) {
             TJpkV7 schema;
-            const std::string text = BuiltFile(list, quarterly, schema);
+            BuiltFile(list, quarterly, schema);
             const auto& records = schema.Document()->Ewidencja;
             EXPECT_EQ(Rows(records.SprzedazWiersz), c.Sales) << c.What;
             EXPECT_EQ(Rows(records.ZakupWiersz), c.Purchases) << c.What;
@@ -297,22 +339,77 @@ TEST(JpkV7Builder, EachDocumentSetGivesItsRowsAndControlSums)
             EXPECT_EQ(records.ZakupCtrl.LiczbaWierszyZakupow.Value->GetText(),
                       std::to_string(c.Purchases.size()));
             EXPECT_EQ(records.ZakupCtrl.PodatekNaliczony.Value->GetText(), c.InputTax) << c.What;
-
-            const char* file =
-                quarterly ? "jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd" : "jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd";
-            EXPECT_EQ(TestSupport::OfficialXsdErrors(text, TestSupport::OfficialSchemaFile(file)),
-                      std::vector<std::string>())
-                << c.What << "\n"
-                << text;
-            TJpkV7 again;
-            again.Initialize();
-            if (quarterly)
-                again.SelectVariantK();
-            else
-                again.SelectVariantM();
-            ASSERT_TRUE(again.RootDocument->LoadFromXml(text)) << c.What;
-            EXPECT_EQ(Written(again), text) << c.What;
+            // Every version's file of the set is valid and reads back to the same bytes.
+            BuiltRows<JpkV7_v1_0::TJpkV7>(list, 1, quarterly, &TJpkV7InvoicesList::FillJpkV7_v1_0, c.What);
+            BuiltRows<JpkV7_v2_0::TJpkV7>(list, 2, quarterly, &TJpkV7InvoicesList::FillJpkV7_v2_0, c.What);
+            BuiltRows<TJpkV7>(list, 3, quarterly, &TJpkV7InvoicesList::FillJpkV7_v3_0, c.What);
         }
+    }
+}
+
+struct TVersionCase
+{
+    const char* What;
+    std::function<void(TJpkV7InvoicesList&)> Fill;
+    // The sales rows of versions 1, 2 and 3.
+    std::array<std::vector<std::string>, 3> Sales;
+};
+
+TEST(JpkV7Builder, TheOlderVersionsDifferOnlyByTheirRules)
+{
+    const std::string row =
+        "LpSprzedazy=1 KodKrajuNadaniaTIN=FR NrKontrahenta=12345678901 NazwaKontrahenta=SARL "
+        "DowodSprzedazy=U 1 DataWystawienia=2026-03-05 DataSprzedazy=2026-03-04";
+    const TVersionCase cases[] = {
+        {"automatic qualification of an intra-Community service taxed by the buyer",
+         [](TJpkV7InvoicesList& list) {
+             list.ICVatQualification = 4;
+             list.AutoICVatQualification = true;
+             auto service = Sale(1, "U 1", {{-2, Pln("300"), Pln("0")}}, "FR12345678901", "SARL");
+             service->InvoiceData<"territoriality">().SetValue(1u);
+             service->InvoiceData<"taxated_by_customer">().SetValue(true);
+             list.Add(std::move(service));
+         },
+         {{{row + " K_21=300.00"}, {row + " K_21=300.00"}, {row + " BFK=1 K_11=300.00 K_12=300.00"}}}},
+        {"abroad sales taxed by the buyer",
+         [](TJpkV7InvoicesList& list) {
+             list.ICVatQualification = 2;
+             auto service = Sale(1, "U 1", {{-2, Pln("300"), Pln("0")}}, "FR12345678901", "SARL");
+             service->InvoiceData<"territoriality">().SetValue(1u);
+             service->InvoiceData<"taxated_by_customer">().SetValue(true);
+             service->InvoiceData<"ksef_no">().SetValue("5265877635-20260305-0123456789AB-CD");
+             list.Add(std::move(service));
+         },
+         {{{row + " K_11=300.00"},
+           {row + " K_11=300.00"},
+           {row + " NrKSeF=5265877635-20260305-0123456789AB-CD K_11=300.00 K_12=300.00"}}}},
+        {"procedure markers and the split payment",
+         [](TJpkV7InvoicesList& list) {
+             list.ICVatQualification = 2;
+             auto service = Sale(1, "U 1", {{-2, Pln("300"), Pln("0")}}, "FR12345678901", "SARL");
+             service->InvoiceData<"territoriality">().SetValue(1u);
+             service->InvoiceData<"procedures">().SetValue((1u << 0) | (1u << 1) | (1u << 14) | (1u << 15));
+             service->InvoiceData<"split_payment">().SetValue(true);
+             list.Add(std::move(service));
+         },
+         {{{row + " SW=1 EE=1 MPP=1 K_11=300.00"},
+           {row + " WSTO_EE=1 IED=1 K_11=300.00"},
+           {row + " BFK=1 WSTO_EE=1 IED=1 K_11=300.00"}}}},
+    };
+    for (const TVersionCase& c : cases) {
+        TJpkV7InvoicesList list;
+        c.Fill(list);
+        EXPECT_EQ((BuiltRows<JpkV7_v1_0::TJpkV7>(list, 1, false, &TJpkV7InvoicesList::FillJpkV7_v1_0, c.What)
+                       .first),
+                  c.Sales[0])
+            << c.What;
+        EXPECT_EQ(
+            (BuiltRows<JpkV7_v2_0::TJpkV7>(list, 2, true, &TJpkV7InvoicesList::FillJpkV7_v2_0, c.What).first),
+            c.Sales[1])
+            << c.What;
+        EXPECT_EQ((BuiltRows<TJpkV7>(list, 3, false, &TJpkV7InvoicesList::FillJpkV7_v3_0, c.What).first),
+                  c.Sales[2])
+            << c.What;
     }
 }
 
