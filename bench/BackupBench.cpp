@@ -5,6 +5,7 @@
 // the highest heap in use (glibc's in-use chunks plus mmapped blocks, from mallinfo2) above its
 // level before the operation, sampled every millisecond by a watcher thread during one run.
 #include "bench/support/BenchSize.h"
+#include "bench/support/HeapPeak.h"
 #include "server/host/KvServer.h"
 #include "testsupport/datacore/CoreObjectFactory.h"
 
@@ -113,30 +114,7 @@ TBenchDatabase& Database(std::int64_t rows)
     return *database;
 }
 
-std::int64_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
-}
-
-// The highest heap in use above the level at the start while the work runs.
-template <typename Work> std::int64_t PeakHeapOf(Work work)
-{
-    const std::int64_t start = HeapInUse();
-    std::atomic<std::int64_t> peak{0};
-    std::atomic<bool> running{true};
-    std::thread watcher([&] {
-        while (running.load()) {
-            peak = std::max(peak.load(), HeapInUse() - start);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
-    work();
-    peak = std::max(peak.load(), HeapInUse() - start);
-    running = false;
-    watcher.join();
-    return peak;
-}
+using BenchHeap::PeakHeapOf;
 
 // Runs the work once per iteration and sets the counters; the time of one run in seconds.
 template <typename Work> double Measure(benchmark::State& state, Work work)

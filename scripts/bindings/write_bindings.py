@@ -25,7 +25,7 @@ REPOSITORY = os.path.dirname(os.path.dirname(HERE))
 SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
 TEST_NAMESPACE = "urn:kv:test:edeclaration"
 # The tables, read in this order: later ones may use the types of earlier ones.
-TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table")
+TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table", "jpkv7.table")
 BOUND_KINDS = {"integer": "Integer", "float": "Float", "date": "Date", "datetime": "DateTime"}
 XS = "{http://www.w3.org/2001/XMLSchema}"
 
@@ -86,8 +86,9 @@ class Namespace:
 
 
 class Child:
-    def __init__(self, words):
+    def __init__(self, words, unit):
         self.xml, self.member, self.kind, self.type = words[:4]
+        self.unit = unit  # where a class it names is looked up: units may repeat class names
         options = dict(word.split("=", 1) for word in words[4:] if "=" in word)
         self.optional = "optional" in words[4:]
         self.omitted = "omitted" in words[4:]
@@ -97,6 +98,7 @@ class Child:
         self.first_caption = options.get("first")
         self.fixed = []  # (attribute, type, value) on an element child
         self.preset = options.get("preset")  # the value a simple child starts with
+        self.item = options.get("item")  # the one integer its value admits
 
 
 
@@ -117,7 +119,7 @@ class Schema:
 class Model:
     def __init__(self):
         self.lists, self.namespaces, self.units, self.folders = {}, {}, [], {}
-        self.elements, self.schemas = {}, []
+        self.elements, self.schemas = {}, []  # elements by (unit, class)
         self.element_deviations = {}  # (class, child): reason; the child's type is not compared
         self.outputs, self.includes = {}, {}  # by unit: its Output; the hand-written headers it includes
         self.output = DEFAULT_OUTPUT
@@ -201,8 +203,15 @@ def read_table(path, model=None):
                 lists[made.name] = made
                 if "=" in words:
                     rest = words[words.index("=") + 1:]
-                    removed = set(rest[2:]) if len(rest) > 1 and rest[1] == "-" else set()
-                    made.items = [item for item in lists[rest[0]].items if item[0] not in removed]
+                    removed, added, sign = set(), [], None
+                    for word in rest[1:]:
+                        if word in ("-", "+"):
+                            sign = word
+                        elif sign == "-":
+                            removed.add(word)
+                        else:
+                            added.append((word, None))
+                    made.items = [item for item in lists[rest[0]].items if item[0] not in removed] + added
                 elif "from-xsd" in options:
                     made.items = [(value, None) for value, _ in official_items(options["from-xsd"])]
                 else:
@@ -246,9 +255,9 @@ def read_table(path, model=None):
             elif words[0] in ("element", "sequence", "document"):
                 options = dict(word.split("=", 1) for word in words[2:] if "=" in word)
                 current_class = ElementClass(words[0], words[1], options.get("xsd"), units[-1], options.get("base"))
-                model.elements[current_class.name] = current_class
+                model.elements[(current_class.unit, current_class.name)] = current_class
             elif words[0] == "child":
-                current_class.children.append(Child(words[1:]))
+                current_class.children.append(Child(words[1:], units[-1]))
             elif words[0] == "fixed":
                 next(c for c in current_class.children if c.member == words[1]).fixed.append(tuple(words[2:5]))
             elif words[0] == "choice":
@@ -353,6 +362,7 @@ TREE_INCLUDES = ("tree/MultipliedXsdElement.h", "tree/XsdAttribute.h", "tree/Xsd
 
 # The framework's own codes of the built-in types a table may name as xs.<type>.
 XS_CODES = {"string": "Xsd::XsdString", "integer": "Xsd::XsdInteger", "token": "Xsd::XsdToken", "decimal": "Xsd::XsdDecimal",
+            "byte": "Xsd::XsdByte",
             "date": "Xsd::XsdDate", "dateTime": "Xsd::XsdDateTime"}
 
 
@@ -371,7 +381,7 @@ def cpp_child(model, child):
     if child.kind == "element" and "." in child.type:
         made = "Xsd::TXsdElement", "Add<Xsd::TXsdElement>(%s, %s)" % (xml, value_code(model, child.type))
     elif child.kind in ("element", "sequence"):
-        model.elements[child.type]  # fails for an unknown class
+        model.elements[(child.unit, child.type)]  # fails for an unknown class
         made = child.type, "Add<%s>(%s)" % (child.type, xml)
     elif child.kind == "attribute":
         wrap = "Xsd::Optional" if child.optional else "Xsd::Mandatory"
@@ -408,6 +418,7 @@ def write_element_class(model, element):
     body += ["        Xsd::Mandatory(*%s.AddAttribute(%s, %s)).Value->SetText(%s);\n"
              % (c.member, cpp_text(name), value_code(model, kind), cpp_text(value))
              for c in element.children for name, kind, value in c.fixed]
+    body += ["        %s.Value->AddEnumItem(%d);\n" % (c.member, int(c.item)) for c in element.children if c.item]
     body += ["        %s.Value->SetText(%s);\n" % (c.member, cpp_text(c.preset)) for c in element.children if c.preset]
     body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
     out.append("\n    {\n%s    }\n\n" % "".join(body))
@@ -417,7 +428,7 @@ def write_element_class(model, element):
 
 
 def write_schema_class(model, schema):
-    document = model.elements[schema.document]
+    document = model.elements[(schema.unit, schema.document)]
     factories = "".join("        factory->AddFactory(std::make_unique<%s::%s>());\n" % (ns, model.namespaces[ns].factory)
                         for ns in schema.factories)
     lines = ", ".join(cpp_text(line) for line in schema.namespaces)
@@ -713,7 +724,7 @@ def table_type(model, child):
             return cls
         name = next(row.xsd_name for row in model.namespaces[ns].rows.values() if row.cls == cls)
         return None if name == "-" else name
-    xsd = model.elements[child.type].xsd
+    xsd = model.elements[(child.unit, child.type)].xsd
     return None if xsd is None or "/" in xsd else xsd
 
 
@@ -727,7 +738,7 @@ def table_particles(model, element, choices):
         if child.kind == "attribute":
             attributes.append((child.xml, "optional" if child.optional else "required", table_type(model, child)))
         elif child.kind == "sequence":
-            inner = table_particles(model, model.elements[child.type], choices)[0]
+            inner = table_particles(model, model.elements[(child.unit, child.type)], choices)[0]
             particles.append(("sequence", inner, child.optional, alternative))
             names[child.member] = "sequence"
         else:
@@ -769,6 +780,15 @@ def nested_type(types, path):
     return node
 
 
+def left_out_types(model, element, children):
+    """The file's children with the types of the element's deviations left out, as the table's are."""
+    def compared(child):
+        if child[0] == "element" and (element.name, child[1]) in model.element_deviations:
+            return child[:4] + (None,)
+        return child if child[0] == "element" else ("sequence", [compared(inner) for inner in child[1]])
+    return [compared(child) for child in children]
+
+
 def check_elements(model):
     differences = []
     for schema in model.schemas:
@@ -782,6 +802,7 @@ def check_elements(model):
                 differences.append("%s: no type %s in %s" % (element.name, element.xsd, schema.xsd))
                 continue
             official, mine = xsd_content(node), table_content(model, element)
+            official = (left_out_types(model, element, official[0]),) + official[1:]
             for what, theirs, ours in zip(("children", "attributes", "choices"), official, mine):
                 if theirs != ours:
                     differences.append("%s %s: %s in the file, %s in the table" % (element.name, what, theirs, ours))

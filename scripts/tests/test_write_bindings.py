@@ -75,6 +75,13 @@ class WriteBindingsTest(unittest.TestCase):
              "child OpisLadunku OpisLadunku element KsefFa_v3_0.TKsefFa_Znakowy",
              "TKsefFa_FakturaFaWarunkiTransakcjiTransport children"),
             ("choice ZwolnienieOpcje P_19N", "choice P_19N ZwolnienieOpcje", "TKsefFa_FakturaAdnotacjeZwolnienie choices"),
+            ("MK VAT_RR WEW", "MK WEW VAT_RR", "TJpkV7_DowoduZakupu Enumeration"),
+            ("MinValue=date:2016-01-01 xsd=TDataTP", "MinValue=date:2017-01-01 xsd=TDataTP", "TJpkV7_DataTP MinValue"),
+            ("deviation-element TJpkV7_JPK Podmiot1", "# deviation-element", "TJpkV7_JPK children"),
+            ("child IMP IMP element eDStruct_v12_0E.TeDWybor1 optional", "child IMP IMP element eDStruct_v12_0E.TeDWybor1",
+             "TJpkV7_ZakupWiersz children"),
+            # A class name repeated in the units of three versions is compared with each version's file.
+            ("child MPP MPP element eDElem_v6_0E.TeDWybor1 optional\n", "", "TJpkV7_SprzedazWiersz children"),
         ]
         for old, new, expected in cases:
             found = write_bindings.check(read_changed(old, new))

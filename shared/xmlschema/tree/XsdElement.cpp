@@ -83,6 +83,13 @@ void TXsdElement::ReadXml(const XmlElement& x)
     ReadChildren(x);
 }
 
+bool TXsdElement::SharesName(const TXsdElement& child) const
+{
+    return std::any_of(Children.begin(), Children.end(), [&](const std::unique_ptr<TXsdAtom>& other) {
+        return other.get() != &child && other->IsElement() && other->Name == child.Name;
+    });
+}
+
 void TXsdElement::ReadChildren(const XmlElement& x)
 {
     const std::vector<XmlElement> inputs = x.ChildElements();
@@ -94,6 +101,8 @@ void TXsdElement::ReadChildren(const XmlElement& x)
             child.ReadXml(x);
             continue;
         }
+        if (child.Omitted && child.Required == 0 && SharesName(child))
+            continue; // the tree holds a sibling of that name for this document (a variant)
         const bool isSequence = child.Kind() == XsdKindSequence;
         XmlElement match;
         if (isSequence) {

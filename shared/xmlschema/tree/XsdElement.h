@@ -63,8 +63,11 @@ public:
     std::vector<TXsdAttribute*> Attributes;
 
 protected:
-    // The element reader over the children of x; sequences read their members with it too.
+    // The element reader over the children of x; sequences read their members with it too. An
+    // omitted optional child that shares its name with a sibling is left alone: the tree holds both
+    // variants of an element and the sibling is the one this document has.
     void ReadChildren(const Velmocommons::XmlElement& x);
+    bool SharesName(const TXsdElement& child) const;
     // The children that are elements and not unchosen alternatives, in order.
     void WriteChildren(TXmlLineList& lines) const;
 };

@@ -124,9 +124,18 @@ template <class Tag, int Code, TEdBase B = RowOf<Tag>(Code).Base> struct TEdBase
     using Type = std::conditional_t<RowOf<Tag>(Code).BaseCode != 0, TEdValue<Tag, RowOf<Tag>(Code).BaseCode>,
                                     typename TBuiltIn<B>::Type>;
 };
-template <class Tag, int Code> struct TEdBaseSelect<Tag, Code, TEdBase::Foreign>
+template <class Tag, int Code, bool OwnRow = (RowOf<Tag>(Code).BaseCode != 0)> struct TEdForeignSelect
+{
+    using Type = TEdValue<Tag, RowOf<Tag>(Code).BaseCode>;
+};
+template <class Tag, int Code> struct TEdForeignSelect<Tag, Code, false>
 {
     using Type = typename Tag::template TForeign<Code>::Type;
+};
+// A row may also derive from a row of its own tag that derives from another tag's class.
+template <class Tag, int Code> struct TEdBaseSelect<Tag, Code, TEdBase::Foreign>
+{
+    using Type = typename TEdForeignSelect<Tag, Code>::Type;
 };
 
 template <class Tag, int Code> using TEdBaseOf = typename TEdBaseSelect<Tag, Code>::Type;
