@@ -162,6 +162,53 @@ TEST_F(DatabaseOperations, AServiceThatWillNotStopLeavesTheDatabaseUntouched)
     EXPECT_EQ(ReadText(Data() / "kv.dat"), before);
 }
 
+// A running service that stops when asked and then does not come back: its start fails, or it
+// stays stopped.
+class TServiceThatWillNotComeBack : public TServiceController
+{
+public:
+    explicit TServiceThatWillNotComeBack(bool startFails) : FStartFails(startFails) {}
+    bool IsInstalled() override { return true; }
+    int GetState() override { return FStopped ? ServiceStopped : ServiceRunning; }
+    void Start() override
+    {
+        if (FStartFails) {
+            throw EServiceError("Job for kvserver.service failed.");
+        }
+    }
+    void Stop() override { FStopped = true; }
+
+private:
+    bool FStartFails;
+    bool FStopped = false;
+};
+
+TEST_F(DatabaseOperations, AServiceThatDoesNotComeBackIsReported)
+{
+    TPidFileServiceController server(KVSERVER_PATH, Data());
+    ASSERT_NE(StartFresh(server, "first1"), 0);
+    TDatabaseOperations backup(Data(), &server);
+    ASSERT_TRUE(backup.Backup(FFolder / "backup.bck").Succeeded);
+    server.Stop();
+    ASSERT_TRUE(server.WaitForState(ServiceStopped, 30s));
+
+    const struct
+    {
+        bool startFails;
+        const char* problem;
+    } cases[] = {
+        {true, "Usługa serwera nie została ponownie uruchomiona: Job for kvserver.service failed."},
+        {false, "Usługa serwera nie uruchomiła się ponownie w wyznaczonym czasie."},
+    };
+    for (const auto& c : cases) {
+        TServiceThatWillNotComeBack service(c.startFails);
+        TDatabaseOperations operations(Data(), &service, 300ms);
+        const TOperationResult result = operations.Restore(FFolder / "backup.bck");
+        EXPECT_TRUE(result.Succeeded) << result.Message;
+        EXPECT_EQ(result.ServiceProblem, c.problem);
+    }
+}
+
 TEST_F(DatabaseOperations, AFolderWithoutADatabaseIsRefused)
 {
     WriteServerIni("first1");

@@ -2,6 +2,7 @@
 // warning strip while edits are unsaved, a refused port, the KSeF tab's enabling rules, the close
 // question, and a screenshot of each tab.
 #include "manager/windows/ManagerMainWindow.h"
+#include "manager/PidFileServiceController.h"
 #include "manager/ServiceController.h"
 #include "manager/windows/AutobackupSchedulerFrame.h"
 #include "manager/windows/KsefFilePathFrame.h"
@@ -9,6 +10,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,6 +239,71 @@ TEST_F(ManagerMainWindow, EachTabAtBothScales)
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("ManagerMainWindow_") +
                                                          QLatin1String(names[tab])));
     }
+}
+
+// Chooses the file in the next file dialog.
+GuiTest::TModalAction ChooseFile(const std::filesystem::path& file)
+{
+    return [file](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        if (dialog == nullptr) {
+            modal.close();
+            return;
+        }
+        dialog->selectFile(QString::fromStdString(file.string()));
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// Keeps the text of the next message box and presses its button; the progress windows that open
+// before it are let be.
+GuiTest::TModalAction KeepMessageAfterProgress(QMessageBox::StandardButton button, QString& text)
+{
+    return [button, &text](QWidget& modal) {
+        if (modal.inherits("Velmocommons::TProgressWnd")) {
+            GuiTest::AnswerModals({KeepMessageAfterProgress(button, text)});
+            return;
+        }
+        GuiTest::PressAndKeep(button, text)(modal);
+    };
+}
+
+TEST_F(ManagerMainWindow, BacksUpTheRunningServerAndRefusesADamagedArchiveKeepingItRunning)
+{
+    WriteIni("[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n");
+    TPidFileServiceController server(KVSERVER_PATH, FSettings.DataFolder);
+    server.Start();
+    ASSERT_TRUE(server.WaitForState(ServiceRunning, std::chrono::seconds(30)));
+    TPX200ORV25 window(FSettings, server);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    window.PageControl->setCurrentIndex(5);
+    EXPECT_EQ(window.LServiceStatus->text(), QStringLiteral("Stan usługi: URUCHOMIONA"));
+
+    const std::filesystem::path archive = FSettings.DataFolder / "kopia.bck";
+    QString message;
+    GuiTest::AnswerModals({ChooseFile(archive), KeepMessageAfterProgress(QMessageBox::Ok, message)});
+    Click(window.BCreateDatabaseArchive);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Archiwum bazy danych zostało pomyślnie utworzone."));
+    ASSERT_TRUE(std::filesystem::is_regular_file(archive));
+    EXPECT_EQ(server.GetState(), ServiceRunning);
+
+    const std::filesystem::path damaged = FSettings.DataFolder / "uszkodzona.bck";
+    std::ifstream whole(archive, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>()};
+    std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    QString confirmation;
+    GuiTest::AnswerModals({ChooseFile(damaged), GuiTest::PressAndKeep(QMessageBox::Yes, confirmation),
+                           KeepMessageAfterProgress(QMessageBox::Ok, message)});
+    Click(window.BRestoreDatabaseFromArchive);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(confirmation.startsWith(QStringLiteral("Czy na pewno chcesz przywrócić bazę danych")));
+    EXPECT_EQ(message, QStringLiteral("Nieprawidłowe archiwum."));
+    EXPECT_TRUE(server.WaitForState(ServiceRunning, std::chrono::seconds(30)));
+    window.close();
+    server.Stop();
+    EXPECT_TRUE(server.WaitForState(ServiceStopped, std::chrono::seconds(30)));
 }
 
 TEST(KsefFilePathFrame, NotifiesEveryChangeOfTheUserOnly)
