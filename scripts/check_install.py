@@ -15,9 +15,10 @@ import sys
 import tempfile
 
 PREFIX = "/opt/orvanta"
-PROGRAMS = ["kvserver", "kvclient", "kvsrvnetfw"]
+PROGRAMS = ["kvserver", "kvclient", "kvsrvnetfw", "kvmanager"]
 UNIT = "lib/systemd/system/kvserver.service"
-CLIENT_FILES = ["share/applications/kvclient.desktop", "share/icons/hicolor/256x256/apps/kvclient.png"]
+CLIENT_FILES = ["share/applications/kvclient.desktop", "share/applications/kvmanager.desktop",
+                "share/icons/hicolor/256x256/apps/kvclient.png"]
 HINTS = "share/kvclient/Hints"
 
 

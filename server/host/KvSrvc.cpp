@@ -1,7 +1,8 @@
 #include "server/host/KvSrvc.h"
 
-#include "shared/foundation/translation/GuiTransl.h"
 #include "server/host/KvServer.h"
+#include "server/host/PidFile.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <signal.h>
 
@@ -89,6 +90,9 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
         FServer->SetConfigurationPath(dataFolder / "kvserver.ini");
         FServer->SetDatabasePath(database.string());
         FServer->Initialize(true);
+        // The lock tells the manager that a server runs on the folder, so it is taken once the
+        // database is ready and before the listener serves.
+        FPidFile = std::make_unique<TPidFile>(dataFolder);
         FServer->SetActive(true);
     } catch (const std::exception& error) {
         if (FServer && FServer->Log()) {
@@ -99,6 +103,7 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
         if (!hadDatabase) {
             RemoveNewDatabase(database);
         }
+        FPidFile.reset();
         return 1;
     }
 
@@ -107,6 +112,7 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
     }
     FServer->SetActive(false);
     FServer.reset();
+    FPidFile.reset();
     return 0;
 }
 

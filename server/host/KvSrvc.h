@@ -6,9 +6,11 @@
 namespace Velmoserver {
 
 class TKvServer;
+class TPidFile;
 
 // The life of the database server process: the language shells, the server on the data folder's
-// kvserver.ini and kv.dat, the listener, and the stop on SIGTERM or SIGINT (the service stop).
+// kvserver.ini and kv.dat, the listener, and the stop on SIGTERM or SIGINT (the service stop). While
+// it runs it holds the folder's pid file (TPidFile), so one server at most runs on a folder.
 class TKvSrvc
 {
 public:
@@ -23,6 +25,7 @@ public:
     int ServiceExecute(const std::filesystem::path& dataFolder);
 
 private:
+    std::unique_ptr<TPidFile> FPidFile;
     std::unique_ptr<TKvServer> FServer;
 };
 

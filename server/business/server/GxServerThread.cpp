@@ -20,6 +20,7 @@
 #include "server/framework/actions/csvimport/CsvImportFormat.h"
 #include "shared/datacore/objects/SystemDataObjects.h"
 #include "shared/datamodel/core/DataVersions.h"
+#include "shared/foundation/application/VersionSign.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
@@ -42,9 +43,12 @@ std::string TGxServerThread::GetCustomErrorText(int code, int)
     return {};
 }
 
+// The programs of this build sign their logins with the schema version this build writes.
+static_assert(Velmocommons::CurrentVersionSign == Gxdataspace::KvSchemaVersions.back());
+
 bool TGxServerThread::IsClientCompatible(std::string_view clientVersion)
 {
-    return clientVersion == Gxdataspace::KvSchemaVersions.back();
+    return clientVersion == Velmocommons::CurrentVersionSign;
 }
 
 void TGxServerThread::ExtendedAction()

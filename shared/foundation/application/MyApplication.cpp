@@ -1,6 +1,7 @@
 #include "shared/foundation/application/MyApplication.h"
 
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/application/VersionSign.h"
 
 #include <atomic>
 
@@ -24,12 +25,12 @@ TProgramValues ValuesOf(TProgramKind kind)
 {
     switch (kind) {
     case TProgramKind::Client:
-        return {"", "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvclient"};
+        return {"", CurrentVersionSign, 19, "kvclient.ini", "../kv.chm", "", "", "kvclient"};
     case TProgramKind::Server:
-        return {"", "KV220ORV26", 19, "kvclient.ini", "../kv.chm", "", "", "kvserver"};
+        return {"", CurrentVersionSign, 19, "kvclient.ini", "../kv.chm", "", "", "kvserver"};
     case TProgramKind::Manager:
         return {"Orvanta - Menedżer Serwera",
-                "KV210ORV26",
+                CurrentVersionSign,
                 19,
                 "kvmanager.ini",
                 "../kv.chm",

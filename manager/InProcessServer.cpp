@@ -1,0 +1,53 @@
+#include "manager/InProcessServer.h"
+
+#include "server/host/KvServer.h"
+
+namespace Kvmanager {
+
+// The kvserver's object without its one write to the settings file: the manager only reads it.
+class TManagerKvServer : public Velmoserver::TKvServer
+{
+protected:
+    void UpdateConfigurationFile() override {}
+};
+
+TInProcessServer::TInProcessServer(const std::filesystem::path& dataFolder, TProgress progress)
+    : FServer(std::make_unique<TManagerKvServer>())
+{
+    const auto handler = [progress](Velmoserver::TVelmoServer*, std::uint64_t done, std::uint64_t total,
+                                    bool& abort) {
+        if (progress && progress(done, total)) {
+            abort = true;
+        }
+    };
+    FServer->OnArchiveProgress = handler;
+    FServer->OnRestoreProgress = handler;
+    FServer->SetDataDirectory(dataFolder);
+    FServer->SetConfigurationPath(dataFolder / "kvserver.ini");
+    FServer->SetDatabasePath((dataFolder / "kv.dat").string());
+    FServer->Initialize(false);
+}
+
+TInProcessServer::~TInProcessServer() = default;
+
+void TInProcessServer::WriteArchiveToFile(const std::filesystem::path& archive)
+{
+    FServer->WriteArchiveToFile(archive, true);
+}
+
+void TInProcessServer::WriteArchive(std::ostream& archive)
+{
+    FServer->WriteArchive(archive, true);
+}
+
+void TInProcessServer::ReadArchiveFromFile(const std::filesystem::path& archive)
+{
+    FServer->ReadArchiveFromFile(archive);
+}
+
+void TInProcessServer::ReadArchive(std::istream& archive)
+{
+    FServer->ReadArchive(archive);
+}
+
+} // namespace Kvmanager

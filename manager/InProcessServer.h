@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+namespace Kvmanager {
+
+class TManagerKvServer;
+
+// The business server's database object opened in this process on the data folder's kv.dat, for one
+// archive operation: its log off, kvserver.ini read but never written, no listener. The progress
+// handler gets (done, total) and returns true to abort, which ends the operation with
+// Velmoserver::EAbort. Failures to open raise the server's exceptions.
+class TInProcessServer
+{
+public:
+    using TProgress = std::function<bool(std::uint64_t, std::uint64_t)>;
+
+    TInProcessServer(const std::filesystem::path& dataFolder, TProgress progress);
+    ~TInProcessServer();
+    TInProcessServer(const TInProcessServer&) = delete;
+    TInProcessServer& operator=(const TInProcessServer&) = delete;
+
+    // Always compressed.
+    void WriteArchiveToFile(const std::filesystem::path& archive);
+    void WriteArchive(std::ostream& archive);
+    void ReadArchiveFromFile(const std::filesystem::path& archive);
+    void ReadArchive(std::istream& archive);
+
+private:
+    std::unique_ptr<TManagerKvServer> FServer;
+};
+
+} // namespace Kvmanager

@@ -1,0 +1,93 @@
+// kvmanager: the server manager, run on the machine that hosts kvserver.
+//
+// Its settings are kvmanager.ini in the user's configuration folder (~/.config/orvanta/, for root
+// /root/.config/orvanta/): the server's data folder and how its service is controlled.
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/languages/InterfaceLanguage.h"
+#include "manager/Elevation.h"
+#include "manager/ManagerSettings.h"
+#include "manager/SystemdServiceController.h"
+#include "manager/windows/ManagerMainWindow.h"
+#include "shared/foundation/application/MyApplication.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+extern char** environ;
+
+namespace {
+
+using namespace Velmocommons;
+
+// Replaces this process by the manager run as root through pkexec; returns only when that fails.
+void RestartAsRoot()
+{
+    std::map<std::string, std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const std::size_t equals = entry.find('=');
+        if (equals != std::string::npos) {
+            environment[entry.substr(0, equals)] = entry.substr(equals + 1);
+        }
+    }
+    const std::vector<std::string> command =
+        Kvmanager::ElevationCommand(std::filesystem::read_symlink("/proc/self/exe").string(), environment);
+    std::vector<char*> argv;
+    for (const std::string& argument : command) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execvp(argv[0], argv.data());
+    ErrorMsg("Nie można uruchomić programu pkexec.");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SetMyAppProgramKind(TProgramKind::Manager);
+    QApplication application(argc, argv);
+    application.setApplicationDisplayName(QString::fromStdString(MyApp().Title()));
+    if (!RegisterInterfaceLanguages()) {
+        std::cerr << "kvmanager: the language shells cannot be loaded." << std::endl;
+        return 1;
+    }
+    try {
+        const Kvmanager::TManagerSettings settings =
+            Kvmanager::TManagerSettings::Load(Kvmanager::TManagerSettings::DefaultFile());
+        const std::unique_ptr<Kvmanager::TServiceController> service =
+            Kvmanager::MakeServiceController(settings);
+        const bool systemUnit =
+            dynamic_cast<Kvmanager::TGxServiceController*>(service.get()) != nullptr && !settings.UserService;
+        if (systemUnit && !Kvmanager::IsUserAdmin() &&
+            MsgBox("Sterowanie usługą systemową " + settings.ServiceUnit +
+                       " i zapis jej plików wymagają uprawnień administratora (root). Uruchomić Menedżera "
+                       "ponownie jako administrator?",
+                   MB_YESNO | MB_ICONWARNING) == IDYES) {
+            RestartAsRoot();
+        }
+        std::error_code error;
+        if (!std::filesystem::is_directory(settings.DataFolder, error) &&
+            MsgBox("Folder danych serwera " + settings.DataFolder.string() +
+                       " nie istnieje, co może sugerować, że serwer jest zainstalowany w innym miejscu "
+                       "(ustawienie "
+                       "DataFolder w pliku " +
+                       Kvmanager::TManagerSettings::DefaultFile().string() + "). Mimo wszystko kontynuować?",
+                   MB_YESNO | MB_ICONWARNING) != IDYES) {
+            return 0;
+        }
+        Kvmanager::TPX200ORV25 window(settings, *service);
+        window.show();
+        return application.exec();
+    } catch (const std::exception& failure) {
+        ErrorMsg(failure.what());
+        return 1;
+    }
+}
