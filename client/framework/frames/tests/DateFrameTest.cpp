@@ -1,0 +1,182 @@
+// The date field: its rules by table (what a typed text does, 0 as no date), then the frame driven
+// with keys: clearing fires no change, a text that is no date never stays on screen once the
+// field is left, and the calendar popup picks a day with the keyboard.
+#include "client/framework/frames/DateFrame.h"
+#include "client/framework/frames/CalendarPopup.h"
+#include "client/framework/frames/DateFieldRules.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Velmocommons;
+
+const QLocale Polish(QLocale::Polish, QLocale::Poland);
+
+TDateTime Day(int year, int month, int day)
+{
+    return *TryEncodeDate(year, month, day);
+}
+
+struct TTypedCase
+{
+    const char* name;
+    bool editable;
+    const char* text;
+    bool reportsChange;
+    TDateTime heldAfter;
+};
+
+class DateFieldTyping : public testing::TestWithParam<TTypedCase>
+{
+};
+
+TEST_P(DateFieldTyping, KeepsTheHeldDateUnlessTheTextIsADate)
+{
+    const TTypedCase& c = GetParam();
+    TDateFieldRules rules(Polish);
+    rules.SetEditable(c.editable);
+    rules.SetDate(Day(2024, 1, 15));
+
+    EXPECT_EQ(rules.Typed(QString::fromUtf8(c.text)), c.reportsChange);
+    EXPECT_EQ(rules.Date(), c.heldAfter);
+    // Leaving the field shows the held date, whatever was typed.
+    EXPECT_EQ(rules.Text(), Polish.toString(TDateFieldRules::ToQDate(c.heldAfter), QLocale::ShortFormat));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateFieldTyping,
+    testing::Values(TTypedCase{"ReadOnlyIgnoresText", false, "01.02.2024", false, Day(2024, 1, 15)},
+                    TTypedCase{"ValidDate", true, "01.02.2024", true, Day(2024, 2, 1)},
+                    TTypedCase{"BlanksAroundTrimmed", true, "  05.03.2024 ", true, Day(2024, 3, 5)},
+                    TTypedCase{"ImpossibleDay", true, "31.02.2024", true, Day(2024, 1, 15)},
+                    TTypedCase{"Letters", true, "jutro", true, Day(2024, 1, 15)},
+                    TTypedCase{"HalfTyped", true, "01.0", true, Day(2024, 1, 15)},
+                    TTypedCase{"Empty", true, "", true, Day(2024, 1, 15)}),
+    [](const testing::TestParamInfo<TTypedCase>& info) { return std::string(info.param.name); });
+
+TEST(DateFieldRules, ZeroIsNoDateAndTheCalendarOpensOnToday)
+{
+    TDateFieldRules rules(Polish);
+    EXPECT_EQ(rules.SetDate(0), QString());
+    EXPECT_EQ(rules.Date(), 0);
+    EXPECT_EQ(rules.CalendarDate(), QDate::currentDate());
+    EXPECT_EQ(rules.SetDate(Day(2026, 12, 31) + 0.75), QStringLiteral("31.12.2026"));
+    EXPECT_EQ(rules.CalendarDate(), QDate(2026, 12, 31));
+    rules.Picked(QDate(2027, 1, 4));
+    EXPECT_EQ(rules.Date(), Day(2027, 1, 4));
+}
+
+class DateFrameWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.setWindowTitle(QStringLiteral("Data wystawienia"));
+        auto* layout = new QVBoxLayout(&host);
+        layout->addWidget(&frame);
+        layout->addWidget(&other);
+        host.resize(220, 80);
+        frame.OnChange = [this](TTDateFrame&) { ++changes; };
+        host.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(host));
+    }
+
+    QWidget host;
+    TTDateFrame frame;
+    QLineEdit other;
+    int changes = 0;
+};
+
+TEST_F(DateFrameWindow, ZeroShowsEmptyAndClearingFiresNoChange)
+{
+    frame.SetShowClear(true);
+    frame.SetDate(Day(2024, 5, 6));
+    EXPECT_EQ(frame.EDate().text(), QStringLiteral("6.05.2024"));
+    ASSERT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("frames_date")));
+
+    QTest::mouseClick(&frame.BClear(), Qt::LeftButton);
+    EXPECT_EQ(frame.GetDate(), 0);
+    EXPECT_EQ(frame.EDate().text(), QString());
+    EXPECT_EQ(changes, 0);
+
+    // Delete clears from the keyboard, the same way.
+    frame.SetDate(Day(2024, 5, 6));
+    frame.EDate().setFocus();
+    QTest::keyClick(&frame.EDate(), Qt::Key_Delete);
+    EXPECT_EQ(frame.GetDate(), 0);
+    EXPECT_EQ(frame.EDate().text(), QString());
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(DateFrameWindow, TypingChangesOnlyAValidDateAndLeavingShowsTheHeldOne)
+{
+    frame.SetEditable(true);
+    frame.SetDate(Day(2024, 1, 15));
+    frame.EDate().setFocus();
+    frame.EDate().selectAll();
+    QTest::keyClicks(&frame.EDate(), "01.02.2024");
+    EXPECT_EQ(frame.GetDate(), Day(2024, 2, 1));
+    // Every change of the text reports, also while it is not yet a date.
+    EXPECT_EQ(changes, 10);
+
+    frame.EDate().selectAll();
+    GuiTest::TypeText(&frame.EDate(), QStringLiteral("zły dzień"));
+    EXPECT_EQ(frame.EDate().text(), QStringLiteral("zły dzień"));
+    EXPECT_EQ(frame.GetDate(), Day(2024, 2, 1));
+    QTest::keyClick(&frame.EDate(), Qt::Key_Tab);
+    EXPECT_TRUE(other.hasFocus());
+    EXPECT_EQ(frame.EDate().text(), QStringLiteral("1.02.2024"));
+}
+
+TEST_F(DateFrameWindow, ReadOnlyFieldTakesNoTypingButTheCalendarPicksADay)
+{
+    frame.SetDate(Day(2024, 2, 28));
+    frame.EDate().setFocus();
+    QTest::keyClicks(&frame.EDate(), "1");
+    EXPECT_EQ(frame.EDate().text(), QStringLiteral("28.02.2024"));
+    EXPECT_EQ(changes, 0);
+
+    QTest::keyClick(&frame.EDate(), Qt::Key_F4);
+    TCalendarPopup* popup = frame.Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->Calendar().selectedDate(), QDate(2024, 2, 28));
+    EXPECT_EQ(popup->Calendar().verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+    ASSERT_TRUE(GuiTest::SaveScreenshots(*popup, QStringLiteral("frames_calendar_popup")));
+
+    auto* grid = popup->Calendar().findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(frame.GetDate(), Day(2024, 2, 29));
+    EXPECT_EQ(frame.EDate().text(), QStringLiteral("29.02.2024"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(DateFrameWindow, EscapeClosesTheCalendarWithoutAChange)
+{
+    frame.SetDate(0);
+    QTest::mouseClick(&frame.BChange(), Qt::LeftButton);
+    TCalendarPopup* popup = frame.Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Calendar().selectedDate(), QDate::currentDate());
+    bool dismissed = false;
+    QObject::connect(popup, &TCalendarPopup::Dismissed, [&dismissed] { dismissed = true; });
+    QTest::keyClick(popup->Calendar().findChild<QTableView*>(), Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(frame.GetDate(), 0);
+    EXPECT_EQ(changes, 0);
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+#include "client/listcontrols/smartlist/SmartListEditDialog.h"
