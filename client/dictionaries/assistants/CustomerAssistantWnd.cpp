@@ -1,8 +1,8 @@
 #include "client/dictionaries/assistants/CustomerAssistantWnd.h"
 
-#include "client/dictionaries/assistants/AssistantNameRule.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/frames/ValueDialogRules.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -98,7 +98,7 @@ bool TCustomerAssistantWnd::ApplyControls(bool validate)
     if (FAssistant == nullptr) {
         return false;
     }
-    const std::string name = TrimmedFullName(Velmocommons::ToStdString(EFullName->text()));
+    const std::string name = Velmocommons::TrimmedValue(Velmocommons::ToStdString(EFullName->text()));
     FAssistant->FindProperty(FullNameColumn)->SetAsUtf8(name);
     FAssistant->FindProperty(ActiveFlagColumn)->SetAsUtf8(CBActive->isChecked() ? "1" : "0");
     if (validate && name.empty()) {
