@@ -212,7 +212,7 @@ protected:
         }
         pick = new TObjectListWindowEx("AssistantsPickWnd", server.recorder);
         pick->Query.SetQueryId(110);
-        // Listed in another order than the ids, so that a pairing by position would show.
+        // Listed in another order than the ids: the new rows follow the pick, not the ids.
         pick->Query.SetOrderByColumn(FullName);
         pick->Query.SetAscending(false);
         pick->Frame().KeyColumn = IdColumn;
