@@ -108,6 +108,7 @@ TVelmoClientExtensionsList& ClientExtensions()
     static TVelmoClientExtensionsList list;
     static const bool registered = [] {
         SetListDeleteHooks(&list);
+        SetEditWindowHooks(&list);
         return true;
     }();
     (void)registered;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/lists/ListDeleteHooks.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
                                      std::span<const std::uint32_t> ids) = 0;
 };
 
-class TVelmoClientExtensionsList : public TListDeleteHooks
+class TVelmoClientExtensionsList : public TListDeleteHooks, public TEditWindowHooks
 {
 public:
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -57,16 +58,17 @@ public:
     void Clear() { m_items.clear(); }
 
     // Notifications reach every extension and answer how many there are.
-    int AfterObjectToControls(QWidget& editWindow, Datacore::TBasicDataObject& object, bool firstTime);
-    int AfterEditModeSet(QWidget& editWindow, Datacore::TBasicDataObject& object);
-    int AfterObjectSaved(QWidget& editWindow, Datacore::TBasicDataObject& object);
+    int AfterObjectToControls(QWidget& editWindow, Datacore::TBasicDataObject& object,
+                              bool firstTime) override;
+    int AfterEditModeSet(QWidget& editWindow, Datacore::TBasicDataObject& object) override;
+    int AfterObjectSaved(QWidget& editWindow, Datacore::TBasicDataObject& object) override;
     int WindowCreated(QWidget& window);
     int NotifyValue(std::int64_t value);
     // All must agree.
-    bool ValidateObject(QWidget& editWindow, Datacore::TBasicDataObject& object, bool flag);
+    bool ValidateObject(QWidget& editWindow, Datacore::TBasicDataObject& object, bool flag) override;
     // The first answer wins.
     bool ProvidePrintout(QWidget& editWindow, Datacore::TBasicDataObject& object,
-                         std::vector<std::string>& lines);
+                         std::vector<std::string>& lines) override;
 
     // All must agree, and one that answers true with handled set approves at once.
     bool CanDeleteObjects(QWidget& listWindow, bool& handled) override;
@@ -82,7 +84,8 @@ private:
     std::vector<std::unique_ptr<TVelmoClientExtension>> m_items;
 };
 
-// The process-wide list, made on first use and registered as the list windows' delete hooks.
+// The process-wide list, made on first use and registered as the list windows' delete hooks and
+// the edit windows' hooks.
 TVelmoClientExtensionsList& ClientExtensions();
 
 } // namespace Velmocommons

@@ -224,8 +224,8 @@ std::vector<TCommand> BuildTable()
         Calc("AViesVerifier", "MMCalcs", "Walidator VIES...", "VIES validator...", 14),
 
         Act("AUsers", "MMAdministration", "Użytkownicy...", "Users...", R::Administrator),
-        Act("ACustomerAssistants", "MMAdministration", "Osoby prowadzące zamówienia...", "Orders leading persons...",
-            R::Administrator),
+        Run("ACustomerAssistants", "MMAdministration", "Osoby prowadzące zamówienia...", "Orders leading persons...",
+            {}, {}, R::Administrator),
         Run("AHistory", "MMAdministration", "Historia...", "History...", {}, {}, R::Administrator),
         Act("ACurrentSessions", "MMAdministration", "Bieżące sesje...", "Current sessions...", R::Administrator),
         Sep("MMAdministration"),

@@ -3,6 +3,8 @@
 #include "client/app/mainwindow/MainWindowRules.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
+#include "client/dictionaries/assistants/CustomerAssistantWnd.h"
+#include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
@@ -196,6 +198,7 @@ void TMainWindow::ConnectBodies()
         {"AHelp", [this] { OpenHelp(); }},
         {"AAbout", [this] { ShowAbout(); }},
         {"AHistory", [this] { ShowHistory(); }},
+        {"ACustomerAssistants", [this] { ShowCustomerAssistants(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -413,6 +416,17 @@ void TMainWindow::OpenHelp()
 void TMainWindow::ShowHistory()
 {
     FWindows.ShowWindow(FHistoryWnd, [this] { return new THistoryWnd(FConnection); }, 0);
+}
+
+void TMainWindow::ShowCustomerAssistants()
+{
+    if (FCustomerAssistantWnd == nullptr) {
+        FCustomerAssistantWnd = new Clientdictionaries::TCustomerAssistantWnd(this);
+    }
+    FWindows.ShowWindow(
+        FCustomerAssistantsWnd,
+        [this] { return new Clientdictionaries::TCustomerAssistantsListWnd(FConnection, *FCustomerAssistantWnd); },
+        0);
 }
 
 void TMainWindow::ShowAbout()

@@ -22,6 +22,10 @@ namespace Ui {
 class TMainWindow;
 }
 
+namespace Clientdictionaries {
+class TCustomerAssistantWnd;
+} // namespace Clientdictionaries
+
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
 // status line and the two views of the window manager: the simple view a small fixed window with
 // the large tool bar, the advanced view a maximized MDI frame with the smaller one. What a user
@@ -88,6 +92,7 @@ private:
     void OpenHelp();
     void ShowAbout();
     void ShowHistory();
+    void ShowCustomerAssistants();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -101,6 +106,9 @@ private:
     TAboutWnd* FAboutWnd = nullptr;
     // Held by the window manager while it shows the window.
     TListWindow* FHistoryWnd = nullptr;
+    TListWindow* FCustomerAssistantsWnd = nullptr;
+    // The assistants' editor, made with their list and kept for the run.
+    Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
     bool FFirstActivation = true;
 };
 

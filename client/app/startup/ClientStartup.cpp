@@ -7,6 +7,7 @@
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/windows/FiscalDevicesStartup.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
@@ -58,6 +59,8 @@ TClientStartup::TResult TClientStartup::Start()
 
 void TClientStartup::StartSteps()
 {
+    // The edit windows make their objects by type id.
+    Gxdataspace::RegisterDataModel();
     if (!RegisterInterfaceLanguages()) {
         throw Exception(GTL_LastLoadError());
     }

@@ -57,6 +57,7 @@ TEST(ClientExtensionsTest, TheClientsListIsEmptyAndLetsEveryDeletionTakeItsRoad)
     TVelmoClientExtensionsList& list = ClientExtensions();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(&ListDeleteHooks(), &list);
+    EXPECT_EQ(&EditWindowHooks(), static_cast<TEditWindowHooks*>(&list));
     QWidget window;
     bool handled = true;
     EXPECT_TRUE(ListDeleteHooks().CanDeleteObjects(window, handled));

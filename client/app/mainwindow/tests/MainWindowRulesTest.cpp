@@ -125,7 +125,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
                                        "AVerifier", "AViesVerifier"};
         if (user->Privileges == 1) {
-            expected.insert("AHistory"); // the administrator's own command
+            // The administrator's own commands.
+            expected.insert("AHistory");
+            expected.insert("ACustomerAssistants");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

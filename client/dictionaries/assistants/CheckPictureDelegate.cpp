@@ -1,0 +1,34 @@
+#include "client/dictionaries/assistants/CheckPictureDelegate.h"
+
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/windows/CheckStateImages.h"
+#include "shared/datacore/requests/SelectResult.h"
+
+#include <QPainter>
+
+namespace Clientdictionaries {
+
+TCheckPictureDelegate::TCheckPictureDelegate(std::uint32_t columnId, QObject* parent)
+    : QStyledItemDelegate(parent), FColumnId(columnId)
+{
+}
+
+void TCheckPictureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const
+{
+    auto* record = static_cast<Datacore::TSelectRecord*>(
+        index.data(Velmocommons::TResultModel::RecordRole).value<void*>());
+    const Datacore::TSelectField* field = record != nullptr ? record->FindFieldBySymbol(FColumnId) : nullptr;
+    if (field == nullptr) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        painter->fillRect(option.rect, option.palette.highlight());
+    }
+    Velmocommons::DrawCheckStateImage(*painter, option.rect,
+                                      field->AsBoolean() ? Velmocommons::CheckStateChecked
+                                                         : Velmocommons::CheckStateUnchecked);
+}
+
+} // namespace Clientdictionaries

@@ -1,0 +1,114 @@
+#include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
+
+#include "client/dictionaries/assistants/CheckPictureDelegate.h"
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr const char* ListSection = "CUSTOMERASSISTANTSLISTWND";
+constexpr std::uint32_t AssistantsQuery = 110;
+constexpr std::uint32_t AssistantType = 105;
+constexpr std::uint32_t IdColumn = 2351;
+constexpr std::uint32_t ActiveListColumn = 2353;
+
+QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(action->text(), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setEnabled(action->isEnabled());
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] {
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+    });
+    return button;
+}
+
+} // namespace
+
+TCustomerAssistantsListWnd::TCustomerAssistantsListWnd(Clientcommons::TServerConnection& connection,
+                                                       Velmocommons::TObjectEditor& editor, QWidget* parent)
+    : TObjectListWindowEx("CustomerAssistantsListWnd", connection, parent)
+{
+    setObjectName(QStringLiteral("CustomerAssistantsListWnd"));
+    EditWnd = &editor;
+    ObjectTypeId = AssistantType;
+    Query.SetQueryId(AssistantsQuery);
+
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.KeyColumn = IdColumn;
+    frame.HiddenColumns.insert(IdColumn);
+    frame.ClientSort = true;
+    frame.ColumnLayout = {0.6, 0.2};
+    QPalette palette = frame.List().palette();
+    palette.setColor(QPalette::Text, Qt::darkBlue);
+    frame.List().setPalette(palette);
+    auto* activeCells = new TCheckPictureDelegate(ActiveListColumn, this);
+    frame.OnResultChanged = [activeCells](Velmocommons::TSelectResultFrame& shown) {
+        const int column = shown.Model().ColumnOfId(ActiveListColumn);
+        if (column >= 0) {
+            shown.List().setItemDelegateForColumn(column, activeCells);
+        }
+    };
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu->addAction(ActionOpen);
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(ActionSelectAll);
+    PopupMenu->addAction(ActionDelete);
+    frame.List().setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&frame.List(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& place) { PopupMenu->popup(Frame().List().viewport()->mapToGlobal(place)); });
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* buttons = new QHBoxLayout(panel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    BNew = ButtonOf(ActionAdd, panel, "BNew");
+    BMenu = new QPushButton(QStringLiteral("Menu..."), panel);
+    BMenu->setObjectName(QStringLiteral("BMenu"));
+    connect(BMenu, &QPushButton::clicked, this, &TCustomerAssistantsListWnd::BMenuClick);
+    BRefresh = ButtonOf(ActionRefresh, panel, "BRefresh");
+    buttons->addWidget(BNew);
+    buttons->addWidget(BMenu);
+    buttons->addStretch(1);
+    buttons->addWidget(BRefresh);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(&frame, 1);
+    layout->addWidget(panel);
+    setTabOrder(&frame.List(), BNew);
+    setTabOrder(BNew, BMenu);
+    setTabOrder(BMenu, BRefresh);
+    OnShellLoaded();
+}
+
+void TCustomerAssistantsListWnd::BMenuClick()
+{
+    Velmocommons::TBaseForm::ShowButtonMenu(BMenu, PopupMenu);
+}
+
+void TCustomerAssistantsListWnd::OnShellLoaded()
+{
+    TObjectListWindowEx::OnShellLoaded();
+    SetWindowCaption(
+        Velmocommons::ToQString(Velmocommons::GTL_LngStr(ListSection, "CustomerAssistantsListWnd")));
+    BMenu->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(ListSection, "BMenu")));
+}
+
+} // namespace Clientdictionaries

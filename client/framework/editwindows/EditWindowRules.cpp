@@ -1,0 +1,49 @@
+#include "client/framework/editwindows/EditWindowRules.h"
+
+namespace Velmocommons {
+
+bool CreatesOwnObject(int mode)
+{
+    return mode == EditModeOwnObject;
+}
+
+bool LoadsObject(int mode, std::uint32_t objectId)
+{
+    return mode == EditModeOwnObject && objectId != 0;
+}
+
+std::uint32_t LoadModeOf(bool loadReadOnly)
+{
+    return loadReadOnly ? 0 : 2;
+}
+
+TOkClose OkCloseOf(bool hasObject, bool readOnly)
+{
+    if (!hasObject) {
+        return TOkClose::Close;
+    }
+    return readOnly ? TOkClose::StayOpen : TOkClose::SaveFirst;
+}
+
+bool UnlocksOnCancel(bool hasObject, bool readOnly, std::uint32_t objectId)
+{
+    return hasObject && !readOnly && objectId != 0;
+}
+
+TSaveRequest SaveRequestOf(int mode, std::uint32_t objectId)
+{
+    if (mode != EditModeOwnObject && mode != EditModePreparedObject) {
+        return TSaveRequest::None;
+    }
+    return objectId != 0 ? TSaveRequest::Update : TSaveRequest::Insert;
+}
+
+bool ValidateInputInOrder(const std::function<bool()>& applyControls,
+                          const std::function<bool()>& extensionsAgree)
+{
+    const bool applied = applyControls();
+    const bool agreed = extensionsAgree();
+    return applied && agreed;
+}
+
+} // namespace Velmocommons

@@ -1,0 +1,293 @@
+#include "client/framework/editwindows/ObjectBaseWnd.h"
+
+#include "client/framework/editwindows/ColumnLayoutOwner.h"
+#include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/render/printing/Printing.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/foundation/application/Exceptions.h"
+
+#include <QDesktopServices>
+#include <QPageSetupDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QUrl>
+#include <QWindow>
+
+#include <exception>
+
+namespace Velmocommons {
+
+namespace {
+
+bool OpenPdfAfterSave = true;
+
+// Qt switches everything inside a widget together; the controls are switched one by one instead,
+// so only containers are entered.
+bool IsContainer(const QWidget& widget)
+{
+    return widget.layout() != nullptr || qobject_cast<const QTabWidget*>(&widget) != nullptr ||
+           qobject_cast<const QStackedWidget*>(&widget) != nullptr ||
+           qobject_cast<const QScrollArea*>(&widget) != nullptr;
+}
+
+QList<QWidget*> ContainedWidgets(QWidget& container)
+{
+    if (auto* scroll = qobject_cast<QScrollArea*>(&container)) {
+        return scroll->widget() != nullptr ? QList<QWidget*>{scroll->widget()} : QList<QWidget*>{};
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(&container)) {
+        QList<QWidget*> pages;
+        for (int index = 0; index < tabs->count(); ++index) {
+            pages.append(tabs->widget(index));
+        }
+        return pages;
+    }
+    return container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+// Resets the caller's popup parent also when the modal showing raises.
+class TPopupScope
+{
+public:
+    TPopupScope(TBaseForm& window, QWidget& parent) : FWindow(window)
+    {
+        FWindow.InitializeDynamicPopup(&parent);
+    }
+    ~TPopupScope() { FWindow.UninitializeDynamicPopup(); }
+    TPopupScope(const TPopupScope&) = delete;
+    TPopupScope& operator=(const TPopupScope&) = delete;
+
+private:
+    TBaseForm& FWindow;
+};
+
+void ShowFailure(const Docoutput::TJobResult& result)
+{
+    if (result.Outcome == Docoutput::TJobOutcome::Failed && !result.Reason.isEmpty()) {
+        ErrorMsg(ToStdString(result.Reason));
+    }
+}
+
+} // namespace
+
+TObjectBaseWnd::TObjectBaseWnd(std::string section, QWidget* parent) : TBaseForm(std::move(section), parent)
+{
+    FDynamicPopup = true;
+}
+
+TObjectBaseWnd::~TObjectBaseWnd() = default;
+
+void TObjectBaseWnd::SetAutoOpenPDF(bool open)
+{
+    OpenPdfAfterSave = open;
+}
+
+void TObjectBaseWnd::SetEditMode(int mode)
+{
+    FEditMode = mode;
+    if (CreatesOwnObject(mode)) {
+        FObject = nullptr;
+        FOwnedObject = Datacore::CreateDataObject(FObjectType, false);
+        if (FOwnedObject == nullptr) {
+            throw Exception("No object class for type " + std::to_string(FObjectType));
+        }
+        FOwnedObject->SetId(FObjectId);
+        FObject = FOwnedObject.get();
+        AfterObjectCreated();
+    } else {
+        FObject = FExternalObject;
+    }
+    FPrinted = false;
+}
+
+bool TObjectBaseWnd::ApplyControls(bool /*validate*/)
+{
+    return false;
+}
+
+void TObjectBaseWnd::ObjectToControls(bool /*firstTime*/) {}
+
+bool TObjectBaseWnd::ValidateInput(bool validate)
+{
+    return ValidateInputInOrder(
+        [&] { return ApplyControls(validate); },
+        [&] { return FObject == nullptr || EditWindowHooks().ValidateObject(*this, *FObject, validate); });
+}
+
+bool TObjectBaseWnd::CanCloseOnOk()
+{
+    switch (OkCloseOf(FObject != nullptr, FObject != nullptr && FObject->IsReadOnly())) {
+    case TOkClose::Close:
+        return true;
+    case TOkClose::StayOpen:
+        return false;
+    case TOkClose::SaveFirst:
+        break;
+    }
+    return SaveObject(true);
+}
+
+bool TObjectBaseWnd::CanCloseOnCancel()
+{
+    if (UnlocksOnCancel(FObject != nullptr, FObject != nullptr && FObject->IsReadOnly(), FObjectId)) {
+        FObject->UnlockOnServer();
+    }
+    return true;
+}
+
+void TObjectBaseWnd::SetControlsEnabled(QWidget& container, bool enabled)
+{
+    for (QWidget* child : ContainedWidgets(container)) {
+        if (IsContainer(*child)) {
+            SetControlsEnabled(*child, enabled);
+        } else {
+            child->setEnabled(enabled);
+        }
+    }
+}
+
+void TObjectBaseWnd::BuildPrintout(std::vector<std::string>& /*markup*/) {}
+
+void TObjectBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    FPrinted = RunPrintDocument(*this, saveFirst, switchToEdit) || FPrinted;
+}
+
+void TObjectBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    FPrinted = RunPreviewDocument(*this, saveFirst, switchToEdit) || FPrinted;
+}
+
+void TObjectBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    TWaitCursor wait;
+    if (RunSavePdf(*this, saveFirst, switchToEdit, asGraphics)) {
+        FPrinted = true;
+        AfterPdfSaved();
+    }
+}
+
+void TObjectBaseWnd::PrinterSetup()
+{
+    QPageSetupDialog dialog(&Docoutput::CurrentPrinter(), this);
+    dialog.exec();
+}
+
+void TObjectBaseWnd::ReapplyFramesLayout(QWidget* container)
+{
+    if (container == nullptr) {
+        return;
+    }
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* frame = dynamic_cast<TColumnLayoutOwner*>(child)) {
+            frame->ReapplyColumnLayout();
+        } else {
+            ReapplyFramesLayout(child);
+        }
+    }
+}
+
+bool TObjectBaseWnd::OpenModally(QWidget& parent)
+{
+    TPopupScope popup(*this, parent);
+    SetEditMode(EditModeOwnObject);
+    return exec() == QDialog::Accepted;
+}
+
+bool TObjectBaseWnd::EditObject(QWidget& parent, std::int64_t id)
+{
+    FObjectId = static_cast<std::uint32_t>(id);
+    FLoadReadOnly = false;
+    return OpenModally(parent);
+}
+
+bool TObjectBaseWnd::AddObject(QWidget& parent, std::int64_t& id)
+{
+    FObjectId = 0;
+    FLoadReadOnly = false;
+    const bool accepted = OpenModally(parent);
+    id = FObjectId;
+    return accepted;
+}
+
+void TObjectBaseWnd::done(int result)
+{
+    bool canClose = false;
+    try {
+        TWaitCursor wait;
+        canClose = result == QDialog::Accepted ? CanCloseOnOk() : CanCloseOnCancel();
+    } catch (const std::exception& error) {
+        ErrorMsg(error.what());
+        return;
+    }
+    if (canClose) {
+        TBaseForm::done(result);
+    }
+}
+
+void TObjectBaseWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    if (!FScreenWatched && windowHandle() != nullptr) {
+        FScreenWatched = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { ReapplyFramesLayout(this); });
+    }
+}
+
+bool TObjectBaseWnd::ApplyUnchecked()
+{
+    return ValidateInput(false);
+}
+
+std::vector<std::string> TObjectBaseWnd::Printout()
+{
+    std::vector<std::string> markup;
+    if (FObject == nullptr || !EditWindowHooks().ProvidePrintout(*this, *FObject, markup)) {
+        markup.clear();
+        BuildPrintout(markup);
+    }
+    return markup;
+}
+
+bool TObjectBaseWnd::Print(const std::vector<std::string>& markup)
+{
+    const Docoutput::TJobResult result = Docoutput::PrintDocument(markup, true);
+    ShowFailure(result);
+    return result.Done();
+}
+
+bool TObjectBaseWnd::Preview(std::vector<std::string>& markup)
+{
+    const Docoutput::TPreviewResult result =
+        Docoutput::PreviewDocument(markup, true, FPreviewWnd, FPrecisePreview);
+    ShowFailure(result.Job);
+    return result.ModalResult == QDialog::Accepted;
+}
+
+bool TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
+{
+    Docoutput::TPDFParams params;
+    Docoutput::InitPDFParamsFromPrinter(params);
+    params.AsGraphics = asGraphics;
+    params.AskForPath = true;
+    const Docoutput::TJobResult result =
+        Docoutput::SaveDocumentToPDF(markup, ToQString(FPdfFileName), params, true);
+    ShowFailure(result);
+    if (!result.Done()) {
+        return false;
+    }
+    if (OpenPdfAfterSave && !params.UsersPath.empty()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(params.UsersPath)));
+    }
+    return true;
+}
+
+} // namespace Velmocommons

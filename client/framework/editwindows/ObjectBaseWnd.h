@@ -1,0 +1,108 @@
+#pragma once
+
+#include "client/framework/editwindows/DocumentOutputFlow.h"
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/lists/ObjectEditor.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Datacore {
+class TBasicDataObject;
+} // namespace Datacore
+
+namespace Docoutput {
+class TPrintPreviewWnd;
+} // namespace Docoutput
+
+// The base of every window that edits one data object. A caller sets FObjectId (mode 1) or
+// FExternalObject (modes 2 and 3), calls SetEditMode and shows the window modally; OK means the
+// object was accepted (and saved, in modes 1 and 3). The close query runs in done(): OK saves
+// through SaveObject and stays open when that fails; Cancel, Esc and the close box release the
+// server's edit lock of an existing editable object. An exception while closing is shown once and
+// the window stays open. The subclass copies the object into its controls and back, saves it and
+// writes the printout; print, preview and PDF go through the client's printing gate.
+// The window is built once and kept; GUI thread only, server requests run on it.
+namespace Velmocommons {
+
+class TObjectBaseWnd : public TBaseForm, public TObjectEditor, protected TDocumentOutputSteps
+{
+    Q_OBJECT
+
+public:
+    explicit TObjectBaseWnd(std::string section, QWidget* parent = nullptr);
+    ~TObjectBaseWnd() override;
+
+    // Set by the caller before SetEditMode: the object of modes 2 and 3 (not owned), the id of
+    // mode 1 (0 = a new object), and whether mode 1 loads without taking the edit lock.
+    Datacore::TBasicDataObject* FExternalObject = nullptr;
+    std::uint32_t FObjectId = 0;
+    bool FLoadReadOnly = false;
+    // Proposed name of a saved PDF; the preview window to use (null: the program's one).
+    std::string FPdfFileName;
+    Docoutput::TPrintPreviewWnd* FPreviewWnd = nullptr;
+    bool FPrecisePreview = false;
+
+    int EditMode() const { return FEditMode; }
+    Datacore::TBasicDataObject* Object() const { return FObject; }
+    bool Printed() const { return FPrinted; }
+    // Whether a saved PDF opens in the system viewer; the company settings set it.
+    static void SetAutoOpenPDF(bool open);
+
+    virtual void SetEditMode(int mode);
+    // False keeps the window open; the subclass has shown why.
+    virtual bool SaveObject(bool closing) = 0;
+    // Copies the controls into the object; with validate, reports the first problem and answers false.
+    virtual bool ApplyControls(bool validate);
+    virtual void ObjectToControls(bool firstTime);
+    // ApplyControls, then the extensions' check; both run.
+    virtual bool ValidateInput(bool validate);
+    virtual bool CanCloseOnOk();
+    virtual bool CanCloseOnCancel();
+    // Enables or disables the controls inside container one by one: a container (a widget with a
+    // layout, a tab or stacked widget, a scroll area) is entered, not switched itself, since Qt
+    // would switch everything inside it.
+    virtual void SetControlsEnabled(QWidget& container, bool enabled);
+    // Renderer markup of the document; the base writes none.
+    virtual void BuildPrintout(std::vector<std::string>& markup);
+    virtual void PrintDocument(bool saveFirst, bool switchToEdit);
+    virtual void PreviewDocument(bool saveFirst, bool switchToEdit);
+    virtual void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics);
+    virtual void PrinterSetup();
+    virtual void AfterPdfSaved() {}
+    virtual void AfterObjectCreated() {}
+    // Lays out again the column shares of the frames inside container (after a scale change).
+    virtual void ReapplyFramesLayout(QWidget* container);
+
+    // The list windows' way in: mode 1 on the id, or on a new object.
+    bool EditObject(QWidget& parent, std::int64_t id) override;
+    bool AddObject(QWidget& parent, std::int64_t& id) override;
+
+    void done(int result) override;
+
+protected:
+    int FEditMode = 0;
+    Datacore::TBasicDataObject* FObject = nullptr;
+    std::unique_ptr<Datacore::TBasicDataObject> FOwnedObject;
+    std::uint16_t FObjectType = 0;
+    bool FPrinted = false;
+
+    void showEvent(QShowEvent* event) override;
+
+    // The output flow's steps.
+    bool SaveObjectFirst() override { return SaveObject(false); }
+    void SwitchToEdit() override { SetEditMode(1); }
+    bool ApplyUnchecked() override;
+    std::vector<std::string> Printout() override;
+    bool Print(const std::vector<std::string>& markup) override;
+    bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    bool Preview(std::vector<std::string>& markup) override;
+
+private:
+    bool OpenModally(QWidget& parent);
+    bool FScreenWatched = false;
+};
+
+} // namespace Velmocommons

@@ -1,0 +1,247 @@
+// The edit window base without a server: which controls SetControlsEnabled switches, the objects
+// of the edit modes, the order of the input checks, a read-only object, and a save that raises.
+// Requests go to a data core client that records them and refuses them.
+#include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Velmocommons;
+using Gxdataspace::TCustomerAssistant;
+
+constexpr unsigned FullName = 2352;
+
+// Records every request and answers it with the error the test chose.
+class TRefusingDbClient : public Datacore::TDatabaseClient
+{
+public:
+    void Execute(std::string& /*stream*/, const Datacore::TRequest* request) override
+    {
+        requests.push_back(request != nullptr ? *request : Request());
+        throw Datacore::EDatabaseError(code, "Serwer odrzucił żądanie.");
+    }
+    std::vector<Datacore::TRequest> requests;
+    int code = 8;
+};
+
+class TCountingHooks : public TEditWindowHooks
+{
+public:
+    int AfterObjectToControls(QWidget&, Datacore::TBasicDataObject&, bool) override { return ++filled; }
+    int AfterEditModeSet(QWidget&, Datacore::TBasicDataObject&) override { return ++modesSet; }
+    bool ValidateObject(QWidget&, Datacore::TBasicDataObject& object, bool) override
+    {
+        ++validated;
+        seenName = object.FindProperty(FullName)->AsUtf8();
+        return agree;
+    }
+    int AfterObjectSaved(QWidget&, Datacore::TBasicDataObject&) override { return ++saved; }
+    bool ProvidePrintout(QWidget&, Datacore::TBasicDataObject&, std::vector<std::string>&) override
+    {
+        return false;
+    }
+    int filled = 0;
+    int modesSet = 0;
+    int validated = 0;
+    int saved = 0;
+    bool agree = true;
+    std::string seenName;
+};
+
+// One line edit bound to the assistant's name; an empty name is refused.
+class TNameWnd : public TObjectBaseWndEx
+{
+public:
+    TNameWnd() : TObjectBaseWndEx("NameTestWnd")
+    {
+        FObjectType = 105;
+        FCaption = QStringLiteral("Osoba");
+        edit = new QLineEdit(this);
+        Body().addWidget(edit);
+    }
+    void ObjectToControls(bool) override { edit->setText(QString::fromStdString(Name())); }
+    bool ApplyControls(bool validate) override
+    {
+        FObject->FindProperty(FullName)->SetAsUtf8(edit->text().trimmed().toStdString());
+        ++applied;
+        return !validate || !Name().empty();
+    }
+    void AfterObjectCreated() override { ++created; }
+    std::string Name() const { return FObject->FindProperty(FullName)->AsUtf8(); }
+    QLineEdit* edit = nullptr;
+    int applied = 0;
+    int created = 0;
+};
+
+class ObjectBaseWndTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        GuiTest::UseClientLanguages(0);
+        previousClient = Datacore::SetDbClient(&client);
+        previousHooks = SetEditWindowHooks(&hooks);
+    }
+    void TearDown() override
+    {
+        Datacore::SetDbClient(previousClient);
+        SetEditWindowHooks(previousHooks);
+    }
+    TRefusingDbClient client;
+    TCountingHooks hooks;
+    Datacore::TDatabaseClient* previousClient = nullptr;
+    TEditWindowHooks* previousHooks = nullptr;
+};
+
+TEST_F(ObjectBaseWndTest, SetControlsEnabledSwitchesTheControlsNotTheirContainers)
+{
+    TNameWnd window;
+    QWidget panel;
+    auto* panelLayout = new QVBoxLayout(&panel);
+    auto* group = new QGroupBox(QStringLiteral("Dane"), &panel);
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* first = new QLineEdit(group);
+    auto* second = new QLineEdit(group);
+    auto* spin = new QSpinBox(group);
+    groupLayout->addWidget(first);
+    groupLayout->addWidget(second);
+    groupLayout->addWidget(spin);
+    auto* tabs = new QTabWidget(&panel);
+    auto* page = new QWidget;
+    auto* check = new QCheckBox(QStringLiteral("Aktywna"), page);
+    (new QVBoxLayout(page))->addWidget(check);
+    tabs->addTab(page, QStringLiteral("Strona"));
+    panelLayout->addWidget(group);
+    panelLayout->addWidget(tabs);
+
+    window.SetControlsEnabled(panel, false);
+    const std::pair<QWidget*, bool> expected[] = {
+        {&panel, true}, {group, true},   {tabs, true},  {page, true},
+        {first, false}, {second, false}, {spin, false}, {check, false},
+    };
+    for (const auto& [widget, enabled] : expected) {
+        EXPECT_EQ(widget->isEnabled(), enabled) << widget->metaObject()->className();
+    }
+    window.SetControlsEnabled(panel, true);
+    for (QWidget* widget : std::initializer_list<QWidget*>{first, second, spin, check}) {
+        EXPECT_TRUE(widget->isEnabled());
+    }
+}
+
+TEST_F(ObjectBaseWndTest, EachModeEditsItsObject)
+{
+    TNameWnd window;
+    window.FObjectId = 0;
+    window.SetEditMode(1);
+    Datacore::TBasicDataObject* first = window.Object();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetTypeId(), 105);
+    EXPECT_EQ(first->GetId(), 0U);
+    EXPECT_TRUE(window.BSave->isEnabled());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Osoba"));
+    window.SetEditMode(1);
+    EXPECT_EQ(window.created, 2);
+    EXPECT_EQ(hooks.filled, 2);
+    EXPECT_EQ(hooks.modesSet, 2);
+    EXPECT_TRUE(client.requests.empty()) << "a new object is not loaded";
+
+    TCustomerAssistant external;
+    external.FindProperty(FullName)->SetAsUtf8("Żaneta Łęcka");
+    window.FExternalObject = &external;
+    window.SetEditMode(2);
+    EXPECT_EQ(window.Object(), &external);
+    EXPECT_EQ(window.edit->text(), QStringLiteral("Żaneta Łęcka"));
+    EXPECT_EQ(window.created, 2);
+}
+
+TEST_F(ObjectBaseWndTest, TheExtensionsCheckEvenWhatTheWindowRefused)
+{
+    TNameWnd window;
+    TCustomerAssistant external;
+    window.FExternalObject = &external;
+    window.SetEditMode(2);
+    window.show();
+    window.edit->setText(QStringLiteral("   "));
+    hooks.agree = true;
+    EXPECT_FALSE(window.ValidateInput(true));
+    EXPECT_EQ(window.applied, 1);
+    EXPECT_EQ(hooks.validated, 1);
+    EXPECT_EQ(hooks.seenName, "");
+
+    window.edit->setText(QStringLiteral(" Ósemka "));
+    hooks.agree = false;
+    QTest::mouseClick(window.BSave, Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible()) << "the extension's veto keeps the window open";
+    EXPECT_EQ(hooks.validated, 2);
+    EXPECT_EQ(hooks.saved, 0);
+
+    hooks.agree = true;
+    QTest::mouseClick(window.BSave, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Ósemka");
+    EXPECT_EQ(hooks.saved, 1);
+    EXPECT_TRUE(client.requests.empty()) << "mode 2 leaves saving to the caller";
+}
+
+TEST_F(ObjectBaseWndTest, AReadOnlyObjectCannotBeSavedAndItsCancelUnlocksNothing)
+{
+    TNameWnd window;
+    TCustomerAssistant external;
+    external.SetId(12);
+    external.SetReadOnly(true);
+    external.FindProperty(FullName)->SetAsUtf8("Jan Nowak");
+    window.FExternalObject = &external;
+    window.FObjectId = 12;
+    window.SetEditMode(3);
+    window.show();
+    EXPECT_FALSE(window.BSave->isEnabled());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Osoba [TYLKO ODCZYT]"));
+    window.accept();
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    QTest::keyClick(window.edit, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_TRUE(client.requests.empty());
+}
+
+TEST_F(ObjectBaseWndTest, AFailedSaveShowsItsMessageOnceAndKeepsTheWindowOpen)
+{
+    TNameWnd window;
+    TCustomerAssistant prepared;
+    window.FExternalObject = &prepared;
+    window.FObjectId = 0;
+    window.SetEditMode(3);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    GuiTest::TypeText(window.edit, QStringLiteral("Źdźbło"));
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    QTest::keyClick(window.edit, Qt::Key_Return);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Serwer odrzucił żądanie."));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.edit->text(), QStringLiteral("Źdźbło"));
+    ASSERT_EQ(client.requests.size(), 1U);
+    EXPECT_EQ(window.FObjectId, 0U);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("ObjectBaseWndEx")));
+}
+
+} // namespace
