@@ -195,10 +195,10 @@ void TObjectBaseWnd::ReapplyFramesLayout(QWidget* container)
     }
 }
 
-bool TObjectBaseWnd::OpenModally(QWidget& parent)
+bool TObjectBaseWnd::OpenModally(QWidget& parent, int mode)
 {
     TPopupScope popup(*this, parent);
-    SetEditMode(EditModeOwnObject);
+    SetEditMode(mode);
     return exec() == QDialog::Accepted;
 }
 
@@ -206,15 +206,26 @@ bool TObjectBaseWnd::EditObject(QWidget& parent, std::int64_t id)
 {
     FObjectId = static_cast<std::uint32_t>(id);
     FLoadReadOnly = false;
-    return OpenModally(parent);
+    return OpenModally(parent, EditModeOwnObject);
 }
 
 bool TObjectBaseWnd::AddObject(QWidget& parent, std::int64_t& id)
 {
     FObjectId = 0;
     FLoadReadOnly = false;
-    const bool accepted = OpenModally(parent);
+    const bool accepted = OpenModally(parent, EditModeOwnObject);
     id = FObjectId;
+    return accepted;
+}
+
+bool TObjectBaseWnd::AddExternalObject(QWidget& parent, Datacore::TBasicDataObject& object, std::int64_t& id)
+{
+    FExternalObject = &object;
+    FObjectId = 0;
+    FLoadReadOnly = false;
+    const bool accepted = OpenModally(parent, EditModePreparedObject);
+    id = accepted ? FObjectId : 0;
+    FExternalObject = nullptr;
     return accepted;
 }
 

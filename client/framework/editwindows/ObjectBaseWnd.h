@@ -79,6 +79,8 @@ public:
     // The list windows' way in: mode 1 on the id, or on a new object.
     bool EditObject(QWidget& parent, std::int64_t id) override;
     bool AddObject(QWidget& parent, std::int64_t& id) override;
+    // Mode 3 on an object the caller prepared; the window saves it as new.
+    bool AddExternalObject(QWidget& parent, Datacore::TBasicDataObject& object, std::int64_t& id) override;
 
     void done(int result) override;
 
@@ -101,7 +103,7 @@ protected:
     bool Preview(std::vector<std::string>& markup) override;
 
 private:
-    bool OpenModally(QWidget& parent);
+    bool OpenModally(QWidget& parent, int mode);
     bool FScreenWatched = false;
 };
 

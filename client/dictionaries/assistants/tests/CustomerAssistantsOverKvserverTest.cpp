@@ -1,6 +1,7 @@
 // The orders leading persons' list and editor against a real kvserver on 127.0.0.1: the edit lock
 // taken on open and released once by Cancel, a second session's read-only view, a new person saved
-// and selected, the refused names, the caller's object of mode 2, and deleting from the list.
+// and selected, the refused names, the caller's object of mode 2, a prepared object saved as new
+// (mode 3), and deleting from the list.
 #include "client/commons/connection/ClientConnection.h"
 #include "client/dictionaries/assistants/CustomerAssistantWnd.h"
 #include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
@@ -278,6 +279,38 @@ TEST_F(CustomerAssistantsOverKvserver, ModeTwoChangesOnlyTheObjectInMemory)
     EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Zenon Źrebiec");
     EXPECT_TRUE(recorder.requests.empty());
     EXPECT_EQ(StoredName(ids[2]), "Zenon Żak");
+}
+
+TEST_F(CustomerAssistantsOverKvserver, APreparedPersonIsSavedAsNewAndStaysTheCallers)
+{
+    TCustomerAssistant prepared;
+    prepared.FindProperty(FullName)->SetAsUtf8("Bożena Ołówek");
+    TCustomerAssistantWnd editor;
+    QWidget owner;
+    std::int64_t id = -1;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        EXPECT_EQ(editor.EFullName->text(), QStringLiteral("Bożena Ołówek"));
+        QTest::keyClick(editor.EFullName, Qt::Key_Return);
+    }});
+    EXPECT_TRUE(editor.AddExternalObject(owner, prepared, id));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(recorder.Count(Protocol::ActionInsertObject), 1);
+    EXPECT_EQ(StoredName(static_cast<std::uint32_t>(id)), "Bożena Ołówek");
+    EXPECT_EQ(editor.FExternalObject, nullptr) << "the window keeps no pointer to the caller's object";
+
+    // Cancelled: nothing is sent and no id is handed back.
+    TCustomerAssistant cancelled;
+    cancelled.FindProperty(FullName)->SetAsUtf8("Cezary Nowak");
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(editor.AddExternalObject(owner, cancelled, id));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(recorder.Count(Protocol::ActionInsertObject), 1);
 }
 
 TEST_F(CustomerAssistantsOverKvserver, DeletingAsksFirstAndQueriesAgain)
