@@ -12,6 +12,7 @@
 #include "CannedResults.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
@@ -340,6 +341,34 @@ TEST_F(SelectResultFrameFixture, SumsAddTheSelectedRowsAndHideForAnEmptyResult)
     EXPECT_EQ(frame.GetRecordCount(), 0);
     EXPECT_EQ(frame.Model().columnCount(), 8);
     EXPECT_FALSE(frame.Sums().isVisible());
+}
+
+TEST_F(SelectResultFrameFixture, TheSumCellFollowsItsSectionResizedMovedAndScrolled)
+{
+    frame.Sums().ShowSums = true;
+    Load();
+    const QList<QLabel*> cells = frame.Sums().findChildren<QLabel*>();
+    ASSERT_EQ(cells.size(), 1); // Kwota, the one Currency column
+    const QLabel& cell = *cells.front();
+    QHeaderView& header = *frame.List().horizontalHeader();
+    // Where the section starts and how wide it is, in the frame's coordinates.
+    const auto section = [&] {
+        return QRect(header.mapTo(&frame, QPoint(header.sectionViewportPosition(3), 0)).x(), 0,
+                     header.sectionSize(3), 1);
+    };
+    const auto placed = [&] { return QRect(cell.mapTo(&frame, QPoint(0, 0)).x(), 0, cell.width(), 1); };
+    EXPECT_EQ(placed(), section()) << "loaded";
+    header.resizeSection(3, 150);
+    EXPECT_EQ(placed(), section()) << "resized";
+    EXPECT_EQ(cell.width(), 150);
+    header.moveSection(header.visualIndex(3), 0);
+    EXPECT_EQ(placed(), section()) << "moved first";
+    EXPECT_EQ(cell.mapTo(&frame, QPoint(0, 0)).x(), header.mapTo(&frame, QPoint(0, 0)).x());
+    header.resizeSection(0, 400);
+    header.moveSection(header.visualIndex(3), 7);
+    ASSERT_GT(frame.List().horizontalScrollBar()->maximum(), 0);
+    frame.List().horizontalScrollBar()->setValue(frame.List().horizontalScrollBar()->maximum());
+    EXPECT_EQ(placed(), section()) << "moved last and scrolled";
 }
 
 TEST_F(SelectResultFrameFixture, SeveralResizesWithinTheDelayGiveOneRescale)
