@@ -1,7 +1,7 @@
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 
-#include "client/framework/frames/dictionary/DictionaryValuePrompt.h"
 #include "client/framework/frames/FrameGlyphs.h"
+#include "client/framework/frames/dictionary/DictionaryValuePrompt.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -143,12 +143,6 @@ void TDictionaryComboFrm::SetEditable(bool editable)
 void TDictionaryComboFrm::SetDropDownCount(int count)
 {
     FCombo->setMaxVisibleItems(count);
-}
-
-void TDictionaryComboFrm::SetSorted(bool sorted)
-{
-    FSorted = sorted;
-    FRows.Sorted = sorted;
 }
 
 void TDictionaryComboFrm::ShowRows()

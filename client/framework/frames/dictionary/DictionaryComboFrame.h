@@ -57,8 +57,9 @@ public:
     void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
     bool GetReadOnly() const { return FReadOnly; }
     void SetDropDownCount(int count);
-    void SetSorted(bool sorted);
-    bool GetSorted() const { return FSorted; }
+    // Takes effect at the next filling.
+    void SetSorted(bool sorted) { FRows.Sorted = sorted; }
+    bool GetSorted() const { return FRows.Sorted; }
 
     // Not owned; null: add and rename ask nobody and do nothing.
     TDictionaryValuePrompt* ValuePrompt = nullptr;
@@ -83,7 +84,6 @@ private:
 
     TDictionaryRows FRows;
     bool FReadOnly = false;
-    bool FSorted = false;
     QComboBox* FCombo;
     QLineEdit* FValue;
     QToolButton* FAdd;
