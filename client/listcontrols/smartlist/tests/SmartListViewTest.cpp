@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,23 @@ TEST(SmartListViewTest, ControlsModeMakesEditorsForTheRowsInViewOnly)
     grid.view.Items().Select(grid.view.Items().GetItems(1), Quantity);
     grid.view.Items().GetItems(2).SetChecked(true);
     EXPECT_TRUE(GuiTest::SaveScreenshots(grid.view, QStringLiteral("smartlist_grid")));
+}
+
+TEST(SmartListViewTest, TheHeaderFollowsTheHorizontalScroll)
+{
+    TListFixture list(nmGrid, 25, 10);
+    list.view.resize(300, list.view.height());
+    const int offsets[] = {0, 100, list.view.horizontalScrollBar()->maximum()};
+    for (const int offset : offsets) {
+        SCOPED_TRACE(offset);
+        list.view.horizontalScrollBar()->setValue(offset);
+        EXPECT_EQ(list.view.Header()->offset(), offset);
+        EXPECT_EQ(list.view.RowOf(list.view.Items().GetItems(0))->x(), -offset);
+    }
+    EXPECT_GT(list.view.Columns().HeaderHeight(), 0);
+    list.view.SetShowColumnHeaders(false);
+    EXPECT_EQ(list.view.Columns().HeaderHeight(), 0);
+    EXPECT_EQ(list.view.HeaderCheckBox(), nullptr);
 }
 
 } // namespace
