@@ -131,4 +131,35 @@ TEST_F(InvoiceItemTables, SummaryDailyReportWritesItsThreeTotals)
     EXPECT_EQ(CountIn(lines, ">Lp.</tcell>"), 0);
 }
 
+TEST_F(InvoiceItemTables, OrderSpecificationFollowsScopeModeAndItems)
+{
+    struct TCase
+    {
+        unsigned Scope, Mode;
+        bool Items, Exempt;
+        long Headings, ExemptCaptions;
+    };
+    // Advance and final invoices (scopes 2, 3) print it unless its mode is 3 or it is empty; an
+    // exempt invoice's table has no VAT columns.
+    const TCase cases[] = {{2, 1, true, false, 1, 0},
+                           {3, 1, true, true, 1, 2},
+                           {1, 1, true, false, 0, 0},
+                           {2, 3, true, false, 0, 0},
+                           {2, 1, false, false, 0, 0}};
+    for (const TCase& c : cases) {
+        GxdataspaceTest::TTestVatDocument invoice;
+        GxdataspaceTest::FillTypicalVatInvoice(invoice);
+        invoice.invoice.InvoiceData<"scope">().SetValue(c.Scope);
+        invoice.invoice.InvoiceData<"order_specification_mode">().SetValue(c.Mode);
+        invoice.invoice.InvoiceData<"exempted">().SetValue(c.Exempt);
+        if (c.Items)
+            GxdataspaceTest::AddRow(*invoice.specification, {50000, 23.0, 2.0});
+        const std::vector<std::string> lines = MakeFor(invoice.invoice);
+        EXPECT_EQ(CountIn(lines, ">SPECYFIKACJA ZAMÓWIENIA</p>"), c.Headings) << c.Scope << " " << c.Mode;
+        // The exempt items table and the exempt specification table.
+        EXPECT_EQ(CountIn(lines, ">Cena</tcell><tcell textalign=\"center\">Wartość</tcell>"),
+                  c.ExemptCaptions);
+    }
+}
+
 } // namespace
