@@ -60,7 +60,9 @@ void TInvoiceScript::GenerateKsefBlock()
     const unsigned status = FInvoice->InvoiceData<"ksef_status">().GetValue();
     // A link the invoice cannot make yet (no accepted hash, no certificate) leaves its picture out
     // instead of failing the whole printout.
-    auto picture = [this](const std::string& link) { return link.empty() ? std::string() : MakeQrCodeImage(link); };
+    auto picture = [this](const std::string& link) {
+        return link.empty() ? std::string() : MakeQrCodeImage(link);
+    };
     const std::string title = Velmocommons::GTL_LngStrW("INVOICE", "InvoiceInKsef");
     if (status == 2 || status == 3) {
         FOutput->push_back(MakeSignatureTable(title, picture(FInvoice->GetKsefOfflineQrLink()),

@@ -8,6 +8,7 @@
 #include "client/render/scripts/ColorText.h"
 #include "client/render/scripts/PageDimensions.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dailyreports/DailyRecordsList.h"
@@ -318,52 +319,53 @@ std::string PartyMarkup(const std::string& captionFont, const std::string& margi
 
 } // namespace
 
+bool TInvoiceScript::CorrectsFarmerInvoice() const
+{
+    return FCrtInvoice != nullptr && FCrtInvoice->GetCrtDocumentData() != nullptr &&
+           FCrtInvoice->Corrected<"ci_type">().GetValue() == 3;
+}
+
 std::string TInvoiceScript::GenerateIssuer()
 {
-    const Gxdataspace::TCustomer* party = nullptr;
-    bool identityOnly = false;
-    if (FRRInvoice != nullptr) {
-        party = FRRInvoice->GetPurchaser();
-        identityOnly = true;
-    } else if (FSaleDocument != nullptr) {
-        party = FSaleDocument->GetSeller();
-    } else {
-        party = FInvoice->GetIssuer();
-    }
     std::string details;
-    if (party != nullptr) {
-        const TPartyBlockContext context = PartyBlockContext(*party, *FInvoice);
-        details = identityOnly ? PartyBlocksTextEx(*party, context, FCountries)
-                               : PartyBlocksText(*party, context, FCountries);
+    if (FCrtInvoice != nullptr) {
+        details = DrawerBlockText(*FCrtInvoice, FCountries);
+    } else {
+        const Gxdataspace::TCustomer* party = FRRInvoice != nullptr      ? FRRInvoice->GetPurchaser()
+                                              : FSaleDocument != nullptr ? FSaleDocument->GetSeller()
+                                                                         : FInvoice->GetIssuer();
+        if (party != nullptr) {
+            const TPartyBlockContext context = PartyBlockContext(*party, *FInvoice);
+            details = FRRInvoice != nullptr ? PartyBlocksTextEx(*party, context, FCountries)
+                                            : PartyBlocksText(*party, context, FCountries);
+        }
     }
     std::vector<TThirdPartyScriptParams> others;
     GenerateThirdAndAuthorizedParties(others);
-    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop, KindText("Drawer"),
-                       Trimmed(details), others);
+    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop,
+                       KindText(CorrectsFarmerInvoice() ? "DrawerRR" : "Drawer"), Trimmed(details), others);
 }
 
 std::string TInvoiceScript::GenerateRecipient()
 {
-    const Gxdataspace::TCustomer* party = nullptr;
-    bool contacts = false;
-    if (FRRInvoice != nullptr) {
-        party = FRRInvoice->GetSeller();
-        contacts = true;
-    } else if (FSaleDocument != nullptr) {
-        party = FSaleDocument->GetPurchaser();
-    } else {
-        party = FInvoice->GetRecipient();
-    }
     std::string details;
-    if (party != nullptr) {
-        const TPartyBlockContext context = PartyBlockContext(*party, *FInvoice);
-        details = contacts ? DrawerContactsText(*party, context, FCountries)
-                           : PartyBlocksTextEx(*party, context, FCountries);
+    if (FCrtInvoice != nullptr) {
+        details = RecipientBlockText(*FCrtInvoice, FCountries);
+    } else {
+        const Gxdataspace::TCustomer* party = FRRInvoice != nullptr      ? FRRInvoice->GetSeller()
+                                              : FSaleDocument != nullptr ? FSaleDocument->GetPurchaser()
+                                                                         : FInvoice->GetRecipient();
+        if (party != nullptr) {
+            const TPartyBlockContext context = PartyBlockContext(*party, *FInvoice);
+            details = FRRInvoice != nullptr ? DrawerContactsText(*party, context, FCountries)
+                                            : PartyBlocksTextEx(*party, context, FCountries);
+        }
     }
     std::vector<TThirdPartyScriptParams> others;
     GenerateThirdParties(others);
-    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop, KindText("Recipient"),
-                       Trimmed(details), others);
+    return PartyMarkup(FOuterHeaderTextFont, FParagraphMarginBottom, FBlockMarginTop,
+                       KindText(CorrectsFarmerInvoice() ? "RecipientRR" : "Recipient"), Trimmed(details),
+                       others);
 }
 
 bool TInvoiceScript::IsCellPrintable(int column, int row) const

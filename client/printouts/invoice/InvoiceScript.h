@@ -132,6 +132,8 @@ protected:
     std::string HeaderRowStart() const;
     std::string ItemRowStart() const;
     int DocumentKind() const;
+    // A correction of a farmer's (VAT RR) invoice: its parties under the farmer's captions.
+    bool CorrectsFarmerInvoice() const;
 
     TInvoicePrintOptions FOptions;
     const Gxdataspace::TBasicInvoice* FInvoice = nullptr;

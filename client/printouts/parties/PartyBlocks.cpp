@@ -1,6 +1,9 @@
 #include "client/printouts/parties/PartyBlocks.h"
 
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceData.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -211,29 +214,84 @@ void DrawerAccountLines(const TCustomer& party, std::vector<std::string>& lines)
     }
 }
 
-std::string PartyBlocksText(const TCustomer& party, const TPartyBlockContext& context,
-                            const TCountryLine& countries)
+namespace {
+
+// The full block: the identity lines of one party, the custom fields, contacts and accounts of
+// another (the same party but on correction invoices).
+std::string BlocksText(const TCustomer& identity, const TCustomer& details, const TPartyBlockContext& context,
+                       const TCountryLine& countries)
 {
     const TRoleKeys* keys = KeysOf(context.Role);
     if (keys == nullptr) {
         return {};
     }
     std::vector<std::string> lines;
-    AppendCustomFieldLines(party, context, lines, 1, 1);
-    IdentityLines(party, *keys, context, countries, true, lines);
-    AppendCustomFieldLines(party, context, lines, 1, 2);
+    AppendCustomFieldLines(details, context, lines, 1, 1);
+    IdentityLines(identity, *keys, context, countries, true, lines);
+    AppendCustomFieldLines(details, context, lines, 1, 2);
     if (std::find(std::begin(KindsWithoutContacts), std::end(KindsWithoutContacts), context.DocumentKind) ==
         std::end(KindsWithoutContacts)) {
-        AppendCustomFieldLines(party, context, lines, 2, 1);
-        DrawerContactLines(party, lines);
-        AppendCustomFieldLines(party, context, lines, 2, 2);
-        AppendCustomFieldLines(party, context, lines, 3, 1);
-        DrawerAccountLines(party, lines);
-        AppendCustomFieldLines(party, context, lines, 3, 2);
+        AppendCustomFieldLines(details, context, lines, 2, 1);
+        DrawerContactLines(details, lines);
+        AppendCustomFieldLines(details, context, lines, 2, 2);
+        AppendCustomFieldLines(details, context, lines, 3, 1);
+        DrawerAccountLines(details, lines);
+        AppendCustomFieldLines(details, context, lines, 3, 2);
     }
-    AppendCustomFieldLines(party, context, lines, 4, 1);
-    AppendCustomFieldLines(party, context, lines, 4, 2);
+    AppendCustomFieldLines(details, context, lines, 4, 1);
+    AppendCustomFieldLines(details, context, lines, 4, 2);
     return Joined(lines);
+}
+
+// The party a correction invoice shows on one side: the corrected invoice's own when the
+// correction adjusts that side (and the current layout is used), else the correction's.
+const TCustomer* ShownParty(const Gxdataspace::TCrtInvoice& correction, const TCustomer* own, bool adjust,
+                            bool sellerSide)
+{
+    if (correction.GetCrtInvoiceData() == nullptr || correction.CrtData<"legacy_layout">().GetValue() ||
+        !adjust) {
+        return own;
+    }
+    // The farmer's invoice has its buyer on the drawer's side.
+    const bool farmer =
+        correction.GetCrtDocumentData() != nullptr && correction.Corrected<"ci_type">().GetValue() == 3;
+    const TCustomer* corrected =
+        sellerSide != farmer ? correction.GetCorrectedSeller() : correction.GetCorrectedPurchaser();
+    return corrected != nullptr ? corrected : own;
+}
+
+} // namespace
+
+std::string PartyBlocksText(const TCustomer& party, const TPartyBlockContext& context,
+                            const TCountryLine& countries)
+{
+    return BlocksText(party, party, context, countries);
+}
+
+std::string DrawerBlockText(const Gxdataspace::TCrtInvoice& correction, const TCountryLine& countries)
+{
+    const TCustomer* issuer = correction.GetIssuer();
+    if (issuer == nullptr) {
+        return {};
+    }
+    const bool adjust =
+        correction.GetCrtInvoiceData() != nullptr && correction.CrtData<"adjust_issuer">().GetValue();
+    TPartyBlockContext context = PartyBlockContext(*issuer, correction);
+    context.Role = 1;
+    return BlocksText(*ShownParty(correction, issuer, adjust, true), *issuer, context, countries);
+}
+
+std::string RecipientBlockText(const Gxdataspace::TCrtInvoice& correction, const TCountryLine& countries)
+{
+    const TCustomer* recipient = correction.GetRecipient();
+    if (recipient == nullptr) {
+        return {};
+    }
+    const bool adjust =
+        correction.GetCrtInvoiceData() != nullptr && correction.CrtData<"adjust_recipient">().GetValue();
+    TPartyBlockContext context = PartyBlockContext(*recipient, correction);
+    context.Role = 2;
+    return PartyBlocksTextEx(*ShownParty(correction, recipient, adjust, false), context, countries);
 }
 
 std::string PartyBlocksTextEx(const TCustomer& party, const TPartyBlockContext& context,

@@ -13,7 +13,8 @@ class TMySettings;
 }
 namespace Gxdataspace {
 class TBasicDocument;
-}
+class TCrtInvoice;
+} // namespace Gxdataspace
 
 // The party blocks of printouts: a party's name, address with its country line, identifiers,
 // custom fields, contacts and bank accounts as the lines of one text (CR LF, trimmed), in the
@@ -62,6 +63,12 @@ std::string PartyBlocksText(const Gxdataspace::TCustomer& party, const TPartyBlo
 // Only the identity lines.
 std::string PartyBlocksTextEx(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
                               const TCountryLine& countries);
+// The blocks of a correction invoice: the corrected invoice's seller (the buyer of a farmer's
+// invoice) when the correction adjusts the issuer, with the custom fields, contacts and accounts of
+// the correction's issuer; the corrected purchaser (seller) when it adjusts the recipient, identity
+// lines only. The legacy layout always shows the correction's own parties.
+std::string DrawerBlockText(const Gxdataspace::TCrtInvoice& correction, const TCountryLine& countries);
+std::string RecipientBlockText(const Gxdataspace::TCrtInvoice& correction, const TCountryLine& countries);
 // The identity lines, contacts, the farmer's identity lines and the single bank account.
 std::string DrawerContactsText(const Gxdataspace::TCustomer& party, const TPartyBlockContext& context,
                                const TCountryLine& countries);

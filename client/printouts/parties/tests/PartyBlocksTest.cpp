@@ -3,6 +3,10 @@
 
 #include "client/printouts/parties/PartyBlocks.h"
 
+#include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceData.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 #include "testsupport/datamodel/ShellValues.h"
@@ -238,5 +242,57 @@ TEST_P(FarmerIdentity, IdentityDocumentLinesEndWithAugust2019)
 
 INSTANTIATE_TEST_SUITE_P(Dates, FarmerIdentity,
                          testing::Values(TFarmerCase{2019, 8, 31, true}, TFarmerCase{2019, 9, 1, false}));
+
+} // namespace
+
+namespace {
+
+struct TCorrectionPartiesCase
+{
+    bool Legacy, AdjustIssuer, AdjustRecipient;
+    std::uint32_t CorrectedKind;
+    std::string Drawer, Recipient; // the names shown
+};
+
+class CorrectionParties : public PartyBlocksTest, public testing::WithParamInterface<TCorrectionPartiesCase>
+{
+};
+
+// The identity of the party the correction adjusts, contacts always from the correction's issuer.
+TEST_P(CorrectionParties, ShowTheCorrectedPartiesWhenAdjusted)
+{
+    const TCorrectionPartiesCase& c = GetParam();
+    Gxdataspace::TCrtInvoice correction;
+    correction.Header<"document_type">().SetValue(5u);
+    correction.CrtData<"adjust_issuer">().SetValue(c.AdjustIssuer);
+    correction.CrtData<"adjust_recipient">().SetValue(c.AdjustRecipient);
+    correction.Corrected<"ci_type">().SetValue(c.CorrectedKind);
+    const std::pair<TCustomer*, const char*> parties[] = {{correction.GetIssuer(), "Issuer"},
+                                                          {correction.GetRecipient(), "Recipient"},
+                                                          {correction.GetCorrectedSeller(), "Seller"},
+                                                          {correction.GetCorrectedPurchaser(), "Purchaser"}};
+    for (const auto& [party, name] : parties) {
+        ASSERT_NE(party, nullptr) << name;
+        party->Prop<"name">().SetValue(name);
+        party->Prop<"address">().SetValue(std::string("Street of ") + name);
+    }
+    correction.GetIssuer()->Prop<"phone">().SetValue("22 123");
+    correction.GetCorrectedSeller()->Prop<"phone">().SetValue("99 999");
+    // Last: in the legacy layout the corrected parties are the correction's own.
+    correction.CrtData<"legacy_layout">().SetValue(c.Legacy);
+    EXPECT_EQ(DrawerBlockText(correction, Countries),
+              c.Drawer + "\r\nStreet of " + c.Drawer + "\r\nPhone: 22 123");
+    EXPECT_EQ(RecipientBlockText(correction, Countries), c.Recipient + "\r\nStreet of " + c.Recipient);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutsAndSides, CorrectionParties,
+                         testing::Values(TCorrectionPartiesCase{false, false, false, 1, "Issuer",
+                                                                "Recipient"},
+                                         TCorrectionPartiesCase{false, true, true, 1, "Seller", "Purchaser"},
+                                         TCorrectionPartiesCase{false, true, false, 1, "Seller", "Recipient"},
+                                         // A farmer's invoice has its buyer on the drawer's side.
+                                         TCorrectionPartiesCase{false, true, true, 3, "Purchaser", "Seller"},
+                                         // The legacy layout shows the correction's own parties.
+                                         TCorrectionPartiesCase{true, true, true, 1, "Issuer", "Recipient"}));
 
 } // namespace
