@@ -11,5 +11,7 @@ const Edeclaration::TEdItems& JpkFaFormCodes();
 const Edeclaration::TEdItems& JpkFaPurposes();
 const Edeclaration::TEdItems& JpkFaInvoiceKinds();
 const Edeclaration::TEdItems& JpkFaRates();
+const Edeclaration::TEdItems& JpkFaCurrencies();
+const Edeclaration::TEdItems& JpkFaEuCountries();
 
 } // namespace JpkFaEnumerations

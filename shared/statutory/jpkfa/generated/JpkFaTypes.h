@@ -47,3 +47,56 @@ using TJpkFa_DataT = Edeclaration::TEdValue<TTag, 263>;
 using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
 
 } // namespace JpkFa_v3_0
+
+namespace JpkFa_v4_0 {
+
+struct TTag
+{
+    static constexpr Edeclaration::TEdRow Rows[] = {
+        {256, Edeclaration::TEdBase::String, 0, {.Enumeration = &JpkFaEnumerations::JpkFaFormCodes}},
+        {257, Edeclaration::TEdBase::Byte, 0, {.Enumeration = &JpkFaEnumerations::JpkFaPurposes}},
+        {258, Edeclaration::TEdBase::Decimal, 0, {.TotalDigits = 18, .FractionDigits = 2}},
+        {259, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 1, .MinValue = {Edeclaration::TEdBound::Integer, "1"}}},
+        {260, Edeclaration::TEdBase::Token, 0, {.MinLength = 1, .MaxLength = 256}},
+        {261, Edeclaration::TEdBase::Decimal, 0, {.TotalDigits = 22, .FractionDigits = 6}},
+        {262, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::Date, "2016-07-01"}, .MaxValue = {Edeclaration::TEdBound::Date, "2030-01-01"}}},
+        {263, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 3, .MinValue = {Edeclaration::TEdBound::Date, "2006-01-01"}, .MaxValue = {Edeclaration::TEdBound::Date, "2030-01-01"}}},
+        {264, Edeclaration::TEdBase::NormalizedString, 0, {.Enumeration = &JpkFaEnumerations::JpkFaCurrencies}},
+        {265, Edeclaration::TEdBase::NormalizedString, 0, {.Enumeration = &JpkFaEnumerations::JpkFaEuCountries}},
+        {266, Edeclaration::TEdBase::Token, 0, {.Pattern = "^EU616[0-9]{6}$"}},
+        {267, Edeclaration::TEdBase::Token, 0, {.Pattern = "^IM616[0-9]{7}$"}},
+        {268, Edeclaration::TEdBase::Decimal, 0, {.WhiteSpace = 2, .RangeMode = 3, .MinValue = {Edeclaration::TEdBound::Float, "0"}, .MaxValue = {Edeclaration::TEdBound::Float, "100"}, .TotalDigits = 9, .FractionDigits = 6}},
+    };
+    // The classes of other namespaces that rows derive from, by code.
+    template <int Code> struct TForeign;
+};
+
+template <> struct TTag::TForeign<259>
+{
+    using Type = eDElem_v5_0E::TeDNaturalny;
+};
+template <> struct TTag::TForeign<262>
+{
+    using Type = eDElem_v5_0E::TeDData;
+};
+template <> struct TTag::TForeign<263>
+{
+    using Type = eDElem_v5_0E::TeDData;
+};
+
+using TJpkFa_KodFormularza = Edeclaration::TEdValue<TTag, 256>;
+using TJpkFa_CelZlozenia = Edeclaration::TEdValue<TTag, 257>;
+using TJpkFa_Kwotowy = Edeclaration::TEdValue<TTag, 258>;
+using TJpkFa_NaturalnyJPK = Edeclaration::TEdValue<TTag, 259>;
+using TJpkFa_ZnakowyJPK = Edeclaration::TEdValue<TTag, 260>;
+using TJpkFa_IlosciJPK = Edeclaration::TEdValue<TTag, 261>;
+using TJpkFa_Data = Edeclaration::TEdValue<TTag, 262>;
+using TJpkFa_DataT = Edeclaration::TEdValue<TTag, 263>;
+using TJpkFa_KodWaluty = Edeclaration::TEdValue<TTag, 264>;
+using TJpkFa_KodyKrajowUE = Edeclaration::TEdValue<TTag, 265>;
+using TJpkFa_EUPLVATID_Type = Edeclaration::TEdValue<TTag, 266>;
+using TJpkFa_IMPLVATID_Type = Edeclaration::TEdValue<TTag, 267>;
+using TJpkFa_Procentowy = Edeclaration::TEdValue<TTag, 268>;
+using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
+
+} // namespace JpkFa_v4_0

@@ -1,7 +1,8 @@
-// A JPK_FA(3) file built by hand: valid against the official schema, read back into a fresh tree
+// JPK_FA(3) and (4) files built by hand: valid against the official schema, read back into a fresh tree
 // with the same values and written to the same bytes; a file without invoices is refused by the
 // binding (its count) and by the schema.
 #include "shared/statutory/jpkfa/generated/JpkFa_v3_0.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v4_0.h"
 
 #include "shared/xmlschema/tree/XmlLineList.h"
 #include "shared/xmlschema/tree/XsdExceptions.h"
@@ -11,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <type_traits>
 
-using namespace JpkFa_v3_0;
+namespace {
 
 void OmitOptional(Xsd::TXsdAtom& node)
 {
@@ -34,20 +35,21 @@ void Set(Xsd::TXsdElement& element, const std::string& text)
         atom->Omitted = false;
 }
 
-std::string Written(const TJpkFa& schema)
+std::string Written(const Xsd::TXsdStructure& schema)
 {
     Xsd::TXmlLineList lines;
     schema.RootDocument->WriteXml(lines);
     return lines.Text();
 }
 
-std::vector<std::string> SchemaErrors(const std::string& text)
+std::vector<std::string> SchemaErrors(const std::string& text, int version = 3)
 {
     return TestSupport::OfficialXsdErrors(
-        text, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd"));
+        text, TestSupport::OfficialSchemaFile(version == 3 ? "jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd"
+                                                           : "jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd"));
 }
 
-void FillHeader(TJpkFa_JPK& root, bool abroad)
+template <class TRoot> void FillHeader(TRoot& root, bool abroad)
 {
     OmitOptional(root);
     Set(root.Naglowek.DataWytworzeniaJPK, "2026-04-10T08:15:00");
@@ -55,7 +57,12 @@ void FillHeader(TJpkFa_JPK& root, bool abroad)
     Set(root.Naglowek.DataDo, "2026-03-31");
     Set(root.Naglowek.KodUrzedu, "1471");
     auto& subject = root.Podmiot1;
-    Set(subject.IdentyfikatorPodmiotu.NIP, "5265877635");
+    if constexpr (std::is_same_v<TRoot, JpkFa_v4_0::TJpkFa_JPK>) {
+        subject.IdentyfikatorPodmiotu.EUPLVATID.Chosen = true;
+        Set(subject.IdentyfikatorPodmiotu.EUPLVATID, "EU616123456");
+    } else {
+        Set(subject.IdentyfikatorPodmiotu.NIP, "5265877635");
+    }
     Set(subject.IdentyfikatorPodmiotu.PelnaNazwa, "Sklep „Łąka” sp. z o.o.");
     if (abroad) {
         subject.AdresPodmiotu2.Chosen = true;
@@ -74,7 +81,7 @@ void FillHeader(TJpkFa_JPK& root, bool abroad)
     }
 }
 
-void FillInvoices(TJpkFa_JPK& root)
+template <class TRoot> void FillInvoices(TRoot& root)
 {
     auto& invoice = root.Faktura.AddItem();
     OmitOptional(invoice);
@@ -113,29 +120,26 @@ void FillInvoices(TJpkFa_JPK& root)
     Set(root.ZamowienieCtrl.WartoscZamowien, "123");
 }
 
-TEST(JpkFaDocument, AFileIsValidAndReadsBackToTheSameBytes)
+template <class TSchema> void ExpectValidAndReadBack(int version, const std::vector<std::string>& parts)
 {
     for (const bool abroad : {false, true}) {
-        TJpkFa schema;
+        TSchema schema;
         schema.Initialize();
         FillHeader(schema.Document(), abroad);
         FillInvoices(schema.Document());
         const std::string text = Written(schema);
-        EXPECT_EQ(SchemaErrors(text), std::vector<std::string>()) << text;
-        for (const char* part :
-             {"<JPK xmlns=\"http://jpk.mf.gov.pl/wzor/2019/09/27/09271/\" "
-              "xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/\" "
-              "xmlns:kck=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2013/05/23/eD/KodyCECHKRAJOW/\" "
-              "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">",
-              "<KodFormularza kodSystemowy=\"JPK_FA (3)\" wersjaSchemy=\"1-0\">JPK_FA</KodFormularza>",
-              "<CelZlozenia>1</CelZlozenia>", "<P_16>false</P_16>", "<etd:NIP>5265877635</etd:NIP>",
-              "<P_3A>Hurtownia &lt;Kraków&gt; &amp; Syn</P_3A>", "<P_8B>2.500000</P_8B>"})
+        EXPECT_EQ(SchemaErrors(text, version), std::vector<std::string>()) << text;
+        for (const std::string& part : parts)
             EXPECT_NE(text.find(part), std::string::npos) << part;
+        for (const char* part : {"<CelZlozenia>1</CelZlozenia>", "<P_16>false</P_16>",
+                                 "<P_3A>Hurtownia &lt;Kraków&gt; &amp; Syn</P_3A>", "<P_8B>2.500000</P_8B>"})
+            EXPECT_NE(text.find(part), std::string::npos) << part;
+        // The address structures are the e-Declaration file's: their children in its namespace.
         EXPECT_NE(text.find(abroad ? "<etd:Miejscowosc>Berlin</etd:Miejscowosc>"
                                    : "<etd:KodKraju>PL</etd:KodKraju>"),
                   std::string::npos);
 
-        TJpkFa again;
+        TSchema again;
         again.Initialize();
         ASSERT_TRUE(again.RootDocument->LoadFromXml(text));
         EXPECT_EQ(Written(again), text);
@@ -146,9 +150,26 @@ TEST(JpkFaDocument, AFileIsValidAndReadsBackToTheSameBytes)
     }
 }
 
+TEST(JpkFaDocument, AFileIsValidAndReadsBackToTheSameBytes)
+{
+    ExpectValidAndReadBack<JpkFa_v3_0::TJpkFa>(
+        3, {"<JPK xmlns=\"http://jpk.mf.gov.pl/wzor/2019/09/27/09271/\" "
+            "xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/\" "
+            "xmlns:kck=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2013/05/23/eD/KodyCECHKRAJOW/\" "
+            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">",
+            "<KodFormularza kodSystemowy=\"JPK_FA (3)\" wersjaSchemy=\"1-0\">JPK_FA</KodFormularza>",
+            "<etd:NIP>5265877635</etd:NIP>"});
+    ExpectValidAndReadBack<JpkFa_v4_0::TJpkFa>(
+        4, {"<JPK xmlns=\"http://jpk.mf.gov.pl/wzor/2022/02/17/02171/\" "
+            "xmlns:etd=\"http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2018/08/24/eD/DefinicjeTypy/\" "
+            "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">",
+            "<KodFormularza kodSystemowy=\"JPK_FA (4)\" wersjaSchemy=\"1-0\">JPK_FA</KodFormularza>",
+            "<WariantFormularza>4</WariantFormularza>", "<EUPLVATID>EU616123456</EUPLVATID>"});
+}
+
 TEST(JpkFaDocument, AFileWithoutInvoicesIsRefused)
 {
-    TJpkFa schema;
+    JpkFa_v3_0::TJpkFa schema;
     schema.Initialize();
     FillHeader(schema.Document(), false);
     EXPECT_THROW(schema.Document().FakturaCtrl.LiczbaFaktur.Value->SetText("0"), Xsd::EXsdValueOutOfRange);
@@ -164,6 +185,9 @@ TEST(JpkFaDocument, AFileWithoutInvoicesIsRefused)
     Set(schema.Document().FakturaWierszCtrl.WartoscWierszyFaktur, "0");
     EXPECT_EQ(reports, (std::vector<std::string>{"LiczbaFaktur: 0", "LiczbaWierszyFaktur: 0"}));
     EXPECT_FALSE(SchemaErrors(Written(schema)).empty());
+    JpkFa_v4_0::TJpkFa four;
+    four.Initialize();
+    EXPECT_THROW(four.Document().FakturaCtrl.LiczbaFaktur.Value->SetText("0"), Xsd::EXsdValueOutOfRange);
 }
 
 TEST(JpkFaDocument, DatesOfInvoicesFrom2006AreAccepted)
@@ -174,12 +198,15 @@ TEST(JpkFaDocument, DatesOfInvoicesFrom2006AreAccepted)
         const char* Date;
         bool Stored;
     } cases[] = {
-        {TJpkFa_DataT::TypeCode, "2006-01-01", true}, {TJpkFa_DataT::TypeCode, "2005-12-31", false},
-        {TJpkFa_DataT::TypeCode, "2016-06-30", true}, {TJpkFa_DataT::TypeCode, "2030-01-02", false},
-        {TJpkFa_Data::TypeCode, "2016-06-30", false}, {TJpkFa_Data::TypeCode, "2016-07-01", true},
-        {TJpkFa_Data::TypeCode, "2030-01-01", true},
+        {JpkFa_v3_0::TJpkFa_DataT::TypeCode, "2006-01-01", true},
+        {JpkFa_v3_0::TJpkFa_DataT::TypeCode, "2005-12-31", false},
+        {JpkFa_v3_0::TJpkFa_DataT::TypeCode, "2016-06-30", true},
+        {JpkFa_v3_0::TJpkFa_DataT::TypeCode, "2030-01-02", false},
+        {JpkFa_v3_0::TJpkFa_Data::TypeCode, "2016-06-30", false},
+        {JpkFa_v3_0::TJpkFa_Data::TypeCode, "2016-07-01", true},
+        {JpkFa_v3_0::TJpkFa_Data::TypeCode, "2030-01-01", true},
     };
-    TJpkFaValueFactory factory;
+    JpkFa_v3_0::TJpkFaValueFactory factory;
     for (const auto& c : cases) {
         const auto value = factory.CreateValue(c.Code, nullptr);
         if (c.Stored)
@@ -187,6 +214,36 @@ TEST(JpkFaDocument, DatesOfInvoicesFrom2006AreAccepted)
         else
             EXPECT_THROW(value->SetText(c.Date), Xsd::EXsdValueOutOfRange) << c.Date;
     }
+}
+
+TEST(JpkFaDocument, TheVersion4TypesOfIdentifiersAndLists)
+{
+    const struct
+    {
+        int Code;
+        const char* Text;
+        bool Stored;
+    } cases[] = {
+        {266, "EU616123456", true},  {266, "EU61612345", false},  {266, "EU6161234567", false},
+        {266, "EU617123456", false}, {267, "IM6161234567", true}, {267, "IM616123456", false},
+        {264, "GGP", true},          {264, "pln", false},         {264, "TVD", false},
+        {265, "EL", true},           {265, "XI", true},           {265, "GR", false},
+        {268, "150", true},
+    };
+    JpkFa_v4_0::TJpkFaValueFactory factory;
+    for (const auto& c : cases) {
+        const auto value = factory.CreateValue(c.Code, nullptr);
+        ASSERT_NE(value, nullptr) << c.Code;
+        if (c.Stored)
+            EXPECT_TRUE(value->SetText(c.Text)) << c.Text;
+        else
+            EXPECT_ANY_THROW(value->SetText(c.Text)) << c.Text;
+    }
+    // A percentage beyond the range is fitted to it.
+    const auto percent = factory.CreateValue(268, nullptr);
+    percent->SetText("150");
+    EXPECT_EQ(percent->GetText(), "100.000000");
+    EXPECT_EQ(JpkFa_v3_0::TJpkFaValueFactory().CreateValue(264, nullptr), nullptr);
 }
 
 } // namespace
