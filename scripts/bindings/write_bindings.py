@@ -25,7 +25,7 @@ REPOSITORY = os.path.dirname(os.path.dirname(HERE))
 SCHEMAS = os.path.normpath(os.path.join(REPOSITORY, "..", "shared", "schemas"))
 TEST_NAMESPACE = "urn:kv:test:edeclaration"
 # The tables, read in this order: later ones may use the types of earlier ones.
-TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table", "jpkv7.table")
+TABLES = ("edeclaration.table", "edtestdeclaration.table", "fa3.table", "jpkv7.table", "jpkfa.table")
 BOUND_KINDS = {"integer": "Integer", "float": "Float", "date": "Date", "datetime": "DateTime"}
 XS = "{http://www.w3.org/2001/XMLSchema}"
 
@@ -99,6 +99,7 @@ class Child:
         self.fixed = []  # (attribute, type, value) on an element child
         self.preset = options.get("preset")  # the value a simple child starts with
         self.item = options.get("item")  # the one integer its value admits
+        self.items = options.get("items")  # a list whose items its value admits
 
 
 
@@ -362,7 +363,7 @@ TREE_INCLUDES = ("tree/MultipliedXsdElement.h", "tree/XsdAttribute.h", "tree/Xsd
 
 # The framework's own codes of the built-in types a table may name as xs.<type>.
 XS_CODES = {"string": "Xsd::XsdString", "integer": "Xsd::XsdInteger", "token": "Xsd::XsdToken", "decimal": "Xsd::XsdDecimal",
-            "byte": "Xsd::XsdByte",
+            "byte": "Xsd::XsdByte", "boolean": "Xsd::XsdBoolean",
             "date": "Xsd::XsdDate", "dateTime": "Xsd::XsdDateTime"}
 
 
@@ -419,6 +420,8 @@ def write_element_class(model, element):
              % (c.member, cpp_text(name), value_code(model, kind), cpp_text(value))
              for c in element.children for name, kind, value in c.fixed]
     body += ["        %s.Value->AddEnumItem(%d);\n" % (c.member, int(c.item)) for c in element.children if c.item]
+    body += ["        %s.Value->AddEnumItem(%s);\n" % (c.member, value if model.lists[c.items].kind == "integer" else cpp_text(value))
+             for c in element.children if c.items for value, _ in model.lists[c.items].items]
     body += ["        %s.Value->SetText(%s);\n" % (c.member, cpp_text(c.preset)) for c in element.children if c.preset]
     body += ["        AddChoice({%s});\n" % ", ".join("&" + m for m in group) for group in element.choices]
     out.append("\n    {\n%s    }\n\n" % "".join(body))

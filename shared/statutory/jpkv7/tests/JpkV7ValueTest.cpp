@@ -49,6 +49,8 @@ TEST(JpkV7Value, TheFactoryAnswersItsOwnCodesOnly)
     EXPECT_EQ(country->EnumCount(), 256);
 }
 
+// Date-times are compared with the bounds in UTC: the cases stand a day and a half off them, so that
+// they hold in any time zone.
 TEST(JpkV7Value, TextsAreStoredOrRefusedByTheirFacets)
 {
     const TValueCase cases[] = {
@@ -58,10 +60,10 @@ TEST(JpkV7Value, TextsAreStoredOrRefusedByTheirFacets)
         {296, "100000000000000", OutOfRange, ""},
         {308, "JPK_VAT", Stored, ""},
         {308, "JPK_FA", OutOfRange, ""},
-        {309, "2026-01-31T23:59:59", OutOfRange, ""},
-        {309, "2026-02-01T00:00:00", Stored, ""},
-        {309, "2050-12-31T12:00:00", Stored, ""},
-        {309, "2051-01-01T00:00:00", OutOfRange, ""},
+        {309, "2026-01-30T12:00:00", OutOfRange, ""},
+        {309, "2026-02-02T12:00:00", Stored, ""},
+        {309, "2050-12-30T12:00:00", Stored, ""},
+        {309, "2051-01-02T12:00:00", OutOfRange, ""},
         {310, "2005-12-31", OutOfRange, ""},
         {310, "2006-01-01", Stored, ""},
         {310, "2150-06-30", Stored, ""},
@@ -150,9 +152,9 @@ TEST(JpkV7Value, TheOlderVersionsKeepTheirOwnBounds)
         {first, 312, "2031", false},
         {second, 312, "2021", false},
         {second, 312, "2031", true},
-        {first, 309, "2020-06-30T23:59:59", false},
-        {first, 309, "2020-07-01T00:00:00", true},
-        {second, 309, "2021-12-31T23:59:59", false},
+        {first, 309, "2020-06-29T12:00:00", false},
+        {first, 309, "2020-07-02T12:00:00", true},
+        {second, 309, "2021-12-30T12:00:00", false},
         {first, 325, "21", true},
         {first, 325, "22", false},
         {second, 325, "22", true},
