@@ -2,7 +2,7 @@
 
 #include "server/business/bounds/BoundsReplies.h"
 #include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
@@ -25,10 +25,10 @@ std::string NumberedCondition(TDocumentKindFilter kinds)
     return "TRIM(" + Field(DocumentSerialNoField) + ") != '' AND " + KindCondition(kinds);
 }
 
-void ReplyDocumentsCountedDateRange(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyDocumentsCountedDateRange(TGxRequest& request, TDocumentKindFilter kinds)
 {
     const std::string& date = Field(DocumentDateOfIssueField);
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT COUNT(" + Field(DocumentIdField) + "), MIN(" + date + "), MAX(" + date + ") FROM " +
                  TableName(DocumentHeaderTable) + " WHERE " + KindCondition(kinds));
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
@@ -45,22 +45,22 @@ void ReplyDocumentsCountedDateRange(TGxServerThread& request, TDocumentKindFilte
 
 } // namespace
 
-void ReplyDocumentsDateRange(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyDocumentsDateRange(TGxRequest& request, TDocumentKindFilter kinds)
 {
     ReplyDateRange(request, Field(DocumentDateOfIssueField), TableName(DocumentHeaderTable), KindCondition(kinds));
 }
 
-void ReplyDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyDocumentsCount(TGxRequest& request, TDocumentKindFilter kinds)
 {
     ReplyCount(request, Field(DocumentIdField), TableName(DocumentHeaderTable), KindCondition(kinds));
 }
 
-void ReplyNumberedDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyNumberedDocumentsCount(TGxRequest& request, TDocumentKindFilter kinds)
 {
     ReplyCount(request, Field(DocumentIdField), TableName(DocumentHeaderTable), NumberedCondition(kinds));
 }
 
-void GetInvoicesDateRange(TGxServerThread& request, int)
+void GetInvoicesDateRange(TGxRequest& request, int)
 {
     ReplyDocumentsCountedDateRange(request, InvoiceKinds);
 }

@@ -2,7 +2,7 @@
 
 #include "server/business/bounds/BoundsReplies.h"
 #include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/protocol/Errors.h"
 
@@ -23,7 +23,7 @@ constexpr std::uint32_t FiscalReceiptDocumentField = 1753;
 constexpr std::uint32_t FiscalReceiptDocumentTypeField = 1754;
 
 // False, with error 7 replied, when one of the fields is missing.
-bool HasFields(TGxServerThread& request, std::initializer_list<std::string_view> names)
+bool HasFields(TGxRequest& request, std::initializer_list<std::string_view> names)
 {
     for (const std::string_view name : names) {
         if (!request.Fields().HasField(name)) {
@@ -34,19 +34,19 @@ bool HasFields(TGxServerThread& request, std::initializer_list<std::string_view>
     return true;
 }
 
-std::int64_t IntegerField(const TGxServerThread& request, std::string_view name)
+std::int64_t IntegerField(const TGxRequest& request, std::string_view name)
 {
     return request.Fields().GetInteger(name);
 }
 
 } // namespace
 
-void GetStockItemIdOfProduct(TGxServerThread& request, int)
+void GetStockItemIdOfProduct(TGxRequest& request, int)
 {
     if (!HasFields(request, {"id"})) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Field(StockItemIdField) + " FROM " + TableName(StockItemsTable) + " WHERE " +
                  Field(StockItemProductField) + " = ?1 LIMIT 0, 1");
     query.SetParams({IntegerField(request, "id")});
@@ -55,7 +55,7 @@ void GetStockItemIdOfProduct(TGxServerThread& request, int)
     }
 }
 
-void GetStockItemEventsDateRange(TGxServerThread& request, int)
+void GetStockItemEventsDateRange(TGxRequest& request, int)
 {
     if (!HasFields(request, {"id"})) {
         return;
@@ -64,12 +64,12 @@ void GetStockItemEventsDateRange(TGxServerThread& request, int)
                    Field(StockEventItemField) + " = ?1", {IntegerField(request, "id")});
 }
 
-void FiscalReceiptExists(TGxServerThread& request, int)
+void FiscalReceiptExists(TGxRequest& request, int)
 {
     if (!HasFields(request, {"id", "objecttype"})) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Field(FiscalReceiptIdField) + " FROM " + TableName(FiscalReceiptsTable) + " WHERE " +
                  Field(FiscalReceiptDocumentTypeField) + " = ?1 AND " + Field(FiscalReceiptDocumentField) +
                  " = ?2 LIMIT 0, 1");
@@ -84,7 +84,7 @@ void FiscalReceiptExists(TGxServerThread& request, int)
     }
 }
 
-void AcknowledgeOnly(TGxServerThread& request, int)
+void AcknowledgeOnly(TGxRequest& request, int)
 {
     request.ReplyOk();
 }

@@ -1,7 +1,7 @@
 #include "server/business/checks/CompanySettings.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 
@@ -14,10 +14,10 @@ namespace Gxserver {
 
 using Protocol::TBusinessError;
 
-bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& settings)
+bool ReadSettingsRecord(TGxRequest& request, Gxdataspace::TSystemSettings& settings)
 {
     using namespace Velmoserver::CoreSchema;
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Column(SettingsId) + " FROM " + Table(SettingsTable) + " ORDER BY " +
                  Column(SettingsId) + " LIMIT 0, 1");
     if (!query.Execute(Velmoserver::TOnFailure::Quiet) || query.GetRowCount() == 0) {
@@ -27,7 +27,7 @@ bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& 
     return true;
 }
 
-bool LoadSystemSettings(TGxServerThread& request, Gxdataspace::TSystemSettings& settings, int& code)
+bool LoadSystemSettings(TGxRequest& request, Gxdataspace::TSystemSettings& settings, int& code)
 {
     if (!ReadSettingsRecord(request, settings)) {
         code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);

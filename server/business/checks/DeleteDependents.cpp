@@ -2,7 +2,7 @@
 
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductLinks.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/sessions/SessionTimeout.h"
@@ -45,9 +45,9 @@ constexpr std::uint32_t StockEventItem = 1552;
 
 // The fiscal receipts of the invoice lose their link; 6 while another session edits one of them
 // (the receipt or its data row).
-bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int& code)
+bool UnlinkFiscalReceipts(TGxRequest& request, std::uint32_t invoiceId, int& code)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Column(FiscalReceiptId) + ", " + Column(FiscalReceiptDataId) + " FROM " +
                  Table(FiscalReceiptsTable) + ", " + Table(FiscalReceiptDataTable) + " WHERE " +
                  Column(FiscalReceiptInvoice) + " = ?1 AND " + Column(FiscalReceiptInvoiceType) + " = ?2 AND " +
@@ -66,7 +66,7 @@ bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int
             code = Protocol::ERROR_OBJECT_IN_USE;
             return false;
         }
-        if (!request.ExecuteSql("UPDATE " + Table(FiscalReceiptDataTable) + " SET " +
+        if (!request.Database().ExecuteSql("UPDATE " + Table(FiscalReceiptDataTable) + " SET " +
                                     BareColumn(FiscalReceiptInvoice) + " = 0, " +
                                     BareColumn(FiscalReceiptInvoiceType) + " = 0 WHERE " +
                                     Column(FiscalReceiptDataId) + " = ?1",
@@ -79,12 +79,12 @@ bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int
 
 // Deletes the rows of the table whose owner column holds ownerId, except those under a live edit
 // lock of any session.
-bool DeleteUnlockedRows(TGxServerThread& request, std::uint32_t table, std::uint32_t idColumn,
+bool DeleteUnlockedRows(TGxRequest& request, std::uint32_t table, std::uint32_t idColumn,
                         std::uint32_t ownerColumn, std::uint16_t rowType, std::uint32_t ownerId, int& code)
 {
     using namespace Velmoserver::CoreSchema;
     const std::string& locks = Table(ObjectsTable);
-    const bool deleted = request.ExecuteSql(
+    const bool deleted = request.Database().ExecuteSql(
         "DELETE FROM " + Table(table) + " WHERE " + Column(ownerColumn) + " = ?1 AND NOT EXISTS (SELECT " +
             Column(ObjectLockId) + " FROM " + locks + " WHERE " + locks + ".lastaccess >= ?2 AND " +
             Column(ObjectLockType) + " = ?3 AND " + Column(ObjectLockObjectId) + " = " + Column(idColumn) + ")",
@@ -96,7 +96,7 @@ bool DeleteUnlockedRows(TGxServerThread& request, std::uint32_t table, std::uint
 
 } // namespace
 
-bool CheckDeleteObject(TGxServerThread& request, const TBasicDataObject& object, int& code)
+bool CheckDeleteObject(TGxRequest& request, const TBasicDataObject& object, int& code)
 {
     switch (object.GetTypeId()) {
     case RegularInvoiceType:

@@ -6,7 +6,7 @@
 #include "server/business/checks/DocumentNumberText.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/companysettings/MySettings.h"
@@ -57,9 +57,9 @@ bool IsCheckedDocument(std::uint16_t typeId)
 
 // Refuses with 101 when a non-duplicate document other than the header ownHeaderId carries the number,
 // letter case aside (the Unicode LOWER of the connection); 5 when the query fails.
-bool IsNumberFree(TGxServerThread& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
+bool IsNumberFree(TGxRequest& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Column(HeaderId) + " FROM " + Table(BasicDocumentDataTable) + " WHERE LOWER(" +
                  Column(HeaderSerialNo) + ") = LOWER(?1) AND NOT " + Column(HeaderDuplicate) + " AND " +
                  Column(HeaderId) + " <> ?2 LIMIT 1");
@@ -92,7 +92,7 @@ std::optional<std::string> CleanNumber(TBasicDocument& document, int& code)
 
 // The company settings text of the numbering; none with code when it cannot be read or is no INI
 // text.
-std::optional<int> NumberingMode(TGxServerThread& request, Clientsettings::TMySettings& settings, int& code)
+std::optional<int> NumberingMode(TGxRequest& request, Clientsettings::TMySettings& settings, int& code)
 {
     Gxdataspace::TSystemSettings company(nullptr, 0, true);
     if (!LoadSystemSettings(request, company, code)) {
@@ -105,7 +105,7 @@ std::optional<int> NumberingMode(TGxServerThread& request, Clientsettings::TMySe
     return settings.SeqNoMode;
 }
 
-bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& code)
+bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
 {
     if (!CheckInsertAllowed(request)) {
         code = Protocol::ERROR_NO_PRIVILEGES;
@@ -149,7 +149,7 @@ bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& c
     return IsNumberFree(request, *number, 0, code);
 }
 
-bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, int& code)
+bool CheckChangedDocument(TGxRequest& request, TBasicDocument& document, int& code)
 {
     if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType ||
         document.Header<"duplicate">().GetValue()) {
@@ -169,9 +169,9 @@ bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, in
     return IsNumberFree(request, *number, document.GetBasicDocumentData()->GetId(), code);
 }
 
-bool CheckNewStockItem(TGxServerThread& request, const Gxdataspace::TStockItem& item, int& code)
+bool CheckNewStockItem(TGxRequest& request, const Gxdataspace::TStockItem& item, int& code)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + Column(StockItemId) + " FROM " + Table(StockItemsTable) + " WHERE " +
                  Column(StockItemProduct) + " = ?1 LIMIT 1");
     query.SetParams({std::int64_t{item.Prop<"product_id">().GetValue()}});
@@ -197,7 +197,7 @@ bool SavesScope(const Gxdataspace::TSystemUser& user)
     return writes && !skip.Contains(UserCustomSettings) && !skip.Contains(UserCustomSettingsScope);
 }
 
-bool CheckChangedUser(TGxServerThread& request, Gxdataspace::TSystemUser& user, int& code)
+bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& code)
 {
     if (!SavesScope(user)) {
         return true;
@@ -219,7 +219,7 @@ bool CheckChangedUser(TGxServerThread& request, Gxdataspace::TSystemUser& user, 
 
 } // namespace
 
-bool CheckInsertObject(TGxServerThread& request, TBasicDataObject& object, int& code)
+bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
     if (IsCheckedDocument(object.GetTypeId())) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);
@@ -235,7 +235,7 @@ bool CheckInsertObject(TGxServerThread& request, TBasicDataObject& object, int& 
     return true;
 }
 
-bool CheckUpdateObject(TGxServerThread& request, TBasicDataObject& object, int& code)
+bool CheckUpdateObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
     if (IsCheckedDocument(object.GetTypeId()) && object.GetTypeId() != OrderType) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);

@@ -1,6 +1,6 @@
 #include "server/business/checks/StoredObjects.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "shared/protocol/Errors.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
@@ -8,7 +8,7 @@
 
 namespace Gxserver {
 
-TStoredLoad LoadStoredTree(TGxServerThread& request, Datacore::TBasicDataObject& object, int& code)
+TStoredLoad LoadStoredTree(TGxRequest& request, Datacore::TBasicDataObject& object, int& code)
 {
     bool found = false;
     if (!request.LoadObjectStructure(object, found, true)) {

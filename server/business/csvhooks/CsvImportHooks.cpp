@@ -1,7 +1,7 @@
 #include "server/business/csvhooks/CsvImportHooks.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/parties/ActualRecipientsList.h"
@@ -85,13 +85,13 @@ unsigned PriceBasis(const TProduct& product, const std::vector<std::uint32_t>& c
 
 } // namespace
 
-bool CheckCsvImportAllowed(TGxServerThread& request, std::uint32_t objectType, std::int32_t mode, int& code)
+bool CheckCsvImportAllowed(TGxRequest& request, std::uint32_t objectType, std::int32_t mode, int& code)
 {
     constexpr std::int32_t AddWithoutDuplicates = 2;
     if (objectType != TProduct::TypeId || mode == AddWithoutDuplicates) {
         return true;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT COUNT(" + Column(461) + ") FROM " + Table(17) + " WHERE EXISTS(SELECT * FROM " + Table(19) +
                  " WHERE " + Column(2272) + " = " + Column(461) + ") AND EXISTS(SELECT * FROM " + Table(74) +
                  " WHERE " + Column(1512) + " = " + Column(461) + ")");

@@ -3,7 +3,7 @@
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 #include <array>
@@ -76,7 +76,7 @@ std::vector<std::string> AfterScript()
 
 } // namespace
 
-void RestoreCurrencies(TGxServerThread& request, int)
+void RestoreCurrencies(TGxRequest& request, int)
 {
     std::vector<std::string> lines;
     Velmocommons::LoadResourceLines(lines, "CURRENCIES_170");
@@ -88,7 +88,7 @@ void RestoreCurrencies(TGxServerThread& request, int)
     for (const std::string& line : lines) {
         script += line + "\n";
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -98,12 +98,12 @@ void RestoreCurrencies(TGxServerThread& request, int)
         statements.push_back(std::move(statement));
     }
     for (const std::string& statement : statements) {
-        if (!request.ExecuteSql(statement, TOnFailure::ReplyError)) {
+        if (!request.Database().ExecuteSql(statement, TOnFailure::ReplyError)) {
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
-        request.FDictionariesChanged = true;
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.MarkDictionariesChanged();
         request.ReplyOk();
     }
 }

@@ -6,7 +6,7 @@
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/Errors.h"
 #include "server/business/lookups/LookupReply.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/SchemaCatalogs.h"
@@ -65,7 +65,7 @@ std::vector<std::string> ListedFields(const std::string& text)
     }
 }
 
-void ReplyNbpHttpError(TGxServerThread& request, const TNbpClient& client)
+void ReplyNbpHttpError(TGxRequest& request, const TNbpClient& client)
 {
     if (client.JsonError) {
         ReplyLookup(request, ReplyRoot, NoJson, client.JsonErrorText);
@@ -93,7 +93,7 @@ std::string EightDecimals(double value)
 }
 
 // One table of the date, downloaded; nullptr once replied.
-std::unique_ptr<TNbpTable> Download(TGxServerThread& request, char letter, TDateTime date)
+std::unique_ptr<TNbpTable> Download(TGxRequest& request, char letter, TDateTime date)
 {
     auto table = std::make_unique<TNbpTable>();
     table->TableType = letter;
@@ -112,7 +112,7 @@ std::unique_ptr<TNbpTable> Download(TGxServerThread& request, char letter, TDate
 }
 
 // Whether a live session holds an edit lock on a currency; none once replied.
-std::optional<bool> CurrencyLocked(TGxServerThread& request)
+std::optional<bool> CurrencyLocked(TGxRequest& request)
 {
     const std::string locks = Velmoserver::GetTablesArray().GetTableName(LocksTable);
     const std::int64_t timeout = request.GetSessionTimeout();
@@ -124,7 +124,7 @@ std::optional<bool> CurrencyLocked(TGxServerThread& request)
         params.emplace_back(timeout);
         params.emplace_back(request.ClockNow());
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(sql);
     query.SetParams(std::move(params));
     if (!query.Execute(TOnFailure::ReplyError)) {
@@ -150,7 +150,7 @@ std::optional<std::pair<const TNbpTable*, const TNbpRate*>> FindRate(const std::
 
 } // namespace
 
-void GetNbpExchangeRate(TGxServerThread& request, int)
+void GetNbpExchangeRate(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     if (!fields.HasField(nbpfld_exchangeratedate) || !fields.HasField(nbpfld_currencyiso) ||
@@ -181,7 +181,7 @@ void GetNbpExchangeRate(TGxServerThread& request, int)
                  EightDecimals(currency.Mid), currency.TableNo});
 }
 
-void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
+void UpdateCurrencyRatesFromNbp(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     if (!fields.HasField(nbpfld_exchangeratedate)) {
@@ -206,7 +206,7 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
         return;
     }
 
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -219,7 +219,7 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
         return;
     }
     const std::string table = Velmoserver::GetTablesArray().GetTableName(RatesCurrenciesTable);
-    Velmoserver::TSQLiteSelectQuery currencies(&request);
+    Velmoserver::TSQLiteSelectQuery currencies(&request.Database());
     currencies.SetSql("SELECT id, " + RateColumn(326) + ", " + RateColumn(329) + " FROM " + table +
                       " ORDER BY id");
     if (!currencies.Execute(TOnFailure::ReplyError)) {
@@ -246,14 +246,14 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
                            std::to_string(params.size());
         }
         params.emplace_back(row.GetInt64(0));
-        if (!request.ExecuteSql("UPDATE " + table + " SET " + assignments + " WHERE id = ?" +
+        if (!request.Database().ExecuteSql("UPDATE " + table + " SET " + assignments + " WHERE id = ?" +
                                     std::to_string(params.size()),
                                 params, TOnFailure::ReplyError)) {
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
-        request.FDictionariesChanged = true;
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.MarkDictionariesChanged();
         request.ReplyOk();
     }
 }

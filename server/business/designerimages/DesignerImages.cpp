@@ -1,6 +1,6 @@
 #include "server/business/designerimages/DesignerImages.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/SchemaCatalogs.h"
@@ -58,12 +58,12 @@ struct TOwner
     TSqlParams Params;
 };
 
-std::int64_t UserId(const TGxServerThread& request)
+std::int64_t UserId(const TGxRequest& request)
 {
     return std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));
 }
 
-TOwner OwnerOf(const TGxServerThread& request, const TImageColumns& c, bool shared)
+TOwner OwnerOf(const TGxRequest& request, const TImageColumns& c, bool shared)
 {
     if (shared) {
         return {c.ParentType + " = " + std::to_string(OwnerSettings), {}};
@@ -74,12 +74,12 @@ TOwner OwnerOf(const TGxServerThread& request, const TImageColumns& c, bool shar
 
 // The rows of a select whose parameters are the values and then the owner's; none when it failed
 // (replied when onFailure says so).
-std::optional<std::vector<std::vector<std::string>>> Select(TGxServerThread& request, const std::string& sql,
+std::optional<std::vector<std::vector<std::string>>> Select(TGxRequest& request, const std::string& sql,
                                                             TSqlParams params, const TOwner& owner,
                                                             TOnFailure onFailure)
 {
     params.insert(params.end(), owner.Params.begin(), owner.Params.end());
-    TSQLiteSelectQuery query(&request);
+    TSQLiteSelectQuery query(&request.Database());
     query.SetSql(sql);
     query.SetParams(std::move(params));
     if (!query.Execute(onFailure)) {
@@ -97,7 +97,7 @@ std::optional<std::vector<std::vector<std::string>>> Select(TGxServerThread& req
 
 // The id of the image at the position or, when a code is 0, of the file name; 0 when the scope has
 // none. None (error 5 replied) when there is nothing to look up by or the look-up fails.
-std::optional<std::int64_t> FindImage(TGxServerThread& request, const TImageColumns& c, bool shared,
+std::optional<std::int64_t> FindImage(TGxRequest& request, const TImageColumns& c, bool shared,
                                       std::uint32_t designerType, std::uint32_t imageType,
                                       const std::string& fileName)
 {
@@ -119,7 +119,7 @@ std::optional<std::int64_t> FindImage(TGxServerThread& request, const TImageColu
 }
 
 // A file name no image has yet; none (error 5 replied) when the look-up fails.
-std::optional<std::string> NewFileName(TGxServerThread& request, const TImageColumns& c)
+std::optional<std::string> NewFileName(TGxRequest& request, const TImageColumns& c)
 {
     for (;;) {
         const std::string name = RandomText(FileNameLength, true);
@@ -137,7 +137,7 @@ std::optional<std::string> NewFileName(TGxServerThread& request, const TImageCol
 }
 
 // The id of the company settings record; none (error 102 replied) without one.
-std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
+std::optional<std::int64_t> SettingsRecordId(TGxRequest& request)
 {
     const std::string table = Velmoserver::GetTablesArray().GetTableName(SettingsTable);
     const auto rows = Select(request, "SELECT " + table + ".id FROM " + table + " ORDER BY " + table + ".id LIMIT 0, 1",
@@ -151,10 +151,10 @@ std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
 
 // Whether the user's effective scope (for the plain form of load and list) is the shared one; none
 // once replied.
-std::optional<bool> EffectiveScopeIsShared(TGxServerThread& request)
+std::optional<bool> EffectiveScopeIsShared(TGxRequest& request)
 {
     const std::string table = Velmoserver::GetTablesArray().GetTableName(UsersTable);
-    TSQLiteSelectQuery query(&request);
+    TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT " + TImageColumns::Column(UserScopeField) + " FROM " + table + " WHERE id = ?");
     query.SetParams({UserId(request)});
     if (!query.Execute(TOnFailure::ReplyError)) {
@@ -164,7 +164,7 @@ std::optional<bool> EffectiveScopeIsShared(TGxServerThread& request)
     return (scope & OwnScopeBit) == 0;
 }
 
-bool RefusedForScope(TGxServerThread& request, bool shared)
+bool RefusedForScope(TGxRequest& request, bool shared)
 {
     if (shared && !request.AccessRights()->Administrator) {
         request.ReplyError(Protocol::ERROR_NO_PRIVILEGES);
@@ -173,7 +173,7 @@ bool RefusedForScope(TGxServerThread& request, bool shared)
     return false;
 }
 
-bool HasFields(TGxServerThread& request, std::initializer_list<const char*> names)
+bool HasFields(TGxRequest& request, std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
         if (!request.Fields().HasField(name)) {
@@ -184,7 +184,7 @@ bool HasFields(TGxServerThread& request, std::initializer_list<const char*> name
     return true;
 }
 
-std::uint32_t Code(const TGxServerThread& request, const char* name)
+std::uint32_t Code(const TGxRequest& request, const char* name)
 {
     return static_cast<std::uint32_t>(request.Fields().GetInteger(name));
 }
@@ -200,7 +200,7 @@ std::string StoredImage(const std::string& bytes)
 
 // The image's bytes; none (error 35 replied) when the text is no Base64 or the image is larger than
 // the settings allow one image.
-std::optional<std::string> ImageBytes(TGxServerThread& request)
+std::optional<std::string> ImageBytes(TGxRequest& request)
 {
     const std::string& text = request.Fields().GetRaw("image");
     std::string bytes = StrConv_Base64Decode(text);
@@ -214,7 +214,7 @@ std::optional<std::string> ImageBytes(TGxServerThread& request)
 
 // Whether the owner's images, the image id (0: a new one) replaced by stored, stay within what the
 // settings allow one owner; error 35 (or 5) replied when not.
-bool FitsOwnerShare(TGxServerThread& request, const TImageColumns& c, bool shared, std::int64_t id,
+bool FitsOwnerShare(TGxRequest& request, const TImageColumns& c, bool shared, std::int64_t id,
                     const std::string& stored)
 {
     const TOwner owner = OwnerOf(request, c, shared);
@@ -245,7 +245,7 @@ std::string ImageAsBase64(std::string_view stored)
 
 } // namespace
 
-void SaveDesignerImage(TGxServerThread& request, int scope)
+void SaveDesignerImage(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (!HasFields(request, {"designertype", "designerimagetype", "image"}) || RefusedForScope(request, shared)) {
@@ -255,7 +255,7 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
     if (!bytes) {
         return;
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -279,7 +279,7 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
             return;
         }
         fileName = *name;
-        if (!request.ExecuteSql("INSERT INTO " + c.Table + " (" + c.Image + ", " + c.ParentType + ", " +
+        if (!request.Database().ExecuteSql("INSERT INTO " + c.Table + " (" + c.Image + ", " + c.ParentType + ", " +
                                     c.ParentId + ", " + c.DesignerType + ", " + c.ImageType + ", " +
                                     c.ControlSum + ", " + c.FileName +
                                     ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
@@ -298,19 +298,19 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
             request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
             return;
         }
-        if (!request.ExecuteSql("UPDATE " + c.Table + " SET " + c.Image + " = ?1, " + c.ControlSum +
+        if (!request.Database().ExecuteSql("UPDATE " + c.Table + " SET " + c.Image + " = ?1, " + c.ControlSum +
                                     " = ?2 WHERE " + c.Id + " = ?3",
                                 {stored, md5, *id}, TOnFailure::ReplyError)) {
             return;
         }
         fileName = rows->front().front();
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.SendReply({"filename=" + fileName, "md5=" + md5});
     }
 }
 
-void LoadDesignerImage(TGxServerThread& request, int scope)
+void LoadDesignerImage(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (!HasFields(request, {"filename"}) || RefusedForScope(request, shared)) {
@@ -343,13 +343,13 @@ void LoadDesignerImage(TGxServerThread& request, int scope)
     request.SendReply({"image=" + image, "md5=" + md5});
 }
 
-void ListDesignerImages(TGxServerThread& request, int scope)
+void ListDesignerImages(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (RefusedForScope(request, shared)) {
         return;
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -363,7 +363,7 @@ void ListDesignerImages(TGxServerThread& request, int scope)
                              "SELECT " + c.Id + ", " + c.FileName + ", " + c.ControlSum + ", " + c.DesignerType +
                                  ", " + c.ImageType + " FROM " + c.Table + " WHERE " + owner.Condition,
                              {}, owner, TOnFailure::ReplyError);
-    if (!rows || !request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (!rows || !request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }
     if (rows->empty()) {
@@ -377,24 +377,24 @@ void ListDesignerImages(TGxServerThread& request, int scope)
     request.SendReply(std::move(lines));
 }
 
-void DeleteDesignerImage(TGxServerThread& request, int scope)
+void DeleteDesignerImage(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (!HasFields(request, {"designertype", "designerimagetype"}) || RefusedForScope(request, shared)) {
         return;
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
     const TImageColumns c;
     const std::optional<std::int64_t> id =
         FindImage(request, c, shared, Code(request, "designertype"), Code(request, "designerimagetype"), {});
-    if (!id || (*id != 0 && !request.ExecuteSql("DELETE FROM " + c.Table + " WHERE " + c.Id + " = ?1", {*id},
+    if (!id || (*id != 0 && !request.Database().ExecuteSql("DELETE FROM " + c.Table + " WHERE " + c.Id + " = ?1", {*id},
                                                 TOnFailure::ReplyError))) {
         return;
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }

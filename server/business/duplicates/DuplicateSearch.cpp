@@ -1,7 +1,7 @@
 #include "server/business/duplicates/DuplicateSearch.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/parties/ActualRecipientsList.h"
@@ -81,11 +81,11 @@ void SameNameQuery(const TBasicDataObject& object, std::uint32_t table, std::uin
 
 } // namespace
 
-bool FindDictionaryDuplicates(TGxServerThread& request, const TBasicDataObject& object,
+bool FindDictionaryDuplicates(TGxRequest& request, const TBasicDataObject& object,
                               std::vector<std::uint32_t>& ids, int& code)
 {
     ids.clear();
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     switch (object.GetTypeId()) {
     case CustomerType:
         CustomerQuery(object, query);

@@ -2,7 +2,7 @@
 
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include <map>
@@ -49,11 +49,11 @@ bool RelinkAllProducts(Velmoserver::TRequestConnection& connection)
     return true;
 }
 
-void RelinkProductsToDictionary(TGxServerThread& request, int)
+void RelinkProductsToDictionary(TGxRequest& request, int)
 {
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
-    if (!transaction || !RelinkAllProducts(request) ||
-        !request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction || !RelinkAllProducts(request.Database()) ||
+        !request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }
     request.ReplyOk();

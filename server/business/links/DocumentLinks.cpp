@@ -1,6 +1,6 @@
 #include "server/business/links/DocumentLinks.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/FieldsArray.h"
 #include "server/framework/schema/SchemaCatalogs.h"
@@ -29,7 +29,7 @@ constexpr std::uint32_t InventoryParentIdField = 1862;
 constexpr std::uint32_t InventoryParentTypeField = 1863;
 
 // A request field as the unsigned number the statement compares with; none (replied) when missing.
-std::optional<std::int64_t> RequiredNumber(TGxServerThread& request, std::string_view name)
+std::optional<std::int64_t> RequiredNumber(TGxRequest& request, std::string_view name)
 {
     if (!request.Fields().HasField(name)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
@@ -57,13 +57,13 @@ std::string OwnerSql()
 
 } // namespace
 
-void GetDocumentLinks(TGxServerThread& request, int)
+void GetDocumentLinks(TGxRequest& request, int)
 {
     const std::optional<std::int64_t> id = RequiredNumber(request, "id");
     if (!id) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(OwnerSql());
     query.SetParams({*id});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
@@ -72,7 +72,7 @@ void GetDocumentLinks(TGxServerThread& request, int)
     request.ReplyLine(query.GetRowCount() > 0 ? query.GetRow(0).GetString(0) : "0;0");
 }
 
-void IsInventoryDocumentInvoiced(TGxServerThread& request, int)
+void IsInventoryDocumentInvoiced(TGxRequest& request, int)
 {
     const std::optional<std::int64_t> id = RequiredNumber(request, "id");
     if (!id) {
@@ -83,7 +83,7 @@ void IsInventoryDocumentInvoiced(TGxServerThread& request, int)
         return;
     }
     const Velmoserver::TFieldsArray& fields = Velmoserver::GetFieldsArray();
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT * FROM " + Velmoserver::GetTablesArray().GetTableName(BasicInvoiceDataTable) + " WHERE " +
                  fields.GetField(InventoryParentIdField) + " = ?1 AND " + fields.GetField(InventoryParentTypeField) +
                  " = ?2");

@@ -3,7 +3,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Errors.h"
 #include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 namespace Gxserver {
@@ -28,13 +28,13 @@ std::string CountSql()
 
 } // namespace
 
-void FindCustomersByNip(TGxServerThread& request, int)
+void FindCustomersByNip(TGxRequest& request, int)
 {
     if (!request.Fields().HasField("nip")) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(CountSql());
     query.SetParams({Velmocommons::AnsiTrimText(request.Fields().GetRaw("nip"))});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {

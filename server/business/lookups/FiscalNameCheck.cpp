@@ -3,7 +3,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Errors.h"
 #include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 namespace Gxserver {
@@ -23,7 +23,7 @@ std::string OtherProductSql()
 
 } // namespace
 
-void CheckFiscalName(TGxServerThread& request, int)
+void CheckFiscalName(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     if (!fields.HasField("referentialproductid") || !fields.HasField("fiscalname")) {
@@ -32,7 +32,7 @@ void CheckFiscalName(TGxServerThread& request, int)
     }
     // Ids are unsigned: the 32 bits read are one.
     const auto productId = static_cast<std::uint32_t>(fields.GetInteger("referentialproductid"));
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(OtherProductSql());
     query.SetParams({Velmocommons::AnsiLowerText(fields.GetText("fiscalname")), static_cast<std::int64_t>(productId)});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {

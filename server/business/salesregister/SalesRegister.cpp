@@ -11,7 +11,7 @@
 #include "server/business/bounds/CatalogNames.h"
 #include "server/business/salesregister/SalesRegisterOptions.h"
 #include "server/business/salesregister/SalesRegisterRows.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
@@ -65,7 +65,7 @@ std::string SelectionSql(std::uint32_t typeId, bool skipFiscalReceiptAssociated)
 }
 
 // The stored document whole; null once an error is replied or, with nothing replied, when it is gone.
-std::unique_ptr<Datacore::TBasicDataObject> LoadDocument(TGxServerThread& request, std::uint32_t typeId,
+std::unique_ptr<Datacore::TBasicDataObject> LoadDocument(TGxRequest& request, std::uint32_t typeId,
                                                          std::uint32_t id, bool& failed)
 {
     std::unique_ptr<Datacore::TBasicDataObject> document =
@@ -98,10 +98,10 @@ std::unique_ptr<Datacore::TBasicDataObject> LoadDocument(TGxServerThread& reques
 }
 
 // Adds the rows of the class's listed documents; false once an error is replied.
-bool AddDocumentsOfClass(TGxServerThread& request, std::uint32_t typeId, const TSalesRegisterOptions& options,
+bool AddDocumentsOfClass(TGxRequest& request, std::uint32_t typeId, const TSalesRegisterOptions& options,
                          Gxdataspace::TSalesRegisterRecordsList& records)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(SelectionSql(typeId, options.skipFiscalReceiptAssociated));
     query.SetParams({options.start, options.end});
     if (!query.Execute(TOnFailure::Quiet)) {
@@ -145,7 +145,7 @@ std::vector<std::string> RegisterReply(const Gxdataspace::TSalesRegisterRecordsL
 
 } // namespace
 
-void GetSalesRegister(TGxServerThread& request, int)
+void GetSalesRegister(TGxRequest& request, int)
 {
     const std::optional<TSalesRegisterOptions> options = ReadSalesRegisterOptions(request.Fields());
     if (!options) {
@@ -153,7 +153,7 @@ void GetSalesRegister(TGxServerThread& request, int)
         return;
     }
     Gxdataspace::TSalesRegister salesRegister;
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -163,7 +163,7 @@ void GetSalesRegister(TGxServerThread& request, int)
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.SendReply(RegisterReply(*salesRegister.GetRecords(), request.Language()));
     }
 }

@@ -1,7 +1,7 @@
 #include "server/business/stock/ProductSearch.h"
 
 #include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/foundation/values/DbValueUtils.h"
@@ -36,7 +36,7 @@ std::string SearchSql()
 
 } // namespace
 
-void FindProductsByName(TGxServerThread& request, int)
+void FindProductsByName(TGxRequest& request, int)
 {
     if (const std::optional<std::vector<std::string>> names = RequestedProductNames(request)) {
         ReplyNameLookup(request, *names, SearchSql(), &FiscalLine);

@@ -1,7 +1,7 @@
 #include "server/business/stock/StockAvailability.h"
 
 #include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/business/stock/AvailabilityOptions.h"
 #include "server/business/stock/ProductLinks.h"
 #include "server/business/stock/ProductNameList.h"
@@ -42,14 +42,14 @@ std::string StockSql(const std::string& availability)
 
 } // namespace
 
-void GetStockAvailability(TGxServerThread& request, int)
+void GetStockAvailability(TGxRequest& request, int)
 {
     const std::optional<std::vector<std::string>> names = RequestedProductNames(request);
     if (!names) {
         return;
     }
     const TAvailabilityOptions options = ReadAvailabilityOptions(request.Fields());
-    if (NeedsProductLinks(options) && !RebuildProductLinks(request)) {
+    if (NeedsProductLinks(options) && !RebuildProductLinks(request.Database())) {
         return;
     }
     ReplyNameLookup(request, *names, StockSql(AvailabilityExpression(options)), &StockLine);

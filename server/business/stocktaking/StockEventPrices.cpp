@@ -1,7 +1,7 @@
 #include "server/business/stocktaking/StockEventPrices.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
@@ -47,7 +47,7 @@ struct TPrice
 enum class TRead { Found, Missing, Failed };
 
 // Reads a stored object by id (0 and a missing row: Missing); a failure has been replied.
-TRead Read(TGxServerThread& request, TBasicDataObject& object, std::uint32_t id)
+TRead Read(TGxRequest& request, TBasicDataObject& object, std::uint32_t id)
 {
     if (id == 0) {
         return TRead::Missing;
@@ -110,7 +110,7 @@ std::optional<TPrice> NetPriceOf(const TBasicDataObject* row)
 
 // A document's price for the product; Missing when the document is gone.
 template <class TDocument, class TRowPrice>
-TRead DocumentPrice(TGxServerThread& request, std::uint32_t id, const std::string& name, std::uint16_t rowType,
+TRead DocumentPrice(TGxRequest& request, std::uint32_t id, const std::string& name, std::uint16_t rowType,
                     TRowPrice rowPrice, std::optional<TPrice>& price)
 {
     TDocument document;
@@ -145,7 +145,7 @@ std::optional<TPrice> ReceivedNotePrice(const TBasicDataObject& note, const TBas
 }
 
 // The sale price of an event from its order or document; Missing skips the event unchanged.
-TRead SalePrice(TGxServerThread& request, const TStockItemEvent& event, const std::string& name, bool outgoing,
+TRead SalePrice(TGxRequest& request, const TStockItemEvent& event, const std::string& name, bool outgoing,
                 std::optional<TPrice>& price)
 {
     const std::uint32_t order = event.Prop<"order_id">().GetValue();
@@ -165,7 +165,7 @@ TRead SalePrice(TGxServerThread& request, const TStockItemEvent& event, const st
 }
 
 // The purchase price that goods coming in bring; Missing skips the event unchanged.
-TRead PurchasePrice(TGxServerThread& request, const TStockItemEvent& event, const std::string& name,
+TRead PurchasePrice(TGxRequest& request, const TStockItemEvent& event, const std::string& name,
                     std::optional<TPrice>& price)
 {
     const std::uint32_t supply = event.Prop<"supply">().GetValue();
@@ -193,7 +193,7 @@ void SetPrice(TStockItemEvent& event, bool purchase, const TPrice& price)
 }
 
 // One event with the running price; false once the request has replied an error.
-bool RepriceEvent(TGxServerThread& request, std::uint32_t id, const std::string& name, TPrice& running)
+bool RepriceEvent(TGxRequest& request, std::uint32_t id, const std::string& name, TPrice& running)
 {
     TStockItemEvent event;
     const TRead read = Read(request, event, id);
@@ -238,7 +238,7 @@ bool RepriceEvent(TGxServerThread& request, std::uint32_t id, const std::string&
 }
 
 // The events of the stock item before the cut-off, oldest first; false once replied.
-bool RepriceStockItem(TGxServerThread& request, std::uint32_t productId, std::uint32_t stockItemId,
+bool RepriceStockItem(TGxRequest& request, std::uint32_t productId, std::uint32_t stockItemId,
                       std::int64_t cutOff)
 {
     Gxdataspace::TStockItem item;
@@ -251,7 +251,7 @@ bool RepriceStockItem(TGxServerThread& request, std::uint32_t productId, std::ui
     if (read != TRead::Found) {
         return read == TRead::Missing;
     }
-    Velmoserver::TSQLiteSelectQuery events(&request);
+    Velmoserver::TSQLiteSelectQuery events(&request.Database());
     events.SetSql("SELECT " + Column(1551) + " FROM " + Table(76) + " WHERE " + Column(1552) + " = ?1 AND " +
                   Column(1553) + " < ?2 ORDER BY 1");
     events.SetParams({std::int64_t{stockItemId}, cutOff});
@@ -270,7 +270,7 @@ bool RepriceStockItem(TGxServerThread& request, std::uint32_t productId, std::ui
 
 } // namespace
 
-void RecalculateStockEventPrices(TGxServerThread& request, int)
+void RecalculateStockEventPrices(TGxRequest& request, int)
 {
     if (!request.Fields().HasField("date")) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
@@ -278,11 +278,11 @@ void RecalculateStockEventPrices(TGxServerThread& request, int)
     }
     const std::int64_t cutOff =
         Velmoserver::DateTimeToUnixSeconds(Velmocommons::SqlTextToDate(request.Fields().GetText("date")));
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery stock(&request);
+    Velmoserver::TSQLiteSelectQuery stock(&request.Database());
     stock.SetSql("SELECT " + Column(461) + ", " + Column(1511) + " FROM " + Table(19) + " LEFT JOIN " + Table(17) +
                  " ON " + Column(2272) + " = " + Column(461) + " LEFT JOIN " + Table(74) + " ON " + Column(1512) +
                  " = " + Column(461) + " WHERE EXISTS (SELECT * FROM " + Table(17) + " WHERE " + Column(2272) +
@@ -297,7 +297,7 @@ void RecalculateStockEventPrices(TGxServerThread& request, int)
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }
