@@ -1,7 +1,7 @@
 #include "server/business/bounds/HistoryBounds.h"
 
 #include "server/business/bounds/BoundsReplies.h"
-#include "server/business/bounds/CatalogNames.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
@@ -27,9 +27,9 @@ std::int64_t CeilToDay(std::int64_t seconds)
 
 void GetHistoryDateRange(TGxRequest& request, int)
 {
-    const std::string& time = Field(Velmoserver::CoreSchema::HistoryTime);
+    const std::string& time = FieldById(Velmoserver::CoreSchema::HistoryTime);
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT MIN(" + time + "), MAX(" + time + ") FROM " + TableName(Velmoserver::CoreSchema::HistoryTable));
+    query.SetSql("SELECT MIN(" + time + "), MAX(" + time + ") FROM " + TableById(Velmoserver::CoreSchema::HistoryTable));
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;
     }
@@ -50,7 +50,7 @@ void ClearHistory(TGxRequest& request, int)
     if (!transaction) {
         return;
     }
-    const std::string& table = TableName(Velmoserver::CoreSchema::HistoryTable);
+    const std::string& table = TableById(Velmoserver::CoreSchema::HistoryTable);
     if (!request.Database().ExecuteSql("DELETE FROM " + table, Velmoserver::TOnFailure::ReplyError) ||
         !request.Database().ExecuteSql("DELETE FROM sqlite_sequence WHERE name = ?1", {table}, Velmoserver::TOnFailure::ReplyError) ||
         !request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
@@ -61,7 +61,7 @@ void ClearHistory(TGxRequest& request, int)
 
 void CountHistory(TGxRequest& request, int)
 {
-    ReplyCount(request, Field(HistoryIdField), TableName(Velmoserver::CoreSchema::HistoryTable), {});
+    ReplyCount(request, FieldById(HistoryIdField), TableById(Velmoserver::CoreSchema::HistoryTable), {});
 }
 
 } // namespace Gxserver

@@ -1,6 +1,7 @@
 #include "server/business/checks/CompanySettings.h"
 
 #include "server/business/checks/StoredObjects.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
@@ -18,8 +19,8 @@ bool ReadSettingsRecord(TGxRequest& request, Gxdataspace::TSystemSettings& setti
 {
     using namespace Velmoserver::CoreSchema;
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column(SettingsId) + " FROM " + Table(SettingsTable) + " ORDER BY " +
-                 Column(SettingsId) + " LIMIT 0, 1");
+    query.SetSql("SELECT " + FieldById(SettingsId) + " FROM " + TableById(SettingsTable) + " ORDER BY " +
+                 FieldById(SettingsId) + " LIMIT 0, 1");
     if (!query.Execute(Velmoserver::TOnFailure::Quiet) || query.GetRowCount() == 0) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "server/business/checks/SaveChecks.h"
 
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/CompanySettings.h"
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
@@ -17,6 +18,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +27,8 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TStockItem;
+using Gxdataspace::TBasicDocumentData;
 using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;
@@ -32,15 +36,9 @@ using Gxdataspace::TBasicDocument;
 
 namespace {
 
-constexpr std::uint32_t BasicDocumentDataTable = 20;
-constexpr std::uint32_t HeaderId = 1791;
-constexpr std::uint32_t HeaderSerialNo = 1793;
-constexpr std::uint32_t HeaderDuplicate = 1799;
-constexpr std::uint32_t StockItemsTable = 74;
-constexpr std::uint32_t StockItemId = 1511;
-constexpr std::uint32_t StockItemProduct = 1512;
-constexpr std::uint32_t UserCustomSettingsScope = 1963;
-constexpr std::uint32_t UserCustomSettings = 1964;
+constexpr std::uint32_t HeaderSerialNo = Gxdataspace::TBasicDocumentData::ColumnId<"serial_no">();
+constexpr std::uint32_t UserCustomSettingsScope = Gxdataspace::TSystemUser::ColumnId<"custom_settings_scope">();
+constexpr std::uint32_t UserCustomSettings = Gxdataspace::TSystemUser::ColumnId<"custom_settings">();
 constexpr int AutomaticNumbering = 2;
 
 constexpr std::uint16_t FiscalReceiptTypeId = 86;
@@ -60,9 +58,9 @@ bool IsCheckedDocument(std::uint16_t typeId)
 bool IsNumberFree(TGxRequest& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
 {
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column(HeaderId) + " FROM " + Table(BasicDocumentDataTable) + " WHERE LOWER(" +
-                 Column(HeaderSerialNo) + ") = LOWER(?1) AND NOT " + Column(HeaderDuplicate) + " AND " +
-                 Column(HeaderId) + " <> ?2 LIMIT 1");
+    query.SetSql("SELECT " + Column<TBasicDocumentData, "id">() + " FROM " + Table<TBasicDocumentData>() + " WHERE LOWER(" +
+                 Column<TBasicDocumentData, "serial_no">() + ") = LOWER(?1) AND NOT " + Column<TBasicDocumentData, "duplicate">() + " AND " +
+                 Column<TBasicDocumentData, "id">() + " <> ?2 LIMIT 1");
     query.SetParams({number, std::int64_t{ownHeaderId}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;
@@ -172,8 +170,8 @@ bool CheckChangedDocument(TGxRequest& request, TBasicDocument& document, int& co
 bool CheckNewStockItem(TGxRequest& request, const Gxdataspace::TStockItem& item, int& code)
 {
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column(StockItemId) + " FROM " + Table(StockItemsTable) + " WHERE " +
-                 Column(StockItemProduct) + " = ?1 LIMIT 1");
+    query.SetSql("SELECT " + Column<TStockItem, "id">() + " FROM " + Table<TStockItem>() + " WHERE " +
+                 Column<TStockItem, "product_id">() + " = ?1 LIMIT 1");
     query.SetParams({std::int64_t{item.Prop<"product_id">().GetValue()}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;

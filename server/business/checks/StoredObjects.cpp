@@ -2,7 +2,6 @@
 
 #include "server/business/request/GxRequest.h"
 #include "shared/protocol/Errors.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
 
@@ -28,21 +27,6 @@ bool QueryFailed(int& code)
 {
     code = Protocol::ERROR_DBQUERY_FAILED;
     return false;
-}
-
-const std::string& Column(std::uint32_t fieldId)
-{
-    return Velmoserver::GetFieldsArray().GetField(fieldId);
-}
-
-std::string BareColumn(std::uint32_t fieldId)
-{
-    return Velmoserver::GetFieldsArray().GetColumnName(fieldId);
-}
-
-const std::string& Table(std::uint32_t tableId)
-{
-    return Velmoserver::GetTablesArray().GetTableName(tableId);
 }
 
 } // namespace Gxserver

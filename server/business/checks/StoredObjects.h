@@ -22,9 +22,4 @@ TStoredLoad LoadStoredTree(TGxRequest& request, Datacore::TBasicDataObject& obje
 // Sets code to 5 (a statement failed) and answers false, for "return ok || QueryFailed(code);".
 bool QueryFailed(int& code);
 
-// The catalog's qualified column name ("tb_x.col") and table name of an id.
-const std::string& Column(std::uint32_t fieldId);
-std::string BareColumn(std::uint32_t fieldId);
-const std::string& Table(std::uint32_t tableId);
-
 } // namespace Gxserver

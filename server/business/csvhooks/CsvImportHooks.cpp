@@ -1,5 +1,6 @@
 #include "server/business/csvhooks/CsvImportHooks.h"
 
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
@@ -11,11 +12,15 @@
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 
 #include <algorithm>
 
 namespace Gxserver {
 
+using Gxdataspace::TStockItem;
+using Gxdataspace::TProductsDirItem;
 using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;
@@ -23,9 +28,9 @@ using Gxdataspace::TProduct;
 
 namespace {
 
-constexpr std::uint32_t NetPrice = 466;
-constexpr std::uint32_t GrossPrice = 467;
-constexpr std::uint32_t TaxRate = 468;
+constexpr std::uint32_t NetPrice = Gxdataspace::TProduct::ColumnId<"net_price">();
+constexpr std::uint32_t GrossPrice = Gxdataspace::TProduct::ColumnId<"gross_price">();
+constexpr std::uint32_t TaxRate = Gxdataspace::TProduct::ColumnId<"tax_rate">();
 constexpr std::uint32_t ReceiverName = 2541;
 constexpr std::uint32_t ReceiverUse = 2544;
 constexpr std::uint32_t PayerName = 2545;
@@ -92,9 +97,9 @@ bool CheckCsvImportAllowed(TGxRequest& request, std::uint32_t objectType, std::i
         return true;
     }
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT COUNT(" + Column(461) + ") FROM " + Table(17) + " WHERE EXISTS(SELECT * FROM " + Table(19) +
-                 " WHERE " + Column(2272) + " = " + Column(461) + ") AND EXISTS(SELECT * FROM " + Table(74) +
-                 " WHERE " + Column(1512) + " = " + Column(461) + ")");
+    query.SetSql("SELECT COUNT(" + Column<TProduct, "id">() + ") FROM " + Table<TProduct>() + " WHERE EXISTS(SELECT * FROM " + Table<TProductsDirItem>() +
+                 " WHERE " + Column<TProductsDirItem, "object">() + " = " + Column<TProduct, "id">() + ") AND EXISTS(SELECT * FROM " + Table<TStockItem>() +
+                 " WHERE " + Column<TStockItem, "product_id">() + " = " + Column<TProduct, "id">() + ")");
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;
         return false;

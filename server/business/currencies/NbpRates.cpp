@@ -9,7 +9,9 @@
 #include "server/business/request/GxRequest.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "server/registers/nbp/NbpClient.h"
 #include "server/registers/nbp/NbpFields.h"
 
@@ -23,14 +25,13 @@ namespace Gxserver {
 
 using namespace Velmocommons;
 using namespace Nbpclient;
+using Gxdataspace::TCurrency;
 using Velmoserver::TOnFailure;
 using Velmoserver::TSqlParams;
 
 namespace {
 
 constexpr std::string_view ReplyRoot = "nbpactionreply";
-constexpr std::uint32_t RatesCurrenciesTable = 31;
-constexpr std::uint32_t LocksTable = 7;
 
 enum TNbpCode : std::int64_t { Success = 0, Failed = 1, HttpError = 2, NoJson = 3, NotFound = 4 };
 
@@ -40,15 +41,10 @@ struct TRateColumn
     std::uint32_t Field;
     bool Selected = true;
 };
-constexpr std::uint32_t TableField = 328;
-constexpr std::uint32_t DateField = 331;
-constexpr std::uint32_t RateField = 330;
-constexpr std::uint32_t TableNoField = 332;
-
-std::string RateColumn(std::uint32_t field)
-{
-    return Velmoserver::GetFieldsArray().GetColumnName(field);
-}
+constexpr std::uint32_t TableField = TCurrency::ColumnId<"nbp_table">();
+constexpr std::uint32_t DateField = TCurrency::ColumnId<"rate_date">();
+constexpr std::uint32_t RateField = TCurrency::ColumnId<"current_rate">();
+constexpr std::uint32_t TableNoField = TCurrency::ColumnId<"current_table_no">();
 
 // The trimmed texts between the ";".
 std::vector<std::string> ListedFields(const std::string& text)
@@ -114,10 +110,10 @@ std::unique_ptr<TNbpTable> Download(TGxRequest& request, char letter, TDateTime 
 // Whether a live session holds an edit lock on a currency; none once replied.
 std::optional<bool> CurrencyLocked(TGxRequest& request)
 {
-    const std::string locks = Velmoserver::GetTablesArray().GetTableName(LocksTable);
+    const std::string locks = TableById(Velmoserver::CoreSchema::ObjectsTable);
     const std::int64_t timeout = request.GetSessionTimeout();
     std::string sql = "SELECT COUNT(" + locks + ".id) FROM " + locks + " WHERE " + locks + ".objtype = ?1";
-    TSqlParams params{std::int64_t{RatesCurrenciesTable}};
+    TSqlParams params{std::int64_t{TCurrency::TypeId}};
     // A time-out of 0 or less: no lock ever expires.
     if (timeout > 0) {
         sql += " AND " + locks + ".lastaccess + ?2 >= ?3";
@@ -218,9 +214,9 @@ void UpdateCurrencyRatesFromNbp(TGxRequest& request, int)
         request.ReplyError(Protocol::ERROR_OBJECT_IN_USE);
         return;
     }
-    const std::string table = Velmoserver::GetTablesArray().GetTableName(RatesCurrenciesTable);
+    const std::string table = Table<TCurrency>();
     Velmoserver::TSQLiteSelectQuery currencies(&request.Database());
-    currencies.SetSql("SELECT id, " + RateColumn(326) + ", " + RateColumn(329) + " FROM " + table +
+    currencies.SetSql("SELECT id, " + BareColumn<TCurrency, "iso">() + ", " + BareColumn<TCurrency, "denominator">() + " FROM " + table +
                       " ORDER BY id");
     if (!currencies.Execute(TOnFailure::ReplyError)) {
         return;
@@ -242,7 +238,7 @@ void UpdateCurrencyRatesFromNbp(TGxRequest& request, int)
                 continue;
             }
             params.push_back(columns[c].Selected ? values[c] : Velmoserver::TSqlValue{std::string()});
-            assignments += (assignments.empty() ? "" : ", ") + RateColumn(columns[c].Field) + " = ?" +
+            assignments += (assignments.empty() ? "" : ", ") + BareColumnById(columns[c].Field) + " = ?" +
                            std::to_string(params.size());
         }
         params.emplace_back(row.GetInt64(0));

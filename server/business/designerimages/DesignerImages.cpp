@@ -1,36 +1,36 @@
 #include "server/business/designerimages/DesignerImages.h"
 
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "shared/datacore/properties/BlobProperty.h"
 #include "shared/datamodel/dictionaries/DesignerImage.h"
+#include "shared/datamodel/system/SystemUser.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 #include "shared/protocol/SessionVariables.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <optional>
 
 namespace Gxserver {
 
 using namespace Velmocommons;
+using Gxdataspace::TDesignerImage;
 using Velmoserver::TOnFailure;
 using Velmoserver::TSqlParams;
 using Velmoserver::TSQLiteSelectQuery;
 
 namespace {
 
-constexpr std::uint32_t ImagesTable = 89;
-constexpr std::uint32_t ImageField = 2032;
-constexpr std::uint32_t UsersTable = 1;
-constexpr std::uint32_t SettingsTable = 5;
-constexpr std::uint32_t UserScopeField = 1963;
-constexpr std::int64_t OwnerUser = 1;
-constexpr std::int64_t OwnerSettings = 5;
+constexpr std::uint32_t ImageField = TDesignerImage::ColumnId<"image">();
+// An image's owner: the object type of a user or of the company settings record.
+constexpr std::int64_t OwnerUser = Kvschema::Core::Users.TypeId;
+constexpr std::int64_t OwnerSettings = Kvschema::Core::Settings.TypeId;
 constexpr std::int64_t OwnScopeBit = 0x40;
 constexpr std::size_t FileNameLength = 16;
 using Protocol::TBusinessError;
@@ -38,17 +38,15 @@ using Protocol::TBusinessError;
 // The catalog's names of the table and its columns.
 struct TImageColumns
 {
-    std::string Table = Velmoserver::GetTablesArray().GetTableName(ImagesTable);
-    std::string Id = Column(2031);
-    std::string Image = Column(ImageField);
-    std::string ParentType = Column(2034);
-    std::string ParentId = Column(2035);
-    std::string DesignerType = Column(2036);
-    std::string ImageType = Column(2037);
-    std::string ControlSum = Column(2038);
-    std::string FileName = Column(2039);
-
-    static std::string Column(std::uint32_t field) { return Velmoserver::GetFieldsArray().GetColumnName(field); }
+    std::string Table = Gxserver::Table<TDesignerImage>();
+    std::string Id = BareColumn<TDesignerImage, "id">();
+    std::string Image = BareColumn<TDesignerImage, "image">();
+    std::string ParentType = BareColumn<TDesignerImage, "parent_type">();
+    std::string ParentId = BareColumn<TDesignerImage, "parent_id">();
+    std::string DesignerType = BareColumn<TDesignerImage, "designer_type">();
+    std::string ImageType = BareColumn<TDesignerImage, "image_type">();
+    std::string ControlSum = BareColumn<TDesignerImage, "control_sum">();
+    std::string FileName = BareColumn<TDesignerImage, "filename">();
 };
 
 // The owner condition of a scope with its bound values.
@@ -139,7 +137,7 @@ std::optional<std::string> NewFileName(TGxRequest& request, const TImageColumns&
 // The id of the company settings record; none (error 102 replied) without one.
 std::optional<std::int64_t> SettingsRecordId(TGxRequest& request)
 {
-    const std::string table = Velmoserver::GetTablesArray().GetTableName(SettingsTable);
+    const std::string& table = Table(Kvschema::Core::Settings);
     const auto rows = Select(request, "SELECT " + table + ".id FROM " + table + " ORDER BY " + table + ".id LIMIT 0, 1",
                              {}, {}, TOnFailure::Quiet);
     if (!rows || rows->empty()) {
@@ -153,9 +151,9 @@ std::optional<std::int64_t> SettingsRecordId(TGxRequest& request)
 // once replied.
 std::optional<bool> EffectiveScopeIsShared(TGxRequest& request)
 {
-    const std::string table = Velmoserver::GetTablesArray().GetTableName(UsersTable);
+    const std::string& table = Table(Kvschema::Core::Users);
     TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + TImageColumns::Column(UserScopeField) + " FROM " + table + " WHERE id = ?");
+    query.SetSql("SELECT " + BareColumn<Gxdataspace::TSystemUser, "custom_settings_scope">() + " FROM " + table + " WHERE id = ?");
     query.SetParams({UserId(request)});
     if (!query.Execute(TOnFailure::ReplyError)) {
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "server/business/links/ProductLinks.h"
 
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductNames.h"
 #include "server/business/request/GxRequest.h"
@@ -25,7 +26,7 @@ namespace {
 std::optional<std::string> DictionaryName(TGxRequest& request, std::uint32_t id, bool& found)
 {
     TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column(ProductName) + FromDictionaryWhere(Column(ProductId) + " = ?1"));
+    query.SetSql("SELECT " + Column<TProduct, "name">() + FromDictionaryWhere(Column<TProduct, "id">() + " = ?1"));
     query.SetParams({std::int64_t{id}});
     if (!query.Execute(TOnFailure::Quiet)) {
         return std::nullopt;
@@ -38,8 +39,8 @@ std::optional<std::string> DictionaryName(TGxRequest& request, std::uint32_t id,
 std::optional<std::uint32_t> DictionaryIdOfName(TGxRequest& request, const std::string& name)
 {
     TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column(ProductId) +
-                 FromDictionaryWhere("LOWER(TRIM(" + Column(ProductName) + ")) == LOWER(TRIM(?1))"));
+    query.SetSql("SELECT " + Column<TProduct, "id">() +
+                 FromDictionaryWhere("LOWER(TRIM(" + Column<TProduct, "name">() + ")) == LOWER(TRIM(?1))"));
     query.SetParams({name});
     if (!query.Execute(TOnFailure::Quiet)) {
         return std::nullopt;
@@ -50,16 +51,16 @@ std::optional<std::uint32_t> DictionaryIdOfName(TGxRequest& request, const std::
 // Every other row of the name points at the product.
 bool LinkRowsOfName(TGxRequest& request, std::uint32_t productId, const std::string& name)
 {
-    return request.Database().ExecuteSql("UPDATE " + Table(ProductsTable) + " SET " + BareColumn(ProductDictionaryRef) +
-                                  " = ?1 WHERE TRIM(LOWER(" + Column(ProductName) + ")) == TRIM(LOWER(?2)) AND " +
-                                  Column(ProductId) + " <> ?1",
+    return request.Database().ExecuteSql("UPDATE " + Table<TProduct>() + " SET " + BareColumn<TProduct, "dictionary_ref">() +
+                                  " = ?1 WHERE TRIM(LOWER(" + Column<TProduct, "name">() + ")) == TRIM(LOWER(?2)) AND " +
+                                  Column<TProduct, "id">() + " <> ?1",
                               {std::int64_t{productId}, name}, TOnFailure::Quiet);
 }
 
 bool UnlinkCopiesOf(TGxRequest& request, std::uint32_t productId)
 {
-    return request.Database().ExecuteSql("UPDATE " + Table(ProductsTable) + " SET " + BareColumn(ProductDictionaryRef) +
-                                  " = 0 WHERE " + Column(ProductDictionaryRef) + " = ?1",
+    return request.Database().ExecuteSql("UPDATE " + Table<TProduct>() + " SET " + BareColumn<TProduct, "dictionary_ref">() +
+                                  " = 0 WHERE " + Column<TProduct, "dictionary_ref">() + " = ?1",
                               {std::int64_t{productId}}, TOnFailure::Quiet);
 }
 
@@ -118,7 +119,7 @@ bool RelinkRenamedProduct(TGxRequest& request, TBasicDataObject& product, int& c
     }
     const std::string newName = changed->Prop<"name">().GetValue();
     TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Column(ProductName) + " FROM " + Table(ProductsTable) + " WHERE " + Column(ProductId) +
+    query.SetSql("SELECT " + Column<TProduct, "name">() + " FROM " + Table<TProduct>() + " WHERE " + Column<TProduct, "id">() +
                  " = ?1");
     query.SetParams({std::int64_t{changed->GetId()}});
     if (!query.Execute(TOnFailure::Quiet)) {

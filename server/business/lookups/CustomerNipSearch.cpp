@@ -2,28 +2,27 @@
 
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/bounds/CatalogNames.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/CustomersDirItem.h"
 
 namespace Gxserver {
 
+using Gxdataspace::TCustomersDirItem;
+using Gxdataspace::TCustomer;
 namespace {
 
-constexpr std::uint32_t CustomersTable = 16;
-constexpr std::uint32_t CustomerIdField = 421;
-constexpr std::uint32_t CustomerNipField = 424;
-constexpr std::uint32_t CustomerDirectoryTable = 18;
-constexpr std::uint32_t CustomerDirectoryObjectField = 52;
 
 std::string CountSql()
 {
-    const std::string& customers = TableName(CustomersTable);
-    const std::string& directory = TableName(CustomerDirectoryTable);
-    return "SELECT COUNT(" + Field(CustomerIdField) + ") FROM " + directory + " LEFT JOIN " + customers + " ON " +
-           Field(CustomerDirectoryObjectField) + " = " + Field(CustomerIdField) + " WHERE COMPARENIPS(?1, TRIM(" +
-           Field(CustomerNipField) + ")) == 1 AND EXISTS (SELECT * FROM " + customers + " WHERE " +
-           Field(CustomerIdField) + " = " + Field(CustomerDirectoryObjectField) + ")";
+    const std::string& customers = Table<TCustomer>();
+    const std::string& directory = Table<TCustomersDirItem>();
+    return "SELECT COUNT(" + Column<TCustomer, "id">() + ") FROM " + directory + " LEFT JOIN " + customers + " ON " +
+           Column<TCustomersDirItem, "object">() + " = " + Column<TCustomer, "id">() + " WHERE COMPARENIPS(?1, TRIM(" +
+           Column<TCustomer, "nip">() + ")) == 1 AND EXISTS (SELECT * FROM " + customers + " WHERE " +
+           Column<TCustomer, "id">() + " = " + Column<TCustomersDirItem, "object">() + ")";
 }
 
 } // namespace

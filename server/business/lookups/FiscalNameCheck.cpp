@@ -2,23 +2,25 @@
 
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/bounds/CatalogNames.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 
 namespace Gxserver {
 
+using Gxdataspace::TProductsDirItem;
+using Gxdataspace::TProduct;
 namespace {
 
-constexpr std::uint32_t ProductFiscalField = 471;
-constexpr std::uint32_t ProductFiscalNameField = 472;
 
 std::string OtherProductSql()
 {
-    return "SELECT " + Field(ProductIdField) + " FROM " + TableName(ProductsTable) + " WHERE LOWER(" +
-           Field(ProductFiscalNameField) + ") == ?1 AND EXISTS (SELECT * FROM " + TableName(ProductDirectoryTable) +
-           " WHERE " + Field(ProductDirectoryObjectField) + " == " + Field(ProductIdField) + ") AND " +
-           Field(ProductFiscalField) + " AND " + Field(ProductIdField) + " != ?2";
+    return "SELECT " + Column<TProduct, "id">() + " FROM " + Table<TProduct>() + " WHERE LOWER(" +
+           Column<TProduct, "fiscal_name">() + ") == ?1 AND EXISTS (SELECT * FROM " + Table<TProductsDirItem>() +
+           " WHERE " + Column<TProductsDirItem, "object">() + " == " + Column<TProduct, "id">() + ") AND " +
+           Column<TProduct, "fiscal">() + " AND " + Column<TProduct, "id">() + " != ?2";
 }
 
 } // namespace

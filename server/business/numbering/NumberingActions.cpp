@@ -1,16 +1,18 @@
 #include "server/business/numbering/NumberingActions.h"
 
-#include "server/business/bounds/CatalogNames.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/numbering/DocumentNumbering.h"
 #include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/protocol/Errors.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 
 #include <array>
 #include <string_view>
 
 namespace Gxserver {
 
+using Gxdataspace::TBasicDocumentData;
 namespace {
 
 constexpr std::array<std::string_view, 5> NextNumberFields{"documenttype", "documentdate", "seqnoprefix",
@@ -49,9 +51,9 @@ void QueryDocumentNumbers(TGxRequest& request, int)
     }
     const auto kind = static_cast<std::uint32_t>(request.Fields().GetInteger("documenttype"));
     Velmoserver::TSQLiteSelectQuery query(&request.Database());
-    query.SetSql("SELECT " + Field(DocumentSerialNoField) + " FROM " + TableName(DocumentHeaderTable) + " WHERE " +
-                 Field(DocumentTypeField) + " = ?1 AND " + Field(DocumentSerialNoField) + " != '' ORDER BY " +
-                 Field(DocumentIdField) + " DESC LIMIT 0, 1");
+    query.SetSql("SELECT " + Column<TBasicDocumentData, "serial_no">() + " FROM " + Table<TBasicDocumentData>() + " WHERE " +
+                 Column<TBasicDocumentData, "document_type">() + " = ?1 AND " + Column<TBasicDocumentData, "serial_no">() + " != '' ORDER BY " +
+                 Column<TBasicDocumentData, "id">() + " DESC LIMIT 0, 1");
     query.SetParams({static_cast<std::int64_t>(kind)});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;

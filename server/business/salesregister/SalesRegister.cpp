@@ -8,12 +8,14 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/salesregister/SalesRegister.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/bounds/CatalogNames.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/salesregister/SalesRegisterOptions.h"
 #include "server/business/salesregister/SalesRegisterRows.h"
 #include "server/business/request/GxRequest.h"
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 
 #include <array>
 #include <memory>
@@ -22,15 +24,12 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TFiscalReceiptData;
+using Gxdataspace::TBasicInvoiceData;
 namespace {
 
 using Velmoserver::TOnFailure;
 
-constexpr std::uint32_t InvoiceDataTable = 22;
-constexpr std::uint32_t VatDateField = 1858;
-constexpr std::uint32_t FiscalReceiptDataTable = 85;
-constexpr std::uint32_t FiscalReceiptInvoiceField = 1753;
-constexpr std::uint32_t FiscalReceiptInvoiceTypeField = 1754;
 
 // The document classes scanned, in this order, and whether a request queries each.
 struct TDocumentClass
@@ -50,16 +49,16 @@ constexpr std::array DocumentClasses{
 // The ids of the class's documents with a VAT date between ?1 and ?2.
 std::string SelectionSql(std::uint32_t typeId, bool skipFiscalReceiptAssociated)
 {
-    const std::string& table = TableName(typeId);
-    const std::string& vatDate = Field(VatDateField);
-    std::string sql = "SELECT " + table + ".id FROM " + table + ", " + TableName(InvoiceDataTable) +
-                      " WHERE " + TableName(InvoiceDataTable) + ".id = " + table +
+    const std::string& table = TableById(typeId);
+    const std::string& vatDate = Column<TBasicInvoiceData, "vat_date">();
+    std::string sql = "SELECT " + table + ".id FROM " + table + ", " + Table<TBasicInvoiceData>() +
+                      " WHERE " + Table<TBasicInvoiceData>() + ".id = " + table +
                       ".basic_invoice_data AND " + vatDate + " >= ?1 AND " + vatDate + " <= ?2";
     if (skipFiscalReceiptAssociated) {
-        const std::string& receipts = TableName(FiscalReceiptDataTable);
+        const std::string& receipts = Table<TFiscalReceiptData>();
         sql += " AND NOT EXISTS (SELECT " + receipts + ".id FROM " + receipts + " WHERE " +
-               Field(FiscalReceiptInvoiceField) + " = " + table + ".id AND " +
-               Field(FiscalReceiptInvoiceTypeField) + " = " + std::to_string(typeId) + " )";
+               Column<TFiscalReceiptData, "invoice_id">() + " = " + table + ".id AND " +
+               Column<TFiscalReceiptData, "invoice_object_type">() + " = " + std::to_string(typeId) + " )";
     }
     return sql;
 }

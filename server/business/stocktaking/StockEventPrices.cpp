@@ -2,12 +2,14 @@
 
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/datamodel/supplies/Supply.h"
@@ -27,6 +29,8 @@ namespace Gxserver {
 
 using Datacore::TBasicDataObject;
 using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
+using Gxdataspace::TStockItem;
 using Gxdataspace::TStockItemEvent;
 using Velmocommons::Currency;
 
@@ -252,8 +256,9 @@ bool RepriceStockItem(TGxRequest& request, std::uint32_t productId, std::uint32_
         return read == TRead::Missing;
     }
     Velmoserver::TSQLiteSelectQuery events(&request.Database());
-    events.SetSql("SELECT " + Column(1551) + " FROM " + Table(76) + " WHERE " + Column(1552) + " = ?1 AND " +
-                  Column(1553) + " < ?2 ORDER BY 1");
+    events.SetSql("SELECT " + Column<TStockItemEvent, "id">() + " FROM " + Table<TStockItemEvent>() + " WHERE " +
+                  Column<TStockItemEvent, "stock_item">() + " = ?1 AND " + Column<TStockItemEvent, "time">() +
+                  " < ?2 ORDER BY 1");
     events.SetParams({std::int64_t{stockItemId}, cutOff});
     if (!events.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return false;
@@ -283,10 +288,13 @@ void RecalculateStockEventPrices(TGxRequest& request, int)
         return;
     }
     Velmoserver::TSQLiteSelectQuery stock(&request.Database());
-    stock.SetSql("SELECT " + Column(461) + ", " + Column(1511) + " FROM " + Table(19) + " LEFT JOIN " + Table(17) +
-                 " ON " + Column(2272) + " = " + Column(461) + " LEFT JOIN " + Table(74) + " ON " + Column(1512) +
-                 " = " + Column(461) + " WHERE EXISTS (SELECT * FROM " + Table(17) + " WHERE " + Column(2272) +
-                 " = " + Column(461) + ")");
+    const std::string& productId = Column<TProduct, "id">();
+    const std::string& dictionaryItem = Column<TProductsDirItem, "object">();
+    stock.SetSql("SELECT " + productId + ", " + Column<TStockItem, "id">() + " FROM " + Table<TProductsDirItem>() +
+                 " LEFT JOIN " + Table<TProduct>() + " ON " + dictionaryItem + " = " + productId + " LEFT JOIN " +
+                 Table<TStockItem>() + " ON " + Column<TStockItem, "product_id">() + " = " + productId +
+                 " WHERE EXISTS (SELECT * FROM " + Table<TProduct>() + " WHERE " + dictionaryItem + " = " +
+                 productId + ")");
     if (!stock.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;
     }

@@ -24,10 +24,10 @@ using Gxdataspace::TStockTakingItem;
 
 namespace {
 
-constexpr std::uint32_t QuantityValue = 233;
-constexpr std::uint32_t QuantityResolution = 234;
-constexpr std::uint32_t Accepted = 2364;
-constexpr std::uint32_t AcceptationTime = 2365;
+constexpr std::uint32_t QuantityValue = TProductQuantity::ColumnId<"value">();
+constexpr std::uint32_t QuantityResolution = TProductQuantity::ColumnId<"resolution">();
+constexpr std::uint32_t Accepted = Gxdataspace::TStockTakingData::ColumnId<"accepted">();
+constexpr std::uint32_t AcceptationTime = Gxdataspace::TStockTakingData::ColumnId<"acceptation_time">();
 
 Datacore::TSmartColsRange ColumnsRange(std::initializer_list<std::uint32_t> columns)
 {
