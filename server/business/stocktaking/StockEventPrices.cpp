@@ -229,7 +229,9 @@ bool RepriceEvent(TGxRequest& request, std::uint32_t id, const std::string& name
         }
     }
     Datacore::TSmartColsRange prices;
-    for (const std::uint32_t column : {1560u, 1561u, 1562u, 1563u}) {
+    for (const std::uint32_t column :
+         {TStockItemEvent::ColumnId<"purchase_price">(), TStockItemEvent::ColumnId<"purchase_price_resolution">(),
+          TStockItemEvent::ColumnId<"sale_price">(), TStockItemEvent::ColumnId<"sale_price_resolution">()}) {
         prices.Include(column);
     }
     event.SetSaveColumns(prices);
