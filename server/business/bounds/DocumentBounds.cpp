@@ -1,17 +1,18 @@
 #include "server/business/bounds/DocumentBounds.h"
 
 #include "server/business/bounds/BoundsReplies.h"
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "shared/foundation/values/DbValueUtils.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <string>
 
 namespace Gxserver {
 
 using Gxdataspace::TBasicDocumentData;
+
 namespace {
 
 std::string KindCondition(TDocumentKindFilter kinds)

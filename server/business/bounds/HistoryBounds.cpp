@@ -1,8 +1,8 @@
 #include "server/business/bounds/HistoryBounds.h"
 
 #include "server/business/bounds/BoundsReplies.h"
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 

@@ -1,13 +1,13 @@
 #include "server/business/bounds/RecordLookups.h"
 
 #include "server/business/bounds/BoundsReplies.h"
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "shared/protocol/Errors.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/protocol/Errors.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -15,11 +15,11 @@
 
 namespace Gxserver {
 
-using Gxdataspace::TStockItemEvent;
-using Gxdataspace::TStockItem;
 using Gxdataspace::TFiscalReceiptData;
-namespace {
+using Gxdataspace::TStockItem;
+using Gxdataspace::TStockItemEvent;
 
+namespace {
 
 // False, with error 7 replied, when one of the fields is missing.
 bool HasFields(TGxRequest& request, std::initializer_list<std::string_view> names)

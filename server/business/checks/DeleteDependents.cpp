@@ -1,29 +1,29 @@
 #include "server/business/checks/DeleteDependents.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductLinks.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/sessions/SessionTimeout.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
-#include "shared/protocol/Errors.h"
-#include "shared/datamodel/products/ProductToSupplierAssignment.h"
-#include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/products/ProductToSupplierAssignment.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/protocol/Errors.h"
 
 #include <memory>
 
 namespace Gxserver {
 
-using Gxdataspace::TFiscalReceiptData;
+using Datacore::TBasicDataObject;
 using Gxdataspace::TFiscalReceipt;
+using Gxdataspace::TFiscalReceiptData;
 using Gxdataspace::TProductToSupplierAssignment;
 using Gxdataspace::TStockItemEvent;
-using Datacore::TBasicDataObject;
 using Velmoserver::TOnFailure;
 
 namespace {
@@ -36,7 +36,6 @@ constexpr std::uint16_t StockItemType = 74;
 constexpr std::uint16_t FiscalReceiptType = 86;
 constexpr std::uint16_t FiscalReceiptDataType = 85;
 constexpr std::uint32_t FiscalReceiptData = TFiscalReceipt::ColumnId<"fiscal_receipt_data">();
-
 
 // The fiscal receipts of the invoice lose their link; 6 while another session edits one of them
 // (the receipt or its data row).

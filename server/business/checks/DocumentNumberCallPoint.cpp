@@ -1,9 +1,9 @@
 #include "server/business/checks/DocumentNumberCallPoint.h"
 
-#include "shared/companysettings/numbering/SeqNoTemplate.h"
-#include "server/business/numbering/DocumentNumberTemplate.h"
 #include "server/business/numbering/DocumentNumbering.h"
+#include "server/business/numbering/DocumentNumberTemplate.h"
 #include "server/business/request/GxRequest.h"
+#include "shared/companysettings/numbering/SeqNoTemplate.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "server/business/checks/SaveChecks.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/CompanySettings.h"
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
@@ -8,17 +7,18 @@
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
-#include "shared/datamodel/documents/BasicDocumentData.h"
 
 #include <algorithm>
 #include <array>
@@ -27,8 +27,8 @@
 
 namespace Gxserver {
 
-using Gxdataspace::TStockItem;
 using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TStockItem;
 using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;

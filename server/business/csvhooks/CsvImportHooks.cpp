@@ -1,26 +1,26 @@
 #include "server/business/csvhooks/CsvImportHooks.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceDerivation.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
-#include "shared/datamodel/products/ProductsDirItem.h"
-#include "shared/datamodel/warehouse/StockItem.h"
 
 #include <algorithm>
 
 namespace Gxserver {
 
-using Gxdataspace::TStockItem;
 using Gxdataspace::TProductsDirItem;
+using Gxdataspace::TStockItem;
 using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;

@@ -1,11 +1,11 @@
 #include "server/business/currencies/CurrencyRestore.h"
 
-#include "shared/datamodel/dictionaries/Currency.h"
-#include "shared/foundation/text/StrUtils.h"
-#include "shared/protocol/Errors.h"
 #include "server/business/request/GxRequest.h"
 #include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 

@@ -1,19 +1,19 @@
 #include "server/business/currencies/NbpRates.h"
 
+#include "server/business/lookups/LookupReply.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/framework/db/DbValueConversions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/registers/nbp/NbpClient.h"
+#include "server/registers/nbp/NbpFields.h"
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/lookups/LookupReply.h"
-#include "server/business/request/GxRequest.h"
-#include "server/framework/db/DbValueConversions.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/business/sqlnames/SqlNames.h"
-#include "server/framework/schema/CoreSchemaIds.h"
-#include "shared/datamodel/dictionaries/Currency.h"
-#include "server/registers/nbp/NbpClient.h"
-#include "server/registers/nbp/NbpFields.h"
 
 #include <algorithm>
 #include <array>

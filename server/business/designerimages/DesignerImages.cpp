@@ -22,8 +22,8 @@ namespace Gxserver {
 using namespace Velmocommons;
 using Gxdataspace::TDesignerImage;
 using Velmoserver::TOnFailure;
-using Velmoserver::TSqlParams;
 using Velmoserver::TSQLiteSelectQuery;
+using Velmoserver::TSqlParams;
 
 namespace {
 

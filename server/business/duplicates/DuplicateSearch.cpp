@@ -1,37 +1,36 @@
 #include "server/business/duplicates/DuplicateSearch.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/Customer.h"
-#include "shared/protocol/Errors.h"
-#include "shared/datamodel/dictionaries/CustomerAssistant.h"
-#include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/parties/CustomersDirItem.h"
+#include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/protocol/Errors.h"
 
 #include <optional>
 #include <string>
 
 namespace Gxserver {
 
-using Gxdataspace::TCustomerAssistant;
-using Gxdataspace::TPriceList;
-using Gxdataspace::TProductsDirItem;
-using Gxdataspace::TProduct;
-using Gxdataspace::TCustomersDirItem;
-using Gxdataspace::TCustomer;
 using Datacore::TBasicDataObject;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TCustomerAssistant;
+using Gxdataspace::TCustomersDirItem;
+using Gxdataspace::TPriceList;
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
 
 namespace {
 
 // The computed field of the name of a customer's receiver.
 constexpr std::uint32_t CustomerReceiverNameField = 2541;
-
 
 std::string Text(const TBasicDataObject& object, std::uint32_t column)
 {

@@ -1,12 +1,12 @@
 // Extended action 12: the cash slips and transfer forms of an invoice cut loose from it.
 #include "server/business/links/DocumentLinks.h"
 
+#include "server/business/request/GxRequest.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
-#include "server/business/request/GxRequest.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>

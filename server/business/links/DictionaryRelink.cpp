@@ -1,9 +1,9 @@
 #include "server/business/links/DictionaryRelink.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsDirItem.h"
@@ -14,8 +14,8 @@
 
 namespace Gxserver {
 
-using Gxdataspace::TProductsDirItem;
 using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
 using Velmoserver::TOnFailure;
 using Velmoserver::TSQLiteSelectQuery;
 

@@ -1,8 +1,8 @@
 #include "server/business/links/DocumentLinks.h"
 
 #include "server/business/request/GxRequest.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/business/sqlnames/SqlNames.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"

@@ -1,9 +1,9 @@
 #include "server/business/links/ProductLinks.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/products/Product.h"

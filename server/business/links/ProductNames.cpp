@@ -1,16 +1,16 @@
 #include "server/business/links/ProductNames.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/checks/StoredObjects.h"
+#include "server/business/sqlnames/SqlNames.h"
 
-#include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Gxserver {
 
-using Gxdataspace::TProductsDirItem;
 using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
 std::string ProductNameKey(std::string_view name)
 {
     return Velmocommons::AnsiLowerText(name);

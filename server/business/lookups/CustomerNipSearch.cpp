@@ -1,19 +1,19 @@
 #include "server/business/lookups/CustomerNipSearch.h"
 
-#include "shared/foundation/numbers/VatRateTexts.h"
-#include "shared/protocol/Errors.h"
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/CustomersDirItem.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/Errors.h"
 
 namespace Gxserver {
 
-using Gxdataspace::TCustomersDirItem;
 using Gxdataspace::TCustomer;
-namespace {
+using Gxdataspace::TCustomersDirItem;
 
+namespace {
 
 std::string CountSql()
 {

@@ -1,19 +1,19 @@
 #include "server/business/lookups/FiscalNameCheck.h"
 
-#include "shared/foundation/numbers/VatRateTexts.h"
-#include "shared/protocol/Errors.h"
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/Errors.h"
 
 namespace Gxserver {
 
-using Gxdataspace::TProductsDirItem;
 using Gxdataspace::TProduct;
-namespace {
+using Gxdataspace::TProductsDirItem;
 
+namespace {
 
 std::string OtherProductSql()
 {

@@ -1,7 +1,7 @@
 #include "server/business/lookups/LookupReply.h"
 
-#include "shared/foundation/text/StrConv.h"
 #include "server/business/request/GxRequest.h"
+#include "shared/foundation/text/StrConv.h"
 
 namespace Gxserver {
 

@@ -1,15 +1,15 @@
 #include "server/business/lookups/VatRegisterLookup.h"
 
-#include "shared/foundation/text/StrConv.h"
-#include "shared/foundation/translation/GuiTransl.h"
-#include "shared/foundation/values/DbValueUtils.h"
-#include "shared/foundation/application/Exceptions.h"
-#include "shared/protocol/Errors.h"
 #include "server/business/lookups/JsonMember.h"
 #include "server/business/lookups/LookupReply.h"
 #include "server/business/request/GxRequest.h"
-#include "shared/vatentities/VatRegisterFields.h"
 #include "server/registers/vatregister/VatRegisterClient.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Errors.h"
+#include "shared/vatentities/VatRegisterFields.h"
 
 #include <array>
 

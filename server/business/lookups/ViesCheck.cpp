@@ -1,13 +1,13 @@
 #include "server/business/lookups/ViesCheck.h"
 
-#include "shared/foundation/text/StrConv.h"
-#include "shared/foundation/values/DbValueUtils.h"
-#include "shared/protocol/Errors.h"
 #include "server/business/lookups/LookupReply.h"
 #include "server/business/request/GxRequest.h"
 #include "server/registers/vies/ViesClient.h"
 #include "server/registers/vies/ViesExceptions.h"
 #include "server/registers/vies/ViesFields.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
 #include "server/business/numbering/DocumentNumbering.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/numbering/DocumentNumberTemplate.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/RequestConnection.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,6 +13,7 @@
 namespace Gxserver {
 
 using Gxdataspace::TBasicDocumentData;
+
 namespace {
 
 std::string_view TrimControls(std::string_view text)

@@ -1,11 +1,11 @@
 #include "server/business/numbering/NumberingActions.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/numbering/DocumentNumbering.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "shared/protocol/Errors.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 #include <string_view>
@@ -13,6 +13,7 @@
 namespace Gxserver {
 
 using Gxdataspace::TBasicDocumentData;
+
 namespace {
 
 constexpr std::array<std::string_view, 5> NextNumberFields{"documenttype", "documentdate", "seqnoprefix",

@@ -2,8 +2,8 @@
 
 #include "server/business/queries/PredefinedQueries.h"
 #include "server/business/queries/QueryParameters.h"
-#include "server/business/rights/GxLoginValues.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/rights/GxLoginValues.h"
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "server/catalog/generated/CaptionKeys.h"
 #include "server/framework/schema/SchemaCatalogs.h"

@@ -1,21 +1,21 @@
 #include "server/business/salesregister/SalesRegister.h"
 
+#include "server/business/request/GxRequest.h"
+#include "server/business/salesregister/SalesRegisterOptions.h"
+#include "server/business/salesregister/SalesRegisterRows.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/catalog/captions/ColumnCaptions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/salesregister/SalesRegister.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/sqlnames/SqlNames.h"
-#include "server/business/salesregister/SalesRegisterOptions.h"
-#include "server/business/salesregister/SalesRegisterRows.h"
-#include "server/business/request/GxRequest.h"
-#include "server/catalog/captions/ColumnCaptions.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
-#include "shared/datamodel/documents/BasicInvoiceData.h"
-#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 
 #include <array>
 #include <memory>
@@ -24,12 +24,12 @@
 
 namespace Gxserver {
 
-using Gxdataspace::TFiscalReceiptData;
 using Gxdataspace::TBasicInvoiceData;
+using Gxdataspace::TFiscalReceiptData;
+
 namespace {
 
 using Velmoserver::TOnFailure;
-
 
 // The document classes scanned, in this order, and whether a request queries each.
 struct TDocumentClass

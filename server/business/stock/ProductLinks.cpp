@@ -12,6 +12,7 @@
 namespace Gxserver {
 
 using Gxdataspace::TProduct;
+
 namespace {
 
 struct TLinkTable

@@ -1,21 +1,21 @@
 #include "server/business/stock/ProductSearch.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "shared/foundation/values/DbValueUtils.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 
 namespace Gxserver {
 
-using Gxdataspace::TProductsDirItem;
 using Gxdataspace::TProduct;
-namespace {
+using Gxdataspace::TProductsDirItem;
 
+namespace {
 
 // "id;fiscal;tax rate;fiscal name" of the product found, zeros without one.
 std::string FiscalLine(const Velmoserver::TSQLiteSelectRow* row)

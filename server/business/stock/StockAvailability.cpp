@@ -1,25 +1,25 @@
 #include "server/business/stock/StockAvailability.h"
 
-#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/stock/AvailabilityOptions.h"
 #include "server/business/stock/ProductLinks.h"
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "shared/foundation/values/DbValueUtils.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsDirItem.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 
 namespace Gxserver {
 
-using Gxdataspace::TStockItem;
-using Gxdataspace::TProductsDirItem;
 using Gxdataspace::TProduct;
-namespace {
+using Gxdataspace::TProductsDirItem;
+using Gxdataspace::TStockItem;
 
+namespace {
 
 // "stock item;availability;unit;purchase price;resolution" of the stock item found, zeros without one.
 std::string StockLine(const Velmoserver::TSQLiteSelectRow* row)
