@@ -1,6 +1,6 @@
 #include "server/business/bounds/BoundsReplies.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/foundation/values/DbValueUtils.h"
@@ -21,10 +21,10 @@ std::string UnixDateText(std::int64_t seconds)
     return Velmocommons::DateToSqlText(Velmoserver::UnixSecondsToDateTime(seconds));
 }
 
-void ReplyDateRange(TGxServerThread& request, const std::string& column, const std::string& table,
+void ReplyDateRange(TGxRequest& request, const std::string& column, const std::string& table,
                     const std::string& where, const Velmoserver::TSqlParams& params)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT MIN(" + column + "), MAX(" + column + ") FROM " + table + WhereClause(where));
     query.SetParams(params);
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
@@ -40,10 +40,10 @@ void ReplyDateRange(TGxServerThread& request, const std::string& column, const s
     }
 }
 
-void ReplyCount(TGxServerThread& request, const std::string& column, const std::string& table,
+void ReplyCount(TGxRequest& request, const std::string& column, const std::string& table,
                 const std::string& where)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT COUNT(" + column + ") FROM " + table + WhereClause(where));
     if (query.Execute(Velmoserver::TOnFailure::ReplyError)) {
         request.ReplyLine(std::to_string(query.GetRow(0).GetInt64(0)));

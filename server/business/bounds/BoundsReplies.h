@@ -12,17 +12,17 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The day of a stored time, as the replies write it.
 std::string UnixDateText(std::int64_t seconds);
 
 // Runs "SELECT MIN(column), MAX(column) FROM table [WHERE where]" and replies the two dates when both
 // are non-zero, else 1899-12-30 twice.
-void ReplyDateRange(TGxServerThread& request, const std::string& column, const std::string& table,
+void ReplyDateRange(TGxRequest& request, const std::string& column, const std::string& table,
                     const std::string& where, const Velmoserver::TSqlParams& params = {});
 // Runs "SELECT COUNT(column) FROM table [WHERE where]" and replies the count.
-void ReplyCount(TGxServerThread& request, const std::string& column, const std::string& table,
+void ReplyCount(TGxRequest& request, const std::string& column, const std::string& table,
                 const std::string& where);
 
 } // namespace Gxserver

@@ -1,36 +1,39 @@
 #include "server/business/bounds/DocumentBounds.h"
 
 #include "server/business/bounds/BoundsReplies.h"
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <string>
 
 namespace Gxserver {
 
+using Gxdataspace::TBasicDocumentData;
+
 namespace {
 
 std::string KindCondition(TDocumentKindFilter kinds)
 {
     if (kinds >= InvoiceKinds) {
-        return Field(kinds);
+        return FieldById(kinds);
     }
-    return Field(DocumentTypeField) + " = " + std::to_string(static_cast<std::uint32_t>(kinds));
+    return Column<TBasicDocumentData, "document_type">() + " = " + std::to_string(static_cast<std::uint32_t>(kinds));
 }
 
 std::string NumberedCondition(TDocumentKindFilter kinds)
 {
-    return "TRIM(" + Field(DocumentSerialNoField) + ") != '' AND " + KindCondition(kinds);
+    return "TRIM(" + Column<TBasicDocumentData, "serial_no">() + ") != '' AND " + KindCondition(kinds);
 }
 
-void ReplyDocumentsCountedDateRange(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyDocumentsCountedDateRange(TGxRequest& request, TDocumentKindFilter kinds)
 {
-    const std::string& date = Field(DocumentDateOfIssueField);
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT COUNT(" + Field(DocumentIdField) + "), MIN(" + date + "), MAX(" + date + ") FROM " +
-                 TableName(DocumentHeaderTable) + " WHERE " + KindCondition(kinds));
+    const std::string& date = Column<TBasicDocumentData, "date_of_issue">();
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT COUNT(" + Column<TBasicDocumentData, "id">() + "), MIN(" + date + "), MAX(" + date + ") FROM " +
+                 Table<TBasicDocumentData>() + " WHERE " + KindCondition(kinds));
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;
     }
@@ -45,22 +48,22 @@ void ReplyDocumentsCountedDateRange(TGxServerThread& request, TDocumentKindFilte
 
 } // namespace
 
-void ReplyDocumentsDateRange(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyDocumentsDateRange(TGxRequest& request, TDocumentKindFilter kinds)
 {
-    ReplyDateRange(request, Field(DocumentDateOfIssueField), TableName(DocumentHeaderTable), KindCondition(kinds));
+    ReplyDateRange(request, Column<TBasicDocumentData, "date_of_issue">(), Table<TBasicDocumentData>(), KindCondition(kinds));
 }
 
-void ReplyDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyDocumentsCount(TGxRequest& request, TDocumentKindFilter kinds)
 {
-    ReplyCount(request, Field(DocumentIdField), TableName(DocumentHeaderTable), KindCondition(kinds));
+    ReplyCount(request, Column<TBasicDocumentData, "id">(), Table<TBasicDocumentData>(), KindCondition(kinds));
 }
 
-void ReplyNumberedDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds)
+void ReplyNumberedDocumentsCount(TGxRequest& request, TDocumentKindFilter kinds)
 {
-    ReplyCount(request, Field(DocumentIdField), TableName(DocumentHeaderTable), NumberedCondition(kinds));
+    ReplyCount(request, Column<TBasicDocumentData, "id">(), Table<TBasicDocumentData>(), NumberedCondition(kinds));
 }
 
-void GetInvoicesDateRange(TGxServerThread& request, int)
+void GetInvoicesDateRange(TGxRequest& request, int)
 {
     ReplyDocumentsCountedDateRange(request, InvoiceKinds);
 }

@@ -8,7 +8,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // A kind filter: a computed catalog field that names a group of kinds, or a single kind.
 enum TDocumentKindFilter : std::uint32_t {
@@ -25,31 +25,31 @@ enum TDocumentKindFilter : std::uint32_t {
 };
 
 // Two dates, "1899-12-30" twice unless the lowest and highest issue date are both non-zero.
-void ReplyDocumentsDateRange(TGxServerThread& request, TDocumentKindFilter kinds);
-void ReplyDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds);
+void ReplyDocumentsDateRange(TGxRequest& request, TDocumentKindFilter kinds);
+void ReplyDocumentsCount(TGxRequest& request, TDocumentKindFilter kinds);
 // Only documents whose number is not blank.
-void ReplyNumberedDocumentsCount(TGxServerThread& request, TDocumentKindFilter kinds);
+void ReplyNumberedDocumentsCount(TGxRequest& request, TDocumentKindFilter kinds);
 
 template <TDocumentKindFilter Kinds>
-void DocumentsDateRange(TGxServerThread& request, int)
+void DocumentsDateRange(TGxRequest& request, int)
 {
     ReplyDocumentsDateRange(request, Kinds);
 }
 
 template <TDocumentKindFilter Kinds>
-void DocumentsCount(TGxServerThread& request, int)
+void DocumentsCount(TGxRequest& request, int)
 {
     ReplyDocumentsCount(request, Kinds);
 }
 
 template <TDocumentKindFilter Kinds>
-void NumberedDocumentsCount(TGxServerThread& request, int)
+void NumberedDocumentsCount(TGxRequest& request, int)
 {
     ReplyNumberedDocumentsCount(request, Kinds);
 }
 
 // Two dates taken whenever an invoice exists, so a stored 0 reads as 1970-01-01.
-void GetInvoicesDateRange(TGxServerThread& request, int scope);
+void GetInvoicesDateRange(TGxRequest& request, int scope);
 inline constexpr auto CountNumberedInvoices = &NumberedDocumentsCount<InvoiceKinds>;
 inline constexpr auto GetPaymentDocumentsDateRange = &DocumentsDateRange<PaymentDocumentKinds>;
 inline constexpr auto CountPaymentDocuments = &DocumentsCount<PaymentDocumentKinds>;

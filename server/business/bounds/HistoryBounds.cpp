@@ -1,8 +1,8 @@
 #include "server/business/bounds/HistoryBounds.h"
 
 #include "server/business/bounds/BoundsReplies.h"
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 
@@ -25,11 +25,11 @@ std::int64_t CeilToDay(std::int64_t seconds)
 
 } // namespace
 
-void GetHistoryDateRange(TGxServerThread& request, int)
+void GetHistoryDateRange(TGxRequest& request, int)
 {
-    const std::string& time = Field(Velmoserver::CoreSchema::HistoryTime);
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT MIN(" + time + "), MAX(" + time + ") FROM " + TableName(Velmoserver::CoreSchema::HistoryTable));
+    const std::string& time = FieldById(Velmoserver::CoreSchema::HistoryTime);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT MIN(" + time + "), MAX(" + time + ") FROM " + TableById(Velmoserver::CoreSchema::HistoryTable));
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;
     }
@@ -44,24 +44,24 @@ void GetHistoryDateRange(TGxServerThread& request, int)
     request.ReplyLine(UnixDateText(first) + "\r\n" + UnixDateText(last));
 }
 
-void ClearHistory(TGxServerThread& request, int)
+void ClearHistory(TGxRequest& request, int)
 {
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
-    const std::string& table = TableName(Velmoserver::CoreSchema::HistoryTable);
-    if (!request.ExecuteSql("DELETE FROM " + table, Velmoserver::TOnFailure::ReplyError) ||
-        !request.ExecuteSql("DELETE FROM sqlite_sequence WHERE name = ?1", {table}, Velmoserver::TOnFailure::ReplyError) ||
-        !request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+    const std::string& table = TableById(Velmoserver::CoreSchema::HistoryTable);
+    if (!request.Database().ExecuteSql("DELETE FROM " + table, Velmoserver::TOnFailure::ReplyError) ||
+        !request.Database().ExecuteSql("DELETE FROM sqlite_sequence WHERE name = ?1", {table}, Velmoserver::TOnFailure::ReplyError) ||
+        !request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
         return;
     }
     request.ReplyOk();
 }
 
-void CountHistory(TGxServerThread& request, int)
+void CountHistory(TGxRequest& request, int)
 {
-    ReplyCount(request, Field(HistoryIdField), TableName(Velmoserver::CoreSchema::HistoryTable), {});
+    ReplyCount(request, FieldById(HistoryIdField), TableById(Velmoserver::CoreSchema::HistoryTable), {});
 }
 
 } // namespace Gxserver

@@ -5,14 +5,14 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The day of the first entry and the day after the last one (the last day itself when that entry is
 // at midnight); today twice when the history is empty.
-void GetHistoryDateRange(TGxServerThread& request, int scope);
+void GetHistoryDateRange(TGxRequest& request, int scope);
 // Empties the history and restarts its ids, in one write transaction; "OK", or error 5 with nothing
 // changed.
-void ClearHistory(TGxServerThread& request, int scope);
-void CountHistory(TGxServerThread& request, int scope);
+void ClearHistory(TGxRequest& request, int scope);
+void CountHistory(TGxRequest& request, int scope);
 
 } // namespace Gxserver

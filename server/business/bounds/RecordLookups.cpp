@@ -1,9 +1,12 @@
 #include "server/business/bounds/RecordLookups.h"
 
 #include "server/business/bounds/BoundsReplies.h"
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/protocol/Errors.h"
 
 #include <cstdint>
@@ -12,18 +15,14 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TFiscalReceiptData;
+using Gxdataspace::TStockItem;
+using Gxdataspace::TStockItemEvent;
+
 namespace {
 
-constexpr std::uint32_t StockItemEventsTable = 76;
-constexpr std::uint32_t StockEventItemField = 1552;
-constexpr std::uint32_t StockEventTimeField = 1553;
-constexpr std::uint32_t FiscalReceiptsTable = 85;
-constexpr std::uint32_t FiscalReceiptIdField = 1751;
-constexpr std::uint32_t FiscalReceiptDocumentField = 1753;
-constexpr std::uint32_t FiscalReceiptDocumentTypeField = 1754;
-
 // False, with error 7 replied, when one of the fields is missing.
-bool HasFields(TGxServerThread& request, std::initializer_list<std::string_view> names)
+bool HasFields(TGxRequest& request, std::initializer_list<std::string_view> names)
 {
     for (const std::string_view name : names) {
         if (!request.Fields().HasField(name)) {
@@ -34,44 +33,44 @@ bool HasFields(TGxServerThread& request, std::initializer_list<std::string_view>
     return true;
 }
 
-std::int64_t IntegerField(const TGxServerThread& request, std::string_view name)
+std::int64_t IntegerField(const TGxRequest& request, std::string_view name)
 {
     return request.Fields().GetInteger(name);
 }
 
 } // namespace
 
-void GetStockItemIdOfProduct(TGxServerThread& request, int)
+void GetStockItemIdOfProduct(TGxRequest& request, int)
 {
     if (!HasFields(request, {"id"})) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Field(StockItemIdField) + " FROM " + TableName(StockItemsTable) + " WHERE " +
-                 Field(StockItemProductField) + " = ?1 LIMIT 0, 1");
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TStockItem, "id">() + " FROM " + Table<TStockItem>() + " WHERE " +
+                 Column<TStockItem, "product_id">() + " = ?1 LIMIT 0, 1");
     query.SetParams({IntegerField(request, "id")});
     if (query.Execute(Velmoserver::TOnFailure::ReplyError)) {
         request.ReplyLine(query.GetRowCount() > 0 ? query.GetRow(0).GetString(0) : std::string("0"));
     }
 }
 
-void GetStockItemEventsDateRange(TGxServerThread& request, int)
+void GetStockItemEventsDateRange(TGxRequest& request, int)
 {
     if (!HasFields(request, {"id"})) {
         return;
     }
-    ReplyDateRange(request, Field(StockEventTimeField), TableName(StockItemEventsTable),
-                   Field(StockEventItemField) + " = ?1", {IntegerField(request, "id")});
+    ReplyDateRange(request, Column<TStockItemEvent, "time">(), Table<TStockItemEvent>(),
+                   Column<TStockItemEvent, "stock_item">() + " = ?1", {IntegerField(request, "id")});
 }
 
-void FiscalReceiptExists(TGxServerThread& request, int)
+void FiscalReceiptExists(TGxRequest& request, int)
 {
     if (!HasFields(request, {"id", "objecttype"})) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Field(FiscalReceiptIdField) + " FROM " + TableName(FiscalReceiptsTable) + " WHERE " +
-                 Field(FiscalReceiptDocumentTypeField) + " = ?1 AND " + Field(FiscalReceiptDocumentField) +
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TFiscalReceiptData, "id">() + " FROM " + Table<TFiscalReceiptData>() + " WHERE " +
+                 Column<TFiscalReceiptData, "invoice_object_type">() + " = ?1 AND " + Column<TFiscalReceiptData, "invoice_id">() +
                  " = ?2 LIMIT 0, 1");
     query.SetParams({IntegerField(request, "objecttype"), IntegerField(request, "id")});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
@@ -84,7 +83,7 @@ void FiscalReceiptExists(TGxServerThread& request, int)
     }
 }
 
-void AcknowledgeOnly(TGxServerThread& request, int)
+void AcknowledgeOnly(TGxRequest& request, int)
 {
     request.ReplyOk();
 }

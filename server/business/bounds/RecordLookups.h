@@ -6,15 +6,15 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Field "id" (required): the product. The id of its first stock item, or "0".
-void GetStockItemIdOfProduct(TGxServerThread& request, int scope);
+void GetStockItemIdOfProduct(TGxRequest& request, int scope);
 // Field "id" (required): the stock item. Two dates as the document date ranges answer them.
-void GetStockItemEventsDateRange(TGxServerThread& request, int scope);
+void GetStockItemEventsDateRange(TGxRequest& request, int scope);
 // Fields "objecttype" and "id" (both required): "YES" or "NO".
-void FiscalReceiptExists(TGxServerThread& request, int scope);
+void FiscalReceiptExists(TGxRequest& request, int scope);
 // "OK"; clients use it to keep their session alive.
-void AcknowledgeOnly(TGxServerThread& request, int scope);
+void AcknowledgeOnly(TGxRequest& request, int scope);
 
 } // namespace Gxserver

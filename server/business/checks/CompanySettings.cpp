@@ -1,7 +1,8 @@
 #include "server/business/checks/CompanySettings.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 
@@ -14,12 +15,12 @@ namespace Gxserver {
 
 using Protocol::TBusinessError;
 
-bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& settings)
+bool ReadSettingsRecord(TGxRequest& request, Gxdataspace::TSystemSettings& settings)
 {
     using namespace Velmoserver::CoreSchema;
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Column(SettingsId) + " FROM " + Table(SettingsTable) + " ORDER BY " +
-                 Column(SettingsId) + " LIMIT 0, 1");
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + FieldById(SettingsId) + " FROM " + TableById(SettingsTable) + " ORDER BY " +
+                 FieldById(SettingsId) + " LIMIT 0, 1");
     if (!query.Execute(Velmoserver::TOnFailure::Quiet) || query.GetRowCount() == 0) {
         return false;
     }
@@ -27,7 +28,7 @@ bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& 
     return true;
 }
 
-bool LoadSystemSettings(TGxServerThread& request, Gxdataspace::TSystemSettings& settings, int& code)
+bool LoadSystemSettings(TGxRequest& request, Gxdataspace::TSystemSettings& settings, int& code)
 {
     if (!ReadSettingsRecord(request, settings)) {
         code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);

@@ -13,16 +13,16 @@ class TSystemSettings;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The company settings record (the tb_settings row with the lowest id) as the business hooks read
 // it, and settings texts loaded safely. Request thread only.
 
 // Puts the id of the settings row into the object; false when the query fails or finds no row.
-bool ReadSettingsRecord(TGxServerThread& request, Gxdataspace::TSystemSettings& settings);
+bool ReadSettingsRecord(TGxRequest& request, Gxdataspace::TSystemSettings& settings);
 // The whole record with its document translations, whatever the user's rights; false with 102 when
 // the row cannot be found or read, with the value load's code when that fails.
-bool LoadSystemSettings(TGxServerThread& request, Gxdataspace::TSystemSettings& settings, int& code);
+bool LoadSystemSettings(TGxRequest& request, Gxdataspace::TSystemSettings& settings, int& code);
 
 // Loads an INI text over the settings; false for a text that is no INI text.
 bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view text);

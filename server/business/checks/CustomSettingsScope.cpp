@@ -1,7 +1,7 @@
 #include "server/business/checks/CustomSettingsScope.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/SettingsScope.h"
@@ -49,7 +49,7 @@ void CopyCompanyTranslations(const Gxdataspace::TSystemSettings& company, Gxdata
 
 } // namespace
 
-bool ApplyCustomSettingsScope(TGxServerThread& request, Gxdataspace::TSystemUser& user,
+bool ApplyCustomSettingsScope(TGxRequest& request, Gxdataspace::TSystemUser& user,
                               std::uint32_t previousScope, int& code)
 {
     const std::uint32_t scope = user.Prop<"custom_settings_scope">().GetValue();

@@ -2,12 +2,17 @@
 
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductLinks.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/sessions/SessionTimeout.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/products/ProductToSupplierAssignment.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/protocol/Errors.h"
 
 #include <memory>
@@ -15,6 +20,10 @@
 namespace Gxserver {
 
 using Datacore::TBasicDataObject;
+using Gxdataspace::TFiscalReceipt;
+using Gxdataspace::TFiscalReceiptData;
+using Gxdataspace::TProductToSupplierAssignment;
+using Gxdataspace::TStockItemEvent;
 using Velmoserver::TOnFailure;
 
 namespace {
@@ -26,32 +35,17 @@ constexpr std::uint16_t StockItemType = 74;
 
 constexpr std::uint16_t FiscalReceiptType = 86;
 constexpr std::uint16_t FiscalReceiptDataType = 85;
-constexpr std::uint32_t FiscalReceiptsTable = 86;
-constexpr std::uint32_t FiscalReceiptId = 1761;
-constexpr std::uint32_t FiscalReceiptData = 1762;
-constexpr std::uint32_t FiscalReceiptDataTable = 85;
-constexpr std::uint32_t FiscalReceiptDataId = 1751;
-constexpr std::uint32_t FiscalReceiptInvoice = 1753;
-constexpr std::uint32_t FiscalReceiptInvoiceType = 1754;
-
-constexpr std::uint32_t SupplierAssignmentsTable = 100;
-constexpr std::uint16_t SupplierAssignmentType = 100;
-constexpr std::uint32_t SupplierAssignmentId = 2281;
-constexpr std::uint32_t SupplierAssignmentSupplier = 2282;
-constexpr std::uint32_t StockEventsTable = 76;
-constexpr std::uint16_t StockEventType = 76;
-constexpr std::uint32_t StockEventId = 1551;
-constexpr std::uint32_t StockEventItem = 1552;
+constexpr std::uint32_t FiscalReceiptData = TFiscalReceipt::ColumnId<"fiscal_receipt_data">();
 
 // The fiscal receipts of the invoice lose their link; 6 while another session edits one of them
 // (the receipt or its data row).
-bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int& code)
+bool UnlinkFiscalReceipts(TGxRequest& request, std::uint32_t invoiceId, int& code)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Column(FiscalReceiptId) + ", " + Column(FiscalReceiptDataId) + " FROM " +
-                 Table(FiscalReceiptsTable) + ", " + Table(FiscalReceiptDataTable) + " WHERE " +
-                 Column(FiscalReceiptInvoice) + " = ?1 AND " + Column(FiscalReceiptInvoiceType) + " = ?2 AND " +
-                 Column(FiscalReceiptDataId) + " = " + Column(FiscalReceiptData));
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TFiscalReceipt, "id">() + ", " + Column<TFiscalReceiptData, "id">() + " FROM " +
+                 Table<TFiscalReceipt>() + ", " + Table<TFiscalReceiptData>() + " WHERE " +
+                 Column<TFiscalReceiptData, "invoice_id">() + " = ?1 AND " + Column<TFiscalReceiptData, "invoice_object_type">() + " = ?2 AND " +
+                 Column<TFiscalReceiptData, "id">() + " = " + Column<TFiscalReceipt, "fiscal_receipt_data">());
     query.SetParams({std::int64_t{invoiceId}, std::int64_t{RegularInvoiceType}});
     if (!query.Execute(TOnFailure::Quiet)) {
         return QueryFailed(code);
@@ -66,10 +60,10 @@ bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int
             code = Protocol::ERROR_OBJECT_IN_USE;
             return false;
         }
-        if (!request.ExecuteSql("UPDATE " + Table(FiscalReceiptDataTable) + " SET " +
-                                    BareColumn(FiscalReceiptInvoice) + " = 0, " +
-                                    BareColumn(FiscalReceiptInvoiceType) + " = 0 WHERE " +
-                                    Column(FiscalReceiptDataId) + " = ?1",
+        if (!request.Database().ExecuteSql("UPDATE " + Table<TFiscalReceiptData>() + " SET " +
+                                    BareColumn<TFiscalReceiptData, "invoice_id">() + " = 0, " +
+                                    BareColumn<TFiscalReceiptData, "invoice_object_type">() + " = 0 WHERE " +
+                                    Column<TFiscalReceiptData, "id">() + " = ?1",
                                 {std::int64_t{data->GetId()}}, TOnFailure::Quiet)) {
             return QueryFailed(code);
         }
@@ -79,34 +73,33 @@ bool UnlinkFiscalReceipts(TGxServerThread& request, std::uint32_t invoiceId, int
 
 // Deletes the rows of the table whose owner column holds ownerId, except those under a live edit
 // lock of any session.
-bool DeleteUnlockedRows(TGxServerThread& request, std::uint32_t table, std::uint32_t idColumn,
-                        std::uint32_t ownerColumn, std::uint16_t rowType, std::uint32_t ownerId, int& code)
+template <typename Row, Gxdataspace::TColumnName OwnerColumn>
+bool DeleteUnlockedRows(TGxRequest& request, std::uint32_t ownerId, int& code)
 {
     using namespace Velmoserver::CoreSchema;
-    const std::string& locks = Table(ObjectsTable);
-    const bool deleted = request.ExecuteSql(
-        "DELETE FROM " + Table(table) + " WHERE " + Column(ownerColumn) + " = ?1 AND NOT EXISTS (SELECT " +
-            Column(ObjectLockId) + " FROM " + locks + " WHERE " + locks + ".lastaccess >= ?2 AND " +
-            Column(ObjectLockType) + " = ?3 AND " + Column(ObjectLockObjectId) + " = " + Column(idColumn) + ")",
+    const std::string& locks = TableById(ObjectsTable);
+    const bool deleted = request.Database().ExecuteSql(
+        "DELETE FROM " + Table<Row>() + " WHERE " + Column<Row, OwnerColumn>() + " = ?1 AND NOT EXISTS (SELECT " +
+            FieldById(ObjectLockId) + " FROM " + locks + " WHERE " + locks + ".lastaccess >= ?2 AND " +
+            FieldById(ObjectLockType) + " = ?3 AND " + FieldById(ObjectLockObjectId) + " = " + Column<Row, "id">() +
+            ")",
         {std::int64_t{ownerId}, Velmoserver::OldestLiveAccess(request.GetSessionTimeout(), request.ClockNow()),
-         std::int64_t{rowType}},
+         std::int64_t{Row::TypeId}},
         TOnFailure::Quiet);
     return deleted || QueryFailed(code);
 }
 
 } // namespace
 
-bool CheckDeleteObject(TGxServerThread& request, const TBasicDataObject& object, int& code)
+bool CheckDeleteObject(TGxRequest& request, const TBasicDataObject& object, int& code)
 {
     switch (object.GetTypeId()) {
     case RegularInvoiceType:
         return UnlinkFiscalReceipts(request, object.GetId(), code);
     case CustomerType:
-        return DeleteUnlockedRows(request, SupplierAssignmentsTable, SupplierAssignmentId,
-                                  SupplierAssignmentSupplier, SupplierAssignmentType, object.GetId(), code);
+        return DeleteUnlockedRows<TProductToSupplierAssignment, "supplier">(request, object.GetId(), code);
     case StockItemType:
-        return DeleteUnlockedRows(request, StockEventsTable, StockEventId, StockEventItem, StockEventType,
-                                  object.GetId(), code);
+        return DeleteUnlockedRows<TStockItemEvent, "stock_item">(request, object.GetId(), code);
     case ProductType:
         return UnlinkProductCopies(request, object, code);
     default:

@@ -1,15 +1,15 @@
 #include "server/business/checks/DocumentNumberCallPoint.h"
 
-#include "shared/companysettings/numbering/SeqNoTemplate.h"
-#include "server/business/numbering/DocumentNumberTemplate.h"
 #include "server/business/numbering/DocumentNumbering.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/numbering/DocumentNumberTemplate.h"
+#include "server/business/request/GxRequest.h"
+#include "shared/companysettings/numbering/SeqNoTemplate.h"
 
 #include <algorithm>
 
 namespace Gxserver {
 
-std::string NextDocumentNumber(TGxServerThread& request, std::uint32_t documentType,
+std::string NextDocumentNumber(TGxRequest& request, std::uint32_t documentType,
                                Velmocommons::TDateTime dateOfIssue,
                                const Clientsettings::TSeqNoTemplate& numberTemplate)
 {
@@ -19,7 +19,7 @@ std::string NextDocumentNumber(TGxServerThread& request, std::uint32_t documentT
     number.Prefix = numberTemplate.Prefix;
     number.Suffix = numberTemplate.Suffix;
     number.Padding = static_cast<int>(std::min<std::uint32_t>(numberTemplate.Padding, MaxNumberPadding));
-    return TakeNextDocumentNumber(request, number);
+    return TakeNextDocumentNumber(request.Database(), number);
 }
 
 } // namespace Gxserver

@@ -6,11 +6,13 @@
 #include "server/business/checks/DocumentNumberText.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/datamodel/warehouse/StockItem.h"
@@ -25,6 +27,8 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TStockItem;
 using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;
@@ -32,15 +36,9 @@ using Gxdataspace::TBasicDocument;
 
 namespace {
 
-constexpr std::uint32_t BasicDocumentDataTable = 20;
-constexpr std::uint32_t HeaderId = 1791;
-constexpr std::uint32_t HeaderSerialNo = 1793;
-constexpr std::uint32_t HeaderDuplicate = 1799;
-constexpr std::uint32_t StockItemsTable = 74;
-constexpr std::uint32_t StockItemId = 1511;
-constexpr std::uint32_t StockItemProduct = 1512;
-constexpr std::uint32_t UserCustomSettingsScope = 1963;
-constexpr std::uint32_t UserCustomSettings = 1964;
+constexpr std::uint32_t HeaderSerialNo = Gxdataspace::TBasicDocumentData::ColumnId<"serial_no">();
+constexpr std::uint32_t UserCustomSettingsScope = Gxdataspace::TSystemUser::ColumnId<"custom_settings_scope">();
+constexpr std::uint32_t UserCustomSettings = Gxdataspace::TSystemUser::ColumnId<"custom_settings">();
 constexpr int AutomaticNumbering = 2;
 
 constexpr std::uint16_t FiscalReceiptTypeId = 86;
@@ -57,12 +55,12 @@ bool IsCheckedDocument(std::uint16_t typeId)
 
 // Refuses with 101 when a non-duplicate document other than the header ownHeaderId carries the number,
 // letter case aside (the Unicode LOWER of the connection); 5 when the query fails.
-bool IsNumberFree(TGxServerThread& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
+bool IsNumberFree(TGxRequest& request, const std::string& number, std::uint32_t ownHeaderId, int& code)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Column(HeaderId) + " FROM " + Table(BasicDocumentDataTable) + " WHERE LOWER(" +
-                 Column(HeaderSerialNo) + ") = LOWER(?1) AND NOT " + Column(HeaderDuplicate) + " AND " +
-                 Column(HeaderId) + " <> ?2 LIMIT 1");
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TBasicDocumentData, "id">() + " FROM " + Table<TBasicDocumentData>() + " WHERE LOWER(" +
+                 Column<TBasicDocumentData, "serial_no">() + ") = LOWER(?1) AND NOT " + Column<TBasicDocumentData, "duplicate">() + " AND " +
+                 Column<TBasicDocumentData, "id">() + " <> ?2 LIMIT 1");
     query.SetParams({number, std::int64_t{ownHeaderId}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;
@@ -92,7 +90,7 @@ std::optional<std::string> CleanNumber(TBasicDocument& document, int& code)
 
 // The company settings text of the numbering; none with code when it cannot be read or is no INI
 // text.
-std::optional<int> NumberingMode(TGxServerThread& request, Clientsettings::TMySettings& settings, int& code)
+std::optional<int> NumberingMode(TGxRequest& request, Clientsettings::TMySettings& settings, int& code)
 {
     Gxdataspace::TSystemSettings company(nullptr, 0, true);
     if (!LoadSystemSettings(request, company, code)) {
@@ -105,7 +103,7 @@ std::optional<int> NumberingMode(TGxServerThread& request, Clientsettings::TMySe
     return settings.SeqNoMode;
 }
 
-bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& code)
+bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)
 {
     if (!CheckInsertAllowed(request)) {
         code = Protocol::ERROR_NO_PRIVILEGES;
@@ -149,7 +147,7 @@ bool CheckNewDocument(TGxServerThread& request, TBasicDocument& document, int& c
     return IsNumberFree(request, *number, 0, code);
 }
 
-bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, int& code)
+bool CheckChangedDocument(TGxRequest& request, TBasicDocument& document, int& code)
 {
     if (document.GetTypeId() == FiscalReceiptTypeId || document.GetTypeId() == RemittanceFormType ||
         document.Header<"duplicate">().GetValue()) {
@@ -169,11 +167,11 @@ bool CheckChangedDocument(TGxServerThread& request, TBasicDocument& document, in
     return IsNumberFree(request, *number, document.GetBasicDocumentData()->GetId(), code);
 }
 
-bool CheckNewStockItem(TGxServerThread& request, const Gxdataspace::TStockItem& item, int& code)
+bool CheckNewStockItem(TGxRequest& request, const Gxdataspace::TStockItem& item, int& code)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Column(StockItemId) + " FROM " + Table(StockItemsTable) + " WHERE " +
-                 Column(StockItemProduct) + " = ?1 LIMIT 1");
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TStockItem, "id">() + " FROM " + Table<TStockItem>() + " WHERE " +
+                 Column<TStockItem, "product_id">() + " = ?1 LIMIT 1");
     query.SetParams({std::int64_t{item.Prop<"product_id">().GetValue()}});
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;
@@ -197,7 +195,7 @@ bool SavesScope(const Gxdataspace::TSystemUser& user)
     return writes && !skip.Contains(UserCustomSettings) && !skip.Contains(UserCustomSettingsScope);
 }
 
-bool CheckChangedUser(TGxServerThread& request, Gxdataspace::TSystemUser& user, int& code)
+bool CheckChangedUser(TGxRequest& request, Gxdataspace::TSystemUser& user, int& code)
 {
     if (!SavesScope(user)) {
         return true;
@@ -219,7 +217,7 @@ bool CheckChangedUser(TGxServerThread& request, Gxdataspace::TSystemUser& user, 
 
 } // namespace
 
-bool CheckInsertObject(TGxServerThread& request, TBasicDataObject& object, int& code)
+bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
     if (IsCheckedDocument(object.GetTypeId())) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);
@@ -235,7 +233,7 @@ bool CheckInsertObject(TGxServerThread& request, TBasicDataObject& object, int& 
     return true;
 }
 
-bool CheckUpdateObject(TGxServerThread& request, TBasicDataObject& object, int& code)
+bool CheckUpdateObject(TGxRequest& request, TBasicDataObject& object, int& code)
 {
     if (IsCheckedDocument(object.GetTypeId()) && object.GetTypeId() != OrderType) {
         auto* document = dynamic_cast<TBasicDocument*>(&object);

@@ -6,13 +6,13 @@ class TBasicDataObject;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The checks that run first when an object is inserted or changed, inside the saving transaction:
 // documents get the server's number (automatic numbering) or must carry a number no other
 // non-duplicate document has, a product has at most one stock item, and a user's change of the
 // custom settings scope rebuilds the user's own settings. False refuses the save with code.
-bool CheckInsertObject(TGxServerThread& request, Datacore::TBasicDataObject& object, int& code);
-bool CheckUpdateObject(TGxServerThread& request, Datacore::TBasicDataObject& object, int& code);
+bool CheckInsertObject(TGxRequest& request, Datacore::TBasicDataObject& object, int& code);
+bool CheckUpdateObject(TGxRequest& request, Datacore::TBasicDataObject& object, int& code);
 
 } // namespace Gxserver

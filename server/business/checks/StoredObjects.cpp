@@ -1,14 +1,13 @@
 #include "server/business/checks/StoredObjects.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "shared/protocol/Errors.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 
 #include "shared/datacore/objects/BasicDataObject.h"
 
 namespace Gxserver {
 
-TStoredLoad LoadStoredTree(TGxServerThread& request, Datacore::TBasicDataObject& object, int& code)
+TStoredLoad LoadStoredTree(TGxRequest& request, Datacore::TBasicDataObject& object, int& code)
 {
     bool found = false;
     if (!request.LoadObjectStructure(object, found, true)) {
@@ -28,21 +27,6 @@ bool QueryFailed(int& code)
 {
     code = Protocol::ERROR_DBQUERY_FAILED;
     return false;
-}
-
-const std::string& Column(std::uint32_t fieldId)
-{
-    return Velmoserver::GetFieldsArray().GetField(fieldId);
-}
-
-std::string BareColumn(std::uint32_t fieldId)
-{
-    return Velmoserver::GetFieldsArray().GetColumnName(fieldId);
-}
-
-const std::string& Table(std::uint32_t tableId)
-{
-    return Velmoserver::GetTablesArray().GetTableName(tableId);
 }
 
 } // namespace Gxserver

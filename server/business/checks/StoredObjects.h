@@ -9,7 +9,7 @@ class TBasicDataObject;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Unreadable: the structure query failed (code 5); ValuesFailed: the value load failed with its code.
 enum class TStoredLoad { Loaded, Missing, Unreadable, ValuesFailed };
@@ -17,14 +17,9 @@ enum class TStoredLoad { Loaded, Missing, Unreadable, ValuesFailed };
 // Reads the stored tree of an object made with its type and id, every column, inside the request's
 // transaction (a missing owned record is repaired) and without the user's read right: the business
 // hooks read what they need whoever saves.
-TStoredLoad LoadStoredTree(TGxServerThread& request, Datacore::TBasicDataObject& object, int& code);
+TStoredLoad LoadStoredTree(TGxRequest& request, Datacore::TBasicDataObject& object, int& code);
 
 // Sets code to 5 (a statement failed) and answers false, for "return ok || QueryFailed(code);".
 bool QueryFailed(int& code);
-
-// The catalog's qualified column name ("tb_x.col") and table name of an id.
-const std::string& Column(std::uint32_t fieldId);
-std::string BareColumn(std::uint32_t fieldId);
-const std::string& Table(std::uint32_t tableId);
 
 } // namespace Gxserver

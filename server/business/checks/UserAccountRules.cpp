@@ -1,6 +1,6 @@
 #include "server/business/checks/UserAccountRules.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Actions.h"
@@ -44,7 +44,7 @@ bool IsSignatureWellFormed(std::string_view signature)
            std::ranges::all_of(text, [](char16_t c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
 }
 
-bool CheckInsertAllowed(const TGxServerThread& request)
+bool CheckInsertAllowed(const TGxRequest& request)
 {
     const Velmoserver::TAccessRightsRecord* rights = request.AccessRights();
     return rights != nullptr && (rights->Administrator || rights->MayRunAction(Protocol::ActionInsertObject));

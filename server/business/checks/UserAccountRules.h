@@ -4,7 +4,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The format rules of a user account (lengths in UTF-16 code units, as the client counts them) and
 // the right to create documents. Pure functions apart from CheckInsertAllowed, which reads the
@@ -18,6 +18,6 @@ bool IsLoginWellFormed(std::string_view login);
 bool IsSignatureWellFormed(std::string_view signature);
 
 // Whether the session may insert (action 4) or is an administrator's.
-bool CheckInsertAllowed(const TGxServerThread& request);
+bool CheckInsertAllowed(const TGxRequest& request);
 
 } // namespace Gxserver

@@ -1,13 +1,16 @@
 #include "server/business/csvhooks/CsvImportHooks.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceDerivation.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
@@ -16,6 +19,8 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TProductsDirItem;
+using Gxdataspace::TStockItem;
 using Protocol::TBusinessError;
 
 using Datacore::TBasicDataObject;
@@ -23,9 +28,9 @@ using Gxdataspace::TProduct;
 
 namespace {
 
-constexpr std::uint32_t NetPrice = 466;
-constexpr std::uint32_t GrossPrice = 467;
-constexpr std::uint32_t TaxRate = 468;
+constexpr std::uint32_t NetPrice = Gxdataspace::TProduct::ColumnId<"net_price">();
+constexpr std::uint32_t GrossPrice = Gxdataspace::TProduct::ColumnId<"gross_price">();
+constexpr std::uint32_t TaxRate = Gxdataspace::TProduct::ColumnId<"tax_rate">();
 constexpr std::uint32_t ReceiverName = 2541;
 constexpr std::uint32_t ReceiverUse = 2544;
 constexpr std::uint32_t PayerName = 2545;
@@ -85,16 +90,16 @@ unsigned PriceBasis(const TProduct& product, const std::vector<std::uint32_t>& c
 
 } // namespace
 
-bool CheckCsvImportAllowed(TGxServerThread& request, std::uint32_t objectType, std::int32_t mode, int& code)
+bool CheckCsvImportAllowed(TGxRequest& request, std::uint32_t objectType, std::int32_t mode, int& code)
 {
     constexpr std::int32_t AddWithoutDuplicates = 2;
     if (objectType != TProduct::TypeId || mode == AddWithoutDuplicates) {
         return true;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT COUNT(" + Column(461) + ") FROM " + Table(17) + " WHERE EXISTS(SELECT * FROM " + Table(19) +
-                 " WHERE " + Column(2272) + " = " + Column(461) + ") AND EXISTS(SELECT * FROM " + Table(74) +
-                 " WHERE " + Column(1512) + " = " + Column(461) + ")");
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT COUNT(" + Column<TProduct, "id">() + ") FROM " + Table<TProduct>() + " WHERE EXISTS(SELECT * FROM " + Table<TProductsDirItem>() +
+                 " WHERE " + Column<TProductsDirItem, "object">() + " = " + Column<TProduct, "id">() + ") AND EXISTS(SELECT * FROM " + Table<TStockItem>() +
+                 " WHERE " + Column<TStockItem, "product_id">() + " = " + Column<TProduct, "id">() + ")");
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         code = Protocol::ERROR_DBQUERY_FAILED;
         return false;

@@ -10,7 +10,7 @@ class TBasicDataObject;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The business rules of a CSV import (action 15) of products and customers: products in stock are
 // not replaced, prices keep the CSV's decimals, tax rates come as fractions, the price basis follows
@@ -18,7 +18,7 @@ class TGxServerThread;
 // Each answers false (with code) to end the import.
 
 // Products in modes 1, 3 and 4 are refused with 104 while a dictionary product is in stock.
-bool CheckCsvImportAllowed(TGxServerThread& request, std::uint32_t objectType, std::int32_t mode, int& code);
+bool CheckCsvImportAllowed(TGxRequest& request, std::uint32_t objectType, std::int32_t mode, int& code);
 // Before a cell is stored; handled: the hook stored it.
 bool ImportCsvCell(Datacore::TBasicDataObject& object, std::uint32_t columnId, const std::string& value,
                    char decimalSeparator, bool& handled, int& code);

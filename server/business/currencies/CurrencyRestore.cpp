@@ -1,30 +1,29 @@
 #include "server/business/currencies/CurrencyRestore.h"
 
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/server/GxServerThread.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 
 #include <array>
 
 namespace Gxserver {
 
+using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TCurrency;
 using Velmoserver::TOnFailure;
 
 namespace {
 
-constexpr std::uint32_t CurrenciesTable = 31;
-constexpr std::uint32_t DocumentsTable = 20;
-constexpr std::uint32_t IsoField = 326;
-// tb_basicdocumentdata.base_currency and recalc_currency.
-constexpr std::array<const char*, 2> CurrencyLinks{"base_currency", "recalc_currency"};
 constexpr const char* UsedCurrencies = "temp.kv_used_currencies";
 constexpr const char* CurrencyMap = "temp.kv_currency_map";
 
-std::string Column(std::uint32_t field)
+// The currency links of a document's header.
+std::array<std::string, 2> CurrencyLinks()
 {
-    return Velmoserver::GetFieldsArray().GetColumnName(field);
+    return {BareColumn<TBasicDocumentData, "base_currency">(), BareColumn<TBasicDocumentData, "recalc_currency">()};
 }
 
 // The value columns of a currency, without the id.
@@ -32,7 +31,7 @@ std::string ValueColumns()
 {
     std::string columns;
     for (const Gxdataspace::TColumn& column : Gxdataspace::CurrencyColumns) {
-        columns += (columns.empty() ? "" : ", ") + Column(column.id);
+        columns += (columns.empty() ? "" : ", ") + BareColumnById(column.id);
     }
     return columns;
 }
@@ -41,19 +40,21 @@ std::string ValueColumns()
 // and re-linked after it.
 std::vector<std::string> BeforeScript()
 {
-    const std::string currencies = Velmoserver::GetTablesArray().GetTableName(CurrenciesTable);
-    const std::string documents = Velmoserver::GetTablesArray().GetTableName(DocumentsTable);
+    const std::string& currencies = Table<TCurrency>();
+    const std::string& documents = Table<TBasicDocumentData>();
+    const std::array<std::string, 2> links = CurrencyLinks();
     return {std::string("DROP TABLE IF EXISTS ") + UsedCurrencies,
             std::string("CREATE TABLE ") + UsedCurrencies + " AS SELECT * FROM " + currencies + " WHERE id IN (SELECT " +
-                CurrencyLinks[0] + " FROM " + documents + " UNION SELECT " + CurrencyLinks[1] + " FROM " + documents +
+                links[0] + " FROM " + documents + " UNION SELECT " + links[1] + " FROM " + documents +
                 ")"};
 }
 
 std::vector<std::string> AfterScript()
 {
-    const std::string currencies = Velmoserver::GetTablesArray().GetTableName(CurrenciesTable);
-    const std::string documents = Velmoserver::GetTablesArray().GetTableName(DocumentsTable);
-    const std::string iso = Column(IsoField);
+    const std::string& currencies = Table<TCurrency>();
+    const std::string& documents = Table<TBasicDocumentData>();
+    const std::array<std::string, 2> links = CurrencyLinks();
+    const std::string iso = BareColumn<TCurrency, "iso">();
     const std::string values = ValueColumns();
     std::vector<std::string> statements{
         // A used currency the script does not bring back is one the users added: it stays.
@@ -63,8 +64,7 @@ std::vector<std::string> AfterScript()
         std::string("CREATE TABLE ") + CurrencyMap + " AS SELECT u.id AS old_id, (SELECT MIN(c.id) FROM " + currencies +
             " c WHERE c." + iso + " = u." + iso + ") AS new_id FROM " + UsedCurrencies + " u"};
     // Through negative ids, so that one move never meets another.
-    for (const char* link : CurrencyLinks) {
-        const std::string l(link);
+    for (const std::string& l : links) {
         statements.push_back("UPDATE " + documents + " SET " + l + " = -(SELECT new_id FROM " + CurrencyMap +
                              " WHERE old_id = " + l + ") WHERE " + l + " IN (SELECT old_id FROM " + CurrencyMap + ")");
         statements.push_back("UPDATE " + documents + " SET " + l + " = -" + l + " WHERE " + l + " < 0");
@@ -76,7 +76,7 @@ std::vector<std::string> AfterScript()
 
 } // namespace
 
-void RestoreCurrencies(TGxServerThread& request, int)
+void RestoreCurrencies(TGxRequest& request, int)
 {
     std::vector<std::string> lines;
     Velmocommons::LoadResourceLines(lines, "CURRENCIES_170");
@@ -88,7 +88,7 @@ void RestoreCurrencies(TGxServerThread& request, int)
     for (const std::string& line : lines) {
         script += line + "\n";
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -98,12 +98,12 @@ void RestoreCurrencies(TGxServerThread& request, int)
         statements.push_back(std::move(statement));
     }
     for (const std::string& statement : statements) {
-        if (!request.ExecuteSql(statement, TOnFailure::ReplyError)) {
+        if (!request.Database().ExecuteSql(statement, TOnFailure::ReplyError)) {
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
-        request.FDictionariesChanged = true;
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.MarkDictionariesChanged();
         request.ReplyOk();
     }
 }

@@ -1,17 +1,19 @@
 #include "server/business/currencies/NbpRates.h"
 
+#include "server/business/lookups/LookupReply.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/framework/db/DbValueConversions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "server/framework/schema/CoreSchemaIds.h"
+#include "server/registers/nbp/NbpClient.h"
+#include "server/registers/nbp/NbpFields.h"
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/lookups/LookupReply.h"
-#include "server/business/server/GxServerThread.h"
-#include "server/framework/db/DbValueConversions.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
-#include "server/registers/nbp/NbpClient.h"
-#include "server/registers/nbp/NbpFields.h"
 
 #include <algorithm>
 #include <array>
@@ -23,14 +25,13 @@ namespace Gxserver {
 
 using namespace Velmocommons;
 using namespace Nbpclient;
+using Gxdataspace::TCurrency;
 using Velmoserver::TOnFailure;
 using Velmoserver::TSqlParams;
 
 namespace {
 
 constexpr std::string_view ReplyRoot = "nbpactionreply";
-constexpr std::uint32_t RatesCurrenciesTable = 31;
-constexpr std::uint32_t LocksTable = 7;
 
 enum TNbpCode : std::int64_t { Success = 0, Failed = 1, HttpError = 2, NoJson = 3, NotFound = 4 };
 
@@ -40,15 +41,10 @@ struct TRateColumn
     std::uint32_t Field;
     bool Selected = true;
 };
-constexpr std::uint32_t TableField = 328;
-constexpr std::uint32_t DateField = 331;
-constexpr std::uint32_t RateField = 330;
-constexpr std::uint32_t TableNoField = 332;
-
-std::string RateColumn(std::uint32_t field)
-{
-    return Velmoserver::GetFieldsArray().GetColumnName(field);
-}
+constexpr std::uint32_t TableField = TCurrency::ColumnId<"nbp_table">();
+constexpr std::uint32_t DateField = TCurrency::ColumnId<"rate_date">();
+constexpr std::uint32_t RateField = TCurrency::ColumnId<"current_rate">();
+constexpr std::uint32_t TableNoField = TCurrency::ColumnId<"current_table_no">();
 
 // The trimmed texts between the ";".
 std::vector<std::string> ListedFields(const std::string& text)
@@ -65,7 +61,7 @@ std::vector<std::string> ListedFields(const std::string& text)
     }
 }
 
-void ReplyNbpHttpError(TGxServerThread& request, const TNbpClient& client)
+void ReplyNbpHttpError(TGxRequest& request, const TNbpClient& client)
 {
     if (client.JsonError) {
         ReplyLookup(request, ReplyRoot, NoJson, client.JsonErrorText);
@@ -93,7 +89,7 @@ std::string EightDecimals(double value)
 }
 
 // One table of the date, downloaded; nullptr once replied.
-std::unique_ptr<TNbpTable> Download(TGxServerThread& request, char letter, TDateTime date)
+std::unique_ptr<TNbpTable> Download(TGxRequest& request, char letter, TDateTime date)
 {
     auto table = std::make_unique<TNbpTable>();
     table->TableType = letter;
@@ -112,19 +108,19 @@ std::unique_ptr<TNbpTable> Download(TGxServerThread& request, char letter, TDate
 }
 
 // Whether a live session holds an edit lock on a currency; none once replied.
-std::optional<bool> CurrencyLocked(TGxServerThread& request)
+std::optional<bool> CurrencyLocked(TGxRequest& request)
 {
-    const std::string locks = Velmoserver::GetTablesArray().GetTableName(LocksTable);
+    const std::string locks = TableById(Velmoserver::CoreSchema::ObjectsTable);
     const std::int64_t timeout = request.GetSessionTimeout();
     std::string sql = "SELECT COUNT(" + locks + ".id) FROM " + locks + " WHERE " + locks + ".objtype = ?1";
-    TSqlParams params{std::int64_t{RatesCurrenciesTable}};
+    TSqlParams params{std::int64_t{TCurrency::TypeId}};
     // A time-out of 0 or less: no lock ever expires.
     if (timeout > 0) {
         sql += " AND " + locks + ".lastaccess + ?2 >= ?3";
         params.emplace_back(timeout);
         params.emplace_back(request.ClockNow());
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(sql);
     query.SetParams(std::move(params));
     if (!query.Execute(TOnFailure::ReplyError)) {
@@ -150,7 +146,7 @@ std::optional<std::pair<const TNbpTable*, const TNbpRate*>> FindRate(const std::
 
 } // namespace
 
-void GetNbpExchangeRate(TGxServerThread& request, int)
+void GetNbpExchangeRate(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     if (!fields.HasField(nbpfld_exchangeratedate) || !fields.HasField(nbpfld_currencyiso) ||
@@ -181,7 +177,7 @@ void GetNbpExchangeRate(TGxServerThread& request, int)
                  EightDecimals(currency.Mid), currency.TableNo});
 }
 
-void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
+void UpdateCurrencyRatesFromNbp(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     if (!fields.HasField(nbpfld_exchangeratedate)) {
@@ -206,7 +202,7 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
         return;
     }
 
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -218,9 +214,9 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
         request.ReplyError(Protocol::ERROR_OBJECT_IN_USE);
         return;
     }
-    const std::string table = Velmoserver::GetTablesArray().GetTableName(RatesCurrenciesTable);
-    Velmoserver::TSQLiteSelectQuery currencies(&request);
-    currencies.SetSql("SELECT id, " + RateColumn(326) + ", " + RateColumn(329) + " FROM " + table +
+    const std::string table = Table<TCurrency>();
+    Velmoserver::TSQLiteSelectQuery currencies(&request.Database());
+    currencies.SetSql("SELECT id, " + BareColumn<TCurrency, "iso">() + ", " + BareColumn<TCurrency, "denominator">() + " FROM " + table +
                       " ORDER BY id");
     if (!currencies.Execute(TOnFailure::ReplyError)) {
         return;
@@ -242,18 +238,18 @@ void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int)
                 continue;
             }
             params.push_back(columns[c].Selected ? values[c] : Velmoserver::TSqlValue{std::string()});
-            assignments += (assignments.empty() ? "" : ", ") + RateColumn(columns[c].Field) + " = ?" +
+            assignments += (assignments.empty() ? "" : ", ") + BareColumnById(columns[c].Field) + " = ?" +
                            std::to_string(params.size());
         }
         params.emplace_back(row.GetInt64(0));
-        if (!request.ExecuteSql("UPDATE " + table + " SET " + assignments + " WHERE id = ?" +
+        if (!request.Database().ExecuteSql("UPDATE " + table + " SET " + assignments + " WHERE id = ?" +
                                     std::to_string(params.size()),
                                 params, TOnFailure::ReplyError)) {
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
-        request.FDictionariesChanged = true;
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        request.MarkDictionariesChanged();
         request.ReplyOk();
     }
 }

@@ -2,7 +2,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The exchange rates of the National Bank of Poland (NBP), which the server alone asks for.
 // Failures of NBP go out as an <nbpactionreply> with code 1 (an exception: NBP unreachable), 2 (an
@@ -12,7 +12,7 @@ class TGxServerThread;
 // Extended action 66: the mid rate of "nbpfld_currencyiso" in table "nbpfld_tabletype" (one
 // character) on "nbpfld_exchangeratedate", as five content lines: code, table letter, effective
 // date, the rate per one unit with eight decimals, table number.
-void GetNbpExchangeRate(TGxServerThread& request, int scope);
+void GetNbpExchangeRate(TGxRequest& request, int scope);
 
 // Extended action 4: downloads tables A and B for "nbpfld_exchangeratedate" and then, in one write
 // transaction, stores in every currency whose iso text a table lists (A before B) the table letter,
@@ -21,6 +21,6 @@ void GetNbpExchangeRate(TGxServerThread& request, int scope);
 // separated by ";") limits the columns written. Refused with error 6 while a live session holds an
 // edit lock on a currency. NBP is asked before the write lock is taken, so that writers never wait
 // for the network.
-void UpdateCurrencyRatesFromNbp(TGxServerThread& request, int scope);
+void UpdateCurrencyRatesFromNbp(TGxRequest& request, int scope);
 
 } // namespace Gxserver

@@ -1,36 +1,36 @@
 #include "server/business/designerimages/DesignerImages.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/SchemaCatalogs.h"
 #include "shared/datacore/properties/BlobProperty.h"
 #include "shared/datamodel/dictionaries/DesignerImage.h"
+#include "shared/datamodel/system/SystemUser.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
 #include "shared/protocol/SessionVariables.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <optional>
 
 namespace Gxserver {
 
 using namespace Velmocommons;
+using Gxdataspace::TDesignerImage;
 using Velmoserver::TOnFailure;
-using Velmoserver::TSqlParams;
 using Velmoserver::TSQLiteSelectQuery;
+using Velmoserver::TSqlParams;
 
 namespace {
 
-constexpr std::uint32_t ImagesTable = 89;
-constexpr std::uint32_t ImageField = 2032;
-constexpr std::uint32_t UsersTable = 1;
-constexpr std::uint32_t SettingsTable = 5;
-constexpr std::uint32_t UserScopeField = 1963;
-constexpr std::int64_t OwnerUser = 1;
-constexpr std::int64_t OwnerSettings = 5;
+constexpr std::uint32_t ImageField = TDesignerImage::ColumnId<"image">();
+// An image's owner: the object type of a user or of the company settings record.
+constexpr std::int64_t OwnerUser = Kvschema::Core::Users.TypeId;
+constexpr std::int64_t OwnerSettings = Kvschema::Core::Settings.TypeId;
 constexpr std::int64_t OwnScopeBit = 0x40;
 constexpr std::size_t FileNameLength = 16;
 using Protocol::TBusinessError;
@@ -38,17 +38,15 @@ using Protocol::TBusinessError;
 // The catalog's names of the table and its columns.
 struct TImageColumns
 {
-    std::string Table = Velmoserver::GetTablesArray().GetTableName(ImagesTable);
-    std::string Id = Column(2031);
-    std::string Image = Column(ImageField);
-    std::string ParentType = Column(2034);
-    std::string ParentId = Column(2035);
-    std::string DesignerType = Column(2036);
-    std::string ImageType = Column(2037);
-    std::string ControlSum = Column(2038);
-    std::string FileName = Column(2039);
-
-    static std::string Column(std::uint32_t field) { return Velmoserver::GetFieldsArray().GetColumnName(field); }
+    std::string Table = Gxserver::Table<TDesignerImage>();
+    std::string Id = BareColumn<TDesignerImage, "id">();
+    std::string Image = BareColumn<TDesignerImage, "image">();
+    std::string ParentType = BareColumn<TDesignerImage, "parent_type">();
+    std::string ParentId = BareColumn<TDesignerImage, "parent_id">();
+    std::string DesignerType = BareColumn<TDesignerImage, "designer_type">();
+    std::string ImageType = BareColumn<TDesignerImage, "image_type">();
+    std::string ControlSum = BareColumn<TDesignerImage, "control_sum">();
+    std::string FileName = BareColumn<TDesignerImage, "filename">();
 };
 
 // The owner condition of a scope with its bound values.
@@ -58,12 +56,12 @@ struct TOwner
     TSqlParams Params;
 };
 
-std::int64_t UserId(const TGxServerThread& request)
+std::int64_t UserId(const TGxRequest& request)
 {
     return std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));
 }
 
-TOwner OwnerOf(const TGxServerThread& request, const TImageColumns& c, bool shared)
+TOwner OwnerOf(const TGxRequest& request, const TImageColumns& c, bool shared)
 {
     if (shared) {
         return {c.ParentType + " = " + std::to_string(OwnerSettings), {}};
@@ -74,12 +72,12 @@ TOwner OwnerOf(const TGxServerThread& request, const TImageColumns& c, bool shar
 
 // The rows of a select whose parameters are the values and then the owner's; none when it failed
 // (replied when onFailure says so).
-std::optional<std::vector<std::vector<std::string>>> Select(TGxServerThread& request, const std::string& sql,
+std::optional<std::vector<std::vector<std::string>>> Select(TGxRequest& request, const std::string& sql,
                                                             TSqlParams params, const TOwner& owner,
                                                             TOnFailure onFailure)
 {
     params.insert(params.end(), owner.Params.begin(), owner.Params.end());
-    TSQLiteSelectQuery query(&request);
+    TSQLiteSelectQuery query(&request.Database());
     query.SetSql(sql);
     query.SetParams(std::move(params));
     if (!query.Execute(onFailure)) {
@@ -97,7 +95,7 @@ std::optional<std::vector<std::vector<std::string>>> Select(TGxServerThread& req
 
 // The id of the image at the position or, when a code is 0, of the file name; 0 when the scope has
 // none. None (error 5 replied) when there is nothing to look up by or the look-up fails.
-std::optional<std::int64_t> FindImage(TGxServerThread& request, const TImageColumns& c, bool shared,
+std::optional<std::int64_t> FindImage(TGxRequest& request, const TImageColumns& c, bool shared,
                                       std::uint32_t designerType, std::uint32_t imageType,
                                       const std::string& fileName)
 {
@@ -119,7 +117,7 @@ std::optional<std::int64_t> FindImage(TGxServerThread& request, const TImageColu
 }
 
 // A file name no image has yet; none (error 5 replied) when the look-up fails.
-std::optional<std::string> NewFileName(TGxServerThread& request, const TImageColumns& c)
+std::optional<std::string> NewFileName(TGxRequest& request, const TImageColumns& c)
 {
     for (;;) {
         const std::string name = RandomText(FileNameLength, true);
@@ -137,9 +135,9 @@ std::optional<std::string> NewFileName(TGxServerThread& request, const TImageCol
 }
 
 // The id of the company settings record; none (error 102 replied) without one.
-std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
+std::optional<std::int64_t> SettingsRecordId(TGxRequest& request)
 {
-    const std::string table = Velmoserver::GetTablesArray().GetTableName(SettingsTable);
+    const std::string& table = Table(Kvschema::Core::Settings);
     const auto rows = Select(request, "SELECT " + table + ".id FROM " + table + " ORDER BY " + table + ".id LIMIT 0, 1",
                              {}, {}, TOnFailure::Quiet);
     if (!rows || rows->empty()) {
@@ -151,11 +149,11 @@ std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
 
 // Whether the user's effective scope (for the plain form of load and list) is the shared one; none
 // once replied.
-std::optional<bool> EffectiveScopeIsShared(TGxServerThread& request)
+std::optional<bool> EffectiveScopeIsShared(TGxRequest& request)
 {
-    const std::string table = Velmoserver::GetTablesArray().GetTableName(UsersTable);
-    TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + TImageColumns::Column(UserScopeField) + " FROM " + table + " WHERE id = ?");
+    const std::string& table = Table(Kvschema::Core::Users);
+    TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + BareColumn<Gxdataspace::TSystemUser, "custom_settings_scope">() + " FROM " + table + " WHERE id = ?");
     query.SetParams({UserId(request)});
     if (!query.Execute(TOnFailure::ReplyError)) {
         return std::nullopt;
@@ -164,7 +162,7 @@ std::optional<bool> EffectiveScopeIsShared(TGxServerThread& request)
     return (scope & OwnScopeBit) == 0;
 }
 
-bool RefusedForScope(TGxServerThread& request, bool shared)
+bool RefusedForScope(TGxRequest& request, bool shared)
 {
     if (shared && !request.AccessRights()->Administrator) {
         request.ReplyError(Protocol::ERROR_NO_PRIVILEGES);
@@ -173,7 +171,7 @@ bool RefusedForScope(TGxServerThread& request, bool shared)
     return false;
 }
 
-bool HasFields(TGxServerThread& request, std::initializer_list<const char*> names)
+bool HasFields(TGxRequest& request, std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
         if (!request.Fields().HasField(name)) {
@@ -184,7 +182,7 @@ bool HasFields(TGxServerThread& request, std::initializer_list<const char*> name
     return true;
 }
 
-std::uint32_t Code(const TGxServerThread& request, const char* name)
+std::uint32_t Code(const TGxRequest& request, const char* name)
 {
     return static_cast<std::uint32_t>(request.Fields().GetInteger(name));
 }
@@ -200,7 +198,7 @@ std::string StoredImage(const std::string& bytes)
 
 // The image's bytes; none (error 35 replied) when the text is no Base64 or the image is larger than
 // the settings allow one image.
-std::optional<std::string> ImageBytes(TGxServerThread& request)
+std::optional<std::string> ImageBytes(TGxRequest& request)
 {
     const std::string& text = request.Fields().GetRaw("image");
     std::string bytes = StrConv_Base64Decode(text);
@@ -214,7 +212,7 @@ std::optional<std::string> ImageBytes(TGxServerThread& request)
 
 // Whether the owner's images, the image id (0: a new one) replaced by stored, stay within what the
 // settings allow one owner; error 35 (or 5) replied when not.
-bool FitsOwnerShare(TGxServerThread& request, const TImageColumns& c, bool shared, std::int64_t id,
+bool FitsOwnerShare(TGxRequest& request, const TImageColumns& c, bool shared, std::int64_t id,
                     const std::string& stored)
 {
     const TOwner owner = OwnerOf(request, c, shared);
@@ -245,7 +243,7 @@ std::string ImageAsBase64(std::string_view stored)
 
 } // namespace
 
-void SaveDesignerImage(TGxServerThread& request, int scope)
+void SaveDesignerImage(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (!HasFields(request, {"designertype", "designerimagetype", "image"}) || RefusedForScope(request, shared)) {
@@ -255,7 +253,7 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
     if (!bytes) {
         return;
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -279,7 +277,7 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
             return;
         }
         fileName = *name;
-        if (!request.ExecuteSql("INSERT INTO " + c.Table + " (" + c.Image + ", " + c.ParentType + ", " +
+        if (!request.Database().ExecuteSql("INSERT INTO " + c.Table + " (" + c.Image + ", " + c.ParentType + ", " +
                                     c.ParentId + ", " + c.DesignerType + ", " + c.ImageType + ", " +
                                     c.ControlSum + ", " + c.FileName +
                                     ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
@@ -298,19 +296,19 @@ void SaveDesignerImage(TGxServerThread& request, int scope)
             request.ReplyError(Protocol::ERROR_DBQUERY_FAILED);
             return;
         }
-        if (!request.ExecuteSql("UPDATE " + c.Table + " SET " + c.Image + " = ?1, " + c.ControlSum +
+        if (!request.Database().ExecuteSql("UPDATE " + c.Table + " SET " + c.Image + " = ?1, " + c.ControlSum +
                                     " = ?2 WHERE " + c.Id + " = ?3",
                                 {stored, md5, *id}, TOnFailure::ReplyError)) {
             return;
         }
         fileName = rows->front().front();
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.SendReply({"filename=" + fileName, "md5=" + md5});
     }
 }
 
-void LoadDesignerImage(TGxServerThread& request, int scope)
+void LoadDesignerImage(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (!HasFields(request, {"filename"}) || RefusedForScope(request, shared)) {
@@ -343,13 +341,13 @@ void LoadDesignerImage(TGxServerThread& request, int scope)
     request.SendReply({"image=" + image, "md5=" + md5});
 }
 
-void ListDesignerImages(TGxServerThread& request, int scope)
+void ListDesignerImages(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (RefusedForScope(request, shared)) {
         return;
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -363,7 +361,7 @@ void ListDesignerImages(TGxServerThread& request, int scope)
                              "SELECT " + c.Id + ", " + c.FileName + ", " + c.ControlSum + ", " + c.DesignerType +
                                  ", " + c.ImageType + " FROM " + c.Table + " WHERE " + owner.Condition,
                              {}, owner, TOnFailure::ReplyError);
-    if (!rows || !request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (!rows || !request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }
     if (rows->empty()) {
@@ -377,24 +375,24 @@ void ListDesignerImages(TGxServerThread& request, int scope)
     request.SendReply(std::move(lines));
 }
 
-void DeleteDesignerImage(TGxServerThread& request, int scope)
+void DeleteDesignerImage(TGxRequest& request, int scope)
 {
     const bool shared = scope != 0;
     if (!HasFields(request, {"designertype", "designerimagetype"}) || RefusedForScope(request, shared)) {
         return;
     }
-    auto transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    auto transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
     const TImageColumns c;
     const std::optional<std::int64_t> id =
         FindImage(request, c, shared, Code(request, "designertype"), Code(request, "designerimagetype"), {});
-    if (!id || (*id != 0 && !request.ExecuteSql("DELETE FROM " + c.Table + " WHERE " + c.Id + " = ?1", {*id},
+    if (!id || (*id != 0 && !request.Database().ExecuteSql("DELETE FROM " + c.Table + " WHERE " + c.Id + " = ?1", {*id},
                                                 TOnFailure::ReplyError))) {
         return;
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }

@@ -2,7 +2,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The pictures of the document layout designer (tb_designerimages), each owned by a user (own
 // images: parent type 1, the user's id) or by the company (shared: parent type 5, the settings
@@ -15,14 +15,14 @@ class TGxServerThread;
 
 // Extended actions 45 and 46: stores "image" at the position, replacing the image there (its row
 // and file name stay); replies "filename=" and "md5=".
-void SaveDesignerImage(TGxServerThread& request, int scope);
+void SaveDesignerImage(TGxRequest& request, int scope);
 // Extended actions 47 and 48: the image of "filename" (letter case ignored); replies "image=" and
 // "md5=", both empty when the scope has no such image.
-void LoadDesignerImage(TGxServerThread& request, int scope);
+void LoadDesignerImage(TGxRequest& request, int scope);
 // Extended actions 49 and 50: one line "filename;md5;designer type;image type" an image, "OK" for
 // none.
-void ListDesignerImages(TGxServerThread& request, int scope);
+void ListDesignerImages(TGxRequest& request, int scope);
 // Extended actions 51 and 52: deletes the image at the position; "OK" also when there is none.
-void DeleteDesignerImage(TGxServerThread& request, int scope);
+void DeleteDesignerImage(TGxRequest& request, int scope);
 
 } // namespace Gxserver

@@ -1,11 +1,17 @@
 #include "server/business/duplicates/DuplicateSearch.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/parties/ActualRecipientsList.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/CustomersDirItem.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -14,13 +20,17 @@
 namespace Gxserver {
 
 using Datacore::TBasicDataObject;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TCustomerAssistant;
+using Gxdataspace::TCustomersDirItem;
+using Gxdataspace::TPriceList;
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
 
 namespace {
 
-constexpr std::uint16_t CustomerType = 16;
-constexpr std::uint16_t ProductType = 17;
-constexpr std::uint16_t PriceListType = 101;
-constexpr std::uint16_t CustomerAssistantType = 105;
+// The computed field of the name of a customer's receiver.
+constexpr std::uint32_t CustomerReceiverNameField = 2541;
 
 std::string Text(const TBasicDataObject& object, std::uint32_t column)
 {
@@ -44,60 +54,63 @@ std::string ReceiverName(const TBasicDataObject& object)
 // without NIPs a PESEL match, without both equal names.
 void CustomerQuery(const TBasicDataObject& object, Velmoserver::TSQLiteSelectQuery& query)
 {
-    const std::string nip = Column(424);
-    const std::string pesel = Column(432);
-    const std::string receiver = Column(2541);
-    query.SetSql("SELECT " + Column(421) + " FROM " + Table(16) + " WHERE EXISTS (SELECT * FROM " + Table(18) +
-                 " WHERE " + Column(52) + " = " + Column(421) + ") AND (CASE TRIM(?2) != '' OR TRIM(" + nip +
+    const std::string nip = Column<TCustomer, "nip">();
+    const std::string pesel = Column<TCustomer, "pesel">();
+    const std::string receiver = FieldById(CustomerReceiverNameField);
+    query.SetSql("SELECT " + Column<TCustomer, "id">() + " FROM " + Table<TCustomer>() + " WHERE EXISTS (SELECT * FROM " + Table<TCustomersDirItem>() +
+                 " WHERE " + Column<TCustomersDirItem, "object">() + " = " + Column<TCustomer, "id">() + ") AND (CASE TRIM(?2) != '' OR TRIM(" + nip +
                  ") != '' WHEN 1 THEN (CASE COMPARENIPS(TRIM(?2), TRIM(" + nip + ")) WHEN 1 THEN (CASE LOWER(?3) != '' OR LOWER(" +
                  receiver + ") != '' WHEN 1 THEN LOWER(?3) == LOWER(" + receiver +
                  ") ELSE 1 END) ELSE 0 END) ELSE (CASE TRIM(?4) != '' OR TRIM(" + pesel +
                  ") != '' WHEN 1 THEN COMPAREPESELS(TRIM(?4), TRIM(" + pesel + ")) ELSE LOWER(?5) == LOWER(" +
-                 Column(422) + ") END) END) AND " + Column(421) + " <> ?1");
-    query.SetParams({std::int64_t{object.GetId()}, Text(object, 424), ReceiverName(object), Text(object, 432),
-                     Text(object, 422)});
+                 Column<TCustomer, "name">() + ") END) END) AND " + Column<TCustomer, "id">() + " <> ?1");
+    query.SetParams({std::int64_t{object.GetId()}, Text(object, TCustomer::ColumnId<"nip">()), ReceiverName(object),
+                     Text(object, TCustomer::ColumnId<"pesel">()), Text(object, TCustomer::ColumnId<"name">())});
 }
 
 void ProductQuery(const TBasicDataObject& object, Velmoserver::TSQLiteSelectQuery& query)
 {
-    const std::string name = Column(462);
-    const std::string fiscal = Column(472);
-    query.SetSql("SELECT " + Column(461) + " FROM " + Table(17) + " WHERE EXISTS (SELECT * FROM " + Table(19) +
-                 " WHERE " + Column(2272) + " = " + Column(461) + ") AND (CASE TRIM(LOWER(?2)) == TRIM(LOWER(" + name +
+    const std::string name = Column<TProduct, "name">();
+    const std::string fiscal = Column<TProduct, "fiscal_name">();
+    query.SetSql("SELECT " + Column<TProduct, "id">() + " FROM " + Table<TProduct>() + " WHERE EXISTS (SELECT * FROM " + Table<TProductsDirItem>() +
+                 " WHERE " + Column<TProductsDirItem, "object">() + " = " + Column<TProduct, "id">() + ") AND (CASE TRIM(LOWER(?2)) == TRIM(LOWER(" + name +
                  ")) WHEN 1 THEN 1 ELSE (CASE TRIM(LOWER(?3)) != '' AND TRIM(LOWER(" + fiscal +
                  ")) != '' WHEN 1 THEN TRIM(LOWER(?3)) == TRIM(LOWER(" + fiscal + ")) ELSE 0 END) END) AND " +
-                 Column(461) + " <> ?1");
-    query.SetParams({std::int64_t{object.GetId()}, Text(object, 462), Text(object, 472)});
+                 Column<TProduct, "id">() + " <> ?1");
+    query.SetParams({std::int64_t{object.GetId()}, Text(object, TProduct::ColumnId<"name">()),
+                     Text(object, TProduct::ColumnId<"fiscal_name">())});
 }
 
-// The rows of the table whose column equals the object's value, trimmed and letter case aside.
-void SameNameQuery(const TBasicDataObject& object, std::uint32_t table, std::uint32_t idColumn,
-                   std::uint32_t nameColumn, Velmoserver::TSQLiteSelectQuery& query)
+// The rows of Object's table whose name column equals the object's value, trimmed and letter case
+// aside.
+template <typename Object, Gxdataspace::TColumnName Name>
+void SameNameQuery(const TBasicDataObject& object, Velmoserver::TSQLiteSelectQuery& query)
 {
-    query.SetSql("SELECT " + Column(idColumn) + " FROM " + Table(table) + " WHERE TRIM(LOWER(?2)) == TRIM(LOWER(" +
-                 Column(nameColumn) + ")) AND " + Column(idColumn) + " <> ?1");
-    query.SetParams({std::int64_t{object.GetId()}, Text(object, nameColumn)});
+    const std::string& id = Column<Object, "id">();
+    query.SetSql("SELECT " + id + " FROM " + Table<Object>() + " WHERE TRIM(LOWER(?2)) == TRIM(LOWER(" +
+                 Column<Object, Name>() + ")) AND " + id + " <> ?1");
+    query.SetParams({std::int64_t{object.GetId()}, Text(object, Object::template ColumnId<Name>())});
 }
 
 } // namespace
 
-bool FindDictionaryDuplicates(TGxServerThread& request, const TBasicDataObject& object,
+bool FindDictionaryDuplicates(TGxRequest& request, const TBasicDataObject& object,
                               std::vector<std::uint32_t>& ids, int& code)
 {
     ids.clear();
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     switch (object.GetTypeId()) {
-    case CustomerType:
+    case TCustomer::TypeId:
         CustomerQuery(object, query);
         break;
-    case ProductType:
+    case TProduct::TypeId:
         ProductQuery(object, query);
         break;
-    case CustomerAssistantType:
-        SameNameQuery(object, 105, 2351, 2352, query);
+    case TCustomerAssistant::TypeId:
+        SameNameQuery<TCustomerAssistant, "full_name">(object, query);
         break;
-    case PriceListType:
-        SameNameQuery(object, 101, 2291, 2292, query);
+    case TPriceList::TypeId:
+        SameNameQuery<TPriceList, "name">(object, query);
         break;
     default:
         return true;

@@ -1,6 +1,6 @@
 #include "server/business/inventory/InitialStocks.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
@@ -31,7 +31,7 @@ struct TOpeningStock
 };
 
 // The rows of the request; none once an error is replied.
-std::optional<std::vector<TOpeningStock>> ReadOpeningStocks(TGxServerThread& request)
+std::optional<std::vector<TOpeningStock>> ReadOpeningStocks(TGxRequest& request)
 {
     const Velmoserver::TPostArray& fields = request.Fields();
     if (!fields.HasField("id") || !fields.HasField("initialstocks") || !fields.HasField("initial_stock_prices")) {
@@ -67,9 +67,9 @@ std::optional<std::vector<TOpeningStock>> ReadOpeningStocks(TGxServerThread& req
 }
 
 // False once an error is replied: the product has a stock item, or the look-up failed.
-bool HasNoStockItem(TGxServerThread& request, std::uint32_t productId)
+bool HasNoStockItem(TGxRequest& request, std::uint32_t productId)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT tb_stockitems.id FROM tb_stockitems WHERE tb_stockitems.product_id = ?1 LIMIT 0, 1");
     query.SetParams({static_cast<std::int64_t>(productId)});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
@@ -89,7 +89,7 @@ void SetQuantity(Gxdataspace::TProductQuantity& quantity, double value)
 }
 
 // False once an error is replied.
-bool Insert(TGxServerThread& request, Datacore::TBasicDataObject& object)
+bool Insert(TGxRequest& request, Datacore::TBasicDataObject& object)
 {
     int code = 0;
     if (request.SaveObjectRecords(object, code, false) == 0) {
@@ -100,7 +100,7 @@ bool Insert(TGxServerThread& request, Datacore::TBasicDataObject& object)
 }
 
 // False once an error is replied.
-bool StoreOpeningStock(TGxServerThread& request, const TOpeningStock& stock)
+bool StoreOpeningStock(TGxRequest& request, const TOpeningStock& stock)
 {
     if (!HasNoStockItem(request, stock.ProductId)) {
         return false;
@@ -131,13 +131,13 @@ bool StoreOpeningStock(TGxServerThread& request, const TOpeningStock& stock)
 
 } // namespace
 
-void SetInitialStocks(TGxServerThread& request, int)
+void SetInitialStocks(TGxRequest& request, int)
 {
     const std::optional<std::vector<TOpeningStock>> stocks = ReadOpeningStocks(request);
     if (!stocks) {
         return;
     }
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -146,7 +146,7 @@ void SetInitialStocks(TGxServerThread& request, int)
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }

@@ -9,8 +9,8 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
-void SetInitialStocks(TGxServerThread& request, int scope);
+void SetInitialStocks(TGxRequest& request, int scope);
 
 } // namespace Gxserver

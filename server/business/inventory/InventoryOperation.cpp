@@ -4,7 +4,7 @@
 #include "server/business/inventory/PostedObject.h"
 #include "server/business/inventory/StockMovement.h"
 #include "server/business/inventory/StockObjectLoad.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/catalog/registries/GxServerDatabase.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datacore/catalogue/ColumnSets.h"
@@ -39,7 +39,7 @@ constexpr std::int64_t OperationReceipt = 2;
 using TStockItems = std::vector<std::unique_ptr<Gxdataspace::TStockItem>>;
 
 // 1 or 2; none once an error is replied.
-std::optional<std::int64_t> RequestedOperation(TGxServerThread& request)
+std::optional<std::int64_t> RequestedOperation(TGxRequest& request)
 {
     const Velmoserver::TPostArray& fields = request.Fields();
     if (!fields.HasField("objectxml") || !fields.HasField("objecttype") || !fields.HasField("inventoryoperation")) {
@@ -59,7 +59,7 @@ std::optional<std::int64_t> RequestedOperation(TGxServerThread& request)
 }
 
 // The posted document; null once an error is replied.
-std::unique_ptr<Datacore::TBasicDataObject> RequestedDocument(TGxServerThread& request)
+std::unique_ptr<Datacore::TBasicDataObject> RequestedDocument(TGxRequest& request)
 {
     std::uint32_t typeId = 0;
     try {
@@ -95,7 +95,7 @@ Datacore::TBooleanProperty& PostedFlag(const TStockMovingDocument& moving)
 }
 
 // Stores a new document when asked, then flags a stored one. False once an error is replied.
-bool WriteDocument(TGxServerThread& request, const TStockMovingDocument& moving, Datacore::TBasicDataObject& document)
+bool WriteDocument(TGxRequest& request, const TStockMovingDocument& moving, Datacore::TBasicDataObject& document)
 {
     int code = 0;
     if (document.GetId() == 0 && request.Fields().HasField("inventoryoperationstoredoc")) {
@@ -145,7 +145,7 @@ std::vector<TStockMovingItem> LiveItems(const Gxdataspace::TStockManagingDocumen
 
 // Each item of a dictionary product that has a stock item gets that stock item's id (0 for the
 // others). False once an error is replied.
-bool ResolveStockItems(TGxServerThread& request, std::vector<TStockMovingItem>& items)
+bool ResolveStockItems(TGxRequest& request, std::vector<TStockMovingItem>& items)
 {
     for (TStockMovingItem& item : items) {
         const std::string name = item.Product->Prop<"name">().GetValue();
@@ -153,7 +153,7 @@ bool ResolveStockItems(TGxServerThread& request, std::vector<TStockMovingItem>& 
             continue;
         }
         // LOWER is the server's Unicode lower-casing, applied to both sides alike.
-        Velmoserver::TSQLiteSelectQuery query(&request);
+        Velmoserver::TSQLiteSelectQuery query(&request.Database());
         query.SetSql("SELECT tb_stockitems.id FROM tb_stockitems, tb_products WHERE LOWER(tb_products.name) == "
                      "LOWER(?1) AND tb_stockitems.product_id = tb_products.id AND EXISTS (SELECT * FROM "
                      "tb_productsdiritems WHERE tb_products.id = tb_productsdiritems.object) LIMIT 0, 1");
@@ -170,7 +170,7 @@ bool ResolveStockItems(TGxServerThread& request, std::vector<TStockMovingItem>& 
 
 // The distinct stock items of the items, loaded and locked for this session. False once an error
 // is replied.
-bool LockStockItems(TGxServerThread& request, const std::vector<TStockMovingItem>& items, TStockItems& stockItems)
+bool LockStockItems(TGxRequest& request, const std::vector<TStockMovingItem>& items, TStockItems& stockItems)
 {
     for (const TStockMovingItem& item : items) {
         const std::uint32_t id = item.StockItemId;
@@ -202,7 +202,7 @@ Gxdataspace::TStockItem& StockItemOf(const TStockItems& stockItems, std::uint32_
 }
 
 // Writes the new levels and releases the locks. False once an error is replied.
-bool StoreStockItems(TGxServerThread& request, const TStockItems& stockItems)
+bool StoreStockItems(TGxRequest& request, const TStockItems& stockItems)
 {
     for (const auto& stockItem : stockItems) {
         if (!UpdateStockObject(request, *stockItem)) {
@@ -217,7 +217,7 @@ bool StoreStockItems(TGxServerThread& request, const TStockItems& stockItems)
 }
 
 // The whole operation inside the transaction. False once an error is replied.
-bool PostDocument(TGxServerThread& request, const TStockMovingDocument& moving, Datacore::TBasicDataObject& document,
+bool PostDocument(TGxRequest& request, const TStockMovingDocument& moving, Datacore::TBasicDataObject& document,
                   TOrderAndSupply& carried, bool issue)
 {
     if (!SaveOrderAndSupply(request, carried) || !WriteDocument(request, moving, document)) {
@@ -247,7 +247,7 @@ std::string DocumentXml(const Datacore::TBasicDataObject& document)
 
 } // namespace
 
-void SaveInventoryOperation(TGxServerThread& request, int)
+void SaveInventoryOperation(TGxRequest& request, int)
 {
     const std::optional<std::int64_t> operation = RequestedOperation(request);
     if (!operation) {
@@ -278,7 +278,7 @@ void SaveInventoryOperation(TGxServerThread& request, int)
         moving.OrderId = note->GetInventoryDocumentData()->Prop<"order_id">().GetValue();
         moving.SupplyId = note->GetInventoryDocumentData()->Prop<"supply">().GetValue();
     }
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -286,7 +286,7 @@ void SaveInventoryOperation(TGxServerThread& request, int)
         return;
     }
     // The framework never commits after an error reply: a retry posts the document once.
-    if (request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
         request.ReplyLine(DocumentXml(*document));
     }
 }

@@ -15,8 +15,8 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
-void SaveInventoryOperation(TGxServerThread& request, int scope);
+void SaveInventoryOperation(TGxRequest& request, int scope);
 
 } // namespace Gxserver

@@ -1,7 +1,7 @@
 #include "server/business/inventory/InventoryStack.h"
 
 #include "server/business/inventory/StockObjectLoad.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
@@ -35,9 +35,9 @@ TInventoryStackItem EventLayer(const Gxdataspace::TStockItemEvent& event, double
 
 } // namespace
 
-bool AppendOrderLayers(TGxServerThread& request, std::uint32_t orderId, TInventoryStack& stack)
+bool AppendOrderLayers(TGxRequest& request, std::uint32_t orderId, TInventoryStack& stack)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT tb_stockitemevents.id FROM tb_stockitemevents WHERE tb_stockitemevents.order_id = ?1 "
                  "ORDER BY 1 DESC");
     query.SetParams({static_cast<std::int64_t>(orderId)});
@@ -60,7 +60,7 @@ bool AppendOrderLayers(TGxServerThread& request, std::uint32_t orderId, TInvento
     return true;
 }
 
-bool BuildInventoryStack(TGxServerThread& request, const Gxdataspace::TStockItem& item, TInventoryStack& stack,
+bool BuildInventoryStack(TGxRequest& request, const Gxdataspace::TStockItem& item, TInventoryStack& stack,
                          double quantity)
 {
     TInventoryStackItem fallback;
@@ -69,7 +69,7 @@ bool BuildInventoryStack(TGxServerThread& request, const Gxdataspace::TStockItem
     fallback.purchase_price_resolution = item.Prop<"purchase_price_resolution">().GetValue();
 
     // Read a row at a time: a busy item's recent history usually covers the quantity.
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT tb_stockitemevents.id FROM tb_stockitemevents WHERE tb_stockitemevents.stock_item = ?1 "
                  "ORDER BY 1 DESC");
     query.SetParams({static_cast<std::int64_t>(item.GetId())});

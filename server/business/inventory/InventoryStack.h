@@ -16,7 +16,7 @@ class TStockItem;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // One layer: what is left of an incoming event (event_id), or a layer made up by the operation
 // (event_id 0), or what an order event still awaits. quantity is always positive.
@@ -39,12 +39,12 @@ using TInventoryStack = std::vector<TInventoryStackItem>;
 // Appends the unused parts of the item's incoming events, newest first, until they cover quantity,
 // then a last layer of quantity at the stock item's own purchase price for what the history does not
 // explain. False once an error is replied (5 when the history cannot be read, or a load's code).
-bool BuildInventoryStack(TGxServerThread& request, const Gxdataspace::TStockItem& item, TInventoryStack& stack,
+bool BuildInventoryStack(TGxRequest& request, const Gxdataspace::TStockItem& item, TInventoryStack& stack,
                          double quantity);
 
 // Appends a layer for each event of the order that still awaits goods (its quantity_change is 0 or
 // less and below its used_quantity_change; the layer holds the difference), newest first, of any
 // stock item. False once an error is replied (5 when the events cannot be read, or a load's code).
-bool AppendOrderLayers(TGxServerThread& request, std::uint32_t orderId, TInventoryStack& stack);
+bool AppendOrderLayers(TGxRequest& request, std::uint32_t orderId, TInventoryStack& stack);
 
 } // namespace Gxserver

@@ -1,7 +1,7 @@
 #include "server/business/inventory/OrderSupplySave.h"
 
 #include "server/business/inventory/PostedObject.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/protocol/Errors.h"
 
@@ -10,7 +10,7 @@ namespace Gxserver {
 namespace {
 
 template <typename TObject>
-bool ReadCarried(TGxServerThread& request, const char* field, std::unique_ptr<TObject>& object)
+bool ReadCarried(TGxRequest& request, const char* field, std::unique_ptr<TObject>& object)
 {
     if (!request.Fields().HasField(field)) {
         return true;
@@ -19,7 +19,7 @@ bool ReadCarried(TGxServerThread& request, const char* field, std::unique_ptr<TO
     return ReadPostedObject(request, field, *object);
 }
 
-bool SaveCarried(TGxServerThread& request, Datacore::TBasicDataObject* object)
+bool SaveCarried(TGxRequest& request, Datacore::TBasicDataObject* object)
 {
     if (object == nullptr) {
         return true;
@@ -46,13 +46,13 @@ bool SaveCarried(TGxServerThread& request, Datacore::TBasicDataObject* object)
 
 } // namespace
 
-bool ReadOrderAndSupply(TGxServerThread& request, TOrderAndSupply& carried)
+bool ReadOrderAndSupply(TGxRequest& request, TOrderAndSupply& carried)
 {
     return ReadCarried(request, "inventoryoperationsupplyxml", carried.Supply) &&
            ReadCarried(request, "inventoryoperationorderxml", carried.Order);
 }
 
-bool SaveOrderAndSupply(TGxServerThread& request, TOrderAndSupply& carried)
+bool SaveOrderAndSupply(TGxRequest& request, TOrderAndSupply& carried)
 {
     return SaveCarried(request, carried.Supply.get()) && SaveCarried(request, carried.Order.get());
 }

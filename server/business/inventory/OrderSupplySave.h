@@ -11,7 +11,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Null: none came with the request.
 struct TOrderAndSupply
@@ -22,11 +22,11 @@ struct TOrderAndSupply
 
 // The supply of "inventoryoperationsupplyxml" and the order of "inventoryoperationorderxml".
 // False once error 35 is replied (an XML text that does not parse).
-bool ReadOrderAndSupply(TGxServerThread& request, TOrderAndSupply& carried);
+bool ReadOrderAndSupply(TGxRequest& request, TOrderAndSupply& carried);
 
 // Writes all columns of each one that came, as a client's change of a stored object: 14 when it is
 // not stored, 6 when another session has it open for editing, else the code of its save checks or
 // of the update. False once an error is replied; the caller's transaction then is not committed.
-bool SaveOrderAndSupply(TGxServerThread& request, TOrderAndSupply& carried);
+bool SaveOrderAndSupply(TGxRequest& request, TOrderAndSupply& carried);
 
 } // namespace Gxserver

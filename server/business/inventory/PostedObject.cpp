@@ -1,6 +1,6 @@
 #include "server/business/inventory/PostedObject.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Errors.h"
@@ -9,7 +9,7 @@
 
 namespace Gxserver {
 
-bool ReadPostedObject(TGxServerThread& request, std::string_view field, Datacore::TBasicDataObject& object)
+bool ReadPostedObject(TGxRequest& request, std::string_view field, Datacore::TBasicDataObject& object)
 {
     const std::string xml = Velmocommons::StrConv_Base64Decode(request.Fields().GetRaw(field));
     if (!object.UpdateFromXmlText(xml, false)) {

@@ -11,10 +11,10 @@ class TBasicDataObject;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Updates the object from the decoded XML of the field. False once error 35 is replied (the text
 // does not parse).
-bool ReadPostedObject(TGxServerThread& request, std::string_view field, Datacore::TBasicDataObject& object);
+bool ReadPostedObject(TGxRequest& request, std::string_view field, Datacore::TBasicDataObject& object);
 
 } // namespace Gxserver

@@ -2,7 +2,7 @@
 
 #include "server/business/inventory/InventoryStack.h"
 #include "server/business/inventory/StockObjectLoad.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/orders/Order.h"
@@ -105,7 +105,7 @@ void SetPrices(Gxdataspace::TStockItemEvent& event, const TStockMovingDocument& 
 }
 
 // change: what the event moves; itemChange: what the whole item moves. False once an error is replied.
-bool WriteEvent(TGxServerThread& request, const TStockMovingDocument& document,
+bool WriteEvent(TGxRequest& request, const TStockMovingDocument& document,
                 const TStockMovingItem& item, const Gxdataspace::TStockItem& stockItem,
                 const TInventoryStackItem& layer, double change, double updated, double itemChange)
 {
@@ -131,7 +131,7 @@ bool WriteEvent(TGxServerThread& request, const TStockMovingDocument& document,
 
 // The source event of a layer records what the movement took from it (an incoming event's used part
 // grows) or covered of it (an order event's falls). False once an error is replied.
-bool MarkLayerUsed(TGxServerThread& request, const TInventoryStackItem& layer, double usedChange,
+bool MarkLayerUsed(TGxRequest& request, const TInventoryStackItem& layer, double usedChange,
                    const Gxdataspace::TProductQuantity& itemQuantity)
 {
     Gxdataspace::TStockItemEvent source;
@@ -174,7 +174,7 @@ TInventoryStackItem DocumentLayer(const TStockMovingDocument& document, const Gx
 
 // The layers the item's movement may take from, in the order it takes them. False once an error is
 // replied.
-bool LayersOf(TGxServerThread& request, const TStockMovingDocument& document, Gxdataspace::TStockItem& stockItem,
+bool LayersOf(TGxRequest& request, const TStockMovingDocument& document, Gxdataspace::TStockItem& stockItem,
               double before, double change, TInventoryStack& stack)
 {
     if (change < 0 && !BuildInventoryStack(request, stockItem, stack, before)) {
@@ -198,7 +198,7 @@ bool Skipped(const TStockMovingDocument& document, const TInventoryStackItem& la
 
 } // namespace
 
-bool MoveItemStock(TGxServerThread& request, const TStockMovingDocument& document,
+bool MoveItemStock(TGxRequest& request, const TStockMovingDocument& document,
                    const TStockMovingItem& item, Gxdataspace::TStockItem& stockItem, bool issue)
 {
     const Gxdataspace::TProductQuantity& itemQuantity = *item.Quantity;

@@ -20,7 +20,7 @@ class TProductQuantity;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The document whose items move stock, with what the events take from it.
 struct TStockMovingDocument
@@ -49,7 +49,7 @@ struct TStockMovingItem
 // True: the item takes its quantity out of the stock; false: puts it in.
 // False once an error is replied: 105 when an issue would take the stock below 0, or the code of a
 // failed read or write.
-bool MoveItemStock(TGxServerThread& request, const TStockMovingDocument& document,
+bool MoveItemStock(TGxRequest& request, const TStockMovingDocument& document,
                    const TStockMovingItem& item, Gxdataspace::TStockItem& stockItem, bool issue);
 
 } // namespace Gxserver

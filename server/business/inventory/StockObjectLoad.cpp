@@ -1,13 +1,13 @@
 #include "server/business/inventory/StockObjectLoad.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/protocol/Errors.h"
 
 namespace Gxserver {
 
-bool LoadStockObject(TGxServerThread& request, Datacore::TBasicDataObject& object, bool& found)
+bool LoadStockObject(TGxRequest& request, Datacore::TBasicDataObject& object, bool& found)
 {
     found = false;
     if (!request.LoadObjectStructure(object, found, true)) {
@@ -32,7 +32,7 @@ bool LoadStockObject(TGxServerThread& request, Datacore::TBasicDataObject& objec
     return true;
 }
 
-bool UpdateStockObject(TGxServerThread& request, Datacore::TBasicDataObject& object)
+bool UpdateStockObject(TGxRequest& request, Datacore::TBasicDataObject& object)
 {
     Datacore::TSmartColsRange allColumns;
     allColumns.Include(Datacore::AllColumns);

@@ -1,12 +1,12 @@
 // Extended action 12: the cash slips and transfer forms of an invoice cut loose from it.
 #include "server/business/links/DocumentLinks.h"
 
+#include "server/business/request/GxRequest.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
-#include "server/business/server/GxServerThread.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -27,7 +27,7 @@ Datacore::TSmartColsRange AllColumns()
 // Each member keeps the values it took from the invoice, loses its link and is written; false
 // once replied.
 template <typename TDocument, Gxdataspace::TColumnName Link>
-bool DetachMembers(TGxServerThread& request, const Datacore::TBasicObjectList* list)
+bool DetachMembers(TGxRequest& request, const Datacore::TBasicObjectList* list)
 {
     for (int i = 0; list != nullptr && i < list->GetItemCount(); ++i) {
         auto* document = dynamic_cast<TDocument*>(list->GetItem(i));
@@ -50,7 +50,7 @@ bool DetachMembers(TGxServerThread& request, const Datacore::TBasicObjectList* l
 
 } // namespace
 
-void DetachPaymentDocuments(TGxServerThread& request, int)
+void DetachPaymentDocuments(TGxRequest& request, int)
 {
     if (!request.Fields().HasField("id") || !request.Fields().HasField("objecttype")) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
@@ -63,7 +63,7 @@ void DetachPaymentDocuments(TGxServerThread& request, int)
         request.ReplyOk();
         return;
     }
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -89,7 +89,7 @@ void DetachPaymentDocuments(TGxServerThread& request, int)
     }
     if (!DetachMembers<Gxdataspace::TRemittanceForm, "remittance_form_invoice">(request, invoice->GetRemittanceForms()) ||
         !DetachMembers<Gxdataspace::TPaymentReceipt, "payment_receipt_invoice">(request, invoice->GetPaymentReceipts()) ||
-        !request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        !request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }
     request.ReplyOk();

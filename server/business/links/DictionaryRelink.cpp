@@ -2,8 +2,11 @@
 
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 
 #include <map>
 #include <optional>
@@ -11,22 +14,24 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
 using Velmoserver::TOnFailure;
 using Velmoserver::TSQLiteSelectQuery;
 
 bool RelinkAllProducts(Velmoserver::TRequestConnection& connection)
 {
-    const std::string& products = Table(ProductsTable);
-    if (!connection.ExecuteSql("UPDATE " + products + " SET " + BareColumn(ProductDictionaryRef) + " = 0",
+    const std::string& products = Table<TProduct>();
+    if (!connection.ExecuteSql("UPDATE " + products + " SET " + BareColumn<TProduct, "dictionary_ref">() + " = 0",
                                TOnFailure::ReplyError)) {
         return false;
     }
     TSQLiteSelectQuery dictionary(&connection);
-    dictionary.SetSql("SELECT " + Column(ProductId) + ", " + Column(ProductName) + FromDictionaryWhere("1"));
+    dictionary.SetSql("SELECT " + Column<TProduct, "id">() + ", " + Column<TProduct, "name">() + FromDictionaryWhere("1"));
     TSQLiteSelectQuery copies(&connection);
-    copies.SetSql("SELECT " + Column(ProductId) + ", " + Column(ProductName) + " FROM " + products +
-                  " WHERE NOT EXISTS (SELECT * FROM " + Table(ProductsDirItemsTable) + " WHERE " +
-                  Column(DirItemObject) + " = " + Column(ProductId) + ")");
+    copies.SetSql("SELECT " + Column<TProduct, "id">() + ", " + Column<TProduct, "name">() + " FROM " + products +
+                  " WHERE NOT EXISTS (SELECT * FROM " + Table<TProductsDirItem>() + " WHERE " +
+                  Column<TProductsDirItem, "object">() + " = " + Column<TProduct, "id">() + ")");
     if (!dictionary.Execute(TOnFailure::ReplyError) || !copies.Execute(TOnFailure::ReplyError)) {
         return false;
     }
@@ -34,8 +39,8 @@ bool RelinkAllProducts(Velmoserver::TRequestConnection& connection)
     for (int i = 0; i < copies.GetRowCount(); ++i) {
         copiesByName.emplace(ProductNameKey(copies.GetRow(i).GetString(1)), copies.GetRow(i).GetInt64(0));
     }
-    const std::string link = "UPDATE " + products + " SET " + BareColumn(ProductDictionaryRef) + " = ?1 WHERE " +
-                             Column(ProductId) + " = ?2";
+    const std::string link = "UPDATE " + products + " SET " + BareColumn<TProduct, "dictionary_ref">() + " = ?1 WHERE " +
+                             Column<TProduct, "id">() + " = ?2";
     for (int i = 0; i < dictionary.GetRowCount(); ++i) {
         const std::int64_t dictionaryId = dictionary.GetRow(i).GetInt64(0);
         const auto [first, last] =
@@ -49,11 +54,11 @@ bool RelinkAllProducts(Velmoserver::TRequestConnection& connection)
     return true;
 }
 
-void RelinkProductsToDictionary(TGxServerThread& request, int)
+void RelinkProductsToDictionary(TGxRequest& request, int)
 {
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
-    if (!transaction || !RelinkAllProducts(request) ||
-        !request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
+    if (!transaction || !RelinkAllProducts(request.Database()) ||
+        !request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }
     request.ReplyOk();

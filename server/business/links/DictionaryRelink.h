@@ -6,7 +6,7 @@ class TRequestConnection;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Rebuilds every product's dictionary_ref from the names: all links cleared, then each product
 // that is not in the dictionary points at the dictionary product whose name equals its own in
@@ -16,6 +16,6 @@ class TGxServerThread;
 bool RelinkAllProducts(Velmoserver::TRequestConnection& connection);
 
 // Extended action 62: RelinkAllProducts in a transaction of its own, then "OK".
-void RelinkProductsToDictionary(TGxServerThread& request, int scope);
+void RelinkProductsToDictionary(TGxRequest& request, int scope);
 
 } // namespace Gxserver

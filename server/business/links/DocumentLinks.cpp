@@ -1,10 +1,15 @@
 #include "server/business/links/DocumentLinks.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
-#include "server/framework/schema/FieldsArray.h"
-#include "server/framework/schema/SchemaCatalogs.h"
-#include "server/framework/schema/TablesArray.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/protocol/Errors.h"
 
 #include <array>
@@ -12,6 +17,8 @@
 #include <string>
 
 namespace Gxserver {
+
+using Gxdataspace::TBasicInvoiceData;
 
 namespace {
 
@@ -21,15 +28,21 @@ struct TInvoiceTable
     std::uint32_t IdField;
 };
 
+template <typename Invoice> TInvoiceTable InvoiceTable()
+{
+    return {Invoice::TypeId, ColumnId<Invoice, "id">()};
+}
+
 // In the order the owner is looked for.
-constexpr std::array<TInvoiceTable, 5> InvoiceTables{{{28, 271}, {45, 731}, {35, 541}, {32, 501}, {58, 1161}}};
-constexpr std::uint32_t BasicInvoiceLinkField = 2702;
-constexpr std::uint32_t BasicInvoiceDataTable = 22;
-constexpr std::uint32_t InventoryParentIdField = 1862;
-constexpr std::uint32_t InventoryParentTypeField = 1863;
+std::array<TInvoiceTable, 5> InvoiceTables()
+{
+    return {InvoiceTable<Gxdataspace::TRegularInvoice>(), InvoiceTable<Gxdataspace::TRRInvoice>(),
+            InvoiceTable<Gxdataspace::TMarginInvoice>(), InvoiceTable<Gxdataspace::TReceipt>(),
+            InvoiceTable<Gxdataspace::TCrtInvoice>()};
+}
 
 // A request field as the unsigned number the statement compares with; none (replied) when missing.
-std::optional<std::int64_t> RequiredNumber(TGxServerThread& request, std::string_view name)
+std::optional<std::int64_t> RequiredNumber(TGxRequest& request, std::string_view name)
 {
     if (!request.Fields().HasField(name)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
@@ -42,28 +55,26 @@ std::optional<std::int64_t> RequiredNumber(TGxServerThread& request, std::string
 // invoice-data id bound to ?1.
 std::string OwnerSql()
 {
-    const Velmoserver::TTablesArray& tables = Velmoserver::GetTablesArray();
-    const Velmoserver::TFieldsArray& fields = Velmoserver::GetFieldsArray();
-    const std::string link = fields.GetField(BasicInvoiceLinkField);
+    const std::string& link = FieldById(Gxdataspace::TBasicInvoice::ColumnId<"basic_invoice_data">());
     std::string sql = "SELECT (CASE";
-    for (const TInvoiceTable& invoice : InvoiceTables) {
-        const std::string& table = tables.GetTableName(invoice.TableId);
+    for (const TInvoiceTable& invoice : InvoiceTables()) {
+        const std::string& table = TableById(invoice.TableId);
         const std::string where = " FROM " + table + " WHERE " + table + "." + link + " = ?1";
         sql += " WHEN EXISTS(SELECT *" + where + ") THEN (SELECT '" + std::to_string(invoice.TableId) + ";'||" +
-               fields.GetField(invoice.IdField) + where + " LIMIT 0, 1)";
+               FieldById(invoice.IdField) + where + " LIMIT 0, 1)";
     }
     return sql + " ELSE (SELECT '0;0') END) ";
 }
 
 } // namespace
 
-void GetDocumentLinks(TGxServerThread& request, int)
+void GetDocumentLinks(TGxRequest& request, int)
 {
     const std::optional<std::int64_t> id = RequiredNumber(request, "id");
     if (!id) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(OwnerSql());
     query.SetParams({*id});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
@@ -72,7 +83,7 @@ void GetDocumentLinks(TGxServerThread& request, int)
     request.ReplyLine(query.GetRowCount() > 0 ? query.GetRow(0).GetString(0) : "0;0");
 }
 
-void IsInventoryDocumentInvoiced(TGxServerThread& request, int)
+void IsInventoryDocumentInvoiced(TGxRequest& request, int)
 {
     const std::optional<std::int64_t> id = RequiredNumber(request, "id");
     if (!id) {
@@ -82,10 +93,10 @@ void IsInventoryDocumentInvoiced(TGxServerThread& request, int)
     if (!type) {
         return;
     }
-    const Velmoserver::TFieldsArray& fields = Velmoserver::GetFieldsArray();
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT * FROM " + Velmoserver::GetTablesArray().GetTableName(BasicInvoiceDataTable) + " WHERE " +
-                 fields.GetField(InventoryParentIdField) + " = ?1 AND " + fields.GetField(InventoryParentTypeField) +
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT * FROM " + Table<TBasicInvoiceData>() + " WHERE " +
+                 Column<TBasicInvoiceData, "inventory_parent_id">() + " = ?1 AND " +
+                 Column<TBasicInvoiceData, "inventory_parent_type">() +
                  " = ?2");
     query.SetParams({*id, *type});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {

@@ -6,20 +6,20 @@
 // the extended-action table; they run on the request's thread and answer it themselves.
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // "id": the invoice-data id. Replies "type;id" of the first invoice table (regular, RR, margin,
 // receipts, correcting) whose row refers to it, or "0;0".
-void GetDocumentLinks(TGxServerThread& request, int scope);
+void GetDocumentLinks(TGxRequest& request, int scope);
 
 // "id" and "documenttype": the warehouse document. Replies "YES" when an invoice names it as the
 // document it was made out from, "NO" otherwise.
-void IsInventoryDocumentInvoiced(TGxServerThread& request, int scope);
+void IsInventoryDocumentInvoiced(TGxRequest& request, int scope);
 
 // "id" and "objecttype": an invoice. In one transaction, each transfer form and then each cash
 // slip linked to it keeps the values it took from the invoice and stops referring to it; the
 // invoice itself is not written. Replies "OK" (also for a type that is no invoice); 14 when there
 // is no such invoice, 6 when another session has it open.
-void DetachPaymentDocuments(TGxServerThread& request, int scope);
+void DetachPaymentDocuments(TGxRequest& request, int scope);
 
 } // namespace Gxserver

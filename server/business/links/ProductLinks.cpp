@@ -2,7 +2,8 @@
 
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/links/ProductNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/products/Product.h"
@@ -22,10 +23,10 @@ namespace {
 
 // The name of the dictionary product with the id; "" with found false when it is none; nullopt when
 // the query fails.
-std::optional<std::string> DictionaryName(TGxServerThread& request, std::uint32_t id, bool& found)
+std::optional<std::string> DictionaryName(TGxRequest& request, std::uint32_t id, bool& found)
 {
-    TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Column(ProductName) + FromDictionaryWhere(Column(ProductId) + " = ?1"));
+    TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TProduct, "name">() + FromDictionaryWhere(Column<TProduct, "id">() + " = ?1"));
     query.SetParams({std::int64_t{id}});
     if (!query.Execute(TOnFailure::Quiet)) {
         return std::nullopt;
@@ -35,11 +36,11 @@ std::optional<std::string> DictionaryName(TGxServerThread& request, std::uint32_
 }
 
 // The id of the first dictionary product of the name, 0 when none; nullopt when the query fails.
-std::optional<std::uint32_t> DictionaryIdOfName(TGxServerThread& request, const std::string& name)
+std::optional<std::uint32_t> DictionaryIdOfName(TGxRequest& request, const std::string& name)
 {
-    TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Column(ProductId) +
-                 FromDictionaryWhere("LOWER(TRIM(" + Column(ProductName) + ")) == LOWER(TRIM(?1))"));
+    TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TProduct, "id">() +
+                 FromDictionaryWhere("LOWER(TRIM(" + Column<TProduct, "name">() + ")) == LOWER(TRIM(?1))"));
     query.SetParams({name});
     if (!query.Execute(TOnFailure::Quiet)) {
         return std::nullopt;
@@ -48,24 +49,24 @@ std::optional<std::uint32_t> DictionaryIdOfName(TGxServerThread& request, const 
 }
 
 // Every other row of the name points at the product.
-bool LinkRowsOfName(TGxServerThread& request, std::uint32_t productId, const std::string& name)
+bool LinkRowsOfName(TGxRequest& request, std::uint32_t productId, const std::string& name)
 {
-    return request.ExecuteSql("UPDATE " + Table(ProductsTable) + " SET " + BareColumn(ProductDictionaryRef) +
-                                  " = ?1 WHERE TRIM(LOWER(" + Column(ProductName) + ")) == TRIM(LOWER(?2)) AND " +
-                                  Column(ProductId) + " <> ?1",
+    return request.Database().ExecuteSql("UPDATE " + Table<TProduct>() + " SET " + BareColumn<TProduct, "dictionary_ref">() +
+                                  " = ?1 WHERE TRIM(LOWER(" + Column<TProduct, "name">() + ")) == TRIM(LOWER(?2)) AND " +
+                                  Column<TProduct, "id">() + " <> ?1",
                               {std::int64_t{productId}, name}, TOnFailure::Quiet);
 }
 
-bool UnlinkCopiesOf(TGxServerThread& request, std::uint32_t productId)
+bool UnlinkCopiesOf(TGxRequest& request, std::uint32_t productId)
 {
-    return request.ExecuteSql("UPDATE " + Table(ProductsTable) + " SET " + BareColumn(ProductDictionaryRef) +
-                                  " = 0 WHERE " + Column(ProductDictionaryRef) + " = ?1",
+    return request.Database().ExecuteSql("UPDATE " + Table<TProduct>() + " SET " + BareColumn<TProduct, "dictionary_ref">() +
+                                  " = 0 WHERE " + Column<TProduct, "dictionary_ref">() + " = ?1",
                               {std::int64_t{productId}}, TOnFailure::Quiet);
 }
 
 } // namespace
 
-bool RelinkProductCopies(TGxServerThread& request, TBasicDataObject& object, bool onUpdate, int& code)
+bool RelinkProductCopies(TGxRequest& request, TBasicDataObject& object, bool onUpdate, int& code)
 {
     if (object.GetTypeId() == TProduct::TypeId) {
         return true;
@@ -101,7 +102,7 @@ bool RelinkProductCopies(TGxServerThread& request, TBasicDataObject& object, boo
     return true;
 }
 
-bool LinkRowsToNewProduct(TGxServerThread& request, TBasicDataObject& product, int& code)
+bool LinkRowsToNewProduct(TGxRequest& request, TBasicDataObject& product, int& code)
 {
     const auto* stored = dynamic_cast<const TProduct*>(&product);
     if (stored == nullptr) {
@@ -110,15 +111,15 @@ bool LinkRowsToNewProduct(TGxServerThread& request, TBasicDataObject& product, i
     return LinkRowsOfName(request, stored->GetId(), stored->Prop<"name">().GetValue()) || QueryFailed(code);
 }
 
-bool RelinkRenamedProduct(TGxServerThread& request, TBasicDataObject& product, int& code)
+bool RelinkRenamedProduct(TGxRequest& request, TBasicDataObject& product, int& code)
 {
     const auto* changed = dynamic_cast<const TProduct*>(&product);
     if (changed == nullptr) {
         return true;
     }
     const std::string newName = changed->Prop<"name">().GetValue();
-    TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Column(ProductName) + " FROM " + Table(ProductsTable) + " WHERE " + Column(ProductId) +
+    TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TProduct, "name">() + " FROM " + Table<TProduct>() + " WHERE " + Column<TProduct, "id">() +
                  " = ?1");
     query.SetParams({std::int64_t{changed->GetId()}});
     if (!query.Execute(TOnFailure::Quiet)) {
@@ -131,7 +132,7 @@ bool RelinkRenamedProduct(TGxServerThread& request, TBasicDataObject& product, i
            QueryFailed(code);
 }
 
-bool UnlinkProductCopies(TGxServerThread& request, const TBasicDataObject& product, int& code)
+bool UnlinkProductCopies(TGxRequest& request, const TBasicDataObject& product, int& code)
 {
     return UnlinkCopiesOf(request, product.GetId()) || QueryFailed(code);
 }

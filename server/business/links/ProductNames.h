@@ -7,13 +7,6 @@
 namespace Gxserver {
 
 // The catalog ids and name rule of product rows (tb_products) and dictionary entries.
-inline constexpr std::uint32_t ProductsTable = 17;
-inline constexpr std::uint32_t ProductsDirItemsTable = 19;
-inline constexpr std::uint32_t ProductId = 461;
-inline constexpr std::uint32_t ProductName = 462;
-inline constexpr std::uint32_t ProductFiscalName = 472;
-inline constexpr std::uint32_t ProductDictionaryRef = 476;
-inline constexpr std::uint32_t DirItemObject = 2272;
 
 // The form in which the names of one product are equal: Unicode lower case, so that letter case
 // never parts them, Polish letters included ("ŁÓDŹ" is "łódź"). Every comparison of product names

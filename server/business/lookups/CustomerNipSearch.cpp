@@ -1,40 +1,39 @@
 #include "server/business/lookups/CustomerNipSearch.h"
 
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/CustomersDirItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
 
 namespace Gxserver {
 
-namespace {
+using Gxdataspace::TCustomer;
+using Gxdataspace::TCustomersDirItem;
 
-constexpr std::uint32_t CustomersTable = 16;
-constexpr std::uint32_t CustomerIdField = 421;
-constexpr std::uint32_t CustomerNipField = 424;
-constexpr std::uint32_t CustomerDirectoryTable = 18;
-constexpr std::uint32_t CustomerDirectoryObjectField = 52;
+namespace {
 
 std::string CountSql()
 {
-    const std::string& customers = TableName(CustomersTable);
-    const std::string& directory = TableName(CustomerDirectoryTable);
-    return "SELECT COUNT(" + Field(CustomerIdField) + ") FROM " + directory + " LEFT JOIN " + customers + " ON " +
-           Field(CustomerDirectoryObjectField) + " = " + Field(CustomerIdField) + " WHERE COMPARENIPS(?1, TRIM(" +
-           Field(CustomerNipField) + ")) == 1 AND EXISTS (SELECT * FROM " + customers + " WHERE " +
-           Field(CustomerIdField) + " = " + Field(CustomerDirectoryObjectField) + ")";
+    const std::string& customers = Table<TCustomer>();
+    const std::string& directory = Table<TCustomersDirItem>();
+    return "SELECT COUNT(" + Column<TCustomer, "id">() + ") FROM " + directory + " LEFT JOIN " + customers + " ON " +
+           Column<TCustomersDirItem, "object">() + " = " + Column<TCustomer, "id">() + " WHERE COMPARENIPS(?1, TRIM(" +
+           Column<TCustomer, "nip">() + ")) == 1 AND EXISTS (SELECT * FROM " + customers + " WHERE " +
+           Column<TCustomer, "id">() + " = " + Column<TCustomersDirItem, "object">() + ")";
 }
 
 } // namespace
 
-void FindCustomersByNip(TGxServerThread& request, int)
+void FindCustomersByNip(TGxRequest& request, int)
 {
     if (!request.Fields().HasField("nip")) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(CountSql());
     query.SetParams({Velmocommons::AnsiTrimText(request.Fields().GetRaw("nip"))});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {

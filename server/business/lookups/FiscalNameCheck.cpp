@@ -1,29 +1,31 @@
 #include "server/business/lookups/FiscalNameCheck.h"
 
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
 
 namespace Gxserver {
 
-namespace {
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
 
-constexpr std::uint32_t ProductFiscalField = 471;
-constexpr std::uint32_t ProductFiscalNameField = 472;
+namespace {
 
 std::string OtherProductSql()
 {
-    return "SELECT " + Field(ProductIdField) + " FROM " + TableName(ProductsTable) + " WHERE LOWER(" +
-           Field(ProductFiscalNameField) + ") == ?1 AND EXISTS (SELECT * FROM " + TableName(ProductDirectoryTable) +
-           " WHERE " + Field(ProductDirectoryObjectField) + " == " + Field(ProductIdField) + ") AND " +
-           Field(ProductFiscalField) + " AND " + Field(ProductIdField) + " != ?2";
+    return "SELECT " + Column<TProduct, "id">() + " FROM " + Table<TProduct>() + " WHERE LOWER(" +
+           Column<TProduct, "fiscal_name">() + ") == ?1 AND EXISTS (SELECT * FROM " + Table<TProductsDirItem>() +
+           " WHERE " + Column<TProductsDirItem, "object">() + " == " + Column<TProduct, "id">() + ") AND " +
+           Column<TProduct, "fiscal">() + " AND " + Column<TProduct, "id">() + " != ?2";
 }
 
 } // namespace
 
-void CheckFiscalName(TGxServerThread& request, int)
+void CheckFiscalName(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     if (!fields.HasField("referentialproductid") || !fields.HasField("fiscalname")) {
@@ -32,7 +34,7 @@ void CheckFiscalName(TGxServerThread& request, int)
     }
     // Ids are unsigned: the 32 bits read are one.
     const auto productId = static_cast<std::uint32_t>(fields.GetInteger("referentialproductid"));
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(OtherProductSql());
     query.SetParams({Velmocommons::AnsiLowerText(fields.GetText("fiscalname")), static_cast<std::int64_t>(productId)});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {

@@ -1,6 +1,6 @@
 #include "server/business/lookups/KsefConfig.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/BusinessErrors.h"
@@ -84,14 +84,14 @@ bool IsConfidentialChannel(bool tls, std::string_view remoteAddress)
     return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
-void GetKsefConfig(TGxServerThread& request, int)
+void GetKsefConfig(TGxRequest& request, int)
 {
     const TGxServiceSettings& settings = request.ServiceSettings();
     if (!settings.KsefConfigure) {
         request.ReplyError(Protocol::ERROR_OPERATION_NOT_AVAILABLE);
         return;
     }
-    if (!IsConfidentialChannel(request.Server().UseTls(), request.RequestInfo().RemoteAddress)) {
+    if (!IsConfidentialChannel(request.ServerUsesTls(), request.RequestInfo().RemoteAddress)) {
         request.ReplyError(Protocol::ERROR_OPERATION_FORBIDDEN);
         return;
     }

@@ -1,7 +1,7 @@
 #include "server/business/lookups/LookupReply.h"
 
+#include "server/business/request/GxRequest.h"
 #include "shared/foundation/text/StrConv.h"
-#include "server/business/server/GxServerThread.h"
 
 namespace Gxserver {
 
@@ -35,7 +35,7 @@ std::vector<std::string> LookupReplyLines(std::string_view root, std::int64_t co
     return {line};
 }
 
-void ReplyLookup(TGxServerThread& request, std::string_view root, std::int64_t code, std::string_view message,
+void ReplyLookup(TGxRequest& request, std::string_view root, std::int64_t code, std::string_view message,
                  const std::vector<std::string>& content, bool oneElementALine)
 {
     request.ReplyXml(LookupReplyLines(root, code, message, content, oneElementALine));

@@ -7,7 +7,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The answer of a public-register look-up (NBP, VAT payer register, REGON) as the client reads it:
 //   <root><code>N</code><message>M</message><content>C</content></root>
@@ -18,7 +18,7 @@ std::vector<std::string> LookupReplyLines(std::string_view root, std::int64_t co
                                           const std::vector<std::string>& content, bool oneElementALine);
 
 // Sends the lines above as the request's XML reply.
-void ReplyLookup(TGxServerThread& request, std::string_view root, std::int64_t code, std::string_view message,
+void ReplyLookup(TGxRequest& request, std::string_view root, std::int64_t code, std::string_view message,
                  const std::vector<std::string>& content = {}, bool oneElementALine = false);
 
 // "<tag>" + the value escaped + "</tag>".

@@ -1,7 +1,7 @@
 #include "server/business/lookups/RegonSearch.h"
 
 #include "server/business/lookups/LookupReply.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/registers/regon/RegonClient.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -34,7 +34,7 @@ std::vector<std::string> CompanyLines(const Regonclient::TCompanyInfo& info)
 
 } // namespace
 
-void SearchRegon(TGxServerThread& request, int)
+void SearchRegon(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     constexpr std::array<const char*, 3> names{"nip", "regon", "krs"};

@@ -2,7 +2,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Extended action 63: a company looked up in the REGON registry by "nip", "regon" or "krs" (all
 // three fields present; the first non-blank one, in that order, is searched), answered as a
@@ -11,6 +11,6 @@ class TGxServerThread;
 // the look-up switched off, the answer is error 46. Errors of the look-up go out in the reply:
 // 12 unreachable, 13 unreadable, the service's own refusal with code 0 and its text.
 // Runs on the request's thread; touches no database.
-void SearchRegon(TGxServerThread& request, int scope);
+void SearchRegon(TGxRequest& request, int scope);
 
 } // namespace Gxserver

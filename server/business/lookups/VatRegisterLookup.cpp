@@ -1,15 +1,15 @@
 #include "server/business/lookups/VatRegisterLookup.h"
 
+#include "server/business/lookups/JsonMember.h"
+#include "server/business/lookups/LookupReply.h"
+#include "server/business/request/GxRequest.h"
+#include "server/registers/vatregister/VatRegisterClient.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "shared/foundation/application/Exceptions.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/lookups/JsonMember.h"
-#include "server/business/lookups/LookupReply.h"
-#include "server/business/server/GxServerThread.h"
 #include "shared/vatentities/VatRegisterFields.h"
-#include "server/registers/vatregister/VatRegisterClient.h"
 
 #include <array>
 
@@ -65,7 +65,7 @@ std::vector<std::string> ReportLines(const TVatRegisterReport& report)
     return lines;
 }
 
-void ReplyVatRegisterError(TGxServerThread& request, const TVatRegisterClient& client)
+void ReplyVatRegisterError(TGxRequest& request, const TVatRegisterClient& client)
 {
     const TShellIndex shell = request.Language();
     if (client.ParseFailed) {
@@ -83,7 +83,7 @@ void ReplyVatRegisterError(TGxServerThread& request, const TVatRegisterClient& c
 
 } // namespace
 
-void GetVatRegisterEntries(TGxServerThread& request, int)
+void GetVatRegisterEntries(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     if (!fields.HasField(vatregfld_searchvaluetype) || !fields.HasField(vatregfld_reportingdate)) {

@@ -2,7 +2,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Extended action 67: one search of the VAT payer register (the white list) by NIP (type 1), REGON
 // (2) or bank account (3) on "vatregfld_reportingdate", answered as a <vatregisteractionreply>
@@ -10,6 +10,6 @@ class TGxServerThread;
 // the reply: 1 an exception (the service unreachable), 2 the register's error, 3 a reply that is no
 // JSON, 4 nothing found. A missing field is error 7, the look-up switched off error 46.
 // Runs on the request's thread; touches no database.
-void GetVatRegisterEntries(TGxServerThread& request, int scope);
+void GetVatRegisterEntries(TGxRequest& request, int scope);
 
 } // namespace Gxserver

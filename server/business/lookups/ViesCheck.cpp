@@ -1,13 +1,13 @@
 #include "server/business/lookups/ViesCheck.h"
 
-#include "shared/foundation/text/StrConv.h"
-#include "shared/foundation/values/DbValueUtils.h"
-#include "shared/protocol/Errors.h"
 #include "server/business/lookups/LookupReply.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/registers/vies/ViesClient.h"
 #include "server/registers/vies/ViesExceptions.h"
 #include "server/registers/vies/ViesFields.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Errors.h"
 
 #include <array>
 
@@ -57,7 +57,7 @@ std::vector<std::string> ReportLines(const TViesClient& client)
             "</viesreport>"};
 }
 
-void ReplyViesAction(TGxServerThread& request, TViesCode code, std::string_view message,
+void ReplyViesAction(TGxRequest& request, TViesCode code, std::string_view message,
                      const std::vector<std::string>& report = {})
 {
     ReplyLookup(request, ViesReplyRoot, code, message, report, true);
@@ -65,7 +65,7 @@ void ReplyViesAction(TGxServerThread& request, TViesCode code, std::string_view 
 
 } // namespace
 
-void CheckVies(TGxServerThread& request, int)
+void CheckVies(TGxRequest& request, int)
 {
     const auto& fields = request.Fields();
     const std::array required{viesfld_countrycode, viesfld_vatnumber, viesfld_approxmode};

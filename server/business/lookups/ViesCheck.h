@@ -2,7 +2,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Extended action 65: checks "viesfld_vatnumber" of "viesfld_countrycode" with the EU's VIES service
 // ("viesfld_approxmode" not 0: the approximate check for the requester "viesfld_requestercountrycode"
@@ -11,6 +11,6 @@ class TGxServerThread;
 // ordinary replies: code 1 unreachable, 2 unreadable, 3 a SOAP fault, with the fault's message. A
 // missing field is error 7, the check switched off error 46.
 // Runs on the request's thread; touches no database.
-void CheckVies(TGxServerThread& request, int scope);
+void CheckVies(TGxRequest& request, int scope);
 
 } // namespace Gxserver

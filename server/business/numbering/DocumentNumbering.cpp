@@ -1,15 +1,18 @@
 #include "server/business/numbering/DocumentNumbering.h"
 
-#include "server/business/bounds/CatalogNames.h"
 #include "server/business/numbering/DocumentNumberTemplate.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/RequestConnection.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace Gxserver {
+
+using Gxdataspace::TBasicDocumentData;
 
 namespace {
 
@@ -32,7 +35,7 @@ std::string ComputeNextDocumentNumber(Velmoserver::TRequestConnection& request, 
         return {};
     }
     Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Field(DocumentSerialNoField) + " FROM " + TableName(DocumentHeaderTable));
+    query.SetSql("SELECT " + Column<TBasicDocumentData, "serial_no">() + " FROM " + Table<TBasicDocumentData>());
     if (!query.Execute(Velmoserver::TOnFailure::Quiet)) {
         return {};
     }

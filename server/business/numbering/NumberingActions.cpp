@@ -1,15 +1,18 @@
 #include "server/business/numbering/NumberingActions.h"
 
-#include "server/business/bounds/CatalogNames.h"
 #include "server/business/numbering/DocumentNumbering.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/protocol/Errors.h"
 
 #include <array>
 #include <string_view>
 
 namespace Gxserver {
+
+using Gxdataspace::TBasicDocumentData;
 
 namespace {
 
@@ -18,7 +21,7 @@ constexpr std::array<std::string_view, 5> NextNumberFields{"documenttype", "docu
 
 } // namespace
 
-void GetNextDocumentNumber(TGxServerThread& request, int)
+void GetNextDocumentNumber(TGxRequest& request, int)
 {
     const Velmoserver::TPostArray& fields = request.Fields();
     for (const std::string_view name : NextNumberFields) {
@@ -33,7 +36,7 @@ void GetNextDocumentNumber(TGxServerThread& request, int)
     number.Prefix = fields.GetRaw("seqnoprefix");
     number.Suffix = fields.GetRaw("seqnosuffix");
     number.Padding = fields.GetInteger("seqnopadding");
-    const std::string next = ComputeNextDocumentNumber(request, number);
+    const std::string next = ComputeNextDocumentNumber(request.Database(), number);
     if (next.empty()) {
         request.ReplyNull();
     } else {
@@ -41,17 +44,17 @@ void GetNextDocumentNumber(TGxServerThread& request, int)
     }
 }
 
-void QueryDocumentNumbers(TGxServerThread& request, int)
+void QueryDocumentNumbers(TGxRequest& request, int)
 {
     if (!request.Fields().HasField("documenttype")) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
     const auto kind = static_cast<std::uint32_t>(request.Fields().GetInteger("documenttype"));
-    Velmoserver::TSQLiteSelectQuery query(&request);
-    query.SetSql("SELECT " + Field(DocumentSerialNoField) + " FROM " + TableName(DocumentHeaderTable) + " WHERE " +
-                 Field(DocumentTypeField) + " = ?1 AND " + Field(DocumentSerialNoField) + " != '' ORDER BY " +
-                 Field(DocumentIdField) + " DESC LIMIT 0, 1");
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
+    query.SetSql("SELECT " + Column<TBasicDocumentData, "serial_no">() + " FROM " + Table<TBasicDocumentData>() + " WHERE " +
+                 Column<TBasicDocumentData, "document_type">() + " = ?1 AND " + Column<TBasicDocumentData, "serial_no">() + " != '' ORDER BY " +
+                 Column<TBasicDocumentData, "id">() + " DESC LIMIT 0, 1");
     query.SetParams({static_cast<std::int64_t>(kind)});
     if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;

@@ -5,12 +5,12 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // Fields "documenttype", "documentdate", "seqnoprefix", "seqnosuffix", "seqnopadding" (all required,
 // else error 7): one line with the number, or "NULL" when none can be made.
-void GetNextDocumentNumber(TGxServerThread& request, int scope);
+void GetNextDocumentNumber(TGxRequest& request, int scope);
 // Field "documenttype" (required): the non-empty number of the newest document of the kind, or "NULL".
-void QueryDocumentNumbers(TGxServerThread& request, int scope);
+void QueryDocumentNumbers(TGxRequest& request, int scope);
 
 } // namespace Gxserver

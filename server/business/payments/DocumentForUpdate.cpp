@@ -1,13 +1,13 @@
 #include "server/business/payments/DocumentForUpdate.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/protocol/Errors.h"
 
 namespace Gxserver {
 
-bool LoadDocumentForUpdate(TGxServerThread& request, Datacore::TBasicDataObject& document)
+bool LoadDocumentForUpdate(TGxRequest& request, Datacore::TBasicDataObject& document)
 {
     bool found = false;
     if (!request.LoadObjectStructure(document, found, true)) {

@@ -1,7 +1,7 @@
 #include "server/business/payments/FullyPaidDocuments.h"
 
 #include "server/business/payments/DocumentForUpdate.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/catalog/registries/GxServerDatabase.h"
 #include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -75,7 +75,7 @@ std::unique_ptr<Datacore::TBasicDataObject> PayableDocument(std::uint32_t id, st
 }
 
 // False once an error is replied.
-bool MakeFullyPaid(TGxServerThread& request, Datacore::TBasicDataObject& document, std::uint32_t kind)
+bool MakeFullyPaid(TGxRequest& request, Datacore::TBasicDataObject& document, std::uint32_t kind)
 {
     if (!LoadDocumentForUpdate(request, document)) {
         return false;
@@ -102,7 +102,7 @@ bool MakeFullyPaid(TGxServerThread& request, Datacore::TBasicDataObject& documen
 
 } // namespace
 
-void MakeDocumentsFullyPaid(TGxServerThread& request, int)
+void MakeDocumentsFullyPaid(TGxRequest& request, int)
 {
     const Velmoserver::TPostArray& fields = request.Fields();
     if (!fields.HasField("id") || !fields.HasField("documenttype")) {
@@ -121,7 +121,7 @@ void MakeDocumentsFullyPaid(TGxServerThread& request, int)
         request.ReplyOk();
         return;
     }
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -131,7 +131,7 @@ void MakeDocumentsFullyPaid(TGxServerThread& request, int)
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }

@@ -10,8 +10,8 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
-void MakeDocumentsFullyPaid(TGxServerThread& request, int scope);
+void MakeDocumentsFullyPaid(TGxRequest& request, int scope);
 
 } // namespace Gxserver

@@ -2,8 +2,8 @@
 
 #include "server/business/queries/PredefinedQueries.h"
 #include "server/business/queries/QueryParameters.h"
+#include "server/business/request/GxRequest.h"
 #include "server/business/rights/GxLoginValues.h"
-#include "server/business/server/GxServerThread.h"
 #include "server/catalog/captions/ColumnCaptions.h"
 #include "server/catalog/generated/CaptionKeys.h"
 #include "server/framework/schema/SchemaCatalogs.h"
@@ -36,7 +36,7 @@ std::string QueryColumnCaption(std::string_view key, std::uint32_t shell)
     return id == CaptionKeyIds().end() ? std::string() : Gxserverdatabase::ColumnCaption(id->second, shell);
 }
 
-std::string BuildRequestQuery(TGxServerThread& request, std::int32_t queryId, const std::vector<std::string>& params,
+std::string BuildRequestQuery(TGxRequest& request, std::int32_t queryId, const std::vector<std::string>& params,
                               bool& exists)
 {
     TQueryContext context;
@@ -51,23 +51,23 @@ std::string BuildRequestQuery(TGxServerThread& request, std::int32_t queryId, co
     return BuildPredefinedQuery(queryId, params, context, exists);
 }
 
-bool RefreshProductLinks(TGxServerThread& request, int& errorCode)
+bool RefreshProductLinks(TGxRequest& request, int& errorCode)
 {
     using Velmoserver::TOnFailure;
     errorCode = Protocol::ERROR_DBQUERY_FAILED;
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::Quiet);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::Quiet);
     if (!transaction ||
         !request.ClearImportTable("tb_orderitemtoproductlinks", TOnFailure::Quiet) ||
-        !request.ExecuteSql(std::string("INSERT INTO tb_orderitemtoproductlinks SELECT tb_orderitems.id, "
+        !request.Database().ExecuteSql(std::string("INSERT INTO tb_orderitemtoproductlinks SELECT tb_orderitems.id, "
                                         "tb_products.dictionary_ref FROM tb_orderitems, tb_products WHERE "
                                         "tb_products.id = tb_orderitems.product"),
                             TOnFailure::Quiet) ||
         !request.ClearImportTable("tb_supplyitemtoproductlinks", TOnFailure::Quiet) ||
-        !request.ExecuteSql(std::string("INSERT INTO tb_supplyitemtoproductlinks SELECT tb_supplyitems.id, "
+        !request.Database().ExecuteSql(std::string("INSERT INTO tb_supplyitemtoproductlinks SELECT tb_supplyitems.id, "
                                         "tb_products.dictionary_ref FROM tb_supplyitems, tb_products WHERE "
                                         "tb_products.id = tb_supplyitems.product"),
                             TOnFailure::Quiet) ||
-        !request.CommitTransaction(*transaction, TOnFailure::Quiet)) {
+        !request.Database().CommitTransaction(*transaction, TOnFailure::Quiet)) {
         return false;
     }
     errorCode = 0;

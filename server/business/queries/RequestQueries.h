@@ -10,16 +10,16 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The caption of a DBALIASES key in the shell (UTF-8); empty for a key no column has.
 std::string QueryColumnCaption(std::string_view key, std::uint32_t shell);
 
-std::string BuildRequestQuery(TGxServerThread& request, std::int32_t queryId, const std::vector<std::string>& params,
+std::string BuildRequestQuery(TGxRequest& request, std::int32_t queryId, const std::vector<std::string>& params,
                               bool& exists);
 
 // Empties and refills tb_orderitemtoproductlinks and tb_supplyitemtoproductlinks in one
 // transaction; false with ERROR_DBQUERY_FAILED when a step fails (nothing is committed then).
-bool RefreshProductLinks(TGxServerThread& request, int& errorCode);
+bool RefreshProductLinks(TGxRequest& request, int& errorCode);
 
 } // namespace Gxserver

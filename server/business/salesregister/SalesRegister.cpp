@@ -1,19 +1,21 @@
 #include "server/business/salesregister/SalesRegister.h"
 
+#include "server/business/request/GxRequest.h"
+#include "server/business/salesregister/SalesRegisterOptions.h"
+#include "server/business/salesregister/SalesRegisterRows.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "server/catalog/captions/ColumnCaptions.h"
+#include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/datacore/catalogue/ColumnSets.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/salesregister/SalesRegister.h"
 #include "shared/protocol/Errors.h"
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/salesregister/SalesRegisterOptions.h"
-#include "server/business/salesregister/SalesRegisterRows.h"
-#include "server/business/server/GxServerThread.h"
-#include "server/catalog/captions/ColumnCaptions.h"
-#include "server/framework/db/SQLiteSelectQuery.h"
 
 #include <array>
 #include <memory>
@@ -22,15 +24,12 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TBasicInvoiceData;
+using Gxdataspace::TFiscalReceiptData;
+
 namespace {
 
 using Velmoserver::TOnFailure;
-
-constexpr std::uint32_t InvoiceDataTable = 22;
-constexpr std::uint32_t VatDateField = 1858;
-constexpr std::uint32_t FiscalReceiptDataTable = 85;
-constexpr std::uint32_t FiscalReceiptInvoiceField = 1753;
-constexpr std::uint32_t FiscalReceiptInvoiceTypeField = 1754;
 
 // The document classes scanned, in this order, and whether a request queries each.
 struct TDocumentClass
@@ -50,22 +49,22 @@ constexpr std::array DocumentClasses{
 // The ids of the class's documents with a VAT date between ?1 and ?2.
 std::string SelectionSql(std::uint32_t typeId, bool skipFiscalReceiptAssociated)
 {
-    const std::string& table = TableName(typeId);
-    const std::string& vatDate = Field(VatDateField);
-    std::string sql = "SELECT " + table + ".id FROM " + table + ", " + TableName(InvoiceDataTable) +
-                      " WHERE " + TableName(InvoiceDataTable) + ".id = " + table +
+    const std::string& table = TableById(typeId);
+    const std::string& vatDate = Column<TBasicInvoiceData, "vat_date">();
+    std::string sql = "SELECT " + table + ".id FROM " + table + ", " + Table<TBasicInvoiceData>() +
+                      " WHERE " + Table<TBasicInvoiceData>() + ".id = " + table +
                       ".basic_invoice_data AND " + vatDate + " >= ?1 AND " + vatDate + " <= ?2";
     if (skipFiscalReceiptAssociated) {
-        const std::string& receipts = TableName(FiscalReceiptDataTable);
+        const std::string& receipts = Table<TFiscalReceiptData>();
         sql += " AND NOT EXISTS (SELECT " + receipts + ".id FROM " + receipts + " WHERE " +
-               Field(FiscalReceiptInvoiceField) + " = " + table + ".id AND " +
-               Field(FiscalReceiptInvoiceTypeField) + " = " + std::to_string(typeId) + " )";
+               Column<TFiscalReceiptData, "invoice_id">() + " = " + table + ".id AND " +
+               Column<TFiscalReceiptData, "invoice_object_type">() + " = " + std::to_string(typeId) + " )";
     }
     return sql;
 }
 
 // The stored document whole; null once an error is replied or, with nothing replied, when it is gone.
-std::unique_ptr<Datacore::TBasicDataObject> LoadDocument(TGxServerThread& request, std::uint32_t typeId,
+std::unique_ptr<Datacore::TBasicDataObject> LoadDocument(TGxRequest& request, std::uint32_t typeId,
                                                          std::uint32_t id, bool& failed)
 {
     std::unique_ptr<Datacore::TBasicDataObject> document =
@@ -98,10 +97,10 @@ std::unique_ptr<Datacore::TBasicDataObject> LoadDocument(TGxServerThread& reques
 }
 
 // Adds the rows of the class's listed documents; false once an error is replied.
-bool AddDocumentsOfClass(TGxServerThread& request, std::uint32_t typeId, const TSalesRegisterOptions& options,
+bool AddDocumentsOfClass(TGxRequest& request, std::uint32_t typeId, const TSalesRegisterOptions& options,
                          Gxdataspace::TSalesRegisterRecordsList& records)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql(SelectionSql(typeId, options.skipFiscalReceiptAssociated));
     query.SetParams({options.start, options.end});
     if (!query.Execute(TOnFailure::Quiet)) {
@@ -145,7 +144,7 @@ std::vector<std::string> RegisterReply(const Gxdataspace::TSalesRegisterRecordsL
 
 } // namespace
 
-void GetSalesRegister(TGxServerThread& request, int)
+void GetSalesRegister(TGxRequest& request, int)
 {
     const std::optional<TSalesRegisterOptions> options = ReadSalesRegisterOptions(request.Fields());
     if (!options) {
@@ -153,7 +152,7 @@ void GetSalesRegister(TGxServerThread& request, int)
         return;
     }
     Gxdataspace::TSalesRegister salesRegister;
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -163,7 +162,7 @@ void GetSalesRegister(TGxServerThread& request, int)
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.SendReply(RegisterReply(*salesRegister.GetRecords(), request.Language()));
     }
 }

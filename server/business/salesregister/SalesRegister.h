@@ -12,8 +12,8 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
-void GetSalesRegister(TGxServerThread& request, int scope);
+void GetSalesRegister(TGxRequest& request, int scope);
 
 } // namespace Gxserver

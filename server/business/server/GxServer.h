@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/business/server/GxServiceSettings.h"
+#include "server/business/request/GxServiceSettings.h"
 #include "server/framework/dispatch/VelmoServer.h"
 
 #include <memory>

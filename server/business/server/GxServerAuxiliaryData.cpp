@@ -3,6 +3,8 @@
 #include "server/business/links/ProductNames.h"
 #include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 
 #include <sqlite3.h>
 
@@ -14,6 +16,9 @@
 
 namespace Gxserver {
 
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
+
 namespace {
 
 const Kvschema::TTypeTable& CatalogTable(std::uint32_t tableId)
@@ -23,24 +28,23 @@ const Kvschema::TTypeTable& CatalogTable(std::uint32_t tableId)
                          [&](const Kvschema::TTypeTable& table) { return table.TableId == tableId; });
 }
 
-std::string TableName(std::uint32_t tableId)
+template <typename Object> std::string TableName()
 {
-    return std::string(CatalogTable(tableId).Table);
+    return std::string(CatalogTable(Object::TypeId).Table);
 }
 
-std::string ColumnName(std::uint32_t tableId, std::uint32_t columnId)
+// The column's name as the data model's class declares it; "id" is the table's id column.
+template <typename Object, Gxdataspace::TColumnName Name> std::string ColumnName()
 {
-    for (const Kvschema::TColumnDef& column : CatalogTable(tableId).Columns) {
-        if (column.Id == columnId) {
-            return std::string(column.Name);
-        }
+    if constexpr (Name.View() != "id") {
+        static_cast<void>(Object::template ColumnId<Name>());
     }
-    return {};
+    return std::string(Name.View());
 }
 
-std::string Qualified(std::uint32_t tableId, std::uint32_t columnId)
+template <typename Object, Gxdataspace::TColumnName Name> std::string Qualified()
 {
-    return TableName(tableId) + "." + ColumnName(tableId, columnId);
+    return TableName<Object>() + "." + ColumnName<Object, Name>();
 }
 
 struct TProductRow
@@ -68,12 +72,12 @@ std::vector<TProductRow> Products(Velmoserver::TSqliteConnection& connection, co
 
 void UpdateProductDictionaryLinks(Velmoserver::TSqliteConnection& connection)
 {
-    const std::string products = TableName(ProductsTable);
-    const std::string directory = TableName(ProductsDirItemsTable);
-    const std::string id = Qualified(ProductsTable, ProductId);
-    const std::string name = Qualified(ProductsTable, ProductName);
-    const std::string object = Qualified(ProductsDirItemsTable, DirItemObject);
-    const std::string dictionaryRef = ColumnName(ProductsTable, ProductDictionaryRef);
+    const std::string products = TableName<TProduct>();
+    const std::string directory = TableName<TProductsDirItem>();
+    const std::string id = Qualified<TProduct, "id">();
+    const std::string name = Qualified<TProduct, "name">();
+    const std::string object = Qualified<TProductsDirItem, "object">();
+    const std::string dictionaryRef = ColumnName<TProduct, "dictionary_ref">();
 
     connection.Execute("UPDATE " + products + " SET " + dictionaryRef + " = 0");
     const std::vector<TProductRow> dictionary =

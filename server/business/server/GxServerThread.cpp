@@ -1,7 +1,6 @@
 #include "server/business/server/GxServerThread.h"
 
-#include "server/business/server/GxExtendedActions.h"
-#include "server/business/server/GxServer.h"
+#include "server/business/extended/GxExtendedActions.h"
 
 #include "server/business/captions/QueryCaptions.h"
 #include "server/business/checks/DeleteDependents.h"
@@ -26,12 +25,6 @@
 #include "shared/protocol/Errors.h"
 
 namespace Gxserver {
-
-const TGxServiceSettings& TGxServerThread::ServiceSettings() const
-{
-    // Every request object of the business server is made by TGxServer::CreateRequestObject.
-    return static_cast<const TGxServer&>(Server()).ServiceSettings();
-}
 
 std::string TGxServerThread::GetCustomErrorText(int code, int)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/business/server/GxServiceSettings.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
 #include <cstdint>
@@ -11,36 +11,49 @@ namespace Gxserver {
 
 // The business request object: the framework's request with the business SQL functions and
 // request language on its connection, the business user rights, login values and captions, and
-// the dispatcher of the extended actions (GxExtendedActions.h).
+// the dispatcher of the extended actions (server/business/extended). The handlers see it as a
+// TGxRequest.
 // One per request, on the request's thread.
-class TGxServerThread : public Velmoserver::TVelmoServerThread
+class TGxServerThread : public Velmoserver::TVelmoServerThread, public TGxRequest
 {
 public:
-    // What the extended-action handlers use of the request.
-    using TVelmoServerThread::AccessRights;
-    using TVelmoServerThread::AfterInsert;
-    using TVelmoServerThread::CheckInsert;
-    using TVelmoServerThread::CheckUpdate;
-    using TVelmoServerThread::ClearImportTable;
-    using TVelmoServerThread::ClockNow;
-    using TVelmoServerThread::FDictionariesChanged;
-    using TVelmoServerThread::GetSessionTimeout;
-    using TVelmoServerThread::IsTreeNotLockedByOther;
-    using TVelmoServerThread::LoadObjectStructure;
-    using TVelmoServerThread::LoadObjectValues;
-    using TVelmoServerThread::LockTree;
-    using TVelmoServerThread::ObjectIdExists;
-    using TVelmoServerThread::RecordObjectCreated;
-    using TVelmoServerThread::RecordObjectModified;
-    using TVelmoServerThread::RequestInfo;
-    using TVelmoServerThread::SaveObjectRecords;
-    using TVelmoServerThread::Server;
-    using TVelmoServerThread::SessionVariable;
-    using TVelmoServerThread::UnlockTree;
-    using TVelmoServerThread::UpdateObjectRecord;
-
-    // The business server's look-up switches, KSeF files and register addresses.
-    const TGxServiceSettings& ServiceSettings() const;
+    // What the business handlers and hooks use of the request (TGxRequest), from the framework's.
+    const Velmoserver::TPostArray& Fields() const override;
+    Velmocommons::TShellIndex Language() const override;
+    const Velmoserver::THttpRequestInfo& RequestInfo() const override;
+    bool ServerUsesTls() const override;
+    const TGxServiceSettings& ServiceSettings() const override;
+    Velmoserver::TRequestConnection& Database() override;
+    std::string SessionVariable(std::string_view name) const override;
+    std::int64_t ClockNow() const override;
+    std::int64_t GetSessionTimeout() override;
+    const Velmoserver::TAccessRightsRecord* AccessRights() const override;
+    void MarkDictionariesChanged() override;
+    bool LoadObjectStructure(Datacore::TBasicDataObject& object, bool& found, bool repair) override;
+    bool LoadObjectValues(Datacore::TBasicDataObject& object, int& code, bool skipRightsTest) override;
+    bool CheckInsert(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool AfterInsert(Datacore::TBasicDataObject& object, int& errorCode) override;
+    bool CheckUpdate(Datacore::TBasicDataObject& object, int& errorCode) override;
+    std::uint32_t SaveObjectRecords(Datacore::TBasicDataObject& object, int& errorCode,
+                                    bool skipRightsTest) override;
+    bool UpdateObjectRecord(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest) override;
+    bool ObjectIdExists(Datacore::TBasicDataObject& object) override;
+    bool ClearImportTable(std::string_view tableName, Velmoserver::TOnFailure onFailure) override;
+    void RecordObjectCreated(std::uint32_t typeId, std::uint32_t objectId) override;
+    void RecordObjectModified(std::uint32_t typeId, std::uint32_t objectId) override;
+    bool IsTreeNotLockedByOther(Datacore::TBasicDataObject& object) override;
+    bool LockTree(Datacore::TBasicDataObject& object) override;
+    bool UnlockTree(Datacore::TBasicDataObject& object) override;
+    void ReplyOk() override;
+    void ReplyYes() override;
+    void ReplyNo() override;
+    void ReplyNull() override;
+    void SendReply(std::vector<std::string> lines) override;
+    void ReplyLine(std::string_view text) override;
+    void ReplyXml(std::vector<std::string> lines) override;
+    void ReplyError(int code, std::string_view message = {}, int detailNumber = 0,
+                    const std::vector<std::string>* details = nullptr) override;
+    bool ReplySent() const override;
 
 protected:
     // The texts of the business error codes (section GXSERVER); empty for any other code.

@@ -1,7 +1,7 @@
 #include "server/business/settings/CompanySettingsPackets.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
@@ -25,7 +25,7 @@ using Velmoserver::TOnFailure;
 constexpr std::int64_t SecondsPerMinute = 60;
 
 // Replies the refusal and answers false unless an administrator asks.
-bool AdministratorAsks(TGxServerThread& request)
+bool AdministratorAsks(TGxRequest& request)
 {
     if (request.AccessRights() == nullptr) {
         request.ReplyError(Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS);
@@ -40,7 +40,7 @@ bool AdministratorAsks(TGxServerThread& request)
 
 } // namespace
 
-void GetSettingsPacket(TGxServerThread& request, int)
+void GetSettingsPacket(TGxRequest& request, int)
 {
     if (!AdministratorAsks(request)) {
         return;
@@ -49,7 +49,7 @@ void GetSettingsPacket(TGxServerThread& request, int)
     if (!id) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT session_timeout, global_settings FROM tb_settings WHERE id = ?1");
     query.SetParams({*id});
     Clientsettings::TMySettings settings;
@@ -66,7 +66,7 @@ void GetSettingsPacket(TGxServerThread& request, int)
     request.ReplyXml(packet.SaveToXml());
 }
 
-void SetSettingsPacket(TGxServerThread& request, int)
+void SetSettingsPacket(TGxRequest& request, int)
 {
     if (!request.Fields().HasField(Protocol::BusinessFields::Settings)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
@@ -87,18 +87,18 @@ void SetSettingsPacket(TGxServerThread& request, int)
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
-    if (!request.ExecuteSql("UPDATE tb_settings SET session_timeout = ?1, global_settings = ?2 WHERE id = ?3",
+    if (!request.Database().ExecuteSql("UPDATE tb_settings SET session_timeout = ?1, global_settings = ?2 WHERE id = ?3",
                             {std::int64_t{settings.SessionTimeout} * SecondsPerMinute, packet.Standard, *id},
                             TOnFailure::Quiet) ||
         !ReplaceTranslations(request, SettingsTranslationsParent, *id, packet.Translations)) {
         request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_UPDATE_SETTINGS));
         return;
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }

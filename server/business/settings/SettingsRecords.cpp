@@ -1,7 +1,7 @@
 #include "server/business/settings/SettingsRecords.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/system/SystemSettings.h"
@@ -15,10 +15,10 @@ using Protocol::TBusinessError;
 using Clientsettings::TPacketTranslation;
 using Velmoserver::TOnFailure;
 
-bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+bool ReadTranslations(TGxRequest& request, std::int64_t parentType, std::int64_t parentId,
                       std::vector<TPacketTranslation>& translations)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT code, contents FROM tb_documenttranslations WHERE parent_type = ?1 AND parent_id = ?2 "
                  "ORDER BY id");
     query.SetParams({parentType, parentId});
@@ -31,15 +31,15 @@ bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::in
     return true;
 }
 
-bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+bool ReplaceTranslations(TGxRequest& request, std::int64_t parentType, std::int64_t parentId,
                          const std::vector<TPacketTranslation>& translations)
 {
-    if (!request.ExecuteSql("DELETE FROM tb_documenttranslations WHERE parent_type = ?1 AND parent_id = ?2",
+    if (!request.Database().ExecuteSql("DELETE FROM tb_documenttranslations WHERE parent_type = ?1 AND parent_id = ?2",
                             {parentType, parentId}, TOnFailure::Quiet)) {
         return false;
     }
     for (const TPacketTranslation& translation : translations) {
-        if (!request.ExecuteSql("INSERT INTO tb_documenttranslations (code, contents, parent_id, parent_type) "
+        if (!request.Database().ExecuteSql("INSERT INTO tb_documenttranslations (code, contents, parent_id, parent_type) "
                                 "VALUES (?1, ?2, ?3, ?4)",
                                 {std::int64_t{translation.Code}, translation.Contents, parentId, parentType},
                                 TOnFailure::Quiet)) {
@@ -49,7 +49,7 @@ bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std:
     return true;
 }
 
-std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
+std::optional<std::int64_t> SettingsRecordId(TGxRequest& request)
 {
     Gxdataspace::TSystemSettings record(nullptr, 0, true);
     if (!ReadSettingsRecord(request, record)) {
@@ -59,7 +59,7 @@ std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request)
     return record.GetId();
 }
 
-std::int64_t SessionUserId(TGxServerThread& request)
+std::int64_t SessionUserId(TGxRequest& request)
 {
     try {
         return std::stoll("0" + request.SessionVariable(Protocol::SessionVariables::Id));

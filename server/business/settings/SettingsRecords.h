@@ -9,7 +9,7 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The rows the settings packets are made of: document translations of the settings record or of
 // a user, and settings texts. Request thread only; reads run on the request's connection, writes
@@ -19,14 +19,14 @@ inline constexpr std::int64_t UserTranslationsParent = 1;
 inline constexpr std::int64_t SettingsTranslationsParent = 5;
 
 // Appends the translations of the parent in the order they were stored.
-bool ReadTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+bool ReadTranslations(TGxRequest& request, std::int64_t parentType, std::int64_t parentId,
                       std::vector<Clientsettings::TPacketTranslation>& translations);
 // Deletes the parent's translations and stores the given ones in their place.
-bool ReplaceTranslations(TGxServerThread& request, std::int64_t parentType, std::int64_t parentId,
+bool ReplaceTranslations(TGxRequest& request, std::int64_t parentType, std::int64_t parentId,
                          const std::vector<Clientsettings::TPacketTranslation>& translations);
 // The id of the settings record; nothing, with error 102 replied, without one.
-std::optional<std::int64_t> SettingsRecordId(TGxServerThread& request);
+std::optional<std::int64_t> SettingsRecordId(TGxRequest& request);
 // The id of the session's user (0 without one).
-std::int64_t SessionUserId(TGxServerThread& request);
+std::int64_t SessionUserId(TGxRequest& request);
 
 } // namespace Gxserver

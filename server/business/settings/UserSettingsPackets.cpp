@@ -1,7 +1,7 @@
 #include "server/business/settings/UserSettingsPackets.h"
 
 #include "server/business/checks/CompanySettings.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/business/settings/SettingsRecords.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
@@ -50,9 +50,9 @@ TSettingsSubGroups CompanySubGroups(std::uint32_t scope)
 }
 
 // Nothing when the statement fails or the user has no row.
-std::optional<TUserSettings> ReadUserSettings(TGxServerThread& request, std::int64_t userId)
+std::optional<TUserSettings> ReadUserSettings(TGxRequest& request, std::int64_t userId)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT custom_settings_scope, custom_settings FROM tb_users WHERE id = ?1");
     query.SetParams({userId});
     if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0) {
@@ -61,9 +61,9 @@ std::optional<TUserSettings> ReadUserSettings(TGxServerThread& request, std::int
     return TUserSettings{static_cast<std::uint32_t>(query.GetRow(0).GetInt64(0)), query.GetRow(0).GetString(1)};
 }
 
-std::optional<std::string> ReadCompanySettings(TGxServerThread& request, std::int64_t settingsId)
+std::optional<std::string> ReadCompanySettings(TGxRequest& request, std::int64_t settingsId)
 {
-    Velmoserver::TSQLiteSelectQuery query(&request);
+    Velmoserver::TSQLiteSelectQuery query(&request.Database());
     query.SetSql("SELECT global_settings FROM tb_settings WHERE id = ?1");
     query.SetParams({settingsId});
     if (!query.Execute(TOnFailure::Quiet) || query.GetRowCount() == 0) {
@@ -74,7 +74,7 @@ std::optional<std::string> ReadCompanySettings(TGxServerThread& request, std::in
 
 } // namespace
 
-void GetUserSettingsPacket(TGxServerThread& request, int)
+void GetUserSettingsPacket(TGxRequest& request, int)
 {
     if (request.AccessRights() == nullptr) {
         request.ReplyError(Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS);
@@ -111,7 +111,7 @@ void GetUserSettingsPacket(TGxServerThread& request, int)
     request.ReplyXml(packet.SaveToXml());
 }
 
-void SetUserSettingsPacket(TGxServerThread& request, int)
+void SetUserSettingsPacket(TGxRequest& request, int)
 {
     if (!request.Fields().HasField(Protocol::BusinessFields::Settings)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
@@ -135,18 +135,18 @@ void SetUserSettingsPacket(TGxServerThread& request, int)
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
     const bool ownTranslations = (user->Scope & OwnTranslationsScope) != 0;
-    if (!request.ExecuteSql("UPDATE tb_users SET custom_settings = ?1 WHERE id = ?2",
+    if (!request.Database().ExecuteSql("UPDATE tb_users SET custom_settings = ?1 WHERE id = ?2",
                             {own.AsString(OwnSubGroups(user->Scope)), userId}, TOnFailure::Quiet) ||
         (ownTranslations && !ReplaceTranslations(request, UserTranslationsParent, userId, packet.Translations))) {
         request.ReplyError(Code(TBusinessError::GXERROR_CANNOT_UPDATE_SETTINGS));
         return;
     }
-    if (request.CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }

@@ -1,8 +1,10 @@
 #include "server/business/stock/AvailabilityOptions.h"
 
-#include "server/business/bounds/CatalogNames.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/http/PostArray.h"
+#include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/supplies/SupplyData.h"
 
 #include <cstdint>
 #include <string_view>
@@ -11,11 +13,12 @@ namespace Gxserver {
 
 namespace {
 
+// The computed fields of a product's quantities in stock, supplied and ordered.
 constexpr std::uint32_t StockQuantityField = 490;
 constexpr std::uint32_t SuppliedQuantityField = 496;
 constexpr std::uint32_t OrderedQuantityField = 498;
-constexpr std::uint32_t OrderCompletionDateField = 2154;
-constexpr std::uint32_t SupplyPlannedDeliveryField = 2222;
+constexpr std::uint32_t OrderCompletionDateField = Gxdataspace::TOrderData::ColumnId<"completion_date">();
+constexpr std::uint32_t SupplyPlannedDeliveryField = Gxdataspace::TSupplyData::ColumnId<"planned_delivery">();
 constexpr std::int32_t SubtractOrderedBit = 2;
 constexpr std::int32_t AddSuppliedBit = 4;
 
@@ -33,8 +36,8 @@ bool UntilEndDate(std::int32_t mode)
 std::string QuantityUntil(std::uint32_t sumField, std::uint32_t dateField, Velmocommons::TDateTime endDate)
 {
     static constexpr std::string_view Closing = ") ELSE 0.0 END)";
-    std::string text = Field(sumField);
-    const std::string& date = Field(dateField);
+    std::string text = FieldById(sumField);
+    const std::string& date = FieldById(dateField);
     const std::string noDate = std::to_string(Velmoserver::DateTimeToUnixSeconds(0));
     text.replace(text.size() - Closing.size(), Closing.size(),
                  " AND " + date + " <= " + std::to_string(Velmoserver::DateTimeToUnixSeconds(endDate)) + " AND " + date +
@@ -63,18 +66,18 @@ std::string AvailabilityExpression(const TAvailabilityOptions& options)
     if (!options.IncludeAvailability) {
         return "0.0";
     }
-    std::string text = "(" + Field(StockQuantityField);
+    std::string text = "(" + FieldById(StockQuantityField);
     if (options.SubtractOrdered) {
         text += " - ";
         text += options.OrderedUntilEndDate
                     ? QuantityUntil(OrderedQuantityField, OrderCompletionDateField, options.OrderedEndDate)
-                    : Field(OrderedQuantityField);
+                    : FieldById(OrderedQuantityField);
     }
     if (options.AddSupplied) {
         text += " + ";
         text += options.SuppliedUntilEndDate
                     ? QuantityUntil(SuppliedQuantityField, SupplyPlannedDeliveryField, options.SuppliesEndDate)
-                    : Field(SuppliedQuantityField);
+                    : FieldById(SuppliedQuantityField);
     }
     return text + ")";
 }

@@ -1,12 +1,17 @@
 #include "server/business/stock/ProductLinks.h"
 
-#include "server/business/bounds/CatalogNames.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/RequestConnection.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/supplies/SupplyItem.h"
 
 #include <array>
 #include <cstdint>
 
 namespace Gxserver {
+
+using Gxdataspace::TProduct;
 
 namespace {
 
@@ -18,21 +23,28 @@ struct TLinkTable
     std::uint32_t RowProductField;
 };
 
-constexpr std::array<TLinkTable, 2> LinkTables{{
-    {109, 93, 2101, 2104}, // order rows
-    {110, 98, 2231, 2233}, // supply rows
-}};
+template <typename Row> TLinkTable LinkTable(std::uint32_t linkTable)
+{
+    return {linkTable, Row::TypeId, ColumnId<Row, "id">(), ColumnId<Row, "product">()};
+}
+
+// The server's link tables (tb_orderitemtoproductlinks, tb_supplyitemtoproductlinks) of order and
+// supply rows.
+std::array<TLinkTable, 2> LinkTables()
+{
+    return {LinkTable<Gxdataspace::TOrderItem>(109), LinkTable<Gxdataspace::TSupplyItem>(110)};
+}
 
 bool Refill(Velmoserver::TRequestConnection& request, const TLinkTable& links)
 {
     constexpr auto Reply = Velmoserver::TOnFailure::ReplyError;
-    const std::string& table = TableName(links.LinkTable);
+    const std::string& table = TableById(links.LinkTable);
     return request.ExecuteSql("DELETE FROM " + table, Reply) &&
            request.ExecuteSql("DELETE FROM sqlite_sequence WHERE name = ?1", {table}, Reply) &&
-           request.ExecuteSql("INSERT INTO " + table + " SELECT " + Field(links.RowIdField) + ", " +
-                                  Field(ProductDictionaryRefField) + " FROM " + TableName(links.RowTable) + ", " +
-                                  TableName(ProductsTable) + " WHERE " + Field(ProductIdField) + " = " +
-                                  Field(links.RowProductField),
+           request.ExecuteSql("INSERT INTO " + table + " SELECT " + FieldById(links.RowIdField) + ", " +
+                                  Column<TProduct, "dictionary_ref">() + " FROM " + TableById(links.RowTable) + ", " +
+                                  Table<TProduct>() + " WHERE " + Column<TProduct, "id">() + " = " +
+                                  FieldById(links.RowProductField),
                               Reply);
 }
 
@@ -44,7 +56,7 @@ bool RebuildProductLinks(Velmoserver::TRequestConnection& request)
     if (!transaction) {
         return false;
     }
-    for (const TLinkTable& links : LinkTables) {
+    for (const TLinkTable& links : LinkTables()) {
         if (!Refill(request, links)) {
             return false;
         }

@@ -1,6 +1,6 @@
 #include "server/business/stock/ProductNameList.h"
 
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrConv.h"
@@ -38,7 +38,7 @@ std::optional<std::vector<std::string>> DecodeProductNames(std::string_view base
     return names;
 }
 
-std::optional<std::vector<std::string>> RequestedProductNames(TGxServerThread& request)
+std::optional<std::vector<std::string>> RequestedProductNames(TGxRequest& request)
 {
     std::optional<std::vector<std::string>> names;
     if (request.Fields().HasField("productnames")) {
@@ -50,7 +50,7 @@ std::optional<std::vector<std::string>> RequestedProductNames(TGxServerThread& r
     return names;
 }
 
-void ReplyNameLookup(TGxServerThread& request, const std::vector<std::string>& names, const std::string& sql,
+void ReplyNameLookup(TGxRequest& request, const std::vector<std::string>& names, const std::string& sql,
                      const TNameLineMaker& lineOf)
 {
     std::vector<std::string> lines;
@@ -59,7 +59,7 @@ void ReplyNameLookup(TGxServerThread& request, const std::vector<std::string>& n
             lines.push_back(lineOf(nullptr));
             continue;
         }
-        Velmoserver::TSQLiteSelectQuery query(&request);
+        Velmoserver::TSQLiteSelectQuery query(&request.Database());
         query.SetSql(sql);
         query.SetParams({name});
         if (!query.Execute(Velmoserver::TOnFailure::ReplyError)) {

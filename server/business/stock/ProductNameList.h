@@ -19,12 +19,12 @@ class TSQLiteSelectRow;
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // None when the value is not Base64.
 std::optional<std::vector<std::string>> DecodeProductNames(std::string_view base64);
 // The names of the request; none once error 7 is replied (the field is missing or not Base64).
-std::optional<std::vector<std::string>> RequestedProductNames(TGxServerThread& request);
+std::optional<std::vector<std::string>> RequestedProductNames(TGxRequest& request);
 
 // The reply line of a name from the first row its statement found; from nullptr when the name is
 // empty or nothing was found.
@@ -32,7 +32,7 @@ using TNameLineMaker = std::function<std::string(const Velmoserver::TSQLiteSelec
 
 // Runs sql, with the name bound to ?1, for each non-empty name and replies the lines; a failing
 // statement replies error 5 and nothing else.
-void ReplyNameLookup(TGxServerThread& request, const std::vector<std::string>& names, const std::string& sql,
+void ReplyNameLookup(TGxRequest& request, const std::vector<std::string>& names, const std::string& sql,
                      const TNameLineMaker& lineOf);
 
 } // namespace Gxserver

@@ -1,20 +1,21 @@
 #include "server/business/stock/ProductSearch.h"
 
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 
 namespace Gxserver {
 
-namespace {
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
 
-constexpr std::uint32_t ProductTaxRateField = 468;
-constexpr std::uint32_t ProductFiscalField = 471;
-constexpr std::uint32_t ProductFiscalNameField = 472;
+namespace {
 
 // "id;fiscal;tax rate;fiscal name" of the product found, zeros without one.
 std::string FiscalLine(const Velmoserver::TSQLiteSelectRow* row)
@@ -28,15 +29,15 @@ std::string FiscalLine(const Velmoserver::TSQLiteSelectRow* row)
 
 std::string SearchSql()
 {
-    return "SELECT " + Field(ProductIdField) + ", " + Field(ProductFiscalField) + ", " + Field(ProductFiscalNameField) +
-           ", " + Field(ProductTaxRateField) + " FROM " + TableName(ProductDirectoryTable) + " LEFT JOIN " +
-           TableName(ProductsTable) + " ON " + Field(ProductDirectoryObjectField) + " = " + Field(ProductIdField) +
-           " WHERE LOWER(" + Field(ProductNameField) + ") == ?1";
+    return "SELECT " + Column<TProduct, "id">() + ", " + Column<TProduct, "fiscal">() + ", " + Column<TProduct, "fiscal_name">() +
+           ", " + Column<TProduct, "tax_rate">() + " FROM " + Table<TProductsDirItem>() + " LEFT JOIN " +
+           Table<TProduct>() + " ON " + Column<TProductsDirItem, "object">() + " = " + Column<TProduct, "id">() +
+           " WHERE LOWER(" + Column<TProduct, "name">() + ") == ?1";
 }
 
 } // namespace
 
-void FindProductsByName(TGxServerThread& request, int)
+void FindProductsByName(TGxRequest& request, int)
 {
     if (const std::optional<std::vector<std::string>> names = RequestedProductNames(request)) {
         ReplyNameLookup(request, *names, SearchSql(), &FiscalLine);

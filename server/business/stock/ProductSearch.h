@@ -8,8 +8,8 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
-void FindProductsByName(TGxServerThread& request, int scope);
+void FindProductsByName(TGxRequest& request, int scope);
 
 } // namespace Gxserver

@@ -1,22 +1,25 @@
 #include "server/business/stock/StockAvailability.h"
 
-#include "server/business/bounds/CatalogNames.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/business/stock/AvailabilityOptions.h"
 #include "server/business/stock/ProductLinks.h"
 #include "server/business/stock/ProductNameList.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
 #include <cstdint>
 
 namespace Gxserver {
 
-namespace {
+using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
+using Gxdataspace::TStockItem;
 
-constexpr std::uint32_t ProductUnitField = 464;
-constexpr std::uint32_t StockItemPurchasePriceField = 1515;
-constexpr std::uint32_t StockItemPriceResolutionField = 1516;
+namespace {
 
 // "stock item;availability;unit;purchase price;resolution" of the stock item found, zeros without one.
 std::string StockLine(const Velmoserver::TSQLiteSelectRow* row)
@@ -32,24 +35,24 @@ std::string StockLine(const Velmoserver::TSQLiteSelectRow* row)
 
 std::string StockSql(const std::string& availability)
 {
-    return "SELECT " + Field(StockItemIdField) + ", " + availability + ", " + Field(ProductUnitField) + ", " +
-           Field(StockItemPurchasePriceField) + ", " + Field(StockItemPriceResolutionField) + " FROM " +
-           TableName(StockItemsTable) + ", " + TableName(ProductsTable) + " WHERE LOWER(" + Field(ProductNameField) +
-           ") == ?1 AND " + Field(StockItemProductField) + " = " + Field(ProductIdField) + " AND EXISTS (SELECT * FROM " +
-           TableName(ProductDirectoryTable) + " WHERE " + Field(ProductIdField) + " = " +
-           Field(ProductDirectoryObjectField) + ") LIMIT 0, 1";
+    return "SELECT " + Column<TStockItem, "id">() + ", " + availability + ", " + Column<TProduct, "unit_type">() + ", " +
+           Column<TStockItem, "purchase_price">() + ", " + Column<TStockItem, "purchase_price_resolution">() + " FROM " +
+           Table<TStockItem>() + ", " + Table<TProduct>() + " WHERE LOWER(" + Column<TProduct, "name">() +
+           ") == ?1 AND " + Column<TStockItem, "product_id">() + " = " + Column<TProduct, "id">() + " AND EXISTS (SELECT * FROM " +
+           Table<TProductsDirItem>() + " WHERE " + Column<TProduct, "id">() + " = " +
+           Column<TProductsDirItem, "object">() + ") LIMIT 0, 1";
 }
 
 } // namespace
 
-void GetStockAvailability(TGxServerThread& request, int)
+void GetStockAvailability(TGxRequest& request, int)
 {
     const std::optional<std::vector<std::string>> names = RequestedProductNames(request);
     if (!names) {
         return;
     }
     const TAvailabilityOptions options = ReadAvailabilityOptions(request.Fields());
-    if (NeedsProductLinks(options) && !RebuildProductLinks(request)) {
+    if (NeedsProductLinks(options) && !RebuildProductLinks(request.Database())) {
         return;
     }
     ReplyNameLookup(request, *names, StockSql(AvailabilityExpression(options)), &StockLine);

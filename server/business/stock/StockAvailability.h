@@ -10,8 +10,8 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
-void GetStockAvailability(TGxServerThread& request, int scope);
+void GetStockAvailability(TGxRequest& request, int scope);
 
 } // namespace Gxserver

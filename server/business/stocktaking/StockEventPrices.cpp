@@ -1,13 +1,15 @@
 #include "server/business/stocktaking/StockEventPrices.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
+#include "server/business/sqlnames/SqlNames.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/ProductsDirItem.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/datamodel/supplies/Supply.h"
@@ -27,6 +29,8 @@ namespace Gxserver {
 
 using Datacore::TBasicDataObject;
 using Gxdataspace::TProduct;
+using Gxdataspace::TProductsDirItem;
+using Gxdataspace::TStockItem;
 using Gxdataspace::TStockItemEvent;
 using Velmocommons::Currency;
 
@@ -47,7 +51,7 @@ struct TPrice
 enum class TRead { Found, Missing, Failed };
 
 // Reads a stored object by id (0 and a missing row: Missing); a failure has been replied.
-TRead Read(TGxServerThread& request, TBasicDataObject& object, std::uint32_t id)
+TRead Read(TGxRequest& request, TBasicDataObject& object, std::uint32_t id)
 {
     if (id == 0) {
         return TRead::Missing;
@@ -110,7 +114,7 @@ std::optional<TPrice> NetPriceOf(const TBasicDataObject* row)
 
 // A document's price for the product; Missing when the document is gone.
 template <class TDocument, class TRowPrice>
-TRead DocumentPrice(TGxServerThread& request, std::uint32_t id, const std::string& name, std::uint16_t rowType,
+TRead DocumentPrice(TGxRequest& request, std::uint32_t id, const std::string& name, std::uint16_t rowType,
                     TRowPrice rowPrice, std::optional<TPrice>& price)
 {
     TDocument document;
@@ -145,7 +149,7 @@ std::optional<TPrice> ReceivedNotePrice(const TBasicDataObject& note, const TBas
 }
 
 // The sale price of an event from its order or document; Missing skips the event unchanged.
-TRead SalePrice(TGxServerThread& request, const TStockItemEvent& event, const std::string& name, bool outgoing,
+TRead SalePrice(TGxRequest& request, const TStockItemEvent& event, const std::string& name, bool outgoing,
                 std::optional<TPrice>& price)
 {
     const std::uint32_t order = event.Prop<"order_id">().GetValue();
@@ -165,7 +169,7 @@ TRead SalePrice(TGxServerThread& request, const TStockItemEvent& event, const st
 }
 
 // The purchase price that goods coming in bring; Missing skips the event unchanged.
-TRead PurchasePrice(TGxServerThread& request, const TStockItemEvent& event, const std::string& name,
+TRead PurchasePrice(TGxRequest& request, const TStockItemEvent& event, const std::string& name,
                     std::optional<TPrice>& price)
 {
     const std::uint32_t supply = event.Prop<"supply">().GetValue();
@@ -193,7 +197,7 @@ void SetPrice(TStockItemEvent& event, bool purchase, const TPrice& price)
 }
 
 // One event with the running price; false once the request has replied an error.
-bool RepriceEvent(TGxServerThread& request, std::uint32_t id, const std::string& name, TPrice& running)
+bool RepriceEvent(TGxRequest& request, std::uint32_t id, const std::string& name, TPrice& running)
 {
     TStockItemEvent event;
     const TRead read = Read(request, event, id);
@@ -225,7 +229,9 @@ bool RepriceEvent(TGxServerThread& request, std::uint32_t id, const std::string&
         }
     }
     Datacore::TSmartColsRange prices;
-    for (const std::uint32_t column : {1560u, 1561u, 1562u, 1563u}) {
+    for (const std::uint32_t column :
+         {TStockItemEvent::ColumnId<"purchase_price">(), TStockItemEvent::ColumnId<"purchase_price_resolution">(),
+          TStockItemEvent::ColumnId<"sale_price">(), TStockItemEvent::ColumnId<"sale_price_resolution">()}) {
         prices.Include(column);
     }
     event.SetSaveColumns(prices);
@@ -238,7 +244,7 @@ bool RepriceEvent(TGxServerThread& request, std::uint32_t id, const std::string&
 }
 
 // The events of the stock item before the cut-off, oldest first; false once replied.
-bool RepriceStockItem(TGxServerThread& request, std::uint32_t productId, std::uint32_t stockItemId,
+bool RepriceStockItem(TGxRequest& request, std::uint32_t productId, std::uint32_t stockItemId,
                       std::int64_t cutOff)
 {
     Gxdataspace::TStockItem item;
@@ -251,9 +257,10 @@ bool RepriceStockItem(TGxServerThread& request, std::uint32_t productId, std::ui
     if (read != TRead::Found) {
         return read == TRead::Missing;
     }
-    Velmoserver::TSQLiteSelectQuery events(&request);
-    events.SetSql("SELECT " + Column(1551) + " FROM " + Table(76) + " WHERE " + Column(1552) + " = ?1 AND " +
-                  Column(1553) + " < ?2 ORDER BY 1");
+    Velmoserver::TSQLiteSelectQuery events(&request.Database());
+    events.SetSql("SELECT " + Column<TStockItemEvent, "id">() + " FROM " + Table<TStockItemEvent>() + " WHERE " +
+                  Column<TStockItemEvent, "stock_item">() + " = ?1 AND " + Column<TStockItemEvent, "time">() +
+                  " < ?2 ORDER BY 1");
     events.SetParams({std::int64_t{stockItemId}, cutOff});
     if (!events.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return false;
@@ -270,7 +277,7 @@ bool RepriceStockItem(TGxServerThread& request, std::uint32_t productId, std::ui
 
 } // namespace
 
-void RecalculateStockEventPrices(TGxServerThread& request, int)
+void RecalculateStockEventPrices(TGxRequest& request, int)
 {
     if (!request.Fields().HasField("date")) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
@@ -278,15 +285,18 @@ void RecalculateStockEventPrices(TGxServerThread& request, int)
     }
     const std::int64_t cutOff =
         Velmoserver::DateTimeToUnixSeconds(Velmocommons::SqlTextToDate(request.Fields().GetText("date")));
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
-    Velmoserver::TSQLiteSelectQuery stock(&request);
-    stock.SetSql("SELECT " + Column(461) + ", " + Column(1511) + " FROM " + Table(19) + " LEFT JOIN " + Table(17) +
-                 " ON " + Column(2272) + " = " + Column(461) + " LEFT JOIN " + Table(74) + " ON " + Column(1512) +
-                 " = " + Column(461) + " WHERE EXISTS (SELECT * FROM " + Table(17) + " WHERE " + Column(2272) +
-                 " = " + Column(461) + ")");
+    Velmoserver::TSQLiteSelectQuery stock(&request.Database());
+    const std::string& productId = Column<TProduct, "id">();
+    const std::string& dictionaryItem = Column<TProductsDirItem, "object">();
+    stock.SetSql("SELECT " + productId + ", " + Column<TStockItem, "id">() + " FROM " + Table<TProductsDirItem>() +
+                 " LEFT JOIN " + Table<TProduct>() + " ON " + dictionaryItem + " = " + productId + " LEFT JOIN " +
+                 Table<TStockItem>() + " ON " + Column<TStockItem, "product_id">() + " = " + productId +
+                 " WHERE EXISTS (SELECT * FROM " + Table<TProduct>() + " WHERE " + dictionaryItem + " = " +
+                 productId + ")");
     if (!stock.Execute(Velmoserver::TOnFailure::ReplyError)) {
         return;
     }
@@ -297,7 +307,7 @@ void RecalculateStockEventPrices(TGxServerThread& request, int)
             return;
         }
     }
-    if (request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+    if (request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
         request.ReplyOk();
     }
 }

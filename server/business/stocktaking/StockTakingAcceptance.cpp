@@ -1,7 +1,7 @@
 #include "server/business/stocktaking/StockTakingAcceptance.h"
 
 #include "server/business/checks/StoredObjects.h"
-#include "server/business/server/GxServerThread.h"
+#include "server/business/request/GxRequest.h"
 
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
@@ -24,10 +24,10 @@ using Gxdataspace::TStockTakingItem;
 
 namespace {
 
-constexpr std::uint32_t QuantityValue = 233;
-constexpr std::uint32_t QuantityResolution = 234;
-constexpr std::uint32_t Accepted = 2364;
-constexpr std::uint32_t AcceptationTime = 2365;
+constexpr std::uint32_t QuantityValue = TProductQuantity::ColumnId<"value">();
+constexpr std::uint32_t QuantityResolution = TProductQuantity::ColumnId<"resolution">();
+constexpr std::uint32_t Accepted = Gxdataspace::TStockTakingData::ColumnId<"accepted">();
+constexpr std::uint32_t AcceptationTime = Gxdataspace::TStockTakingData::ColumnId<"acceptation_time">();
 
 Datacore::TSmartColsRange ColumnsRange(std::initializer_list<std::uint32_t> columns)
 {
@@ -45,7 +45,7 @@ void CopyQuantity(const TProductQuantity& from, TProductQuantity& to)
 }
 
 // The movement that brings the stock item from its stored level to the counted one.
-bool WriteStockEvent(TGxServerThread& request, const TStockTaking& stockTaking, const TStockItem& item,
+bool WriteStockEvent(TGxRequest& request, const TStockTaking& stockTaking, const TStockItem& item,
                      double difference, int resolution, int& code)
 {
     Gxdataspace::TStockItemEvent event;
@@ -62,7 +62,7 @@ bool WriteStockEvent(TGxServerThread& request, const TStockTaking& stockTaking, 
 }
 
 // One counted row; false once the request must end with code.
-bool AcceptRow(TGxServerThread& request, const TStockTaking& stockTaking, TStockTakingItem& row, int& code)
+bool AcceptRow(TGxRequest& request, const TStockTaking& stockTaking, TStockTakingItem& row, int& code)
 {
     TStockItem item;
     item.SetId(row.Prop<"stock_item">().GetValue());
@@ -110,13 +110,13 @@ std::string ObjectXml(const Datacore::TBasicDataObject& object)
 
 } // namespace
 
-void AcceptStockTaking(TGxServerThread& request, int)
+void AcceptStockTaking(TGxRequest& request, int)
 {
     if (!request.Fields().HasField(Protocol::RequestFields::ObjectXml)) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
         return;
     }
-    std::optional<Velmoserver::TTransaction> transaction = request.BeginTransaction(Velmoserver::TOnFailure::ReplyError);
+    std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(Velmoserver::TOnFailure::ReplyError);
     if (!transaction) {
         return;
     }
@@ -148,7 +148,7 @@ void AcceptStockTaking(TGxServerThread& request, int)
         return;
     }
     request.RecordObjectModified(stockTaking.GetTypeId(), stockTaking.GetId());
-    if (!request.CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
+    if (!request.Database().CommitTransaction(*transaction, Velmoserver::TOnFailure::ReplyError)) {
         return;
     }
     request.SendReply({ObjectXml(stockTaking)});

@@ -1,6 +1,7 @@
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
+#include "shared/protocol/BusinessErrors.h"
 #include "testsupport/business/GxServerSupport.h"
 
 #include <regex>
@@ -166,6 +167,24 @@ TEST_F(DesignerImages, SharedImagesBelongToTheCompanyAndOnlyAdministratorsWriteT
               std::vector<std::string>{"OK"});
     EXPECT_EQ(ImageRows(), std::vector<std::string>{"1|" + UserId("own") + "|3|7|" + Md5(Gif) + "|" +
                                                     own[0].substr(9) + "|1|1"});
+}
+
+// The company's images belong to the settings record, whatever its id; without one nothing is stored.
+TEST_F(DesignerImages, SharedImagesBelongToTheSettingsRecordWhateverItsId)
+{
+    Sql("UPDATE tb_settings SET id = 7");
+    const std::vector<std::string> saved =
+        Extended(TExtendedAction::SaveSharedDesignerImage, Position(3, 7) + "&image=" + Base64(Png));
+    ASSERT_EQ(saved.size(), 2u);
+    const std::vector<std::string> stored{"5|7|3|7|" + Md5(Png) + "|" + saved[0].substr(9) + "|1|1"};
+    EXPECT_EQ(ImageRows(), stored);
+
+    Sql("DELETE FROM tb_settings");
+    const std::vector<std::string> refused =
+        Extended(TExtendedAction::SaveSharedDesignerImage, Position(4, 1) + "&image=" + Base64(Gif));
+    ASSERT_EQ(refused.size(), 3u);
+    EXPECT_EQ(refused[1], std::to_string(Protocol::Code(Protocol::TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS)));
+    EXPECT_EQ(ImageRows(), stored);
 }
 
 TEST_F(DesignerImages, NothingToLookUpByOrMissingFieldsChangeNothing)

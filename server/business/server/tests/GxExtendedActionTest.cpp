@@ -1,4 +1,4 @@
-#include "server/business/server/GxExtendedActions.h"
+#include "server/business/extended/GxExtendedActions.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "testsupport/business/GxServerSupport.h"

@@ -7,14 +7,14 @@
 
 namespace Gxserver {
 
-class TGxServerThread;
+class TGxRequest;
 
 // The handlers of the business protocol's extended actions (Protocol::TExtendedAction), the
 // sub-actions of action 51 told apart by the request field "exaction". A handler answers the request
 // itself (a reply or an error reply); scope is the entry's own argument (0 for the user's own
 // designer images, 1 for the shared ones, 0 elsewhere).
 // Threads: the table is constant; handlers run on the request's thread.
-using TGxExtendedHandler = void (*)(TGxServerThread& request, int scope);
+using TGxExtendedHandler = void (*)(TGxRequest& request, int scope);
 
 struct TGxExtendedAction
 {

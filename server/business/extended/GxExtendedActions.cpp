@@ -1,4 +1,4 @@
-#include "server/business/server/GxExtendedActions.h"
+#include "server/business/extended/GxExtendedActions.h"
 
 #include "server/business/bounds/DocumentBounds.h"
 #include "server/business/bounds/HistoryBounds.h"
@@ -18,8 +18,8 @@
 #include "server/business/lookups/ViesCheck.h"
 #include "server/business/numbering/NumberingActions.h"
 #include "server/business/payments/FullyPaidDocuments.h"
+#include "server/business/request/GxRequest.h"
 #include "server/business/salesregister/SalesRegister.h"
-#include "server/business/server/GxServerThread.h"
 #include "server/business/settings/CompanySettingsPackets.h"
 #include "server/business/settings/UserSettingsPackets.h"
 #include "server/business/stock/ProductSearch.h"
