@@ -8,6 +8,9 @@
 
 namespace Kvmanager {
 
+// The copy between the server's configuration and what the main window's controls hold, free of Qt:
+// the window only moves these values in and out of its widgets. GUI thread only.
+
 // One row of the schedule frame: its check box and time.
 struct TScheduleRow
 {

@@ -6,6 +6,10 @@
 
 namespace Kvmanager {
 
+// The machine's network interfaces as the "Sieć" tab lists them: facts read from getifaddrs, sysfs
+// and the DHCP clients' lease folders, turned into rows by a rule that tests feed with recorded facts.
+// No failure is raised: what cannot be read is left out. Any thread.
+
 // What the system tells of one network interface.
 struct TInterfaceFacts
 {

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -40,6 +42,24 @@ protected:
         WriteServerIni(password);
         service.Start();
         return WaitUntilUp(++FStarts);
+    }
+
+    // The stored hash of the administrator's password; empty without one.
+    std::string AdministratorsPassword() const
+    {
+        sqlite3* connection = nullptr;
+        std::string text;
+        if (sqlite3_open((Data() / "kv.dat").c_str(), &connection) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(connection, "SELECT password FROM tb_users WHERE login = 'admin'", -1,
+                                   &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW) {
+                text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(connection);
+        return text;
     }
 
     std::size_t FStarts = 0;
@@ -122,6 +142,33 @@ TEST_F(DatabaseOperations, AnAbortedBackupWritesNoFile)
     EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(FFolder),
                                                  std::filesystem::directory_iterator()),
               std::vector<std::filesystem::path>{Data()});
+    EXPECT_EQ(service.GetState(), ServiceStopped);
+}
+
+TEST_F(DatabaseOperations, ArchivesGoToAndComeFromStreams)
+{
+    TPidFileServiceController service(KVSERVER_PATH, Data());
+    ASSERT_NE(StartFresh(service, "first1"), 0);
+    service.Stop();
+    ASSERT_TRUE(service.WaitForState(ServiceStopped, 30s));
+    const std::string before = AdministratorsPassword();
+
+    TDatabaseOperations operations(Data(), &service);
+    std::ostringstream archive;
+    const TOperationResult written = operations.BackupToStream(archive);
+    EXPECT_TRUE(written.Succeeded) << written.Message;
+    EXPECT_TRUE(archive.str().starts_with("PK")) << "a zip file";
+
+    std::istringstream damaged(archive.str().substr(0, archive.str().size() / 2));
+    EXPECT_EQ(operations.RestoreFromStream(damaged).Message, "Nieprawidłowe archiwum.");
+    EXPECT_EQ(AdministratorsPassword(), before);
+    EXPECT_NE(before, "");
+
+    std::istringstream whole(archive.str());
+    const TOperationResult restored = operations.RestoreFromStream(whole);
+    EXPECT_TRUE(restored.Succeeded) << restored.Message;
+    // Stopped before, so not started afterwards.
+    EXPECT_EQ(operations.ServiceStateBefore(), ServiceStopped);
     EXPECT_EQ(service.GetState(), ServiceStopped);
 }
 
