@@ -1,5 +1,6 @@
 #include "client/dictionaries/products/ProductsPickRules.h"
 
+#include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 

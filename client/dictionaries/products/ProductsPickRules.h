@@ -1,10 +1,12 @@
 #pragma once
 
-#include "shared/foundation/numbers/Currency.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace Velmocommons {
+class Currency;
+} // namespace Velmocommons
 
 // What the products pick window decides apart from its widgets: the caller's whole request, the
 // query and columns for a document kind and stock scope, and the texts of the price and stock

@@ -2,6 +2,8 @@
 // parameters of a caller's request, and the price and stock cell texts.
 #include "client/dictionaries/products/ProductsPickRules.h"
 
+#include "shared/foundation/numbers/Currency.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
