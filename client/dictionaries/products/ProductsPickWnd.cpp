@@ -1,5 +1,6 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 
+#include "client/dictionaries/products/ProductCells.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
@@ -39,11 +40,6 @@ constexpr std::uint32_t SuppliersColumn = 495;
 constexpr std::uint32_t ProductType = 17;
 // The supplier filter accepts a row when one line of its suppliers' names is the supplier.
 constexpr std::int32_t WholeLine = 3;
-constexpr std::uint32_t PriceColumns[] = {466, 467};
-constexpr std::uint32_t RateColumn = 468;
-constexpr std::uint32_t ResolutionColumn = 470;
-constexpr std::uint32_t StockItemColumn = 489;
-constexpr std::uint32_t QuantityColumns[] = {490, 496, 497, 499};
 
 QString PickText(const char* key)
 {
@@ -60,52 +56,6 @@ QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
         button->setEnabled(action->isEnabled());
     });
     return button;
-}
-
-std::string FieldText(const Datacore::TSelectRecord& record, std::uint32_t column)
-{
-    const Datacore::TSelectField* field =
-        const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(column);
-    return field != nullptr ? field->GetText() : std::string();
-}
-
-// Prices with the product's resolution, rates as rate texts and stock quantities ("-" without a stock item);
-// the stored values stay for sorting and filtering.
-std::optional<std::string> PickCellText(const Datacore::TSelectRecord& record, std::uint32_t column)
-{
-    const Velmocommons::TFormatSettings serverFormat;
-    if (std::find(std::begin(PriceColumns), std::end(PriceColumns), column) != std::end(PriceColumns)) {
-        return PriceCellText(Velmocommons::TextToCurrency(FieldText(record, column), serverFormat),
-                             static_cast<unsigned>(Velmocommons::TextToFloat(
-                                 FieldText(record, ResolutionColumn), serverFormat)));
-    }
-    if (column == RateColumn) {
-        return Velmocommons::VatRateToText(Velmocommons::TextToFloat(FieldText(record, column), serverFormat),
-                                           true, false);
-    }
-    const std::string stockItem = FieldText(record, StockItemColumn);
-    if (!stockItem.empty() && std::find(std::begin(QuantityColumns), std::end(QuantityColumns), column) !=
-                                  std::end(QuantityColumns)) {
-        return StockCellText(static_cast<std::uint32_t>(Velmocommons::TextToFloat(stockItem, serverFormat)),
-                             Velmocommons::TextToFloat(FieldText(record, column), serverFormat));
-    }
-    return std::nullopt;
-}
-
-bool DrawPickCell(QPainter& painter, const QStyleOptionViewItem& option,
-                  const Datacore::TSelectRecord& record, std::uint32_t column)
-{
-    const std::optional<std::string> text = PickCellText(record, column);
-    if (!text) {
-        return false;
-    }
-    QStyleOptionViewItem cell = option;
-    cell.features |= QStyleOptionViewItem::HasDisplay;
-    cell.text = Velmocommons::ToQString(*text);
-    cell.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, cell.widget);
-    return true;
 }
 
 } // namespace
@@ -128,7 +78,7 @@ TProductsPickWnd::TProductsPickWnd(Clientcommons::TServerConnection& connection,
     frame.AlignByType = true;
     frame.SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell,
                            const Datacore::TSelectRecord& record, std::uint32_t column,
-                           const QString&) { return DrawPickCell(painter, cell, record, column); });
+                           const QString&) { return DrawProductCell(painter, cell, record, column); });
     QPalette palette = frame.List().palette();
     palette.setColor(QPalette::Text, Qt::darkBlue);
     frame.List().setPalette(palette);
