@@ -1,5 +1,6 @@
 #include "client/dictionaries/products/ProductWnd.h"
 
+#include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductRules.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace Clientdictionaries {
 
@@ -131,6 +133,11 @@ TProductWnd::TProductWnd(QWidget* parent) : TObjectBaseWndEx("ProductWnd", paren
     grid->addWidget(LNotice, 10, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    TSProductGroups = Named(new QWidget(PGC), "TSProductGroups");
+    ProductGroupsDictionaryFrame =
+        Named(new TProductGroupsDictionaryFrame(TSProductGroups), "ProductGroupsDictionaryFrame");
+    (new QVBoxLayout(TSProductGroups))->addWidget(ProductGroupsDictionaryFrame);
+    PGC->addTab(TSProductGroups, QString());
     Body().addWidget(PGC);
 
     QWidget* order[] = {EName,       ESymbol,   ENetPrice, EGrossPrice,    CBTaxRate,
@@ -164,6 +171,7 @@ void TProductWnd::OnShellLoaded()
 {
     FCaption = Text("ProductWnd");
     PGC->setTabText(PGC->indexOf(TSProduct), Text("TSProduct"));
+    PGC->setTabText(PGC->indexOf(TSProductGroups), Text("TSProductGroups"));
     for (QLabel* label : FLabels) {
         label->setText(Text(label->objectName().toLatin1().constData()));
     }
@@ -207,6 +215,7 @@ void TProductWnd::ObjectToControls(bool firstTime)
     EFiscalName->setText(Velmocommons::ToQString(product.Prop<"fiscal_name">().GetValue()));
     MRemarks->setPlainText(Velmocommons::ToQString(product.Prop<"remarks">().GetValue()));
     CBActive->setChecked(product.Prop<"active">().GetValue());
+    ProductGroupsDictionaryFrame->SetValue(product.Prop<"groups">().GetValue());
     ShowPrices();
 }
 
@@ -327,6 +336,7 @@ bool TProductWnd::ApplyControls(bool validate)
     product.Prop<"fiscal_name">().SetValue(Trimmed(EFiscalName->text()));
     product.Prop<"remarks">().SetValue(Trimmed(MRemarks->toPlainText()));
     product.Prop<"active">().SetValue(CBActive->isChecked());
+    product.Prop<"groups">().SetValue(static_cast<std::uint32_t>(ProductGroupsDictionaryFrame->GetValue()));
     return true;
 }
 

@@ -10,18 +10,22 @@ class QPlainTextEdit;
 class QTabWidget;
 class QWidget;
 
+namespace Clientdictionaries {
+class TProductGroupsDictionaryFrame;
+} // namespace Clientdictionaries
+
 namespace Gxdataspace {
 class TProduct;
 } // namespace Gxdataspace
 
 // The editor of one product of the dictionary: name, description, unit, VAT rate, net and gross
 // prices (the typed one is the base price, drawn in maroon, and the other follows it), discount,
-// EAN, producer's code, fiscal data, remarks and the active flag. A price edit recalculates on
-// Enter, and on leaving it only when it was changed; the rate recalculates whenever it is left or
-// chosen. Save first takes a pending price edit, then refuses input in the order of ProductRules,
-// and refuses a second product of the same name (the server's duplicate check), keeping the
-// window open with the input. A new product starts with the company's default unit and rate.
-// One instance serves the program; GUI thread only.
+// EAN, producer's code, fiscal data, remarks, the active flag and the GTU groups. A price edit recalculates
+// on Enter, and on leaving it only when it was changed; the rate recalculates whenever it is left or chosen.
+// Save first takes a pending price edit, then refuses input in the order of ProductRules, and refuses a
+// second product of the same name (the server's duplicate check), keeping the window open with the input. A
+// new product starts with the company's default unit and rate. One instance serves the program; GUI thread
+// only.
 namespace Clientdictionaries {
 
 class TProductWnd : public Velmocommons::TObjectBaseWndEx
@@ -48,6 +52,8 @@ public:
     QPlainTextEdit* MRemarks = nullptr;
     QCheckBox* CBActive = nullptr;
     QLabel* LNotice = nullptr;
+    QWidget* TSProductGroups = nullptr;
+    TProductGroupsDictionaryFrame* ProductGroupsDictionaryFrame = nullptr;
 
     bool SaveObject(bool closing) override;
     bool ApplyControls(bool validate) override;

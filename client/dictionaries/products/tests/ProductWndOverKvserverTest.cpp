@@ -2,6 +2,7 @@
 // the company defaults, its prices follow the typed base price and are stored as shown; a price
 // still being typed when Save is clicked is taken first; Save refuses input in field order and a
 // second product of the same name, keeping the window open with the input.
+#include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -100,6 +101,11 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_TRUE(editor.EFiscalName->isEnabled());
     GuiTest::TypeText(editor.EFiscalName, QStringLiteral("WKRET ZOLTY"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
+    editor.PGC->setCurrentWidget(editor.TSProductGroups);
+    editor.ProductGroupsDictionaryFrame->SetValue(0x1001);
+    QApplication::processEvents(); // the tab just shown lays out its list
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndGroups")));
+    editor.EFiscalName->setFocus();
     QTest::keyClick(editor.EFiscalName, Qt::Key_Return);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
@@ -115,6 +121,21 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_EQ(stored->Prop<"price_resolution">().GetValue(), 2u);
     EXPECT_TRUE(stored->Prop<"fiscal">().GetValue());
     EXPECT_EQ(stored->Prop<"fiscal_name">().GetValue(), "WKRET ZOLTY");
+    EXPECT_EQ(stored->Prop<"groups">().GetValue(), 0x1001u) << "GTU_01 and GTU_12";
+
+    // Opened again, the product shows what was stored, and an unchanged Save keeps it so.
+    TProductWnd again;
+    again.FObjectId = editor.FObjectId;
+    again.SetEditMode(1);
+    EXPECT_EQ(again.ProductGroupsDictionaryFrame->GetValue(), 0x1001u);
+    EXPECT_EQ(again.EGrossPrice->text(), QStringLiteral("1123.45"));
+    again.show();
+    again.BSave->click();
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    const auto resaved = Stored(editor.FObjectId);
+    EXPECT_EQ(resaved->Prop<"net_price">().GetValue(), Hundredths(91337));
+    EXPECT_EQ(resaved->Prop<"gross_price">().GetValue(), Hundredths(112345));
+    EXPECT_EQ(resaved->Prop<"groups">().GetValue(), 0x1001u);
 }
 
 TEST_F(ProductWndOverKvserver, SaveTakesThePriceStillBeingTyped)
