@@ -11,7 +11,11 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/Errors.h"
+#include "shared/protocol/ExtendedActions.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,6 +62,20 @@ QComboBox* FreeTextCombo(QWidget* parent, const char* name, const QStringList& i
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     return combo;
+}
+
+// Whether a dictionary product other than productId already has the fiscal name.
+bool FiscalNameInUse(const std::string& fiscalName, std::uint32_t productId)
+{
+    Datacore::TRequest request;
+    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
+    request.AddValue(Protocol::RequestFields::ExtendedAction,
+                     std::to_string(Protocol::Number(Protocol::TExtendedAction::CheckFiscalName)));
+    request.AddValue(Protocol::BusinessFields::ReferentialProductId, std::to_string(productId));
+    request.AddValue(Protocol::BusinessFields::FiscalName, fiscalName);
+    std::string reply;
+    Datacore::DbClient().Execute(reply, &request);
+    return Velmocommons::AnsiTrimText(reply) == "YES";
 }
 
 void SetTextColour(QLineEdit* edit, const QColor& colour)
@@ -337,6 +355,11 @@ bool TProductWnd::ApplyControls(bool validate)
     product.Prop<"remarks">().SetValue(Trimmed(MRemarks->toPlainText()));
     product.Prop<"active">().SetValue(CBActive->isChecked());
     product.Prop<"groups">().SetValue(static_cast<std::uint32_t>(ProductGroupsDictionaryFrame->GetValue()));
+    if (validate && CBFiscal->isChecked() && FiscalNameInUse(Trimmed(EFiscalName->text()), FObjectId)) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorFiscalNameAlreadyInUse"));
+        EFiscalName->setFocus();
+        return false;
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The product editor against a real kvserver on 127.0.0.1: a new product typed key by key gets
 // the company defaults, its prices follow the typed base price and are stored as shown; a price
 // still being typed when Save is clicked is taken first; Save refuses input in field order and a
-// second product of the same name, keeping the window open with the input.
+// second product of the same name or fiscal name, keeping the window open with the input.
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "shared/datacore/requests/DatabaseClient.h"
@@ -41,6 +41,8 @@ protected:
         TProduct existing;
         existing.Prop<"name">().SetValue("Młotek ślusarski");
         existing.Prop<"unit_type">().SetValue("szt.");
+        existing.Prop<"fiscal">().SetValue(true);
+        existing.Prop<"fiscal_name">().SetValue("MLOTEK");
         existingId = existing.SaveToServer(std::nullopt, 1);
     }
     void OpenNew(TProductWnd& editor)
@@ -162,19 +164,23 @@ TEST_F(ProductWndOverKvserver, SaveRefusesInFieldOrderAndKeepsTheInput)
         QString name;
         QString unit;
         bool fiscal;
+        QString fiscalName;
         QString message;
         const char* focus;
     };
     const TCase cases[] = {
-        {QStringLiteral(" "), QString(), true, QStringLiteral("Należy podać nazwę towaru."), "EName"},
-        {QStringLiteral("Śruba"), QStringLiteral("  "), true, QStringLiteral("Należy podać jednostkę miary."),
-         "CBUnitType"},
-        {QStringLiteral("Śruba"), QStringLiteral("kg"), true,
+        {QStringLiteral(" "), QString(), true, QString(), QStringLiteral("Należy podać nazwę towaru."),
+         "EName"},
+        {QStringLiteral("Śruba"), QStringLiteral("  "), true, QString(),
+         QStringLiteral("Należy podać jednostkę miary."), "CBUnitType"},
+        {QStringLiteral("Śruba"), QStringLiteral("kg"), true, QStringLiteral("  "),
          QStringLiteral(
              "Jeśli towar ma być dodawany do wydruków fiskalnych (paragonów), należy podać jego nazwę "
              "fiskalną."),
          "EFiscalName"},
-        {QStringLiteral(" młOTEK ślusarski "), QStringLiteral("kg"), false,
+        {QStringLiteral("Śruba"), QStringLiteral("kg"), true, QStringLiteral(" mlotek "),
+         QStringLiteral("Podana nazwa fiskalna jest już używana."), "EFiscalName"},
+        {QStringLiteral(" młOTEK ślusarski "), QStringLiteral("kg"), false, QString(),
          QStringLiteral("Baza danych zawiera już inny towar o tej samej nazwie."), "EName"},
     };
     for (const TCase& c : cases) {
@@ -184,6 +190,7 @@ TEST_F(ProductWndOverKvserver, SaveRefusesInFieldOrderAndKeepsTheInput)
         GuiTest::TypeText(editor.EName, c.name);
         editor.CBUnitType->setEditText(c.unit);
         editor.CBFiscal->setChecked(c.fiscal);
+        editor.EFiscalName->setText(c.fiscalName);
         editor.CBActive->setFocus();
         QString message;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
