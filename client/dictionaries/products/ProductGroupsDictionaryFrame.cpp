@@ -3,6 +3,8 @@
 #include "client/framework/forms/QtText.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
 
+#include <QResizeEvent>
+
 namespace Clientdictionaries {
 
 namespace {
@@ -64,6 +66,14 @@ void TProductGroupsDictionaryFrame::FillItems()
         AddOption(group.bit, Velmocommons::ToQString(Gxdataspace::ProductGroupsToText(group.bit)),
                   Velmocommons::ToQString(group.description));
     }
+}
+
+void TProductGroupsDictionaryFrame::showEvent(QShowEvent* event)
+{
+    TStaticCheckboxDictionaryFrame::showEvent(event);
+    // On a tab shown for the first time the list got its size only now: fit the columns to it.
+    QResizeEvent resized(size(), size());
+    resizeEvent(&resized);
 }
 
 } // namespace Clientdictionaries

@@ -27,6 +27,7 @@ public:
 
 protected:
     void FillItems() override;
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace Clientdictionaries

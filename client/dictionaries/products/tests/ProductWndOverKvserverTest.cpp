@@ -105,7 +105,6 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
     editor.PGC->setCurrentWidget(editor.TSProductGroups);
     editor.ProductGroupsDictionaryFrame->SetValue(0x1001);
-    QApplication::processEvents(); // the tab just shown lays out its list
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndGroups")));
     editor.EFiscalName->setFocus();
     QTest::keyClick(editor.EFiscalName, Qt::Key_Return);
