@@ -164,7 +164,7 @@ std::vector<TCommand> BuildTable()
         Sep("MMKsef"),
         Act("AKsef2InvoicesMetadata", "MMKsef", "Faktury wysłane i odebrane...", "Sent and received invoices..."),
 
-        Act("AStockProductsList", "MMInventory", "Zapisane towary...", "Saved products...", R::Inventory, "Ctrl+M"),
+        Run("AStockProductsList", "MMInventory", "Zapisane towary...", "Saved products...", "Ctrl+M", {}, R::Inventory),
         Act("AStockTaking", "MMInventory", "Inwentaryzacja...", "Stocktaking...", R::Inventory),
         Sep("MMInventory"),
         Menu("MMNewInventoryDocument", "MMInventory", "&Nowy dokument magazynowy", "&New inventory document"),
@@ -200,8 +200,8 @@ std::vector<TCommand> BuildTable()
 
         Act("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", R::AnyDepartment,
             "Ctrl+K", "customers"),
-        Act("AProductList", "MMDictionaries", "Zapisane towary...", "Saved products...", R::ProductDepartments,
-            "Ctrl+P", "products"),
+        Run("AProductList", "MMDictionaries", "Zapisane towary...", "Saved products...", "Ctrl+P", "products",
+            R::ProductDepartments),
         Act("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", R::Anyone, "Ctrl+W"),
         Sep("MMDictionaries"),
         Act("APriceLists", "MMDictionaries", "Cenniki...", "Price lists...", R::ProductDepartments),

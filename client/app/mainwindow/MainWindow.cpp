@@ -5,6 +5,8 @@
 #include "client/app/history/HistoryWnd.h"
 #include "client/dictionaries/assistants/CustomerAssistantWnd.h"
 #include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
@@ -199,6 +201,8 @@ void TMainWindow::ConnectBodies()
         {"AAbout", [this] { ShowAbout(); }},
         {"AHistory", [this] { ShowHistory(); }},
         {"ACustomerAssistants", [this] { ShowCustomerAssistants(); }},
+        {"AProductList", [this] { ShowProducts(1); }},
+        {"AStockProductsList", [this] { ShowProducts(2); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -426,6 +430,25 @@ void TMainWindow::ShowCustomerAssistants()
     FWindows.ShowWindow(
         FCustomerAssistantsWnd,
         [this] { return new Clientdictionaries::TCustomerAssistantsListWnd(FConnection, *FCustomerAssistantWnd); },
+        0);
+}
+
+void TMainWindow::ShowProducts(int scope)
+{
+    if (FProductWnd == nullptr) {
+        FProductWnd = new Clientdictionaries::TProductWnd(this);
+    }
+    // A list kept by the simple view shows the scope of the action that opens it again.
+    if (auto* shown = dynamic_cast<Clientdictionaries::TProductsListWnd*>(FProductsWnd)) {
+        shown->SetScope(scope);
+    }
+    FWindows.ShowWindow(
+        FProductsWnd,
+        [this, scope] {
+            auto* list = new Clientdictionaries::TProductsListWnd(FConnection, *FProductWnd);
+            list->SetScope(scope);
+            return list;
+        },
         0);
 }
 

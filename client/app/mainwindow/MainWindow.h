@@ -24,6 +24,7 @@ class TMainWindow;
 
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
+class TProductWnd;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -93,6 +94,8 @@ private:
     void ShowAbout();
     void ShowHistory();
     void ShowCustomerAssistants();
+    // scope: 1 all products, 2 stock-managed ones.
+    void ShowProducts(int scope);
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -109,6 +112,9 @@ private:
     TListWindow* FCustomerAssistantsWnd = nullptr;
     // The assistants' editor, made with their list and kept for the run.
     Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
+    TListWindow* FProductsWnd = nullptr;
+    // The product editor, made with the first products list and kept for the run.
+    Clientdictionaries::TProductWnd* FProductWnd = nullptr;
     bool FFirstActivation = true;
 };
 

@@ -123,11 +123,12 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrenciesCalc",
                                        "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
-                                       "AVerifier", "AViesVerifier"};
+                                       "AVerifier", "AViesVerifier", "AProductList"};
         if (user->Privileges == 1) {
-            // The administrator's own commands.
+            // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
             expected.insert("ACustomerAssistants");
+            expected.insert("AStockProductsList");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

@@ -1,0 +1,101 @@
+#include "client/dictionaries/products/ProductCells.h"
+
+#include "client/dictionaries/products/ProductsPickRules.h"
+#include "client/framework/forms/QtText.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QWidget>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr std::uint32_t PriceColumns[] = {466, 467};
+constexpr std::uint32_t RateColumn = 468;
+constexpr std::uint32_t ResolutionColumn = 470;
+constexpr std::uint32_t StockItemColumn = 489;
+constexpr std::uint32_t QuantityColumns[] = {490, 496, 497, 498, 499};
+// Each watched quantity and its minimum.
+constexpr std::pair<std::uint32_t, std::uint32_t> MinimumOf[] = {{490, 1520}, {497, 1521}, {499, 1522}};
+
+const std::string* FieldText(const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    const Datacore::TSelectField* field = record.GetField(record.GetOwner()->IndexOfColumn(column));
+    return field != nullptr ? &field->GetText() : nullptr;
+}
+
+double FieldNumber(const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    const std::string* text = FieldText(record, column);
+    return text != nullptr ? Velmocommons::TextToFloat(*text, Velmocommons::TFormatSettings{}) : 0;
+}
+
+bool Contains(const auto& columns, std::uint32_t column)
+{
+    return std::find(std::begin(columns), std::end(columns), column) != std::end(columns);
+}
+
+} // namespace
+
+std::optional<std::string> ProductCellText(const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    const std::string* text = FieldText(record, column);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    if (Contains(PriceColumns, column)) {
+        return PriceCellText(Velmocommons::TextToCurrency(*text, Velmocommons::TFormatSettings{}),
+                             static_cast<unsigned>(FieldNumber(record, ResolutionColumn)));
+    }
+    if (column == RateColumn) {
+        return Velmocommons::VatRateToText(FieldNumber(record, column), true, false);
+    }
+    if (Contains(QuantityColumns, column) && FieldText(record, StockItemColumn) != nullptr) {
+        return StockCellText(static_cast<std::uint32_t>(FieldNumber(record, StockItemColumn)),
+                             FieldNumber(record, column));
+    }
+    return std::nullopt;
+}
+
+bool IsBelowMinimum(const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    for (const auto& [quantity, minimum] : MinimumOf) {
+        if (quantity == column && FieldText(record, minimum) != nullptr) {
+            return FieldNumber(record, column) < FieldNumber(record, minimum);
+        }
+    }
+    return false;
+}
+
+bool DrawProductCell(QPainter& painter, const QStyleOptionViewItem& option,
+                     const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    const std::optional<std::string> text = ProductCellText(record, column);
+    const bool red = !(option.state & QStyle::State_Selected) && IsBelowMinimum(record, column);
+    if (!text && !red) {
+        return false;
+    }
+    QStyleOptionViewItem cell = option;
+    cell.features |= QStyleOptionViewItem::HasDisplay;
+    cell.text = Velmocommons::ToQString(text ? *text : *FieldText(record, column));
+    cell.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    if (red) {
+        cell.palette.setColor(QPalette::Text, QColor(255, 0, 0));
+    }
+    QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, cell.widget);
+    return true;
+}
+
+} // namespace Clientdictionaries

@@ -1,0 +1,212 @@
+// The product editor against a real kvserver on 127.0.0.1: a new product typed key by key gets
+// the company defaults, its prices follow the typed base price and are stored as shown; a price
+// still being typed when Save is clicked is taken first; Save refuses input in field order and a
+// second product of the same name or fiscal name, keeping the window open with the input.
+#include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/Product.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientdictionaries;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TProduct;
+using Velmocommons::Currency;
+
+Currency Hundredths(std::int64_t value)
+{
+    return Currency::FromScaled(value * 100);
+}
+
+class ProductWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        TProduct existing;
+        existing.Prop<"name">().SetValue("Młotek ślusarski");
+        existing.Prop<"unit_type">().SetValue("szt.");
+        existing.Prop<"fiscal">().SetValue(true);
+        existing.Prop<"fiscal_name">().SetValue("MLOTEK");
+        existingId = existing.SaveToServer(std::nullopt, 1);
+    }
+    void OpenNew(TProductWnd& editor)
+    {
+        editor.FObjectId = 0;
+        editor.SetEditMode(1);
+        editor.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(editor));
+    }
+    static std::unique_ptr<TProduct> Stored(std::uint32_t id)
+    {
+        auto product = std::make_unique<TProduct>();
+        product->SetId(id);
+        product->LoadFromServer(0);
+        return product;
+    }
+
+    TLoggedInKvServer server;
+    std::uint32_t existingId = 0;
+};
+
+TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
+{
+    TProductWnd editor;
+    OpenNew(editor);
+    EXPECT_EQ(QApplication::focusWidget(), editor.EName);
+    EXPECT_EQ(editor.CBUnitType->currentText(), QStringLiteral("szt."));
+    EXPECT_EQ(editor.CBTaxRate->currentText(), QStringLiteral("23"));
+    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("0.00"));
+
+    GuiTest::TypeText(editor.EName, QStringLiteral("Wkręt żółty 4×40"));
+    QTest::keyClick(editor.EName, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor.ENetPrice);
+    editor.ENetPrice->selectAll();
+    GuiTest::TypeText(editor.ENetPrice, QStringLiteral("10"));
+    QTest::keyClick(editor.ENetPrice, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible()) << "Enter in a price recalculates, it does not save";
+    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("12.30"));
+    EXPECT_EQ(editor.ENetPrice->palette().color(QPalette::Text), QColor(128, 0, 0));
+
+    // Leaving an unchanged price recalculates nothing; a changed one becomes the base price.
+    QTest::keyClick(editor.ENetPrice, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), editor.EGrossPrice);
+    QTest::keyClick(editor.EGrossPrice, Qt::Key_Tab);
+    EXPECT_EQ(editor.EGrossPrice->palette().color(QPalette::Text), QColor(0, 0, 128));
+    editor.EGrossPrice->setFocus();
+    editor.EGrossPrice->selectAll();
+    GuiTest::TypeText(editor.EGrossPrice, QStringLiteral("1 123,45"));
+    QTest::keyClick(editor.EGrossPrice, Qt::Key_Tab);
+    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("1123.45"));
+    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("913.37"));
+    EXPECT_EQ(editor.EGrossPrice->palette().color(QPalette::Text), QColor(128, 0, 0));
+
+    editor.CBFiscal->setFocus();
+    QTest::keyClick(editor.CBFiscal, Qt::Key_Space);
+    EXPECT_TRUE(editor.EFiscalName->isEnabled());
+    GuiTest::TypeText(editor.EFiscalName, QStringLiteral("WKRET ZOLTY"));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
+    editor.PGC->setCurrentWidget(editor.TSProductGroups);
+    editor.ProductGroupsDictionaryFrame->SetValue(0x1001);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndGroups")));
+    editor.EFiscalName->setFocus();
+    QTest::keyClick(editor.EFiscalName, Qt::Key_Return);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    ASSERT_NE(editor.FObjectId, 0U);
+
+    const auto stored = Stored(editor.FObjectId);
+    EXPECT_EQ(stored->Prop<"name">().GetValue(), "Wkręt żółty 4×40");
+    EXPECT_EQ(stored->Prop<"unit_type">().GetValue(), "szt.");
+    EXPECT_EQ(stored->Prop<"tax_rate">().GetValue(), 23);
+    EXPECT_EQ(stored->Prop<"net_price">().GetValue(), Hundredths(91337));
+    EXPECT_EQ(stored->Prop<"gross_price">().GetValue(), Hundredths(112345));
+    EXPECT_EQ(stored->Prop<"calc_by">().GetValue(), 2u);
+    EXPECT_EQ(stored->Prop<"price_resolution">().GetValue(), 2u);
+    EXPECT_TRUE(stored->Prop<"fiscal">().GetValue());
+    EXPECT_EQ(stored->Prop<"fiscal_name">().GetValue(), "WKRET ZOLTY");
+    EXPECT_EQ(stored->Prop<"groups">().GetValue(), 0x1001u) << "GTU_01 and GTU_12";
+
+    // Opened again, the product shows what was stored, and an unchanged Save keeps it so.
+    TProductWnd again;
+    again.FObjectId = editor.FObjectId;
+    again.SetEditMode(1);
+    EXPECT_EQ(again.ProductGroupsDictionaryFrame->GetValue(), 0x1001u);
+    EXPECT_EQ(again.EGrossPrice->text(), QStringLiteral("1123.45"));
+    again.show();
+    again.BSave->click();
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    const auto resaved = Stored(editor.FObjectId);
+    EXPECT_EQ(resaved->Prop<"net_price">().GetValue(), Hundredths(91337));
+    EXPECT_EQ(resaved->Prop<"gross_price">().GetValue(), Hundredths(112345));
+    EXPECT_EQ(resaved->Prop<"groups">().GetValue(), 0x1001u);
+}
+
+TEST_F(ProductWndOverKvserver, SaveTakesThePriceStillBeingTyped)
+{
+    TProductWnd editor;
+    OpenNew(editor);
+    GuiTest::TypeText(editor.EName, QStringLiteral("Kabel"));
+    editor.ENetPrice->setFocus();
+    editor.ENetPrice->selectAll();
+    GuiTest::TypeText(editor.ENetPrice, QStringLiteral("-12,125"));
+    editor.BSave->click();
+    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    const auto stored = Stored(editor.FObjectId);
+    EXPECT_EQ(stored->Prop<"net_price">().GetValue(), Currency::FromScaled(121250))
+        << "kept as its absolute value";
+    EXPECT_EQ(stored->Prop<"price_resolution">().GetValue(), 4u);
+    EXPECT_EQ(stored->Prop<"calc_by">().GetValue(), 1u);
+}
+
+TEST_F(ProductWndOverKvserver, SaveRefusesInFieldOrderAndKeepsTheInput)
+{
+    struct TCase
+    {
+        QString name;
+        QString unit;
+        bool fiscal;
+        QString fiscalName;
+        QString message;
+        const char* focus;
+    };
+    const TCase cases[] = {
+        {QStringLiteral(" "), QString(), true, QString(), QStringLiteral("Należy podać nazwę towaru."),
+         "EName"},
+        {QStringLiteral("Śruba"), QStringLiteral("  "), true, QString(),
+         QStringLiteral("Należy podać jednostkę miary."), "CBUnitType"},
+        {QStringLiteral("Śruba"), QStringLiteral("kg"), true, QStringLiteral("  "),
+         QStringLiteral(
+             "Jeśli towar ma być dodawany do wydruków fiskalnych (paragonów), należy podać jego nazwę "
+             "fiskalną."),
+         "EFiscalName"},
+        {QStringLiteral("Śruba"), QStringLiteral("kg"), true, QStringLiteral(" mlotek "),
+         QStringLiteral("Podana nazwa fiskalna jest już używana."), "EFiscalName"},
+        {QStringLiteral(" młOTEK ślusarski "), QStringLiteral("kg"), false, QString(),
+         QStringLiteral("Baza danych zawiera już inny towar o tej samej nazwie."), "EName"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + "/" + c.unit.toStdString());
+        TProductWnd editor;
+        OpenNew(editor);
+        GuiTest::TypeText(editor.EName, c.name);
+        editor.CBUnitType->setEditText(c.unit);
+        editor.CBFiscal->setChecked(c.fiscal);
+        editor.EFiscalName->setText(c.fiscalName);
+        editor.CBActive->setFocus();
+        QString message;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+        QTest::keyClick(editor.CBActive, Qt::Key_Return);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(editor.isVisible());
+        const QWidget* focused = editor.focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (focused->parentWidget() == editor.CBUnitType) {
+            focused = editor.CBUnitType;
+        }
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.focus));
+        EXPECT_EQ(editor.EName->text(), c.name);
+        EXPECT_EQ(editor.FObjectId, 0U);
+        editor.reject();
+    }
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// The products pick window against a real kvserver on 127.0.0.1: a name typed into the search
+// narrows the list and Enter hands back the chosen product's id; each caller's request replaces
+// the previous one, so a fiscal-only, locked or supplier-filtered opening never narrows the next.
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/Product.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Clientdictionaries;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TProduct;
+
+class ProductsPickWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        struct TSeed
+        {
+            const char* name;
+            const char* fiscalName;
+        } const seeds[] = {{"Śruba M8", "SRUBA M8"}, {"Wkręt 4x40", ""}, {"Młotek", ""}};
+        for (const TSeed& seed : seeds) {
+            TProduct product;
+            product.Prop<"name">().SetValue(seed.name);
+            product.Prop<"unit_type">().SetValue("szt.");
+            product.Prop<"fiscal">().SetValue(*seed.fiscalName != '\0');
+            product.Prop<"fiscal_name">().SetValue(seed.fiscalName);
+            ids.push_back(product.SaveToServer(std::nullopt, 1));
+        }
+        window = new TProductsPickWnd(server.recorder, editor);
+        (new QVBoxLayout(&dialog))->addWidget(window);
+        dialog.resize(960, 420);
+    }
+    std::vector<std::int64_t> Shown() const
+    {
+        std::vector<std::int64_t> keys;
+        for (int row = 0; row < window->Frame().GetRecordCount(); ++row) {
+            keys.push_back(window->Frame().KeyOf(*window->Frame().GetVisibleRecord(row)));
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+    void Open(const TProductsPickRequest& request)
+    {
+        window->Configure(request);
+        window->PrepareQuery();
+        window->RunQuery();
+    }
+
+    TLoggedInKvServer server;
+    std::vector<std::int64_t> ids;
+    TProductWnd editor;
+    QDialog dialog;
+    TProductsPickWnd* window = nullptr;
+};
+
+TEST_F(ProductsPickWndOverKvserver, TheTypedNameNarrowsTheListAndEnterHandsBackTheId)
+{
+    Open({.documentType = 1,
+          .fiscalOnly = false,
+          .scope = TProductScope::All,
+          .scopeLocked = false,
+          .supplier = ""});
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QLineEdit* search = window->NameFilter->ValueEdit();
+        ASSERT_EQ(QApplication::focusWidget(), search);
+        GuiTest::TypeText(search, QStringLiteral("WKR"));
+        EXPECT_EQ(window->Frame().GetRecordCount(), 1);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ProductsPickWnd")));
+        window->Frame().SelectIndexOnly(0);
+        QTest::keyClick(&window->Frame().List(), Qt::Key_Return);
+        if (dialog.isVisible()) {
+            dialog.reject();
+        }
+    }});
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(window->Frame().SelectedKeys(), std::vector<std::int64_t>{ids[1]});
+}
+
+TEST_F(ProductsPickWndOverKvserver, NothingOfOneCallerReachesTheNext)
+{
+    const std::vector<std::int64_t> all = ids;
+    struct TCase
+    {
+        const char* caller;
+        TProductsPickRequest request;
+        std::vector<std::int64_t> shown;
+        bool rangeEnabled;
+    } const cases[] = {
+        {"fiscal-only items", {1, true, TProductScope::All, false, ""}, {ids[0]}, true},
+        {"receipt", {7, false, TProductScope::NotStockManaged, false, ""}, all, true},
+        {"price list", {0, false, TProductScope::All, false, ""}, all, true},
+        {"goods received note", {5, false, TProductScope::StockManaged, true, ""}, {}, false},
+        {"supply of one supplier", {0, false, TProductScope::All, false, "Hurtownia Żak"}, {}, true},
+        {"invoice", {1, false, TProductScope::All, false, ""}, all, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.caller);
+        Open(c.request);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(window->ProductsRangeFrame->isEnabled(), c.rangeEnabled);
+        EXPECT_EQ(window->ProductsRangeFrame->currentIndex(), static_cast<int>(c.request.scope) - 1);
+        EXPECT_EQ(window->Query.GetQueryId(), c.request.documentType == 7 ? 40u : 24u);
+    }
+}
+
+} // namespace
