@@ -38,7 +38,7 @@ public:
     void LoadFromList(const Datacore::TBasicObjectList& list);
     bool SetList(Datacore::TBasicObjectList& list);
     void DetachList();
-    void SelectById(std::uint32_t id);
+    virtual void SelectById(std::uint32_t id);
     void SelectByText(const std::string& text);
     void SetEmptyText(const std::string& text);
     Datacore::TDictionaryItem* AddItem(std::uint32_t id, const std::string& text);
