@@ -12,6 +12,8 @@ bool TValueWndPrompt::AskValue(QWidget& parent, std::string& value)
         FWindow = new TValueWnd(owner);
     else if (FWindow->parentWidget() != owner)
         FWindow->setParent(owner, FWindow->windowFlags());
+    // An entry without a text could not be told from the empty choice.
+    FWindow->SetAllowEmpty(false);
     FWindow->SetValue(ToQString(value));
     if (FWindow->exec() != QDialog::Accepted)
         return false;

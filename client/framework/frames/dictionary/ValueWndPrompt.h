@@ -6,7 +6,8 @@
 
 // The dictionary combos' prompt through the one-line value window. One TValueWnd serves all combos:
 // it is made on the first question over the asking frame's window, moves to the window of each
-// later asker, and is made again when the window that owned it is gone. GUI thread only.
+// later asker, and is made again when the window that owned it is gone. A blank text is not
+// accepted. GUI thread only.
 namespace Velmocommons {
 
 class TValueWnd;

@@ -320,6 +320,21 @@ TEST_F(DictionaryComboOverKvserver, AddRenameAndDeleteThroughTheValueWindowReach
     EXPECT_EQ(shown, QString());
     EXPECT_EQ(frame.GetCount(), before);
     EXPECT_EQ(RowOf("Zenon Ćwik"), -1);
+    // Blanks are no text: Enter keeps the window open.
+    bool stayedOpen = false;
+    GuiTest::AnswerModals({[&stayedOpen](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QWidget* edit = QApplication::focusWidget();
+        ASSERT_NE(edit, nullptr);
+        GuiTest::TypeText(edit, QStringLiteral("   "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        stayedOpen = modal.isVisible();
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }});
+    QTest::mouseClick(&frame.SBAdd(), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(frame.GetCount(), before);
     frame.SelectById(ids[0]);
     GuiTest::AnswerModals({AnswerValue(QStringLiteral("Anna Zmieniona"), Qt::Key_Escape, &shown)});
     QTest::mouseClick(&frame.SBEdit(), Qt::LeftButton);
