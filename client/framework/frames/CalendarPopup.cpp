@@ -9,15 +9,21 @@
 
 namespace Velmocommons {
 
+QCalendarWidget* MakeMonthCalendar(QWidget* parent)
+{
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setObjectName(QStringLiteral("Calendar"));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
+    calendar->setGridVisible(true);
+    return calendar;
+}
+
 TCalendarPopup::TCalendarPopup(QWidget* parent)
-    : QFrame(parent, Qt::Popup), FCalendar(new QCalendarWidget(this))
+    : QFrame(parent, Qt::Popup), FCalendar(MakeMonthCalendar(this))
 {
     setObjectName(QStringLiteral("CalendarPopup"));
     setFrameShape(QFrame::StyledPanel);
-    FCalendar->setObjectName(QStringLiteral("Calendar"));
-    FCalendar->setFirstDayOfWeek(Qt::Monday);
-    FCalendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-    FCalendar->setGridVisible(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(FCalendar);

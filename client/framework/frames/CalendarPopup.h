@@ -11,6 +11,10 @@ class QCalendarWidget;
 // signals. Every date field and date picker of the client opens this one. GUI thread only.
 namespace Velmocommons {
 
+// The month calendar of every date field and picker: Monday first, ISO week numbers, a grid.
+// Owned by parent; named "Calendar".
+QCalendarWidget* MakeMonthCalendar(QWidget* parent);
+
 class TCalendarPopup : public QFrame
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "client/listcontrols/pickers/SmartListTimeCalendarWnd.h"
 
+#include "client/framework/frames/CalendarPopup.h"
 #include "client/listcontrols/pickers/TimeFields.h"
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 
@@ -55,16 +56,13 @@ QDateTime ShownOf(Velmocommons::TDateTime value)
 } // namespace
 
 TSmartListTimeCalendarWnd::TSmartListTimeCalendarWnd(QWidget* parent)
-    : QDialog(parent), FCalendar(new QCalendarWidget(this)),
+    : QDialog(parent), FCalendar(Velmocommons::MakeMonthCalendar(this)),
       FHours(MakeTimeField(this, QStringLiteral("MHours"))),
       FMinutes(MakeTimeField(this, QStringLiteral("MMinutes"))),
       FOk(new QPushButton(QStringLiteral("OK"), this)),
       FCancel(new QPushButton(QStringLiteral("Anuluj"), this))
 {
     setWindowTitle(QStringLiteral("Wybierz datę..."));
-    FCalendar->setObjectName(QStringLiteral("Calendar"));
-    FCalendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
-    FCalendar->setFirstDayOfWeek(Qt::Monday);
     FOk->setObjectName(QStringLiteral("BOK"));
     FCancel->setObjectName(QStringLiteral("BCancel"));
     FOk->setDefault(true);

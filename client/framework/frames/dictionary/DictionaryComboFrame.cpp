@@ -1,7 +1,7 @@
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 
 #include "client/framework/frames/FrameGlyphs.h"
-#include "client/framework/frames/dictionary/DictionaryValuePrompt.h"
+#include "client/framework/frames/dictionary/ValueWndPrompt.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -13,8 +13,8 @@
 namespace Velmocommons {
 
 TDictionaryComboFrm::TDictionaryComboFrm(QWidget* parent)
-    : QWidget(parent), FCombo(new QComboBox(this)), FValue(new QLineEdit(this)),
-      FAdd(MakeGlyphButton(this, "SBAdd", TFrameGlyph::Add, QColor(0, 128, 0))),
+    : QWidget(parent), ValuePrompt(&TValueWndPrompt::Application()), FCombo(new QComboBox(this)),
+      FValue(new QLineEdit(this)), FAdd(MakeGlyphButton(this, "SBAdd", TFrameGlyph::Add, QColor(0, 128, 0))),
       FEdit(MakeGlyphButton(this, "SBEdit", TFrameGlyph::Edit, QColor(0, 0, 128))),
       FDelete(MakeGlyphButton(this, "SBDelete", TFrameGlyph::Delete, QColor(176, 0, 0)))
 {

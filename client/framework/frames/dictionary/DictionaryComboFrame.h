@@ -12,11 +12,12 @@ class QToolButton;
 
 // The choice of one dictionary entry (id and text) wherever a window offers one: a drop-down of
 // the entries, or in read-only mode a read-only line showing the chosen text. In editable mode
-// three buttons add, rename and delete entries; their texts are asked through ValuePrompt, and
-// the changes reach the server when the owner calls SaveChanges (ReleaseList on cancel). Owners
-// configure Rows() (columns, query id, empty row), fill it through the frame's operations, which
-// show the result, then read GetSelectedId. OnChange fires after the user picked an entry. The
-// rules live in TDictionaryRows; server errors of the fillings and saves propagate. GUI thread only.
+// three buttons add, rename and delete entries; their texts are asked through ValuePrompt (the
+// value window by default), and the changes reach the server when the owner calls SaveChanges
+// (ReleaseList on cancel). Owners configure Rows() (columns, query id, empty row), fill it through
+// the frame's operations, which show the result, then read GetSelectedId. OnChange fires after the
+// user picked an entry. The rules live in TDictionaryRows; server errors of the fillings and saves
+// propagate. GUI thread only.
 namespace Velmocommons {
 
 class TDictionaryValuePrompt;
@@ -37,7 +38,7 @@ public:
     void LoadFromList(const Datacore::TBasicObjectList& list);
     bool SetList(Datacore::TBasicObjectList& list);
     void DetachList();
-    void SelectById(std::uint32_t id);
+    virtual void SelectById(std::uint32_t id);
     void SelectByText(const std::string& text);
     void SetEmptyText(const std::string& text);
     Datacore::TDictionaryItem* AddItem(std::uint32_t id, const std::string& text);
@@ -61,8 +62,9 @@ public:
     void SetSorted(bool sorted) { FRows.Sorted = sorted; }
     bool GetSorted() const { return FRows.Sorted; }
 
-    // Not owned; null: add and rename ask nobody and do nothing.
-    TDictionaryValuePrompt* ValuePrompt = nullptr;
+    // Not owned; the application's value window unless the owner hands another. Null: add and
+    // rename ask nobody and do nothing.
+    TDictionaryValuePrompt* ValuePrompt;
     std::function<void(TDictionaryComboFrm& sender)> OnChange;
 
     QComboBox& CBDictionary() const { return *FCombo; }

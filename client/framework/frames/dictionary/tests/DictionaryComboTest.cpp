@@ -1,11 +1,10 @@
 // The dictionary combo: its rows by table (the empty row, unknown ids, the fallback of
 // SelectByText), the faults it must not have (renaming an entry without object, adding when no
 // object can be made, a fill without query, a failed load), then the frame against a real
-// kvserver: the customer assistants by query and as an editable list whose added, renamed and
-// deleted entries reach the server with SaveChanges.
+// kvserver: the customer assistants by query and as an editable list whose entries, added and
+// renamed through the value window with keys, and deleted, reach the server with SaveChanges.
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "client/framework/frames/dictionary/DictionaryRows.h"
-#include "client/framework/frames/dictionary/DictionaryValuePrompt.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -13,6 +12,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 
 namespace {
 
@@ -193,24 +192,23 @@ TEST_F(DictionaryRowsRules, AQueryFillWithoutQueryIdIsRefused)
     EXPECT_EQ(rows.Count(), 3);
 }
 
-// Answers the value window as the test says.
-class TScriptedPrompt : public TDictionaryValuePrompt
+// Answers the value window with keys: what it showed is kept in shown, then the text replaces it
+// and key (Enter or Esc) closes the window.
+GuiTest::TModalAction AnswerValue(const QString& text, Qt::Key key, QString* shown = nullptr)
 {
-public:
-    bool AskValue(QWidget&, std::string& value) override
-    {
-        asked.push_back(value);
-        if (answers.empty())
-            return false;
-        const std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        if (answer)
-            value = *answer;
-        return answer.has_value();
-    }
-    std::deque<std::optional<std::string>> answers;
-    std::vector<std::string> asked;
-};
+    return [text, key, shown](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        ASSERT_EQ(modal.objectName(), QStringLiteral("ValueWnd"));
+        QWidget* edit = QApplication::focusWidget();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->objectName(), QStringLiteral("EValue"));
+        if (shown)
+            *shown = static_cast<QLineEdit*>(edit)->text();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        GuiTest::TypeText(edit, text);
+        QTest::keyClick(edit, key);
+    };
+}
 
 class DictionaryComboOverKvserver : public testing::Test
 {
@@ -301,10 +299,9 @@ TEST_F(DictionaryComboOverKvserver, QueryRowsWithAnEmptyRowAndReadOnlyDisplay)
     ASSERT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("frames_dictionary_combo_readonly")));
 }
 
-TEST_F(DictionaryComboOverKvserver, AddRenameAndDeleteReachTheServerWithSaveChanges)
+TEST_F(DictionaryComboOverKvserver, AddRenameAndDeleteThroughTheValueWindowReachTheServer)
 {
-    TScriptedPrompt prompt;
-    frame.ValuePrompt = &prompt;
+    GuiTest::UseClientLanguages(0);
     frame.Rows().QueryId = AssistantsQuery;
     frame.SetSorted(true);
     frame.SetEditable(true);
@@ -314,19 +311,48 @@ TEST_F(DictionaryComboOverKvserver, AddRenameAndDeleteReachTheServerWithSaveChan
     ASSERT_GE(RowOf("Anna Nowak"), 0);
     ASSERT_TRUE(frame.SBAdd().isVisible());
 
-    // A cancelled value window changes nothing.
+    // Esc in the value window changes nothing, for a new entry and for a renamed one.
     const int before = frame.GetCount();
-    prompt.answers = {std::nullopt, std::string("Zenon Ćwik")};
+    QString shown;
+    GuiTest::AnswerModals({AnswerValue(QStringLiteral("Zenon Ćwik"), Qt::Key_Escape, &shown)});
     QTest::mouseClick(&frame.SBAdd(), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(shown, QString());
     EXPECT_EQ(frame.GetCount(), before);
+    EXPECT_EQ(RowOf("Zenon Ćwik"), -1);
+    // Blanks are no text: Enter keeps the window open.
+    bool stayedOpen = false;
+    GuiTest::AnswerModals({[&stayedOpen](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        QWidget* edit = QApplication::focusWidget();
+        ASSERT_NE(edit, nullptr);
+        GuiTest::TypeText(edit, QStringLiteral("   "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        stayedOpen = modal.isVisible();
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }});
     QTest::mouseClick(&frame.SBAdd(), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(frame.GetCount(), before);
+    frame.SelectById(ids[0]);
+    GuiTest::AnswerModals({AnswerValue(QStringLiteral("Anna Zmieniona"), Qt::Key_Escape, &shown)});
+    QTest::mouseClick(&frame.SBEdit(), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(shown, QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(frame.CBDictionary().currentText(), QStringLiteral("Anna Nowak"));
+
+    // Enter takes the typed text, blanks around it trimmed.
+    GuiTest::AnswerModals({AnswerValue(QStringLiteral(" Zenon Ćwik "), Qt::Key_Return)});
+    QTest::mouseClick(&frame.SBAdd(), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(frame.GetCount(), before + 1);
     EXPECT_GE(RowOf("Zenon Ćwik"), 0);
-
     frame.SelectById(ids[0]);
-    prompt.answers = {std::string("Anna Nowak-Kowalska")};
+    GuiTest::AnswerModals({AnswerValue(QStringLiteral("Anna Nowak-Kowalska"), Qt::Key_Return, &shown)});
     QTest::mouseClick(&frame.SBEdit(), Qt::LeftButton);
-    EXPECT_EQ(prompt.asked.back(), "Anna Nowak");
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(shown, QStringLiteral("Anna Nowak"));
     EXPECT_EQ(frame.CBDictionary().currentText(), QStringLiteral("Anna Nowak-Kowalska"));
 
     frame.SelectById(ids[1]);
@@ -342,8 +368,24 @@ TEST_F(DictionaryComboOverKvserver, AddRenameAndDeleteReachTheServerWithSaveChan
     EXPECT_TRUE(Has(after, "Zenon Ćwik"));
     EXPECT_TRUE(Has(after, "Anna Nowak-Kowalska"));
     EXPECT_FALSE(Has(after, "Anna Nowak"));
+    EXPECT_FALSE(Has(after, "Anna Zmieniona"));
     EXPECT_FALSE(Has(after, "Bogdan Ślusarz"));
     EXPECT_TRUE(Has(after, "Łucja Żak"));
+}
+
+TEST_F(DictionaryComboOverKvserver, WithoutAPromptAddAndRenameDoNothing)
+{
+    frame.ValuePrompt = nullptr;
+    frame.Rows().QueryId = AssistantsQuery;
+    frame.SetEditable(true);
+    frame.LoadItems(AssistantType);
+    host.show();
+    const int before = frame.GetCount();
+    frame.SelectById(ids[0]);
+    QTest::mouseClick(&frame.SBAdd(), Qt::LeftButton);
+    QTest::mouseClick(&frame.SBEdit(), Qt::LeftButton);
+    EXPECT_EQ(frame.GetCount(), before);
+    EXPECT_EQ(frame.CBDictionary().currentText(), QStringLiteral("Anna Nowak"));
 }
 
 TEST_F(DictionaryComboOverKvserver, AFailedLoadLeavesNoEntriesOfTheOldList)

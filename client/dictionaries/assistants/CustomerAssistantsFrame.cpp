@@ -1,0 +1,40 @@
+#include "client/dictionaries/assistants/CustomerAssistantsFrame.h"
+
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr std::int32_t AssistantIdColumn = 2351;
+constexpr std::int32_t AssistantNameColumn = 2352;
+
+} // namespace
+
+TCustomerAssistantsFrame::TCustomerAssistantsFrame(QWidget* parent) : TDictionaryComboFrm(parent)
+{
+    setObjectName(QStringLiteral("CustomerAssistantsFrame"));
+    Rows().IdColumn = AssistantIdColumn;
+    Rows().TextColumn = AssistantNameColumn;
+    Rows().ShowEmpty = true;
+    SetSorted(true);
+    SetEditable(false);
+}
+
+void TCustomerAssistantsFrame::LoadAssistants()
+{
+    AssignDictionary(*Gxdataspace::CustomerAssistantsDictionary());
+}
+
+void TCustomerAssistantsFrame::SelectById(std::uint32_t id)
+{
+    const Datacore::TDictionary* entries = Rows().Dictionary();
+    if (FAddMissing && id != 0 && (entries == nullptr || !entries->Contains(id))) {
+        const Gxdataspace::TCustomerAssistant* person = Gxdataspace::CustomerAssistantsList()->FindById(id);
+        if (person != nullptr)
+            AddItem(id, person->Prop<"full_name">().GetValue());
+    }
+    TDictionaryComboFrm::SelectById(id);
+}
+
+} // namespace Clientdictionaries
