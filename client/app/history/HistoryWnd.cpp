@@ -5,6 +5,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/listcontrols/filters/rules/FilterStateXml.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/RequestFields.h"
@@ -29,6 +30,8 @@ constexpr int ClearHistoryAction = 39;
 constexpr int CountHistoryAction = 40;
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t RawValues = 23;
+// The whole range heads the period drop-down.
+constexpr int AllPeriodsEntry = 0;
 
 QString Text(const char* key)
 {
@@ -206,6 +209,42 @@ void THistoryWnd::ClearAll()
         RefreshList();
     }
     NotifyMsg(GTL_LngStr(Section, "NotifyClearAllSuccess"));
+}
+
+std::string THistoryWnd::WriteListState() const
+{
+    if (!FFilters.HeaderFiltersEnabled()) {
+        return {};
+    }
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const bool allPeriods = period.Periods().Selected() == AllPeriodsEntry;
+    return Listcontrols::WithSavedPeriod(FFilters.WriteFilterState(),
+                                         {period.GetPeriodType() == Listcontrols::ptQuarters ? 1 : 0,
+                                          allPeriods ? std::string() : period.GetValue(0).toStdString()});
+}
+
+void THistoryWnd::ReadListState(std::string_view state)
+{
+    if (const auto saved = Listcontrols::ReadSavedPeriod(state)) {
+        Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+        const auto type = saved->Type == 1 ? Listcontrols::ptQuarters : Listcontrols::ptMonths;
+        // The first query asked for the default period: the saved one needs its own rows. The
+        // periods of another type are offered only after a query.
+        if (type != period.GetPeriodType()) {
+            period.SetPeriodType(type);
+            TObjectListWindow::RefreshList();
+        }
+        const QString before = period.GetValue(0) + period.GetValue(1);
+        if (saved->First.empty()) {
+            period.SelectEntry(AllPeriodsEntry);
+        } else {
+            period.SelectValue(QString::fromStdString(saved->First));
+        }
+        if (period.GetValue(0) + period.GetValue(1) != before) {
+            TObjectListWindow::RefreshList();
+        }
+    }
+    FFilters.ReadFilterState(state);
 }
 
 void THistoryWnd::OnShellLoaded()

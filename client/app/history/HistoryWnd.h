@@ -39,6 +39,11 @@ public:
     void ClearAll();
     void OnShellLoaded() override;
 
+protected:
+    // The header filters and the period; nothing in the simple view, which has no header filters.
+    std::string WriteListState() const override;
+    void ReadListState(std::string_view state) override;
+
 private:
     template <typename TStep> void Loading(TStep step);
     void PrepareHistoryQuery();

@@ -4,6 +4,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListDeleteHooks.h"
+#include "client/framework/lists/ListStateStore.h"
 #include "client/framework/lists/ListWindowRules.h"
 #include "client/framework/lists/ObjectEditor.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -15,8 +16,11 @@
 #include "shared/protocol/RequestFields.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QTableView>
+
+#include <exception>
 
 namespace Velmocommons {
 
@@ -65,6 +69,10 @@ void TObjectListWindow::PrepareQuery()
 void TObjectListWindow::RunQuery()
 {
     FFrame->LoadResults();
+    if (FListStatePending) {
+        FListStatePending = false;
+        ReadListState(TListStateStore::ForCurrentUser().Read(objectName().toStdString()));
+    }
 }
 
 void TObjectListWindow::RefreshList()
@@ -276,6 +284,23 @@ void TObjectListWindow::showEvent(QShowEvent* event)
     if (FColumnWidthsPending) {
         FColumnWidthsPending = false;
         FFrame->RestoreColumnWidths();
+    }
+}
+
+void TObjectListWindow::closeEvent(QCloseEvent* event)
+{
+    TListWindow::closeEvent(event);
+    if (!event->isAccepted()) {
+        return;
+    }
+    const std::string state = WriteListState();
+    if (state.empty()) {
+        return;
+    }
+    try {
+        TListStateStore::ForCurrentUser().Write(objectName().toStdString(), state);
+    } catch (const std::exception&) {
+        // The window still closes; the state written before stays whole and is read next time.
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -105,6 +106,12 @@ protected:
     // The section of the base texts.
     static constexpr const char* BaseSection = "BASEOBJECTLISTWND";
     void showEvent(QShowEvent* event) override;
+    // A closed window writes its filter state, kept under its object name (TListStateStore).
+    void closeEvent(QCloseEvent* event) override;
+    // The state of the window's filters as text, "" when it keeps none; read back after the first
+    // load, when the filters know the result's values.
+    virtual std::string WriteListState() const { return {}; }
+    virtual void ReadListState(std::string_view) {}
 
 private:
     void RefreshAfterChange(std::int64_t newId);
@@ -114,6 +121,7 @@ private:
     TSelectResultFrame* FFrame = nullptr;
     bool FHeaderFilters = false;
     bool FColumnWidthsPending = true;
+    bool FListStatePending = true;
 };
 
 } // namespace Velmocommons

@@ -5,15 +5,22 @@
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/listcontrols/filters/header/HeaderFilters.h"
+#include "client/listcontrols/filters/windows/ListMultifilterPickerWnd.h"
+#include "client/listcontrols/filters/windows/MultifilterWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +30,9 @@ namespace {
 
 using namespace Velmocommons;
 using ClientTest::TLoggedInKvServer;
+
+// The kind of event: "zalogowanie", "wylogowanie".
+constexpr std::uint32_t EventColumn = 62;
 
 int Sum(const std::vector<int>& widths)
 {
@@ -46,11 +56,13 @@ std::int64_t ServerEventCount(TLoggedInKvServer& server)
     return std::stoll(server.connection.Execute(request).at(0));
 }
 
-class HistoryWndOverKvserver : public testing::Test
+// The window keeps its filters under the test's own configuration folder.
+class HistoryWndOverKvserver : public SettingsTestFolder
 {
 protected:
     void SetUp() override
     {
+        SettingsTestFolder::SetUp();
         ASSERT_TRUE(server.Ready()) << server.Output();
         GuiTest::UseClientLanguages(0);
         settings.View = 1;
@@ -69,6 +81,14 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    std::vector<std::string> ShownKeys(THistoryWnd& history) const
+    {
+        std::vector<std::string> keys;
+        for (int row = 0; row < history.Frame().GetRecordCount(); ++row)
+            keys.push_back(std::to_string(history.Frame().KeyOf(*history.Frame().GetVisibleRecord(row))));
+        return keys;
     }
 
     TLoggedInKvServer server;
@@ -202,6 +222,93 @@ TEST_F(HistoryWndOverKvserver, DeletingTheSelectedEventsSendsTheirIds)
     EXPECT_EQ(TLoggedInKvServer::Field(*deletions[0], "id"), std::to_string(keys.at(0)));
     for (int row = 0; row < history->Frame().GetRecordCount(); ++row) {
         EXPECT_NE(history->Frame().KeyOf(*history->Frame().GetVisibleRecord(row)), keys.at(0));
+    }
+}
+
+TEST_F(HistoryWndOverKvserver, ReopenedItShowsTheRowsAndFiltersItWasClosedWith)
+{
+    // Out and in again: events of two kinds.
+    server.connection.Client().Logout();
+    server.connection.Client().Connect({ClientTest::TKvServerProcess::AdministratorLogin,
+                                        ClientTest::TKvServerProcess::AdministratorPassword});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ServerEventCount(server) == 3; }));
+    THistoryWnd* history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    Listcontrols::THeaderFilters& headers = history->Filters().HeaderFilters();
+    ASSERT_GT(headers.Count(), 0);
+    // The whole range in quarters, and the first header filter without its first value.
+    history->PeriodFilter().PeriodTypeButton()->click();
+    history->PeriodFilter().Combo()->setFocus();
+    QTest::keyClick(history->PeriodFilter().Combo(), Qt::Key_Home);
+    ASSERT_EQ(history->PeriodFilter().Periods().Selected(), 0) << "the whole range";
+    auto* filter = Listcontrols::THeaderFilters::HeaderWindow(
+        history->Filters().Filters().FindColumnFilter(EventColumn));
+    const int allRows = history->Frame().GetRecordCount();
+    ASSERT_GE(filter->Dict().GetAcceptedCount(), 2u) << "at least two values to choose from";
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        auto& picker = static_cast<Listcontrols::TListMultifilterPickerWnd&>(modal);
+        picker.List()->item(0)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(picker.OkButton(), Qt::LeftButton);
+    }});
+    QTest::mouseClick(filter->Button(), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_EQ(filter->GetValueCount(), 1u);
+    const QString excluded = filter->GetExcludedValue(0);
+    const QString kept = filter->GetValue(0);
+    const std::vector<std::string> rows = ShownKeys(*history);
+    ASSERT_GT(rows.size(), 0u);
+    ASSERT_LT(static_cast<int>(rows.size()), allRows);
+    ASSERT_TRUE(history->parentWidget()->close());
+
+    const std::string saved = ReadFile(ConfigFolder() / "lists" / "HistoryWnd.xml");
+    EXPECT_NE(saved.find("<period type=\"1\" first=\"\" />"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<filter column=\"62\" rows=\"2\" positive=\"1\" >\r\n<value>" + kept.toStdString() +
+                         "</value>"),
+              std::string::npos)
+        << saved;
+
+    history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->PeriodFilter().GetPeriodType(), Listcontrols::ptQuarters);
+    EXPECT_EQ(history->PeriodFilter().Periods().Selected(), 0);
+    auto* reopened = Listcontrols::THeaderFilters::HeaderWindow(
+        history->Filters().Filters().FindColumnFilter(EventColumn));
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->GetExcludedCount(), 1u);
+    EXPECT_EQ(reopened->GetExcludedValue(0), excluded);
+    EXPECT_EQ(ShownKeys(*history), rows);
+    EXPECT_EQ(history->windowTitle(),
+              QStringLiteral("Historia zdarzeń systemowych (łącznie: %1 / widoczne: %2)")
+                  .arg(ServerEventCount(server))
+                  .arg(rows.size()));
+    history->parentWidget()->resize(900, 420);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return history->Frame().ColumnsFitted(); }));
+    ASSERT_TRUE(
+        GuiTest::SaveScreenshots(*history->parentWidget(), QStringLiteral("HistoryReopenedFiltered")));
+}
+
+TEST_F(HistoryWndOverKvserver, ADamagedStateFileGivesTheDefaultFilters)
+{
+    const std::string damaged[] = {"<filters><filter column=\"62\" rows=\"1", "\xff\xfe<",
+                                   "<filters><period type=\"7\" first=\"2024-13-01\" /></filters>"};
+    for (const std::string& text : damaged) {
+        WriteFile(ConfigFolder() / "lists" / "HistoryWnd.xml", text);
+        WriteFile(ConfigFolder() / "lists" / "OtherWnd.xml", "other");
+        THistoryWnd* history = OpenHistory();
+        ASSERT_NE(history, nullptr) << text;
+        EXPECT_EQ(history->PeriodFilter().GetPeriodType(), Listcontrols::ptMonths) << text;
+        EXPECT_EQ(history->PeriodFilter().GetValue(0).right(2), QStringLiteral("01")) << "the current month";
+        EXPECT_GT(history->Frame().GetRecordCount(), 0) << text;
+        for (int n = 0; n < history->Filters().HeaderFilters().Count(); ++n)
+            EXPECT_EQ(Listcontrols::THeaderFilters::HeaderWindow(history->Filters().HeaderFilters().At(n))
+                          ->GetExcludedCount(),
+                      0u)
+                << text;
+        ASSERT_TRUE(history->parentWidget()->close());
+        // Closing writes a sound state again and leaves the other windows' files alone.
+        EXPECT_NE(ReadFile(ConfigFolder() / "lists" / "HistoryWnd.xml").find("<period type=\"0\""),
+                  std::string::npos);
+        EXPECT_EQ(ReadFile(ConfigFolder() / "lists" / "OtherWnd.xml"), "other");
     }
 }
 

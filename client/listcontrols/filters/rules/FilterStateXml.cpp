@@ -5,6 +5,7 @@
 
 #include "shared/foundation/files/XmlUtils.h"
 #include "shared/foundation/text/StrConv.h"
+#include "shared/foundation/values/DbValueUtils.h"
 
 #include <exception>
 #include <optional>
@@ -47,15 +48,30 @@ std::string WriteFilterState(const std::vector<TFilterStateEntry>& filters)
     return text;
 }
 
+namespace {
+
+std::optional<Velmocommons::XmlDocument> ParsedState(std::string_view text)
+{
+    try {
+        return Velmocommons::XmlDocument::Parse(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool IsPeriodStart(const std::string& first)
+{
+    return first.empty() || Velmocommons::SqlTextToDate(first) != 0;
+}
+
+} // namespace
+
 std::vector<TSavedFilter> ReadFilterState(std::string_view text)
 {
     std::vector<TSavedFilter> saved;
-    std::optional<Velmocommons::XmlDocument> document;
-    try {
-        document.emplace(Velmocommons::XmlDocument::Parse(text));
-    } catch (const std::exception&) {
+    const std::optional<Velmocommons::XmlDocument> document = ParsedState(text);
+    if (!document)
         return saved;
-    }
     for (const auto& element : document->Root().ChildElements()) {
         const auto column = element.Attribute("column");
         const auto rows = element.Attribute("rows");
@@ -77,6 +93,35 @@ std::vector<TSavedFilter> ReadFilterState(std::string_view text)
         saved.push_back(std::move(filter));
     }
     return saved;
+}
+
+std::string WithSavedPeriod(std::string_view state, const TSavedPeriod& period)
+{
+    const std::string line = "<period type=\"" + std::to_string(period.Type) + "\" first=\"" +
+                             Velmocommons::FilterEntitiesIn(period.First) + "\" />" + std::string(LineEnd);
+    std::string text(state);
+    const std::size_t end = text.rfind("</filters>");
+    text.insert(end == std::string::npos ? text.size() : end, line);
+    return text;
+}
+
+std::optional<TSavedPeriod> ReadSavedPeriod(std::string_view text)
+{
+    const std::optional<Velmocommons::XmlDocument> document = ParsedState(text);
+    if (!document)
+        return std::nullopt;
+    for (const auto& element : document->Root().ChildElements()) {
+        const auto type = element.Attribute("type");
+        const auto first = element.Attribute("first");
+        if (element.LocalName() != "period" || !type || !first)
+            continue;
+        TSavedPeriod period;
+        period.Type = static_cast<int>(FilterTextToInt(GetXmlAttributeText(type, false)));
+        period.First = GetXmlAttributeText(first, false);
+        if ((period.Type == 0 || period.Type == 1) && IsPeriodStart(period.First))
+            return period;
+    }
+    return std::nullopt;
 }
 
 } // namespace Listcontrols

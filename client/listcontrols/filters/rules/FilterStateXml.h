@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +40,21 @@ std::string WriteFilterState(const std::vector<TFilterStateEntry>& filters);
 // The filters of the text that have all three attributes and no more values than rows, in text
 // order; nothing for a text that is no XML document.
 std::vector<TSavedFilter> ReadFilterState(std::string_view text);
+
+// A list's period filter kept beside its header filters, as one more child of the root that the
+// header filters' reader skips: <period type="1" first="2024-04-01" />. Type 0 months, 1 quarters;
+// first is the first day of the chosen period, "" for the whole range.
+struct TSavedPeriod
+{
+    int Type = 0;
+    std::string First;
+    bool operator==(const TSavedPeriod&) const = default;
+};
+
+// The state text with the period added before its closing tag.
+std::string WithSavedPeriod(std::string_view state, const TSavedPeriod& period);
+// nullopt when the text is no XML document or holds no period with a known type and a first day
+// that is a date or empty.
+std::optional<TSavedPeriod> ReadSavedPeriod(std::string_view text);
 
 } // namespace Listcontrols

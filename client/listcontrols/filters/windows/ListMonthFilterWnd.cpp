@@ -37,7 +37,7 @@ TListMonthFilterWnd::TListMonthFilterWnd(bool withQuarters, QWidget* parent)
     resize(262, 42);
 
     connect(m_check, &QToolButton::clicked, this, [this] { NotifyChange(); });
-    connect(m_combo, &QComboBox::activated, this, &TListMonthFilterWnd::Choose);
+    connect(m_combo, &QComboBox::activated, this, &TListMonthFilterWnd::SelectEntry);
 }
 
 void TListMonthFilterWnd::AddButton(QToolButton* button)
@@ -167,9 +167,10 @@ void TListMonthFilterWnd::ShowSelection()
     m_updating = false;
 }
 
-void TListMonthFilterWnd::Choose(int index)
+void TListMonthFilterWnd::SelectEntry(int index)
 {
     m_periods.Select(index);
+    ShowSelection();
     if (IsActive())
         NotifyChange();
 }

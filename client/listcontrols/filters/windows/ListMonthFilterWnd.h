@@ -47,6 +47,8 @@ public:
     virtual void SetIncludeAll(bool include);
     // Chooses today's period when offered; fires OnChange then when the filter is on.
     virtual void SelectCurrent();
+    // Chooses the entry as the user would (the first is All when offered); fires OnChange when on.
+    void SelectEntry(int index);
     virtual void ResetValues();
 
     TMonthPeriods& Periods() { return m_periods; }
@@ -64,7 +66,6 @@ protected:
     bool m_updating = false;
 
 private:
-    void Choose(int index);
     QString EntryCaption(const TPeriodEntry& entry) const;
 
     QLabel* m_description;

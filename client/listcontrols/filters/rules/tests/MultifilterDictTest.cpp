@@ -196,4 +196,39 @@ TEST(FilterStateXmlTest, SkipsWhatCannotBeRestored)
     EXPECT_EQ(saved[0].Values, QStringList{QStringLiteral("ą")});
 }
 
+TEST(FilterStateXmlTest, ThePeriodRidesAlongAndTheHeaderFiltersStay)
+{
+    TFakeFilter three;
+    three.accepted = {QStringLiteral("Łódź")};
+    three.excluded = {QStringLiteral("b"), QStringLiteral("c")};
+    const std::string text = WithSavedPeriod(WriteFilterState({{12, &three}}), {1, "2024-04-01"});
+    EXPECT_NE(text.find("<period type=\"1\" first=\"2024-04-01\" />\r\n</filters>\r\n"), std::string::npos);
+    EXPECT_EQ(ReadSavedPeriod(text), (TSavedPeriod{1, "2024-04-01"}));
+    const auto saved = ReadFilterState(text);
+    ASSERT_EQ(saved.size(), 1u) << "the period is no header filter";
+    EXPECT_EQ(saved[0].Values, QStringList{QStringLiteral("Łódź")});
+}
+
+TEST(FilterStateXmlTest, OnlyAWholePeriodIsRead)
+{
+    struct TCase
+    {
+        const char* text;
+        std::optional<TSavedPeriod> expected;
+    };
+    const TCase cases[] = {
+        {"<filters><period type=\"0\" first=\"\" /></filters>", TSavedPeriod{0, ""}},
+        {"<filters><period type=\"0\" first=\"2024-02-01\" /></filters>", TSavedPeriod{0, "2024-02-01"}},
+        {"<filters><period type=\"2\" first=\"2024-02-01\" /></filters>", std::nullopt},
+        {"<filters><period type=\"1\" first=\"2024-02-30\" /></filters>", std::nullopt},
+        {"<filters><period type=\"1\" first=\"x\" /></filters>", std::nullopt},
+        {"<filters><period first=\"2024-02-01\" /></filters>", std::nullopt},
+        {"<filters><range type=\"0\" first=\"2024-02-01\" /></filters>", std::nullopt},
+        {"<filters><period type=\"0\" first=\"2024-02-01\" ", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ReadSavedPeriod(c.text), c.expected) << c.text;
+}
+
 } // namespace
