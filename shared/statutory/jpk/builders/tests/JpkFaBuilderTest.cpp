@@ -30,9 +30,9 @@ namespace JpkFaBuilderTest {
 using namespace GxdataspaceTest;
 using Gxdataspace::TJpkFaInvoicesList;
 
-// The written children of an element with their texts; required flags that are false, amounts of
-// 0.00 and
-// the seller's name and address (the same on every invoice) left out.
+// The written children of an element with their texts; required flags that are false, rate amounts
+// of 0.00, the row's P_10 (always 0) and the seller's name and address (the same on every invoice)
+// left out.
 std::string Described(const Xsd::TXsdElement& element)
 {
     static const std::set<std::string> skipped = {"P_3C", "P_3D"};
@@ -43,7 +43,9 @@ std::string Described(const Xsd::TXsdElement& element)
             skipped.count(child.Name) != 0)
             continue;
         const std::string value = child.Value->GetText();
-        if (value == "0.00" || (value == "false" && child.Required != 0))
+        const bool bucket =
+            child.Name.starts_with("P_13_") || child.Name.starts_with("P_14_") || child.Name == "P_10";
+        if ((value == "0.00" && bucket) || (value == "false" && child.Required != 0))
             continue;
         text += (text.empty() ? "" : " ") + child.Name + "=" + value;
     }
@@ -327,7 +329,7 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
               " P_6=2026-03-13 P_15=1000.00 P_106E_2=true RodzajFaktury=VAT"},
          {"P_2B=FM 1 P_7=Obraz P_8A=szt. P_8B=1.000000", "P_2B=FM 2 P_7=Wycieczka P_8A=szt. P_8B=1.000000"},
          {},
-         "LiczbaFaktur=2 WartoscFaktur=1500.00 LiczbaWierszyFaktur=2"},
+         "LiczbaFaktur=2 WartoscFaktur=1500.00 LiczbaWierszyFaktur=2 WartoscWierszyFaktur=0.00"},
         {"a correction with repeated, blank and distinct titles",
          [](TJpkFaInvoicesList& list) {
              auto correction = std::make_unique<Gxdataspace::TCrtInvoice>();
@@ -362,7 +364,7 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
           "PrzyczynaKorekty=Rabat;Zwrot NrFaKorygowanej=FV 1/2026"},
          {"P_2B=KOR 1/2026 P_7=Towar P_8A=szt. P_8B=1.000000 P_9A=80.00 P_11=-20.00 P_12=23",
           "P_2B=KOR 1/2026 P_7=Towar P_8A=szt. P_8B=1.000000 P_9A=80.00 P_11=-20.00 P_12=23",
-          "P_2B=KOR 1/2026 P_7=Towar P_8A=szt. P_8B=1.000000 P_9A=50.00 P_12=8",
+          "P_2B=KOR 1/2026 P_7=Towar P_8A=szt. P_8B=1.000000 P_9A=50.00 P_11=0.00 P_12=8",
           "P_2B=KOR 1/2026 P_7=Towar P_8A=szt. P_8B=0.000000 P_9A=50.00 P_11=-50.00 P_12=8"},
          {},
          "LiczbaFaktur=1 WartoscFaktur=-103.20 LiczbaWierszyFaktur=4 WartoscWierszyFaktur=-90.00"},
