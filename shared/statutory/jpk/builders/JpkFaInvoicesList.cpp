@@ -351,13 +351,9 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
         for (int i = 0; i < chain->GetItemCount(); ++i)
             if (chain->GetItem(i)->IsNotDeleted())
                 numbers.push_back(chain->GetItem(i)->Prop<"seq_no">().GetValue());
-        if (!numbers.empty()) {
-            const std::string joined = JoinDistinct(numbers);
-            if (joined.empty())
-                f.NrFaZaliczkowej.Omitted = false;
-            else
-                SetText(f.NrFaZaliczkowej, joined);
-        }
+        // Only blank numbers give an empty text, which the text type refuses with a report line.
+        if (!numbers.empty())
+            SetText(f.NrFaZaliczkowej, JoinDistinct(numbers));
     }
 }
 
