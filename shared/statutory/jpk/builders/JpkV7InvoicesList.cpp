@@ -1,4 +1,5 @@
 #include "shared/statutory/jpk/builders/JpkV7InvoicesList.h"
+#include "shared/statutory/jpk/builders/JpkDocumentFacts.h"
 
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -12,7 +13,9 @@ namespace {
 
 using Velmocommons::Currency;
 
-constexpr std::uint32_t PlnCurrency = 1;
+using JpkFacts::HasPlnValues;
+using JpkFacts::PlnCurrency;
+using JpkFacts::Trim;
 
 enum TKind : std::uint32_t {
     KindVat = 1,
@@ -26,23 +29,6 @@ enum TKind : std::uint32_t {
 
 constexpr std::uint32_t SplitPaymentBit = 1u << 13;
 constexpr std::uint32_t KsefOffline = 2;
-
-std::string Trim(std::string_view text)
-{
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-bool HasPlnValues(const TBasicInvoice& invoice)
-{
-    return invoice.Header<"base_currency">().GetValue() == PlnCurrency ||
-           (invoice.Header<"recalc_between_currencies">().GetValue() &&
-            invoice.Header<"recalc_currency">().GetValue() == PlnCurrency);
-}
 
 bool InPlnForms(const TBasicInvoice& invoice)
 {

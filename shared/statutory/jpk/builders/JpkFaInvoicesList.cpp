@@ -1,0 +1,544 @@
+// The JPK_FA builder of versions 3 and 4: one walk over the invoices, templated on the version's
+// element classes, with the version's differences as traits.
+#include "shared/statutory/jpk/builders/JpkFaInvoicesList.h"
+#include "shared/statutory/jpk/builders/JpkDocumentFacts.h"
+
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/invoiceparts/InvoiceChainItem.h"
+#include "shared/datamodel/invoices/OrderSpecificationItem.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v3_0.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v4_0.h"
+#include "shared/xmlschema/values/XsdValue.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace Gxdataspace {
+
+namespace {
+
+namespace Fa {
+
+using JpkFacts::HasPlnValues;
+using JpkFacts::PlnCurrency;
+using JpkFacts::RecalculatedIntoPln;
+using JpkFacts::Trim;
+using Velmocommons::Currency;
+using Velmocommons::TMultiVar;
+
+constexpr std::uint32_t KindVatMp = 2;
+constexpr std::uint32_t KindCorrection = 5;
+constexpr std::uint32_t KindMargin = 9;
+constexpr std::uint32_t GrossCalculation = 2;
+constexpr std::uint32_t MixedCalculation = 3;
+constexpr std::uint32_t NoOrderItems = 3;
+
+bool IsEuCountryCode(const std::string& code)
+{
+    static const std::array<const char*, 29> codes = {
+        "AT", "BE", "BG", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "EL", "GR", "HR", "HU", "IE",
+        "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "XI"};
+    std::string upper;
+    for (const char c : code)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* known : codes)
+        if (upper == known)
+            return true;
+    return false;
+}
+
+// A tax number reduced to ASCII letters and digits, an EU country prefix split off in capitals.
+struct TTaxNumber
+{
+    std::string Prefix;
+    std::string Number;
+};
+
+TTaxNumber SplitTaxNumber(const std::string& nip)
+{
+    std::string kept;
+    for (const char c : nip)
+        if (static_cast<unsigned char>(c) < 0x80 && std::isalnum(static_cast<unsigned char>(c)))
+            kept += c;
+    if (kept.size() >= 2 && IsEuCountryCode(kept.substr(0, 2))) {
+        std::string prefix = kept.substr(0, 2);
+        for (char& c : prefix)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return {prefix, kept.substr(2)};
+    }
+    return {"", kept};
+}
+
+// Blank and repeated (after trimming) texts dropped, the rest joined by ';'.
+std::string JoinDistinct(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> kept;
+    std::string joined;
+    for (const std::string& text : texts) {
+        const std::string trimmed = Trim(text);
+        if (trimmed.empty())
+            continue;
+        bool repeated = false;
+        for (const std::string& earlier : kept)
+            repeated = repeated || earlier == trimmed;
+        if (repeated)
+            continue;
+        kept.push_back(trimmed);
+        joined += (joined.empty() ? "" : ";") + text;
+    }
+    return joined;
+}
+
+std::string RateText(double rate)
+{
+    if (rate == VatRateExempt)
+        return "zw";
+    if (rate == VatRateUndefined)
+        return "oo";
+    if (rate == VatRateNotApplicable)
+        return "np";
+    return std::to_string(static_cast<long long>(std::trunc(rate)));
+}
+
+void SetText(Xsd::TXsdElement& element, const std::string& text)
+{
+    element.Omitted = false;
+    element.Value->SetValue(TMultiVar(text));
+}
+
+void SetAmount(Xsd::TXsdElement& element, Currency amount)
+{
+    element.Omitted = false;
+    element.Value->SetValue(TMultiVar(amount));
+}
+
+void SetFlag(Xsd::TXsdElement& element, bool value)
+{
+    element.Value->SetValue(TMultiVar(value));
+}
+
+void SetDate(Xsd::TXsdElement& element, Velmocommons::TDateTime date)
+{
+    element.Omitted = false;
+    element.Value->SetValue(TMultiVar::FromDateTime(date));
+}
+
+void Omit(std::initializer_list<Xsd::TXsdElement*> elements)
+{
+    for (Xsd::TXsdElement* element : elements)
+        element->Omitted = true;
+}
+
+std::string CurrencyCode(std::uint32_t id)
+{
+    const auto* currency = dynamic_cast<const TCurrency*>(Currencies().FindById(id));
+    return currency != nullptr ? currency->Prop<"iso">().GetValue() : std::string();
+}
+
+// The amounts of one invoice by the buckets of the file: net and VAT at the rates of each bucket.
+struct TRateBuckets
+{
+    // Net: 22/23, 8/7, 5, 4 and "oo", "np", 0, "zw"; VAT: 22/23, 8/7, 5, 4.
+    std::array<Currency, 7> Net{};
+    std::array<Currency, 4> Vat{};
+    std::array<Currency, 4> VatPln{};
+};
+
+TRateBuckets RateBuckets(const TBasicInvoice& invoice, bool inPln)
+{
+    TRateBuckets buckets;
+    for (int i = 0; i < invoice.GetVatRateCount(); ++i) {
+        const double rate = invoice.GetVatRate(i);
+        const Currency net =
+            inPln ? invoice.GetConvertedNetTotalForRate(rate) : invoice.GetNetTotalForRate(rate);
+        const Currency vat =
+            inPln ? invoice.GetConvertedVatTotalForRate(rate) : invoice.GetVatTotalForRate(rate);
+        int netBucket = -1;
+        int vatBucket = -1;
+        if (rate == 23 || rate == 22)
+            netBucket = vatBucket = 0;
+        else if (rate == 8 || rate == 7)
+            netBucket = vatBucket = 1;
+        else if (rate == 5)
+            netBucket = vatBucket = 2;
+        else if (rate == 4)
+            netBucket = vatBucket = 3;
+        else if (rate == VatRateUndefined)
+            netBucket = 3;
+        else if (rate == VatRateNotApplicable)
+            netBucket = 4;
+        else if (rate == 0)
+            netBucket = 5;
+        else if (rate == VatRateExempt)
+            netBucket = 6;
+        if (netBucket >= 0)
+            buckets.Net[static_cast<std::size_t>(netBucket)] += net;
+        if (vatBucket >= 0) {
+            buckets.Vat[static_cast<std::size_t>(vatBucket)] += vat;
+            buckets.VatPln[static_cast<std::size_t>(vatBucket)] += invoice.GetConvertedVatTotalForRate(rate);
+        }
+    }
+    return buckets;
+}
+
+struct TTotals
+{
+    std::uint32_t Invoices = 0;
+    Currency InvoiceTotal;
+    std::uint32_t Rows = 0;
+    Currency RowTotal;
+    std::uint32_t Orders = 0;
+    Currency OrderTotal;
+};
+
+template <class TFaktura>
+void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool inPln, bool plnVat)
+{
+    const std::uint32_t kind = invoice.Header<"document_type">().GetValue();
+    const bool margin = kind == KindMargin;
+    SetText(f.KodWaluty, plnOnly ? "PLN" : CurrencyCode(invoice.Header<"base_currency">().GetValue()));
+    SetDate(f.P_1, invoice.Header<"date_of_issue">().GetValue());
+    SetText(f.P_2A, Trim(invoice.Header<"serial_no">().GetValue()));
+
+    const TCustomer* buyer = invoice.GetRecipient();
+    const TCustomer* seller = invoice.GetIssuer();
+    const bool namedBuyer = !invoice.Header<"undefined_recipient">().GetValue() &&
+                            !invoice.InvoiceData<"simplified">().GetValue() && buyer != nullptr;
+    for (auto [element, text] :
+         {std::pair{&f.P_3A, namedBuyer ? Trim(buyer->Prop<"name">().GetValue()) : ""},
+          std::pair{&f.P_3B, namedBuyer ? Trim(buyer->Prop<"address">().GetValue()) : ""}}) {
+        if (text.empty())
+            element->Omitted = true;
+        else
+            SetText(*element, text);
+    }
+    SetText(f.P_3C, seller != nullptr ? Trim(seller->Prop<"name">().GetValue()) : "");
+    SetText(f.P_3D, seller != nullptr ? Trim(seller->Prop<"address">().GetValue()) : "");
+
+    const TTaxNumber sellerNumber = SplitTaxNumber(seller != nullptr ? seller->Prop<"nip">().GetValue() : "");
+    if (invoice.InvoiceData<"territoriality">().GetValue() == 1 && !sellerNumber.Prefix.empty())
+        SetText(f.P_4A, sellerNumber.Prefix);
+    else
+        f.P_4A.Omitted = true;
+    if (sellerNumber.Number.empty())
+        f.P_4B.Omitted = true;
+    else
+        SetText(f.P_4B, sellerNumber.Number);
+    const std::string buyerNip = buyer != nullptr ? buyer->Prop<"nip">().GetValue() : "";
+    const TTaxNumber buyerNumber = SplitTaxNumber(Trim(buyerNip).empty() ? "" : buyerNip);
+    if (buyerNumber.Prefix.empty())
+        f.P_5A.Omitted = true;
+    else
+        SetText(f.P_5A, buyerNumber.Prefix);
+    if (buyerNumber.Number.empty())
+        f.P_5B.Omitted = true;
+    else
+        SetText(f.P_5B, buyerNumber.Number);
+
+    const auto* sale = dynamic_cast<const TSaleDocument*>(&invoice);
+    const auto* saleData = sale != nullptr ? sale->GetSaleDocumentData() : nullptr;
+    if (saleData == nullptr || (invoice.InvoiceData<"exempted">().GetValue() &&
+                                invoice.InvoiceData<"legacy_exempted_dates">().GetValue())) {
+        f.P_6.Omitted = true;
+    } else {
+        Velmocommons::TDateTime sold = saleData->Prop<"date_of_sale">().GetValue();
+        if (saleData->Prop<"continuous_sale">().GetValue()) {
+            const Velmocommons::TDateParts parts = Velmocommons::DecodeDate(sold);
+            const auto last = Velmocommons::TryEncodeDate(parts.year, parts.month,
+                                                          Velmocommons::DaysInMonth(parts.year, parts.month));
+            sold = last ? *last : invoice.Header<"date_of_issue">().GetValue();
+        }
+        SetDate(f.P_6, sold);
+    }
+
+    Xsd::TXsdElement* const net[7] = {&f.P_13_1, &f.P_13_2, &f.P_13_3, &f.P_13_4,
+                                      &f.P_13_5, &f.P_13_6, &f.P_13_7};
+    Xsd::TXsdElement* const vat[4] = {&f.P_14_1, &f.P_14_2, &f.P_14_3, &f.P_14_4};
+    Xsd::TXsdElement* const vatPln[4] = {&f.P_14_1W, &f.P_14_2W, &f.P_14_3W, &f.P_14_4W};
+    const TRateBuckets buckets = margin ? TRateBuckets{} : RateBuckets(invoice, inPln);
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (margin)
+            net[i]->Omitted = true;
+        else
+            SetAmount(*net[i], buckets.Net[i]);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (margin)
+            vat[i]->Omitted = true;
+        else
+            SetAmount(*vat[i], buckets.Vat[i]);
+        if (margin || !plnVat)
+            vatPln[i]->Omitted = true;
+        else
+            SetAmount(*vatPln[i], buckets.VatPln[i]);
+    }
+    SetAmount(f.P_15, inPln ? invoice.GetConvertedGrossTotal() : invoice.GetGrossTotal());
+
+    SetFlag(f.P_16, kind == KindVatMp);
+    SetFlag(f.P_17, false);
+    SetFlag(f.P_18, invoice.InvoiceData<"reverse_charge">().GetValue());
+    SetFlag(f.P_18A, invoice.InvoiceData<"split_payment">().GetValue());
+    const bool exempted = invoice.InvoiceData<"exempted">().GetValue();
+    SetFlag(f.P_19, exempted);
+    Xsd::TXsdElement* const titles[3] = {&f.P_19A, &f.P_19B, &f.P_19C};
+    Omit({titles[0], titles[1], titles[2]});
+    const std::uint32_t title = invoice.InvoiceData<"exemption_title">().GetValue();
+    if (exempted && title >= 1 && title <= 3) {
+        const std::string description = invoice.InvoiceData<"exemption_title_description">().GetValue();
+        SetText(*titles[title - 1], Trim(description).empty() ? "false" : description);
+    }
+    for (Xsd::TXsdElement* flag : {&f.P_20, &f.P_21, &f.P_22, &f.P_23})
+        SetFlag(*flag, false);
+    Omit({&f.P_20A, &f.P_20B, &f.P_21A, &f.P_21B, &f.P_21C, &f.P_22A, &f.P_22B, &f.P_22C});
+
+    const auto* marginInvoice = dynamic_cast<const TMarginInvoice*>(&invoice);
+    const std::uint32_t procedure =
+        margin && marginInvoice != nullptr
+            ? marginInvoice->GetMarginInvoiceData()->Prop<"procedure">().GetValue()
+            : 0;
+    static const char* const procedures[] = {"procedura marży - towary używane",
+                                             "procedura marży - dzieła sztuki",
+                                             "procedura marży - przedmioty kolekcjonerskie i antyki"};
+    SetFlag(f.P_106E_2, procedure == 1);
+    SetFlag(f.P_106E_3, procedure >= 2 && procedure <= 4);
+    if (procedure >= 2 && procedure <= 4)
+        SetText(f.P_106E_3A, procedures[procedure - 2]);
+    else
+        f.P_106E_3A.Omitted = true;
+
+    const std::uint32_t scope = invoice.InvoiceData<"scope">().GetValue();
+    SetText(f.RodzajFaktury, kind == KindCorrection                 ? "KOREKTA"
+                             : scope == TBasicInvoice::ScopeAdvance ? "ZAL"
+                                                                    : "VAT");
+
+    const auto* correction = dynamic_cast<const TCrtInvoice*>(&invoice);
+    f.OkresFaKorygowanej.Omitted = true;
+    if (kind == KindCorrection && correction != nullptr) {
+        std::vector<std::string> reasons;
+        const auto* records = correction->GetRecords();
+        for (int i = 0; i < records->GetItemCount(); ++i) {
+            const auto* record = dynamic_cast<const TCrtInvoiceRecord*>(records->GetItem(i));
+            if (record != nullptr && record->IsNotDeleted())
+                reasons.push_back(record->Prop<"title">().GetValue());
+        }
+        const std::string joined = JoinDistinct(reasons);
+        SetText(f.PrzyczynaKorekty, joined.empty() ? "false" : joined);
+        SetText(f.NrFaKorygowanej, correction->Corrected<"ci_serial_no">().GetValue());
+    } else {
+        Omit({&f.PrzyczynaKorekty, &f.NrFaKorygowanej});
+    }
+
+    f.NrFaZaliczkowej.Omitted = true;
+    const TInvoiceChainItemsList* chain = invoice.GetInvoiceChainItems();
+    if (scope == TBasicInvoice::ScopeFinal && invoice.InvoiceData<"invoice_chain_mode">().GetValue() != 3 &&
+        chain != nullptr) {
+        std::vector<std::string> numbers;
+        for (int i = 0; i < chain->GetItemCount(); ++i)
+            if (chain->GetItem(i)->IsNotDeleted())
+                numbers.push_back(chain->GetItem(i)->Prop<"seq_no">().GetValue());
+        // Only blank numbers give an empty text, which the text type refuses with a report line.
+        if (!numbers.empty())
+            SetText(f.NrFaZaliczkowej, JoinDistinct(numbers));
+    }
+}
+
+template <class TRoot> void WriteOrder(TRoot& root, const TBasicInvoice& invoice, bool inPln, TTotals& totals)
+{
+    const TOrderSpecificationItemsList* items = invoice.GetOrderSpecificationItems();
+    if (invoice.InvoiceData<"scope">().GetValue() != TBasicInvoice::ScopeAdvance ||
+        invoice.InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems || items == nullptr ||
+        items->CountNotDeleted() == 0)
+        return;
+    const std::uint32_t mode = invoice.GetCalculationModeProperty()->GetValue();
+    const bool margin = invoice.Header<"document_type">().GetValue() == KindMargin;
+    auto& order = root.Zamowienie.AddItem();
+    ++totals.Orders;
+    SetText(order.P_2AZ, invoice.Header<"serial_no">().GetValue());
+    const Currency value = inPln ? items->GetConvertedGrossTotal() : items->GetGrossTotal();
+    SetAmount(order.WartoscZamowienia, value);
+    totals.OrderTotal += value;
+    for (int i = 0; i < items->GetItemCount(); ++i) {
+        const auto* item = dynamic_cast<const TRegInvoiceRecordBase*>(items->GetItem(i));
+        if (item == nullptr || !item->IsNotDeleted())
+            continue;
+        auto& row = order.ZamowienieWiersz.AddItem();
+        const TProduct& product = *item->GetProduct();
+        SetText(row.P_7Z, product.Prop<"name">().GetValue());
+        SetText(row.P_8AZ, product.Prop<"unit_type">().GetValue());
+        row.P_8BZ.Value->SetValue(TMultiVar(item->GetQuantityObject()->Prop<"value">().GetValue()));
+        const bool priced = mode != GrossCalculation && !margin;
+        if (priced) {
+            SetAmount(row.P_9AZ,
+                      inPln ? item->GetConvertedNetPrice() : product.Prop<"net_price">().GetValue());
+            SetAmount(row.P_11NettoZ, inPln ? item->GetConvertedNetValue() : item->GetNetValue());
+        } else {
+            Omit({&row.P_9AZ, &row.P_11NettoZ});
+        }
+        // Version 3 asked for it in the net mode too, where a row knows no VAT and would state 0.00.
+        if (mode == MixedCalculation && !margin)
+            SetAmount(row.P_11VatZ, inPln ? item->GetConvertedVatValue() : item->GetVatValue());
+        else
+            row.P_11VatZ.Omitted = true;
+        if (margin)
+            row.P_12Z.Omitted = true;
+        else
+            SetText(row.P_12Z, RateText(product.Prop<"tax_rate">().GetValue()));
+        if constexpr (requires { row.P_12Z_XII; })
+            row.P_12Z_XII.Omitted = true;
+    }
+}
+
+template <class TRoot> void WriteRows(TRoot& root, const TBasicInvoice& invoice, bool inPln, TTotals& totals)
+{
+    const Datacore::TBasicObjectList* records = invoice.GetRecords();
+    if (records == nullptr)
+        return;
+    const std::string number = invoice.Header<"serial_no">().GetValue();
+    const bool simplified = invoice.InvoiceData<"simplified">().GetValue();
+    const bool margin = invoice.Header<"document_type">().GetValue() == KindMargin;
+    const bool gross = invoice.GetCalculationModeProperty()->GetValue() == GrossCalculation;
+    for (int i = 0; i < records->GetItemCount(); ++i) {
+        const Datacore::TBasicDataObject* record = records->GetItem(i);
+        if (record == nullptr || !record->IsNotDeleted())
+            continue;
+        const auto* corrected = dynamic_cast<const TCrtInvoiceRecord*>(record);
+        const auto* regular = dynamic_cast<const TRegInvoiceRecordBase*>(record);
+        const auto* stock = dynamic_cast<const TStockManagingRecordBase*>(record);
+        const TCrtSubrecord* after = corrected != nullptr ? corrected->GetAfter() : nullptr;
+        const TCrtSubrecord* before = corrected != nullptr ? corrected->GetBefore() : nullptr;
+        const TProduct* product = after != nullptr   ? after->GetProduct()
+                                  : stock != nullptr ? stock->GetProduct()
+                                                     : nullptr;
+        const TProductQuantity* quantity = after != nullptr   ? after->GetQuantityObject()
+                                           : stock != nullptr ? stock->GetQuantityObject()
+                                                              : nullptr;
+        ++totals.Rows;
+        auto& row = root.FakturaWiersz.AddItem();
+        SetText(row.P_2B, number);
+        SetText(row.P_7, corrected != nullptr ? corrected->Prop<"name">().GetValue()
+                         : product != nullptr ? product->Prop<"name">().GetValue()
+                                              : "");
+        if (simplified || product == nullptr) {
+            Omit({&row.P_8A, &row.P_8B});
+        } else {
+            SetText(row.P_8A, product->Prop<"unit_type">().GetValue());
+            row.P_8B.Value->SetValue(TMultiVar(quantity->Prop<"value">().GetValue()));
+        }
+        const bool priced = !simplified && !margin;
+        Currency unitNet, unitGross, netValue, grossValue;
+        if (after != nullptr) {
+            unitNet = inPln ? after->GetConvertedNetUnitPrice() : after->GetNetPriceAfterDiscount();
+            unitGross = inPln ? after->GetConvertedGrossUnitPrice() : after->GetGrossPriceAfterDiscount();
+            netValue = inPln ? after->GetConvertedNetValue() - before->GetConvertedNetValue()
+                             : after->Prop<"net_value">().GetValue() - before->Prop<"net_value">().GetValue();
+            grossValue =
+                inPln ? after->GetConvertedGrossValue() - before->GetConvertedGrossValue()
+                      : after->Prop<"gross_value">().GetValue() - before->Prop<"gross_value">().GetValue();
+        } else if (regular != nullptr) {
+            unitNet = inPln ? regular->GetConvertedNetUnitPrice() : regular->GetNetPriceAfterDiscount();
+            unitGross = inPln ? regular->GetConvertedGrossUnitPrice() : regular->GetGrossPriceAfterDiscount();
+            netValue = inPln ? regular->GetConvertedNetValue() : regular->GetNetValue();
+            grossValue = inPln ? regular->GetConvertedGrossValue() : regular->GetGrossValue();
+        }
+        if (priced && !gross) {
+            SetAmount(row.P_9A, unitNet);
+            SetAmount(row.P_11, netValue);
+            totals.RowTotal += netValue;
+        } else {
+            Omit({&row.P_9A, &row.P_11});
+        }
+        if (priced && gross) {
+            SetAmount(row.P_9B, unitGross);
+            SetAmount(row.P_11A, grossValue);
+        } else {
+            Omit({&row.P_9B, &row.P_11A});
+        }
+        if (priced)
+            row.P_10.Value->SetValue(TMultiVar(0));
+        else
+            row.P_10.Omitted = true;
+        if (margin || product == nullptr)
+            row.P_12.Omitted = true;
+        else
+            SetText(row.P_12, RateText(product->Prop<"tax_rate">().GetValue()));
+        if constexpr (requires { row.P_12_XII; })
+            row.P_12_XII.Omitted = true;
+    }
+}
+
+template <class TRoot> void FillJpkFa(const TJpkFaInvoicesList& list, TRoot& root)
+{
+    TTotals totals;
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        const TBasicInvoice* invoice = list.GetInvoice(i);
+        if (invoice == nullptr || !invoice->IsNotDeleted())
+            continue;
+        if (list.PlnOnly
+                ? !HasPlnValues(*invoice)
+                : list.CurrencyId != 0 && invoice->Header<"base_currency">().GetValue() != list.CurrencyId)
+            continue;
+        ++totals.Invoices;
+        const bool inPln = list.PlnOnly && RecalculatedIntoPln(*invoice);
+        const bool plnVat = !inPln && invoice->Header<"base_currency">().GetValue() != PlnCurrency &&
+                            RecalculatedIntoPln(*invoice);
+        if (list.OnCurrentDocument)
+            list.OnCurrentDocument(list, *invoice);
+        auto& f = root.Faktura.AddItem();
+        FillInvoice(f, *invoice, list.PlnOnly, inPln, plnVat);
+        if constexpr (requires { f.P_14_5; })
+            f.P_14_5.Omitted = true;
+        totals.InvoiceTotal += inPln ? invoice->GetConvertedGrossTotal() : invoice->GetGrossTotal();
+        WriteOrder(root, *invoice, inPln, totals);
+        WriteRows(root, *invoice, inPln, totals);
+    }
+    root.FakturaCtrl.LiczbaFaktur.Value->SetValue(TMultiVar(totals.Invoices));
+    root.FakturaCtrl.WartoscFaktur.Value->SetValue(TMultiVar(totals.InvoiceTotal));
+    root.FakturaWierszCtrl.LiczbaWierszyFaktur.Value->SetValue(TMultiVar(totals.Rows));
+    root.FakturaWierszCtrl.WartoscWierszyFaktur.Value->SetValue(TMultiVar(totals.RowTotal));
+    root.ZamowienieCtrl.Omitted = totals.Orders == 0;
+    if (totals.Orders != 0) {
+        root.ZamowienieCtrl.LiczbaZamowien.Value->SetValue(TMultiVar(totals.Orders));
+        root.ZamowienieCtrl.WartoscZamowien.Value->SetValue(TMultiVar(totals.OrderTotal));
+    }
+}
+
+} // namespace Fa
+
+} // namespace
+
+void TJpkFaInvoicesList::Add(std::unique_ptr<Datacore::TBasicDataObject> document)
+{
+    m_items.push_back(std::move(document));
+}
+
+TBasicInvoice* TJpkFaInvoicesList::GetInvoice(int index) const
+{
+    return dynamic_cast<TBasicInvoice*>(m_items[static_cast<std::size_t>(index)].get());
+}
+
+void TJpkFaInvoicesList::FillJpkFa_v3_0(JpkFa_v3_0::TJpkFa_JPK& root) const
+{
+    Fa::FillJpkFa(*this, root);
+}
+
+void TJpkFaInvoicesList::FillJpkFa_v4_0(JpkFa_v4_0::TJpkFa_JPK& root) const
+{
+    Fa::FillJpkFa(*this, root);
+}
+
+} // namespace Gxdataspace
