@@ -5,6 +5,9 @@
 #include "client/app/history/HistoryWnd.h"
 #include "client/dictionaries/assistants/CustomerAssistantWnd.h"
 #include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
+#include "client/dictionaries/currencies/CurrenciesListWnd.h"
+#include "client/dictionaries/currencies/CurrencyWnd.h"
+#include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
@@ -199,6 +202,7 @@ void TMainWindow::ConnectBodies()
         {"AAbout", [this] { ShowAbout(); }},
         {"AHistory", [this] { ShowHistory(); }},
         {"ACustomerAssistants", [this] { ShowCustomerAssistants(); }},
+        {"ACurrencies", [this] { ShowCurrencies(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -426,6 +430,20 @@ void TMainWindow::ShowCustomerAssistants()
     FWindows.ShowWindow(
         FCustomerAssistantsWnd,
         [this] { return new Clientdictionaries::TCustomerAssistantsListWnd(FConnection, *FCustomerAssistantWnd); },
+        0);
+}
+
+void TMainWindow::ShowCurrencies()
+{
+    if (FCurrencyWnd == nullptr) {
+        FCurrencyWnd = new Clientdictionaries::TCurrencyWnd(this);
+        FUpdateCurrencyRatesWnd = new Clientdictionaries::TUpdateCurrencyRatesWnd(this);
+    }
+    FWindows.ShowWindow(
+        FCurrenciesWnd,
+        [this] {
+            return new Clientdictionaries::TCurrenciesListWnd(FConnection, *FCurrencyWnd, *FUpdateCurrencyRatesWnd);
+        },
         0);
 }
 

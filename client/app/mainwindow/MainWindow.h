@@ -24,6 +24,8 @@ class TMainWindow;
 
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
+class TCurrencyWnd;
+class TUpdateCurrencyRatesWnd;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -93,6 +95,7 @@ private:
     void ShowAbout();
     void ShowHistory();
     void ShowCustomerAssistants();
+    void ShowCurrencies();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -107,8 +110,11 @@ private:
     // Held by the window manager while it shows the window.
     TListWindow* FHistoryWnd = nullptr;
     TListWindow* FCustomerAssistantsWnd = nullptr;
+    TListWindow* FCurrenciesWnd = nullptr;
     // The assistants' editor, made with their list and kept for the run.
     Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
+    Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
+    Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
     bool FFirstActivation = true;
 };
 
