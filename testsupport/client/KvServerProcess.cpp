@@ -22,9 +22,9 @@ std::string ReadAll(const std::filesystem::path& path)
 
 } // namespace
 
-TKvServerProcess::TKvServerProcess()
+TKvServerProcess::TKvServerProcess(const std::string& moreSettings)
     : FRunner(KVSERVER_PATH, FolderName(),
-              std::string("[ADMINISTRATOR]\nInitialPassword=") + AdministratorPassword + "\n")
+              std::string("[ADMINISTRATOR]\nInitialPassword=") + AdministratorPassword + "\n" + moreSettings)
 {
 }
 

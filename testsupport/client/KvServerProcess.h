@@ -16,7 +16,8 @@ public:
     static constexpr const char* AdministratorPassword = "adminPass1";
 
     // Starts the program and waits until it is up; Port() stays 0 when it did not come up.
-    TKvServerProcess();
+    // moreSettings: further kvserver.ini sections, such as register addresses on 127.0.0.1.
+    explicit TKvServerProcess(const std::string& moreSettings = "");
 
     int Port() const { return FRunner.Port(); }
     // The service log and the standard error, for the message of a failed start.

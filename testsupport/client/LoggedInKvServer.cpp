@@ -8,7 +8,7 @@ std::vector<std::string> TForwardingConnection::Execute(const Datacore::TRequest
     return FTarget.Execute(request);
 }
 
-TLoggedInKvServer::TLoggedInKvServer()
+TLoggedInKvServer::TLoggedInKvServer(const std::string& moreSettings) : FServer(moreSettings)
 {
     if (FServer.Port() == 0) {
         return;

@@ -31,8 +31,8 @@ class TLoggedInKvServer
 {
 public:
     // Starts the server, logs the administrator in and makes the connection the data core's;
-    // Ready() is false when either failed.
-    TLoggedInKvServer();
+    // Ready() is false when either failed. moreSettings: further kvserver.ini sections.
+    explicit TLoggedInKvServer(const std::string& moreSettings = "");
     ~TLoggedInKvServer();
     TLoggedInKvServer(const TLoggedInKvServer&) = delete;
     TLoggedInKvServer& operator=(const TLoggedInKvServer&) = delete;

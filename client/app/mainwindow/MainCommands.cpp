@@ -202,7 +202,7 @@ std::vector<TCommand> BuildTable()
             "Ctrl+K", "customers"),
         Run("AProductList", "MMDictionaries", "Zapisane towary...", "Saved products...", "Ctrl+P", "products",
             R::ProductDepartments),
-        Act("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", R::Anyone, "Ctrl+W"),
+        Run("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", "Ctrl+W"),
         Sep("MMDictionaries"),
         Act("APriceLists", "MMDictionaries", "Cenniki...", "Price lists...", R::ProductDepartments),
 

@@ -7,6 +7,9 @@
 #include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
+#include "client/dictionaries/currencies/CurrenciesListWnd.h"
+#include "client/dictionaries/currencies/CurrencyWnd.h"
+#include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
@@ -203,6 +206,7 @@ void TMainWindow::ConnectBodies()
         {"ACustomerAssistants", [this] { ShowCustomerAssistants(); }},
         {"AProductList", [this] { ShowProducts(1); }},
         {"AStockProductsList", [this] { ShowProducts(2); }},
+        {"ACurrencies", [this] { ShowCurrencies(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -448,6 +452,20 @@ void TMainWindow::ShowProducts(int scope)
             auto* list = new Clientdictionaries::TProductsListWnd(FConnection, *FProductWnd);
             list->SetScope(scope);
             return list;
+        },
+        0);
+}
+
+void TMainWindow::ShowCurrencies()
+{
+    if (FCurrencyWnd == nullptr) {
+        FCurrencyWnd = new Clientdictionaries::TCurrencyWnd(this);
+        FUpdateCurrencyRatesWnd = new Clientdictionaries::TUpdateCurrencyRatesWnd(this);
+    }
+    FWindows.ShowWindow(
+        FCurrenciesWnd,
+        [this] {
+            return new Clientdictionaries::TCurrenciesListWnd(FConnection, *FCurrencyWnd, *FUpdateCurrencyRatesWnd);
         },
         0);
 }

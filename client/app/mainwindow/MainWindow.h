@@ -25,6 +25,8 @@ class TMainWindow;
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
 class TProductWnd;
+class TCurrencyWnd;
+class TUpdateCurrencyRatesWnd;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -96,6 +98,7 @@ private:
     void ShowCustomerAssistants();
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
+    void ShowCurrencies();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -110,11 +113,14 @@ private:
     // Held by the window manager while it shows the window.
     TListWindow* FHistoryWnd = nullptr;
     TListWindow* FCustomerAssistantsWnd = nullptr;
+    TListWindow* FCurrenciesWnd = nullptr;
     // The assistants' editor, made with their list and kept for the run.
     Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
     TListWindow* FProductsWnd = nullptr;
     // The product editor, made with the first products list and kept for the run.
     Clientdictionaries::TProductWnd* FProductWnd = nullptr;
+    Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
+    Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
     bool FFirstActivation = true;
 };
 

@@ -120,7 +120,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                 enabled.insert(std::string(command.Name));
             }
         }
-        std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrenciesCalc",
+        std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrencies", "ACurrenciesCalc",
                                        "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
                                        "AVerifier", "AViesVerifier", "AProductList"};

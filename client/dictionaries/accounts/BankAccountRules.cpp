@@ -1,0 +1,103 @@
+#include "client/dictionaries/accounts/BankAccountRules.h"
+
+#include "shared/xmlschema/values/XsdWhiteSpace.h"
+
+#include <algorithm>
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr std::size_t ShortestNumber = 10;
+constexpr std::size_t LongestNumber = 34;
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+}
+
+std::string FirstCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuationByte(text[i]) && seen++ == count) {
+            return std::string(text.substr(0, i));
+        }
+    }
+    return std::string(text);
+}
+
+bool IsCapital(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsCapitalOrDigit(char c)
+{
+    return IsCapital(c) || (c >= '0' && c <= '9');
+}
+
+} // namespace
+
+bool IsRefusal(TAccountIssue issue)
+{
+    return issue == TAccountIssue::EmptyNumber || issue == TAccountIssue::NumberTooLong;
+}
+
+std::string CollapsedCell(std::string_view text, bool cutToColumn)
+{
+    std::string collapsed = Xsd::XsdCollapseWhiteSpace(text);
+    return cutToColumn ? FirstCharacters(collapsed, BankAccountColumnLength) : collapsed;
+}
+
+bool IsUpperCaseBicSwift(std::string_view text)
+{
+    if (text.size() != 8 && text.size() != 11) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.begin() + 6, IsCapital) &&
+           std::all_of(text.begin() + 6, text.end(), IsCapitalOrDigit);
+}
+
+std::vector<TAccountIssue> CheckBankAccount(std::string_view number, std::string_view swift)
+{
+    const std::size_t length = CharacterCount(number);
+    if (length == 0) {
+        return {TAccountIssue::EmptyNumber};
+    }
+    if (length > BankAccountColumnLength) {
+        return {TAccountIssue::NumberTooLong};
+    }
+    std::vector<TAccountIssue> issues;
+    if (length < ShortestNumber || length > LongestNumber) {
+        issues.push_back(TAccountIssue::UnusualNumberLength);
+    }
+    if (!swift.empty() && !IsUpperCaseBicSwift(swift)) {
+        issues.push_back(TAccountIssue::InvalidSwift);
+    }
+    return issues;
+}
+
+std::string BankAccountsSummary(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault)
+{
+    const Gxdataspace::TBankAccount* shown = preferDefault ? accounts.FindDefault() : nullptr;
+    if (shown == nullptr) {
+        shown = accounts.GetVisibleItem(0);
+    }
+    if (shown == nullptr) {
+        return {};
+    }
+    std::string text = shown->Prop<"number">().GetValue();
+    if (accounts.GetVisibleItem(1) != nullptr) {
+        text += " (...)";
+    }
+    return text;
+}
+
+} // namespace Clientdictionaries

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/framework/lists/ObjectListWindowEx.h"
+
+class QMenu;
+class QPushButton;
+
+// The currencies dictionary (query 22): a fixed table whose rows are only opened in the currency
+// editor, updated from NBP by the server for a chosen date, or restored to their delivered state.
+// Every change reloads the client's cached currencies. Server errors propagate to the action's
+// handler; a refused update shows the server's message and leaves the list as it was. GUI thread
+// only.
+namespace Clientdictionaries {
+
+class TUpdateCurrencyRatesWnd;
+
+class TCurrenciesListWnd : public Velmocommons::TObjectListWindowEx
+{
+    Q_OBJECT
+
+public:
+    // editor and prompt: kept by the caller for the program's run.
+    TCurrenciesListWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& editor,
+                       TUpdateCurrencyRatesWnd& prompt, QWidget* parent = nullptr);
+
+    QAction* ActionUpdate = nullptr;
+    QAction* ActionRestore = nullptr;
+    QPushButton* BMenu = nullptr;
+    QPushButton* BClose = nullptr;
+    QPushButton* BUpdate = nullptr;
+    QPushButton* BRefresh = nullptr;
+    QMenu* PopupMenu = nullptr;
+
+    void OnShellLoaded() override;
+    void OpenSelected() override;
+    void UpdateActions() override;
+    void UpdateCaption();
+    void BMenuClick();
+    void AUpdateExecute();
+    void ARestoreExecute();
+
+private:
+    // The list again, and every cache of the currencies.
+    void AfterCurrenciesChanged();
+
+    TUpdateCurrencyRatesWnd& FPrompt;
+};
+
+} // namespace Clientdictionaries
