@@ -6,6 +6,8 @@
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
@@ -62,6 +64,8 @@ void ReadInvoice(const TBasicInvoice& invoice, TDocumentFacts& facts)
     facts.madeFromOrder = invoice.InvoiceData<"order_id">().GetValue() != 0;
     if (const auto* correction = dynamic_cast<const TCrtInvoice*>(&invoice))
         facts.correctsMarginInvoice = correction->Corrected<"ci_type">().GetValue() == 9;
+    if (const auto* margin = dynamic_cast<const TMarginInvoice*>(&invoice))
+        facts.flagZeroRate = margin->GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue();
     if (const auto* receipt = dynamic_cast<const TFiscalReceipt*>(&invoice)) {
         facts.fiscalReceiptInvoiced = receipt->GetFiscalReceiptData()->Prop<"invoice_id">().GetValue() != 0;
         facts.fiscalReceiptPrinted = receipt->GetFiscalReceiptData()->Prop<"printed">().GetValue();

@@ -60,13 +60,37 @@ Currency ReadAmount(const std::string& text)
     return Velmocommons::ParseAmountText(text, decimals);
 }
 
-// A status text that is no number keeps no status (0).
-std::uint32_t StatusOfText(const std::string& text)
+struct TOrderStatus
+{
+    std::uint32_t value;
+    const char* key;
+};
+constexpr TOrderStatus OrderStatuses[] = {
+    {1, "ORDERITEMSTATUS_AWAITING"}, {2, "ORDERITEMSTATUS_IN_PRODUCTION"}, {4, "ORDERITEMSTATUS_PRODUCED"},
+    {8, "ORDERITEMSTATUS_IN_DISPATCH"}, {16, "ORDERITEMSTATUS_SENT"}, {32, "ORDERITEMSTATUS_RECEIVED"},
+    {64, "ORDERITEMSTATUS_RETURNED"}, {128, "ORDERITEMSTATUS_FINISHED"},
+};
+
+std::string StatusText(std::uint32_t value)
+{
+    for (const TOrderStatus& status : OrderStatuses)
+        if (status.value == value)
+            return Velmocommons::GTL_LngStr("DBALIASES", status.key);
+    return std::to_string(value);
+}
+
+// A caption of the list, or a number; any other text keeps the status as it was.
+std::optional<std::uint32_t> StatusOfText(const std::string& text)
 {
     const std::string trimmed = Trimmed(text);
-    std::uint32_t status = 0;
-    std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), status);
-    return status;
+    for (const TOrderStatus& status : OrderStatuses)
+        if (Velmocommons::GTL_LngStr("DBALIASES", status.key) == trimmed)
+            return status.value;
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
+    if (error != std::errc() || end != trimmed.data() + trimmed.size())
+        return std::nullopt;
+    return value;
 }
 
 unsigned Resolution(const TProduct& product)
@@ -75,6 +99,14 @@ unsigned Resolution(const TProduct& product)
 }
 
 } // namespace
+
+std::vector<std::string> OrderStatusCaptions()
+{
+    std::vector<std::string> captions;
+    for (const TOrderStatus& status : OrderStatuses)
+        captions.push_back(Velmocommons::GTL_LngStr("DBALIASES", status.key));
+    return captions;
+}
 
 TGridCell* TGridRowMapping::Cell(std::vector<TGridCell>& cells, TGridColumn column) const
 {
@@ -173,7 +205,7 @@ void TGridRowMapping::FillVatRow(const Datacore::TBasicDataObject& row, std::vec
         netValue->editable = false;
     if (const auto* order = dynamic_cast<const TOrderItem*>(&row)) {
         if (TGridCell* status = Cell(cells, C::Status))
-            status->text = std::to_string(order->Prop<"status">().GetValue());
+            status->text = StatusText(order->Prop<"status">().GetValue());
         if (TGridCell* dispatched = Cell(cells, C::DispatchedQty)) {
             const bool isDecimal = QuantityOfRow(row)->Prop<"is_decimal">().GetValue();
             dispatched->text = FormatQuantityText(order->Prop<"dispatched_qty">().GetValue(), -1, true, isDecimal);
@@ -310,7 +342,8 @@ void TGridRowMapping::ReadVatRow(Datacore::TBasicDataObject& row, const std::vec
             item->SetProductDiscount(Velmocommons::PercentTextToFraction(discount->text));
     if (const TGridCell* status = Cell(cells, C::Status))
         if (auto* order = dynamic_cast<TOrderItem*>(&row))
-            order->Prop<"status">().SetValue(StatusOfText(status->text));
+            if (const std::optional<std::uint32_t> value = StatusOfText(status->text))
+                order->Prop<"status">().SetValue(*value);
 }
 
 void TGridRowMapping::ReadGrossRow(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells) const

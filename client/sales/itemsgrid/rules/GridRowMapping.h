@@ -3,6 +3,7 @@
 #include "client/sales/itemsgrid/rules/GridColumnSet.h"
 #include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
 
+#include <string>
 #include <vector>
 
 namespace Datacore {
@@ -16,6 +17,9 @@ class TBasicDataObject;
 // Marker and correction texts come from section PRODUCTSGRIDFRAME. GUI thread like the data
 // objects.
 namespace Clientsales {
+
+// The captions of the order item statuses (section DBALIASES), in the order of their values.
+std::vector<std::string> OrderStatusCaptions();
 
 class TGridRowMapping
 {

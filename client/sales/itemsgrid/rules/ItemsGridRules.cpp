@@ -2,14 +2,19 @@
 
 #include "client/sales/itemsgrid/rules/DocumentFacts.h"
 #include "client/sales/itemsgrid/rules/GridRecalculation.h"
+#include "client/sales/itemsgrid/rules/GridRowObjects.h"
 #include "client/sales/itemsgrid/rules/GridRowMapping.h"
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datamodel/corrections/CrtRecordBase.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Clientsales {
 
 using C = TGridColumn;
+using Velmocommons::Currency;
 
 bool TItemsGridRules::Attach(Datacore::TBasicObjectList* list)
 {
@@ -91,6 +96,45 @@ bool TItemsGridRules::IsCalculationBasisCell(const Datacore::TBasicDataObject& r
 TSummaryLine TItemsGridRules::Summary(bool zeroRateShown, const std::string& suffix) const
 {
     return m_list != nullptr ? SummaryOf(*m_list, m_mode, m_facts, zeroRateShown, suffix) : TSummaryLine{};
+}
+
+} // namespace Clientsales
+
+namespace Clientsales {
+
+namespace {
+
+bool IsOne(const Gxdataspace::TProductQuantity* quantity)
+{
+    return quantity != nullptr && quantity->Prop<"value">().GetValue() == 1.0;
+}
+
+} // namespace
+
+bool TItemsGridRules::HasOnlyEmptyItem() const
+{
+    using C = TGridColumn;
+    using M = TProductsGridMode;
+    const std::vector<Datacore::TBasicDataObject*> rows = RowObjects();
+    if (m_mode == M::OrderSpecification || rows.size() != (m_mode == M::Correction ? 2u : 1u))
+        return false;
+    for (const Datacore::TBasicDataObject* row : rows) {
+        const Gxdataspace::TProduct* product = ProductOfRow(*row);
+        if (product == nullptr || !IsOne(QuantityOfRow(*row)))
+            return false;
+        const bool zeroNet = !m_columns.Has(C::NetPrice) || product->Prop<"net_price">().GetValue() == Currency();
+        const bool zeroGross =
+            !m_columns.Has(C::GrossPrice) || product->Prop<"gross_price">().GetValue() == Currency();
+        if (!zeroNet || !zeroGross)
+            return false;
+        const Gxdataspace::TCrtInvoiceRecord* correction = CorrectionOfRow(*row);
+        const std::string name = correction != nullptr ? correction->Prop<"name">().GetValue()
+                                                       : product->Prop<"name">().GetValue();
+        const bool symbolCounts = m_mode != M::FiscalReceipt && m_mode != M::Receipt && m_mode != M::Correction;
+        if (!name.empty() || (symbolCounts && !product->Prop<"symbol">().GetValue().empty()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Clientsales

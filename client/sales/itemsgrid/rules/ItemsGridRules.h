@@ -74,6 +74,9 @@ public:
     // null and column -1 (nothing recomputed, still processed).
     TCellChange CellChanged(Datacore::TBasicDataObject* row, int column, const std::vector<TGridCell>& cells);
     bool IsCalculationBasisCell(const Datacore::TBasicDataObject& row, int column) const;
+    // The list holds one untouched row (pair) only, as a new document's factory leaves it: no name,
+    // zero prices, quantity 1. Never in an order specification.
+    bool HasOnlyEmptyItem() const;
     // suffix: CurrencySuffix of the document's currency.
     TSummaryLine Summary(bool zeroRateShown, const std::string& suffix) const;
 

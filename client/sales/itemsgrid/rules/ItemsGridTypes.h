@@ -62,6 +62,8 @@ struct TDocumentFacts
     std::uint32_t printedBy = 0;
     std::uint32_t currencyId = 0;
     bool remarksEmpty = true;
+    // A margin invoice summarises its 0 % part.
+    bool flagZeroRate = false;
 };
 
 // One cell as a row shows it.

@@ -4,6 +4,9 @@
 
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
@@ -144,6 +147,26 @@ TEST_F(GridRowMapping, AReceiptShowsItsSinglePriceAndAmount)
     EXPECT_EQ(rules.Mode(), TProductsGridMode::Receipt);
     EXPECT_EQ(Text(row, C::GrossPrice), "19.99");
     EXPECT_EQ(Text(row, C::GrossValue), "59.97");
+}
+
+TEST_F(GridRowMapping, AnOrderItemShowsItsStatusByName)
+{
+    Gxdataspace::TOrder order;
+    auto* item = dynamic_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(rules.Attach(order.GetItems()));
+    EXPECT_EQ(Text(*item, C::Status), "oczekuje");
+    struct TCase
+    {
+        const char* typed;
+        std::uint32_t stored;
+    } const cases[] = {{"wysłana", 16}, {"64", 64}, {"żadna", 64}, {"", 64}};
+    for (const TCase& c : cases) {
+        std::vector<TGridCell> cells = rules.CellsOf(*item);
+        At(cells, C::Status).text = c.typed;
+        rules.WriteBack(*item, cells);
+        EXPECT_EQ(item->Prop<"status">().GetValue(), c.stored) << c.typed;
+    }
 }
 
 class CorrectionRows : public CorrectionTestBase
