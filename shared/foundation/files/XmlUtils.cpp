@@ -132,6 +132,11 @@ std::vector<XmlElement> XmlElement::ChildElements() const
     std::vector<XmlElement> children;
     if (m_node == nullptr)
         return children;
+    // Counted first: an invoice's body holds thousands of rows, which growing would copy many times.
+    std::size_t count = 0;
+    for (const xmlNode* child = m_node->children; child != nullptr; child = child->next)
+        count += child->type == XML_ELEMENT_NODE ? 1 : 0;
+    children.reserve(count);
     for (xmlNode* child = m_node->children; child != nullptr; child = child->next)
         if (child->type == XML_ELEMENT_NODE)
             children.push_back(XmlElement(child));

@@ -112,7 +112,7 @@ void TXsdElement::ReadChildren(const XmlElement& x)
             continue;
         auto& child = static_cast<TXsdElement&>(*node);
         if (child.IsList() && child.IsTransparent()) {
-            child.ReadXml(x);
+            child.ReadItems(x, inputs);
             continue;
         }
         if (child.Omitted && child.Required == 0 && SharesName(child))
