@@ -8,6 +8,9 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/currencies/CurrenciesListWnd.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersListWnd.h"
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -207,6 +210,7 @@ void TMainWindow::ConnectBodies()
         {"AProductList", [this] { ShowProducts(1); }},
         {"AStockProductsList", [this] { ShowProducts(2); }},
         {"ACurrencies", [this] { ShowCurrencies(); }},
+        {"ARecipientList", [this] { ShowCustomers(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -467,6 +471,21 @@ void TMainWindow::ShowCurrencies()
         [this] {
             return new Clientdictionaries::TCurrenciesListWnd(FConnection, *FCurrencyWnd, *FUpdateCurrencyRatesWnd);
         },
+        0);
+}
+
+void TMainWindow::ShowCustomers()
+{
+    if (FCustomerWnd == nullptr) {
+        FCustomerWnd = new Clientdictionaries::TCustomerWnd(this);
+        FCustomersListViewWnd = new Clientdictionaries::TCustomersListViewWnd(this);
+        FCustomersListViewWnd->SaveCustomSettings = [this](std::string& error) {
+            return !SaveCustomSettings || SaveCustomSettings(error);
+        };
+    }
+    FWindows.ShowWindow(
+        FCustomersWnd,
+        [this] { return new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd); },
         0);
 }
 

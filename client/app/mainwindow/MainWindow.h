@@ -24,6 +24,8 @@ class TMainWindow;
 
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
+class TCustomerWnd;
+class TCustomersListViewWnd;
 class TProductWnd;
 class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
@@ -99,6 +101,7 @@ private:
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
     void ShowCurrencies();
+    void ShowCustomers();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -121,6 +124,10 @@ private:
     Clientdictionaries::TProductWnd* FProductWnd = nullptr;
     Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
     Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
+    TListWindow* FCustomersWnd = nullptr;
+    // The customer editor and the list's view dialog, made with the first customers list.
+    Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
+    Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
     bool FFirstActivation = true;
 };
 
