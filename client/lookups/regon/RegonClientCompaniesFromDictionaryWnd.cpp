@@ -69,7 +69,10 @@ TRegonClientCompaniesFromDictionaryWnd::TRegonClientCompaniesFromDictionaryWnd(
     BPick = new QPushButton(bottom);
     BPick->setObjectName(QStringLiteral("BPick"));
     connect(BPick, &QPushButton::clicked, ActionPick, &QAction::trigger);
-    connect(ActionPick, &QAction::changed, BPick, [this] { BPick->setEnabled(ActionPick->isEnabled()); });
+    connect(ActionPick, &QAction::changed, BPick, [this] {
+        BPick->setText(ActionPick->text());
+        BPick->setEnabled(ActionPick->isEnabled());
+    });
     BPick->setDefault(true);
     BIgnore = new QPushButton(bottom);
     BIgnore->setObjectName(QStringLiteral("BIgnore"));
@@ -123,7 +126,7 @@ void TRegonClientCompaniesFromDictionaryWnd::OnShellLoaded()
     TObjectListWindowEx::OnShellLoaded();
     SetWindowCaption(LookupText(DictionarySection, "RegonClientCompaniesFromDictionaryWnd"));
     LNotice->setText(LookupText(DictionarySection, "LNotice"));
-    BPick->setText(LookupText(DictionarySection, "APick"));
+    BPick->setText(ActionPick->text());
     BIgnore->setText(LookupText(DictionarySection, "BIgnore"));
     BCancel->setText(LookupText(DictionarySection, "BCancel"));
 }

@@ -31,7 +31,7 @@ TRegonLookup::TRegonLookup(Clientcommons::TServerConnection& connection, Velmoco
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DictionaryWnd);
     DictionaryHost.setMinimumSize(640, 320);
-    DictionaryHost.resize(640, 340);
+    DictionaryHost.resize(DictionaryHost.sizeHint().expandedTo(QSize(680, 400)));
 }
 
 TRegonLookup::TFillOutcome TRegonLookup::FillCustomer(Gxdataspace::TCustomer& customer, QWidget* parent)
