@@ -40,8 +40,8 @@ TAppSettingsWndBase::TAppSettingsWndBase(std::string section, QWidget* parent)
     BCancel->setAutoDefault(false);
 
     PagesList->setSelectionMode(QAbstractItemView::SingleSelection);
-    PagesList->setMinimumWidth(160);
-    PagesList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // Wide enough for the longest caption of the pages, not more.
+    PagesList->setFixedWidth(PagesList->fontMetrics().averageCharWidth() * 24);
     QFont title = TitlePanel->font();
     title.setBold(true);
     title.setPointSizeF(title.pointSizeF() * 1.2);
