@@ -129,6 +129,8 @@ QSpinBox* TSettingsPage::Spin(QWidget* parent, const char* name, int minimum, in
 {
     auto* spin = Named(new QSpinBox(parent), name);
     spin->setRange(minimum, maximum);
+    // A number of a few digits needs no more room than that.
+    spin->setMaximumWidth(spin->fontMetrics().averageCharWidth() * 14);
     return spin;
 }
 
