@@ -13,6 +13,8 @@
 #include "client/dictionaries/customers/CustomersListWnd.h"
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
+#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
@@ -211,6 +213,9 @@ void TMainWindow::ConnectBodies()
         {"AStockProductsList", [this] { ShowProducts(2); }},
         {"ACurrencies", [this] { ShowCurrencies(); }},
         {"ARecipientList", [this] { ShowCustomers(); }},
+        {"AGlobalSettings", [this] { ShowSettings(0); }},
+        {"AUserSettings", [this] { ShowSettings(1); }},
+        {"AComputerSettings", [this] { ShowSettings(2); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -487,6 +492,19 @@ void TMainWindow::ShowCustomers()
         FCustomersWnd,
         [this] { return new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd); },
         0);
+}
+
+void TMainWindow::ShowSettings(int scope)
+{
+    if (SettingsHomes == nullptr) {
+        return;
+    }
+    if (FSettingsWnd == nullptr) {
+        FSettingsWnd = new Clientdictionaries::TAppSettingsWnd(FConnection, this);
+    }
+    Clientdictionaries::EditSettings(*FSettingsWnd, static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
+                                     *SettingsHomes);
+    RefreshState();
 }
 
 void TMainWindow::ShowAbout()

@@ -29,6 +29,8 @@ class TCustomersListViewWnd;
 class TProductWnd;
 class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
+class TAppSettingsWnd;
+class TSettingsHomes;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -64,6 +66,8 @@ public:
     std::function<void()> LoginAgain;
     // Saves the local settings and logs out at exit; false when the program must go on.
     std::function<bool()> ConfirmExit;
+    // Where the settings dialog stores each scope; the owner's, set before the settings commands run.
+    Clientdictionaries::TSettingsHomes* SettingsHomes = nullptr;
 
     // After each login: the session's settings, the stored view, the texts and the state.
     void DbClientLoggedIn();
@@ -102,6 +106,8 @@ private:
     void ShowProducts(int scope);
     void ShowCurrencies();
     void ShowCustomers();
+    // scope: 0 global, 1 the user's own, 2 this computer's.
+    void ShowSettings(int scope);
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -128,6 +134,8 @@ private:
     // The customer editor and the list's view dialog, made with the first customers list.
     Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
     Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
+    // The settings dialog, made at its first use and kept for the run.
+    Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
     bool FFirstActivation = true;
 };
 
