@@ -24,9 +24,13 @@ class TMainWindow;
 
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
+class TCustomerWnd;
+class TCustomersListViewWnd;
 class TProductWnd;
 class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
+class TAppSettingsWnd;
+class TSettingsHomes;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -62,6 +66,8 @@ public:
     std::function<void()> LoginAgain;
     // Saves the local settings and logs out at exit; false when the program must go on.
     std::function<bool()> ConfirmExit;
+    // Where the settings dialog stores each scope; the owner's, set before the settings commands run.
+    Clientdictionaries::TSettingsHomes* SettingsHomes = nullptr;
 
     // After each login: the session's settings, the stored view, the texts and the state.
     void DbClientLoggedIn();
@@ -99,6 +105,9 @@ private:
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
     void ShowCurrencies();
+    void ShowCustomers();
+    // scope: 0 global, 1 the user's own, 2 this computer's.
+    void ShowSettings(int scope);
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -121,6 +130,12 @@ private:
     Clientdictionaries::TProductWnd* FProductWnd = nullptr;
     Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
     Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
+    TListWindow* FCustomersWnd = nullptr;
+    // The customer editor and the list's view dialog, made with the first customers list.
+    Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
+    Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
+    // The settings dialog, made at its first use and kept for the run.
+    Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
     bool FFirstActivation = true;
 };
 
