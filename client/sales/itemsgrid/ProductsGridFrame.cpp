@@ -12,6 +12,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
+#include "client/sales/itemsgrid/rules/GridItemInit.h"
 #include "client/sales/itemsgrid/rules/GridRowCommands.h"
 #include "client/sales/itemsgrid/rules/GridRowMapping.h"
 #include "client/sales/itemsgrid/rules/GridRowObjects.h"
@@ -89,8 +90,9 @@ constexpr std::uint32_t StockItemColumn = 489;
 } // namespace
 
 TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connection,
-                                       Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
-    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow)
+                                       Clientdictionaries::TProductsPickWnd& pickWindow,
+                                       Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow), m_settings(settings)
 {
     setObjectName(QStringLiteral("ProductsGridFrame"));
     FPickMode = 2;
@@ -381,12 +383,9 @@ void TProductsGridFrame::AddEmptyRow()
 {
     Velmocommons::TWaitCursor wait;
     TObject* made = AddNewObject();
-    if (made != nullptr) {
+    if (made != nullptr && m_rules.Document() != nullptr) {
         TItemsGridRules::TUpdating updating(m_rules);
-        for (Datacore::TBasicDataObject* row : m_rules.RowObjects())
-            if (row == made || CorrectionOfRow(*row) == made)
-                if (Gxdataspace::TProductQuantity* quantity = QuantityOfRow(*row))
-                    quantity->SetFromText("1", true);
+        InitGridItem(m_rules.Mode(), *made, nullptr, *m_rules.Document(), m_settings);
         UpdateAllItems();
     }
     UpdateControls();
@@ -427,24 +426,19 @@ std::uint32_t TProductsGridFrame::StockMarkerOf(std::uint32_t productId) const
 void TProductsGridFrame::AddPickedObject(TObject& picked, std::vector<TObject*>& newObjects)
 {
     auto* product = dynamic_cast<Gxdataspace::TProduct*>(&picked);
-    if (product == nullptr)
+    if (product == nullptr || m_rules.Document() == nullptr)
         return;
     RemoveLoneEmptyItem();
     std::unique_ptr<TObject> made = Datacore::CreateDataObject(Objects()->GetTypeId(), false);
-    Datacore::TBasicDataObject* row = made.get();
-    if (auto* correction = dynamic_cast<Gxdataspace::TCrtInvoiceRecord*>(made.get())) {
-        correction->Prop<"name">().SetValue(product->Prop<"name">().GetValue());
-        row = correction->GetAfter();
-    }
-    Gxdataspace::TProduct* copy = ProductOfRow(*row);
-    if (copy == nullptr)
+    if (made == nullptr)
         return;
-    copy->CopyFromDictionaryProduct(*product);
-    if (Gxdataspace::TProductQuantity* quantity = QuantityOfRow(*row))
-        quantity->SetFromText("1", true);
-    if (Gxdataspace::TStockManagingRecordBase* record = ItemOfRow(*row))
+    // The initialisers read the document through the item's list.
+    TObject* item = made.release();
+    Objects()->AddItem(item);
+    newObjects.push_back(item);
+    InitGridItem(m_rules.Mode(), *item, product, *m_rules.Document(), m_settings);
+    if (auto* record = dynamic_cast<Gxdataspace::TStockManagingRecordBase*>(item))
         record->stockItemId = StockMarkerOf(picked.GetId());
-    newObjects.push_back(made.release());
     if (OnProductPicked)
         OnProductPicked(*this, *product);
 }

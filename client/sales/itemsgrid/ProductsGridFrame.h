@@ -19,6 +19,10 @@ namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
 namespace Gxdataspace {
 class TProduct;
 } // namespace Gxdataspace
@@ -37,9 +41,10 @@ class TProductsGridFrame : public Velmocommons::TObjectsFrame
     Q_OBJECT
 
 public:
-    // Both are kept by the caller for the grid's life.
+    // All three are kept by the caller for the grid's life; the settings give new rows their
+    // defaults.
     TProductsGridFrame(Clientcommons::TServerConnection& connection, Clientdictionaries::TProductsPickWnd& pickWindow,
-                       QWidget* parent = nullptr);
+                       Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TProductsGridFrame() override;
 
     QPushButton* BAddEmpty = nullptr;
@@ -119,6 +124,7 @@ private:
 
     Clientcommons::TServerConnection& m_connection;
     Clientdictionaries::TProductsPickWnd& m_pickWindow;
+    Clientsettings::TMySettings& m_settings;
     TItemsGridRules m_rules;
     bool m_drawGdnAllowed = true;
 };

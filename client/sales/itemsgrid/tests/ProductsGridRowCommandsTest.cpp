@@ -5,6 +5,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
@@ -47,7 +48,8 @@ protected:
     ClientTest::TRecordingServerConnection connection;
     Clientdictionaries::TProductWnd editor;
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
-    TProductsGridFrame grid{connection, pick};
+    Clientsettings::TMySettings settings;
+    TProductsGridFrame grid{connection, pick, settings};
     TTestVatDocument document;
     Gxdataspace::TCrtInvoice correction;
 };
