@@ -107,9 +107,17 @@ TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connect
     list.GridLines = false;
     list.OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateControls(); };
     list.OnWantNewItem = [this](QObject&) {
-        const TDocumentFacts& facts = m_rules.Facts();
-        if (!facts.stocksUpdated && m_rules.Mode() != M::FiscalReceipt && !facts.inventoryDocument)
-            AddEmptyRow();
+        if (CommandStates().newRowByKeyboard)
+            Velmocommons::RunGuarded([this] { AddEmptyRow(); });
+    };
+    // Leaving the grid by keyboard goes to the first control under it that takes the focus.
+    list.OnWantToExit = [this](QObject&) {
+        for (QWidget* next : std::initializer_list<QWidget*>{CBFlagZeroRate, BAddEmpty, BInventory}) {
+            if (next->isVisible() && next->isEnabled()) {
+                next->setFocus();
+                return;
+            }
+        }
     };
     list.OnWantStartEditing = [this](Listcontrols::TSmartListView&, TSmartListItem&, int, bool& allow) {
         allow = !m_rules.Facts().fiscalReceiptPrinted;
@@ -131,6 +139,7 @@ TProductsGridFrame::~TProductsGridFrame()
     Listcontrols::TSmartListView& list = ListView();
     list.OnSelectionChanged = nullptr;
     list.OnWantNewItem = nullptr;
+    list.OnWantToExit = nullptr;
     list.OnWantStartEditing = nullptr;
     list.OnEndEditing = nullptr;
     list.OnDrawCell = nullptr;
@@ -536,7 +545,7 @@ void TProductsGridFrame::SetDrawGdnAllowed(bool allowed)
     UpdateControls();
 }
 
-void TProductsGridFrame::UpdateControls()
+TGridCommandStates TProductsGridFrame::CommandStates() const
 {
     TGridCommandInput input;
     input.mode = m_rules.Mode();
@@ -550,15 +559,19 @@ void TProductsGridFrame::UpdateControls()
     const TSmartListItem* selected = ListView().Items().Selected();
     input.selectedRow = selected != nullptr ? selected->Index() : -1;
     input.hasActiveItems = !m_rules.RowObjects().empty();
-    const TGridCommandStates states = CommandStatesOf(input);
+    return CommandStatesOf(input);
+}
+
+void TProductsGridFrame::UpdateControls()
+{
+    const TGridCommandStates states = CommandStates();
     CBFlagZeroRate->setVisible(states.zeroRateBoxShown);
     BGDN->setVisible(states.gdnShown);
     BGDN->setEnabled(states.gdnEnabled);
     popDrawGDN->setEnabled(states.drawGdnEnabled);
     popAcceptStocks->setEnabled(states.acceptStocksEnabled);
     popVerifyAvailability->setEnabled(states.verifyAvailabilityEnabled);
-    // The goods received note belongs to the VAT RR invoice window, which is not built yet.
-    BGRN->setVisible(false);
+    BGRN->setVisible(states.grnShown);
     popDrawGRN->setEnabled(states.grnMenuEnabled);
     popAcceptSupply->setEnabled(states.grnMenuEnabled);
     BDispatchAndReturn->setVisible(states.dispatchAndReturnShown);

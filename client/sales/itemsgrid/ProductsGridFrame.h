@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/sales/itemsgrid/rules/GridCommandStates.h"
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 
 #include <functional>
@@ -115,6 +116,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    TGridCommandStates CommandStates() const;
     std::vector<TGridCell> CellsOfItem(const TItem& item) const;
     void RefillRows(int first, int last);
     void RemoveLoneEmptyItem();
