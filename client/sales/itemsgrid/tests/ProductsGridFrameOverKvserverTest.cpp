@@ -192,6 +192,31 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
     EXPECT_EQ(loaded.GetRecords()->GetNetTotal(), typedNetTotal);
 }
 
+TEST_F(ProductsGridOverKvserver, AnEditedRowStaysAndARefusedProductLeavesNoRow)
+{
+    invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+    auto* typed = invoice.GetRecords()->AddNew();
+    typed->SetInserted(true);
+    typed->GetProduct()->Prop<"name">().SetValue("Usługa");
+    typed->GetQuantityObject()->SetFromText("1", true);
+    Show(invoice.GetRecords());
+    grid->OnCanAddPicked = [](Velmocommons::TObjectsFrame&, Datacore::TBasicDataObject& item, bool& allow) {
+        const auto& row = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase&>(item);
+        allow = row.GetProduct()->Prop<"name">().GetValue() != "Śruba M8";
+    };
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        pick->Frame().List().selectAll();
+        QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+    }});
+    QTest::mouseClick(grid->BAddFromList, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_EQ(invoice.GetRecords()->GetItemCount(), 2);
+    EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Usługa");
+    EXPECT_EQ(invoice.GetRecords()->GetRecord(1)->GetProduct()->Prop<"name">().GetValue(), "Łożysko 6204");
+    EXPECT_EQ(grid->GetItemCount(), 2);
+}
+
 TEST_F(ProductsGridOverKvserver, ASortedInvoiceKeepsItsRowIds)
 {
     invoice.InvoiceData<"calculation_mode">().SetValue(1u);

@@ -132,6 +132,30 @@ TEST_F(ProductsGridRowCommands, MovesExchangeValuesAndStopAtTheEdges)
     EXPECT_EQ(Name(1), QStringLiteral("a"));
 }
 
+TEST_F(ProductsGridRowCommands, SortingAsksFirstAndTheSelectionFollowsItsProduct)
+{
+    for (const char* name : {"c", "d", "b"}) {
+        TRowSpec spec{1000, 23};
+        spec.name = name;
+        AddRow(*document.records, spec);
+    }
+    Show(document.records);
+    Select(0);
+    const int quantity = grid.Rules().Columns().IndexOf(TGridColumn::Quantity);
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    grid.SortRows();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Name(0), QStringLiteral("c"));
+    EXPECT_EQ(document.records->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "c");
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    grid.SortRows();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Name(0), QStringLiteral("b"));
+    EXPECT_EQ(Name(1), QStringLiteral("c"));
+    EXPECT_EQ(Name(2), QStringLiteral("d"));
+    EXPECT_EQ(Items().SelectedCell(), (Listcontrols::TSmartListCellPos{1, quantity}));
+}
+
 TEST_F(ProductsGridRowCommands, CorrectionPairsMoveTogether)
 {
     AddCorrection("a");
