@@ -8,6 +8,9 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/currencies/CurrenciesListWnd.h"
+#include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
+#include "client/dictionaries/users/UserWnd.h"
+#include "client/dictionaries/users/UsersListWnd.h"
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -207,6 +210,8 @@ void TMainWindow::ConnectBodies()
         {"AProductList", [this] { ShowProducts(1); }},
         {"AStockProductsList", [this] { ShowProducts(2); }},
         {"ACurrencies", [this] { ShowCurrencies(); }},
+        {"AUsers", [this] { ShowUsers(); }},
+        {"ACurrentSessions", [this] { ShowCurrentSessions(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -468,6 +473,21 @@ void TMainWindow::ShowCurrencies()
             return new Clientdictionaries::TCurrenciesListWnd(FConnection, *FCurrencyWnd, *FUpdateCurrencyRatesWnd);
         },
         0);
+}
+
+void TMainWindow::ShowUsers()
+{
+    if (FUserWnd == nullptr) {
+        FUserWnd = new Clientdictionaries::TUserWnd(FConnection, this);
+    }
+    FWindows.ShowWindow(
+        FUsersWnd, [this] { return new Clientdictionaries::TUsersListWnd(FConnection, *FUserWnd); }, 0);
+}
+
+void TMainWindow::ShowCurrentSessions()
+{
+    FWindows.ShowWindow(
+        FCurrentSessionsWnd, [this] { return new Clientdictionaries::TCurrentSessionsListWnd(FConnection); }, 0);
 }
 
 void TMainWindow::ShowAbout()

@@ -27,6 +27,7 @@ class TCustomerAssistantWnd;
 class TProductWnd;
 class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
+class TUserWnd;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -99,6 +100,8 @@ private:
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
     void ShowCurrencies();
+    void ShowUsers();
+    void ShowCurrentSessions();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -114,6 +117,8 @@ private:
     TListWindow* FHistoryWnd = nullptr;
     TListWindow* FCustomerAssistantsWnd = nullptr;
     TListWindow* FCurrenciesWnd = nullptr;
+    TListWindow* FUsersWnd = nullptr;
+    TListWindow* FCurrentSessionsWnd = nullptr;
     // The assistants' editor, made with their list and kept for the run.
     Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
     TListWindow* FProductsWnd = nullptr;
@@ -121,6 +126,8 @@ private:
     Clientdictionaries::TProductWnd* FProductWnd = nullptr;
     Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
     Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
+    // The user editor, made with the first users list and kept for the run.
+    Clientdictionaries::TUserWnd* FUserWnd = nullptr;
     bool FFirstActivation = true;
 };
 

@@ -128,6 +128,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
             expected.insert("ACustomerAssistants");
+            expected.insert("AUsers");
+            expected.insert("ACurrentSessions");
             expected.insert("AStockProductsList");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
