@@ -18,7 +18,7 @@ namespace Clientsales {
 
 namespace {
 
-constexpr std::string_view Section = "PAYMENTTERMSFRAME";
+constexpr std::string_view PaymentTermsSection = "PAYMENTTERMSFRAME";
 
 } // namespace
 
@@ -122,8 +122,8 @@ void TPaymentTermsFrame::ControlsToTerms()
 
 void TPaymentTermsFrame::ApplyTexts()
 {
-    ApplyFrameTexts(*this, Section);
-    FillComboFromList(*CBPaymentMode, Section, "CBPaymentMode");
+    ApplyFrameTexts(*this, PaymentTermsSection);
+    FillComboFromList(*CBPaymentMode, PaymentTermsSection, "CBPaymentMode");
     PaymentTimingFrame->ApplyTexts();
 }
 
