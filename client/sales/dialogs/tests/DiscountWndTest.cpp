@@ -62,6 +62,7 @@ TEST_P(DiscountWndTest, TheChoiceReachesTheDocumentOnlyOnOk)
     bool customerDisabled = false;
     QString shownCustomer;
     GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
         customerDisabled = !window.RBCustomer->isEnabled();
         shownCustomer = window.ECustomer->text();
         if (c.radio != nullptr) {
@@ -76,7 +77,7 @@ TEST_P(DiscountWndTest, TheChoiceReachesTheDocumentOnlyOnOk)
             GuiTest::TypeText(edit, QString::fromUtf8(c.typed));
         }
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("DiscountWnd_") + QString::fromLatin1(c.name)));
-        QTest::keyClick(QApplication::focusWidget(), c.ok ? Qt::Key_Return : Qt::Key_Escape);
+        QTest::keyClick(window.focusWidget(), c.ok ? Qt::Key_Return : Qt::Key_Escape);
     }});
     const bool accepted = window.exec() == QDialog::Accepted;
     ASSERT_TRUE(GuiTest::AllModalsAnswered());

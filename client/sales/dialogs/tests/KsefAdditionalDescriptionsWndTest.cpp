@@ -73,8 +73,9 @@ void TypeIntoCell(Frame& frame, int row, int column, const QString& text)
     view.Items().Select(Row(frame, row), column);
     view.setFocus();
     GuiTest::TypeText(&view, text.left(1));
-    GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QWidget* editor = view.window()->focusWidget();
+    GuiTest::TypeText(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 class KsefDescriptionsTest : public testing::Test
@@ -98,6 +99,7 @@ TEST_F(KsefDescriptionsTest, TypedAndPastedTextsComeBackTidied)
     window.LoadToControls();
     bool typesEditable = true;
     GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
         Frame& frame = *window.KsefAdditionalDescriptionsFrame;
         EXPECT_FALSE(frame.BDictionary->isHidden());
         QTest::mouseClick(frame.BAdd, Qt::LeftButton);

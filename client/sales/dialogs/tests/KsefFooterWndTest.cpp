@@ -47,6 +47,7 @@ TEST_F(KsefFooterWndTest, APastedLongTextKeepsItsFirst3500Characters)
     window.SetShowDefault(true);
     QString kept;
     GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
         QApplication::clipboard()->setText(PolishText(4000, 3499));
         window.Memo->setFocus();
         QTest::keyClick(window.Memo, Qt::Key_V, Qt::ControlModifier);
@@ -80,6 +81,7 @@ TEST_F(KsefFooterWndTest, TabGoesIntoTheTextAndDefaultOnlyForADocument)
         window.SetShowDefault(c.showDefault);
         bool defaultShown = true;
         GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
             defaultShown = window.BDefault->isVisible();
             if (defaultShown)
                 QTest::mouseClick(window.BDefault, Qt::LeftButton);

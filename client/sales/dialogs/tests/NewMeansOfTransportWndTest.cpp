@@ -79,6 +79,7 @@ TEST_P(NewMeansOfTransportWndTest, TickedFilledAndRefusedUntilTheRequiredFieldIs
     bool openAfterRefusal = false;
     bool requiredFocused = false;
     GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
         window.CBNmt->setFocus();
         QTest::keyClick(window.CBNmt, Qt::Key_Space);
         EXPECT_EQ(list.GetItemCount(), 1) << "ticking adds the record";
@@ -145,6 +146,7 @@ TEST_F(NewMeansOfTransportWndTest, AStoredChassisNumberShowsAgainAndTheTypeDecid
     EXPECT_EQ(window.LandIdentifierTypeFrame->CBDictionary().currentText(), QStringLiteral("numer podwozia"));
     EXPECT_EQ(window.ELandIdentifier->text(), QStringLiteral("PODW-1"));
     GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
         PickEntry(*window.LandIdentifierTypeFrame, 0);
         EXPECT_EQ(window.ELandIdentifier->text(), QString()) << "the VIN column is empty";
         Type(window.ELandIdentifier, QStringLiteral("VIN-9"));
@@ -164,6 +166,7 @@ TEST_F(NewMeansOfTransportWndTest, CancelRevertsTheTickAndUntickingDeletesAStore
     window.SetList(&list);
     window.LoadFromProduct();
     GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
         window.CBNmt->setChecked(true);
         EXPECT_EQ(list.GetItemCount(), 1);
         EXPECT_TRUE(window.EBrand->isEnabled());
@@ -178,6 +181,7 @@ TEST_F(NewMeansOfTransportWndTest, CancelRevertsTheTickAndUntickingDeletesAStore
     stored.Prop<"land_mileage">().SetValue("5");
     window.LoadFromProduct();
     GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
         window.CBNmt->setChecked(false);
         EXPECT_FALSE(window.ELandMileage->isEnabled());
         QTest::mouseClick(window.BOK, Qt::LeftButton);
