@@ -31,6 +31,7 @@ class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
 class TAppSettingsWnd;
 class TSettingsHomes;
+class TUserWnd;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -108,6 +109,8 @@ private:
     void ShowCustomers();
     // scope: 0 global, 1 the user's own, 2 this computer's.
     void ShowSettings(int scope);
+    void ShowUsers();
+    void ShowCurrentSessions();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -123,6 +126,8 @@ private:
     TListWindow* FHistoryWnd = nullptr;
     TListWindow* FCustomerAssistantsWnd = nullptr;
     TListWindow* FCurrenciesWnd = nullptr;
+    TListWindow* FUsersWnd = nullptr;
+    TListWindow* FCurrentSessionsWnd = nullptr;
     // The assistants' editor, made with their list and kept for the run.
     Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
     TListWindow* FProductsWnd = nullptr;
@@ -136,6 +141,8 @@ private:
     Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
     // The settings dialog, made at its first use and kept for the run.
     Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
+    // The user editor, made with the first users list and kept for the run.
+    Clientdictionaries::TUserWnd* FUserWnd = nullptr;
     bool FFirstActivation = true;
 };
 
