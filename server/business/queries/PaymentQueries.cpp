@@ -18,6 +18,7 @@
 #include "shared/datamodel/paymentdocs/RemittanceFormData.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/vindication/ReminderRecord.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
 
@@ -47,7 +48,7 @@ constexpr TQueryColumn PaymentDate{ColumnId<TPaymentTerms, "date">(), "PAYMENTTE
 // Payment receipts (branch 0) and remittance forms (branch 1). SwitchA: the remittance export's
 // account columns; SwitchB: no history (exports).
 constexpr TQueryColumn PaymentDocumentColumns[] = {
-    {12, "", 3, "52|51"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "52|51"},
     {791, "", 3, "tb_paymentreceipts.id|tb_remittanceforms.id"},
     {ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"},
     SerialNo,
@@ -66,8 +67,8 @@ constexpr TQueryColumn PaymentDocumentColumns[] = {
     {ColumnId<TRemittanceFormData, "purpose">(), "REMITTANCEFORMDATA_PURPOSE", 12, "REMITTANCEPURPOSEDESC(tb_remittanceformdata.purpose, {L})", SwitchA},
     {ColumnId<TRemittanceFormData, "payment_mode">(), "REMITTANCEFORMDATA_PAYMENT_MODE", 12,
      "REMITTANCEPAYMENTMODEDESC(tb_remittanceformdata.payment_mode, {L})", SwitchA},
-    {27, "OBJECTSHISTORY_CREATED_BY", 12, "{855}|{835}", History, SwitchB},
-    {28, "OBJECTSHISTORY_MODIFIED_BY", 12, "{856}|{836}", History, SwitchB},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "created_by"), "OBJECTSHISTORY_CREATED_BY", 12, "{855}|{835}", History, SwitchB},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "modified_by"), "OBJECTSHISTORY_MODIFIED_BY", 12, "{856}|{836}", History, SwitchB},
     {30, "OBJECTSHISTORY_LAST_CHANGE", 7, "{857}|{837}", History, SwitchB},
 };
 #define KV_PAYMENT_JOINS(table)                                                                                      \

@@ -13,6 +13,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
 
@@ -29,34 +30,34 @@ using Gxdataspace::TSystemUser;
 namespace {
 
 constexpr TQueryColumn MemoColumns[] = {
-    {171, "", 3, "tb_memodicts.id"},
-    {172, "", 3, "tb_memodicts.dictid"},
-    {173, "", 10, "tb_memodicts.value"},
+    {Kvschema::ColumnId(Kvschema::Core::MemoDicts, "id"), "", 3, "tb_memodicts.id"},
+    {Kvschema::ColumnId(Kvschema::Core::MemoDicts, "dictid"), "", 3, "tb_memodicts.dictid"},
+    {Kvschema::ColumnId(Kvschema::Core::MemoDicts, "value"), "", 10, "tb_memodicts.value"},
 };
 constexpr TQueryBranch MemoFrom[] = {{"tb_memodicts", ""}};
 
 constexpr TQueryColumn UserColumns[] = {
-    {1, "", 3, "tb_users.id"},
-    {4, "USER_NAME", 6, "tb_users.name"},
-    {2, "USER_LOGIN", 6, "tb_users.login"},
-    {6, "USER_SIGNATURE", 6, "tb_users.signature"},
-    {5, "USER_PRIVILEGES", 12, "USERTYPEALIAS(tb_users.privileges, {L})"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "id"), "", 3, "tb_users.id"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "name"), "USER_NAME", 6, "tb_users.name"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "login"), "USER_LOGIN", 6, "tb_users.login"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "signature"), "USER_SIGNATURE", 6, "tb_users.signature"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "privileges"), "USER_PRIVILEGES", 12, "USERTYPEALIAS(tb_users.privileges, {L})"},
     {ColumnId<TSystemUser, "departments">(), "USER_DEPARTMENTS", 12,
      "USERDEPARTMENTSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 63 ELSE tb_users.departments END, {L})"},
     {ColumnId<TSystemUser, "actions">(), "USER_ACTIONS", 12,
      "USERACTIONSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 2 ELSE tb_users.actions END, {L})"},
     {ColumnId<TCustomerAssistant, "full_name">(), "USER_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
     {ColumnId<TSystemUser, "provide_objects_history">(), "USER_PROVIDE_OBJECTS_HISTORY", 1, "tb_users.provide_objects_history"},
-    {7, "USER_ACTIVE", 1, "tb_users.active"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "active"), "USER_ACTIVE", 1, "tb_users.active"},
 };
 constexpr TQueryBranch UserFrom[] = {
     {"tb_users LEFT JOIN tb_customerassistants ON tb_users.customer_assistant = tb_customerassistants.id", ""}};
 
 constexpr TQueryColumn SessionColumns[] = {
-    {151, "", 3, "tb_sessions.id"},
-    {4, "SESSIONS_USER", 6, "tb_users.name"},
-    {2, "SESSIONS_LOGIN", 12, "tb_users.login"},
-    {154, "SESSIONS_LAST_ACCESS", 7, "tb_sessions.lastaccess"},
+    {Kvschema::ColumnId(Kvschema::Core::Sessions, "id"), "", 3, "tb_sessions.id"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "name"), "SESSIONS_USER", 6, "tb_users.name"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "login"), "SESSIONS_LOGIN", 12, "tb_users.login"},
+    {Kvschema::ColumnId(Kvschema::Core::Sessions, "lastaccess"), "SESSIONS_LAST_ACCESS", 7, "tb_sessions.lastaccess"},
     {156, "SESSIONS_HAS_OPENED_OBJECTS", 1, "{156}"},
 };
 constexpr TQueryBranch SessionFrom[] = {
@@ -70,11 +71,11 @@ bool PrepareSessions(TQueryBuild& build)
 }
 
 constexpr TQueryColumn HistoryColumns[] = {
-    {61, "", 3, "tb_history.id"},
-    {63, "HISTORY_USER", 6, "tb_users.name"},
-    {62, "HISTORY_EVENT", 12, "SYSEVENTVALUE(tb_sysevents.id, {L})"},
-    {65, "HISTORY_TIME", 7, "tb_history.time"},
-    {64, "HISTORY_IP", 6, "tb_history.ip"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "id"), "", 3, "tb_history.id"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "user"), "HISTORY_USER", 6, "tb_users.name"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "event"), "HISTORY_EVENT", 12, "SYSEVENTVALUE(tb_sysevents.id, {L})"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "time"), "HISTORY_TIME", 7, "tb_history.time"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "ip"), "HISTORY_IP", 6, "tb_history.ip"},
 };
 constexpr TQueryBranch HistoryFrom[] = {{"tb_history LEFT JOIN tb_users ON tb_history.user = tb_users.id LEFT JOIN "
                                          "tb_sysevents ON tb_history.event = tb_sysevents.id",

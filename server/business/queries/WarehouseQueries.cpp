@@ -20,6 +20,7 @@
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
 
@@ -50,7 +51,7 @@ constexpr TQueryColumn OrderNumber{1587, "INVENTORYDOCUMENTDATA_ORDER_SERIAL_NO"
 constexpr TQueryColumn Remarks{ColumnId<TBasicDocumentData, "remarks">(), "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
 
 constexpr TQueryColumn GrnColumns[] = {
-    {12, "", 3, "84"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "84"},
     {1591, "", 3, "tb_grns.id"},
     DocumentType,
     SerialNo,
@@ -64,7 +65,7 @@ constexpr TQueryColumn GrnColumns[] = {
     KV_HISTORY_COLUMNS("{1723}", "{1724}", "{1725}"),
 };
 constexpr TQueryColumn GdnColumns[] = {
-    {12, "", 3, "81"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "81"},
     {1591, "", 3, "tb_gdns.id"},
     DocumentType,
     SerialNo,
@@ -83,7 +84,7 @@ constexpr TQueryColumn GdnColumns[] = {
 };
 // Query 82: GRNs, then GDNs.
 constexpr TQueryColumn InventoryColumns[] = {
-    {12, "", 3, "84|81"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "84|81"},
     {1591, "", 3, "tb_grns.id|tb_gdns.id"},
     DocumentType,
     SerialNo,
@@ -216,8 +217,8 @@ constexpr TQueryColumn FiscalReceiptColumns[] = {
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
     {1786, "FISCALRECEIPTRECORD_GROSS_AMOUNT", 5, "{1786}", Option},
     {1765, "FISCALRECEIPT_PRODUCTS", 10, "{1765}", SwitchA},
-    {27, "OBJECTSHISTORY_CREATED_BY", 12, "{1770}", History | SwitchA},
-    {28, "OBJECTSHISTORY_MODIFIED_BY", 12, "{1771}", History | SwitchA},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "created_by"), "OBJECTSHISTORY_CREATED_BY", 12, "{1770}", History | SwitchA},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "modified_by"), "OBJECTSHISTORY_MODIFIED_BY", 12, "{1771}", History | SwitchA},
     {30, "OBJECTSHISTORY_LAST_CHANGE", 7, "{1772}", History | SwitchA},
 };
 constexpr TQueryBranch FiscalReceiptFrom[] = {
