@@ -7,6 +7,7 @@
 #include "shared/datamodel/cycles/InvoiceCycle.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/datamodel/dictionaries/InterestRate.h"
 #include "shared/datamodel/parties/Country.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
@@ -21,6 +22,7 @@ using Gxdataspace::TCountry;
 using Gxdataspace::TCurrency;
 using Gxdataspace::TCustomer;
 using Gxdataspace::TCustomerAssistant;
+using Gxdataspace::TInterestRate;
 using Gxdataspace::TInvoiceCycleBase;
 using Gxdataspace::TPriceList;
 using Gxdataspace::TProduct;
@@ -95,7 +97,7 @@ bool PrepareLoginHistory(TQueryBuild& build)
 // Customers. SwitchA: the PESEL column; SwitchB: payer and receiver; SwitchC: the directory's own
 // columns.
 constexpr TQueryColumn CustomerColumns[] = {
-    {421, "CUSTOMER_ID", 3, "tb_customers.id"},
+    {ColumnId<TCustomer, "id">(), "CUSTOMER_ID", 3, "tb_customers.id"},
     {ColumnId<TCustomer, "name">(), "CUSTOMER_NAME", 6, "tb_customers.name"},
     {ColumnId<TCustomer, "address">(), "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
     {ColumnId<TCustomer, "country">(), "CUSTOMER_COUNTRY", 12, "tb_countries.value"},
@@ -126,7 +128,7 @@ bool PrepareCustomers(TQueryBuild& build)
 }
 
 constexpr TQueryColumn CustomerExportColumns[] = {
-    {421, "CUSTOMER_ID", 3, "tb_customers.id"},
+    {ColumnId<TCustomer, "id">(), "CUSTOMER_ID", 3, "tb_customers.id"},
     {ColumnId<TCustomer, "name">(), "CUSTOMER_NAME", 6, "tb_customers.name"},
     {ColumnId<TCustomer, "address">(), "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
     {ColumnId<TCustomer, "nip">(), "CUSTOMER_NIP", 6, "tb_customers.nip"},
@@ -158,7 +160,7 @@ constexpr TQueryBranch CustomerExportFrom[] = {
 // Products. SwitchA: fiscal products (fiscal name); SwitchB: the picker's columns; SwitchC: the
 // directory's own columns.
 constexpr TQueryColumn ProductColumns[] = {
-    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {ColumnId<TProduct, "id">(), "PRODUCT_ID", 3, "tb_products.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name", Always, SwitchA},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME_EAN", 6, "tb_products.fiscal_name", SwitchA},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
@@ -218,7 +220,7 @@ bool PrepareStockScope(TQueryBuild& build)
 }
 
 constexpr TQueryColumn DocumentProductColumns[] = {
-    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {ColumnId<TProduct, "id">(), "PRODUCT_ID", 3, "tb_products.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
     {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
@@ -236,7 +238,7 @@ constexpr TQueryBranch DocumentProductFrom[] = {
     {KV_PRODUCT_STOCK, KV_PRODUCT_LISTED " AND tb_products.active{scope}"}};
 
 constexpr TQueryColumn ProductExportColumns[] = {
-    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {ColumnId<TProduct, "id">(), "PRODUCT_ID", 3, "tb_products.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
     {ColumnId<TProduct, "fiscal_name">(), "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name"},
     {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
@@ -256,7 +258,7 @@ constexpr TQueryColumn ProductExportColumns[] = {
 constexpr TQueryBranch ProductExportFrom[] = {{KV_PRODUCT_STOCK, KV_PRODUCT_LISTED}};
 
 constexpr TQueryColumn StockItemColumns[] = {
-    {1511, "", 3, "tb_stockitems.id"},
+    {ColumnId<TStockItem, "id">(), "", 3, "tb_stockitems.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
     {500, "PRODUCT_NAME_EAN", 6, "{500}"},
@@ -270,7 +272,7 @@ constexpr TQueryBranch StockItemFrom[] = {
 
 // SwitchA: the current rates instead of the rate table.
 constexpr TQueryColumn CurrencyColumns[] = {
-    {321, "CURRENCY_ID", 3, "tb_currencies.id"},
+    {ColumnId<TCurrency, "id">(), "CURRENCY_ID", 3, "tb_currencies.id"},
     {ColumnId<TCurrency, "name_pl">(), "CURRENCY_NAME_PL", 6, "tb_currencies.name_pl"},
     {ColumnId<TCurrency, "name_en">(), "CURRENCY_NAME_EN", 6, "tb_currencies.name_en"},
     {ColumnId<TCurrency, "iso">(), "CURRENCY_ISO", 12, "tb_currencies.iso"},
@@ -282,7 +284,7 @@ constexpr TQueryColumn CurrencyColumns[] = {
 constexpr TQueryBranch CurrencyFrom[] = {{"tb_currencies", ""}};
 
 constexpr TQueryColumn InvoiceCycleColumns[] = {
-    {1421, "", 3, "tb_invoicecycles.id"},
+    {ColumnId<TInvoiceCycleBase, "id">(), "", 3, "tb_invoicecycles.id"},
     {ColumnId<TInvoiceCycleBase, "description">(), "INVOICECYCLE_DESCRIPTION", 6, "tb_invoicecycles.description"},
     {1429, "INVOICECYCLE_DOCUMENT_ALIAS", 12, "{1429}"},
     {1427, "INVOICECYCLE_CURRENCY", 12, "{1427}"},
@@ -290,12 +292,12 @@ constexpr TQueryColumn InvoiceCycleColumns[] = {
 };
 constexpr TQueryBranch InvoiceCycleFrom[] = {{"tb_invoicecycles", ""}};
 
-constexpr TQueryColumn InterestRateColumns[] = {{2051, "", 3, "tb_interestrates.id"}};
+constexpr TQueryColumn InterestRateColumns[] = {{ColumnId<TInterestRate, "id">(), "", 3, "tb_interestrates.id"}};
 constexpr TQueryBranch InterestRateFrom[] = {{"tb_interestrates", ""}};
 
 // SwitchA: names only.
 constexpr TQueryColumn PriceListColumns[] = {
-    {2291, "", 3, "tb_pricelists.id"},
+    {ColumnId<TPriceList, "id">(), "", 3, "tb_pricelists.id"},
     {ColumnId<TPriceList, "name">(), "PRICELIST_NAME", 6, "tb_pricelists.name"},
     {ColumnId<TPriceList, "type">(), "PRICELIST_TYPE", 12, "PRICELISTTYPEALIAS(tb_pricelists.type, {L})", Always, SwitchA},
     {2295, "PRICELIST_SIZE", 3, "{2295}", Always, SwitchA},
@@ -312,7 +314,7 @@ constexpr TQueryBranch PriceListNameFrom[] = {{"tb_pricelists", ""}};
 
 // SwitchA: active assistants only.
 constexpr TQueryColumn AssistantColumns[] = {
-    {2351, "", 3, "tb_customerassistants.id"},
+    {ColumnId<TCustomerAssistant, "id">(), "", 3, "tb_customerassistants.id"},
     {ColumnId<TCustomerAssistant, "full_name">(), "CUSTOMERASSISTANT_FULL_NAME", 6, "tb_customerassistants.full_name"},
     {ColumnId<TCustomerAssistant, "active">(), "CUSTOMERASSISTANT_ACTIVE", 1, "tb_customerassistants.active", Always, SwitchA},
 };
@@ -320,7 +322,7 @@ constexpr TQueryBranch AssistantFrom[] = {{"tb_customerassistants", ""}};
 constexpr TQueryBranch ActiveAssistantFrom[] = {{"tb_customerassistants", "tb_customerassistants.active == 1"}};
 
 #define KV_COUNTRY_COLUMNS(name, ...)                                                                                \
-    constexpr TQueryColumn name[] = {{2581, "", 3, "tb_countries.id"}, __VA_ARGS__};
+    constexpr TQueryColumn name[] = {{ColumnId<TCountry, "id">(), "", 3, "tb_countries.id"}, __VA_ARGS__};
 KV_COUNTRY_COLUMNS(CountryValueColumns, {ColumnId<TCountry, "value">(), "", 12, "tb_countries.value"})
 KV_COUNTRY_COLUMNS(CountryAllColumns, {ColumnId<TCountry, "value">(), "", 12, "tb_countries.value"}, {ColumnId<TCountry, "pl">(), "", 12, "tb_countries.pl"},
                    {ColumnId<TCountry, "en">(), "", 12, "tb_countries.en"}, {ColumnId<TCountry, "de">(), "", 12, "tb_countries.de"},
