@@ -68,7 +68,6 @@ TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(QWidget* parent) : TB
     row(RBNip, ENip, "RBNip", "ENip");
     row(RBRegon, ERegon, "RBRegon", "ERegon");
     row(RBBankAccount, EBankAccount, "RBBankAccount", "EBankAccount");
-    RBNip->setChecked(true);
     LReportingDate = new QLabel(this);
     LReportingDate->setObjectName(QStringLiteral("LReportingDate"));
     ReportingDateFrame = new Velmocommons::TTDateFrame(this);
@@ -90,6 +89,7 @@ TVatRegisterClientRequestWnd::TVatRegisterClientRequestWnd(QWidget* parent) : TB
     BCancel->setAutoDefault(false);
     connect(BCheck, &QPushButton::clicked, this, &TVatRegisterClientRequestWnd::Check);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    RBNip->setChecked(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
