@@ -3,6 +3,7 @@
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/sales/frames/NamedWidgets.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/sales/dialogs/ItemTranslatedValues.h"
 #include "client/sales/dialogs/NewMeansOfTransportWnd.h"
@@ -32,27 +33,6 @@ namespace {
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-QLineEdit* OptionsEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
-QCheckBox* OptionsCheck(QWidget* parent, const char* name)
-{
-    auto* check = new QCheckBox(parent);
-    check->setObjectName(QString::fromLatin1(name));
-    return check;
-}
-
-QWidget* Page(QWidget* parent, const char* name)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
-}
-
 // The product copy's code columns and the edit of each, in the form's order.
 struct TCodeEdit
 {
@@ -73,27 +53,27 @@ TExtendedItemOptionsWnd::TExtendedItemOptionsWnd(QWidget* parent)
     : TSmartListEditDialog(parent)
     , TTranslatedWindow("ExtendedItemOptionsWnd")
     , PageControl(new QTabWidget(this))
-    , TSProduct(Page(PageControl, "TSProduct"))
-    , TSProductGroups(Page(PageControl, "TSProductGroups"))
-    , TSProcedures(Page(PageControl, "TSProcedures"))
+    , TSProduct(NamedWidget<QWidget>(PageControl, "TSProduct"))
+    , TSProductGroups(NamedWidget<QWidget>(PageControl, "TSProductGroups"))
+    , TSProcedures(NamedWidget<QWidget>(PageControl, "TSProcedures"))
     , LName(new QLabel(TSProduct))
-    , EName(OptionsEdit(TSProduct, "EName"))
+    , EName(NamedWidget<QLineEdit>(TSProduct, "EName"))
     , SBTranslatedValues(new QToolButton(TSProduct))
-    , ESymbol(OptionsEdit(TSProduct, "ESymbol"))
-    , EEan(OptionsEdit(TSProduct, "EEan"))
-    , ECn(OptionsEdit(TSProduct, "ECn"))
-    , EPkwiu(OptionsEdit(TSProduct, "EPkwiu"))
-    , EPkob(OptionsEdit(TSProduct, "EPkob"))
-    , EProducersCode(OptionsEdit(TSProduct, "EProducersCode"))
-    , EOwnCode(OptionsEdit(TSProduct, "EOwnCode"))
-    , CBAttachment15(OptionsCheck(TSProduct, "CBAttachment15"))
+    , ESymbol(NamedWidget<QLineEdit>(TSProduct, "ESymbol"))
+    , EEan(NamedWidget<QLineEdit>(TSProduct, "EEan"))
+    , ECn(NamedWidget<QLineEdit>(TSProduct, "ECn"))
+    , EPkwiu(NamedWidget<QLineEdit>(TSProduct, "EPkwiu"))
+    , EPkob(NamedWidget<QLineEdit>(TSProduct, "EPkob"))
+    , EProducersCode(NamedWidget<QLineEdit>(TSProduct, "EProducersCode"))
+    , EOwnCode(NamedWidget<QLineEdit>(TSProduct, "EOwnCode"))
+    , CBAttachment15(NamedWidget<QCheckBox>(TSProduct, "CBAttachment15"))
     , LDeclaredExciseAmount(new QLabel(TSProduct))
-    , EDeclaredExciseAmount(OptionsEdit(TSProduct, "EDeclaredExciseAmount"))
-    , CBNmtAccompanyingDocument(OptionsCheck(TSProduct, "CBNmtAccompanyingDocument"))
+    , EDeclaredExciseAmount(NamedWidget<QLineEdit>(TSProduct, "EDeclaredExciseAmount"))
+    , CBNmtAccompanyingDocument(NamedWidget<QCheckBox>(TSProduct, "CBNmtAccompanyingDocument"))
     , BNmt(new QPushButton(TSProduct))
     , ProductGroupsDictionaryFrame(new Clientdictionaries::TProductGroupsDictionaryFrame(TSProductGroups))
     , InvoiceItemProceduresDictionaryFrame(new TInvoiceItemProceduresDictionaryFrame(TSProcedures))
-    , CBProceduresApplyToAll(OptionsCheck(TSProcedures, "CBProceduresApplyToAll"))
+    , CBProceduresApplyToAll(NamedWidget<QCheckBox>(TSProcedures, "CBProceduresApplyToAll"))
     , NewMeansOfTransportWnd(new TNewMeansOfTransportWnd(this))
 {
     setObjectName(QStringLiteral("ExtendedItemOptionsWnd"));
@@ -142,17 +122,12 @@ TExtendedItemOptionsWnd::TExtendedItemOptionsWnd(QWidget* parent)
     procedures->addWidget(InvoiceItemProceduresDictionaryFrame, 1);
     procedures->addWidget(CBProceduresApplyToAll);
 
-    auto* buttons = new QDialogButtonBox(this);
-    BOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
-    BCancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TOkCancelButtons buttons = AddOkCancelButtons(*this);
+    BOK = buttons.ok;
+    BCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     resize(600, 520);
 
     connect(SBTranslatedValues, &QToolButton::clicked, this, &TExtendedItemOptionsWnd::EditTranslatedValues);
