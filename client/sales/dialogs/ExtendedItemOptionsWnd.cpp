@@ -7,7 +7,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/sales/dialogs/ItemTranslatedValues.h"
 #include "client/sales/dialogs/NewMeansOfTransportWnd.h"
-#include "client/sales/frames/InvoiceItemProceduresDictionaryFrame.h"
+#include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
 #include "client/sales/options/ExtendedItemRules.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/products/Product.h"

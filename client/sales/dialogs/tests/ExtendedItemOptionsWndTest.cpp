@@ -3,7 +3,7 @@
 // without GTU or procedures and with attachment 15 cleared, a document keeping its procedures
 // for the whole document, and Cancel storing nothing.
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
-#include "client/sales/frames/InvoiceItemProceduresDictionaryFrame.h"
+#include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
 
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"

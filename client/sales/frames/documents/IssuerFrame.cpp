@@ -1,8 +1,8 @@
-#include "client/sales/frames/IssuerFrame.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
-#include "client/sales/frames/IssuerSellerDialog.h"
+#include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/options/IssuerText.h"
 #include "shared/datamodel/documents/BasicDocument.h"

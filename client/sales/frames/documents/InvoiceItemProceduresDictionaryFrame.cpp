@@ -1,4 +1,4 @@
-#include "client/sales/frames/InvoiceItemProceduresDictionaryFrame.h"
+#include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
 
 #include "client/framework/forms/QtText.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"

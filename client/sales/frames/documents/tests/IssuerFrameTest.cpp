@@ -2,8 +2,8 @@
 // a goods dispatched note (a table), three bank accounts shown as the first with a mark, and the
 // two buttons through a seller dialog that records what it was asked: the caption by kind, a
 // cancelled edit leaving text and flag alone, and the commit only after a change.
-#include "client/sales/frames/IssuerFrame.h"
-#include "client/sales/frames/IssuerSellerDialog.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/frames/documents/IssuerSellerDialog.h"
 #include "client/sales/options/IssuerText.h"
 
 #include "shared/datamodel/documents/BasicDocumentData.h"
