@@ -125,7 +125,7 @@ void TPaymentsFrame::FillItem(QTreeWidgetItem& row)
             break;
         case TPaymentColumn::Method:
             if (const char* key = PaymentModeNameKey(payment->Prop<"payment_mode">().GetValue()))
-                text = SalesText("PAYMENTS", key);
+                text = SalesText(PaymentsSection, key);
             break;
         case TPaymentColumn::OnInvoice:
             row.setData(column, CheckRole, payment->Prop<"on_invoice">().GetValue());

@@ -25,12 +25,13 @@ std::optional<int> EntryOfPaymentMode(std::uint32_t mode);
 struct TRecordedPaymentMode
 {
     std::uint32_t mode;
-    // Key of section PAYMENTS; null for the empty entry.
+    // Key of section PAYMENTMODEFRAME2 (the server keeps its own names in PAYMENTS); null for the
+    // empty entry.
     const char* key;
 };
 std::span<const TRecordedPaymentMode> RecordedPaymentModes();
 
-// The key of a mode's name in section PAYMENTS; null for skip (7, shown empty) and unknown codes.
+// The key of a mode's name in section PAYMENTMODEFRAME2; null for skip (7, shown empty) and unknown codes.
 const char* PaymentModeNameKey(std::uint32_t mode);
 
 // The columns of a document's payments list: date, amount, method, KSeF, down payment, remarks

@@ -121,6 +121,7 @@ TEST_F(InvoiceFramesTest, TheMethodComboKeepsItsChoiceForUnknownMethods)
 TEST_F(InvoiceFramesTest, TheSelectionFrameShowsRadiosOrTitlesAndMarksPictures)
 {
     TInvoiceModeSelectionFrame frame;
+    frame.resize(frame.sizeHint());
     frame.show();
     EXPECT_TRUE(frame.Selectable());
     EXPECT_TRUE(frame.RBNetInvoice->isVisible());
