@@ -15,7 +15,7 @@ TPaymentModeFrame2::TPaymentModeFrame2(QWidget* parent) : TStaticDictionaryListF
 void TPaymentModeFrame2::FillItems()
 {
     for (const TRecordedPaymentMode& mode : RecordedPaymentModes())
-        AddItem(static_cast<std::int32_t>(mode.mode), mode.key != nullptr ? SalesText("PAYMENTS", mode.key) : QString());
+        AddItem(static_cast<std::int32_t>(mode.mode), mode.key != nullptr ? SalesText("PAYMENTMODEFRAME2", mode.key) : QString());
 }
 
 } // namespace Clientsales

@@ -3,7 +3,7 @@
 #include "client/framework/frames/choices/StaticDictionaryListFrame.h"
 
 // The payment modes a recorded payment can have (extended payment dialog): skip as the empty
-// first entry, then the modes named in section PAYMENTS; no "paid in cash" or "paid by transfer".
+// first entry, then the modes named in section PAYMENTMODEFRAME2; no "paid in cash" or "paid by transfer".
 // Reading and choosing by value are the base frame's. GUI thread only.
 namespace Clientsales {
 

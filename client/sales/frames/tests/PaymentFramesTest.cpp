@@ -178,6 +178,7 @@ TEST_F(PaymentFramesTest, TheRecordedPaymentModesStartEmptyAndEndWithMobile)
     EXPECT_EQ(frame.GetSelectedValue(), 0);
     frame.SelectValue(7);
     EXPECT_EQ(frame.CBDictionary().currentIndex(), 0);
+    frame.SelectValue(12);
     frame.resize(220, frame.sizeHint().height());
     frame.show();
     EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("PaymentModeFrame2")));
