@@ -1,6 +1,7 @@
 #include "client/commons/factories/InvoiceDefaults.h"
 
 #include "client/commons/factories/CurrencyDefaults.h"
+#include "client/commons/factories/DocumentDefaults.h"
 #include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/seller/SellerData.h"
@@ -170,11 +171,7 @@ void InitInvoiceDefaults(TBasicInvoice& invoice, const TFactoryContext& context)
     invoice.Header<"date_of_issue">().SetValue(Velmocommons::Now());
     invoice.InvoiceData<"vat_date">().SetValue(Velmocommons::Now());
     invoice.Header<"place_of_issue">().SetValue(settings.PlaceOfIssue);
-    if (DocumentTypeHasDefaultRemarks(kind)) {
-        std::string remarks;
-        settings.DefaultRemarks().FindValueByDocumentType(kind, remarks);
-        invoice.Header<"remarks">().SetValue(remarks);
-    }
+    ApplyDefaultRemarks(invoice, settings);
     ApplyKsefDescriptionDefaults(invoice, settings);
     invoice.InvoiceData<"render_ksef_additional_descriptions">().SetValue(settings.RenderKsefAdditionalDescriptions);
     if (DocumentTypeHasKsefFooter(kind)) {

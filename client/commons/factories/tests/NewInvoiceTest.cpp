@@ -1,5 +1,5 @@
 // New invoices of every kind, with the company's defaults, edited in a recording editor.
-#include "FactoryFixture.h"
+#include "testsupport/client/FactoryFixture.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
