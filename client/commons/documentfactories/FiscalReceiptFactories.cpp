@@ -3,6 +3,7 @@
 #include "client/commons/documentfactories/DocumentSteps.h"
 #include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/PriceListPricing.h"
+#include "client/commons/factories/PricingCodes.h"
 #include "client/commons/seller/SellerData.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -13,20 +14,15 @@ using namespace Gxdataspace;
 
 namespace {
 
-constexpr std::uint32_t DiscountPerItem = 1;
-constexpr std::uint32_t DiscountWhole = 2;
-constexpr std::uint32_t RelationDictionaryPrices = 2;
-constexpr std::uint32_t CalcByGross = 2;
-
 void ApplyReceiptPricing(TFiscalReceipt& receipt, const Clientsettings::TMySettings& settings)
 {
     const std::uint32_t discountType = Unsigned(settings.DiscountType);
-    receipt.GetDiscountTypeProperty()->SetValue(discountType == DiscountPerItem ? DiscountWhole : discountType);
+    receipt.GetDiscountTypeProperty()->SetValue(discountType == Pricing::DiscountPerItem ? Pricing::DiscountWhole : discountType);
     receipt.GetDiscountProperty()->SetValue(settings.DiscountValue);
     receipt.GetPriceListProperty()->SetValue(settings.PriceListId);
     const std::uint32_t relation = Unsigned(settings.PriceListRelation);
     receipt.GetPriceListRelationProperty()->SetValue(
-        DocumentTypeUsesPriceList(Kinds::FiscalReceipt) && relation != RelationDictionaryPrices ? relation : 0);
+        DocumentTypeUsesPriceList(Kinds::FiscalReceipt) && relation != Pricing::RelationDictionaryPrices ? relation : 0);
 }
 
 } // namespace
@@ -47,7 +43,7 @@ bool PrepareFiscalReceipt(TFiscalReceipt& receipt, const TRegularInvoice* source
         AddProductRows(receipt, products, [](Datacore::TBasicDataObject& row, const TProduct& product) {
             if (TProduct* copy = RowProduct(row)) {
                 copy->AssignAsNew(product, false);
-                copy->Prop<"calc_by">().SetValue(CalcByGross);
+                copy->Prop<"calc_by">().SetValue(Pricing::CalcByGross);
                 copy->RecalculateDependentPrice();
             }
         });

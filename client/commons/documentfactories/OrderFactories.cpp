@@ -5,6 +5,7 @@
 #include "client/commons/factories/DocumentDefaults.h"
 #include "client/commons/factories/ItemInitialisers.h"
 #include "client/commons/factories/PriceListPricing.h"
+#include "client/commons/factories/VatRegimeDefaults.h"
 
 namespace Clientcommons {
 
@@ -14,24 +15,6 @@ namespace {
 
 constexpr std::uint32_t OrderStatusOrder = 8;
 constexpr std::uint32_t SupplyFirstStatus = 1;
-
-void ApplyOrderRegime(TOrderData& data, const Clientsettings::TMySettings& settings)
-{
-    data.Prop<"calculation_mode">().SetValue(Unsigned(settings.InvoiceMode));
-    data.Prop<"territoriality">().SetValue(Unsigned(settings.Territoriality));
-    data.Prop<"taxated_by_customer">().SetValue(settings.TaxatedByCustomer);
-    data.Prop<"oss">().SetValue(settings.Oss);
-    data.Prop<"isg">().SetValue(settings.Isg);
-    data.Prop<"eu_transaction_rate">().SetValue(settings.EuTransactionRate);
-    data.Prop<"export_transaction_rate">().SetValue(settings.ExportTransactionRate);
-    data.Prop<"exemption_title">().SetValue(Unsigned(settings.ExemptionTitle));
-    data.Prop<"exemption_title_description">().SetValue(settings.ExemptionTitleDescription);
-    // The two exclude each other; with both set the company meant neither.
-    const bool both = settings.Exempted && settings.ReverseCharge;
-    data.Prop<"exempted">().SetValue(settings.Exempted && !both);
-    data.Prop<"reverse_charge">().SetValue(settings.ReverseCharge && !both);
-    data.Prop<"split_payment">().SetValue(settings.SplitPayment);
-}
 
 void ApplyOrderLanguages(TBasicDocument& document, const Clientsettings::TMySettings& settings)
 {
@@ -54,7 +37,8 @@ void PrepareOrder(TOrder& order, const TCustomer* party, TProductsList* products
     data.Prop<"type">().SetValue(settings.OrderType);
     ApplyOrderLanguages(order, settings);
     order.Header<"place_of_issue">().SetValue(settings.PlaceOfIssue);
-    ApplyOrderRegime(data, settings);
+    data.Prop<"calculation_mode">().SetValue(Unsigned(settings.InvoiceMode));
+    ApplyVatRegimeDefaults(data, settings, true, true);
     data.Prop<"customer_assistant">().SetValue(context.customerAssistant);
     data.Prop<"price_list">().SetValue(settings.PriceListId);
     data.Prop<"price_list_relation">().SetValue(Unsigned(settings.PriceListRelation));
