@@ -11,6 +11,7 @@
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 
 #include <cstdint>
 #include <optional>
@@ -131,6 +132,25 @@ void InitGrossItem(Datacore::TBasicDataObject& row, const TProduct* product, Cli
     target->RecalculateDependentPrice();
 }
 
+// The row keeps the product's translated name and unit itself; the sides' products hold none.
+void CopyTranslationsIntoRow(TCrtInvoiceRecord& record, const TProduct& product)
+{
+    for (TCrtSubrecord* side : {record.GetBefore(), record.GetAfter()}) {
+        if (TTranslatedValuesList* values = side->GetProduct()->GetTranslatedValues()) {
+            values->MarkAllDeletedOrRemove();
+        }
+    }
+    TTranslatedValuesList* rowValues = record.GetTranslatedValues();
+    const TTranslatedValuesList* productValues = product.GetTranslatedValues();
+    if (rowValues == nullptr || productValues == nullptr) {
+        return;
+    }
+    const std::uint32_t unit = TProduct::ColumnId<"unit_type">();
+    rowValues->CopyColumnValues(*productValues, TProduct::ColumnId<"name">(), TCrtInvoiceRecord::ColumnId<"name">());
+    rowValues->CopyColumnValues(*productValues, unit, TCrtInvoiceRecord::BeforeUnitKey);
+    rowValues->CopyColumnValues(*productValues, unit, TCrtInvoiceRecord::AfterUnitKey);
+}
+
 } // namespace
 
 void InitInvoiceItem(Datacore::TBasicDataObject& row, const TProduct* product, const TStockManagingDocument& document,
@@ -169,6 +189,7 @@ void InitCorrectionItem(Datacore::TBasicDataObject& row, const TProduct* product
     }
     if (product != nullptr) {
         record->Prop<"name">().SetValue(product->Prop<"name">().GetValue());
+        CopyTranslationsIntoRow(*record, *product);
     }
     if (record->GetOwner() != nullptr && crtDocument != nullptr) {
         record->GetBefore()->Recalculate();
