@@ -1,7 +1,9 @@
 // New invoices of every kind, with the company's defaults, edited in a recording editor.
 #include "testsupport/client/FactoryFixture.h"
 
+#include "client/commons/factories/InvoiceDefaults.h"
 #include "client/commons/factories/InvoiceFactory.h"
+#include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtNote.h"
@@ -315,6 +317,22 @@ TEST_F(NewInvoiceTest, ACorrectionRowCarriesTheProductOnBothSidesAndItsTranslate
             EXPECT_EQ(name->Prop<"varchar_value">().GetValue(), "Coffee");
         },
         &products);
+}
+
+TEST_F(NewInvoiceTest, ACyclicInvoicesTemplateTakesNoPriceListAndKeepsItsDiscountType)
+{
+    settings->PriceListId = 7;
+    settings->PriceListRelation = 1;
+    settings->DiscountType = 1;
+    TInvoiceCycle cycle;
+    cycle.Prop<"document_type">().SetValue(1u);
+    TBasicInvoice& pattern = *cycle.GetTemplate();
+    ASSERT_TRUE(pattern.IsCycleInvoice());
+    pattern.Header<"document_type">().SetValue(1u);
+    Clientcommons::InitInvoiceDefaults(pattern, Context());
+    EXPECT_EQ(pattern.GetPriceListProperty()->GetValue(), 0u);
+    EXPECT_EQ(pattern.GetPriceListRelationProperty()->GetValue(), 0u);
+    EXPECT_EQ(pattern.GetDiscountTypeProperty()->GetValue(), 0u);
 }
 
 TEST_F(NewInvoiceTest, TheIssuerIsTheSeller)
