@@ -1,5 +1,6 @@
 // Documents made and cloned over a real business server on 127.0.0.1: a saved order cloned as a
-// new one, and a new invoice's recipient given its country from the countries dictionary.
+// new one, a new invoice's recipient given its country from the countries dictionary, and its
+// products priced by the company's price list.
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "testsupport/business/GxClientFixture.h"
@@ -14,13 +15,13 @@ namespace {
 
 using namespace Gxdataspace;
 
-class CloneOverKvserverTest : public ServerTest::GxClientFixture
+class FactoriesOverKvserverTest : public ServerTest::GxClientFixture
 {
 protected:
     static void SetUpTestSuite() { RegisterDataModel(); }
 };
 
-TEST_F(CloneOverKvserverTest, ASavedOrderIsClonedWithItsItemsWithoutItsNumber)
+TEST_F(FactoriesOverKvserverTest, ASavedOrderIsClonedWithItsItemsWithoutItsNumber)
 {
     for (const std::string& sql : ServerTest::GxDocumentFixtureSql(3)) {
         Sql(sql);
@@ -50,7 +51,7 @@ TEST_F(CloneOverKvserverTest, ASavedOrderIsClonedWithItsItemsWithoutItsNumber)
     EXPECT_EQ(assistant, 5u);
 }
 
-TEST_F(CloneOverKvserverTest, TheCompanysCountryRuleGivesARecipientTheCountryOfItsNumber)
+TEST_F(FactoriesOverKvserverTest, TheCompanysCountryRuleGivesARecipientTheCountryOfItsNumber)
 {
     const std::vector<std::string> germany = Rows("SELECT id FROM tb_countries WHERE value = 'DE'");
     ASSERT_EQ(germany.size(), 1u);
@@ -71,6 +72,35 @@ TEST_F(CloneOverKvserverTest, TheCompanysCountryRuleGivesARecipientTheCountryOfI
                               {settings, editor, Clientcommons::CompanyCountryRule(), nullptr, 0});
     EXPECT_EQ(country, static_cast<std::uint32_t>(std::stoul(germany[0])));
     EXPECT_EQ(nipType, 2u);
+}
+
+TEST_F(FactoriesOverKvserverTest, TheProductsTakeThePricesOfTheCompanysPriceListWhenItExists)
+{
+    for (const std::string& sql : ServerTest::GxDocumentFixtureSql(1)) {
+        Sql(sql);
+    }
+    Sql("INSERT INTO tb_pricelistitems (id, product, net_price, gross_price, calc_by, price_resolution, price_list) "
+        "VALUES (1, 3, 99.0, 121.77, 1, 2, 1)");
+    const auto netPrices = [this](std::uint32_t priceList) {
+        Clientsettings::TMySettings settings;
+        settings.PriceListId = priceList;
+        settings.PriceListRelation = 1;
+        CommonsTest::TRecordingEditor editor;
+        TProductsList products;
+        for (const char* name : {"Towar 3", "Towar spoza cennika"}) {
+            TProduct& product = *products.AddNew();
+            product.Prop<"name">().SetValue(name);
+            product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(300000));
+            product.Prop<"calc_by">().SetValue(1u);
+        }
+        TDocumentType kind = 1;
+        Clientcommons::NewInvoice(kind, false, nullptr, &products, {settings, editor, {}, nullptr, 0});
+        return std::vector<std::int64_t>{products.GetItem(0)->Prop<"net_price">().GetValue().Scaled(),
+                                         products.GetItem(1)->Prop<"net_price">().GetValue().Scaled()};
+    };
+    EXPECT_EQ(netPrices(1), (std::vector<std::int64_t>{990000, 300000}));
+    // A price list that is gone leaves the prices as they were.
+    EXPECT_EQ(netPrices(77), (std::vector<std::int64_t>{300000, 300000}));
 }
 
 } // namespace
