@@ -147,6 +147,29 @@ TEST_F(DocumentFactoriesTest, AClonedFiscalReceiptKeepsItsNumberButIsNotPrintedN
     EXPECT_EQ(inspected, 1);
 }
 
+TEST_F(DocumentFactoriesTest, AClonedReminderWritesBackTheKindItWasSavedAs)
+{
+    TReminder source;
+    source.SetId(3);
+    source.Header<"document_type">().SetValue(14u);
+    source.Header<"serial_no">().SetValue("PRZ 3/2024");
+    source.Header<"date_of_issue">().SetValue(45000.0);
+    WhenEdited<TReminder>([](TReminder& copy) {
+        EXPECT_EQ(copy.Header<"serial_no">().GetValue(), "");
+        EXPECT_EQ(copy.Header<"date_of_issue">().GetValue(), Today());
+        // The user turns the reminder into a demand before saving.
+        copy.Header<"document_type">().SetValue(15u);
+    });
+    TDocumentType kind = 14;
+    EXPECT_EQ(CloneReminderObject(source, kind, Context()), 52u);
+    EXPECT_EQ(kind, 15u);
+    editor.savedId = 0;
+    kind = 14;
+    EXPECT_EQ(CloneReminderObject(source, kind, Context()), 0u);
+    EXPECT_EQ(kind, 14u);
+    EXPECT_EQ(editor.modes, (std::vector<TEditMode>{TEditMode::SaveAsNew, TEditMode::SaveAsNew}));
+}
+
 TEST_F(DocumentFactoriesTest, AClonedPriceListAndACyclicInvoiceLoseTheirNames)
 {
     TPriceList priceList;
