@@ -4,6 +4,8 @@
 #include "client/app/login/ClientLoginPrompt.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/LoginLoop.h"
+#include "client/commons/datainteraction/DataInteraction.h"
+#include "client/commons/requests/CurrencyCodes.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/windows/FiscalDevicesStartup.h"
 #include "shared/companysettings/MySettings.h"
@@ -33,6 +35,8 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     , FLoginPrompt(std::make_unique<TClientLoginPrompt>(FLocalSettings, [this] { return StopRequested(); }))
 {
     FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
+    // The data objects load and save through the data core's connection: the application's.
+    FPreviousDataCoreConnection = Datacore::SetDbClient(&FConnection.Client());
     FSettingsExchange.SetPrompt(&FSettingsPrompt);
     FSettingsExchange.SetLocalIniFile(FIniFile);
     FSettingsExchange.SetLocalSettings(FLocalSettings);
@@ -40,6 +44,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
 
 TClientStartup::~TClientStartup()
 {
+    Datacore::SetDbClient(FPreviousDataCoreConnection);
     FConnection.Client().SetLoginPrompt(nullptr);
 }
 
@@ -62,6 +67,8 @@ void TClientStartup::StartSteps()
 {
     // The edit windows make their objects by type id.
     Gxdataspace::RegisterDataModel();
+    // New documents made from others take the company's defaults.
+    Clientcommons::InstallDataInteractionHooks(FSettings);
     if (!RegisterInterfaceLanguages()) {
         throw Exception(GTL_LastLoadError());
     }
@@ -80,6 +87,8 @@ void TClientStartup::StartSteps()
     ConnectionFromLocalSettings();
     CloseSplash();
     LoginLoop(FConnection.Client(), *FLoginPrompt);
+    // The smart lists' currency column reads the codes from the cache.
+    Clientcommons::SmartListDictionary();
     ShowMainWindow();
 }
 

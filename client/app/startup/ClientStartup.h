@@ -12,7 +12,8 @@
 
 // The client's start-up, in order: languages and splash, the interface language (asked for on the
 // first run), the fiscal devices, the local settings into the connection, the login loop through
-// the login window, the settings from the server, then the main window. A cancelled login, even
+// the login window, the currency codes and the settings from the server, then the main window.
+// While it lives, the application's connection is the data core's. A cancelled login, even
 // inside a request, and a signal to end the program (stopRequested) stop it. GUI thread; needs the
 // QApplication.
 namespace Velmocommons {
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
     std::unique_ptr<TSplashWnd> FSplash;
     std::unique_ptr<TMainWindow> FMainWindow;
+    // Registered again when the start-up ends.
+    Datacore::TDatabaseClient* FPreviousDataCoreConnection = nullptr;
 };
 
 } // namespace Velmocommons

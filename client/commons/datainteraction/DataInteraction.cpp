@@ -1,5 +1,6 @@
 #include "client/commons/datainteraction/DataInteraction.h"
 
+#include "client/commons/factories/DocumentDefaults.h"
 #include "client/commons/factories/DocumentKindNumbers.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -11,24 +12,6 @@
 namespace Clientcommons {
 
 using namespace Gxdataspace;
-
-namespace {
-
-void ApplyDefaultRemarks(TBasicDocument& target, Clientsettings::TMySettings& settings)
-{
-    if (target.GetBasicDocumentData() == nullptr) {
-        return;
-    }
-    const TDocumentType kind = target.Header<"document_type">().GetValue();
-    if (!DocumentTypeHasDefaultRemarks(kind)) {
-        return;
-    }
-    std::string remarks;
-    settings.DefaultRemarks().FindValueByDocumentType(kind, remarks);
-    target.Header<"remarks">().SetValue(remarks);
-}
-
-} // namespace
 
 void DocumentDerived(const TBasicDocument& source, TBasicDocument& target, Clientsettings::TMySettings& settings)
 {

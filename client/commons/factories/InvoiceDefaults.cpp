@@ -1,8 +1,11 @@
 #include "client/commons/factories/InvoiceDefaults.h"
 
 #include "client/commons/factories/CurrencyDefaults.h"
+#include "client/commons/factories/DocumentDefaults.h"
 #include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/commons/factories/PricingCodes.h"
+#include "client/commons/factories/VatRegimeDefaults.h"
 #include "client/commons/seller/SellerData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
@@ -22,10 +25,6 @@ using namespace Gxdataspace;
 
 namespace {
 
-// The discount type that a daily report and a cyclic template do not take.
-constexpr std::uint32_t DiscountPerItem = 1;
-constexpr std::uint32_t DiscountWhole = 2;
-constexpr std::uint32_t RelationDictionaryPrices = 2;
 constexpr std::uint32_t NoFund = 0;
 constexpr std::uint32_t FundNine = 9;
 constexpr std::uint32_t ScopeWhole = 1;
@@ -62,17 +61,17 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettin
 {
     const bool cyclicTemplate = invoice.IsCycleInvoice();
     const auto discountType = Unsigned(settings.DiscountType);
-    if ((kind != Kinds::DailyReport && !cyclicTemplate) || discountType != DiscountPerItem) {
+    if ((kind != Kinds::DailyReport && !cyclicTemplate) || discountType != Pricing::DiscountPerItem) {
         SetIfPresent(invoice.GetDiscountTypeProperty(), discountType);
     }
-    if (ValueOr(invoice.GetDiscountTypeProperty(), 0u) == DiscountWhole) {
+    if (ValueOr(invoice.GetDiscountTypeProperty(), 0u) == Pricing::DiscountWhole) {
         SetIfPresent(invoice.GetDiscountProperty(), settings.DiscountValue);
     }
     if (DocumentTypeUsesPriceList(kind) && !cyclicTemplate) {
         SetIfPresent(invoice.GetPriceListProperty(), settings.PriceListId);
         SetIfPresent(invoice.GetPriceListRelationProperty(), Unsigned(settings.PriceListRelation));
     }
-    if (kind == Kinds::DailyReport && ValueOr(invoice.GetPriceListRelationProperty(), 0u) == RelationDictionaryPrices) {
+    if (kind == Kinds::DailyReport && ValueOr(invoice.GetPriceListRelationProperty(), 0u) == Pricing::RelationDictionaryPrices) {
         SetIfPresent(invoice.GetPriceListRelationProperty(), 0u);
     }
 }
@@ -80,27 +79,9 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettin
 void ApplyVatRegime(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettings::TMySettings& settings)
 {
     SetIfPresent(invoice.GetCalculationModeProperty(), Unsigned(settings.InvoiceMode));
-    if (DocumentTypeHasTerritoriality(kind)) {
-        invoice.InvoiceData<"territoriality">().SetValue(Unsigned(settings.Territoriality));
-        invoice.InvoiceData<"taxated_by_customer">().SetValue(settings.TaxatedByCustomer);
-        invoice.InvoiceData<"oss">().SetValue(settings.Oss);
-        invoice.InvoiceData<"isg">().SetValue(settings.Isg);
-    }
-    invoice.InvoiceData<"eu_transaction_rate">().SetValue(settings.EuTransactionRate);
-    invoice.InvoiceData<"export_transaction_rate">().SetValue(settings.ExportTransactionRate);
-    invoice.InvoiceData<"exemption_title">().SetValue(Unsigned(settings.ExemptionTitle));
-    invoice.InvoiceData<"exemption_title_description">().SetValue(settings.ExemptionTitleDescription);
-    if (DocumentTypeAllowsExemption(kind) && DocumentTypeAllowsReverseCharge(kind) &&
-        DocumentTypeAllowsSplitPayment(kind)) {
-        invoice.InvoiceData<"exempted">().SetValue(settings.Exempted);
-        invoice.InvoiceData<"reverse_charge">().SetValue(settings.ReverseCharge);
-        invoice.InvoiceData<"split_payment">().SetValue(settings.SplitPayment);
-    }
-    // The two exclude each other; with both set the company meant neither.
-    if (invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"reverse_charge">().GetValue()) {
-        invoice.InvoiceData<"exempted">().SetValue(false);
-        invoice.InvoiceData<"reverse_charge">().SetValue(false);
-    }
+    ApplyVatRegimeDefaults(*invoice.GetBasicInvoiceData(), settings, DocumentTypeHasTerritoriality(kind),
+                           DocumentTypeAllowsExemption(kind) && DocumentTypeAllowsReverseCharge(kind) &&
+                               DocumentTypeAllowsSplitPayment(kind));
 }
 
 void ApplyPaymentTerms(TBasicInvoice& invoice, const Clientsettings::TMySettings& settings)
@@ -170,11 +151,7 @@ void InitInvoiceDefaults(TBasicInvoice& invoice, const TFactoryContext& context)
     invoice.Header<"date_of_issue">().SetValue(Velmocommons::Now());
     invoice.InvoiceData<"vat_date">().SetValue(Velmocommons::Now());
     invoice.Header<"place_of_issue">().SetValue(settings.PlaceOfIssue);
-    if (DocumentTypeHasDefaultRemarks(kind)) {
-        std::string remarks;
-        settings.DefaultRemarks().FindValueByDocumentType(kind, remarks);
-        invoice.Header<"remarks">().SetValue(remarks);
-    }
+    ApplyDefaultRemarks(invoice, settings);
     ApplyKsefDescriptionDefaults(invoice, settings);
     invoice.InvoiceData<"render_ksef_additional_descriptions">().SetValue(settings.RenderKsefAdditionalDescriptions);
     if (DocumentTypeHasKsefFooter(kind)) {

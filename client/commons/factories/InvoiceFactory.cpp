@@ -1,5 +1,6 @@
 #include "client/commons/factories/InvoiceFactory.h"
 
+#include "client/commons/factories/DocumentDefaults.h"
 #include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/InvoiceDefaults.h"
 #include "client/commons/factories/ItemInitialisers.h"
@@ -8,8 +9,6 @@
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
-#include "shared/datamodel/parties/ActualRecipientsList.h"
-#include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -73,30 +72,6 @@ std::optional<TInvoiceKind> InvoiceKind(TDocumentType kind)
         return TInvoiceKind{Create<TDailyReport>, InitInvoiceItem};
     default:
         return std::nullopt;
-    }
-}
-
-// The invoice's recipient becomes a copy of the customer; a document that neither sells nor
-// dispatches does not use the customer's further recipients and third parties.
-void CopyRecipient(TBasicInvoice& invoice, TDocumentType kind, const TCustomer& customer)
-{
-    TCustomer* recipient = invoice.GetRecipient();
-    if (recipient == nullptr) {
-        return;
-    }
-    recipient->CopyFromCustomer(customer);
-    if (IsSaleOrDispatchDocumentType(kind)) {
-        return;
-    }
-    if (TActualRecipientsList* actual = recipient->GetActualRecipients()) {
-        for (int i = 0; i < actual->GetItemCount(); ++i) {
-            actual->GetItem(i)->Prop<"use">().SetValue(false);
-        }
-    }
-    if (TThirdPartiesList* thirdParties = recipient->GetThirdParties()) {
-        for (int i = 0; i < thirdParties->GetItemCount(); ++i) {
-            thirdParties->GetItem(i)->Prop<"use">().SetValue(false);
-        }
     }
 }
 
@@ -173,10 +148,7 @@ std::uint32_t NewInvoice(TDocumentType& kind, bool duplicate, const TCustomer* r
                              invoice->GetPriceListProperty() != nullptr ? invoice->GetPriceListProperty()->GetValue() : 0,
                              products);
     if (kind != Kinds::DailyReport) {
-        if (recipient != nullptr) {
-            CopyRecipient(*invoice, kind, *recipient);
-        }
-        ApplyCountryRule(context.countryRule, invoice->GetRecipient());
+        ApplyRecipient(*invoice, recipient, context);
     }
     if (kind == Kinds::CorrectingInvoice && !PrepareCorrection(dynamic_cast<TCrtInvoice&>(*invoice), context)) {
         return 0;

@@ -1,6 +1,7 @@
 #include "client/commons/factories/ItemInitialisers.h"
 
 #include "client/commons/factories/DocumentKindNumbers.h"
+#include "client/commons/factories/PricingCodes.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
@@ -10,6 +11,7 @@
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,11 +22,6 @@ using namespace Gxdataspace;
 
 namespace {
 
-constexpr std::uint32_t CalcByNet = 1;
-constexpr std::uint32_t CalcByGross = 2;
-constexpr std::uint32_t ModeNet = 1;
-constexpr std::uint32_t ModeGross = 2;
-constexpr std::uint32_t ModeNone = 3;
 constexpr std::uint32_t TerritorialityEu = 1;
 constexpr std::uint32_t TerritorialityExport = 2;
 constexpr double RateReverseCharge = -3;
@@ -74,7 +71,7 @@ std::optional<TRegime> InvoiceRegime(const TStockManagingDocument& document)
 std::uint32_t CalculationMode(const TStockManagingDocument& document)
 {
     const auto* mode = document.GetCalculationModeProperty();
-    return mode != nullptr ? mode->GetValue() : ModeNone;
+    return mode != nullptr ? mode->GetValue() : Pricing::ModeNone;
 }
 
 // Quantity 1 and the product copy, or the default rate and unit without a product.
@@ -107,11 +104,11 @@ void ApplyRegime(TProduct& target, const std::optional<TRegime>& regime)
 void ApplyCalculationBasis(TProduct& target, std::uint32_t mode)
 {
     auto& calcBy = target.Prop<"calc_by">();
-    if (calcBy.GetValue() == 0 || mode == ModeGross) {
-        calcBy.SetValue(CalcByGross);
+    if (calcBy.GetValue() == 0 || mode == Pricing::ModeGross) {
+        calcBy.SetValue(Pricing::CalcByGross);
     }
-    if (mode == ModeNet) {
-        calcBy.SetValue(CalcByNet);
+    if (mode == Pricing::ModeNet) {
+        calcBy.SetValue(Pricing::CalcByNet);
     }
     target.RecalculateDependentPrice();
 }
@@ -130,9 +127,28 @@ void InitGrossItem(Datacore::TBasicDataObject& row, const TProduct* product, Cli
     }
     FillProductSide(*target, RowQuantity(row), product, settings.TaxRate, settings);
     if (target->Prop<"calc_by">().GetValue() == 0) {
-        target->Prop<"calc_by">().SetValue(CalcByGross);
+        target->Prop<"calc_by">().SetValue(Pricing::CalcByGross);
     }
     target->RecalculateDependentPrice();
+}
+
+// The row keeps the product's translated name and unit itself; the sides' products hold none.
+void CopyTranslationsIntoRow(TCrtInvoiceRecord& record, const TProduct& product)
+{
+    for (TCrtSubrecord* side : {record.GetBefore(), record.GetAfter()}) {
+        if (TTranslatedValuesList* values = side->GetProduct()->GetTranslatedValues()) {
+            values->MarkAllDeletedOrRemove();
+        }
+    }
+    TTranslatedValuesList* rowValues = record.GetTranslatedValues();
+    const TTranslatedValuesList* productValues = product.GetTranslatedValues();
+    if (rowValues == nullptr || productValues == nullptr) {
+        return;
+    }
+    const std::uint32_t unit = TProduct::ColumnId<"unit_type">();
+    rowValues->CopyColumnValues(*productValues, TProduct::ColumnId<"name">(), TCrtInvoiceRecord::ColumnId<"name">());
+    rowValues->CopyColumnValues(*productValues, unit, TCrtInvoiceRecord::BeforeUnitKey);
+    rowValues->CopyColumnValues(*productValues, unit, TCrtInvoiceRecord::AfterUnitKey);
 }
 
 } // namespace
@@ -173,6 +189,7 @@ void InitCorrectionItem(Datacore::TBasicDataObject& row, const TProduct* product
     }
     if (product != nullptr) {
         record->Prop<"name">().SetValue(product->Prop<"name">().GetValue());
+        CopyTranslationsIntoRow(*record, *product);
     }
     if (record->GetOwner() != nullptr && crtDocument != nullptr) {
         record->GetBefore()->Recalculate();

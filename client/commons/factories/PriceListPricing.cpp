@@ -1,13 +1,12 @@
 #include "client/commons/factories/PriceListPricing.h"
 
+#include "client/commons/factories/PricingCodes.h"
 #include "shared/datamodel/products/PriceList.h"
 
 namespace Clientcommons {
 
 namespace {
 
-// The relation that prices the products by the price list.
-constexpr std::uint32_t RelationPriceList = 1;
 // A read-only load with the entries.
 constexpr std::uint32_t LoadReadOnly = 0;
 
@@ -15,7 +14,7 @@ constexpr std::uint32_t LoadReadOnly = 0;
 
 void ApplyPriceListToProducts(std::uint32_t relation, std::uint32_t priceListId, Gxdataspace::TProductsList* products)
 {
-    if (relation != RelationPriceList || priceListId == 0 || products == nullptr) {
+    if (relation != Pricing::RelationPriceList || priceListId == 0 || products == nullptr) {
         return;
     }
     Gxdataspace::TPriceList priceList;

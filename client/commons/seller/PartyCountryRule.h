@@ -13,6 +13,10 @@ namespace Clientcommons {
 
 using TPartyCountryRule = std::function<void(Gxdataspace::TCustomer* party)>;
 
+// The company's rule: the country the party's tax number names, else the default country of the
+// settings (through the countries dictionary, whose load errors propagate).
+TPartyCountryRule CompanyCountryRule();
+
 inline void ApplyCountryRule(const TPartyCountryRule& rule, Gxdataspace::TCustomer* party)
 {
     if (rule && party != nullptr) {

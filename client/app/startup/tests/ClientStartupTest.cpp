@@ -7,10 +7,14 @@
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/ClientProgram.h"
 #include "client/app/startup/ClientStartup.h"
+#include "client/commons/requests/CurrencyCodes.h"
 #include "client/fiscal/core/FiscalHandler.h"
 #include "client/fiscal/windows/EmulatorSetupWindow.h"
 #include "client/fiscal/windows/NovitusSetupWindow.h"
 #include "shared/companysettings/fiscal/FiscalDevice.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/settings/LocalSettingsBase.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -143,6 +147,29 @@ TEST_F(ClientStartupTest, AWrongPasswordShowsItsMessageAndTheLoginWindowComesBac
     ASSERT_NE(startup.MainWindow(), nullptr);
     EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
     Connection.Client().Logout();
+}
+
+TEST_F(ClientStartupTest, TheStartConnectsTheDataCoreLoadsTheCurrencyCodesAndAnswersTheDocumentHooks)
+{
+    SaveGUILanguageSetting(IniFile(), 0);
+    GuiTest::AnswerModals({LogIn(TKvServerProcess::AdministratorPassword)});
+    {
+        TClientStartup startup(IniFile(), Connection);
+        ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+        EXPECT_EQ(&Datacore::DbClient(), &Connection.Client());
+        startup.Settings().DefaultRemarks().AddItem(18, "Wydano z magazynu");
+        Gxdataspace::TRegularInvoice invoice;
+        Gxdataspace::TGoodsDispatchedNote note;
+        Gxdataspace::NotifyDerivedDocument(invoice, note);
+        EXPECT_EQ(note.Header<"remarks">().GetValue(), "Wydano z magazynu");
+        // The currency codes were loaded with the start.
+        EXPECT_EQ(Clientcommons::SmartListCaption(1), "PLN");
+        ASSERT_NE(startup.MainWindow(), nullptr);
+        EXPECT_EQ(RunUntilTheMainWindowCloses(*startup.MainWindow()), 0);
+        Connection.Client().Logout();
+    }
+    Gxdataspace::SetDerivedDocumentHook({});
+    Gxdataspace::SetPreparedDocumentHook({});
 }
 
 TEST_F(ClientStartupTest, TheStartRegistersTheFiscalDevicesWithTheirSetupWindows)

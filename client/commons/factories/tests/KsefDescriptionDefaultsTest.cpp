@@ -1,6 +1,6 @@
 // The company's default KSeF descriptions in an invoice: added once, and exchanged when the
 // invoice's KSeF type changes.
-#include "FactoryFixture.h"
+#include "testsupport/client/FactoryFixture.h"
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "shared/datamodel/sales/RegularInvoice.h"

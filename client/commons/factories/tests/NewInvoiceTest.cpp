@@ -1,9 +1,14 @@
 // New invoices of every kind, with the company's defaults, edited in a recording editor.
-#include "FactoryFixture.h"
+#include "testsupport/client/FactoryFixture.h"
 
+#include "client/commons/factories/InvoiceDefaults.h"
 #include "client/commons/factories/InvoiceFactory.h"
+#include "shared/datamodel/cycles/InvoiceCycleOfDocuments.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
@@ -285,6 +290,49 @@ TEST_F(NewInvoiceTest, ACorrectingInvoiceAsksWhatItCorrects)
         EXPECT_EQ(correction.GetCalculationModeProperty()->GetValue(), 2u);
     });
     EXPECT_EQ(editor.correctedTypeQuestions, 2);
+}
+
+TEST_F(NewInvoiceTest, ACorrectionRowCarriesTheProductOnBothSidesAndItsTranslatedName)
+{
+    editor.correctedType = 1;
+    TProductsList products;
+    TProduct& coffee = AddProduct(products, "Kawa", 30);
+    TTranslatedValue& english = *coffee.GetTranslatedValues()->AddNew();
+    english.Prop<"column">().SetValue(static_cast<std::uint32_t>(TProduct::ColumnId<"name">()));
+    english.Prop<"language">().SetValue(1u);
+    english.Prop<"varchar_value">().SetValue("Coffee");
+    Edited(
+        5,
+        [](TBasicInvoice& invoice) {
+            auto& row = dynamic_cast<TCrtInvoiceRecord&>(*invoice.GetRecords()->GetItem(0));
+            EXPECT_EQ(row.Prop<"name">().GetValue(), "Kawa");
+            for (const TCrtSubrecord* side : {row.GetBefore(), row.GetAfter()}) {
+                EXPECT_EQ(side->GetProduct()->Prop<"name">().GetValue(), "Kawa");
+                EXPECT_DOUBLE_EQ(side->GetQuantityObject()->Prop<"value">().GetValue(), 1.0);
+                EXPECT_EQ(side->GetProduct()->GetTranslatedValues()->CountNotDeleted(), 0);
+            }
+            const TTranslatedValue* name =
+                row.GetTranslatedValues()->FindValue(TCrtInvoiceRecord::ColumnId<"name">(), 1);
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->Prop<"varchar_value">().GetValue(), "Coffee");
+        },
+        &products);
+}
+
+TEST_F(NewInvoiceTest, ACyclicInvoicesTemplateTakesNoPriceListAndKeepsItsDiscountType)
+{
+    settings->PriceListId = 7;
+    settings->PriceListRelation = 1;
+    settings->DiscountType = 1;
+    TInvoiceCycle cycle;
+    cycle.Prop<"document_type">().SetValue(1u);
+    TBasicInvoice& pattern = *cycle.GetTemplate();
+    ASSERT_TRUE(pattern.IsCycleInvoice());
+    pattern.Header<"document_type">().SetValue(1u);
+    Clientcommons::InitInvoiceDefaults(pattern, Context());
+    EXPECT_EQ(pattern.GetPriceListProperty()->GetValue(), 0u);
+    EXPECT_EQ(pattern.GetPriceListRelationProperty()->GetValue(), 0u);
+    EXPECT_EQ(pattern.GetDiscountTypeProperty()->GetValue(), 0u);
 }
 
 TEST_F(NewInvoiceTest, TheIssuerIsTheSeller)

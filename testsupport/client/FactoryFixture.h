@@ -1,9 +1,9 @@
 #pragma once
 
-// Company settings and a recording editor for the factories' tests; the data model's factory is
-// registered, so that lists make their items.
+// Company settings and a recording editor for the tests of the client commons' document
+// factories; the data model's factory is registered, so that lists make their items.
 
-#include "RecordingEditor.h"
+#include "testsupport/client/RecordingEditor.h"
 
 #include "client/commons/factories/FactoryContext.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
