@@ -86,6 +86,8 @@ TThirdPartiesFrame::TThirdPartiesFrame(QWidget* parent) : QWidget(parent)
     ListView->header()->setStretchLastSection(false);
     ListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListView->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ListView->header()->setSectionResizeMode(UseColumn, QHeaderView::ResizeToContents);
+    ListView->header()->setSectionResizeMode(PrintColumn, QHeaderView::ResizeToContents);
     BAdd = new QPushButton(this);
     BAdd->setObjectName(QStringLiteral("BAdd"));
     BEdit = new QPushButton(this);
