@@ -128,6 +128,8 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
     grid->addWidget(EDiscount, 9, 1);
     grid->addWidget(CBSupplierIsPerson, 10, 1, 1, 2);
     grid->addWidget(BActualRecipients, 11, 1, Qt::AlignLeft);
+    // Height the owner gives beyond the rows stays below them.
+    grid->setRowStretch(12, 1);
     grid->setColumnStretch(1, 1);
     setFocusProxy(EName);
 
@@ -236,6 +238,17 @@ void TCustomerFrame::ApplyLabels(const TCustomerFrameLayout& layout)
         const std::string marked = std::string(key) + "2";
         caption->setText(SubjectText(layout.noticeLabels ? marked.c_str() : key));
     }
+}
+
+int TCustomerFrame::LabelColumnWidth() const
+{
+    int width = 0;
+    for (const QLabel* caption : {FLName, LAddress, LNIP, FLPESEL, LIDNo, LIDIssuer, LIDDate, FLAccount, FLDiscount}) {
+        if (!caption->isHidden()) {
+            width = std::max(width, caption->sizeHint().width());
+        }
+    }
+    return width;
 }
 
 void TCustomerFrame::RequestPage()

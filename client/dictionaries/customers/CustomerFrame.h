@@ -111,6 +111,8 @@ public:
     // searchColumn: 422 name, 2550 VAT number, 432 PESEL.
     void PickCustomer(std::uint32_t searchColumn);
     void ShowDetails();
+    // The width of the labels' column, for owners that line their own fields up with the frame's.
+    int LabelColumnWidth() const;
 
 private:
     void ApplyLabels(const TCustomerFrameLayout& layout);

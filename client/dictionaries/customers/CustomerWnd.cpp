@@ -228,6 +228,10 @@ void TCustomerWnd::ShowContactPage()
 
 void TCustomerWnd::showEvent(QShowEvent* event)
 {
+    // The relation, price list and bank accounts line up with the party frame's fields.
+    if (auto* basic = qobject_cast<QGridLayout*>(TSBasic->layout())) {
+        basic->setColumnMinimumWidth(0, CustomerFrame->LabelColumnWidth());
+    }
     TObjectBaseWndEx::showEvent(event);
     ShowBasicPage();
     CustomerFrame->EName->setFocus();

@@ -5,6 +5,7 @@
 // window and the input kept.
 #include "client/dictionaries/customers/CustomerCells.h"
 #include "client/dictionaries/customers/CustomerContactFrame.h"
+#include "client/dictionaries/customers/CustomerDetailsWnd.h"
 #include "client/dictionaries/customers/CustomerDetailsFrame.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
@@ -17,18 +18,23 @@
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/dictionaries/parties/ThirdPartyFrame.h"
 #include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -212,7 +218,8 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
 
     // A document's party frame picks it by name, then by NIP.
     TCustomersPickWnd pick(server.recorder, editor, view);
-    QDialog document;
+    // A window of the customer's section gives the frame its texts, as a document window's would.
+    Velmocommons::TBaseForm document("CustomerWnd");
     auto* party = new TCustomerFrame(&document);
     (new QVBoxLayout(&document))->addWidget(party);
     party->SetKind(DocumentPartyKind);
@@ -223,6 +230,8 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     int changes = 0;
     party->FOnCustomerChanged = [&](TCustomerFrame&) { ++changes; };
     document.resize(560, 260);
+    Velmocommons::GTL_UpdateMe(document);
+    party->UpdateLayout();
     document.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(document));
     EXPECT_TRUE(party->SBName->isVisible());
@@ -333,6 +342,91 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
     EXPECT_EQ(editor.PGC->currentWidget(), editor.TSContact);
     EXPECT_EQ(editor.FObjectId, 0u);
     editor.reject();
+}
+
+TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
+{
+    TCustomerDetailsWnd details;
+    Velmocommons::TBaseForm document("CustomerWnd");
+    auto* party = new TCustomerFrame(&document);
+    (new QVBoxLayout(&document))->addWidget(party);
+    party->SetKind(DocumentPartyKind);
+    party->SetActualRecipientsAllowed(true);
+    party->FDetailsWnd = &details;
+    TCustomer customer;
+    customer.Prop<"phone">().SetValue("111");
+    customer.Prop<"correspondence_country">().SetValue(161);
+    party->FCustomer = &customer;
+    party->ObjectToControls();
+    int detailsChanged = 0;
+    party->FOnDetailsChanged = [&](TCustomerFrame&) { ++detailsChanged; };
+    document.show();
+    ASSERT_TRUE(party->BActualRecipients->isVisible());
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, &details);
+        EXPECT_EQ(details.PageControl->currentWidget(), details.TSThirdParties);
+        GuiTest::AnswerModals({TypeReceiver()});
+        details.ThirdPartiesFrame->BAdd->click();
+        EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 1);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(details, QStringLiteral("CustomerDetailsWnd")));
+        details.PageControl->setCurrentWidget(details.TSContact);
+        details.CustomerContactFrame->EPhone->setText(QStringLiteral("222"));
+        details.BCancel->click();
+    }});
+    party->BActualRecipients->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 0) << "cancel undoes the added party";
+    EXPECT_EQ(customer.Prop<"phone">().GetValue(), "111");
+    EXPECT_EQ(detailsChanged, 0);
+
+    GuiTest::AnswerModals({[&](QWidget&) {
+        details.CustomerContactFrame->EPhone->setText(QStringLiteral(" 222 "));
+        details.CustomerDetailsFrame->CBVatGroup->setChecked(true);
+        details.BOK->click();
+    }});
+    party->BActualRecipients->click();
+    EXPECT_EQ(customer.Prop<"phone">().GetValue(), "222");
+    EXPECT_TRUE(customer.Prop<"vat_group">().GetValue());
+    EXPECT_EQ(detailsChanged, 1);
+}
+
+TEST_F(CustomersOverKvserver, TheViewDialogStoresOnlyAChangedView)
+{
+    Clientsettings::Settings().CustomersListView = 1;
+    TCustomersListViewWnd view;
+    int saves = 0;
+    view.SaveCustomSettings = [&](std::string&) {
+        ++saves;
+        return true;
+    };
+    GuiTest::AnswerModals({[&](QWidget&) {
+        EXPECT_TRUE(view.RBBasic->isChecked());
+        view.BOK->click();
+    }});
+    EXPECT_EQ(view.exec(), QDialog::Rejected) << "nothing changed";
+    EXPECT_EQ(saves, 0);
+    GuiTest::AnswerModals({[&](QWidget&) {
+        view.RBExtended->setChecked(true);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(view, QStringLiteral("CustomersListViewWnd")));
+        view.BOK->click();
+    }});
+    EXPECT_EQ(view.exec(), QDialog::Accepted);
+    EXPECT_EQ(Clientsettings::Settings().CustomersListView, 2);
+    EXPECT_EQ(saves, 1);
+
+    // The extended view lists the PESEL, so its filter shows.
+    TCustomerWnd editor;
+    QDialog host;
+    auto* list = new TCustomersListWnd(server.recorder, editor, view);
+    (new QVBoxLayout(&host))->addWidget(list);
+    host.show();
+    list->PrepareQuery();
+    list->RunQuery();
+    list->UpdateActions();
+    EXPECT_TRUE(list->PeselFilterPanel->isVisible());
+    EXPECT_EQ(list->Query.result.GetColumnCount(), 11) << "the key and ten columns";
+    Clientsettings::Settings().CustomersListView = 1;
 }
 
 } // namespace
