@@ -4,6 +4,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>
 
@@ -37,6 +38,21 @@ inline QPushButton* ActionButton(QAction* action, QWidget* parent, const char* n
         button->setEnabled(action->isEnabled());
     });
     return button;
+}
+
+// A dialog's OK (default) and Cancel buttons, right-aligned in a row for the caller's layout; their
+// clicks are the caller's to connect.
+inline QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = Named(new QPushButton(dialog), "BOK");
+    ok->setDefault(true);
+    cancel = Named(new QPushButton(dialog), "BCancel");
+    cancel->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 } // namespace Clientdictionaries

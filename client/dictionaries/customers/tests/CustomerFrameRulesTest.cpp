@@ -32,12 +32,13 @@ struct TLayoutCase
 {
     const char* name;
     TCustomerFrameFlags flags;
-    TState pickButtons, peselPick, country, nameAndAddress, pesel, details, account, discount, identity, notice,
-        supplierIsPerson;
+    TState pickButtons, peselPick, country, nameAndAddress, pesel, details, account, discount, identity,
+        notice, supplierIsPerson;
 };
 
 class CustomerFrameLayoutCases : public testing::TestWithParam<TLayoutCase>
-{};
+{
+};
 
 TEST_P(CustomerFrameLayoutCases, ShowAndEnableByKindFlagsAndDate)
 {
@@ -71,28 +72,90 @@ TCustomerFrameFlags Flags(int kind, bool picks, bool simplified, bool details, s
             .documentDate = date};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CustomerFrameLayoutCases,
-    testing::Values(
-        // The customer window: no picks, every person's field shown and enabled.
-        TLayoutCase{"CustomerWindow", Flags(1, false, false, false, 1, 0), {false, 1}, {false, -1}, {true, 1},
-                    {true, 1}, {true, 1}, {false, 1}, {true, -1}, {true, -1}, {true, 1}, {false, 1}, {false, -1}},
-        TLayoutCase{"SaleDocumentParty", Flags(0, true, false, true, 1, Day(2024, 5, 1)), {true, 1}, {false, -1},
-                    {true, 1}, {true, 1}, {false, 0}, {true, 1}, {false, -1}, {false, -1}, {false, 0}, {false, 0},
-                    {false, -1}},
-        TLayoutCase{"SimplifiedInvoiceParty", Flags(0, true, true, true, 1, Day(2024, 5, 1)), {true, 0}, {false, -1},
-                    {true, 0}, {true, 0}, {false, 0}, {true, 0}, {false, -1}, {false, -1}, {false, 0}, {false, 0},
-                    {false, -1}},
-        TLayoutCase{"RrSupplierPersonOnTheLastDay", Flags(2, true, false, false, 1, Day(2019, 8, 31)), {true, 1},
-                    {true, -1}, {true, 1}, {true, 1}, {true, 1}, {false, 1}, {true, -1}, {false, -1}, {true, 1},
-                    {true, 1}, {true, -1}},
-        TLayoutCase{"RrSupplierPersonOnTheCutoff", Flags(2, true, false, false, 1, Day(2019, 9, 1)), {true, 1},
-                    {true, -1}, {true, 1}, {true, 1}, {true, 1}, {false, 1}, {true, -1}, {false, -1}, {true, 0},
-                    {true, 0}, {true, -1}},
-        TLayoutCase{"RrSupplierCompany", Flags(2, true, false, false, 2, Day(2019, 8, 31)), {true, 1}, {false, -1},
-                    {true, 1}, {true, 1}, {true, 0}, {false, 1}, {true, -1}, {false, -1}, {true, 0}, {true, 0},
-                    {true, -1}}),
-    [](const testing::TestParamInfo<TLayoutCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CustomerFrameLayoutCases,
+                         testing::Values(
+                             // The customer window: no picks, every person's field shown and enabled.
+                             TLayoutCase{"CustomerWindow",
+                                         Flags(1, false, false, false, 1, 0),
+                                         {false, 1},
+                                         {false, -1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {false, 1},
+                                         {true, -1},
+                                         {true, -1},
+                                         {true, 1},
+                                         {false, 1},
+                                         {false, -1}},
+                             TLayoutCase{"SaleDocumentParty",
+                                         Flags(0, true, false, true, 1, Day(2024, 5, 1)),
+                                         {true, 1},
+                                         {false, -1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {false, 0},
+                                         {true, 1},
+                                         {false, -1},
+                                         {false, -1},
+                                         {false, 0},
+                                         {false, 0},
+                                         {false, -1}},
+                             TLayoutCase{"SimplifiedInvoiceParty",
+                                         Flags(0, true, true, true, 1, Day(2024, 5, 1)),
+                                         {true, 0},
+                                         {false, -1},
+                                         {true, 0},
+                                         {true, 0},
+                                         {false, 0},
+                                         {true, 0},
+                                         {false, -1},
+                                         {false, -1},
+                                         {false, 0},
+                                         {false, 0},
+                                         {false, -1}},
+                             TLayoutCase{"RrSupplierPersonOnTheLastDay",
+                                         Flags(2, true, false, false, 1, Day(2019, 8, 31)),
+                                         {true, 1},
+                                         {true, -1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {false, 1},
+                                         {true, -1},
+                                         {false, -1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {true, -1}},
+                             TLayoutCase{"RrSupplierPersonOnTheCutoff",
+                                         Flags(2, true, false, false, 1, Day(2019, 9, 1)),
+                                         {true, 1},
+                                         {true, -1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {false, 1},
+                                         {true, -1},
+                                         {false, -1},
+                                         {true, 0},
+                                         {true, 0},
+                                         {true, -1}},
+                             TLayoutCase{"RrSupplierCompany",
+                                         Flags(2, true, false, false, 2, Day(2019, 8, 31)),
+                                         {true, 1},
+                                         {false, -1},
+                                         {true, 1},
+                                         {true, 1},
+                                         {true, 0},
+                                         {false, 1},
+                                         {true, -1},
+                                         {false, -1},
+                                         {true, 0},
+                                         {true, 0},
+                                         {true, -1}}),
+                         [](const testing::TestParamInfo<TLayoutCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(CustomerFrameLayout, LabelsFollowTheKindAndCountrySwitches)
 {
@@ -128,7 +191,8 @@ struct TCheckCase
 };
 
 class CustomerCheckCases : public testing::TestWithParam<TCheckCase>
-{};
+{
+};
 
 TEST_P(CustomerCheckCases, FailInTheFramesOrder)
 {

@@ -5,8 +5,8 @@
 // window and the input kept.
 #include "client/dictionaries/customers/CustomerCells.h"
 #include "client/dictionaries/customers/CustomerContactFrame.h"
-#include "client/dictionaries/customers/CustomerDetailsWnd.h"
 #include "client/dictionaries/customers/CustomerDetailsFrame.h"
+#include "client/dictionaries/customers/CustomerDetailsWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
@@ -24,8 +24,8 @@
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "shared/datacore/requests/SelectResult.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
@@ -34,10 +34,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -237,7 +237,8 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     EXPECT_TRUE(party->SBName->isVisible());
     EXPECT_FALSE(party->EPESEL->isVisible()) << "a document's party has no PESEL";
     EXPECT_TRUE(GuiTest::SaveScreenshots(document, QStringLiteral("CustomerFrame")));
-    const auto pickTyped = [&](Listcontrols::TListAutoSearchFilterWnd* filter, const QString& typed, const char* shot) {
+    const auto pickTyped = [&](Listcontrols::TListAutoSearchFilterWnd* filter, const QString& typed,
+                               const char* shot) {
         return [&, filter, typed, shot](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             EXPECT_EQ(QApplication::focusWidget(), filter->ValueEdit());
@@ -325,7 +326,8 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
                            GuiTest::PressAndKeep(QMessageBox::No, countryPrompt)});
     editor.BSave->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    EXPECT_EQ(nipPrompt, QStringLiteral("NIP kontrahenta wydaje się nieprawidłowy. Czy mimo to kontynuować?"));
+    EXPECT_EQ(nipPrompt,
+              QStringLiteral("NIP kontrahenta wydaje się nieprawidłowy. Czy mimo to kontynuować?"));
     EXPECT_TRUE(countryPrompt.startsWith(QStringLiteral("Podano adres, ale nie wybrano kraju")));
     EXPECT_EQ(editor.focusWidget(), &frame.Country1Frame->CBDictionary());
     EXPECT_TRUE(editor.isVisible());
@@ -335,8 +337,8 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
     editor.CustomerContactFrame->MCorrespondenceAddress->setPlainText(QStringLiteral("Postfach 1"));
     editor.CustomerContactFrame->CorrespondenceCountryFrame->SelectById(0);
     QString correspondencePrompt;
-    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes),
-                           GuiTest::PressAndKeep(QMessageBox::No, correspondencePrompt)});
+    GuiTest::AnswerModals(
+        {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::No, correspondencePrompt)});
     editor.BSave->click();
     EXPECT_TRUE(correspondencePrompt.startsWith(QStringLiteral("Podano adres korespondencyjny")));
     EXPECT_EQ(editor.PGC->currentWidget(), editor.TSContact);

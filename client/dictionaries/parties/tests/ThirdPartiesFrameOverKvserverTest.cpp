@@ -82,36 +82,35 @@ protected:
 TEST_F(ThirdPartiesFrameOverKvserver, ATypedPartyJoinsTheListAfterTheChecksPass)
 {
     QString message;
-    GuiTest::AnswerModals(
-        {[&](QWidget& modal) {
-             auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
-             ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
-             TThirdPartyFrame& editor = *dialog.ThirdPartyFrame;
-             EXPECT_EQ(editor.RoleFrame->GetSelectedValue(), 0) << "no role at first";
-             EXPECT_TRUE(editor.CBUse->isChecked());
-             EXPECT_FALSE(editor.CBPrint->isChecked());
-             EXPECT_FALSE(editor.EShare->isEnabled());
-             EXPECT_EQ(editor.Country1Frame->GetSelectedId(), 161u) << "the company's default country";
-             // The missing role's box comes and goes inside this click, so it is answered from here.
-             GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-             dialog.BOK->click();
-             EXPECT_TRUE(dialog.isVisible());
-             QComboBox& roles = editor.RoleFrame->CBDictionary();
-             roles.setFocus();
-             for (int step = 0; step < 4; ++step) {
-                 QTest::keyClick(&roles, Qt::Key_Down);
-             }
-             EXPECT_EQ(editor.RoleFrame->GetSelectedValue(), 4);
-             EXPECT_TRUE(editor.EShare->isEnabled()) << "the additional purchaser has a share";
-             editor.EShare->selectAll();
-             GuiTest::TypeText(editor.EShare, QStringLiteral("12,5"));
-             editor.EName->setFocus();
-             GuiTest::TypeText(editor.EName, QStringLiteral("Spółdzielnia Łąka"));
-             editor.ENIP->setFocus();
-             GuiTest::TypeText(editor.ENIP, QStringLiteral("526-000-12-46"));
-             EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ThirdPartyOptionsWnd")));
-             dialog.BOK->click();
-         }});
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+        TThirdPartyFrame& editor = *dialog.ThirdPartyFrame;
+        EXPECT_EQ(editor.RoleFrame->GetSelectedValue(), 0) << "no role at first";
+        EXPECT_TRUE(editor.CBUse->isChecked());
+        EXPECT_FALSE(editor.CBPrint->isChecked());
+        EXPECT_FALSE(editor.EShare->isEnabled());
+        EXPECT_EQ(editor.Country1Frame->GetSelectedId(), 161u) << "the company's default country";
+        // The missing role's box comes and goes inside this click, so it is answered from here.
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+        dialog.BOK->click();
+        EXPECT_TRUE(dialog.isVisible());
+        QComboBox& roles = editor.RoleFrame->CBDictionary();
+        roles.setFocus();
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(&roles, Qt::Key_Down);
+        }
+        EXPECT_EQ(editor.RoleFrame->GetSelectedValue(), 4);
+        EXPECT_TRUE(editor.EShare->isEnabled()) << "the additional purchaser has a share";
+        editor.EShare->selectAll();
+        GuiTest::TypeText(editor.EShare, QStringLiteral("12,5"));
+        editor.EName->setFocus();
+        GuiTest::TypeText(editor.EName, QStringLiteral("Spółdzielnia Łąka"));
+        editor.ENIP->setFocus();
+        GuiTest::TypeText(editor.ENIP, QStringLiteral("526-000-12-46"));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ThirdPartyOptionsWnd")));
+        dialog.BOK->click();
+    }});
     frame->BAdd->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(message, QStringLiteral("Należy wybrać rolę podmiotu."));
@@ -125,7 +124,8 @@ TEST_F(ThirdPartiesFrameOverKvserver, ATypedPartyJoinsTheListAfterTheChecksPass)
     EXPECT_EQ(added.GetParty()->Prop<"nip_type">().GetValue(), 1u);
     EXPECT_EQ(frame->ListView->topLevelItem(0)->text(1), QStringLiteral("dodatkowy nabywca"));
     EXPECT_TRUE(frame->ListView->topLevelItem(0)->isSelected());
-    EXPECT_EQ(frame->ListView->topLevelItem(0)->data(2, Qt::AccessibleTextRole).toString(), QStringLiteral("TAK"));
+    EXPECT_EQ(frame->ListView->topLevelItem(0)->data(2, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("TAK"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("ThirdPartiesFrame")));
 
     // Opened again, the share shows as written and OK stores it unchanged.
@@ -143,7 +143,8 @@ TEST_F(ThirdPartiesFrameOverKvserver, ACancelledOrFailedAddLeavesNeitherPartyNor
     Stored("Faktor SA", 1);
     frame->LoadItems();
     ASSERT_EQ(Rows(), 1);
-    GuiTest::AnswerModals({[](QWidget& modal) { dynamic_cast<TThirdPartyOptionsWnd&>(modal).BCancel->click(); }});
+    GuiTest::AnswerModals(
+        {[](QWidget& modal) { dynamic_cast<TThirdPartyOptionsWnd&>(modal).BCancel->click(); }});
     frame->BAdd->click();
     EXPECT_EQ(list.GetItemCount(), 1);
     EXPECT_EQ(Rows(), 1);

@@ -78,8 +78,11 @@ TEST(ThirdPartyChecks, EdgesOfTheShareAndTheNumberKinds)
         const char* share;
         bool used;
         bool fails;
-    } const shares[] = {{"0", true, false}, {"100", true, false}, {"100,0000001", true, true},
-                        {"-1", true, true},  {"150", false, false}};
+    } const shares[] = {{"0", true, false},
+                        {"100", true, false},
+                        {"100,0000001", true, true},
+                        {"-1", true, true},
+                        {"150", false, false}};
     for (const TCase& c : shares) {
         TThirdPartyInput input = Valid();
         input.shareUsed = c.used;
