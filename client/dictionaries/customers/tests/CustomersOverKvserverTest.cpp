@@ -279,6 +279,43 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWithKeys)
+{
+    TCustomer foreign;
+    foreign.Prop<"name">().SetValue("Müller GmbH");
+    foreign.Prop<"nip">().SetValue("DE123456789");
+    foreign.Prop<"nip_type">().SetValue(2);
+    foreign.Prop<"relation">().SetValue(3);
+    const std::uint32_t id = foreign.SaveToServer(std::nullopt, 0);
+
+    TCustomerWnd editor;
+    editor.FObjectId = id;
+    editor.SetEditMode(1);
+    editor.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(editor));
+    TCustomerFrame& frame = *editor.CustomerFrame;
+    EXPECT_EQ(frame.Country1Frame->GetSelectedId(), 0u) << "the default country is for new customers only";
+    EXPECT_EQ(frame.NipType2Frame->GetSelectedValue(), 2);
+    EXPECT_EQ(editor.CustomerRelationFrame->GetSelectedValue(), 3);
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Kontrahent"));
+    frame.EName->selectAll();
+    GuiTest::TypeText(frame.EName, QStringLiteral("Müller & Söhne GmbH"));
+    QTest::keyClick(frame.EName, Qt::Key_Return);
+    ASSERT_EQ(editor.result(), QDialog::Accepted) << "Enter saves";
+    EXPECT_EQ(Stored(id)->Prop<"name">().GetValue(), "Müller & Söhne GmbH");
+    EXPECT_EQ(Stored(id)->Prop<"country">().GetValue(), 0u);
+
+    // Opened again and left with Esc, the customer stays as stored.
+    editor.FObjectId = id;
+    editor.SetEditMode(1);
+    editor.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(editor));
+    frame.EName->setText(QStringLiteral("Porzucona zmiana"));
+    QTest::keyClick(frame.EName, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(Stored(id)->Prop<"name">().GetValue(), "Müller & Söhne GmbH");
+}
+
 TEST_F(CustomersOverKvserver, ADuplicateIsRefusedAndTheWindowKeepsTheInput)
 {
     TCustomerWnd editor;
