@@ -132,26 +132,9 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(1, 1);
     setFocusProxy(EName);
 
-    QWidget* order[] = {EName,
-                        SBName,
-                        BRegisters,
-                        MAddress,
-                        &Country1Frame->CBDictionary(),
-                        ENIP,
-                        &NipType2Frame->CBDictionary(),
-                        SBNIP,
-                        EPESEL,
-                        SBPESEL,
-                        EIDNo,
-                        EIDIssuer,
-                        &IDDateFrame->EDate(),
-                        EAccount,
-                        EDiscount,
-                        CBSupplierIsPerson,
-                        BActualRecipients};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    ChainTabOrder({EName, SBName, BRegisters, MAddress, &Country1Frame->CBDictionary(), ENIP,
+                   &NipType2Frame->CBDictionary(), SBNIP, EPESEL, SBPESEL, EIDNo, EIDIssuer,
+                   &IDDateFrame->EDate(), EAccount, EDiscount, CBSupplierIsPerson, BActualRecipients});
 
     connect(SBName, &QToolButton::clicked, this, [this] { PickCustomer(CustomerNameColumn); });
     connect(SBNIP, &QToolButton::clicked, this, [this] { PickCustomer(CustomerVatNumberColumn); });

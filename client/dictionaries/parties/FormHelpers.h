@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
 // Small helpers the dictionaries' windows and frames share while building their controls: object
@@ -38,6 +39,18 @@ inline QPushButton* ActionButton(QAction* action, QWidget* parent, const char* n
         button->setEnabled(action->isEnabled());
     });
     return button;
+}
+
+// Tab moves through the widgets in the order given.
+inline void ChainTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
 }
 
 // A dialog's OK (default) and Cancel buttons, right-aligned in a row for the caller's layout; their

@@ -100,26 +100,10 @@ TThirdPartyFrame::TThirdPartyFrame(QWidget* parent) : QWidget(parent)
     grid->addWidget(EGln, 12, 1, 1, 3);
     grid->setColumnStretch(2, 1);
 
-    QWidget* order[] = {&RoleFrame->CBDictionary(),
-                        ERoleDescription,
-                        CBUse,
-                        CBPrint,
-                        EShare,
-                        EName,
-                        MAddress,
-                        &Country1Frame->CBDictionary(),
-                        ENIP,
-                        &NipType3Frame->CBDictionary(),
-                        EEori,
-                        MCorrespondenceAddress,
-                        &CorrespondenceCountryFrame->CBDictionary(),
-                        EEmail,
-                        EPhone,
-                        ECustomerNo,
-                        EGln};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    ChainTabOrder({&RoleFrame->CBDictionary(), ERoleDescription, CBUse, CBPrint, EShare, EName, MAddress,
+                   &Country1Frame->CBDictionary(), ENIP, &NipType3Frame->CBDictionary(), EEori,
+                   MCorrespondenceAddress, &CorrespondenceCountryFrame->CBDictionary(), EEmail, EPhone,
+                   ECustomerNo, EGln});
     RoleFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { UpdateControls(); };
 }
 
