@@ -106,7 +106,7 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
     grid->addWidget(BRegisters, 0, 4);
     LAddress = label(1, "LAddress", MAddress);
     grid->addWidget(MAddress, 1, 1);
-    grid->addWidget(Country1Frame, 1, 2, 1, 3, Qt::AlignTop);
+    grid->addWidget(Country1Frame, 1, 2, Qt::AlignTop);
     LNIP = label(2, "LNIP", ENIP);
     grid->addWidget(ENIP, 2, 1);
     grid->addWidget(NipType2Frame, 2, 2);
