@@ -41,8 +41,8 @@ std::optional<std::string> CustomerCellText(const Datacore::TSelectRecord& recor
     return std::nullopt;
 }
 
-bool DrawCustomerCell(QPainter& painter, const QStyleOptionViewItem& option, const Datacore::TSelectRecord& record,
-                      std::uint32_t column)
+bool DrawCustomerCell(QPainter& painter, const QStyleOptionViewItem& option,
+                      const Datacore::TSelectRecord& record, std::uint32_t column)
 {
     if (column == CustomerActiveColumn) {
         const Datacore::TSelectField* field = CustomerField(record, column);

@@ -20,7 +20,7 @@ namespace Clientdictionaries {
 // The shown text of the cell; nullopt for a column shown as stored.
 std::optional<std::string> CustomerCellText(const Datacore::TSelectRecord& record, std::uint32_t column);
 // Draws the cell when it shows other than its stored text; false leaves it to the frame.
-bool DrawCustomerCell(QPainter& painter, const QStyleOptionViewItem& option, const Datacore::TSelectRecord& record,
-                      std::uint32_t column);
+bool DrawCustomerCell(QPainter& painter, const QStyleOptionViewItem& option,
+                      const Datacore::TSelectRecord& record, std::uint32_t column);
 
 } // namespace Clientdictionaries

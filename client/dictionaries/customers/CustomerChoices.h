@@ -6,9 +6,8 @@
 // the pick window lists (3 all, 1 purchasers, 2 suppliers).
 namespace Clientdictionaries {
 
-inline constexpr TFixedChoice CustomerRelationChoices[] = {{1, "CUSTOMERRELATION_PURCHASER"},
-                                                           {2, "CUSTOMERRELATION_SUPPLIER"},
-                                                           {3, "CUSTOMERRELATION_BOTH"}};
+inline constexpr TFixedChoice CustomerRelationChoices[] = {
+    {1, "CUSTOMERRELATION_PURCHASER"}, {2, "CUSTOMERRELATION_SUPPLIER"}, {3, "CUSTOMERRELATION_BOTH"}};
 inline constexpr TFixedChoice CustomerRelationsRangeChoices[] = {{3, "CUSTOMERRELATIONSRANGE_ALL"},
                                                                  {1, "CUSTOMERRELATIONSRANGE_PURCHASERS"},
                                                                  {2, "CUSTOMERRELATIONSRANGE_SUPPLIERS"}};

@@ -1,8 +1,7 @@
 #include "client/dictionaries/customers/CustomerContactFrame.h"
 
-#include "client/dictionaries/parties/FormHelpers.h"
-
 #include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -34,7 +33,8 @@ TCustomerContactFrame::TCustomerContactFrame(QWidget* parent) : QWidget(parent)
     EGln->setMaxLength(13);
 
     auto* grid = new QGridLayout(this);
-    const auto row = [this, grid](int at, const char* label, const QString& fallback, QWidget* field, int span) {
+    const auto row = [this, grid](int at, const char* label, const QString& fallback, QWidget* field,
+                                  int span) {
         auto* caption = new QLabel(fallback, this);
         caption->setObjectName(QString::fromLatin1(label));
         caption->setBuddy(field);
@@ -80,7 +80,8 @@ void TCustomerContactFrame::ObjectToControls()
     EFax->setText(Velmocommons::ToQString(customer.Prop<"fax">().GetValue()));
     EEmail->setText(Velmocommons::ToQString(customer.Prop<"email">().GetValue()));
     EWebsite->setText(Velmocommons::ToQString(customer.Prop<"website">().GetValue()));
-    MCorrespondenceAddress->setPlainText(Velmocommons::ToQString(customer.Prop<"correspondence_address">().GetValue()));
+    MCorrespondenceAddress->setPlainText(
+        Velmocommons::ToQString(customer.Prop<"correspondence_address">().GetValue()));
     CorrespondenceCountryFrame->SelectById(customer.Prop<"correspondence_country">().GetValue());
     EGln->setText(Velmocommons::ToQString(customer.Prop<"gln">().GetValue()));
 }
@@ -102,11 +103,13 @@ void TCustomerContactFrame::ControlsToObject()
 
 bool TCustomerContactFrame::Validate()
 {
-    if (TrimmedText(MCorrespondenceAddress->toPlainText()).empty() || CorrespondenceCountryFrame->GetSelectedId() != 0) {
+    if (TrimmedText(MCorrespondenceAddress->toPlainText()).empty() ||
+        CorrespondenceCountryFrame->GetSelectedId() != 0) {
         return true;
     }
-    if (Velmocommons::MsgBox(Velmocommons::GTL_LngStr("CUSTOMERCONTACTFRAME", "NoCorrespondenceCountryPrompt"),
-                             Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) != Velmocommons::IDNO) {
+    if (Velmocommons::MsgBox(
+            Velmocommons::GTL_LngStr("CUSTOMERCONTACTFRAME", "NoCorrespondenceCountryPrompt"),
+            Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) != Velmocommons::IDNO) {
         return true;
     }
     RequestPage();

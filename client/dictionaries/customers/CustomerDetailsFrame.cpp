@@ -1,7 +1,6 @@
 #include "client/dictionaries/customers/CustomerDetailsFrame.h"
 
 #include "client/dictionaries/parties/FormHelpers.h"
-
 #include "client/framework/forms/QtText.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/numbers/VatRateTexts.h"

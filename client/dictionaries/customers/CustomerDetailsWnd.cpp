@@ -2,6 +2,7 @@
 
 #include "client/dictionaries/customers/CustomerContactFrame.h"
 #include "client/dictionaries/customers/CustomerDetailsFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -39,16 +40,7 @@ TCustomerDetailsWnd::TCustomerDetailsWnd(QWidget* parent) : TBaseForm("CustomerD
     PageControl->addTab(TSThirdParties, QString());
     PageControl->addTab(TSContact, QString());
     PageControl->addTab(TSDetails, QString());
-    BOK = new QPushButton(this);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
-    BCancel = new QPushButton(this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    QHBoxLayout* buttons = OkCancelRow(this, BOK, BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl, 1);
     layout->addLayout(buttons);

@@ -1,12 +1,11 @@
 #include "client/dictionaries/customers/CustomerFrame.h"
 
-#include "client/dictionaries/parties/FormHelpers.h"
-
 #include "client/commons/countries/DefaultCountry.h"
 #include "client/dictionaries/customers/CustomerDetailsWnd.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/customers/CustomersQueryRules.h"
 #include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -107,7 +106,7 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
     grid->addWidget(BRegisters, 0, 4);
     LAddress = label(1, "LAddress", MAddress);
     grid->addWidget(MAddress, 1, 1);
-    grid->addWidget(Country1Frame, 1, 2, 1, 3, Qt::AlignTop);
+    grid->addWidget(Country1Frame, 1, 2, Qt::AlignTop);
     LNIP = label(2, "LNIP", ENIP);
     grid->addWidget(ENIP, 2, 1);
     grid->addWidget(NipType2Frame, 2, 2);
@@ -128,16 +127,14 @@ TCustomerFrame::TCustomerFrame(QWidget* parent) : QWidget(parent)
     grid->addWidget(EDiscount, 9, 1);
     grid->addWidget(CBSupplierIsPerson, 10, 1, 1, 2);
     grid->addWidget(BActualRecipients, 11, 1, Qt::AlignLeft);
+    // Height the owner gives beyond the rows stays below them.
+    grid->setRowStretch(12, 1);
     grid->setColumnStretch(1, 1);
     setFocusProxy(EName);
 
-    QWidget* order[] = {EName,   SBName,      BRegisters, MAddress,  &Country1Frame->CBDictionary(),
-                        ENIP,    &NipType2Frame->CBDictionary(), SBNIP, EPESEL, SBPESEL,
-                        EIDNo,   EIDIssuer,   &IDDateFrame->EDate(), EAccount, EDiscount,
-                        CBSupplierIsPerson, BActualRecipients};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    ChainTabOrder({EName, SBName, BRegisters, MAddress, &Country1Frame->CBDictionary(), ENIP,
+                   &NipType2Frame->CBDictionary(), SBNIP, EPESEL, SBPESEL, EIDNo, EIDIssuer,
+                   &IDDateFrame->EDate(), EAccount, EDiscount, CBSupplierIsPerson, BActualRecipients});
 
     connect(SBName, &QToolButton::clicked, this, [this] { PickCustomer(CustomerNameColumn); });
     connect(SBNIP, &QToolButton::clicked, this, [this] { PickCustomer(CustomerVatNumberColumn); });
@@ -231,11 +228,24 @@ void TCustomerFrame::ApplyLabels(const TCustomerFrameLayout& layout)
 {
     LNIP->setText(SubjectText(layout.nipLabelKey));
     LAddress->setText(SubjectText(layout.addressLabelKey));
-    const std::pair<QLabel*, const char*> identity[] = {{LIDNo, "LIDNo"}, {LIDIssuer, "LIDIssuer"}, {LIDDate, "LIDDate"}};
+    const std::pair<QLabel*, const char*> identity[] = {
+        {LIDNo, "LIDNo"}, {LIDIssuer, "LIDIssuer"}, {LIDDate, "LIDDate"}};
     for (const auto& [caption, key] : identity) {
         const std::string marked = std::string(key) + "2";
         caption->setText(SubjectText(layout.noticeLabels ? marked.c_str() : key));
     }
+}
+
+int TCustomerFrame::LabelColumnWidth() const
+{
+    int width = 0;
+    for (const QLabel* caption :
+         {FLName, LAddress, LNIP, FLPESEL, LIDNo, LIDIssuer, LIDDate, FLAccount, FLDiscount}) {
+        if (!caption->isHidden()) {
+            width = std::max(width, caption->sizeHint().width());
+        }
+    }
+    return width;
 }
 
 void TCustomerFrame::RequestPage()
@@ -279,7 +289,8 @@ void TCustomerFrame::ObjectToControls()
     ENIP->setText(Velmocommons::ToQString(customer.Prop<"nip">().GetValue()));
     EPESEL->setText(Velmocommons::ToQString(customer.Prop<"pesel">().GetValue()));
     EAccount->setText(Velmocommons::ToQString(customer.Prop<"account">().GetValue()));
-    EDiscount->setText(Velmocommons::ToQString(Velmocommons::PercentToText(customer.Prop<"discount">().GetValue(), false)));
+    EDiscount->setText(
+        Velmocommons::ToQString(Velmocommons::PercentToText(customer.Prop<"discount">().GetValue(), false)));
     if (IdentityDataCutOff(CurrentFlags())) {
         customer.Prop<"id_no">().SetValue("");
         customer.Prop<"id_issuer">().SetValue("");
@@ -329,7 +340,8 @@ void TCustomerFrame::ControlsToObject()
         customer.Prop<"id_date">().SetValue(IDDateFrame->GetDate());
     }
     if (FFlags.showNipType) {
-        customer.Prop<"nip_type">().SetValue(static_cast<std::uint32_t>(std::max(0, NipType2Frame->GetSelectedValue())));
+        customer.Prop<"nip_type">().SetValue(
+            static_cast<std::uint32_t>(std::max(0, NipType2Frame->GetSelectedValue())));
     }
     if (!FFlags.actualRecipientsAllowed && customer.GetActualRecipients() != nullptr) {
         Gxdataspace::TActualRecipientsList& recipients = *customer.GetActualRecipients();
@@ -341,16 +353,15 @@ void TCustomerFrame::ControlsToObject()
 
 bool TCustomerFrame::Validate()
 {
-    const TCustomerInput input{
-        .name = Velmocommons::ToStdString(EName->text()),
-        .nip = Velmocommons::ToStdString(ENIP->text()),
-        .nipVerified = !FFlags.showNipType || NipType2Frame->GetSelectedValue() == 1,
-        .peselUsed = EPESEL->isVisibleTo(this) && EPESEL->isEnabled(),
-        .pesel = Velmocommons::ToStdString(EPESEL->text()),
-        .address = Velmocommons::ToStdString(MAddress->toPlainText()),
-        .countryUsed = FFlags.showCountry,
-        .country = Country1Frame->GetSelectedId(),
-        .simplified = FFlags.simplified};
+    const TCustomerInput input{.name = Velmocommons::ToStdString(EName->text()),
+                               .nip = Velmocommons::ToStdString(ENIP->text()),
+                               .nipVerified = !FFlags.showNipType || NipType2Frame->GetSelectedValue() == 1,
+                               .peselUsed = EPESEL->isVisibleTo(this) && EPESEL->isEnabled(),
+                               .pesel = Velmocommons::ToStdString(EPESEL->text()),
+                               .address = Velmocommons::ToStdString(MAddress->toPlainText()),
+                               .countryUsed = FFlags.showCountry,
+                               .country = Country1Frame->GetSelectedId(),
+                               .simplified = FFlags.simplified};
     for (const TCustomerCheck check : FailedCustomerChecks(input)) {
         const std::string message = Velmocommons::GTL_LngStr("CUSTOMERFRAME", CustomerCheckMessageKey(check));
         if (IsCustomerPrompt(check)) {

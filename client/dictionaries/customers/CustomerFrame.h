@@ -35,8 +35,10 @@ class TTDateFrame;
 // FOnCustomerChanged fires. The register look-ups' button and menu stay hidden until the owner
 // shows them (SetLookupsShown) and binds their actions. Validate checks in the order of the rules,
 // asks the owner to show its page (FOnShowPage) and focuses the field at fault. Texts from sections
-// SUBJECTFRAME and CUSTOMERFRAME of the window that holds it. GUI thread only; the pick's load runs
-// on it and its server errors propagate.
+// SUBJECTFRAME and CUSTOMERFRAME of the window that holds it; the labels the frame composes (tax
+// number, address, identity document) come back with UpdateLayout, which the owner calls after the
+// shell's texts were applied (its OnShellLoaded). GUI thread only; the pick's load runs on it and
+// its server errors propagate.
 namespace Clientdictionaries {
 
 class TCountryFrame;
@@ -113,6 +115,8 @@ public:
     // FCustomer takes every value of chosen, sub-lists included; FOnCustomerChanged fires.
     void ReplaceCustomer(const Gxdataspace::TCustomer& chosen);
     void ShowDetails();
+    // The width of the labels' column, for owners that line their own fields up with the frame's.
+    int LabelColumnWidth() const;
 
 private:
     void ApplyLabels(const TCustomerFrameLayout& layout);

@@ -1,17 +1,14 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 
-#include "client/dictionaries/parties/FormHelpers.h"
-
 #include "client/commons/countries/DefaultCountry.h"
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
 #include "client/dictionaries/customers/CustomerContactFrame.h"
 #include "client/dictionaries/customers/CustomerDetailsFrame.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CustomFieldsFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
-#include "client/framework/editwindows/EditWindowHooks.h"
-#include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -53,6 +50,7 @@ TCustomerWnd::TCustomerWnd(QWidget* parent) : TObjectBaseWndEx("CustomerWnd", pa
     FObjectType = Gxdataspace::TCustomer::TypeId;
     FDuplication = Datacore::TDuplicationParams{.duplicates = 1, .param = 1};
     FDismissOnUpdate = true;
+    FDictionaryParam = CustomerDictionaryParam;
 
     PGC = Named(new QTabWidget(this), "PGC");
     TSBasic = AddPage(PGC, "TSBasic");
@@ -94,7 +92,8 @@ TCustomerWnd::TCustomerWnd(QWidget* parent) : TObjectBaseWndEx("CustomerWnd", pa
     (new QVBoxLayout(TSDetails))->addWidget(CustomerDetailsFrame);
     TSCustomFields = AddPage(PGC, "TSCustomFields");
     PGCCustomFields = Named(new QTabWidget(TSCustomFields), "PGCCustomFields");
-    const char* const categoryPages[] = {"TSCustomFields1", "TSCustomFields2", "TSCustomFields3", "TSCustomFields4"};
+    const char* const categoryPages[] = {"TSCustomFields1", "TSCustomFields2", "TSCustomFields3",
+                                         "TSCustomFields4"};
     for (std::size_t index = 0; index < CustomFieldsFrames.size(); ++index) {
         QWidget* page = AddPage(PGCCustomFields, categoryPages[index]);
         CustomFieldsFrames[index] = new TCustomFieldsFrame(page);
@@ -187,14 +186,6 @@ bool TCustomerWnd::ApplyControls(bool validate)
 bool TCustomerWnd::SaveObject(bool closing)
 {
     try {
-        if (Velmocommons::SaveRequestOf(FEditMode, FObjectId) == Velmocommons::TSaveRequest::Insert) {
-            if (!ValidateInput(true)) {
-                return false;
-            }
-            FObjectId = FObject->SaveToServer(FDuplication, CustomerDictionaryParam);
-            Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
-            return true;
-        }
         return TObjectBaseWndEx::SaveObject(closing);
     } catch (const Datacore::EDatabaseError& error) {
         if (error.Code() != Protocol::ERROR_DUPLICATED_OBJECT) {
@@ -228,6 +219,10 @@ void TCustomerWnd::ShowContactPage()
 
 void TCustomerWnd::showEvent(QShowEvent* event)
 {
+    // The relation, price list and bank accounts line up with the party frame's fields.
+    if (auto* basic = qobject_cast<QGridLayout*>(TSBasic->layout())) {
+        basic->setColumnMinimumWidth(0, CustomerFrame->LabelColumnWidth());
+    }
     TObjectBaseWndEx::showEvent(event);
     ShowBasicPage();
     CustomerFrame->EName->setFocus();

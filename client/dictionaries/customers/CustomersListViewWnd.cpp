@@ -1,5 +1,6 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "shared/companysettings/MySettings.h"
@@ -26,16 +27,7 @@ TCustomersListViewWnd::TCustomersListViewWnd(QWidget* parent) : TBaseForm("Custo
     RBExtended->setObjectName(QStringLiteral("RBExtended"));
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::HLine);
-    BOK = new QPushButton(this);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
-    BCancel = new QPushButton(this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    QHBoxLayout* buttons = OkCancelRow(this, BOK, BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(RBBasic);
@@ -62,6 +54,14 @@ int TCustomersListViewWnd::GetView() const
         return 1;
     }
     return RBExtended->isChecked() ? 2 : 0;
+}
+
+bool TCustomersListViewWnd::ChooseAt(const QWidget& button)
+{
+    const QPoint corner = button.mapToGlobal(QPoint(button.width(), 0));
+    adjustSize();
+    move(corner.x() - width(), corner.y());
+    return exec() == QDialog::Accepted;
 }
 
 void TCustomersListViewWnd::showEvent(QShowEvent* event)

@@ -34,6 +34,8 @@ public:
     void SetView(int view);
     // 0 when neither is checked.
     int GetView() const;
+    // Shown modally with its top right corner at button's; true when the view changed.
+    bool ChooseAt(const QWidget& button);
 
 protected:
     void showEvent(QShowEvent* event) override;

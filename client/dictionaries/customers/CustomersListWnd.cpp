@@ -1,16 +1,14 @@
 #include "client/dictionaries/customers/CustomersListWnd.h"
 
-#include "client/dictionaries/parties/FormHelpers.h"
-
-#include "client/dictionaries/customers/CustomerCells.h"
+#include "client/dictionaries/customers/CustomersListParts.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersQueryRules.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
-#include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -52,14 +50,7 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { BeforeQueryExecute(); };
 
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.KeyColumn = CustomerIdColumn;
-    frame.ClientSort = true;
-    frame.AlignByType = true;
-    frame.SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
-                           std::uint32_t column, const QString&) { return DrawCustomerCell(painter, cell, record, column); });
-    QPalette palette = frame.List().palette();
-    palette.setColor(QPalette::Text, Qt::darkBlue);
-    frame.List().setPalette(palette);
+    ShowCustomerRows(frame);
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateCaption(); };
 
     auto* filtersPanel = new QWidget(this);
@@ -70,25 +61,14 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     BView->setObjectName(QStringLiteral("BView"));
     BView->setAutoDefault(false);
     filtersRow->addWidget(BView);
-    const auto filter = [this, filtersPanel, filtersRow](const char* name, std::uint32_t column) {
-        auto* filterFrame = new Listcontrols::TListAutoSearchFilterFrame(filtersPanel);
-        filterFrame->setObjectName(QString::fromLatin1(name));
-        filtersRow->addWidget(filterFrame, 1);
-        Listcontrols::TListAutoSearchFilterWnd* window = filterFrame->GetFilterWnd();
-        FFilters->Filters().AddColumnFilter(column, Listcontrols::fvtText, *window, 0);
-        return window;
-    };
-    NameFilter = filter("NameFilter", CustomerNameColumn);
-    AddressFilter = filter("AddressFilter", CustomerAddressColumn);
-    VatNumberFilter = filter("VatNumberFilter", CustomerVatNumberColumn);
-    PeselFilter = filter("PeselFilter", CustomerPeselColumn);
+    NameFilter = AddCustomerFilter(*FFilters, *filtersPanel, *filtersRow, "NameFilter", CustomerNameColumn);
+    AddressFilter =
+        AddCustomerFilter(*FFilters, *filtersPanel, *filtersRow, "AddressFilter", CustomerAddressColumn);
+    VatNumberFilter =
+        AddCustomerFilter(*FFilters, *filtersPanel, *filtersRow, "VatNumberFilter", CustomerVatNumberColumn);
+    PeselFilter =
+        AddCustomerFilter(*FFilters, *filtersPanel, *filtersRow, "PeselFilter", CustomerPeselColumn);
     PeselFilterPanel = PeselFilter->parentWidget();
-    VatNumberFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value = Velmocommons::ToQString(VatNumberFilterValue(Velmocommons::ToStdString(value)));
-    };
-    PeselFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value = Velmocommons::ToQString(PeselFilterValue(Velmocommons::ToStdString(value)));
-    };
     connect(BView, &QPushButton::clicked, this, &TCustomersListWnd::ChangeView);
 
     PopupMenu = new QMenu(this);
@@ -111,7 +91,8 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     SearchPanel = new Listcontrols::TListSearchFrame(buttons);
     SearchPanel->setObjectName(QStringLiteral("SearchPanel"));
     SearchPanel->OnAdjustPhrase = [](Listcontrols::TListSearchFrame& sender, QString& phrase) {
-        phrase = Velmocommons::ToQString(CustomerSearchPhrase(sender.GetColumn(), Velmocommons::ToStdString(phrase)));
+        phrase = Velmocommons::ToQString(
+            CustomerSearchPhrase(sender.GetColumn(), Velmocommons::ToStdString(phrase)));
     };
     FFilters->SetSearchPanel(SearchPanel, true);
     BRefresh = ActionButton(ActionRefresh, buttons, "BRefresh");
@@ -143,7 +124,9 @@ void TCustomersListWnd::OnShellLoaded()
     BView->setText(ListText("BView"));
     BMenu->setText(ListText("BMenu"));
     const std::pair<Listcontrols::TListAutoSearchFilterWnd*, const char*> filters[] = {
-        {NameFilter, "NameFilter"}, {AddressFilter, "AddressFilter"}, {VatNumberFilter, "VatNumberFilter"},
+        {NameFilter, "NameFilter"},
+        {AddressFilter, "AddressFilter"},
+        {VatNumberFilter, "VatNumberFilter"},
         {PeselFilter, "PeselFilter"}};
     for (const auto& [window, key] : filters) {
         window->SetDescription(ListText(key));
@@ -161,10 +144,11 @@ void TCustomersListWnd::BeforeQueryExecute()
 
 void TCustomersListWnd::UpdateCaption()
 {
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-        ListSection, "Caption",
-        Velmocommons::GTL_StrArgsA(std::to_string(Query.result.GetRecordCount()), std::to_string(Frame().GetRecordCount())),
-        2)));
+    SetWindowCaption(Velmocommons::ToQString(
+        Velmocommons::GTL_LngStr(ListSection, "Caption",
+                                 Velmocommons::GTL_StrArgsA(std::to_string(Query.result.GetRecordCount()),
+                                                            std::to_string(Frame().GetRecordCount())),
+                                 2)));
 }
 
 void TCustomersListWnd::UpdateActions()
@@ -178,10 +162,7 @@ void TCustomersListWnd::UpdateActions()
 
 void TCustomersListWnd::ChangeView()
 {
-    const QPoint corner = BView->mapToGlobal(QPoint(BView->width(), 0));
-    FView.adjustSize();
-    FView.move(corner.x() - FView.width(), corner.y());
-    if (FView.exec() == QDialog::Accepted) {
+    if (FView.ChooseAt(*BView)) {
         const Velmocommons::TWaitCursor wait;
         RefreshList();
     }

@@ -1,15 +1,13 @@
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 
-#include "client/dictionaries/parties/FormHelpers.h"
-
-#include "client/dictionaries/customers/CustomerCells.h"
+#include "client/dictionaries/customers/CustomersListParts.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersQueryRules.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
-#include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -53,36 +51,15 @@ TCustomersPickWnd::TCustomersPickWnd(Clientcommons::TServerConnection& connectio
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { BeforeQueryExecute(); };
 
     Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.KeyColumn = CustomerIdColumn;
-    frame.ClientSort = true;
-    frame.AlignByType = true;
-    frame.SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
-                           std::uint32_t column, const QString&) { return DrawCustomerCell(painter, cell, record, column); });
-    QPalette palette = frame.List().palette();
-    palette.setColor(QPalette::Text, Qt::darkBlue);
-    frame.List().setPalette(palette);
+    ShowCustomerRows(frame);
 
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("Panel1"));
     auto* topRow = new QHBoxLayout(top);
     topRow->setContentsMargins(0, 0, 0, 0);
-    const auto filter = [this, top, topRow](const char* name, std::uint32_t column) {
-        auto* filterFrame = new Listcontrols::TListAutoSearchFilterFrame(top);
-        filterFrame->setObjectName(QString::fromLatin1(name));
-        topRow->addWidget(filterFrame, 2);
-        Listcontrols::TListAutoSearchFilterWnd* window = filterFrame->GetFilterWnd();
-        FFilters->Filters().AddColumnFilter(column, Listcontrols::fvtText, *window, 0);
-        return window;
-    };
-    NameFilter = filter("NameFilter", CustomerNameColumn);
-    VatNumberFilter = filter("VatNumberFilter", CustomerVatNumberColumn);
-    PESELFilter = filter("PESELFilter", CustomerPeselColumn);
-    VatNumberFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value = Velmocommons::ToQString(VatNumberFilterValue(Velmocommons::ToStdString(value)));
-    };
-    PESELFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
-        value = Velmocommons::ToQString(PeselFilterValue(Velmocommons::ToStdString(value)));
-    };
+    NameFilter = AddCustomerFilter(*FFilters, *top, *topRow, "NameFilter", CustomerNameColumn);
+    VatNumberFilter = AddCustomerFilter(*FFilters, *top, *topRow, "VatNumberFilter", CustomerVatNumberColumn);
+    PESELFilter = AddCustomerFilter(*FFilters, *top, *topRow, "PESELFilter", CustomerPeselColumn);
     LCustomerRelation = new QLabel(QStringLiteral("Rodzaj:"), top);
     LCustomerRelation->setObjectName(QStringLiteral("LCustomerRelation"));
     CustomerRelationsRangeFrame = new TCustomerRelationsRangeFrame(top);
@@ -187,8 +164,10 @@ void TCustomersPickWnd::PrepareQuery()
 
 void TCustomersPickWnd::BeforeQueryExecute()
 {
-    const auto range = static_cast<std::uint32_t>(std::max(0, CustomerRelationsRangeFrame->GetSelectedValue()));
-    TCustomersQuery query = CustomersPickQuery(Clientsettings::Settings().CustomersListView, SearchColumn, range);
+    const auto range =
+        static_cast<std::uint32_t>(std::max(0, CustomerRelationsRangeFrame->GetSelectedValue()));
+    TCustomersQuery query =
+        CustomersPickQuery(Clientsettings::Settings().CustomersListView, SearchColumn, range);
     FParameters = std::move(query.parameters);
     Query.SetParameters(&FParameters);
     Frame().ColumnLayout = std::move(query.widths);
@@ -196,15 +175,13 @@ void TCustomersPickWnd::BeforeQueryExecute()
 
 void TCustomersPickWnd::ChangeView()
 {
-    const QPoint corner = BView->mapToGlobal(QPoint(BView->width(), 0));
-    FView.adjustSize();
-    FView.move(corner.x() - FView.width(), corner.y());
-    if (FView.exec() == QDialog::Accepted) {
+    if (FView.ChooseAt(*BView)) {
         RefreshList();
     }
 }
 
-std::optional<std::uint32_t> TCustomersPickWnd::PickOne(QWidget& caller, std::uint32_t searchColumn, int range)
+std::optional<std::uint32_t> TCustomersPickWnd::PickOne(QWidget& caller, std::uint32_t searchColumn,
+                                                        int range)
 {
     // The window lives in a dialog of its own while it is shown, and goes back to its parent on every exit.
     QWidget* formerParent = parentWidget();

@@ -47,7 +47,14 @@ constexpr TColumnChoice PositionChoices[] = {
     {2, "DBALIASES", "CUSTOMFIELDPOSITION_AFTER"},
 };
 
-enum TFieldColumn : int { CheckColumn, NameColumn, ValueColumn, DocumentColumn, LanguageColumn, PositionColumn };
+enum TFieldColumn : int {
+    CheckColumn,
+    NameColumn,
+    ValueColumn,
+    DocumentColumn,
+    LanguageColumn,
+    PositionColumn
+};
 
 Gxdataspace::TCustomField& FieldOf(const Listcontrols::TSmartListItem& item)
 {

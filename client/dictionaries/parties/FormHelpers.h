@@ -4,9 +4,11 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 
 // Small helpers the dictionaries' windows and frames share while building their controls: object
@@ -37,6 +39,33 @@ inline QPushButton* ActionButton(QAction* action, QWidget* parent, const char* n
         button->setEnabled(action->isEnabled());
     });
     return button;
+}
+
+// Tab moves through the widgets in the order given.
+inline void ChainTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+// A dialog's OK (default) and Cancel buttons, right-aligned in a row for the caller's layout; their
+// clicks are the caller's to connect.
+inline QHBoxLayout* OkCancelRow(QWidget* dialog, QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = Named(new QPushButton(dialog), "BOK");
+    ok->setDefault(true);
+    cancel = Named(new QPushButton(dialog), "BCancel");
+    cancel->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 } // namespace Clientdictionaries

@@ -39,8 +39,9 @@ public:
         cell.text.clear();
         cell.widget->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
         Velmocommons::DrawCheckStateImage(*painter, option.rect.adjusted(0, 0, 0, -1),
-                                          index.data(CheckedRole).toBool() ? Velmocommons::CheckStateChecked
-                                                                           : Velmocommons::CheckStateUnchecked);
+                                          index.data(CheckedRole).toBool()
+                                              ? Velmocommons::CheckStateChecked
+                                              : Velmocommons::CheckStateUnchecked);
     }
 };
 
@@ -86,6 +87,8 @@ TThirdPartiesFrame::TThirdPartiesFrame(QWidget* parent) : QWidget(parent)
     ListView->header()->setStretchLastSection(false);
     ListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListView->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    ListView->header()->setSectionResizeMode(UseColumn, QHeaderView::ResizeToContents);
+    ListView->header()->setSectionResizeMode(PrintColumn, QHeaderView::ResizeToContents);
     BAdd = new QPushButton(this);
     BAdd->setObjectName(QStringLiteral("BAdd"));
     BEdit = new QPushButton(this);
@@ -129,7 +132,8 @@ void TThirdPartiesFrame::FillItem(QTreeWidgetItem& row)
         return;
     }
     row.setText(0, Velmocommons::ToQString(party->GetParty()->Prop<"name">().GetValue()));
-    row.setText(1, Velmocommons::ToQString(Gxdataspace::ThirdPartyRoleName(party->Prop<"role">().GetValue())));
+    row.setText(1,
+                Velmocommons::ToQString(Gxdataspace::ThirdPartyRoleName(party->Prop<"role">().GetValue())));
     const bool checks[] = {party->Prop<"use">().GetValue(), party->Prop<"print">().GetValue()};
     for (int column : {UseColumn, PrintColumn}) {
         const bool checked = checks[column - UseColumn];

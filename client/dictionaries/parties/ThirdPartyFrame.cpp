@@ -1,8 +1,7 @@
 #include "client/dictionaries/parties/ThirdPartyFrame.h"
 
-#include "client/dictionaries/parties/FormHelpers.h"
-
 #include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/dictionaries/parties/ThirdPartyRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -101,26 +100,10 @@ TThirdPartyFrame::TThirdPartyFrame(QWidget* parent) : QWidget(parent)
     grid->addWidget(EGln, 12, 1, 1, 3);
     grid->setColumnStretch(2, 1);
 
-    QWidget* order[] = {&RoleFrame->CBDictionary(),
-                        ERoleDescription,
-                        CBUse,
-                        CBPrint,
-                        EShare,
-                        EName,
-                        MAddress,
-                        &Country1Frame->CBDictionary(),
-                        ENIP,
-                        &NipType3Frame->CBDictionary(),
-                        EEori,
-                        MCorrespondenceAddress,
-                        &CorrespondenceCountryFrame->CBDictionary(),
-                        EEmail,
-                        EPhone,
-                        ECustomerNo,
-                        EGln};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
+    ChainTabOrder({&RoleFrame->CBDictionary(), ERoleDescription, CBUse, CBPrint, EShare, EName, MAddress,
+                   &Country1Frame->CBDictionary(), ENIP, &NipType3Frame->CBDictionary(), EEori,
+                   MCorrespondenceAddress, &CorrespondenceCountryFrame->CBDictionary(), EEmail, EPhone,
+                   ECustomerNo, EGln});
     RoleFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { UpdateControls(); };
 }
 
@@ -143,13 +126,16 @@ void TThirdPartyFrame::ObjectToControls()
     Country1Frame->LoadCountries();
     CorrespondenceCountryFrame->LoadCountries();
     RoleFrame->SelectValue(static_cast<std::int32_t>(party.Prop<"role">().GetValue()));
-    const auto show = [](QLineEdit* edit, const std::string& text) { edit->setText(Velmocommons::ToQString(text)); };
+    const auto show = [](QLineEdit* edit, const std::string& text) {
+        edit->setText(Velmocommons::ToQString(text));
+    };
     show(ERoleDescription, party.Prop<"role_description">().GetValue());
     show(EName, entity.Prop<"name">().GetValue());
     MAddress->setPlainText(Velmocommons::ToQString(entity.Prop<"address">().GetValue()));
     show(ENIP, entity.Prop<"nip">().GetValue());
     show(EEori, entity.Prop<"eori">().GetValue());
-    MCorrespondenceAddress->setPlainText(Velmocommons::ToQString(entity.Prop<"correspondence_address">().GetValue()));
+    MCorrespondenceAddress->setPlainText(
+        Velmocommons::ToQString(entity.Prop<"correspondence_address">().GetValue()));
     show(EEmail, entity.Prop<"email">().GetValue());
     show(EPhone, entity.Prop<"phone">().GetValue());
     show(ECustomerNo, entity.Prop<"customer_no">().GetValue());
@@ -159,7 +145,8 @@ void TThirdPartyFrame::ObjectToControls()
     NipType3Frame->SelectValue(static_cast<std::int32_t>(entity.Prop<"nip_type">().GetValue()));
     CBUse->setChecked(party.Prop<"use">().GetValue());
     CBPrint->setChecked(party.Prop<"print">().GetValue());
-    show(EShare, ShareToText(party.Prop<"share">().GetValue(), Velmocommons::UserFormatSettings().decimalSeparator));
+    show(EShare,
+         ShareToText(party.Prop<"share">().GetValue(), Velmocommons::UserFormatSettings().decimalSeparator));
     UpdateControls();
 }
 
@@ -183,7 +170,8 @@ void TThirdPartyFrame::ControlsToObject()
     entity.Prop<"gln">().SetValue(TrimmedText(EGln->text()));
     entity.Prop<"country">().SetValue(Country1Frame->GetSelectedId());
     entity.Prop<"correspondence_country">().SetValue(CorrespondenceCountryFrame->GetSelectedId());
-    entity.Prop<"nip_type">().SetValue(static_cast<std::uint32_t>(std::max(0, NipType3Frame->GetSelectedValue())));
+    entity.Prop<"nip_type">().SetValue(
+        static_cast<std::uint32_t>(std::max(0, NipType3Frame->GetSelectedValue())));
     party.Prop<"use">().SetValue(CBUse->isChecked());
     party.Prop<"print">().SetValue(CBPrint->isChecked());
     party.Prop<"share">().SetValue(ShareFromText(Velmocommons::ToStdString(EShare->text())));
@@ -204,7 +192,8 @@ bool TThirdPartyFrame::ValidateInput()
         .shareUsed = EShare->isEnabled() && EShare->isVisible(),
         .shareText = Velmocommons::ToStdString(EShare->text())};
     for (const TThirdPartyCheck check : FailedThirdPartyChecks(input)) {
-        const std::string message = Velmocommons::GTL_LngStr(ThirdPartySection, ThirdPartyCheckMessageKey(check));
+        const std::string message =
+            Velmocommons::GTL_LngStr(ThirdPartySection, ThirdPartyCheckMessageKey(check));
         if (IsThirdPartyPrompt(check)) {
             if (Velmocommons::MsgBox(message, Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) !=
                 Velmocommons::IDNO) {

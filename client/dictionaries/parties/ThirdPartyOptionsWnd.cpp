@@ -1,5 +1,6 @@
 #include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
 
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/dictionaries/parties/ThirdPartyFrame.h"
 #include "client/framework/forms/WindowTexts.h"
 
@@ -19,16 +20,7 @@ TThirdPartyOptionsWnd::TThirdPartyOptionsWnd(QWidget* parent) : TBaseForm("Third
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameShape(QFrame::HLine);
-    BOK = new QPushButton(this);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
-    BCancel = new QPushButton(this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
+    QHBoxLayout* buttons = OkCancelRow(this, BOK, BCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ThirdPartyFrame);
     layout->addStretch(1);

@@ -6,9 +6,8 @@
 // the document, 2 from the price list of its customer.
 namespace Clientdictionaries {
 
-inline constexpr TFixedChoice PriceListRelationChoices[] = {{0, "PRICELISTRELATION_NONE"},
-                                                            {1, "PRICELISTRELATION_ARBITRARY"},
-                                                            {2, "PRICELISTRELATION_CUSTOMER"}};
+inline constexpr TFixedChoice PriceListRelationChoices[] = {
+    {0, "PRICELISTRELATION_NONE"}, {1, "PRICELISTRELATION_ARBITRARY"}, {2, "PRICELISTRELATION_CUSTOMER"}};
 inline constexpr TFixedChoices PriceListRelationTable{"PriceListRelationFrame", "DBALIASES",
                                                       PriceListRelationChoices};
 

@@ -78,7 +78,7 @@ bool TObjectBaseWndEx::SaveObject(bool /*closing*/)
         break;
     case TSaveRequest::Insert:
         BeforeInsertObject();
-        FObjectId = FObject->SaveToServer(FDuplication);
+        FObjectId = FObject->SaveToServer(FDuplication, FDictionaryParam);
         AfterInsertObject();
         break;
     }

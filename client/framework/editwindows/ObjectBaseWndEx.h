@@ -42,6 +42,8 @@ protected:
     // no by default.
     std::optional<Datacore::TDuplicationParams> FDuplication;
     bool FDismissOnUpdate = false;
+    // Set: a new object also joins its type's dictionary with this parameter (customers, products).
+    std::optional<std::uint32_t> FDictionaryParam;
 
     virtual void BeforeLoadObject() {}
     virtual void AfterLoadObject() {}

@@ -23,8 +23,11 @@ constexpr std::uint32_t NorthernIreland = 242;
 
 std::uint32_t TestCountryId(std::string_view code)
 {
-    static const std::map<std::string, std::uint32_t, std::less<>> ids{
-        {"PL", PolandCountryId}, {"GR", Greece}, {"DE", Germany}, {"US", UnitedStates}, {"XI", NorthernIreland}};
+    static const std::map<std::string, std::uint32_t, std::less<>> ids{{"PL", PolandCountryId},
+                                                                       {"GR", Greece},
+                                                                       {"DE", Germany},
+                                                                       {"US", UnitedStates},
+                                                                       {"XI", NorthernIreland}};
     const auto found = ids.find(code);
     return found == ids.end() ? 0 : found->second;
 }
@@ -40,7 +43,8 @@ struct TCase
 };
 
 class DefaultCountryCases : public testing::TestWithParam<TCase>
-{};
+{
+};
 
 TEST_P(DefaultCountryCases, SetBothCountriesAndTheKind)
 {
@@ -48,7 +52,8 @@ TEST_P(DefaultCountryCases, SetBothCountriesAndTheKind)
     TCustomer party;
     party.Prop<"nip">().SetValue(c.nip);
     party.Prop<"nip_type">().SetValue(9);
-    ApplyDefaultCountry(&party, {.autoSearch = c.autoSearch, .defaultCountry = c.defaultCountry}, TestCountryId);
+    ApplyDefaultCountry(&party, {.autoSearch = c.autoSearch, .defaultCountry = c.defaultCountry},
+                        TestCountryId);
     EXPECT_EQ(party.Prop<"country">().GetValue(), c.country);
     EXPECT_EQ(party.Prop<"correspondence_country">().GetValue(), c.country);
     EXPECT_EQ(party.Prop<"nip_type">().GetValue(), c.nipType);
@@ -65,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TCase{"UnknownPrefixTakesTheDefault", "ZZ12345", true, Germany, Germany, 2},
                     TCase{"NorthernIrelandPrefix", "XI123456789", true, PolandCountryId, NorthernIreland, 2},
                     TCase{"EmptyNipTakesTheDefault", "", true, Germany, Germany, 2},
-                    TCase{"NoSearchTakesTheDefault", "EL123456789", false, PolandCountryId, PolandCountryId, 1},
+                    TCase{"NoSearchTakesTheDefault", "EL123456789", false, PolandCountryId, PolandCountryId,
+                          1},
                     TCase{"DefaultZeroLeavesTheParty", "", true, 0, 0, 9},
                     TCase{"DefaultZeroNoMatch", "123", true, 0, 0, 9}),
     [](const testing::TestParamInfo<TCase>& param) { return std::string(param.param.name); });
@@ -95,7 +101,8 @@ TEST(DefaultCountry, ThirdPartiesGetItExceptTheDeletedOnes)
     deleted.SetInserted(false);
     list.MarkDeletedOrRemove(&deleted);
     ASSERT_EQ(list.GetItemCount(), 2);
-    ApplyDefaultCountryToThirdParties(list, {.autoSearch = true, .defaultCountry = PolandCountryId}, TestCountryId);
+    ApplyDefaultCountryToThirdParties(list, {.autoSearch = true, .defaultCountry = PolandCountryId},
+                                      TestCountryId);
     EXPECT_EQ(kept.GetParty()->Prop<"country">().GetValue(), Greece);
     EXPECT_EQ(deleted.GetParty()->Prop<"country">().GetValue(), 0u);
 }

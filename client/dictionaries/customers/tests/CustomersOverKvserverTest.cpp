@@ -1,0 +1,471 @@
+// The customers dictionary against a real kvserver on 127.0.0.1: a customer typed key by key with
+// its tax number, address, a third party, contact and other data and a custom field is stored as
+// shown, listed, filtered by name and VAT number, and picked into a document's party frame by name
+// and by NIP; a second customer with a stored NIP is refused as a duplicate (error 23) with the
+// window and the input kept.
+#include "client/dictionaries/customers/CustomerCells.h"
+#include "client/dictionaries/customers/CustomerContactFrame.h"
+#include "client/dictionaries/customers/CustomerDetailsFrame.h"
+#include "client/dictionaries/customers/CustomerDetailsWnd.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersListWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/dictionaries/customers/CustomersQueryRules.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/CustomFieldsFrame.h"
+#include "client/dictionaries/parties/ThirdPartiesFrame.h"
+#include "client/dictionaries/parties/ThirdPartyFrame.h"
+#include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientdictionaries;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TCustomer;
+
+const QString CustomerName = QStringLiteral("Przedsiębiorstwo Żółć Sp. z o.o.");
+
+class CustomersOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        TCustomer seed;
+        seed.Prop<"name">().SetValue("Hurtownia Ąbc");
+        seed.Prop<"address">().SetValue("Kraków");
+        seed.Prop<"nip">().SetValue("779-000-00-14");
+        seed.Prop<"country">().SetValue(161);
+        seedId = seed.SaveToServer(std::nullopt, 0);
+    }
+    void OpenNew(TCustomerWnd& editor)
+    {
+        editor.FObjectId = 0;
+        editor.SetEditMode(1);
+        editor.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(editor));
+    }
+    static std::unique_ptr<TCustomer> Stored(std::uint32_t id)
+    {
+        auto customer = std::make_unique<TCustomer>();
+        customer->SetId(id);
+        customer->LoadFromServer(0);
+        return customer;
+    }
+    // A receiver typed into the third party dialog.
+    static GuiTest::TModalAction TypeReceiver()
+    {
+        return [](QWidget& modal) {
+            auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
+            ASSERT_TRUE(GuiTest::ActivateWindow(dialog));
+            TThirdPartyFrame& editor = *dialog.ThirdPartyFrame;
+            QComboBox& roles = editor.RoleFrame->CBDictionary();
+            roles.setFocus();
+            QTest::keyClick(&roles, Qt::Key_Down);
+            QTest::keyClick(&roles, Qt::Key_Down);
+            editor.EName->setFocus();
+            GuiTest::TypeText(editor.EName, QStringLiteral("Odbiorca Jan Ćma"));
+            dialog.BOK->click();
+        };
+    }
+
+    TLoggedInKvServer server;
+    std::uint32_t seedId = 0;
+};
+
+TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
+{
+    TCustomerWnd editor;
+    OpenNew(editor);
+    TCustomerFrame& frame = *editor.CustomerFrame;
+    EXPECT_EQ(QApplication::focusWidget(), frame.EName);
+    EXPECT_EQ(frame.Country1Frame->GetSelectedId(), 161u) << "the company's default country";
+    EXPECT_EQ(frame.NipType2Frame->GetSelectedValue(), 1);
+    EXPECT_FALSE(frame.SBName->isVisible());
+    EXPECT_FALSE(frame.BRegisters->isVisible());
+    EXPECT_TRUE(frame.EPESEL->isVisible());
+
+    GuiTest::TypeText(frame.EName, CustomerName);
+    QTest::keyClick(frame.EName, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), frame.MAddress) << "the look-up buttons are out of the way";
+    GuiTest::TypeText(frame.MAddress, QStringLiteral("ul. Świętokrzyska 5, Warszawa"));
+    frame.ENIP->setFocus();
+    GuiTest::TypeText(frame.ENIP, QStringLiteral("526-000-12-46"));
+    frame.EDiscount->setFocus();
+    frame.EDiscount->selectAll();
+    GuiTest::TypeText(frame.EDiscount, QStringLiteral("12,5"));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWnd")));
+
+    editor.PGC->setCurrentWidget(editor.TSActualRecipients);
+    GuiTest::AnswerModals({TypeReceiver()});
+    editor.ThirdPartiesFrame->BAdd->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(editor.ThirdPartiesFrame->ListView->topLevelItemCount(), 1);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndThirdParties")));
+
+    editor.PGC->setCurrentWidget(editor.TSContact);
+    editor.CustomerContactFrame->EPhone->setFocus();
+    GuiTest::TypeText(editor.CustomerContactFrame->EPhone, QStringLiteral(" +48 71 123 45 67 "));
+    editor.CustomerContactFrame->EEmail->setFocus();
+    GuiTest::TypeText(editor.CustomerContactFrame->EEmail, QStringLiteral("biuro@zolc.pl"));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndContact")));
+
+    editor.PGC->setCurrentWidget(editor.TSDetails);
+    editor.CustomerDetailsFrame->ERegon->setFocus();
+    GuiTest::TypeText(editor.CustomerDetailsFrame->ERegon, QStringLiteral("123456785"));
+    editor.CustomerDetailsFrame->MRemarks->setFocus();
+    GuiTest::TypeText(editor.CustomerDetailsFrame->MRemarks, QStringLiteral("  Stały klient  "));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndDetails")));
+
+    editor.PGC->setCurrentWidget(editor.TSCustomFields);
+    editor.PGCCustomFields->setCurrentIndex(3);
+    TCustomFieldsFrame& other = *editor.CustomFieldsFrames[3];
+    other.BAdd->click();
+    ASSERT_EQ(other.GetItemCount(), 1);
+    Listcontrols::TSmartListItem& row = other.ListView().Items().GetItems(0);
+    row.SetValues(1, QStringLiteral(" Nr umowy "));
+    row.SetValues(2, QStringLiteral("U/2024/7"));
+    EXPECT_EQ(editor.CustomFieldsFrames[0]->GetItemCount(), 0) << "the other categories do not show it";
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerWndCustomFields")));
+
+    editor.BSave->click();
+    ASSERT_EQ(editor.result(), QDialog::Accepted);
+    ASSERT_NE(editor.FObjectId, 0u);
+    const auto stored = Stored(editor.FObjectId);
+    EXPECT_EQ(stored->Prop<"name">().GetValue(), CustomerName.toStdString());
+    EXPECT_EQ(stored->Prop<"address">().GetValue(), "ul. Świętokrzyska 5, Warszawa");
+    EXPECT_EQ(stored->Prop<"nip">().GetValue(), "526-000-12-46");
+    EXPECT_EQ(stored->Prop<"nip_type">().GetValue(), 1u);
+    EXPECT_EQ(stored->Prop<"country">().GetValue(), 161u);
+    EXPECT_EQ(stored->Prop<"correspondence_country">().GetValue(), 161u);
+    EXPECT_DOUBLE_EQ(stored->Prop<"discount">().GetValue(), 0.125);
+    EXPECT_EQ(stored->Prop<"phone">().GetValue(), "+48 71 123 45 67");
+    EXPECT_EQ(stored->Prop<"email">().GetValue(), "biuro@zolc.pl");
+    EXPECT_EQ(stored->Prop<"regon">().GetValue(), "123456785");
+    EXPECT_EQ(stored->Prop<"remarks">().GetValue(), "  Stały klient  ");
+    EXPECT_EQ(stored->Prop<"relation">().GetValue(), 1u);
+    EXPECT_TRUE(stored->Prop<"active">().GetValue());
+    ASSERT_EQ(stored->GetThirdParties()->GetItemCount(), 1);
+    const Gxdataspace::TThirdParty& receiver = *stored->GetThirdParties()->GetItem(0);
+    EXPECT_EQ(receiver.Prop<"role">().GetValue(), 2u);
+    EXPECT_EQ(receiver.GetParty()->Prop<"name">().GetValue(), "Odbiorca Jan Ćma");
+    ASSERT_EQ(stored->GetCustomFields()->GetItemCount(), 1);
+    const Gxdataspace::TCustomField& field = *stored->GetCustomFields()->GetItem(0);
+    EXPECT_EQ(field.Prop<"name">().GetValue(), " Nr umowy ") << "kept as typed";
+    EXPECT_EQ(field.Prop<"value">().GetValue(), "U/2024/7");
+    EXPECT_EQ(field.Prop<"category">().GetValue(), 4u);
+    EXPECT_EQ(field.Prop<"language">().GetValue(), 65535u);
+    EXPECT_EQ(field.Prop<"position">().GetValue(), 2u);
+
+    // The list shows both customers, and the filters narrow it.
+    TCustomersListViewWnd view;
+    QDialog listHost;
+    auto* list = new TCustomersListWnd(server.recorder, editor, view);
+    (new QVBoxLayout(&listHost))->addWidget(list);
+    listHost.resize(1000, 420);
+    list->PrepareQuery();
+    list->RunQuery();
+    listHost.show();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 2);
+    EXPECT_FALSE(list->PeselFilterPanel->isVisible()) << "the basic view lists no PESEL";
+    const Datacore::TSelectRecord& first = *list->Frame().GetVisibleRecord(0);
+    EXPECT_EQ(CustomerCellText(first, CustomerPriceListColumn), std::optional<std::string>("(słownik)"));
+    list->NameFilter->ValueEdit()->setFocus();
+    GuiTest::TypeText(list->NameFilter->ValueEdit(), QStringLiteral("żółć"));
+    ASSERT_EQ(list->Frame().GetRecordCount(), 1);
+    EXPECT_EQ(list->Frame().KeyOf(*list->Frame().GetVisibleRecord(0)), editor.FObjectId);
+    EXPECT_EQ(listHost.windowTitle().isEmpty() ? list->windowTitle() : listHost.windowTitle(),
+              QStringLiteral("Zapisani kontrahenci (łącznie: 2 / widocznych: 1)"));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(listHost, QStringLiteral("CustomersListWnd")));
+    list->NameFilter->ValueEdit()->clear();
+    list->VatNumberFilter->ValueEdit()->setFocus();
+    GuiTest::TypeText(list->VatNumberFilter->ValueEdit(), QStringLiteral("779 000-00"));
+    ASSERT_EQ(list->Frame().GetRecordCount(), 1);
+    EXPECT_EQ(list->Frame().KeyOf(*list->Frame().GetVisibleRecord(0)), seedId);
+    listHost.hide();
+
+    // A document's party frame picks it by name, then by NIP.
+    TCustomersPickWnd pick(server.recorder, editor, view);
+    // A window of the customer's section gives the frame its texts, as a document window's would.
+    Velmocommons::TBaseForm document("CustomerWnd");
+    auto* party = new TCustomerFrame(&document);
+    (new QVBoxLayout(&document))->addWidget(party);
+    party->SetKind(DocumentPartyKind);
+    party->FPickWnd = &pick;
+    TCustomer partyCustomer;
+    party->FCustomer = &partyCustomer;
+    party->ObjectToControls();
+    int changes = 0;
+    party->FOnCustomerChanged = [&](TCustomerFrame&) { ++changes; };
+    document.resize(560, 260);
+    Velmocommons::GTL_UpdateMe(document);
+    party->UpdateLayout();
+    document.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(document));
+    EXPECT_TRUE(party->SBName->isVisible());
+    EXPECT_FALSE(party->EPESEL->isVisible()) << "a document's party has no PESEL";
+    EXPECT_TRUE(GuiTest::SaveScreenshots(document, QStringLiteral("CustomerFrame")));
+    const auto pickTyped = [&](Listcontrols::TListAutoSearchFilterWnd* filter, const QString& typed,
+                               const char* shot) {
+        return [&, filter, typed, shot](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_EQ(QApplication::focusWidget(), filter->ValueEdit());
+            EXPECT_EQ(pick.Frame().GetRecordCount(), 2);
+            GuiTest::TypeText(filter->ValueEdit(), typed);
+            EXPECT_EQ(pick.Frame().GetRecordCount(), 1);
+            if (shot != nullptr) {
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QString::fromLatin1(shot)));
+            }
+            pick.Frame().SelectIndexOnly(0);
+            QTest::keyClick(&pick.Frame().List(), Qt::Key_Return);
+            if (modal.isVisible()) {
+                dynamic_cast<QDialog&>(modal).reject();
+            }
+        };
+    };
+    GuiTest::AnswerModals({pickTyped(pick.NameFilter, QStringLiteral("PRZEDS"), "CustomersPickWnd")});
+    party->SBName->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(party->EName->text(), CustomerName);
+    EXPECT_EQ(partyCustomer.Prop<"nip">().GetValue(), "526-000-12-46");
+    EXPECT_EQ(partyCustomer.GetThirdParties()->GetItemCount(), 1) << "the sub-lists come along";
+    EXPECT_EQ(changes, 1);
+
+    TCustomer second;
+    party->FCustomer = &second;
+    party->ObjectToControls();
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        EXPECT_FALSE(pick.NameFilter->parentWidget()->isVisible()) << "only the searched column's filter";
+        EXPECT_TRUE(pick.VatNumberFilter->parentWidget()->isVisible());
+        EXPECT_TRUE(pick.VatNumberFilter->ValueEdit()->text().isEmpty()) << "each opening starts empty";
+        pickTyped(pick.VatNumberFilter, QStringLiteral("526 000 12 46"), nullptr)(modal);
+    }});
+    party->SBNIP->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(party->ENIP->text(), QStringLiteral("526-000-12-46"));
+    EXPECT_EQ(second.Prop<"name">().GetValue(), CustomerName.toStdString());
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWithKeys)
+{
+    TCustomer foreign;
+    foreign.Prop<"name">().SetValue("Müller GmbH");
+    foreign.Prop<"nip">().SetValue("DE123456789");
+    foreign.Prop<"nip_type">().SetValue(2);
+    foreign.Prop<"relation">().SetValue(3);
+    const std::uint32_t id = foreign.SaveToServer(std::nullopt, 0);
+
+    TCustomerWnd editor;
+    editor.FObjectId = id;
+    editor.SetEditMode(1);
+    editor.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(editor));
+    TCustomerFrame& frame = *editor.CustomerFrame;
+    EXPECT_EQ(frame.Country1Frame->GetSelectedId(), 0u) << "the default country is for new customers only";
+    EXPECT_EQ(frame.NipType2Frame->GetSelectedValue(), 2);
+    EXPECT_EQ(editor.CustomerRelationFrame->GetSelectedValue(), 3);
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Kontrahent"));
+    frame.EName->selectAll();
+    GuiTest::TypeText(frame.EName, QStringLiteral("Müller & Söhne GmbH"));
+    QTest::keyClick(frame.EName, Qt::Key_Return);
+    ASSERT_EQ(editor.result(), QDialog::Accepted) << "Enter saves";
+    EXPECT_EQ(Stored(id)->Prop<"name">().GetValue(), "Müller & Söhne GmbH");
+    EXPECT_EQ(Stored(id)->Prop<"country">().GetValue(), 0u);
+
+    // Opened again and left with Esc, the customer stays as stored.
+    editor.FObjectId = id;
+    editor.SetEditMode(1);
+    editor.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(editor));
+    frame.EName->setText(QStringLiteral("Porzucona zmiana"));
+    QTest::keyClick(frame.EName, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(Stored(id)->Prop<"name">().GetValue(), "Müller & Söhne GmbH");
+}
+
+TEST_F(CustomersOverKvserver, ADuplicateIsRefusedAndTheWindowKeepsTheInput)
+{
+    TCustomerWnd editor;
+    OpenNew(editor);
+    TCustomerFrame& frame = *editor.CustomerFrame;
+    GuiTest::TypeText(frame.EName, QStringLiteral("Inna nazwa tej samej firmy"));
+    frame.ENIP->setFocus();
+    GuiTest::TypeText(frame.ENIP, QStringLiteral("7790000014"));
+    editor.PGC->setCurrentWidget(editor.TSDetails);
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    editor.BSave->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Baza danych zawiera już kontrahenta o tym samym identyfikatorze."));
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.FObjectId, 0u);
+    EXPECT_EQ(editor.PGC->currentWidget(), editor.TSBasic);
+    EXPECT_EQ(frame.EName->text(), QStringLiteral("Inna nazwa tej samej firmy"));
+    EXPECT_EQ(frame.ENIP->text(), QStringLiteral("7790000014"));
+    editor.reject();
+}
+
+TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
+{
+    TCustomerWnd editor;
+    OpenNew(editor);
+    TCustomerFrame& frame = *editor.CustomerFrame;
+    editor.CustomerFrame->Country1Frame->SelectById(0);
+    frame.MAddress->setFocus();
+    GuiTest::TypeText(frame.MAddress, QStringLiteral("Berlin"));
+    frame.ENIP->setFocus();
+    GuiTest::TypeText(frame.ENIP, QStringLiteral("5260001247"));
+    editor.PGC->setCurrentWidget(editor.TSContact);
+    QString nameError;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, nameError)});
+    editor.BSave->click();
+    EXPECT_EQ(nameError, QStringLiteral("Należy podać przynajmniej nazwę kontrahenta."));
+    EXPECT_EQ(editor.PGC->currentWidget(), editor.TSBasic);
+    EXPECT_EQ(editor.focusWidget(), frame.EName);
+
+    GuiTest::TypeText(frame.EName, QStringLiteral("Gmbh"));
+    QString nipPrompt;
+    QString countryPrompt;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, nipPrompt),
+                           GuiTest::PressAndKeep(QMessageBox::No, countryPrompt)});
+    editor.BSave->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(nipPrompt,
+              QStringLiteral("NIP kontrahenta wydaje się nieprawidłowy. Czy mimo to kontynuować?"));
+    EXPECT_TRUE(countryPrompt.startsWith(QStringLiteral("Podano adres, ale nie wybrano kraju")));
+    EXPECT_EQ(editor.focusWidget(), &frame.Country1Frame->CBDictionary());
+    EXPECT_TRUE(editor.isVisible());
+
+    // A correspondence address without its country asks on the contact page.
+    frame.Country1Frame->SelectById(142);
+    editor.CustomerContactFrame->MCorrespondenceAddress->setPlainText(QStringLiteral("Postfach 1"));
+    editor.CustomerContactFrame->CorrespondenceCountryFrame->SelectById(0);
+    QString correspondencePrompt;
+    GuiTest::AnswerModals(
+        {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::No, correspondencePrompt)});
+    editor.BSave->click();
+    EXPECT_TRUE(correspondencePrompt.startsWith(QStringLiteral("Podano adres korespondencyjny")));
+    EXPECT_EQ(editor.PGC->currentWidget(), editor.TSContact);
+    EXPECT_EQ(editor.FObjectId, 0u);
+    editor.reject();
+}
+
+TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)
+{
+    TCustomerDetailsWnd details;
+    Velmocommons::TBaseForm document("CustomerWnd");
+    auto* party = new TCustomerFrame(&document);
+    (new QVBoxLayout(&document))->addWidget(party);
+    party->SetKind(DocumentPartyKind);
+    party->SetActualRecipientsAllowed(true);
+    party->FDetailsWnd = &details;
+    TCustomer customer;
+    customer.Prop<"phone">().SetValue("111");
+    customer.Prop<"correspondence_country">().SetValue(161);
+    party->FCustomer = &customer;
+    party->ObjectToControls();
+    int detailsChanged = 0;
+    party->FOnDetailsChanged = [&](TCustomerFrame&) { ++detailsChanged; };
+    document.show();
+    ASSERT_TRUE(party->BActualRecipients->isVisible());
+
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, &details);
+        EXPECT_EQ(details.PageControl->currentWidget(), details.TSThirdParties);
+        GuiTest::AnswerModals({TypeReceiver()});
+        details.ThirdPartiesFrame->BAdd->click();
+        EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 1);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(details, QStringLiteral("CustomerDetailsWnd")));
+        details.PageControl->setCurrentWidget(details.TSContact);
+        details.CustomerContactFrame->EPhone->setText(QStringLiteral("222"));
+        details.BCancel->click();
+    }});
+    party->BActualRecipients->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(customer.GetThirdParties()->GetItemCount(), 0) << "cancel undoes the added party";
+    EXPECT_EQ(customer.Prop<"phone">().GetValue(), "111");
+    EXPECT_EQ(detailsChanged, 0);
+
+    GuiTest::AnswerModals({[&](QWidget&) {
+        details.CustomerContactFrame->EPhone->setText(QStringLiteral(" 222 "));
+        details.CustomerDetailsFrame->CBVatGroup->setChecked(true);
+        details.BOK->click();
+    }});
+    party->BActualRecipients->click();
+    EXPECT_EQ(customer.Prop<"phone">().GetValue(), "222");
+    EXPECT_TRUE(customer.Prop<"vat_group">().GetValue());
+    EXPECT_EQ(detailsChanged, 1);
+}
+
+TEST_F(CustomersOverKvserver, TheViewDialogStoresOnlyAChangedView)
+{
+    Clientsettings::Settings().CustomersListView = 1;
+    TCustomersListViewWnd view;
+    int saves = 0;
+    view.SaveCustomSettings = [&](std::string&) {
+        ++saves;
+        return true;
+    };
+    GuiTest::AnswerModals({[&](QWidget&) {
+        EXPECT_TRUE(view.RBBasic->isChecked());
+        view.BOK->click();
+    }});
+    EXPECT_EQ(view.exec(), QDialog::Rejected) << "nothing changed";
+    EXPECT_EQ(saves, 0);
+    GuiTest::AnswerModals({[&](QWidget&) {
+        view.RBExtended->setChecked(true);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(view, QStringLiteral("CustomersListViewWnd")));
+        view.BOK->click();
+    }});
+    EXPECT_EQ(view.exec(), QDialog::Accepted);
+    EXPECT_EQ(Clientsettings::Settings().CustomersListView, 2);
+    EXPECT_EQ(saves, 1);
+
+    // The extended view lists the PESEL, so its filter shows.
+    TCustomerWnd editor;
+    QDialog host;
+    auto* list = new TCustomersListWnd(server.recorder, editor, view);
+    (new QVBoxLayout(&host))->addWidget(list);
+    host.show();
+    list->PrepareQuery();
+    list->RunQuery();
+    list->UpdateActions();
+    EXPECT_TRUE(list->PeselFilterPanel->isVisible());
+    EXPECT_EQ(list->Query.result.GetColumnCount(), 11) << "the key and ten columns";
+    Clientsettings::Settings().CustomersListView = 1;
+}
+
+} // namespace
