@@ -198,8 +198,8 @@ std::vector<TCommand> BuildTable()
         Act("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", R::Vindication,
             "Ctrl+N", "interestnotes"),
 
-        Act("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", R::AnyDepartment,
-            "Ctrl+K", "customers"),
+        Run("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", "Ctrl+K", "customers",
+            R::AnyDepartment),
         Run("AProductList", "MMDictionaries", "Zapisane towary...", "Saved products...", "Ctrl+P", "products",
             R::ProductDepartments),
         Run("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", "Ctrl+W"),

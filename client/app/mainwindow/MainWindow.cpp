@@ -8,6 +8,9 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/currencies/CurrenciesListWnd.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersListWnd.h"
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
@@ -212,6 +215,7 @@ void TMainWindow::ConnectBodies()
         {"AGlobalSettings", [this] { ShowSettings(0); }},
         {"AUserSettings", [this] { ShowSettings(1); }},
         {"AComputerSettings", [this] { ShowSettings(2); }},
+        {"ARecipientList", [this] { ShowCustomers(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -486,6 +490,21 @@ void TMainWindow::ShowSettings(int scope)
     Clientdictionaries::EditSettings(*FSettingsWnd, static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
                                      *SettingsHomes);
     RefreshState();
+}
+
+void TMainWindow::ShowCustomers()
+{
+    if (FCustomerWnd == nullptr) {
+        FCustomerWnd = new Clientdictionaries::TCustomerWnd(this);
+        FCustomersListViewWnd = new Clientdictionaries::TCustomersListViewWnd(this);
+        FCustomersListViewWnd->SaveCustomSettings = [this](std::string& error) {
+            return !SaveCustomSettings || SaveCustomSettings(error);
+        };
+    }
+    FWindows.ShowWindow(
+        FCustomersWnd,
+        [this] { return new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd); },
+        0);
 }
 
 void TMainWindow::ShowAbout()

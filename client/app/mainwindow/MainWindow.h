@@ -24,6 +24,8 @@ class TMainWindow;
 
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
+class TCustomerWnd;
+class TCustomersListViewWnd;
 class TProductWnd;
 class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
@@ -105,6 +107,7 @@ private:
     void ShowCurrencies();
     // scope: 0 global, 1 the user's own, 2 this computer's.
     void ShowSettings(int scope);
+    void ShowCustomers();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -129,6 +132,10 @@ private:
     Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
     // The settings dialog, made at its first use and kept for the run.
     Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
+    TListWindow* FCustomersWnd = nullptr;
+    // The customer editor and the list's view dialog, made with the first customers list.
+    Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
+    Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
     bool FFirstActivation = true;
 };
 

@@ -1,6 +1,6 @@
 #include "shared/companysettingspages/numbering/SeqNoTemplatesWnd.h"
 
-#include "client/commons/numbering/DocumentNumberRequests.h"
+#include "client/commons/numbering/NumberingRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"

@@ -1,6 +1,6 @@
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 
-#include "client/commons/numbering/DocumentNumberRequests.h"
+#include "client/commons/numbering/NumberingRequests.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoRules.h"

@@ -123,8 +123,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrencies", "ACurrenciesCalc",
                                        "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
-                                       "AVerifier", "AViesVerifier", "AProductList", "AUserSettings",
-                                       "AComputerSettings"};
+                                       "AVerifier", "AViesVerifier", "AProductList", "ARecipientList",
+                                       "AUserSettings", "AComputerSettings"};
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
