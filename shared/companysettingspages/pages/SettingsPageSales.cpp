@@ -1,5 +1,6 @@
 #include "shared/companysettingspages/pages/SettingsPageSales.h"
 
+#include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/companysettingspages/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -85,6 +86,9 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     LExemptionTitleDescription = Row(form, "LExemptionTitleDescription", EExemptionTitleDescription);
     PriceListRelationFrame = Codes(group, "PriceListRelationFrame", {0, 1, 2});
     Row(form, "LPriceListRelation", PriceListRelationFrame);
+    PriceListSelectFrame = new Clientdictionaries::TPriceListSelectFrame(group);
+    PriceListSelectFrame->setObjectName(QStringLiteral("PriceListSelectFrame"));
+    form->addRow(QString(), PriceListSelectFrame);
     Body().addStretch(1);
 
     BindText(CBUnit->lineEdit(), &S::ProductUnit);
@@ -186,6 +190,8 @@ void TSettingsPageSales::LoadPage(S& settings)
     ShowOptions(options);
     EDiscount->setText(ToQString(PercentText(settings.DiscountValue, Velmocommons::UserFormatSettings().decimalSeparator.front())));
     FPaymentMode = settings.PaymentMode;
+    PriceListSelectFrame->SetDictionary();
+    PriceListSelectFrame->SelectById(settings.PriceListId);
 }
 
 void TSettingsPageSales::SavePage(S& settings)
@@ -207,6 +213,7 @@ void TSettingsPageSales::SavePage(S& settings)
     settings.Oss = options.Oss;
     settings.ContinuousSale = options.ContinuousSale;
     settings.PeriodicalSale = options.PeriodicalSale;
+    settings.PriceListId = PriceListSelectFrame->GetSelectedId();
     // The settings text keeps the discount in percent.
     if (const std::optional<double> percent = PercentOfText(ToStdString(EDiscount->text()))) {
         settings.DiscountValue = RoundedPercent(std::abs(*percent));
@@ -225,6 +232,7 @@ void TSettingsPageSales::UpdateControls()
     LDiscountPercent->setVisible(enabling.Discount);
     LExemptionTitleDescription->setEnabled(enabling.ExemptionTitle);
     EExemptionTitleDescription->setEnabled(enabling.ExemptionTitle);
+    PriceListSelectFrame->setEnabled(enabling.PriceList);
 }
 
 } // namespace Companysettingspages

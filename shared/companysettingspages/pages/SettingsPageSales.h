@@ -9,11 +9,15 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 
+namespace Clientdictionaries {
+class TPriceListSelectFrame;
+}
+
 // The sales page: the defaults of a new sale document (VAT rate, unit, transaction, payment term,
 // discount, the VAT options and the price list relation). The options follow the rules of
 // TSaleOptions as the user ticks them; loading shows stored combinations as stored. The payment
-// mode is kept as stored until its frame is on the page, and so are the currency, the exemption
-// basis and the price list. Section [SETTINGSPAGESALES]. GUI thread only.
+// mode is kept as stored until its frame is on the page, and so are the currency and the exemption
+// basis. Section [SETTINGSPAGESALES]. GUI thread only.
 namespace Companysettingspages {
 
 class TSettingsPageSales : public TSettingsPage
@@ -47,6 +51,7 @@ public:
     QLabel* LExemptionTitleDescription;
     QLineEdit* EExemptionTitleDescription;
     QComboBox* PriceListRelationFrame;
+    Clientdictionaries::TPriceListSelectFrame* PriceListSelectFrame;
 
 protected:
     void LoadPage(S& settings) override;
