@@ -88,6 +88,7 @@ public:
         return FKsefAdditionalDescriptionTemplates;
     }
     TBankAccountTemplates& BankAccountTemplates() { return FBankAccountTemplates; }
+    const TBankAccountTemplates& BankAccountTemplates() const { return FBankAccountTemplates; }
 
     // LOCALIZATION
     std::int32_t GUILanguage = -1;

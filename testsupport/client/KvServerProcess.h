@@ -20,6 +20,8 @@ public:
     explicit TKvServerProcess(const std::string& moreSettings = "");
 
     int Port() const { return FRunner.Port(); }
+    // The server's data folder (its database, kvserver.ini and Logs).
+    const std::filesystem::path& DataFolder() const { return FRunner.Folder(); }
     // The service log and the standard error, for the message of a failed start.
     std::string Output() const;
 

@@ -20,6 +20,7 @@ public:
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
     std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
     std::string ServerHost() const override { return FTarget.ServerHost(); }
+    bool MaySendPassword() const override { return FTarget.MaySendPassword(); }
 
     std::vector<Datacore::TRequest> requests;
 

@@ -11,6 +11,9 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
+#include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
+#include "client/dictionaries/users/UserWnd.h"
+#include "client/dictionaries/users/UsersListWnd.h"
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
@@ -212,10 +215,12 @@ void TMainWindow::ConnectBodies()
         {"AProductList", [this] { ShowProducts(1); }},
         {"AStockProductsList", [this] { ShowProducts(2); }},
         {"ACurrencies", [this] { ShowCurrencies(); }},
+        {"ARecipientList", [this] { ShowCustomers(); }},
         {"AGlobalSettings", [this] { ShowSettings(0); }},
         {"AUserSettings", [this] { ShowSettings(1); }},
         {"AComputerSettings", [this] { ShowSettings(2); }},
-        {"ARecipientList", [this] { ShowCustomers(); }},
+        {"AUsers", [this] { ShowUsers(); }},
+        {"ACurrentSessions", [this] { ShowCurrentSessions(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -479,19 +484,6 @@ void TMainWindow::ShowCurrencies()
         0);
 }
 
-void TMainWindow::ShowSettings(int scope)
-{
-    if (SettingsHomes == nullptr) {
-        return;
-    }
-    if (FSettingsWnd == nullptr) {
-        FSettingsWnd = new Clientdictionaries::TAppSettingsWnd(FConnection, this);
-    }
-    Clientdictionaries::EditSettings(*FSettingsWnd, static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
-                                     *SettingsHomes);
-    RefreshState();
-}
-
 void TMainWindow::ShowCustomers()
 {
     if (FCustomerWnd == nullptr) {
@@ -505,6 +497,34 @@ void TMainWindow::ShowCustomers()
         FCustomersWnd,
         [this] { return new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd); },
         0);
+}
+
+void TMainWindow::ShowSettings(int scope)
+{
+    if (SettingsHomes == nullptr) {
+        return;
+    }
+    if (FSettingsWnd == nullptr) {
+        FSettingsWnd = new Clientdictionaries::TAppSettingsWnd(FConnection, this);
+    }
+    Clientdictionaries::EditSettings(*FSettingsWnd, static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
+                                     *SettingsHomes);
+    RefreshState();
+}
+
+void TMainWindow::ShowUsers()
+{
+    if (FUserWnd == nullptr) {
+        FUserWnd = new Clientdictionaries::TUserWnd(FConnection, this);
+    }
+    FWindows.ShowWindow(
+        FUsersWnd, [this] { return new Clientdictionaries::TUsersListWnd(FConnection, *FUserWnd); }, 0);
+}
+
+void TMainWindow::ShowCurrentSessions()
+{
+    FWindows.ShowWindow(
+        FCurrentSessionsWnd, [this] { return new Clientdictionaries::TCurrentSessionsListWnd(FConnection); }, 0);
 }
 
 void TMainWindow::ShowAbout()

@@ -31,6 +31,7 @@ class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
 class TAppSettingsWnd;
 class TSettingsHomes;
+class TUserWnd;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
@@ -105,9 +106,11 @@ private:
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
     void ShowCurrencies();
+    void ShowCustomers();
     // scope: 0 global, 1 the user's own, 2 this computer's.
     void ShowSettings(int scope);
-    void ShowCustomers();
+    void ShowUsers();
+    void ShowCurrentSessions();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -123,6 +126,8 @@ private:
     TListWindow* FHistoryWnd = nullptr;
     TListWindow* FCustomerAssistantsWnd = nullptr;
     TListWindow* FCurrenciesWnd = nullptr;
+    TListWindow* FUsersWnd = nullptr;
+    TListWindow* FCurrentSessionsWnd = nullptr;
     // The assistants' editor, made with their list and kept for the run.
     Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
     TListWindow* FProductsWnd = nullptr;
@@ -130,12 +135,14 @@ private:
     Clientdictionaries::TProductWnd* FProductWnd = nullptr;
     Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
     Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
-    // The settings dialog, made at its first use and kept for the run.
-    Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
     TListWindow* FCustomersWnd = nullptr;
     // The customer editor and the list's view dialog, made with the first customers list.
     Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
     Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
+    // The settings dialog, made at its first use and kept for the run.
+    Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
+    // The user editor, made with the first users list and kept for the run.
+    Clientdictionaries::TUserWnd* FUserWnd = nullptr;
     bool FFirstActivation = true;
 };
 

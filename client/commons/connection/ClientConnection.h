@@ -13,6 +13,7 @@ public:
     std::vector<std::string> Execute(const Datacore::TRequest& request) override;
     std::optional<TSessionUser> User() const override;
     std::string ServerHost() const override;
+    bool MaySendPassword() const override { return FClient.MaySendPassword(); }
 
     Network::TGxDatabaseClient& Client() { return FClient; }
 

@@ -52,6 +52,9 @@ public:
     virtual std::optional<TSessionUser> User() const = 0;
     // The host part of the server's address, for the status line.
     virtual std::string ServerHost() const = 0;
+    // Whether a password may travel to the server as a login password may (TLS, this machine, or
+    // allowed by the administrator). A connection that cannot tell keeps passwords back.
+    virtual bool MaySendPassword() const { return false; }
 };
 
 } // namespace Clientcommons

@@ -200,9 +200,14 @@ bool TDatabaseClient::MayOpenAnotherSession(const std::string& login)
     return true;
 }
 
+bool TDatabaseClient::MaySendPassword() const
+{
+    return m_settings.UseSSL || m_settings.AllowPlainTextPassword || IsLoopbackAddress(m_settings.Host);
+}
+
 void TDatabaseClient::RequirePasswordTransport() const
 {
-    if (m_settings.UseSSL || m_settings.AllowPlainTextPassword || IsLoopbackAddress(m_settings.Host))
+    if (MaySendPassword())
         return;
     throw EConnectError("Hasło nie zostanie wysłane bez szyfrowania do serwera na innym komputerze. Włącz "
                         "TLS/SSL albo poproś administratora o zezwolenie na to w ustawieniach klienta.");

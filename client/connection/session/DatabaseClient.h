@@ -87,6 +87,9 @@ public:
     bool AutoRelogin() const { return m_autoRelogin; }
     // The code of the last failure reply; nothing resets it.
     std::int32_t LastErrorCode() const { return m_lastErrorCode; }
+    // Whether a password may go to the server: over TLS, to this machine, or where the
+    // administrator allowed plain text. Every request that carries one asks first.
+    bool MaySendPassword() const;
 
 protected:
     // Asks OnBeforeRequest; true when none is set.

@@ -100,4 +100,16 @@ std::string BankAccountsSummary(const Gxdataspace::TBankAccountsList& accounts, 
     return text;
 }
 
+std::string BankAccountsSummary(const Clientsettings::TBankAccountTemplates& templates)
+{
+    const Clientsettings::TBankAccountTemplate* shown = templates.FindDefault();
+    if (shown == nullptr && templates.GetItemCount() > 0) {
+        shown = templates.GetItems(0);
+    }
+    if (shown == nullptr) {
+        return {};
+    }
+    return templates.GetItemCount() > 1 ? shown->Number + " (...)" : shown->Number;
+}
+
 } // namespace Clientdictionaries

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/companysettings/lists/BankAccountTemplates.h"
 #include "shared/datamodel/parties/BankAccountsList.h"
 
 #include <cstddef>
@@ -39,5 +40,7 @@ bool IsUpperCaseBicSwift(std::string_view text);
 // The number of the first account that is the default (when preferDefault) or else of the first
 // account, " (...)" added when there are more; empty without accounts. Deleted accounts do not count.
 std::string BankAccountsSummary(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault);
+// The same for the default seller's account templates: the default one's number, else the first's.
+std::string BankAccountsSummary(const Clientsettings::TBankAccountTemplates& templates);
 
 } // namespace Clientdictionaries

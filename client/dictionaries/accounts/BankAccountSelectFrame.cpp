@@ -55,6 +55,12 @@ void TBankAccountSelectFrame::ShowAccounts(const Gxdataspace::TBankAccountsList&
     UpdateButtons();
 }
 
+void TBankAccountSelectFrame::ShowTemplates(const Clientsettings::TBankAccountTemplates& templates)
+{
+    ENumber->setText(Velmocommons::ToQString(BankAccountsSummary(templates)));
+    UpdateButtons();
+}
+
 void TBankAccountSelectFrame::UpdateButtons()
 {
     SBDelete->setEnabled(FDeleteEnabled);

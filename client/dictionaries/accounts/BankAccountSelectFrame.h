@@ -7,6 +7,10 @@
 class QLineEdit;
 class QToolButton;
 
+namespace Clientsettings {
+class TBankAccountTemplates;
+} // namespace Clientsettings
+
 namespace Gxdataspace {
 class TBankAccountsList;
 } // namespace Gxdataspace
@@ -31,6 +35,7 @@ public:
 
     void SetDeleteEnabled(bool enabled);
     void ShowAccounts(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault);
+    void ShowTemplates(const Clientsettings::TBankAccountTemplates& templates);
 
 private:
     void UpdateButtons();

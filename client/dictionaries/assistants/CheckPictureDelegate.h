@@ -3,6 +3,11 @@
 #include <QStyledItemDelegate>
 
 #include <cstdint>
+#include <initializer_list>
+
+namespace Velmocommons {
+class TSelectResultFrame;
+} // namespace Velmocommons
 
 // Draws a yes/no column of a result frame as the check-state picture (checked for a true value,
 // unchecked otherwise), centred in the cell over the selection colour of a selected row. The
@@ -22,5 +27,9 @@ public:
 private:
     std::uint32_t FColumnId;
 };
+
+// Draws those yes/no columns of the frame as check pictures from every result on (the frame's
+// OnResultChanged is taken for it).
+void ShowCheckPictures(Velmocommons::TSelectResultFrame& frame, std::initializer_list<std::uint32_t> columnIds);
 
 } // namespace Clientdictionaries

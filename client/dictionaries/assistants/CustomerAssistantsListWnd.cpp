@@ -1,9 +1,9 @@
 #include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
 
 #include "client/dictionaries/assistants/CheckPictureDelegate.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -24,19 +24,6 @@ constexpr std::uint32_t AssistantType = 105;
 constexpr std::uint32_t IdColumn = 2351;
 constexpr std::uint32_t ActiveListColumn = 2353;
 
-QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(action->text(), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setEnabled(action->isEnabled());
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button, [button, action] {
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-    });
-    return button;
-}
-
 } // namespace
 
 TCustomerAssistantsListWnd::TCustomerAssistantsListWnd(Clientcommons::TServerConnection& connection,
@@ -56,13 +43,7 @@ TCustomerAssistantsListWnd::TCustomerAssistantsListWnd(Clientcommons::TServerCon
     QPalette palette = frame.List().palette();
     palette.setColor(QPalette::Text, Qt::darkBlue);
     frame.List().setPalette(palette);
-    auto* activeCells = new TCheckPictureDelegate(ActiveListColumn, this);
-    frame.OnResultChanged = [activeCells](Velmocommons::TSelectResultFrame& shown) {
-        const int column = shown.Model().ColumnOfId(ActiveListColumn);
-        if (column >= 0) {
-            shown.List().setItemDelegateForColumn(column, activeCells);
-        }
-    };
+    ShowCheckPictures(frame, {ActiveListColumn});
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
@@ -78,11 +59,11 @@ TCustomerAssistantsListWnd::TCustomerAssistantsListWnd(Clientcommons::TServerCon
     panel->setObjectName(QStringLiteral("Panel1"));
     auto* buttons = new QHBoxLayout(panel);
     buttons->setContentsMargins(0, 0, 0, 0);
-    BNew = ButtonOf(ActionAdd, panel, "BNew");
+    BNew = Velmocommons::ActionButton(ActionAdd, panel, "BNew");
     BMenu = new QPushButton(QStringLiteral("Menu..."), panel);
     BMenu->setObjectName(QStringLiteral("BMenu"));
     connect(BMenu, &QPushButton::clicked, this, &TCustomerAssistantsListWnd::BMenuClick);
-    BRefresh = ButtonOf(ActionRefresh, panel, "BRefresh");
+    BRefresh = Velmocommons::ActionButton(ActionRefresh, panel, "BRefresh");
     buttons->addWidget(BNew);
     buttons->addWidget(BMenu);
     buttons->addStretch(1);

@@ -3,6 +3,7 @@
 #include "client/commons/connection/ServerConnection.h"
 #include "client/dictionaries/currencies/CurrencyRules.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -32,18 +33,6 @@ constexpr std::uint32_t IdColumn = 321;
 QString ListText(const char* key)
 {
     return Velmocommons::ToQString(Velmocommons::GTL_LngStr(ListSection, key));
-}
-
-QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(action->text(), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button, [button, action] {
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-    });
-    return button;
 }
 
 Datacore::TRequest RequestOf(const TRequestFields& fields)
@@ -121,8 +110,8 @@ TCurrenciesListWnd::TCurrenciesListWnd(Clientcommons::TServerConnection& connect
     BUpdate = new QPushButton(panel);
     BUpdate->setObjectName(QStringLiteral("BUpdate"));
     connect(BUpdate, &QPushButton::clicked, ActionUpdate, &QAction::trigger);
-    BRefresh = ButtonOf(ActionRefresh, panel, "BRefresh");
-    BClose = ButtonOf(ActionClose, panel, "BClose");
+    BRefresh = Velmocommons::ActionButton(ActionRefresh, panel, "BRefresh");
+    BClose = Velmocommons::ActionButton(ActionClose, panel, "BClose");
     buttons->addWidget(BMenu);
     buttons->addWidget(BUpdate);
     buttons->addStretch(1);

@@ -130,6 +130,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AHistory");
             expected.insert("AGlobalSettings");
             expected.insert("ACustomerAssistants");
+            expected.insert("AUsers");
+            expected.insert("ACurrentSessions");
             expected.insert("AStockProductsList");
         }
         EXPECT_EQ(enabled, expected) << user->Login;

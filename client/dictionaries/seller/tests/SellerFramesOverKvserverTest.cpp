@@ -1,0 +1,195 @@
+// The seller frame and its two choice frames offscreen, the party countries from a real kvserver on
+// 127.0.0.1: what is typed reaches the issuer record and the default seller trimmed, the countries
+// and the taxpayer status by code, the account summaries, the host's closures behind their switches,
+// and the territoriality frame's codes and change event.
+#include "client/dictionaries/accounts/BankAccountSelectFrame.h"
+#include "client/dictionaries/seller/SellerFrame.h"
+#include "client/dictionaries/seller/TaxpayerStatusFrame.h"
+#include "client/dictionaries/seller/TerritorialityFrame.h"
+#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientdictionaries;
+
+constexpr std::int32_t Poland = 161;
+
+class SellerFramesOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+    }
+
+    ClientTest::TLoggedInKvServer server;
+};
+
+TEST_F(SellerFramesOverKvserver, TypedDataReachTheIssuerAndTheDefaultSeller)
+{
+    Gxdataspace::TCustomer issuer;
+    issuer.Prop<"name">().SetValue("Stara nazwa");
+    issuer.Prop<"country">().SetValue(Poland);
+    issuer.Prop<"taxpayer_status">().SetValue(3);
+    issuer.Prop<"pesel">().SetValue("44051401458");
+    for (const char* number : {"PL61 1090 1014 0000 0712 1981 2874", "DE89 3704 0044 0532 0130 00"}) {
+        issuer.GetBankAccounts()->AddNew()->Prop<"number">().SetValue(number);
+    }
+
+    TSellerFrame frame;
+    frame.resize(620, frame.sizeHint().height());
+    frame.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(frame));
+    frame.CustomerToControls(issuer);
+    EXPECT_EQ(frame.EName->text(), QStringLiteral("Stara nazwa"));
+    EXPECT_EQ(frame.Country1Frame->GetSelectedId(), static_cast<std::uint32_t>(Poland));
+    EXPECT_EQ(frame.TaxpayerStatusFrame->GetSelectedValue(), 3);
+    EXPECT_EQ(frame.BankAccountSelectFrame->ENumber->text(),
+              QStringLiteral("PL61 1090 1014 0000 0712 1981 2874 (...)"));
+    EXPECT_FALSE(frame.BActualIssuers->isVisible()) << "no host closure, no button";
+
+    frame.EName->selectAll();
+    GuiTest::TypeText(frame.EName, QStringLiteral("  Spółdzielnia „Żuraw” "));
+    frame.MAddress->setFocus();
+    GuiTest::TypeText(frame.MAddress, QStringLiteral("ul. Źródlana 3"));
+    QTest::keyClick(frame.MAddress, Qt::Key_Tab);
+    EXPECT_TRUE(frame.Country1Frame->CBDictionary().hasFocus()) << "Tab leaves the memo";
+    GuiTest::TypeText(frame.ENIP, QStringLiteral(" 7270021895 "));
+    frame.TaxpayerStatusFrame->SelectValue(0);
+    frame.ControlsToCustomer(issuer);
+    EXPECT_EQ(issuer.Prop<"name">().GetValue(), "Spółdzielnia „Żuraw”");
+    EXPECT_EQ(issuer.Prop<"address">().GetValue(), "ul. Źródlana 3");
+    EXPECT_EQ(issuer.Prop<"nip">().GetValue(), "7270021895");
+    EXPECT_EQ(issuer.Prop<"country">().GetValue(), static_cast<std::uint32_t>(Poland));
+    EXPECT_EQ(issuer.Prop<"taxpayer_status">().GetValue(), 0U);
+    EXPECT_EQ(issuer.Prop<"pesel">().GetValue(), "44051401458");
+    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("SellerFrame")));
+
+    Clientsettings::TMySettings settings;
+    settings.SellerName = "Domyślny sprzedawca";
+    settings.SellerTaxPayerStatus = 4;
+    for (const char* number : {"11 1111 1111 1111 1111 1111 1111", "22 2222 2222 2222 2222 2222 2222"}) {
+        const bool second = settings.BankAccountTemplates().GetItemCount() == 1;
+        Clientsettings::TBankAccountTemplate* account = settings.BankAccountTemplates().AddItem();
+        account->Number = number;
+        account->Default = second;
+    }
+    frame.SettingsToControls(settings);
+    EXPECT_EQ(frame.EName->text(), QStringLiteral("Domyślny sprzedawca"));
+    EXPECT_EQ(frame.TaxpayerStatusFrame->GetSelectedValue(), 4);
+    EXPECT_EQ(frame.BankAccountSelectFrame->ENumber->text(), QStringLiteral("22 2222 2222 2222 2222 2222 2222 (...)"));
+    frame.EWebsite->setText(QStringLiteral(" www.przyklad.pl "));
+    frame.ControlsToSettings(settings);
+    EXPECT_EQ(settings.SellerWebsite, "www.przyklad.pl");
+    EXPECT_EQ(settings.SellerName, "Domyślny sprzedawca");
+}
+
+TEST_F(SellerFramesOverKvserver, HostClosuresFireOnlyWhileTheirSwitchIsOn)
+{
+    TSellerFrame frame;
+    int details = 0;
+    int customFields = 0;
+    int edits = 0;
+    int clears = 0;
+    frame.OnDetails = [&](TSellerFrame&) { ++details; };
+    frame.OnCustomFields = [&](TSellerFrame&) { ++customFields; };
+    frame.OnBankAccountsEdit = [&](TSellerFrame&) { ++edits; };
+    frame.OnBankAccountsClear = [&](TSellerFrame&) { ++clears; };
+    frame.show();
+    struct TCase
+    {
+        bool details;
+        bool customFields;
+    };
+    for (const TCase& c : {TCase{false, false}, TCase{true, false}, TCase{false, true}}) {
+        frame.FDetailsEnabled = c.details;
+        frame.FCustomFieldsEnabled = c.customFields;
+        frame.UpdateButtons();
+        EXPECT_EQ(frame.BActualIssuers->isEnabled(), c.details);
+        EXPECT_EQ(frame.BCustomFields->isEnabled(), c.customFields);
+        frame.BActualIssuers->click();
+        frame.BCustomFields->click();
+    }
+    EXPECT_EQ(details, 1) << "only the case with its switch on";
+    EXPECT_EQ(customFields, 1);
+    // The switch decides even when the button was left enabled.
+    frame.FCustomFieldsEnabled = false;
+    QTest::mouseClick(frame.BCustomFields, Qt::LeftButton);
+    EXPECT_EQ(customFields, 1);
+    QTest::mouseClick(frame.BankAccountSelectFrame->SBEdit, Qt::LeftButton);
+    QTest::mouseClick(frame.BankAccountSelectFrame->SBDelete, Qt::LeftButton);
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(clears, 1);
+}
+
+TEST_F(SellerFramesOverKvserver, TaxpayerStatusKeepsItsCodeAcrossALanguageSwitch)
+{
+    TTaxpayerStatusFrame frame;
+    EXPECT_EQ(frame.CBDictionary().count(), 5);
+    EXPECT_EQ(frame.CBDictionary().itemText(0), QStringLiteral("nie dotyczy"));
+    for (const std::int32_t code : {0, 4, 9}) {
+        frame.SelectValue(code);
+        EXPECT_EQ(frame.GetSelectedValue(), code == 9 ? 0 : code) << code;
+    }
+    frame.SelectValue(2);
+    GuiTest::UseClientLanguages(1);
+    frame.Retranslate();
+    EXPECT_EQ(frame.GetSelectedValue(), 2);
+    EXPECT_EQ(frame.CBDictionary().currentText(), QStringLiteral("restructurization"));
+    EXPECT_EQ(frame.CBDictionary().itemText(0), QStringLiteral("n/a"));
+    frame.show();
+    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("TaxpayerStatusFrame")));
+    GuiTest::UseClientLanguages(0);
+}
+
+TEST_F(SellerFramesOverKvserver, TerritorialityGivesItsCodesAndReportsOnlyTheUsersPick)
+{
+    TTerritorialityFrame frame;
+    frame.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(frame));
+    int changes = 0;
+    frame.OnChange = [&](TTerritorialityFrame& sender) { changes += &sender == &frame ? 1 : 100; };
+    EXPECT_EQ(frame.GetTerritoriality(), 0U);
+    frame.CBTerritoriality->setCurrentIndex(-1);
+    EXPECT_EQ(frame.GetTerritoriality(), 0U) << "nothing chosen is local";
+    struct TCase
+    {
+        std::uint32_t set;
+        std::uint32_t read;
+    };
+    for (const TCase& c : {TCase{2, 2}, TCase{3, 2}, TCase{1, 1}, TCase{0, 0}}) {
+        frame.SetTerritoriality(c.set);
+        EXPECT_EQ(frame.GetTerritoriality(), c.read) << c.set;
+    }
+    EXPECT_EQ(changes, 0);
+    frame.CBTerritoriality->setFocus();
+    QTest::keyClick(frame.CBTerritoriality, Qt::Key_Down);
+    EXPECT_EQ(frame.GetTerritoriality(), 1U);
+    EXPECT_EQ(changes, 1);
+    frame.OnShellLoaded("TERRITORIALITYFRAME");
+    EXPECT_EQ(frame.CBTerritoriality->itemText(1), QStringLiteral("wewnątrzwspólnotowa"));
+    frame.setEnabled(false);
+    EXPECT_FALSE(frame.CBTerritoriality->isEnabled());
+    frame.setEnabled(true);
+    EXPECT_TRUE(frame.CBTerritoriality->isEnabled());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("TerritorialityFrame")));
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "client/dictionaries/users/UserRules.h"
+
+#include "shared/datamodel/system/SystemUser.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+
+#include <algorithm>
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr TUserBit Departments[] = {
+    {32, "CBOrders"}, {2, "CBSales"}, {4, "CBAccountance"}, {8, "CBInventory"}, {16, "CBVindication"},
+};
+
+constexpr TUserBit SettingsScope[] = {
+    {128, "CBSettingsSeller"},     {1, "CBSettingsSales"},          {2, "CBSettingsPayments"},
+    {4, "CBSettingsPaymentReceipts"}, {8, "CBSettingsRemittances"}, {16, "CBSettingsLocalization"},
+    {32, "CBSettingsInvoices"},    {64, "CBSettingsDocuments"},     {256, "CBSettingsInventory"},
+    {512, "CBSettingsPDF"},        {1024, "CBSettingsEmail"},       {2048, "CBSettingsVindication"},
+    {4096, "CBSettingsOrders"},
+};
+
+// login, name, privileges, signature, active, actions, departments, settings scope, objects
+// history, customer assistant.
+constexpr unsigned EditedColumns[] = {2, 4, 5, 6, 7, 1961, 1962, 1963, 1965, 1966};
+constexpr unsigned PasswordColumn = 3;
+
+std::string Trimmed(const std::string& text)
+{
+    return Velmocommons::AnsiTrimText(text);
+}
+
+} // namespace
+
+std::span<const TUserBit> DepartmentBits()
+{
+    return Departments;
+}
+
+std::span<const TUserBit> SettingsScopeBits()
+{
+    return SettingsScope;
+}
+
+std::uint32_t BitsOf(std::span<const TUserBit> table, const std::vector<std::string>& checked)
+{
+    std::uint32_t bits = 0;
+    for (const TUserBit& entry : table) {
+        if (std::find(checked.begin(), checked.end(), entry.checkBox) != checked.end()) {
+            bits |= entry.bit;
+        }
+    }
+    return bits;
+}
+
+TPrivilegeControls PrivilegeControlsFor(std::uint32_t privileges)
+{
+    const bool administrator = privileges == AdministratorPrivileges;
+    return {!administrator, administrator};
+}
+
+int PageOf(TUserError error)
+{
+    return error == TUserError::NoPrivilegesSet ? 1 : 0;
+}
+
+const char* MessageKeyOf(TUserError error)
+{
+    switch (error) {
+    case TUserError::PasswordsDiffer:
+        return "ErrorPasswordsDiffer";
+    case TUserError::EmptyLogin:
+        return "ErrorEmptyLogin";
+    case TUserError::EmptyName:
+        return "ErrorEmptyName";
+    case TUserError::EmptySignature:
+        return "ErrorEmptySignature";
+    case TUserError::NoPrivilegesSet:
+        return "ErrorNoPrivilegesSet";
+    case TUserError::EmptyPassword:
+        return "ErrorEmptyPassword";
+    }
+    return "";
+}
+
+std::optional<TUserError> CheckUserInput(const TUserInput& input)
+{
+    if (Trimmed(input.password1) != Trimmed(input.password2)) {
+        return TUserError::PasswordsDiffer;
+    }
+    if (Trimmed(input.login).empty()) {
+        return TUserError::EmptyLogin;
+    }
+    if (Trimmed(input.name).empty()) {
+        return TUserError::EmptyName;
+    }
+    if (Trimmed(input.signature).empty()) {
+        return TUserError::EmptySignature;
+    }
+    if (input.departments == 0 && input.privileges != AdministratorPrivileges) {
+        return TUserError::NoPrivilegesSet;
+    }
+    if (!input.existing && (Trimmed(input.password1).empty() || Trimmed(input.password2).empty())) {
+        return TUserError::EmptyPassword;
+    }
+    return std::nullopt;
+}
+
+std::string PasswordToSend(const TUserInput& input)
+{
+    return Trimmed(input.password1);
+}
+
+void ApplyUserInput(const TUserInput& input, Gxdataspace::TSystemUser& user)
+{
+    user.login.SetValue(Trimmed(input.login));
+    user.name.SetValue(Trimmed(input.name));
+    user.signature.SetValue(Trimmed(input.signature));
+    user.active.SetValue(input.active);
+    user.Prop<"customer_assistant">().SetValue(input.customerAssistant);
+    user.privileges.SetValue(input.privileges);
+    if (input.modification) {
+        user.Prop<"actions">().SetValue(ModificationActions);
+    } else if (input.viewOnly) {
+        user.Prop<"actions">().SetValue(ViewOnlyActions);
+    }
+    user.Prop<"provide_objects_history">().SetValue(input.provideObjectsHistory);
+    user.Prop<"departments">().SetValue(input.departments);
+    user.Prop<"custom_settings_scope">().SetValue(input.settingsScope);
+    const std::string password = PasswordToSend(input);
+    if (!password.empty()) {
+        user.password.SetValue(password);
+    }
+}
+
+std::vector<unsigned> UpdateColumns(bool withPassword)
+{
+    std::vector<unsigned> columns(std::begin(EditedColumns), std::end(EditedColumns));
+    if (withPassword) {
+        columns.insert(columns.begin() + 1, PasswordColumn);
+    }
+    return columns;
+}
+
+} // namespace Clientdictionaries
