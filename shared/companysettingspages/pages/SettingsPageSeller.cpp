@@ -1,5 +1,7 @@
 #include "shared/companysettingspages/pages/SettingsPageSeller.h"
 
+#include "client/dictionaries/seller/SellerFrame.h"
+
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -8,8 +10,26 @@ namespace Companysettingspages {
 TSettingsPageSeller::TSettingsPageSeller(QWidget* parent) : TSettingsPage("SettingsPageSeller", parent)
 {
     GBDefaultData = Group("GBDefaultData");
-    GBDefaultData->setLayout(new QVBoxLayout);
+    SellerFrame = new Clientdictionaries::TSellerFrame(GBDefaultData);
+    SellerFrame->setObjectName(QStringLiteral("SellerFrame"));
+    auto* layout = new QVBoxLayout(GBDefaultData);
+    layout->addWidget(SellerFrame);
     Body().addStretch(1);
+}
+
+void TSettingsPageSeller::OnShellLoaded()
+{
+    SellerFrame->OnShellLoaded("SETTINGSPAGESELLER");
+}
+
+void TSettingsPageSeller::LoadPage(S& settings)
+{
+    SellerFrame->SettingsToControls(settings);
+}
+
+void TSettingsPageSeller::SavePage(S& settings)
+{
+    SellerFrame->ControlsToSettings(settings);
 }
 
 } // namespace Companysettingspages

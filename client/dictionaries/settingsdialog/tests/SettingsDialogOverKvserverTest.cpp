@@ -185,6 +185,7 @@ TEST_F(SettingsDialogOverKvserver, TheAdministratorsChangeOnEveryPageReachesTheS
         Screenshots(shown, QStringLiteral("AppSettingsWnd_Global_"));
         auto* timeout = Child<QSpinBox>(shown, "ESessionTimeout");
         timeout->setValue(25);
+        Retype(shown, "EName", QStringLiteral("Firma Ślęża"));
         Click(shown, "CBExport");
         Click(shown, "RBEnforcePolishHeadersNever");
         Click(shown, "CBDelayedOwnership");
@@ -203,6 +204,7 @@ TEST_F(SettingsDialogOverKvserver, TheAdministratorsChangeOnEveryPageReachesTheS
     const std::unique_ptr<TMySettings> template_ = StoredTemplate();
     for (const TMySettings* settings : {template_.get(), &live}) {
         EXPECT_EQ(settings->SessionTimeout, 25);
+        EXPECT_EQ(settings->SellerName, "Firma Ślęża");
         EXPECT_EQ(settings->SellerAddStateStr & 4, 4U);
         EXPECT_FALSE(settings->EnforcePolishHeaders);
         EXPECT_TRUE(settings->DelayedOwnership);
