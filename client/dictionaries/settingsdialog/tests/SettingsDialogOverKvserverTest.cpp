@@ -9,15 +9,19 @@
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/fiscal/FiscalDevice.h"
 #include "shared/companysettings/fiscal/FiscalDeviceHandler.h"
+#include "client/framework/languages/GUILanguageFrame.h"
+#include "shared/companysettingspages/numbering/AccountWnd.h"
 #include "shared/companysettingspages/numbering/SeqNoModeFrame.h"
 #include "shared/companysettingspages/numbering/SeqNoTemplatesWnd.h"
 #include "shared/companysettingspages/pages/SettingsPageSales.h"
 #include "shared/companysettingspages/pages/SettingsPageSeller.h"
 #include "shared/companysettingspages/systempages/SettingsPageEmail.h"
 #include "shared/companysettingspages/systempages/SettingsPageFiscalDevices.h"
+#include "shared/companysettingspages/systempages/SettingsPageLocalization.h"
 #include "shared/companysettingspages/systempages/SettingsPageServer.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/system/SystemUser.h"
@@ -271,6 +275,33 @@ TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAnd
     ASSERT_TRUE(againExchange.LoadGlobalSettings(error)) << error;
     EXPECT_TRUE(again.DelayedOwnership);
     EXPECT_FALSE(StoredTemplate()->DelayedOwnership);
+}
+
+TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindows)
+{
+    Clientcommons::TClientConnection userConnection;
+    LogInUser(userConnection, "marek", 0x0010);
+    TMySettings userLive;
+    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
+    std::string error;
+    ASSERT_TRUE(userExchange.LoadGlobalSettings(error)) << error;
+    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
+    TAppSettingsWnd userDialog(userConnection);
+    Companysettingspages::TAccountWnd open;
+    Velmocommons::GTL_UpdateMe(open);
+    open.show();
+    ASSERT_EQ(open.windowTitle(), "Numer rachunku bankowego");
+    const bool stored = Run(userDialog, TSettingsScope::User, userLive, userHomes, [&](TAppSettingsWnd& shown) {
+        EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Lokalizacja")});
+        auto* page = shown.Page<Companysettingspages::TSettingsPageLocalization>();
+        ASSERT_NE(page, nullptr);
+        page->GUILanguageFrame->SetSelection(1);
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(userLive.GUILanguage, 1);
+    EXPECT_EQ(open.windowTitle(), "Bank account number");
+    GuiTest::UseClientLanguages(0);
 }
 
 TEST_F(SettingsDialogOverKvserver, AUserWithoutAScopeGetsTheErrorAndNoDialog)
