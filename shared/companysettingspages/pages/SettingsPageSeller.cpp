@@ -1,8 +1,10 @@
 #include "shared/companysettingspages/pages/SettingsPageSeller.h"
 
+#include "client/dictionaries/accounts/BankAccountSelectFrame.h"
 #include "client/dictionaries/seller/SellerFrame.h"
 
 #include <QGroupBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Companysettingspages {
@@ -12,6 +14,9 @@ TSettingsPageSeller::TSettingsPageSeller(QWidget* parent) : TSettingsPage("Setti
     GBDefaultData = Group("GBDefaultData");
     SellerFrame = new Clientdictionaries::TSellerFrame(GBDefaultData);
     SellerFrame->setObjectName(QStringLiteral("SellerFrame"));
+    // The bank accounts window does not exist yet: the summary shows the accounts, nothing edits them.
+    SellerFrame->BankAccountSelectFrame->SBEdit->hide();
+    SellerFrame->BankAccountSelectFrame->SBDelete->hide();
     auto* layout = new QVBoxLayout(GBDefaultData);
     layout->addWidget(SellerFrame);
     Body().addStretch(1);

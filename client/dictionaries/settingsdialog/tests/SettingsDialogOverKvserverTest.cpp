@@ -96,6 +96,16 @@ std::string ReadText(const std::filesystem::path& path)
     return text.str();
 }
 
+// A second client: its own connection, live settings, exchange and dialog.
+struct TUserClient
+{
+    Clientcommons::TClientConnection connection;
+    TMySettings live;
+    Velmocommons::TSettingsExchange exchange{connection, live};
+    Velmocommons::TExchangeSettingsHomes homes{exchange, connection, connection.Client().Settings()};
+    TAppSettingsWnd dialog{connection};
+};
+
 class SettingsDialogOverKvserver : public testing::Test
 {
 protected:
@@ -112,9 +122,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // Makes a standard user with the settings scope and logs him in on connection.
-    void LogInUser(Clientcommons::TClientConnection& connection, const std::string& login, std::uint32_t scope)
+    // Makes a standard user with the settings scope, logs him in on the client and loads his settings.
+    void LogInUser(TUserClient& client, const std::string& login, std::uint32_t scope)
     {
+        Clientcommons::TClientConnection& connection = client.connection;
         Gxdataspace::TSystemUser user;
         user.login.SetValue(login);
         user.password.SetValue("userPass1");
@@ -129,6 +140,8 @@ protected:
         connection.Client().Login(false);
         ASSERT_TRUE(connection.User().has_value());
         ASSERT_EQ(connection.User()->SettingsScope, static_cast<std::int32_t>(scope));
+        std::string error;
+        ASSERT_TRUE(client.exchange.LoadGlobalSettings(error)) << error;
     }
 
     // The company's template as the server keeps it (extended action 35).
@@ -252,15 +265,9 @@ TEST_F(SettingsDialogOverKvserver, CancelAfterTheTemplateEditorsOkStoresNothing)
 
 TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAndSavesHisOwn)
 {
-    Clientcommons::TClientConnection userConnection;
-    LogInUser(userConnection, "janek", 0x0081);
-    TMySettings userLive;
-    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
-    std::string error;
-    ASSERT_TRUE(userExchange.LoadGlobalSettings(error)) << error;
-    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
-    TAppSettingsWnd userDialog(userConnection);
-    const bool stored = Run(userDialog, TSettingsScope::User, userLive, userHomes, [&](TAppSettingsWnd& shown) {
+    TUserClient user;
+    LogInUser(user, "janek", 0x0081);
+    const bool stored = Run(user.dialog, TSettingsScope::User, user.live, user.homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.windowTitle(), "Ustawienia użytkownika");
         EXPECT_EQ(Captions(shown), (QStringList{QStringLiteral("Sprzedawca"), QStringLiteral("Sprzedaż")}));
         Screenshots(shown, QStringLiteral("AppSettingsWnd_User_"));
@@ -268,10 +275,11 @@ TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAnd
         QTest::mouseClick(shown.BOK, Qt::LeftButton);
     });
     ASSERT_TRUE(stored);
-    EXPECT_TRUE(userLive.DelayedOwnership);
+    EXPECT_TRUE(user.live.DelayedOwnership);
     // His own value comes back with his settings, and the company's template keeps its own.
     TMySettings again;
-    Velmocommons::TSettingsExchange againExchange(userConnection, again);
+    Velmocommons::TSettingsExchange againExchange(user.connection, again);
+    std::string error;
     ASSERT_TRUE(againExchange.LoadGlobalSettings(error)) << error;
     EXPECT_TRUE(again.DelayedOwnership);
     EXPECT_FALSE(StoredTemplate()->DelayedOwnership);
@@ -279,19 +287,13 @@ TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAnd
 
 TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindows)
 {
-    Clientcommons::TClientConnection userConnection;
-    LogInUser(userConnection, "marek", 0x0010);
-    TMySettings userLive;
-    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
-    std::string error;
-    ASSERT_TRUE(userExchange.LoadGlobalSettings(error)) << error;
-    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
-    TAppSettingsWnd userDialog(userConnection);
+    TUserClient user;
+    LogInUser(user, "marek", 0x0010);
     Companysettingspages::TAccountWnd open;
     Velmocommons::GTL_UpdateMe(open);
     open.show();
     ASSERT_EQ(open.windowTitle(), "Numer rachunku bankowego");
-    const bool stored = Run(userDialog, TSettingsScope::User, userLive, userHomes, [&](TAppSettingsWnd& shown) {
+    const bool stored = Run(user.dialog, TSettingsScope::User, user.live, user.homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Lokalizacja")});
         auto* page = shown.Page<Companysettingspages::TSettingsPageLocalization>();
         ASSERT_NE(page, nullptr);
@@ -299,26 +301,22 @@ TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindo
         QTest::mouseClick(shown.BOK, Qt::LeftButton);
     });
     ASSERT_TRUE(stored);
-    EXPECT_EQ(userLive.GUILanguage, 1);
+    EXPECT_EQ(user.live.GUILanguage, 1);
     EXPECT_EQ(open.windowTitle(), "Bank account number");
     GuiTest::UseClientLanguages(0);
 }
 
 TEST_F(SettingsDialogOverKvserver, AUserWithoutAScopeGetsTheErrorAndNoDialog)
 {
-    Clientcommons::TClientConnection userConnection;
-    LogInUser(userConnection, "ewka", 0);
-    TMySettings userLive;
-    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
-    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
-    TAppSettingsWnd userDialog(userConnection);
+    TUserClient user;
+    LogInUser(user, "ewka", 0);
     QString message;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-    EXPECT_FALSE(EditSettings(userDialog, TSettingsScope::User, userLive, userHomes));
+    EXPECT_FALSE(EditSettings(user.dialog, TSettingsScope::User, user.live, user.homes));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(message, "Ten użytkownik nie ma dostępnych żadnych ustawień indywidualnych.");
-    EXPECT_FALSE(userDialog.isVisible());
-    EXPECT_EQ(userDialog.GetPageCount(), 0);
+    EXPECT_FALSE(user.dialog.isVisible());
+    EXPECT_EQ(user.dialog.GetPageCount(), 0);
 }
 
 TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWriteTheLocalFile)
