@@ -99,6 +99,9 @@ std::string ReadText(const std::filesystem::path& path)
 // A second client: its own connection, live settings, exchange and dialog.
 struct TUserClient
 {
+    // The header's time stamp would make two texts of the same settings differ across a second.
+    TUserClient() { live.SetIncludeHeader(false); }
+
     Clientcommons::TClientConnection connection;
     TMySettings live;
     Velmocommons::TSettingsExchange exchange{connection, live};
@@ -115,6 +118,7 @@ protected:
         ASSERT_TRUE(server.Ready()) << server.Output();
         GuiTest::UseClientLanguages(0);
         folder = TestSupport::FreshTestFolder("settingsdialog");
+        live.SetIncludeHeader(false);
         exchange.SetLocalIniFile(folder / "kvclient.ini");
         std::string error;
         ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
@@ -343,6 +347,33 @@ TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWri
     const std::string ini = ReadText(folder / "kvclient.ini");
     EXPECT_NE(ini.find("[FISCAL_DEVICES]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Handler=2"), std::string::npos) << ini;
+    Clientsettings::RecreateFiscalDevice();
+}
+
+TEST_F(SettingsDialogOverKvserver, CancelOfTheOwnAndTheComputersSettingsChangesNothing)
+{
+    Clientsettings::RecreateFiscalDevice();
+    Clientsettings::FiscalDevice().RegisterHandler(
+        std::make_unique<Clientsettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
+    const std::string before = live.AsString();
+    EXPECT_FALSE(Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageFiscalDevices>();
+        ASSERT_NE(page, nullptr);
+        page->ProtocolsFrame->setCurrentIndex(1);
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(Clientsettings::FiscalDevice().ActiveHandler(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder / "kvclient.ini"));
+    TUserClient user;
+    LogInUser(user, "zosia", 0x0081);
+    const std::string userBefore = user.live.AsString();
+    server.recorder.requests.clear();
+    EXPECT_FALSE(Run(user.dialog, TSettingsScope::User, user.live, user.homes, [&](TAppSettingsWnd& shown) {
+        Click(shown, "CBDelayedOwnership");
+        QTest::mouseClick(shown.BCancel, Qt::LeftButton);
+    }));
+    EXPECT_EQ(user.live.AsString(), userBefore);
+    EXPECT_EQ(live.AsString(), before);
     Clientsettings::RecreateFiscalDevice();
 }
 
