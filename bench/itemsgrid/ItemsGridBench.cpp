@@ -10,6 +10,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
@@ -47,7 +48,8 @@ struct TGridFixture
     Clientdictionaries::TProductWnd editor;
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
     GxdataspaceTest::TTestVatDocument document;
-    TProductsGridFrame grid{connection, pick};
+    Clientsettings::TMySettings settings;
+    TProductsGridFrame grid{connection, pick, settings};
 };
 
 // Made in main, after the application and before the benchmarks; gone before the application.

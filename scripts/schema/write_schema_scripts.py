@@ -3,7 +3,7 @@
 
 Column names, their order and kinds and the schema version that adds each come from the data
 model's column tables (shared/datamodel), taken for each table as the catalog takes them
-(server/catalog/tables/BusinessTypeTables.cpp). The steps below say which tables each version creates and which values its
+(server/catalog/tables). The steps below say which tables each version creates and which values its
 added columns get. The scripts are committed; the build never runs this. Run it again after a
 change to the catalog or the data model and commit what it writes.
 """
@@ -13,7 +13,8 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-CATALOG = os.path.join(ROOT, 'server/catalog/tables/BusinessTypeTables.cpp')
+CATALOG = [os.path.join(ROOT, 'server/catalog/tables/BusinessTableSources.h'),
+           os.path.join(ROOT, 'server/catalog/tables/BusinessTypeTables.cpp')]
 LINKS = os.path.join(ROOT, 'server/catalog/generated/LinkFields.cpp')
 MODEL = os.path.join(ROOT, 'shared/datamodel')
 OUTPUT = os.path.join(ROOT, 'resources/sql')
@@ -210,7 +211,7 @@ def columns_of(tables, reference):
 def read_catalog():
     """The catalog's tables from the data model as the catalog builds them (each table's columns
     less its link columns), then the link columns of each table."""
-    text = open(CATALOG, encoding='utf-8').read()
+    text = ''.join(open(path, encoding='utf-8').read() for path in CATALOG)
     model = model_tables()
     links = open(LINKS, encoding='utf-8').read()
     carriers = {int(i): [int(t) for t in ids.split(',')]

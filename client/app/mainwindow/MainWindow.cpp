@@ -11,6 +11,7 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
+#include "client/lookups/customers/CustomerLookups.h"
 #include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
 #include "client/dictionaries/users/UserWnd.h"
 #include "client/dictionaries/users/UsersListWnd.h"
@@ -488,6 +489,8 @@ void TMainWindow::ShowCustomers()
 {
     if (FCustomerWnd == nullptr) {
         FCustomerWnd = new Clientdictionaries::TCustomerWnd(this);
+        FCustomerLookups = std::make_unique<Clientlookups::TCustomerLookups>(FConnection, FCustomerWnd);
+        FCustomerLookups->Bind(*FCustomerWnd->CustomerFrame);
         FCustomersListViewWnd = new Clientdictionaries::TCustomersListViewWnd(this);
         FCustomersListViewWnd->SaveCustomSettings = [this](std::string& error) {
             return !SaveCustomSettings || SaveCustomSettings(error);

@@ -22,6 +22,10 @@ namespace Ui {
 class TMainWindow;
 }
 
+namespace Clientlookups {
+class TCustomerLookups;
+} // namespace Clientlookups
+
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
 class TCustomerWnd;
@@ -139,6 +143,8 @@ private:
     // The customer editor and the list's view dialog, made with the first customers list.
     Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
     Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
+    // The register look-ups of the customer editor's party frame, made with it.
+    std::unique_ptr<Clientlookups::TCustomerLookups> FCustomerLookups;
     // The settings dialog, made at its first use and kept for the run.
     Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
     // The user editor, made with the first users list and kept for the run.

@@ -391,6 +391,14 @@ void TCustomerFrame::PickCustomer(std::uint32_t searchColumn)
     Gxdataspace::TCustomer chosen;
     chosen.SetId(*picked);
     chosen.LoadFromServer(0);
+    ReplaceCustomer(chosen);
+}
+
+void TCustomerFrame::ReplaceCustomer(const Gxdataspace::TCustomer& chosen)
+{
+    if (FCustomer == nullptr) {
+        return;
+    }
     FCustomer->AssignValuesDeep(chosen, false);
     Clientcommons::ApplyDefaultCountry(FCustomer);
     if (FCustomer->GetThirdParties() != nullptr) {

@@ -110,6 +110,8 @@ public:
     void DocumentDateChanged();
     // searchColumn: 422 name, 2550 VAT number, 432 PESEL.
     void PickCustomer(std::uint32_t searchColumn);
+    // FCustomer takes every value of chosen, sub-lists included; FOnCustomerChanged fires.
+    void ReplaceCustomer(const Gxdataspace::TCustomer& chosen);
     void ShowDetails();
 
 private:

@@ -558,19 +558,21 @@ void TObjectsFrame::AddPicked(std::vector<TObject*>& made, TSmartListItem*& last
 {
     bool added = false;
     for (TObject* object : made) {
-        std::unique_ptr<TObject> owned(object);
+        // An object AddPickedObject already put into the list belongs to the list.
+        std::unique_ptr<TObject> owned(FObjects->IndexOfItem(object) < 0 ? object : nullptr);
         bool allow = true;
         if (OnCanAddPicked) {
             OnCanAddPicked(*this, *object, allow);
         }
         if (!allow) {
+            if (owned == nullptr) {
+                FObjects->RemoveItem(object);
+            }
             continue;
         }
         object->SetInserted(true);
-        if (FObjects->IndexOfItem(object) < 0) {
+        if (owned != nullptr) {
             FObjects->AddItem(owned.release());
-        } else {
-            owned.release();
         }
         lastObject = object;
         lastRow = AddItemForObject(*object);

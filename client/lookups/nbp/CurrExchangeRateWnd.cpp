@@ -61,9 +61,7 @@ TCurrExchangeRateWnd::TCurrExchangeRateWnd(Clientcommons::TServerConnection& con
     DateFrame = new Velmocommons::TTDateFrame(this);
     DateFrame->setObjectName(QStringLiteral("DateFrame"));
     DateFrame->SetEditable(true);
-    BDownload = new QPushButton(this);
-    BDownload->setObjectName(QStringLiteral("BDownload"));
-    BDownload->setAutoDefault(false);
+    BDownload = NewButton(this, "BDownload", false);
     connect(BDownload, &QPushButton::clicked, this, Velmocommons::Guarded(this, &TCurrExchangeRateWnd::Download));
     LNBP2 = new QLabel(this);
     LNBP2->setObjectName(QStringLiteral("LNBP2"));
@@ -77,21 +75,10 @@ TCurrExchangeRateWnd::TCurrExchangeRateWnd(Clientcommons::TServerConnection& con
     SBClearTable->setObjectName(QStringLiteral("SBClearTable"));
     SBClearTable->setText(QStringLiteral("X"));
     connect(SBClearTable, &QToolButton::clicked, ETableNo, &QLineEdit::clear);
-    BOK = new QPushButton(this);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
+    BOK = NewButton(this, "BOK", true);
     connect(BOK, &QPushButton::clicked, this, &TCurrExchangeRateWnd::Confirm);
-    BCancel = new QPushButton(this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
+    BCancel = NewButton(this, "BCancel", false);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
-    const auto bevel = [this](const char* name) {
-        auto* line = new QFrame(this);
-        line->setObjectName(QString::fromLatin1(name));
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Sunken);
-        return line;
-    };
 
     auto* grid = new QGridLayout;
     grid->addWidget(LRate, 0, 0);
@@ -108,15 +95,11 @@ TCurrExchangeRateWnd::TCurrExchangeRateWnd(Clientcommons::TServerConnection& con
     download->setColumnStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(bevel("Bevel2"));
+    layout->addWidget(NewBevel(this, "Bevel2"));
     layout->addLayout(download);
     layout->addStretch(1);
-    layout->addWidget(bevel("Bevel1"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BOK);
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
+    layout->addWidget(NewBevel(this, "Bevel1"));
+    layout->addLayout(NewButtonRow({BOK, BCancel}));
     setTabOrder(ERate, ETableNo);
     setTabOrder(ETableNo, SBClearTable);
     setTabOrder(SBClearTable, &DateFrame->EDate());

@@ -2,13 +2,17 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace Velmocommons {
@@ -26,6 +30,16 @@ QString LookupText(const char* section, const char* key, std::string_view argume
 // Shows window modally, popping up over parent while it is shown (also when an exception passes);
 // the dialog's result.
 int ShowModalOver(Velmocommons::TBaseForm& window, QWidget* parent);
+
+// Parts of the look-ups' forms, named for the shell's window texts and the tests.
+QLabel* NewLabel(QWidget* parent, const char* name);
+QLineEdit* NewEdit(QWidget* parent, const char* name);
+// The default button takes Enter; the others do not.
+QPushButton* NewButton(QWidget* parent, const char* name, bool isDefault);
+// The sunken line above a window's buttons.
+QFrame* NewBevel(QWidget* parent, const char* name);
+// The buttons at the right of a row.
+QHBoxLayout* NewButtonRow(std::initializer_list<QWidget*> buttons);
 
 // A borderless read-only field of a report window.
 QLineEdit* NewReportField(QWidget* parent, const char* name);

@@ -33,30 +33,20 @@ TRegonClientCompanyInfoWnd::TRegonClientCompanyInfoWnd(QWidget* parent) : TBaseF
     LNotice = new QLabel(this);
     LNotice->setObjectName(QStringLiteral("LNotice"));
     LNotice->setWordWrap(true);
-    const auto label = [this](const char* name) {
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QString::fromLatin1(name));
-        return caption;
-    };
-    const auto edit = [this](const char* name) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(name));
-        return field;
-    };
-    LName = label("LName");
-    EName = edit("EName");
-    LAddress = label("LAddress");
+    LName = NewLabel(this, "LName");
+    EName = NewEdit(this, "EName");
+    LAddress = NewLabel(this, "LAddress");
     MAddress = new QPlainTextEdit(this);
     MAddress->setObjectName(QStringLiteral("MAddress"));
     MAddress->setTabChangesFocus(true);
     MAddress->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MAddress->setFixedHeight(MAddress->fontMetrics().lineSpacing() * 4 + 12);
-    LNip = label("LNip");
-    ENip = edit("ENip");
-    LRegon = label("LRegon");
-    ERegon = edit("ERegon");
-    LKrs = label("LKrs");
-    EKrs = edit("EKrs");
+    LNip = NewLabel(this, "LNip");
+    ENip = NewEdit(this, "ENip");
+    LRegon = NewLabel(this, "LRegon");
+    ERegon = NewEdit(this, "ERegon");
+    LKrs = NewLabel(this, "LKrs");
+    EKrs = NewEdit(this, "EKrs");
     for (QLineEdit* found : {ERegon, EKrs}) {
         found->setReadOnly(true);
         found->setEnabled(false);
@@ -71,16 +61,9 @@ TRegonClientCompanyInfoWnd::TRegonClientCompanyInfoWnd(QWidget* parent) : TBaseF
     AddReportRow(*grid, LRegon, ERegon);
     AddReportRow(*grid, LKrs, EKrs);
     grid->setAlignment(LAddress, Qt::AlignTop);
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    BSelect = new QPushButton(this);
-    BSelect->setObjectName(QStringLiteral("BSelect"));
-    BSelect->setDefault(true);
-    BCancel = new QPushButton(this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
+    QFrame* bevel = NewBevel(this, "Bevel1");
+    BSelect = NewButton(this, "BSelect", true);
+    BCancel = NewButton(this, "BCancel", false);
     connect(BSelect, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -88,11 +71,7 @@ TRegonClientCompanyInfoWnd::TRegonClientCompanyInfoWnd(QWidget* parent) : TBaseF
     layout->addWidget(LNotice);
     layout->addLayout(grid);
     layout->addWidget(bevel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BSelect);
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({BSelect, BCancel}));
     setTabOrder(EName, MAddress);
     setTabOrder(MAddress, ENip);
     setTabOrder(ENip, BSelect);

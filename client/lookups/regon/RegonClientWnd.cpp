@@ -50,17 +50,10 @@ TRegonClientWnd::TRegonClientWnd(QWidget* parent) : TBaseForm(SearchSection, par
     addRow(LNip, ENip, "LNip", "ENip");
     addRow(LRegon, ERegon, "LRegon", "ERegon");
     addRow(LKrs, EKrs, "LKrs", "EKrs");
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    BSearch = new QPushButton(this);
-    BSearch->setObjectName(QStringLiteral("BSearch"));
-    BCancel = new QPushButton(this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
+    QFrame* bevel = NewBevel(this, "Bevel1");
     // Enter belongs to the edits, which search even while the button is disabled.
-    BSearch->setAutoDefault(false);
-    BCancel->setAutoDefault(false);
+    BSearch = NewButton(this, "BSearch", false);
+    BCancel = NewButton(this, "BCancel", false);
     connect(BSearch, &QPushButton::clicked, this, &TRegonClientWnd::Search);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -69,11 +62,7 @@ TRegonClientWnd::TRegonClientWnd(QWidget* parent) : TBaseForm(SearchSection, par
     layout->addLayout(grid);
     layout->addStretch(1);
     layout->addWidget(bevel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BSearch);
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({BSearch, BCancel}));
     setTabOrder(ENip, ERegon);
     setTabOrder(ERegon, EKrs);
     setTabOrder(EKrs, BSearch);

@@ -59,10 +59,8 @@ std::unique_ptr<Gxdataspace::TCustomer> TRegonLookup::NewCustomer(QWidget* paren
 bool TRegonLookup::Lookup(TCompanyInfo& info, std::unique_ptr<Gxdataspace::TCustomer>* picked, bool askServer,
                           QWidget* parent)
 {
-    if (!FShown) {
-        SearchWnd.ClearIdentifiers();
-        FShown = true;
-    }
+    // Within one look-up the search window keeps what was typed; a new look-up starts afresh.
+    SearchWnd.ClearIdentifiers();
     while (ShowModalOver(SearchWnd, parent) == QDialog::Accepted) {
         const TRegonIdentifiers input = SearchWnd.GetIdentifiers();
         if (!input.nip.empty()) {

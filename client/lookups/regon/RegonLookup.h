@@ -17,7 +17,7 @@ class TCustomer;
 
 // The REGON look-up: the search window until the user cancels it, the customers already in the
 // dictionary by the NIP, the search on the server and the preview of what was found. It owns its
-// windows for the program's run, so a later look-up starts from a cleared search window. Server
+// windows for the program's run; each look-up starts from a cleared search window. Server
 // errors (Datacore::EDatabaseError, Network::EConnectError) and unreadable replies
 // (Datacore::EInvalidResponse) propagate; the caller's handler shows them. GUI thread only.
 namespace Clientlookups {
@@ -60,7 +60,6 @@ private:
                                  bool askServer, QWidget* parent);
 
     Clientcommons::TServerConnection& FConnection;
-    bool FShown = false;
 };
 
 } // namespace Clientlookups

@@ -75,14 +75,10 @@ TVatRegisterClientBasicReportWnd::TVatRegisterClientBasicReportWnd(TVatRegisterC
             const Vatregisterclient::TVatRegisterEntity* entity = SelectedEntity(*Report);
             return ReportFileName(entity == nullptr ? std::string() : entity->Nip, "_VAT.pdf");
         });
-    BFullReport = new QPushButton(this);
-    BFullReport->setObjectName(QStringLiteral("BFullReport"));
-    BFullReport->setAutoDefault(false);
+    BFullReport = NewButton(this, "BFullReport", false);
     connect(BFullReport, &QPushButton::clicked, this,
             Velmocommons::Guarded(this, &TVatRegisterClientBasicReportWnd::ShowFullReport));
-    BClose = new QPushButton(this);
-    BClose->setObjectName(QStringLiteral("BClose"));
-    BClose->setDefault(true);
+    BClose = NewButton(this, "BClose", true);
     connect(BClose, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

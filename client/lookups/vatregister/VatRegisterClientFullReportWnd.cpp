@@ -37,9 +37,7 @@ TVatRegisterClientFullReportWnd::TVatRegisterClientFullReportWnd(QWidget* parent
             const Vatregisterclient::TVatRegisterEntity* entity = SelectedEntity(*Report);
             return ReportFileName(entity == nullptr ? std::string() : entity->Nip, "_VAT.pdf");
         });
-    BClose = new QPushButton(this);
-    BClose->setObjectName(QStringLiteral("BClose"));
-    BClose->setDefault(true);
+    BClose = NewButton(this, "BClose", true);
     connect(BClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(HtmlFrame, 1);

@@ -41,26 +41,18 @@ TVatRegisterClientSelectEntityWnd::TVatRegisterClientSelectEntityWnd(QWidget* pa
             accept();
         }
     });
-    BSelect = new QPushButton(this);
-    BSelect->setObjectName(QStringLiteral("BSelect"));
-    BSelect->setDefault(true);
+    BSelect = NewButton(this, "BSelect", true);
     connect(BSelect, &QPushButton::clicked, this, [this] {
         if (SelectedIndex() >= 0) {
             accept();
         }
     });
-    BClose = new QPushButton(this);
-    BClose->setObjectName(QStringLiteral("BClose"));
-    BClose->setAutoDefault(false);
+    BClose = NewButton(this, "BClose", false);
     connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ListView, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BSelect);
-    buttons->addWidget(BClose);
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({BSelect, BClose}));
     setMinimumSize(600, 360);
     OnShellLoaded();
 }

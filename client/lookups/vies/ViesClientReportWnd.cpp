@@ -86,17 +86,11 @@ TViesClientReportWnd::TViesClientReportWnd(QWidget* parent) : TBaseForm(ReportSe
     popPrinter->setObjectName(QStringLiteral("popPrinter"));
     connect(popPrinter, &QAction::triggered, this, [this] { ChooseReportPrinter(this); });
 
-    BMenu = new QPushButton(this);
-    BMenu->setObjectName(QStringLiteral("BMenu"));
-    BMenu->setAutoDefault(false);
+    BMenu = NewButton(this, "BMenu", false);
     connect(BMenu, &QPushButton::clicked, this, [this] { ShowButtonMenu(BMenu, PopupMenu); });
-    BSelect = new QPushButton(this);
-    BSelect->setObjectName(QStringLiteral("BSelect"));
-    BSelect->setAutoDefault(false);
+    BSelect = NewButton(this, "BSelect", false);
     connect(BSelect, &QPushButton::clicked, this, &QDialog::accept);
-    BClose = new QPushButton(this);
-    BClose->setObjectName(QStringLiteral("BClose"));
-    BClose->setDefault(true);
+    BClose = NewButton(this, "BClose", true);
     connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);

@@ -35,28 +35,18 @@ TViesClientRequestWnd::TViesClientRequestWnd(QWidget* parent) : TBaseForm(Reques
 {
     setObjectName(QStringLiteral("ViesClientRequestWnd"));
     FDynamicPopup = true;
-    const auto label = [this](const char* name) {
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QString::fromLatin1(name));
-        return caption;
-    };
-    const auto edit = [this](const char* name) {
-        auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(name));
-        return field;
-    };
-    LCountryCode = label("LCountryCode");
+    LCountryCode = NewLabel(this, "LCountryCode");
     CountryCodeFrame = new TViesClientCountryCodeFrame(this);
     CountryCodeFrame->setObjectName(QStringLiteral("CountryCodeFrame"));
-    LVatNumber = label("LVatNumber");
-    EVatNumber = edit("EVatNumber");
+    LVatNumber = NewLabel(this, "LVatNumber");
+    EVatNumber = NewEdit(this, "EVatNumber");
     CBApproxMode = new QCheckBox(this);
     CBApproxMode->setObjectName(QStringLiteral("CBApproxMode"));
-    LRequesterCountryCode = label("LRequesterCountryCode");
+    LRequesterCountryCode = NewLabel(this, "LRequesterCountryCode");
     RequesterCountryCodeFrame = new TViesClientCountryCodeFrame(this);
     RequesterCountryCodeFrame->setObjectName(QStringLiteral("RequesterCountryCodeFrame"));
-    LRequesterVatNumber = label("LRequesterVatNumber");
-    ERequesterVatNumber = edit("ERequesterVatNumber");
+    LRequesterVatNumber = NewLabel(this, "LRequesterVatNumber");
+    ERequesterVatNumber = NewEdit(this, "ERequesterVatNumber");
     LCountryCode->setBuddy(&CountryCodeFrame->CBDictionary());
     LVatNumber->setBuddy(EVatNumber);
     LRequesterCountryCode->setBuddy(&RequesterCountryCodeFrame->CBDictionary());
@@ -70,16 +60,9 @@ TViesClientRequestWnd::TViesClientRequestWnd(QWidget* parent) : TBaseForm(Reques
     AddReportRow(*grid, LRequesterCountryCode, RequesterCountryCodeFrame);
     AddReportRow(*grid, LRequesterVatNumber, ERequesterVatNumber);
     grid->setColumnStretch(1, 1);
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    BCheck = new QPushButton(this);
-    BCheck->setObjectName(QStringLiteral("BCheck"));
-    BCheck->setDefault(true);
-    BCancel = new QPushButton(this);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
+    QFrame* bevel = NewBevel(this, "Bevel1");
+    BCheck = NewButton(this, "BCheck", true);
+    BCancel = NewButton(this, "BCancel", false);
     connect(BCheck, &QPushButton::clicked, this, &TViesClientRequestWnd::Check);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -87,11 +70,7 @@ TViesClientRequestWnd::TViesClientRequestWnd(QWidget* parent) : TBaseForm(Reques
     layout->addLayout(grid);
     layout->addStretch(1);
     layout->addWidget(bevel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BCheck);
-    buttons->addWidget(BCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(NewButtonRow({BCheck, BCancel}));
     setTabOrder(&CountryCodeFrame->CBDictionary(), EVatNumber);
     setTabOrder(EVatNumber, CBApproxMode);
     setTabOrder(CBApproxMode, &RequesterCountryCodeFrame->CBDictionary());

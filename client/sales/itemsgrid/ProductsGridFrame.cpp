@@ -12,6 +12,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
+#include "client/sales/itemsgrid/rules/GridItemInit.h"
 #include "client/sales/itemsgrid/rules/GridRowCommands.h"
 #include "client/sales/itemsgrid/rules/GridRowMapping.h"
 #include "client/sales/itemsgrid/rules/GridRowObjects.h"
@@ -89,8 +90,9 @@ constexpr std::uint32_t StockItemColumn = 489;
 } // namespace
 
 TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connection,
-                                       Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
-    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow)
+                                       Clientdictionaries::TProductsPickWnd& pickWindow,
+                                       Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow), m_settings(settings)
 {
     setObjectName(QStringLiteral("ProductsGridFrame"));
     FPickMode = 2;
@@ -105,9 +107,17 @@ TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connect
     list.GridLines = false;
     list.OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateControls(); };
     list.OnWantNewItem = [this](QObject&) {
-        const TDocumentFacts& facts = m_rules.Facts();
-        if (!facts.stocksUpdated && m_rules.Mode() != M::FiscalReceipt && !facts.inventoryDocument)
-            AddEmptyRow();
+        if (CommandStates().newRowByKeyboard)
+            Velmocommons::RunGuarded([this] { AddEmptyRow(); });
+    };
+    // Leaving the grid by keyboard goes to the first control under it that takes the focus.
+    list.OnWantToExit = [this](QObject&) {
+        for (QWidget* next : std::initializer_list<QWidget*>{CBFlagZeroRate, BAddEmpty, BInventory}) {
+            if (next->isVisible() && next->isEnabled()) {
+                next->setFocus();
+                return;
+            }
+        }
     };
     list.OnWantStartEditing = [this](Listcontrols::TSmartListView&, TSmartListItem&, int, bool& allow) {
         allow = !m_rules.Facts().fiscalReceiptPrinted;
@@ -129,6 +139,7 @@ TProductsGridFrame::~TProductsGridFrame()
     Listcontrols::TSmartListView& list = ListView();
     list.OnSelectionChanged = nullptr;
     list.OnWantNewItem = nullptr;
+    list.OnWantToExit = nullptr;
     list.OnWantStartEditing = nullptr;
     list.OnEndEditing = nullptr;
     list.OnDrawCell = nullptr;
@@ -381,12 +392,9 @@ void TProductsGridFrame::AddEmptyRow()
 {
     Velmocommons::TWaitCursor wait;
     TObject* made = AddNewObject();
-    if (made != nullptr) {
+    if (made != nullptr && m_rules.Document() != nullptr) {
         TItemsGridRules::TUpdating updating(m_rules);
-        for (Datacore::TBasicDataObject* row : m_rules.RowObjects())
-            if (row == made || CorrectionOfRow(*row) == made)
-                if (Gxdataspace::TProductQuantity* quantity = QuantityOfRow(*row))
-                    quantity->SetFromText("1", true);
+        InitGridItem(m_rules.Mode(), *made, nullptr, *m_rules.Document(), m_settings);
         UpdateAllItems();
     }
     UpdateControls();
@@ -427,24 +435,19 @@ std::uint32_t TProductsGridFrame::StockMarkerOf(std::uint32_t productId) const
 void TProductsGridFrame::AddPickedObject(TObject& picked, std::vector<TObject*>& newObjects)
 {
     auto* product = dynamic_cast<Gxdataspace::TProduct*>(&picked);
-    if (product == nullptr)
+    if (product == nullptr || m_rules.Document() == nullptr)
         return;
     RemoveLoneEmptyItem();
     std::unique_ptr<TObject> made = Datacore::CreateDataObject(Objects()->GetTypeId(), false);
-    Datacore::TBasicDataObject* row = made.get();
-    if (auto* correction = dynamic_cast<Gxdataspace::TCrtInvoiceRecord*>(made.get())) {
-        correction->Prop<"name">().SetValue(product->Prop<"name">().GetValue());
-        row = correction->GetAfter();
-    }
-    Gxdataspace::TProduct* copy = ProductOfRow(*row);
-    if (copy == nullptr)
+    if (made == nullptr)
         return;
-    copy->CopyFromDictionaryProduct(*product);
-    if (Gxdataspace::TProductQuantity* quantity = QuantityOfRow(*row))
-        quantity->SetFromText("1", true);
-    if (Gxdataspace::TStockManagingRecordBase* record = ItemOfRow(*row))
+    // The initialisers read the document through the item's list.
+    TObject* item = made.release();
+    Objects()->AddItem(item);
+    newObjects.push_back(item);
+    InitGridItem(m_rules.Mode(), *item, product, *m_rules.Document(), m_settings);
+    if (auto* record = dynamic_cast<Gxdataspace::TStockManagingRecordBase*>(item))
         record->stockItemId = StockMarkerOf(picked.GetId());
-    newObjects.push_back(made.release());
     if (OnProductPicked)
         OnProductPicked(*this, *product);
 }
@@ -542,7 +545,7 @@ void TProductsGridFrame::SetDrawGdnAllowed(bool allowed)
     UpdateControls();
 }
 
-void TProductsGridFrame::UpdateControls()
+TGridCommandStates TProductsGridFrame::CommandStates() const
 {
     TGridCommandInput input;
     input.mode = m_rules.Mode();
@@ -556,15 +559,19 @@ void TProductsGridFrame::UpdateControls()
     const TSmartListItem* selected = ListView().Items().Selected();
     input.selectedRow = selected != nullptr ? selected->Index() : -1;
     input.hasActiveItems = !m_rules.RowObjects().empty();
-    const TGridCommandStates states = CommandStatesOf(input);
+    return CommandStatesOf(input);
+}
+
+void TProductsGridFrame::UpdateControls()
+{
+    const TGridCommandStates states = CommandStates();
     CBFlagZeroRate->setVisible(states.zeroRateBoxShown);
     BGDN->setVisible(states.gdnShown);
     BGDN->setEnabled(states.gdnEnabled);
     popDrawGDN->setEnabled(states.drawGdnEnabled);
     popAcceptStocks->setEnabled(states.acceptStocksEnabled);
     popVerifyAvailability->setEnabled(states.verifyAvailabilityEnabled);
-    // The goods received note belongs to the VAT RR invoice window, which is not built yet.
-    BGRN->setVisible(false);
+    BGRN->setVisible(states.grnShown);
     popDrawGRN->setEnabled(states.grnMenuEnabled);
     popAcceptSupply->setEnabled(states.grnMenuEnabled);
     BDispatchAndReturn->setVisible(states.dispatchAndReturnShown);

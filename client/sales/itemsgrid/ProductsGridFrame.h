@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/sales/itemsgrid/rules/GridCommandStates.h"
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 
 #include <functional>
@@ -18,6 +19,10 @@ class TServerConnection;
 namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
 
 namespace Gxdataspace {
 class TProduct;
@@ -37,9 +42,10 @@ class TProductsGridFrame : public Velmocommons::TObjectsFrame
     Q_OBJECT
 
 public:
-    // Both are kept by the caller for the grid's life.
+    // All three are kept by the caller for the grid's life; the settings give new rows their
+    // defaults.
     TProductsGridFrame(Clientcommons::TServerConnection& connection, Clientdictionaries::TProductsPickWnd& pickWindow,
-                       QWidget* parent = nullptr);
+                       Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
     ~TProductsGridFrame() override;
 
     QPushButton* BAddEmpty = nullptr;
@@ -110,6 +116,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    TGridCommandStates CommandStates() const;
     std::vector<TGridCell> CellsOfItem(const TItem& item) const;
     void RefillRows(int first, int last);
     void RemoveLoneEmptyItem();
@@ -119,6 +126,7 @@ private:
 
     Clientcommons::TServerConnection& m_connection;
     Clientdictionaries::TProductsPickWnd& m_pickWindow;
+    Clientsettings::TMySettings& m_settings;
     TItemsGridRules m_rules;
     bool m_drawGdnAllowed = true;
 };

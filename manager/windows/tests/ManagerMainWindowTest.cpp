@@ -250,7 +250,11 @@ GuiTest::TModalAction ChooseFile(const std::filesystem::path& file)
             modal.close();
             return;
         }
-        dialog->selectFile(QString::fromStdString(file.string()));
+        // Typed as a whole path: selectFile leaves the name field alone while it has the focus, and
+        // the dialog then refuses to accept an empty name.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(file.string()));
         QMetaObject::invokeMethod(dialog, "accept");
     };
 }

@@ -11,7 +11,11 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductToSupplierAssignment.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/protocol/Errors.h"
 
@@ -28,13 +32,13 @@ using Velmoserver::TOnFailure;
 
 namespace {
 
-constexpr std::uint16_t RegularInvoiceType = 28;
-constexpr std::uint16_t CustomerType = 16;
-constexpr std::uint16_t ProductType = 17;
-constexpr std::uint16_t StockItemType = 74;
+constexpr std::uint16_t RegularInvoiceType = Gxdataspace::TRegularInvoice::TypeId;
+constexpr std::uint16_t CustomerType = Gxdataspace::TCustomer::TypeId;
+constexpr std::uint16_t ProductType = Gxdataspace::TProduct::TypeId;
+constexpr std::uint16_t StockItemType = Gxdataspace::TStockItem::TypeId;
 
-constexpr std::uint16_t FiscalReceiptType = 86;
-constexpr std::uint16_t FiscalReceiptDataType = 85;
+constexpr std::uint16_t FiscalReceiptType = TFiscalReceipt::TypeId;
+constexpr std::uint16_t FiscalReceiptDataType = TFiscalReceiptData::TypeId;
 constexpr std::uint32_t FiscalReceiptData = TFiscalReceipt::ColumnId<"fiscal_receipt_data">();
 
 // The fiscal receipts of the invoice lose their link; 6 while another session edits one of them

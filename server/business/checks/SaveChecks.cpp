@@ -11,10 +11,26 @@
 #include "server/framework/db/SQLiteSelectQuery.h"
 
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/datamodel/system/SystemUser.h"
+#include "shared/datamodel/vindication/Reminder.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/BusinessErrors.h"
@@ -41,12 +57,19 @@ constexpr std::uint32_t UserCustomSettingsScope = Gxdataspace::TSystemUser::Colu
 constexpr std::uint32_t UserCustomSettings = Gxdataspace::TSystemUser::ColumnId<"custom_settings">();
 constexpr int AutomaticNumbering = 2;
 
-constexpr std::uint16_t FiscalReceiptTypeId = 86;
-constexpr std::uint16_t RemittanceFormType = 51;
-constexpr std::uint16_t OrderType = 96;
+constexpr std::uint16_t FiscalReceiptTypeId = Gxdataspace::TFiscalReceipt::TypeId;
+constexpr std::uint16_t RemittanceFormType = Gxdataspace::TRemittanceForm::TypeId;
+constexpr std::uint16_t OrderType = Gxdataspace::TOrder::TypeId;
 // The documents whose numbers are checked (orders on insert only).
-constexpr std::array<std::uint16_t, 16> CheckedDocumentTypes{28, 32, 35, 38, 44, 45, 51, 52,
-                                                             58, 61, 66, 72, 81, 84, 86, OrderType};
+constexpr std::array<std::uint16_t, 16> CheckedDocumentTypes{
+    Gxdataspace::TRegularInvoice::TypeId,     Gxdataspace::TReceipt::TypeId,
+    Gxdataspace::TMarginInvoice::TypeId,      Gxdataspace::TDailyReport::TypeId,
+    Gxdataspace::TCrtNote::TypeId,            Gxdataspace::TRRInvoice::TypeId,
+    RemittanceFormType,                       Gxdataspace::TPaymentReceipt::TypeId,
+    Gxdataspace::TCrtInvoice::TypeId,         Gxdataspace::TReminder::TypeId,
+    Gxdataspace::TInterestNote::TypeId,       Gxdataspace::TAccountingNote::TypeId,
+    Gxdataspace::TGoodsDispatchedNote::TypeId, Gxdataspace::TGoodsReceivedNote::TypeId,
+    FiscalReceiptTypeId,                      OrderType};
 
 bool IsCheckedDocument(std::uint16_t typeId)
 {

@@ -1,14 +1,14 @@
 #include "server/business/csvhooks/CsvDuplicateItems.h"
 
 #include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
 
 namespace Gxserver {
 
 void RemoveDuplicateItems(Datacore::TBasicObjectList& list)
 {
-    constexpr std::uint16_t CustomerType = 16;
-    constexpr std::uint16_t ProductType = 17;
-    if (list.GetTypeId() != CustomerType && list.GetTypeId() != ProductType) {
+    if (list.GetTypeId() != Gxdataspace::TCustomer::TypeId && list.GetTypeId() != Gxdataspace::TProduct::TypeId) {
         return;
     }
     for (int i = 0; i < list.GetItemCount(); ++i) {

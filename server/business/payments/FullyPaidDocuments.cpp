@@ -21,8 +21,8 @@ namespace Gxserver {
 
 namespace {
 
-constexpr std::uint32_t InterestNoteKind = 16;
-constexpr std::uint32_t AccountingNoteKind = 17;
+constexpr std::uint32_t InterestNoteKind = Gxdataspace::KindInterestNote;
+constexpr std::uint32_t AccountingNoteKind = Gxdataspace::KindAccountingNote;
 
 // Where a document keeps its payments: the flag that says it does, and the list.
 struct TPaymentRecord

@@ -8,6 +8,7 @@
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <array>
 
@@ -44,8 +45,8 @@ namespace {
 
 // Branches: regular invoices, margin invoices, correcting invoices.
 constexpr TQueryColumn JpkFaColumns[] = {
-    {13, "", 3, "tb_regularinvoices.id|tb_margininvoices.id|tb_crtinvoices.id"},
-    {12, "", 3, "28|35|58"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objid"), "", 3, "tb_regularinvoices.id|tb_margininvoices.id|tb_crtinvoices.id"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28|35|58"},
     {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
     {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "{1928}|{1928}|-2209161600"},
@@ -61,8 +62,8 @@ constexpr TQueryColumn JpkFaColumns[] = {
 
 // Branches: regular invoices, margin invoices, correcting invoices, daily reports, RR invoices.
 constexpr TQueryColumn JpkV7Columns[] = {
-    {13, "", 3, "tb_regularinvoices.id|tb_margininvoices.id|tb_crtinvoices.id|tb_dailyreports.id|tb_rrinvoices.id"},
-    {12, "", 3, "28|35|58|38|45"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objid"), "", 3, "tb_regularinvoices.id|tb_margininvoices.id|tb_crtinvoices.id|tb_dailyreports.id|tb_rrinvoices.id"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28|35|58|38|45"},
     {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
     {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8,

@@ -4,36 +4,47 @@
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
 #include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/accounting/AccountingNoteData.h"
 #include "shared/datamodel/accounting/AccountingNoteRecord.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/interestnotes/InterestNote.h"
 #include "shared/datamodel/interestnotes/InterestNoteData.h"
 #include "shared/datamodel/interestnotes/InterestNoteRecord.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 #include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/paymentdocs/RemittanceFormData.h"
 #include "shared/datamodel/payments/Payment.h"
+#include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecord.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
 
+using Gxdataspace::TAccountingNote;
 using Gxdataspace::TAccountingNoteData;
 using Gxdataspace::TAccountingNoteRecord;
 using Gxdataspace::TBasicDocumentData;
 using Gxdataspace::TBasicInvoice;
 using Gxdataspace::TCurrency;
 using Gxdataspace::TCustomer;
+using Gxdataspace::TInterestNote;
 using Gxdataspace::TInterestNoteData;
 using Gxdataspace::TInterestNoteRecord;
 using Gxdataspace::TPayment;
 using Gxdataspace::TPaymentDocument;
 using Gxdataspace::TPaymentDocumentData;
+using Gxdataspace::TPaymentReceipt;
 using Gxdataspace::TPaymentTerms;
+using Gxdataspace::TReminder;
 using Gxdataspace::TReminderRecord;
+using Gxdataspace::TRemittanceForm;
 using Gxdataspace::TRemittanceFormData;
 
 namespace {
@@ -47,7 +58,7 @@ constexpr TQueryColumn PaymentDate{ColumnId<TPaymentTerms, "date">(), "PAYMENTTE
 // Payment receipts (branch 0) and remittance forms (branch 1). SwitchA: the remittance export's
 // account columns; SwitchB: no history (exports).
 constexpr TQueryColumn PaymentDocumentColumns[] = {
-    {12, "", 3, "52|51"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "52|51"},
     {791, "", 3, "tb_paymentreceipts.id|tb_remittanceforms.id"},
     {ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"},
     SerialNo,
@@ -66,8 +77,8 @@ constexpr TQueryColumn PaymentDocumentColumns[] = {
     {ColumnId<TRemittanceFormData, "purpose">(), "REMITTANCEFORMDATA_PURPOSE", 12, "REMITTANCEPURPOSEDESC(tb_remittanceformdata.purpose, {L})", SwitchA},
     {ColumnId<TRemittanceFormData, "payment_mode">(), "REMITTANCEFORMDATA_PAYMENT_MODE", 12,
      "REMITTANCEPAYMENTMODEDESC(tb_remittanceformdata.payment_mode, {L})", SwitchA},
-    {27, "OBJECTSHISTORY_CREATED_BY", 12, "{855}|{835}", History, SwitchB},
-    {28, "OBJECTSHISTORY_MODIFIED_BY", 12, "{856}|{836}", History, SwitchB},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "created_by"), "OBJECTSHISTORY_CREATED_BY", 12, "{855}|{835}", History, SwitchB},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "modified_by"), "OBJECTSHISTORY_MODIFIED_BY", 12, "{856}|{836}", History, SwitchB},
     {30, "OBJECTSHISTORY_LAST_CHANGE", 7, "{857}|{837}", History, SwitchB},
 };
 #define KV_PAYMENT_JOINS(table)                                                                                      \
@@ -99,13 +110,13 @@ bool PrepareRemittances(TQueryBuild& build)
     return true;
 }
 
-constexpr TQueryColumn InvoiceReceiptColumns[] = {{841, "", 3, "tb_paymentreceipts.id"}};
+constexpr TQueryColumn InvoiceReceiptColumns[] = {{ColumnId<TPaymentReceipt, "id">(), "", 3, "tb_paymentreceipts.id"}};
 constexpr TQueryBranch InvoiceReceiptFrom[] = {{"tb_paymentreceipts", "payment_receipt_invoice = {N0}"}};
-constexpr TQueryColumn InvoiceRemittanceColumns[] = {{821, "", 3, "tb_remittanceforms.id"}};
+constexpr TQueryColumn InvoiceRemittanceColumns[] = {{ColumnId<TRemittanceForm, "id">(), "", 3, "tb_remittanceforms.id"}};
 constexpr TQueryBranch InvoiceRemittanceFrom[] = {{"tb_remittanceforms", "remittance_form_invoice = {N0}"}};
 
 constexpr TQueryColumn ReminderColumns[] = {
-    {1271, "", 3, "tb_reminders.id"},
+    {ColumnId<TReminder, "id">(), "", 3, "tb_reminders.id"},
     {ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"},
     SerialNo,
     IssueDate,
@@ -164,7 +175,7 @@ constexpr TQueryBranch DemandExportFrom[] = {KV_REMINDER_EXPORT("15")};
     "{R0} AND tb_basicdocumentdata.id = tb_interestnotes.basic_document_data AND tb_interestnotedata.id = "        \
     "tb_interestnotes.interest_note_data AND tb_paymentterms.id = tb_interestnotedata.payment_terms"
 constexpr TQueryColumn InterestNoteColumns[] = {
-    {1361, "", 3, "tb_interestnotes.id"},
+    {ColumnId<TInterestNote, "id">(), "", 3, "tb_interestnotes.id"},
     SerialNo,
     IssueDate,
     {ColumnId<TCustomer, "name">(), "INTERESTNOTE_RECIPIENT", 6, "{1363}"},
@@ -209,7 +220,7 @@ constexpr TQueryBranch InterestNoteExportFrom[] = {
     "{R0} AND tb_basicdocumentdata.id = tb_accountingnotes.basic_document_data AND tb_accountingnotedata.id = "    \
     "tb_accountingnotes.accounting_note_data AND tb_paymentterms.id = tb_accountingnotedata.payment_terms"
 constexpr TQueryColumn AccountingNoteColumns[] = {
-    {1471, "", 3, "tb_accountingnotes.id"},
+    {ColumnId<TAccountingNote, "id">(), "", 3, "tb_accountingnotes.id"},
     SerialNo,
     IssueDate,
     {ColumnId<TCustomer, "name">(), "ACCOUNTINGNOTE_RECIPIENT", 6, "{1477}"},

@@ -13,6 +13,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/salesregister/SalesRegisterRecord.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <array>
 
@@ -31,7 +32,7 @@ namespace {
 
 // Queries 25 to 28. SwitchA: the fiscal receipt column; SwitchB: the KSeF status.
 constexpr TQueryColumn RegularInvoiceColumns[] = {
-    {12, "", 3, "28"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28"},
     {2701, "", 3, "tb_regularinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "REGULARINVOICE_PURCHASER", 6, "{278}"},
@@ -54,7 +55,7 @@ constexpr TQueryColumn RegularInvoiceColumns[] = {
 };
 
 constexpr TQueryColumn RrInvoiceColumns[] = {
-    {12, "", 3, "45"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "45"},
     {2701, "", 3, "tb_rrinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "RRINVOICE_RECIPIENT", 6, "{745}"},
@@ -76,7 +77,7 @@ constexpr TQueryColumn RrInvoiceColumns[] = {
 };
 
 constexpr TQueryColumn MarginInvoiceColumns[] = {
-    {12, "", 3, "35"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "35"},
     {2701, "", 3, "tb_margininvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "MARGININVOICE_PURCHASER", 6, "{546}"},
@@ -96,7 +97,7 @@ constexpr TQueryColumn MarginInvoiceColumns[] = {
 };
 
 constexpr TQueryColumn ReceiptColumns[] = {
-    {12, "", 3, "32"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "32"},
     {2701, "", 3, "tb_receipts.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "RECEIPT_PURCHASER", 6, "{506}"},
@@ -114,7 +115,7 @@ constexpr TQueryColumn ReceiptColumns[] = {
 };
 
 constexpr TQueryColumn CrtInvoiceColumns[] = {
-    {12, "", 3, "58"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "58"},
     {2701, "", 3, "tb_crtinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
@@ -135,7 +136,7 @@ constexpr TQueryColumn CrtInvoiceColumns[] = {
 };
 
 constexpr TQueryColumn CrtNoteColumns[] = {
-    {12, "", 3, "44"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "44"},
     {2701, "", 3, "tb_crtnotes.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
@@ -145,7 +146,7 @@ constexpr TQueryColumn CrtNoteColumns[] = {
 };
 
 constexpr TQueryColumn DailyReportColumns[] = {
-    {12, "", 3, "38"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "38"},
     {2701, "", 3, "tb_dailyreports.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {603, "DAILYREPORT_NET_VALUE", 5, "{603}"},
@@ -173,7 +174,7 @@ constexpr TQueryBranch DailyReportFrom[] = {{KV_DAILY_FROM, "{R1} AND " KV_NUMBE
 // Query 35; branches: regular invoices, daily reports, correcting notes, correcting invoices,
 // receipts, margin invoices, RR invoices.
 constexpr TQueryColumn SalesDocumentColumns[] = {
-    {12, "", 3, "28|38|44|58|32|35|45"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28|38|44|58|32|35|45"},
     {2701, "", 3,
      "tb_regularinvoices.id|tb_dailyreports.id|tb_crtnotes.id|tb_crtinvoices.id|tb_receipts.id|"
      "tb_margininvoices.id|tb_rrinvoices.id"},
@@ -308,7 +309,7 @@ constexpr TQueryBranch TaxRateFrom[] = {
 // invoices.
 constexpr TQueryColumn OrderDocumentColumns[] = {
     {2701, "", 3, "tb_regularinvoices.id|tb_crtinvoices.id|tb_crtnotes.id|tb_receipts.id|tb_margininvoices.id"},
-    {12, "", 3, "28|58|44|32|35"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28|58|44|32|35"},
     {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
     {ColumnId<TBasicDocumentData, "duplicate">(), "BASICDOCUMENTDATA_DUPLICATE", 1, "tb_basicdocumentdata.duplicate"},
     {ColumnId<TBasicDocumentData, "document_type">(), "BASICDOCUMENTDATA_DOCUMENT_TYPE", 3, "DOCUMENTTYPEALIAS(tb_basicdocumentdata.document_type)"},

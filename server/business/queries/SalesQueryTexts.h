@@ -6,6 +6,7 @@
 #include "server/business/sqlnames/SqlNames.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 // Documents with a number (drafts have none).
 #define KV_NUMBERED "TRIM(tb_basicdocumentdata.serial_no) != ''"
@@ -55,8 +56,8 @@
 
 // Created by, modified by and last change, from the document's own history fields.
 #define KV_HISTORY_COLUMNS(created, modified, changed)                                                               \
-    TQueryColumn{27, "OBJECTSHISTORY_CREATED_BY", 12, created, History},                                            \
-        TQueryColumn{28, "OBJECTSHISTORY_MODIFIED_BY", 12, modified, History},                                      \
+    TQueryColumn{Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "created_by"), "OBJECTSHISTORY_CREATED_BY", 12, created, History},                                            \
+        TQueryColumn{Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "modified_by"), "OBJECTSHISTORY_MODIFIED_BY", 12, modified, History},                                      \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
         30, "OBJECTSHISTORY_LAST_CHANGE", 7, changed, History                                                       \

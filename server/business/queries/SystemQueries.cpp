@@ -7,12 +7,14 @@
 #include "shared/datamodel/cycles/InvoiceCycle.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/datamodel/dictionaries/InterestRate.h"
 #include "shared/datamodel/parties/Country.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
 
@@ -20,6 +22,7 @@ using Gxdataspace::TCountry;
 using Gxdataspace::TCurrency;
 using Gxdataspace::TCustomer;
 using Gxdataspace::TCustomerAssistant;
+using Gxdataspace::TInterestRate;
 using Gxdataspace::TInvoiceCycleBase;
 using Gxdataspace::TPriceList;
 using Gxdataspace::TProduct;
@@ -29,34 +32,34 @@ using Gxdataspace::TSystemUser;
 namespace {
 
 constexpr TQueryColumn MemoColumns[] = {
-    {171, "", 3, "tb_memodicts.id"},
-    {172, "", 3, "tb_memodicts.dictid"},
-    {173, "", 10, "tb_memodicts.value"},
+    {Kvschema::ColumnId(Kvschema::Core::MemoDicts, "id"), "", 3, "tb_memodicts.id"},
+    {Kvschema::ColumnId(Kvschema::Core::MemoDicts, "dictid"), "", 3, "tb_memodicts.dictid"},
+    {Kvschema::ColumnId(Kvschema::Core::MemoDicts, "value"), "", 10, "tb_memodicts.value"},
 };
 constexpr TQueryBranch MemoFrom[] = {{"tb_memodicts", ""}};
 
 constexpr TQueryColumn UserColumns[] = {
-    {1, "", 3, "tb_users.id"},
-    {4, "USER_NAME", 6, "tb_users.name"},
-    {2, "USER_LOGIN", 6, "tb_users.login"},
-    {6, "USER_SIGNATURE", 6, "tb_users.signature"},
-    {5, "USER_PRIVILEGES", 12, "USERTYPEALIAS(tb_users.privileges, {L})"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "id"), "", 3, "tb_users.id"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "name"), "USER_NAME", 6, "tb_users.name"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "login"), "USER_LOGIN", 6, "tb_users.login"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "signature"), "USER_SIGNATURE", 6, "tb_users.signature"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "privileges"), "USER_PRIVILEGES", 12, "USERTYPEALIAS(tb_users.privileges, {L})"},
     {ColumnId<TSystemUser, "departments">(), "USER_DEPARTMENTS", 12,
      "USERDEPARTMENTSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 63 ELSE tb_users.departments END, {L})"},
     {ColumnId<TSystemUser, "actions">(), "USER_ACTIONS", 12,
      "USERACTIONSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 2 ELSE tb_users.actions END, {L})"},
     {ColumnId<TCustomerAssistant, "full_name">(), "USER_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
     {ColumnId<TSystemUser, "provide_objects_history">(), "USER_PROVIDE_OBJECTS_HISTORY", 1, "tb_users.provide_objects_history"},
-    {7, "USER_ACTIVE", 1, "tb_users.active"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "active"), "USER_ACTIVE", 1, "tb_users.active"},
 };
 constexpr TQueryBranch UserFrom[] = {
     {"tb_users LEFT JOIN tb_customerassistants ON tb_users.customer_assistant = tb_customerassistants.id", ""}};
 
 constexpr TQueryColumn SessionColumns[] = {
-    {151, "", 3, "tb_sessions.id"},
-    {4, "SESSIONS_USER", 6, "tb_users.name"},
-    {2, "SESSIONS_LOGIN", 12, "tb_users.login"},
-    {154, "SESSIONS_LAST_ACCESS", 7, "tb_sessions.lastaccess"},
+    {Kvschema::ColumnId(Kvschema::Core::Sessions, "id"), "", 3, "tb_sessions.id"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "name"), "SESSIONS_USER", 6, "tb_users.name"},
+    {Kvschema::ColumnId(Kvschema::Core::Users, "login"), "SESSIONS_LOGIN", 12, "tb_users.login"},
+    {Kvschema::ColumnId(Kvschema::Core::Sessions, "lastaccess"), "SESSIONS_LAST_ACCESS", 7, "tb_sessions.lastaccess"},
     {156, "SESSIONS_HAS_OPENED_OBJECTS", 1, "{156}"},
 };
 constexpr TQueryBranch SessionFrom[] = {
@@ -70,11 +73,11 @@ bool PrepareSessions(TQueryBuild& build)
 }
 
 constexpr TQueryColumn HistoryColumns[] = {
-    {61, "", 3, "tb_history.id"},
-    {63, "HISTORY_USER", 6, "tb_users.name"},
-    {62, "HISTORY_EVENT", 12, "SYSEVENTVALUE(tb_sysevents.id, {L})"},
-    {65, "HISTORY_TIME", 7, "tb_history.time"},
-    {64, "HISTORY_IP", 6, "tb_history.ip"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "id"), "", 3, "tb_history.id"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "user"), "HISTORY_USER", 6, "tb_users.name"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "event"), "HISTORY_EVENT", 12, "SYSEVENTVALUE(tb_sysevents.id, {L})"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "time"), "HISTORY_TIME", 7, "tb_history.time"},
+    {Kvschema::ColumnId(Kvschema::Core::History, "ip"), "HISTORY_IP", 6, "tb_history.ip"},
 };
 constexpr TQueryBranch HistoryFrom[] = {{"tb_history LEFT JOIN tb_users ON tb_history.user = tb_users.id LEFT JOIN "
                                          "tb_sysevents ON tb_history.event = tb_sysevents.id",
@@ -94,7 +97,7 @@ bool PrepareLoginHistory(TQueryBuild& build)
 // Customers. SwitchA: the PESEL column; SwitchB: payer and receiver; SwitchC: the directory's own
 // columns.
 constexpr TQueryColumn CustomerColumns[] = {
-    {421, "CUSTOMER_ID", 3, "tb_customers.id"},
+    {ColumnId<TCustomer, "id">(), "CUSTOMER_ID", 3, "tb_customers.id"},
     {ColumnId<TCustomer, "name">(), "CUSTOMER_NAME", 6, "tb_customers.name"},
     {ColumnId<TCustomer, "address">(), "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
     {ColumnId<TCustomer, "country">(), "CUSTOMER_COUNTRY", 12, "tb_countries.value"},
@@ -125,7 +128,7 @@ bool PrepareCustomers(TQueryBuild& build)
 }
 
 constexpr TQueryColumn CustomerExportColumns[] = {
-    {421, "CUSTOMER_ID", 3, "tb_customers.id"},
+    {ColumnId<TCustomer, "id">(), "CUSTOMER_ID", 3, "tb_customers.id"},
     {ColumnId<TCustomer, "name">(), "CUSTOMER_NAME", 6, "tb_customers.name"},
     {ColumnId<TCustomer, "address">(), "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
     {ColumnId<TCustomer, "nip">(), "CUSTOMER_NIP", 6, "tb_customers.nip"},
@@ -157,7 +160,7 @@ constexpr TQueryBranch CustomerExportFrom[] = {
 // Products. SwitchA: fiscal products (fiscal name); SwitchB: the picker's columns; SwitchC: the
 // directory's own columns.
 constexpr TQueryColumn ProductColumns[] = {
-    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {ColumnId<TProduct, "id">(), "PRODUCT_ID", 3, "tb_products.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name", Always, SwitchA},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME_EAN", 6, "tb_products.fiscal_name", SwitchA},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
@@ -217,7 +220,7 @@ bool PrepareStockScope(TQueryBuild& build)
 }
 
 constexpr TQueryColumn DocumentProductColumns[] = {
-    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {ColumnId<TProduct, "id">(), "PRODUCT_ID", 3, "tb_products.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
     {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
@@ -235,7 +238,7 @@ constexpr TQueryBranch DocumentProductFrom[] = {
     {KV_PRODUCT_STOCK, KV_PRODUCT_LISTED " AND tb_products.active{scope}"}};
 
 constexpr TQueryColumn ProductExportColumns[] = {
-    {461, "PRODUCT_ID", 3, "tb_products.id"},
+    {ColumnId<TProduct, "id">(), "PRODUCT_ID", 3, "tb_products.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
     {ColumnId<TProduct, "fiscal_name">(), "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name"},
     {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
@@ -255,7 +258,7 @@ constexpr TQueryColumn ProductExportColumns[] = {
 constexpr TQueryBranch ProductExportFrom[] = {{KV_PRODUCT_STOCK, KV_PRODUCT_LISTED}};
 
 constexpr TQueryColumn StockItemColumns[] = {
-    {1511, "", 3, "tb_stockitems.id"},
+    {ColumnId<TStockItem, "id">(), "", 3, "tb_stockitems.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
     {500, "PRODUCT_NAME_EAN", 6, "{500}"},
@@ -269,7 +272,7 @@ constexpr TQueryBranch StockItemFrom[] = {
 
 // SwitchA: the current rates instead of the rate table.
 constexpr TQueryColumn CurrencyColumns[] = {
-    {321, "CURRENCY_ID", 3, "tb_currencies.id"},
+    {ColumnId<TCurrency, "id">(), "CURRENCY_ID", 3, "tb_currencies.id"},
     {ColumnId<TCurrency, "name_pl">(), "CURRENCY_NAME_PL", 6, "tb_currencies.name_pl"},
     {ColumnId<TCurrency, "name_en">(), "CURRENCY_NAME_EN", 6, "tb_currencies.name_en"},
     {ColumnId<TCurrency, "iso">(), "CURRENCY_ISO", 12, "tb_currencies.iso"},
@@ -281,7 +284,7 @@ constexpr TQueryColumn CurrencyColumns[] = {
 constexpr TQueryBranch CurrencyFrom[] = {{"tb_currencies", ""}};
 
 constexpr TQueryColumn InvoiceCycleColumns[] = {
-    {1421, "", 3, "tb_invoicecycles.id"},
+    {ColumnId<TInvoiceCycleBase, "id">(), "", 3, "tb_invoicecycles.id"},
     {ColumnId<TInvoiceCycleBase, "description">(), "INVOICECYCLE_DESCRIPTION", 6, "tb_invoicecycles.description"},
     {1429, "INVOICECYCLE_DOCUMENT_ALIAS", 12, "{1429}"},
     {1427, "INVOICECYCLE_CURRENCY", 12, "{1427}"},
@@ -289,12 +292,12 @@ constexpr TQueryColumn InvoiceCycleColumns[] = {
 };
 constexpr TQueryBranch InvoiceCycleFrom[] = {{"tb_invoicecycles", ""}};
 
-constexpr TQueryColumn InterestRateColumns[] = {{2051, "", 3, "tb_interestrates.id"}};
+constexpr TQueryColumn InterestRateColumns[] = {{ColumnId<TInterestRate, "id">(), "", 3, "tb_interestrates.id"}};
 constexpr TQueryBranch InterestRateFrom[] = {{"tb_interestrates", ""}};
 
 // SwitchA: names only.
 constexpr TQueryColumn PriceListColumns[] = {
-    {2291, "", 3, "tb_pricelists.id"},
+    {ColumnId<TPriceList, "id">(), "", 3, "tb_pricelists.id"},
     {ColumnId<TPriceList, "name">(), "PRICELIST_NAME", 6, "tb_pricelists.name"},
     {ColumnId<TPriceList, "type">(), "PRICELIST_TYPE", 12, "PRICELISTTYPEALIAS(tb_pricelists.type, {L})", Always, SwitchA},
     {2295, "PRICELIST_SIZE", 3, "{2295}", Always, SwitchA},
@@ -311,7 +314,7 @@ constexpr TQueryBranch PriceListNameFrom[] = {{"tb_pricelists", ""}};
 
 // SwitchA: active assistants only.
 constexpr TQueryColumn AssistantColumns[] = {
-    {2351, "", 3, "tb_customerassistants.id"},
+    {ColumnId<TCustomerAssistant, "id">(), "", 3, "tb_customerassistants.id"},
     {ColumnId<TCustomerAssistant, "full_name">(), "CUSTOMERASSISTANT_FULL_NAME", 6, "tb_customerassistants.full_name"},
     {ColumnId<TCustomerAssistant, "active">(), "CUSTOMERASSISTANT_ACTIVE", 1, "tb_customerassistants.active", Always, SwitchA},
 };
@@ -319,7 +322,7 @@ constexpr TQueryBranch AssistantFrom[] = {{"tb_customerassistants", ""}};
 constexpr TQueryBranch ActiveAssistantFrom[] = {{"tb_customerassistants", "tb_customerassistants.active == 1"}};
 
 #define KV_COUNTRY_COLUMNS(name, ...)                                                                                \
-    constexpr TQueryColumn name[] = {{2581, "", 3, "tb_countries.id"}, __VA_ARGS__};
+    constexpr TQueryColumn name[] = {{ColumnId<TCountry, "id">(), "", 3, "tb_countries.id"}, __VA_ARGS__};
 KV_COUNTRY_COLUMNS(CountryValueColumns, {ColumnId<TCountry, "value">(), "", 12, "tb_countries.value"})
 KV_COUNTRY_COLUMNS(CountryAllColumns, {ColumnId<TCountry, "value">(), "", 12, "tb_countries.value"}, {ColumnId<TCountry, "pl">(), "", 12, "tb_countries.pl"},
                    {ColumnId<TCountry, "en">(), "", 12, "tb_countries.en"}, {ColumnId<TCountry, "de">(), "", 12, "tb_countries.de"},

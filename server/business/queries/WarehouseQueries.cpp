@@ -8,18 +8,23 @@
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptRecord.h"
+#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/supplies/Supply.h"
 #include "shared/datamodel/supplies/SupplyData.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
 
@@ -27,17 +32,21 @@ using Gxdataspace::TBasicDocumentData;
 using Gxdataspace::TCurrency;
 using Gxdataspace::TCustomer;
 using Gxdataspace::TCustomerAssistant;
+using Gxdataspace::TFiscalReceipt;
 using Gxdataspace::TFiscalReceiptData;
 using Gxdataspace::TFiscalReceiptRecord;
 using Gxdataspace::TGoodsDispatchedNoteRecord;
 using Gxdataspace::TGoodsReceivedNoteSimpleRecord;
 using Gxdataspace::TInventoryDocumentData;
+using Gxdataspace::TOrder;
 using Gxdataspace::TOrderData;
 using Gxdataspace::TOrderItem;
 using Gxdataspace::TPaymentTerms;
 using Gxdataspace::TProduct;
 using Gxdataspace::TStockItemEvent;
+using Gxdataspace::TStockTaking;
 using Gxdataspace::TStockTakingData;
+using Gxdataspace::TSupply;
 using Gxdataspace::TSupplyData;
 
 namespace {
@@ -50,7 +59,7 @@ constexpr TQueryColumn OrderNumber{1587, "INVENTORYDOCUMENTDATA_ORDER_SERIAL_NO"
 constexpr TQueryColumn Remarks{ColumnId<TBasicDocumentData, "remarks">(), "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
 
 constexpr TQueryColumn GrnColumns[] = {
-    {12, "", 3, "84"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "84"},
     {1591, "", 3, "tb_grns.id"},
     DocumentType,
     SerialNo,
@@ -64,7 +73,7 @@ constexpr TQueryColumn GrnColumns[] = {
     KV_HISTORY_COLUMNS("{1723}", "{1724}", "{1725}"),
 };
 constexpr TQueryColumn GdnColumns[] = {
-    {12, "", 3, "81"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "81"},
     {1591, "", 3, "tb_gdns.id"},
     DocumentType,
     SerialNo,
@@ -83,7 +92,7 @@ constexpr TQueryColumn GdnColumns[] = {
 };
 // Query 82: GRNs, then GDNs.
 constexpr TQueryColumn InventoryColumns[] = {
-    {12, "", 3, "84|81"},
+    {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "84|81"},
     {1591, "", 3, "tb_grns.id|tb_gdns.id"},
     DocumentType,
     SerialNo,
@@ -169,7 +178,7 @@ constexpr TQueryBranch GdnCorrectionExportFrom[] = {KV_GDN_EXPORT("19")};
 constexpr TQueryBranch GrnCorrectionExportFrom[] = {KV_GRN_EXPORT("21")};
 
 constexpr TQueryColumn StockEventColumns[] = {
-    {1551, "", 3, "tb_stockitemevents.id"},
+    {ColumnId<TStockItemEvent, "id">(), "", 3, "tb_stockitemevents.id"},
     {ColumnId<TStockItemEvent, "time">(), "STOCKITEMEVENT_TIME", 7, "tb_stockitemevents.time"},
     {ColumnId<TStockItemEvent, "description">(), "STOCKITEMEVENT_DESCRIPTION", 10, "tb_stockitemevents.description"},
     {1572, "STOCKITEMEVENT_CUSTOMER_NAME", 6, "{1572}"},
@@ -197,7 +206,7 @@ bool PrepareStockEvents(TQueryBuild& build)
 
 // SwitchA: the list's own columns (query 93).
 constexpr TQueryColumn FiscalReceiptColumns[] = {
-    {1761, "", 3, "tb_fiscalreceipts.id", SwitchA},
+    {ColumnId<TFiscalReceipt, "id">(), "", 3, "tb_fiscalreceipts.id", SwitchA},
     {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue", SwitchA},
     {ColumnId<TFiscalReceiptData, "ordinal_number">(), "FISCALRECEIPTDATA_ORDINAL_NUMBER", 2, "tb_fiscalreceiptdata.ordinal_number"},
     {1766, "FISCALRECEIPT_DATETIME", 7, "{1766}"},
@@ -216,8 +225,8 @@ constexpr TQueryColumn FiscalReceiptColumns[] = {
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
     {1786, "FISCALRECEIPTRECORD_GROSS_AMOUNT", 5, "{1786}", Option},
     {1765, "FISCALRECEIPT_PRODUCTS", 10, "{1765}", SwitchA},
-    {27, "OBJECTSHISTORY_CREATED_BY", 12, "{1770}", History | SwitchA},
-    {28, "OBJECTSHISTORY_MODIFIED_BY", 12, "{1771}", History | SwitchA},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "created_by"), "OBJECTSHISTORY_CREATED_BY", 12, "{1770}", History | SwitchA},
+    {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "modified_by"), "OBJECTSHISTORY_MODIFIED_BY", 12, "{1771}", History | SwitchA},
     {30, "OBJECTSHISTORY_LAST_CHANGE", 7, "{1772}", History | SwitchA},
 };
 constexpr TQueryBranch FiscalReceiptFrom[] = {
@@ -235,7 +244,7 @@ constexpr TQueryBranch FiscalReceiptExportFrom[] = {
                             "tb_fiscalreceiptrecords.quantity AND tb_fiscalreceiptrecords.receipt = tb_fiscalreceipts.id"}};
 
 constexpr TQueryColumn OrderColumns[] = {
-    {2191, "", 3, "tb_orders.id"},
+    {ColumnId<TOrder, "id">(), "", 3, "tb_orders.id"},
     SerialNo,
     {2184, "ORDERDATA_STATUS_ALIAS", 12, "ORDERSTATUSALIAS(tb_orderdata.status, {L})"},
     {ColumnId<TOrderData, "status">(), "ORDERDATA_STATUS", 3, "tb_orderdata.status"},
@@ -308,7 +317,7 @@ constexpr TQueryBranch OrderExportFrom[] = {
                     "tb_orderitems.quantity AND tb_orderitems.order_id = tb_orders.id"}};
 
 constexpr TQueryColumn SupplyColumns[] = {
-    {2251, "", 3, "tb_supplies.id"},
+    {ColumnId<TSupply, "id">(), "", 3, "tb_supplies.id"},
     SerialNo,
     {2256, "SUPPLY_CREATION_DATE", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TCustomer, "name">(), "BASICINVOICE_CUSTOMER", 6, "tb_customers.name"},
@@ -327,7 +336,7 @@ constexpr TQueryBranch SupplyFrom[] = {
      "tb_customers.id = tb_basicdocumentdata.recipient AND {R0}"}};
 
 constexpr TQueryColumn StocktakingColumns[] = {
-    {2401, "", 3, "tb_stocktakings.id"},
+    {ColumnId<TStockTaking, "id">(), "", 3, "tb_stocktakings.id"},
     SerialNo,
     {2403, "STOCKTAKING_DATE_OF_MAKING_OUT", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TStockTakingData, "description">(), "STOCKTAKINGDATA_DESCRIPTION", 6, "tb_stocktakingdata.description"},

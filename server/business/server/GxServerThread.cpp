@@ -23,6 +23,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
+#include "shared/protocol/RequestFields.h"
 
 namespace Gxserver {
 
@@ -50,11 +51,11 @@ void TGxServerThread::ExtendedAction()
         ReplyError(Protocol::ERROR_UNINITIALIZED_ACCESS_RIGHTS);
         return;
     }
-    if (!Fields().HasField("exaction")) {
+    if (!Fields().HasField(Protocol::RequestFields::ExtendedAction)) {
         ReplyError(Protocol::ERROR_UNKNOWN_ACTION_TYPE);
         return;
     }
-    const std::int32_t number = Fields().GetInteger("exaction");
+    const std::int32_t number = Fields().GetInteger(Protocol::RequestFields::ExtendedAction);
     if (!AccessRights()->Administrator && !AccessRights()->MayRunExtendedAction(number)) {
         ReplyError(Protocol::ERROR_NO_PRIVILEGES);
         return;

@@ -1,6 +1,5 @@
 #include "server/business/sqlnames/SqlNames.h"
 
-#include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 namespace Gxserver {
@@ -18,16 +17,6 @@ std::string BareColumnById(std::uint32_t fieldId)
 const std::string& TableById(std::uint32_t tableId)
 {
     return Velmoserver::GetTablesArray().GetTableName(tableId);
-}
-
-std::uint32_t IdColumnOf(std::uint32_t tableId)
-{
-    for (const Kvschema::TTypeTable& table : Gxserverdatabase::BusinessTypeTables()) {
-        if (table.TableId == tableId && !table.Columns.empty()) {
-            return table.Columns.front().Id;
-        }
-    }
-    return 0;
 }
 
 } // namespace Gxserver

@@ -3,9 +3,10 @@
 // The SQL names of business tables and columns for the statements of the handlers and hooks, named
 // by the data model's class and the column's name (Column<TStockItemEvent, "stock_item">()), so that
 // a name the class's column table lacks does not compile. "id" names the id column of the class's
-// table, which the column tables leave out. The names come from the installed catalogs, which are
+// table, which the column tables leave out and the catalog's table sources give. The names come from the installed catalogs, which are
 // filled before the listener starts and only read afterwards (any request thread); an id the
 // catalogs lack gives the empty text.
+#include "server/catalog/tables/BusinessTableSources.h"
 #include "shared/datamodel/core/ColumnTable.h"
 #include "shared/schema/SchemaTable.h"
 
@@ -14,20 +15,20 @@
 
 namespace Gxserver {
 
-// The catalog's names by id: "table.column" (or a computed field's SQL), the bare column name, the
-// table's name, and the id column of a business table.
+// The catalog's names by id: "table.column" (or a computed field's SQL), the bare column name and
+// the table's name.
 const std::string& FieldById(std::uint32_t fieldId);
 std::string BareColumnById(std::uint32_t fieldId);
 const std::string& TableById(std::uint32_t tableId);
-std::uint32_t IdColumnOf(std::uint32_t tableId);
 
-// The column id of a column of Object's own table; "id" is the table's id column, found in the
-// catalog. Each business class's type id is its table's id. A declared column's id is a constant,
-// for the tables of predefined queries.
+// The column id of a column of Object's own table, a constant (for the tables of predefined
+// queries too); "id" is the table's id column. Each business class's type id is its table's id.
 template <typename Object, Gxdataspace::TColumnName Name> constexpr std::uint32_t ColumnId()
 {
     if constexpr (Name.View() == "id") {
-        return IdColumnOf(Object::TypeId);
+        constexpr std::uint32_t id = Gxserverdatabase::IdColumnOf(Object::TypeId);
+        static_assert(id != 0, "no business table of the class");
+        return id;
     } else {
         return Object::template ColumnId<Name>();
     }

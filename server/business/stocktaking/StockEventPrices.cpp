@@ -37,10 +37,10 @@ using Velmocommons::Currency;
 namespace {
 
 constexpr std::uint32_t VatInvoiceKind = 1;
-constexpr std::uint32_t DispatchedNoteKind = 18;
-constexpr std::uint32_t DispatchedCorrectionKind = 19;
-constexpr std::uint32_t ReceivedNoteKind = 20;
-constexpr std::uint32_t ReceivedCorrectionKind = 21;
+constexpr std::uint32_t DispatchedNoteKind = Gxdataspace::TGoodsDispatchedNote::Kind;
+constexpr std::uint32_t DispatchedCorrectionKind = Gxdataspace::TGoodsDispatchedNote::CorrectionKind;
+constexpr std::uint32_t ReceivedNoteKind = Gxdataspace::TGoodsReceivedNote::Kind;
+constexpr std::uint32_t ReceivedCorrectionKind = Gxdataspace::TGoodsReceivedNote::CorrectionKind;
 
 struct TPrice
 {

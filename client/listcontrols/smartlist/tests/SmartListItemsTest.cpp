@@ -202,3 +202,26 @@ TEST(SmartListItemsTest, LeavingTheListEndsTheEdit)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SmartListItemsTest, ASelectionHandlerSeesTheRemovedRowGone)
+{
+    TNamedRows rows(QStringLiteral("abc"));
+    rows.view.SetNavigationMode(nmGrid);
+    rows.view.Items().Select(rows.view.Items().GetItems(2), 0);
+    QString seen;
+    // The handler lays the rows out again, as a frame whose buttons change size does.
+    rows.view.OnSelectionChanged = [&](TSmartListView& view) {
+        view.Arrange();
+        seen = rows.Names();
+    };
+    rows.view.Clear();
+    EXPECT_EQ(seen, QStringLiteral("ab"));
+    EXPECT_EQ(rows.view.Count(), 0);
+    rows.view.Items().Add().SetValues(0, QStringLiteral("d"));
+    rows.view.Arrange();
+    EXPECT_NE(rows.view.RowOf(rows.view.Items().GetItems(0)), nullptr);
+}
+
+} // namespace

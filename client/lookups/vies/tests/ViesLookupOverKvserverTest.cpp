@@ -9,7 +9,12 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +38,26 @@ std::string CheckVatResponse(const std::string& valid, const std::string& name, 
            "<ns2:requestDate>2024-01-31+01:00</ns2:requestDate><ns2:valid>" +
            valid + "</ns2:valid><ns2:name>" + name + "</ns2:name><ns2:address>" + address +
            "</ns2:address></ns2:checkVatResponse></env:Body></env:Envelope>";
+}
+
+// Chooses path in a save dialog.
+GuiTest::TModalAction SaveAs(const QString& path)
+{
+    return [path](QWidget& modal) {
+        auto& dialog = dynamic_cast<QFileDialog&>(modal);
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept();
+    };
+}
+
+std::optional<QString> PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class ViesLookupOverKvserver : public testing::Test
@@ -179,6 +204,37 @@ TEST_F(ViesLookupOverKvserver, TheNumberIsCleanedAndTheMissingIsRefusedBeforeSen
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(refusal, QStringLiteral("Wybierz państwo rejestracji pytającego."));
     EXPECT_TRUE(server.recorder.requests.empty());
+}
+
+TEST_F(ViesLookupOverKvserver, TheReportAndTheServicesAnswerAreSaved)
+{
+    answers = {CheckVatResponse("true", "ŻÓŁW GMBH", "STR. 1")};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString source = folder.filePath(QStringLiteral("odpowiedz.xml"));
+    const QString pdf = folder.filePath(QStringLiteral("raport.pdf"));
+    GuiTest::AnswerModals({Verify(), [&](QWidget& modal) {
+                               ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                               GuiTest::AnswerModals({SaveAs(source)});
+                               lookup.ReportWnd.popSaveSource->trigger();
+                               GuiTest::AnswerModals({SaveAs(pdf)});
+                               lookup.ReportWnd.popSaveToPdf->trigger();
+                               GuiTest::AnswerModals({[&](QWidget& again) { QTest::keyClick(&again, Qt::Key_Escape); }});
+                               lookup.ReportWnd.BClose->click();
+                           }});
+    EXPECT_FALSE(lookup.CheckCustomer(customer, &parent));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    QFile saved(source);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray answer = saved.readAll();
+    EXPECT_TRUE(answer.contains("checkVatResponse")) << answer.toStdString();
+    EXPECT_TRUE(answer.endsWith("\r\n"));
+    const std::optional<QString> text = PdfText(pdf);
+    ASSERT_TRUE(text.has_value());
+    for (const char* expected : {"RAPORT VIES", "Numer VAT: 123456789", "Ważny: TAK", "Nazwa podmiotu: ŻÓŁW GMBH",
+                                 "Data zapytania: 2024-01-31 00:00:00"}) {
+        EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected << "\n" << text->toStdString();
+    }
 }
 
 } // namespace

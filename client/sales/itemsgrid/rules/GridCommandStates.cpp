@@ -36,6 +36,7 @@ void StockCommands(const TGridCommandInput& in, TGridCommandStates& out)
     out.drawGdnEnabled = stockFree && f.kind != 10 && in.warehouseWrite;
     out.acceptStocksEnabled = stockFree && in.warehouseWrite;
     out.verifyAvailabilityEnabled = stockFree;
+    out.grnShown = f.kind == 3;
     out.grnMenuEnabled = !f.stocksUpdated && f.kind == 3 && f.printedBy == 0 && !f.madeFromInventoryDocument &&
                          in.stockCommandsAllowed && in.warehouseWrite;
     out.dispatchAndReturnShown = in.mode == M::Order && f.kind == 23;
@@ -72,6 +73,8 @@ TGridCommandStates CommandStatesOf(const TGridCommandInput& in)
     out.inventoryEnabled = in.enabled && !in.facts.stocksUpdated;
     if (in.facts.hasDocument)
         RowCommands(in, out);
+    const bool warehouseKind = in.facts.kind >= 18 && in.facts.kind <= 21;
+    out.newRowByKeyboard = !in.facts.stocksUpdated && in.mode != M::FiscalReceipt && !warehouseKind;
     return out;
 }
 

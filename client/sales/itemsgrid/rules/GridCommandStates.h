@@ -34,6 +34,7 @@ struct TGridCommandStates
     bool drawGdnEnabled = false;
     bool acceptStocksEnabled = false;
     bool verifyAvailabilityEnabled = false;
+    bool grnShown = false;
     bool grnMenuEnabled = false;
     bool dispatchAndReturnShown = false;
     bool dispatchAndReturnEnabled = false;
@@ -47,6 +48,8 @@ struct TGridCommandStates
     bool sortEnabled = false;
     bool upEnabled = false;
     bool downEnabled = false;
+    // Moving past the last row adds an empty one.
+    bool newRowByKeyboard = false;
     bool operator==(const TGridCommandStates&) const = default;
 };
 

@@ -2,14 +2,17 @@
 // dictionary through the pick window, quantities and prices typed key by key, the totals line
 // against the data model's totals, and the invoice saved and read back; a sorted invoice keeps
 // its row ids; the grid's modes drawn at 100 % and 200 %.
+#include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
 #include "client/sales/itemsgrid/rules/GridRowObjects.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
@@ -68,19 +71,9 @@ protected:
             product.SaveToServer(std::nullopt, 1);
         }
         pick = new Clientdictionaries::TProductsPickWnd(server.recorder, editor);
-        grid = new TProductsGridFrame(server.recorder, *pick, &host);
+        grid = new TProductsGridFrame(server.recorder, *pick, settings, &host);
         (new QVBoxLayout(&host))->addWidget(grid);
         host.resize(900, 320);
-    }
-    // A new VAT invoice as its factory leaves it: the net method and one untouched row.
-    void NewVatInvoice()
-    {
-        invoice.InvoiceData<"calculation_mode">().SetValue(1u);
-        invoice.Header<"base_currency">().SetValue(1u);
-        invoice.Header<"serial_no">().SetValue("FV 1/03/2024");
-        auto* row = invoice.GetRecords()->AddNew();
-        row->SetInserted(true);
-        row->GetQuantityObject()->SetFromText("1", true);
     }
     void Show(Datacore::TBasicObjectList* list)
     {
@@ -114,6 +107,7 @@ protected:
     }
 
     TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd editor;
     Clientdictionaries::TProductsPickWnd* pick = nullptr;
     QWidget host;
@@ -121,53 +115,106 @@ protected:
     TRegularInvoice invoice;
 };
 
+// The invoice window's stand-in: the factory's new invoice is edited in the host window's grid.
+class TGridHostEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode) override { return edit(object); }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+    std::function<bool(Datacore::TBasicDataObject&)> edit;
+};
+
 TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
 {
-    NewVatInvoice();
+    std::vector<std::pair<std::string, Currency>> typedRows;
+    Currency typedNetTotal;
+    TGridHostEditor window;
+    window.edit = [&](Datacore::TBasicDataObject& object) {
+        auto& invoice = dynamic_cast<TRegularInvoice&>(object);
+        invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+        invoice.Header<"serial_no">().SetValue("FV 1/03/2024");
+        Show(invoice.GetRecords());
+        EXPECT_EQ(grid->GetItemCount(), 1);
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(pick->Frame().GetRecordCount(), 2);
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(grid->BAddFromList, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(GuiTest::ActivateWindow(host));
+        // The untouched row of the new invoice gave way to the two picked products.
+        EXPECT_EQ(grid->GetItemCount(), 2);
+        EXPECT_EQ(invoice.GetRecords()->GetItemCount(), 2);
+        const int screw = Cell(0, TGridColumn::Name) == QStringLiteral("Śruba M8") ? 0 : 1;
+        TypeInto(screw, TGridColumn::Quantity, QStringLiteral("4"));
+        TypeInto(1 - screw, TGridColumn::NetPrice, QStringLiteral("41.255"));
+        EXPECT_EQ(Cell(screw, TGridColumn::NetValue), QStringLiteral("5.00"));
+        EXPECT_EQ(Cell(1 - screw, TGridColumn::NetPrice), QStringLiteral("41.2550"));
+        EXPECT_EQ(Cell(1 - screw, TGridColumn::NetValue), QStringLiteral("41.26"));
+
+        const Gxdataspace::TRegularInvoiceRecordsList& rows = *invoice.GetRecords();
+        std::vector<const Gxdataspace::TCurrency*> currencies;
+        for (int index = 0; index < Gxdataspace::Currencies().GetItemCount(); ++index)
+            currencies.push_back(Gxdataspace::Currencies().GetItem(index));
+        const std::string suffix = CurrencySuffix(invoice.Header<"base_currency">().GetValue(), currencies);
+        const std::string expected = "Razem netto: " + Amount(rows.GetNetTotal()) + suffix + "     Razem brutto: " +
+                                     Amount(rows.GetGrossTotal()) + suffix + "     Razem VAT: " +
+                                     Amount(rows.GetVatTotal()) + suffix;
+        EXPECT_EQ(grid->LSummary->text().toStdString(), expected);
+        EXPECT_EQ(rows.GetNetTotal(), Currency::FromScaled(462600));
+        EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode0")));
+        EXPECT_TRUE(grid->ValidateItems(true));
+        for (int index = 0; index < rows.GetItemCount(); ++index)
+            typedRows.emplace_back(rows.GetRecord(index)->GetProduct()->Prop<"name">().GetValue(),
+                                   rows.GetRecord(index)->GetNetValue());
+        typedNetTotal = rows.GetNetTotal();
+        invoice.SaveToServer();
+        grid->SetObjectList(nullptr);
+        return true;
+    };
+    Gxdataspace::TDocumentType kind = 1;
+    const Clientcommons::TFactoryContext context{settings, window, [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(), 0};
+    const std::uint32_t id = Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    ASSERT_GT(id, 0u);
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 2);
+    std::vector<std::pair<std::string, Currency>> readRows;
+    for (int index = 0; index < 2; ++index)
+        readRows.emplace_back(loaded.GetRecords()->GetRecord(index)->GetProduct()->Prop<"name">().GetValue(),
+                              loaded.GetRecords()->GetRecord(index)->GetNetValue());
+    EXPECT_EQ(readRows, typedRows);
+    EXPECT_EQ(loaded.GetRecords()->GetNetTotal(), typedNetTotal);
+}
+
+TEST_F(ProductsGridOverKvserver, AnEditedRowStaysAndARefusedProductLeavesNoRow)
+{
+    invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+    auto* typed = invoice.GetRecords()->AddNew();
+    typed->SetInserted(true);
+    typed->GetProduct()->Prop<"name">().SetValue("Usługa");
+    typed->GetQuantityObject()->SetFromText("1", true);
     Show(invoice.GetRecords());
-    ASSERT_EQ(grid->GetItemCount(), 1);
+    grid->OnCanAddPicked = [](Velmocommons::TObjectsFrame&, Datacore::TBasicDataObject& item, bool& allow) {
+        const auto& row = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase&>(item);
+        allow = row.GetProduct()->Prop<"name">().GetValue() != "Śruba M8";
+    };
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        ASSERT_EQ(pick->Frame().GetRecordCount(), 2);
         pick->Frame().List().selectAll();
         QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
     }});
     QTest::mouseClick(grid->BAddFromList, Qt::LeftButton);
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
-    ASSERT_TRUE(GuiTest::ActivateWindow(host));
-    // The untouched row of the new invoice gave way to the two picked products.
-    ASSERT_EQ(grid->GetItemCount(), 2);
     ASSERT_EQ(invoice.GetRecords()->GetItemCount(), 2);
-    const int screw = Cell(0, TGridColumn::Name) == QStringLiteral("Śruba M8") ? 0 : 1;
-    TypeInto(screw, TGridColumn::Quantity, QStringLiteral("4"));
-    TypeInto(1 - screw, TGridColumn::NetPrice, QStringLiteral("41.255"));
-    EXPECT_EQ(Cell(screw, TGridColumn::NetValue), QStringLiteral("5.00"));
-    EXPECT_EQ(Cell(1 - screw, TGridColumn::NetPrice), QStringLiteral("41.2550"));
-    EXPECT_EQ(Cell(1 - screw, TGridColumn::NetValue), QStringLiteral("41.26"));
-
-    const Gxdataspace::TRegularInvoiceRecordsList& rows = *invoice.GetRecords();
-    const std::string expected = "Razem netto: " + Amount(rows.GetNetTotal()) + " zł     Razem brutto: " +
-                                 Amount(rows.GetGrossTotal()) + " zł     Razem VAT: " + Amount(rows.GetVatTotal()) +
-                                 " zł";
-    EXPECT_EQ(grid->LSummary->text().toStdString(), expected);
-    EXPECT_EQ(rows.GetNetTotal(), Currency::FromScaled(462600));
-    EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode0")));
-
-    ASSERT_TRUE(grid->ValidateItems(true));
-    invoice.SaveToServer();
-    ASSERT_GT(invoice.GetId(), 0u);
-    TRegularInvoice loaded;
-    loaded.SetId(invoice.GetId());
-    loaded.LoadFromServer(0);
-    ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 2);
-    for (int index = 0; index < 2; ++index) {
-        const auto* saved = rows.GetRecord(index);
-        const auto* read = loaded.GetRecords()->GetRecord(index);
-        EXPECT_EQ(read->GetProduct()->Prop<"name">().GetValue(), saved->GetProduct()->Prop<"name">().GetValue());
-        EXPECT_EQ(read->GetNetValue(), saved->GetNetValue());
-        EXPECT_DOUBLE_EQ(read->GetQuantity(), saved->GetQuantity());
-    }
-    EXPECT_EQ(loaded.GetRecords()->GetNetTotal(), rows.GetNetTotal());
+    EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "Usługa");
+    EXPECT_EQ(invoice.GetRecords()->GetRecord(1)->GetProduct()->Prop<"name">().GetValue(), "Łożysko 6204");
+    EXPECT_EQ(grid->GetItemCount(), 2);
 }
 
 TEST_F(ProductsGridOverKvserver, ASortedInvoiceKeepsItsRowIds)

@@ -5,6 +5,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
@@ -47,7 +48,8 @@ protected:
     ClientTest::TRecordingServerConnection connection;
     Clientdictionaries::TProductWnd editor;
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
-    TProductsGridFrame grid{connection, pick};
+    Clientsettings::TMySettings settings;
+    TProductsGridFrame grid{connection, pick, settings};
     TTestVatDocument document;
     Gxdataspace::TCrtInvoice correction;
 };
@@ -128,6 +130,30 @@ TEST_F(ProductsGridRowCommands, MovesExchangeValuesAndStopAtTheEdges)
     EXPECT_EQ(Items().SelectedCell().item, 1);
     grid.MoveSelectedRow(1);
     EXPECT_EQ(Name(1), QStringLiteral("a"));
+}
+
+TEST_F(ProductsGridRowCommands, SortingAsksFirstAndTheSelectionFollowsItsProduct)
+{
+    for (const char* name : {"c", "d", "b"}) {
+        TRowSpec spec{1000, 23};
+        spec.name = name;
+        AddRow(*document.records, spec);
+    }
+    Show(document.records);
+    Select(0);
+    const int quantity = grid.Rules().Columns().IndexOf(TGridColumn::Quantity);
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    grid.SortRows();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Name(0), QStringLiteral("c"));
+    EXPECT_EQ(document.records->GetRecord(0)->GetProduct()->Prop<"name">().GetValue(), "c");
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    grid.SortRows();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Name(0), QStringLiteral("b"));
+    EXPECT_EQ(Name(1), QStringLiteral("c"));
+    EXPECT_EQ(Name(2), QStringLiteral("d"));
+    EXPECT_EQ(Items().SelectedCell(), (Listcontrols::TSmartListCellPos{1, quantity}));
 }
 
 TEST_F(ProductsGridRowCommands, CorrectionPairsMoveTogether)

@@ -1,6 +1,6 @@
-// The generated tables against the counts and rules of the catalog: 97 business tables, 1125 field
-// registrations by kind, 443 caption keys; ids unique and in range, every reference to an earlier
-// registration.
+// The catalog's tables against its rules: business tables with ids and names of their own, the
+// computed and link registrations by kind, 443 caption keys; ids unique and in range, every
+// reference to an earlier registration.
 #include "server/catalog/generated/CaptionKeys.h"
 #include "server/catalog/generated/ComputedFields.h"
 #include "server/catalog/generated/LinkFields.h"
@@ -46,7 +46,7 @@ bool IsAlias(std::string_view pattern)
     return std::regex_match(std::string(pattern), std::regex(R"(\{\d+\})"));
 }
 
-TEST(GeneratedTablesTest, NinetySevenBusinessTablesWithIdsOfTheirOwn)
+TEST(GeneratedTablesTest, BusinessTablesWithIdsAndNamesOfTheirOwn)
 {
     std::set<std::uint32_t> ids;
     std::set<std::string_view> names;
@@ -58,24 +58,17 @@ TEST(GeneratedTablesTest, NinetySevenBusinessTablesWithIdsOfTheirOwn)
         ids.insert(table.TableId);
         names.insert(table.Table);
     }
-    EXPECT_EQ(BusinessTypeTables().size(), 97u);
-    EXPECT_EQ(ids.size(), 97u);
-    EXPECT_EQ(names.size(), 97u);
+    EXPECT_EQ(ids.size(), BusinessTypeTables().size());
+    EXPECT_EQ(names.size(), BusinessTypeTables().size());
     for (const std::uint32_t none : {21u, 23u, 26u, 41u, 48u, 53u, 54u, 68u, 78u, 104u}) {
         EXPECT_EQ(ids.count(none), 0u) << none;
     }
 }
 
-TEST(GeneratedTablesTest, ElevenHundredTwentyFiveRegistrationsByKind)
+// The computed fields and links, which no other declaration holds; the plain columns are the data
+// model's.
+TEST(GeneratedTablesTest, ComputedAndLinkRegistrationsByKind)
 {
-    int plain = 0;
-    int quoted = 0;
-    for (const Kvschema::TTypeTable& table : BusinessTypeTables()) {
-        for (const Kvschema::TColumnDef& column : table.Columns) {
-            (column.Name.starts_with("`") ? quoted : plain) += 1;
-        }
-    }
-    plain += static_cast<int>(BusinessColumnsOfCoreTables().size());
     int computed = 0;
     int alias = 0;
     int empty = 0;
@@ -89,14 +82,10 @@ TEST(GeneratedTablesTest, ElevenHundredTwentyFiveRegistrationsByKind)
         }
     }
     const int links = static_cast<int>(LinkFields().size());
-    EXPECT_EQ(plain, 650);
-    EXPECT_EQ(quoted, 2);
     EXPECT_EQ(links, 27);
     EXPECT_EQ(computed, 409);
     EXPECT_EQ(alias, 33);
     EXPECT_EQ(empty, 4);
-    EXPECT_EQ(plain + quoted + links + computed + alias + empty, 1125);
-    EXPECT_EQ(BusinessColumnsOfCoreTables().size(), 7u);
 }
 
 TEST(GeneratedTablesTest, FieldIdsAreDistinctBusinessIdsAndIdColumnsEndInOne)

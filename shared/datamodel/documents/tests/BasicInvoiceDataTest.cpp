@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST(BasicInvoiceDataTest, NewHeaderDefaults)
     EXPECT_EQ(data.GetProperty(16)->GetColumnId(), 1868);
     EXPECT_EQ(data.GetProperty(17)->GetColumnId(), 1872);
     EXPECT_EQ(data.GetProperty(19)->GetColumnId(), 1869);
-    EXPECT_EQ(data.GetPropertyCount(), 65);
+    EXPECT_EQ(data.GetPropertyCount(), static_cast<int>(std::size(BasicInvoiceDataColumns)));
 }
 
 TEST(BasicInvoiceDataTest, OwnsSevenListsUnlessLight)

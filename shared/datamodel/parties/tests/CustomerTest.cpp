@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using namespace Gxdataspace;
 
 namespace {
@@ -20,7 +22,7 @@ TEST_F(CustomerTest, DefaultsAndTags)
 {
     TCustomer customer;
     EXPECT_EQ(customer.GetTypeId(), 16);
-    EXPECT_EQ(customer.GetPropertyCount(), 34);
+    EXPECT_EQ(customer.GetPropertyCount(), static_cast<int>(std::size(CustomerColumns)));
     EXPECT_EQ(customer.Prop<"category">().GetValue(), 1u);
     EXPECT_EQ(customer.Prop<"relation">().GetValue(), 1u);
     EXPECT_TRUE(customer.Prop<"active">().GetValue());
@@ -31,7 +33,7 @@ TEST_F(CustomerTest, DefaultsAndTags)
     EXPECT_EQ(customer.FindProperty(455)->GetSinceVersion(), "GX420ORV26");
     EXPECT_EQ(customer.FindProperty(422)->GetSinceVersion(), "");
     EXPECT_EQ(customer.GetProperty(0)->GetColumnId(), 422);
-    EXPECT_EQ(customer.GetProperty(33)->GetColumnId(), 455);
+    EXPECT_EQ(customer.GetProperty(customer.GetPropertyCount() - 1)->GetColumnId(), 455);
 }
 
 TEST_F(CustomerTest, DiscountStaysWithinOne)

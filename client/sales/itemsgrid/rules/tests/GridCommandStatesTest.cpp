@@ -27,6 +27,7 @@ TEST(GridCommandStates, StockMenusFollowTheDocument)
         TGridCommandInput input;
         bool gdnShown, drawGdn, accept, verify, grn;
     };
+    // A VAT RR invoice shows the goods received note in place of the dispatched one.
     TGridCommandInput updated = Invoice(1);
     updated.facts.stocksUpdated = true;
     TGridCommandInput fromNote = Invoice(1);
@@ -56,6 +57,7 @@ TEST(GridCommandStates, StockMenusFollowTheDocument)
         EXPECT_EQ(states.acceptStocksEnabled, c.accept);
         EXPECT_EQ(states.verifyAvailabilityEnabled, c.verify);
         EXPECT_EQ(states.grnMenuEnabled, c.grn);
+        EXPECT_EQ(states.grnShown, c.input.facts.kind == 3);
     }
 }
 
@@ -109,6 +111,29 @@ TEST(GridCommandStates, RowsMoveAndSortInPairsInACorrection)
         EXPECT_EQ(states.sortEnabled, c.sort);
         EXPECT_EQ(states.upEnabled, c.up);
         EXPECT_EQ(states.downEnabled, c.down);
+    }
+}
+
+TEST(GridCommandStates, MovingPastTheLastRowAddsOneWhereRowsMayBeAdded)
+{
+    struct TCase
+    {
+        const char* what;
+        M mode;
+        std::uint32_t kind;
+        bool stocksUpdated;
+        bool adds;
+    } const cases[] = {
+        {"VAT invoice", M::Regular, 1, false, true},
+        {"stocks updated", M::Regular, 1, true, false},
+        {"fiscal receipt", M::FiscalReceipt, 11, false, false},
+        {"goods dispatched note", M::Regular, 19, false, false},
+    };
+    for (const TCase& c : cases) {
+        TGridCommandInput input = Invoice(c.kind);
+        input.mode = c.mode;
+        input.facts.stocksUpdated = c.stocksUpdated;
+        EXPECT_EQ(CommandStatesOf(input).newRowByKeyboard, c.adds) << c.what;
     }
 }
 
