@@ -7,6 +7,10 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace Clientdictionaries {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "client/framework/forms/QtText.h"
 #include "client/framework/languages/DocLanguageFrame.h"
+#include "client/sales/frames/CopyHeadersFrame.h"
+#include "client/sales/frames/InvoiceModeFrame.h"
 #include "shared/companysettingspages/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -22,15 +24,16 @@ TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("S
     // VAT, VAT MP, VAT RR, margin invoice, receipt, daily sales summary.
     QComboBox* kind = Codes(invoices, "DocumentTypeFrame", {1, 2, 3, 9, 7, 10});
     Row(form, "LDocumentType", kind);
+    CopyHeadersFrame = new Clientsales::TCopyHeadersFrame(invoices);
+    form->addRow(CopyHeadersFrame);
     QLineEdit* place = Edit(invoices, "EPlace");
     Row(form, "LPlace", place);
     QCheckBox* skipDate = Check(invoices, "CBSkipUnspecificDateOfSale");
     form->addRow(skipDate);
     QCheckBox* mimic = Check(invoices, "CBKsefNumbersMimicRender");
     form->addRow(mimic);
-    // From net amounts, from gross amounts, mixed.
-    QComboBox* mode = Codes(invoices, "InvoiceModeFrame", {1, 2, 3});
-    Row(form, "LInvoiceMode", mode);
+    InvoiceModeFrame = new Clientsales::TInvoiceModeFrame(invoices);
+    Row(form, "LInvoiceMode", InvoiceModeFrame);
     DocLanguage1Frame = new Velmocommons::TDocLanguageFrame(invoices);
     Row(form, "LDocLanguage1", DocLanguage1Frame);
     CBUseLanguage2 = Check(invoices, "CBUseLanguage2");
@@ -63,12 +66,32 @@ TSettingsPageInvoices::TSettingsPageInvoices(QWidget* parent) : TSettingsPage("S
     BindText(place, &S::PlaceOfIssue);
     BindCheck(skipDate, &S::SkipUnspecificDateOfSale);
     BindCheck(mimic, &S::KsefNumbersMimicRender);
-    BindCodes(mode, &S::InvoiceMode);
+    Bind([this](S& s) { InvoiceModeFrame->SetInvoiceMode(static_cast<std::uint32_t>(s.InvoiceMode)); },
+         [this](S& s) {
+             if (const std::uint32_t mode = InvoiceModeFrame->GetInvoiceMode(); mode != 0) {
+                 s.InvoiceMode = static_cast<std::int32_t>(mode);
+             }
+         });
+    Bind(
+        [this](S& s) {
+            CopyHeadersFrame->SetCopyHeaders(s.CopyHeaders);
+            CopyHeadersFrame->SetCopyCount(static_cast<int>(s.CopyCount));
+        },
+        [this](S& s) {
+            s.CopyHeaders = CopyHeadersFrame->GetCopyHeaders();
+            s.CopyCount = static_cast<std::uint32_t>(CopyHeadersFrame->GetCopyCount());
+        });
     BindCheck(CBUseLanguage2, &S::UseDocsLanguage2);
     BindCodes(printedBy, &S::RRInvPrintedBy);
     BindCheck(approximate, &S::ApproximateVatRRFund);
     BindCodes(procedure, &S::MarginProcedure);
     connect(CBUseLanguage2, &QCheckBox::clicked, this, [this] { UpdateControls(); });
+}
+
+void TSettingsPageInvoices::OnShellLoaded()
+{
+    CopyHeadersFrame->ApplyTexts();
+    InvoiceModeFrame->ApplyTexts();
 }
 
 void TSettingsPageInvoices::LoadPage(S& settings)

@@ -9,6 +9,10 @@ class QPushButton;
 namespace Velmocommons {
 class TDocLanguageFrame;
 }
+namespace Clientsales {
+class TCopyHeadersFrame;
+class TInvoiceModeFrame;
+}
 
 // The invoices page: the default kind, place, calculation method and print languages of a new
 // invoice, the defaults of VAT RR invoices (who prints them, their rate and the promotion fund
@@ -23,6 +27,10 @@ class TSettingsPageInvoices : public TSettingsPage
 public:
     explicit TSettingsPageInvoices(QWidget* parent = nullptr);
 
+    void OnShellLoaded() override;
+
+    Clientsales::TCopyHeadersFrame* CopyHeadersFrame;
+    Clientsales::TInvoiceModeFrame* InvoiceModeFrame;
     Velmocommons::TDocLanguageFrame* DocLanguage1Frame;
     QCheckBox* CBUseLanguage2;
     Velmocommons::TDocLanguageFrame* DocLanguage2Frame;

@@ -1,6 +1,11 @@
 #include "shared/companysettingspages/pages/SettingsPageSales.h"
 
+#include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/framework/forms/QtText.h"
+#include "client/sales/frames/DiscountTypeFrame.h"
+#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/sales/frames/PaymentModeFrame.h"
+#include "client/sales/frames/PaymentTimingFrame.h"
 #include "shared/companysettingspages/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -60,12 +65,14 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     form->addRow(CBContinuousSale);
     form->addRow(CBPeriodicalSale);
     form->addRow(CBDelayedOwnership);
-    PaymentTimingFrame = Codes(group, "PaymentTimingFrame", {0, 1, 2, 3});
+    PaymentModeFrame = new Clientsales::TPaymentModeFrame(group);
+    Row(form, "LPaymentMode", PaymentModeFrame);
+    PaymentTimingFrame = new Clientsales::TPaymentTimingFrame(group);
     EPaymentTimingCounter = Spin(group, "EPaymentTimingCounter", 1, 10000);
     LPaymentTiming = Row(form, "LPaymentTiming", Pair(group, EPaymentTimingCounter, PaymentTimingFrame, 1));
     CBPaymentTimingAsDate = Check(group, "CBPaymentTimingAsDate");
     form->addRow(CBPaymentTimingAsDate);
-    DiscountTypeFrame = Codes(group, "DiscountTypeFrame", {0, 1, 2, 3});
+    DiscountTypeFrame = new Clientsales::TDiscountTypeFrame(group);
     Row(form, "LDiscountType", DiscountTypeFrame);
     EDiscount = Edit(group, "EDiscount");
     LDiscountPercent = Label(group, "LDiscountPercent");
@@ -81,18 +88,33 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     CBIsg->setObjectName(QStringLiteral("CBIsg"));
     CBOss->setObjectName(QStringLiteral("CBOss"));
     CBExempted->setObjectName(QStringLiteral("CBExempted"));
+    ExemptionTitleFrame = new Clientsales::TExemptionTitleFrame(group);
+    LExemptionTitle = Row(form, "LExemptionTitle", ExemptionTitleFrame);
     EExemptionTitleDescription = Edit(group, "EExemptionTitleDescription");
     LExemptionTitleDescription = Row(form, "LExemptionTitleDescription", EExemptionTitleDescription);
     PriceListRelationFrame = Codes(group, "PriceListRelationFrame", {0, 1, 2});
     Row(form, "LPriceListRelation", PriceListRelationFrame);
+    PriceListSelectFrame = new Clientdictionaries::TPriceListSelectFrame(group);
+    PriceListSelectFrame->setObjectName(QStringLiteral("PriceListSelectFrame"));
+    form->addRow(QString(), PriceListSelectFrame);
     Body().addStretch(1);
 
     BindText(CBUnit->lineEdit(), &S::ProductUnit);
-    BindCodes(PaymentTimingFrame, &S::PaymentTiming);
+    Bind([this](S& s) { PaymentModeFrame->SetPaymentMode(static_cast<std::uint32_t>(s.PaymentMode)); },
+         [this](S& s) { s.PaymentMode = static_cast<std::int32_t>(PaymentModeFrame->GetPaymentMode()); });
+    Bind([this](S& s) { PaymentTimingFrame->SetTiming(static_cast<std::uint32_t>(s.PaymentTiming)); },
+         [this](S& s) { s.PaymentTiming = static_cast<std::int32_t>(PaymentTimingFrame->GetTiming()); });
     BindSpin(EPaymentTimingCounter, &S::PaymentTimingCount);
     BindCheck(CBPaymentTimingAsDate, &S::PaymentTimingAsDate);
     BindCheck(CBDelayedOwnership, &S::DelayedOwnership);
-    BindCodes(DiscountTypeFrame, &S::DiscountType);
+    Bind([this](S& s) { DiscountTypeFrame->SetDiscountType(static_cast<std::uint32_t>(s.DiscountType)); },
+         [this](S& s) { s.DiscountType = static_cast<std::int32_t>(DiscountTypeFrame->GetDiscountType()); });
+    Bind([this](S& s) { ExemptionTitleFrame->SelectValue(s.ExemptionTitle); },
+         [this](S& s) {
+             if (const std::int32_t title = ExemptionTitleFrame->GetSelectedValue(); title != 0) {
+                 s.ExemptionTitle = title;
+             }
+         });
     BindText(EExemptionTitleDescription, &S::ExemptionTitleDescription);
     BindCodes(PriceListRelationFrame, &S::PriceListRelation);
 
@@ -106,9 +128,19 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     OnTicked(CBPeriodicalSale, &TSaleOptions::PeriodicalSaleChecked);
     OnChosen(TerritorialityFrame, &TSaleOptions::TerritorialityChanged);
     OnChosen(CBEuTransactionRate, &TSaleOptions::EuRateChosen);
-    for (QComboBox* combo : {CBExportTransactionRate, PaymentTimingFrame, DiscountTypeFrame, PriceListRelationFrame}) {
+    for (QComboBox* combo : {CBExportTransactionRate, DiscountTypeFrame->CBDiscountType, PriceListRelationFrame}) {
         connect(combo, &QComboBox::activated, this, [this] { Rule([] {}); });
     }
+    PaymentModeFrame->OnChange = [this](Clientsales::TPaymentModeFrame&) { Rule([] {}); };
+    PaymentTimingFrame->OnChange = [this](Clientsales::TPaymentTimingFrame&) { Rule([] {}); };
+}
+
+void TSettingsPageSales::OnShellLoaded()
+{
+    PaymentModeFrame->ApplyTexts();
+    PaymentTimingFrame->ApplyTexts();
+    DiscountTypeFrame->ApplyTexts();
+    ExemptionTitleFrame->Rebuild(true);
 }
 
 void TSettingsPageSales::OnTicked(QCheckBox* box, void (TSaleOptions::*rule)())
@@ -185,7 +217,8 @@ void TSettingsPageSales::LoadPage(S& settings)
     options.PeriodicalSale = settings.PeriodicalSale && !settings.ContinuousSale;
     ShowOptions(options);
     EDiscount->setText(ToQString(PercentText(settings.DiscountValue, Velmocommons::UserFormatSettings().decimalSeparator.front())));
-    FPaymentMode = settings.PaymentMode;
+    PriceListSelectFrame->SetDictionary();
+    PriceListSelectFrame->SelectById(settings.PriceListId);
 }
 
 void TSettingsPageSales::SavePage(S& settings)
@@ -207,6 +240,7 @@ void TSettingsPageSales::SavePage(S& settings)
     settings.Oss = options.Oss;
     settings.ContinuousSale = options.ContinuousSale;
     settings.PeriodicalSale = options.PeriodicalSale;
+    settings.PriceListId = PriceListSelectFrame->GetSelectedId();
     // The settings text keeps the discount in percent.
     if (const std::optional<double> percent = PercentOfText(ToStdString(EDiscount->text()))) {
         settings.DiscountValue = RoundedPercent(std::abs(*percent));
@@ -216,15 +250,19 @@ void TSettingsPageSales::SavePage(S& settings)
 void TSettingsPageSales::UpdateControls()
 {
     const TSalesEnabling enabling =
-        SalesEnabling(FPaymentMode, ChosenCode(PaymentTimingFrame).value_or(0), ChosenCode(DiscountTypeFrame).value_or(0),
-                      CBExempted->isChecked(), ChosenCode(PriceListRelationFrame).value_or(0));
+        SalesEnabling(static_cast<int>(PaymentModeFrame->GetPaymentMode()), static_cast<int>(PaymentTimingFrame->GetTiming()),
+                      static_cast<int>(DiscountTypeFrame->GetDiscountType()), CBExempted->isChecked(),
+                      ChosenCode(PriceListRelationFrame).value_or(0));
     PaymentTimingFrame->setEnabled(enabling.PaymentTiming);
     EPaymentTimingCounter->setEnabled(enabling.PaymentTimingCounter);
     LPaymentTiming->setEnabled(enabling.PaymentTimingLabel);
     EDiscount->setVisible(enabling.Discount);
     LDiscountPercent->setVisible(enabling.Discount);
+    LExemptionTitle->setEnabled(enabling.ExemptionTitle);
+    ExemptionTitleFrame->setEnabled(enabling.ExemptionTitle);
     LExemptionTitleDescription->setEnabled(enabling.ExemptionTitle);
     EExemptionTitleDescription->setEnabled(enabling.ExemptionTitle);
+    PriceListSelectFrame->setEnabled(enabling.PriceList);
 }
 
 } // namespace Companysettingspages

@@ -9,11 +9,20 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 
+namespace Clientdictionaries {
+class TPriceListSelectFrame;
+}
+namespace Clientsales {
+class TDiscountTypeFrame;
+class TExemptionTitleFrame;
+class TPaymentModeFrame;
+class TPaymentTimingFrame;
+}
+
 // The sales page: the defaults of a new sale document (VAT rate, unit, transaction, payment term,
 // discount, the VAT options and the price list relation). The options follow the rules of
-// TSaleOptions as the user ticks them; loading shows stored combinations as stored. The payment
-// mode is kept as stored until its frame is on the page, and so are the currency, the exemption
-// basis and the price list. Section [SETTINGSPAGESALES]. GUI thread only.
+// TSaleOptions as the user ticks them; loading shows stored combinations as stored. The currency
+// is kept as stored until its frame is on the page. Section [SETTINGSPAGESALES]. GUI thread only.
 namespace Companysettingspages {
 
 class TSettingsPageSales : public TSettingsPage
@@ -23,6 +32,8 @@ class TSettingsPageSales : public TSettingsPage
 public:
     explicit TSettingsPageSales(QWidget* parent = nullptr);
 
+    void OnShellLoaded() override;
+
     QComboBox* CBTaxRate;
     QComboBox* CBUnit;
     QComboBox* TerritorialityFrame;
@@ -31,11 +42,12 @@ public:
     QCheckBox* CBContinuousSale;
     QCheckBox* CBPeriodicalSale;
     QCheckBox* CBDelayedOwnership;
+    Clientsales::TPaymentModeFrame* PaymentModeFrame;
     QLabel* LPaymentTiming;
-    QComboBox* PaymentTimingFrame;
+    Clientsales::TPaymentTimingFrame* PaymentTimingFrame;
     QSpinBox* EPaymentTimingCounter;
     QCheckBox* CBPaymentTimingAsDate;
-    QComboBox* DiscountTypeFrame;
+    Clientsales::TDiscountTypeFrame* DiscountTypeFrame;
     QLineEdit* EDiscount;
     QLabel* LDiscountPercent;
     QCheckBox* CBReverseCharge;
@@ -44,9 +56,12 @@ public:
     QCheckBox* CBIsg;
     QCheckBox* CBOss;
     QCheckBox* CBExempted;
+    QLabel* LExemptionTitle;
+    Clientsales::TExemptionTitleFrame* ExemptionTitleFrame;
     QLabel* LExemptionTitleDescription;
     QLineEdit* EExemptionTitleDescription;
     QComboBox* PriceListRelationFrame;
+    Clientdictionaries::TPriceListSelectFrame* PriceListSelectFrame;
 
 protected:
     void LoadPage(S& settings) override;
@@ -59,9 +74,6 @@ private:
     // A click on an option: its rule runs when it was ticked.
     void OnTicked(QCheckBox* box, void (TSaleOptions::*rule)());
     void OnChosen(QComboBox* combo, void (TSaleOptions::*rule)());
-
-    // The stored payment mode, which decides the payment term's controls.
-    int FPaymentMode = 0;
 };
 
 } // namespace Companysettingspages

@@ -4,10 +4,14 @@
 
 class QGroupBox;
 
-// The seller page: the company's default seller data. The seller frame that edits them (with the
-// custom fields, third parties and bank accounts) comes with the sellers' dictionary; until then
-// the page edits nothing and saves the settings as they were. Section [SETTINGSPAGESELLER]. GUI
-// thread only.
+namespace Clientdictionaries {
+class TSellerFrame;
+}
+
+// The seller page: the company's default seller data in the seller frame. The frame's custom
+// fields, details and bank account buttons stay hidden until their windows exist, so the seller's
+// template lists are saved exactly as they were loaded. Section [SETTINGSPAGESELLER], which
+// includes the frame's labels. GUI thread only.
 namespace Companysettingspages {
 
 class TSettingsPageSeller : public TSettingsPage
@@ -17,7 +21,14 @@ class TSettingsPageSeller : public TSettingsPage
 public:
     explicit TSettingsPageSeller(QWidget* parent = nullptr);
 
+    void OnShellLoaded() override;
+
     QGroupBox* GBDefaultData;
+    Clientdictionaries::TSellerFrame* SellerFrame;
+
+protected:
+    void LoadPage(S& settings) override;
+    void SavePage(S& settings) override;
 };
 
 } // namespace Companysettingspages

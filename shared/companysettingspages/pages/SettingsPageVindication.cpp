@@ -1,6 +1,7 @@
 #include "shared/companysettingspages/pages/SettingsPageVindication.h"
 
 #include "client/framework/forms/QtText.h"
+#include "client/sales/frames/PaymentModeFrame.h"
 #include "shared/companysettingspages/rules/SettingsCodes.h"
 #include "shared/foundation/settings/FormatSettings.h"
 
@@ -44,6 +45,8 @@ TSettingsPageVindication::TSettingsPageVindication(QWidget* parent)
     Row(form, "LReminderAppointedDate",
         Line(settlements, {EReminderAppointedDateCounter, CBReminderAppointedDateTiming,
                            ReminderRequestedPaymentDateModeFrame}));
+    InterestNotePaymentModeFrame = new Clientsales::TPaymentModeFrame(settlements);
+    Row(form, "LInterestNotePaymentMode", InterestNotePaymentModeFrame);
     EInterestNotePaymentCounter = Spin(settlements, "EInterestNotePaymentCounter", 1, 10000);
     CBInterestNotePaymentTiming = Codes(settlements, "CBInterestNotePaymentTiming", {0, 1, 2, 3});
     LInterestNotePaymentTiming = Row(form, "LInterestNotePaymentTiming",
@@ -74,6 +77,8 @@ TSettingsPageVindication::TSettingsPageVindication(QWidget* parent)
     BindSpin(EReminderAppointedDateCounter, &S::ReminderAppointedDateCounter);
     BindCodes(CBReminderAppointedDateTiming, &S::ReminderAppointedDateTiming);
     BindCodes(ReminderRequestedPaymentDateModeFrame, &S::ReminderRequestedPaymentDateMode);
+    Bind([this](S& s) { InterestNotePaymentModeFrame->SetPaymentMode(static_cast<std::uint32_t>(s.InterestNotePaymentMode)); },
+         [this](S& s) { s.InterestNotePaymentMode = static_cast<std::int32_t>(InterestNotePaymentModeFrame->GetPaymentMode()); });
     BindSpin(EInterestNotePaymentCounter, &S::InterestNotePaymentCounter);
     BindCodes(CBInterestNotePaymentTiming, &S::InterestNotePaymentTiming);
     BindText(place, &S::VindicationPlaceOfIssue);
@@ -83,16 +88,21 @@ TSettingsPageVindication::TSettingsPageVindication(QWidget* parent)
     for (QRadioButton* radio : {RBVindicationSingleInterestRate, individual, automatic}) {
         connect(radio, &QRadioButton::clicked, this, [this] { UpdateControls(); });
     }
+    InterestNotePaymentModeFrame->OnChange = [this](Clientsales::TPaymentModeFrame&) { UpdateControls(); };
     for (QComboBox* timing : {CBReminderAppointedDateTiming, CBInterestNotePaymentTiming}) {
         connect(timing, &QComboBox::activated, this, [this] { UpdateControls(); });
     }
+}
+
+void TSettingsPageVindication::OnShellLoaded()
+{
+    InterestNotePaymentModeFrame->ApplyTexts();
 }
 
 void TSettingsPageVindication::LoadPage(S& settings)
 {
     EVindicationSingleInterestRate->setText(Velmocommons::ToQString(PercentText(
         PercentOfFraction(settings.VindicationSingleInterestRate), Velmocommons::UserFormatSettings().decimalSeparator.front())));
-    FInterestNotePaymentMode = settings.InterestNotePaymentMode;
 }
 
 void TSettingsPageVindication::SavePage(S& settings)
@@ -112,7 +122,8 @@ void TSettingsPageVindication::UpdateControls()
     EReminderAppointedDateCounter->setVisible(reminderCounted);
     ReminderRequestedPaymentDateModeFrame->setEnabled(reminderCounted);
     // Only notes paid in cash or by transfer have a term.
-    const bool term = FInterestNotePaymentMode == 0 || FInterestNotePaymentMode == 1;
+    const std::uint32_t paymentMode = InterestNotePaymentModeFrame->GetPaymentMode();
+    const bool term = paymentMode == 0 || paymentMode == 1;
     LInterestNotePaymentTiming->setVisible(term);
     CBInterestNotePaymentTiming->setVisible(term);
     EInterestNotePaymentCounter->setVisible(term && ChosenCode(CBInterestNotePaymentTiming).value_or(0) != 0);

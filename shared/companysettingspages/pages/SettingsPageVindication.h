@@ -8,10 +8,13 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
+namespace Clientsales {
+class TPaymentModeFrame;
+}
+
 // The vindication page: the terms of reminders and interest notes, their place of issue and
 // printing, and how late-payment interest is charged (one rate for the document, a rate per item or
-// the rate table). The single rate is typed in percent and stored as a fraction. The interest
-// note's payment mode is kept as stored until its frame is on the page. Section
+// the rate table). The single rate is typed in percent and stored as a fraction. Section
 // [SETTINGSPAGEVINDICATION]. GUI thread only.
 namespace Companysettingspages {
 
@@ -22,9 +25,12 @@ class TSettingsPageVindication : public TSettingsPage
 public:
     explicit TSettingsPageVindication(QWidget* parent = nullptr);
 
+    void OnShellLoaded() override;
+
     QSpinBox* EReminderAppointedDateCounter;
     QComboBox* CBReminderAppointedDateTiming;
     QComboBox* ReminderRequestedPaymentDateModeFrame;
+    Clientsales::TPaymentModeFrame* InterestNotePaymentModeFrame;
     QLabel* LInterestNotePaymentTiming;
     QSpinBox* EInterestNotePaymentCounter;
     QComboBox* CBInterestNotePaymentTiming;
@@ -36,10 +42,6 @@ protected:
     void LoadPage(S& settings) override;
     void SavePage(S& settings) override;
     void UpdateControls() override;
-
-private:
-    // The stored payment mode of interest notes, which decides whether they have a term.
-    int FInterestNotePaymentMode = 0;
 };
 
 } // namespace Companysettingspages

@@ -1,5 +1,6 @@
 #include "shared/companysettingspages/systempages/SettingsPageLocalization.h"
 
+#include "client/dictionaries/parties/CountryFrame.h"
 #include "client/framework/languages/GUILanguageFrame.h"
 
 #include <QCheckBox>
@@ -27,6 +28,9 @@ TSettingsPageLocalization::TSettingsPageLocalization(QWidget* parent)
 
     QGroupBox* country = Group("GBDefaultCountry");
     auto* countryForm = new QFormLayout(country);
+    DefaultCountryFrame = new Clientdictionaries::TCountryFrame(country);
+    DefaultCountryFrame->setObjectName(QStringLiteral("DefaultCountryFrame"));
+    Row(countryForm, "LDefaultCountry", DefaultCountryFrame);
     QCheckBox* autoSearch = Check(country, "CBDefaultCountryAutoSearch");
     countryForm->addRow(autoSearch);
     // 1 always, 2 never, 3 when it is not the default country.
@@ -55,6 +59,8 @@ void TSettingsPageLocalization::LoadPage(S& settings)
 {
     GUILanguageFrame->Load();
     GUILanguageFrame->SetSelection(settings.GUILanguage);
+    DefaultCountryFrame->LoadCountries();
+    DefaultCountryFrame->SelectById(static_cast<std::uint32_t>(settings.DefaultCountry));
 }
 
 void TSettingsPageLocalization::SavePage(S& settings)
@@ -62,6 +68,7 @@ void TSettingsPageLocalization::SavePage(S& settings)
     if (GUILanguageFrame->Selection() >= 0) {
         settings.GUILanguage = GUILanguageFrame->Selection();
     }
+    settings.DefaultCountry = static_cast<std::int32_t>(DefaultCountryFrame->GetSelectedId());
 }
 
 } // namespace Companysettingspages

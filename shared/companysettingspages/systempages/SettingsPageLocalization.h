@@ -5,10 +5,13 @@
 namespace Velmocommons {
 class TGUILanguageFrame;
 }
+namespace Clientdictionaries {
+class TCountryFrame;
+}
 
 // The localization page: the interface language, when the seller's VAT number carries its country
 // code and KSeF invoices the taxpayer prefix (by transaction), and the default country with its
-// printing. The default country itself is kept as stored until its frame is on the page. Section
+// printing. Section
 // [SETTINGSPAGELOCALIZATION]. GUI thread only.
 namespace Companysettingspages {
 
@@ -20,6 +23,7 @@ public:
     explicit TSettingsPageLocalization(QWidget* parent = nullptr);
 
     Velmocommons::TGUILanguageFrame* GUILanguageFrame;
+    Clientdictionaries::TCountryFrame* DefaultCountryFrame;
 
 protected:
     void LoadPage(S& settings) override;

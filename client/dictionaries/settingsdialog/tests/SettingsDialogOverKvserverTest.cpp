@@ -9,15 +9,19 @@
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/fiscal/FiscalDevice.h"
 #include "shared/companysettings/fiscal/FiscalDeviceHandler.h"
+#include "client/framework/languages/GUILanguageFrame.h"
+#include "shared/companysettingspages/numbering/AccountWnd.h"
 #include "shared/companysettingspages/numbering/SeqNoModeFrame.h"
 #include "shared/companysettingspages/numbering/SeqNoTemplatesWnd.h"
 #include "shared/companysettingspages/pages/SettingsPageSales.h"
 #include "shared/companysettingspages/pages/SettingsPageSeller.h"
 #include "shared/companysettingspages/systempages/SettingsPageEmail.h"
 #include "shared/companysettingspages/systempages/SettingsPageFiscalDevices.h"
+#include "shared/companysettingspages/systempages/SettingsPageLocalization.h"
 #include "shared/companysettingspages/systempages/SettingsPageServer.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/system/SystemUser.h"
@@ -92,6 +96,19 @@ std::string ReadText(const std::filesystem::path& path)
     return text.str();
 }
 
+// A second client: its own connection, live settings, exchange and dialog.
+struct TUserClient
+{
+    // The header's time stamp would make two texts of the same settings differ across a second.
+    TUserClient() { live.SetIncludeHeader(false); }
+
+    Clientcommons::TClientConnection connection;
+    TMySettings live;
+    Velmocommons::TSettingsExchange exchange{connection, live};
+    Velmocommons::TExchangeSettingsHomes homes{exchange, connection, connection.Client().Settings()};
+    TAppSettingsWnd dialog{connection};
+};
+
 class SettingsDialogOverKvserver : public testing::Test
 {
 protected:
@@ -101,6 +118,7 @@ protected:
         ASSERT_TRUE(server.Ready()) << server.Output();
         GuiTest::UseClientLanguages(0);
         folder = TestSupport::FreshTestFolder("settingsdialog");
+        live.SetIncludeHeader(false);
         exchange.SetLocalIniFile(folder / "kvclient.ini");
         std::string error;
         ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
@@ -108,9 +126,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    // Makes a standard user with the settings scope and logs him in on connection.
-    void LogInUser(Clientcommons::TClientConnection& connection, const std::string& login, std::uint32_t scope)
+    // Makes a standard user with the settings scope, logs him in on the client and loads his settings.
+    void LogInUser(TUserClient& client, const std::string& login, std::uint32_t scope)
     {
+        Clientcommons::TClientConnection& connection = client.connection;
         Gxdataspace::TSystemUser user;
         user.login.SetValue(login);
         user.password.SetValue("userPass1");
@@ -125,6 +144,8 @@ protected:
         connection.Client().Login(false);
         ASSERT_TRUE(connection.User().has_value());
         ASSERT_EQ(connection.User()->SettingsScope, static_cast<std::int32_t>(scope));
+        std::string error;
+        ASSERT_TRUE(client.exchange.LoadGlobalSettings(error)) << error;
     }
 
     // The company's template as the server keeps it (extended action 35).
@@ -185,6 +206,7 @@ TEST_F(SettingsDialogOverKvserver, TheAdministratorsChangeOnEveryPageReachesTheS
         Screenshots(shown, QStringLiteral("AppSettingsWnd_Global_"));
         auto* timeout = Child<QSpinBox>(shown, "ESessionTimeout");
         timeout->setValue(25);
+        Retype(shown, "EName", QStringLiteral("Firma Ślęża"));
         Click(shown, "CBExport");
         Click(shown, "RBEnforcePolishHeadersNever");
         Click(shown, "CBDelayedOwnership");
@@ -203,6 +225,7 @@ TEST_F(SettingsDialogOverKvserver, TheAdministratorsChangeOnEveryPageReachesTheS
     const std::unique_ptr<TMySettings> template_ = StoredTemplate();
     for (const TMySettings* settings : {template_.get(), &live}) {
         EXPECT_EQ(settings->SessionTimeout, 25);
+        EXPECT_EQ(settings->SellerName, "Firma Ślęża");
         EXPECT_EQ(settings->SellerAddStateStr & 4, 4U);
         EXPECT_FALSE(settings->EnforcePolishHeaders);
         EXPECT_TRUE(settings->DelayedOwnership);
@@ -246,15 +269,9 @@ TEST_F(SettingsDialogOverKvserver, CancelAfterTheTemplateEditorsOkStoresNothing)
 
 TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAndSavesHisOwn)
 {
-    Clientcommons::TClientConnection userConnection;
-    LogInUser(userConnection, "janek", 0x0081);
-    TMySettings userLive;
-    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
-    std::string error;
-    ASSERT_TRUE(userExchange.LoadGlobalSettings(error)) << error;
-    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
-    TAppSettingsWnd userDialog(userConnection);
-    const bool stored = Run(userDialog, TSettingsScope::User, userLive, userHomes, [&](TAppSettingsWnd& shown) {
+    TUserClient user;
+    LogInUser(user, "janek", 0x0081);
+    const bool stored = Run(user.dialog, TSettingsScope::User, user.live, user.homes, [&](TAppSettingsWnd& shown) {
         EXPECT_EQ(shown.windowTitle(), "Ustawienia użytkownika");
         EXPECT_EQ(Captions(shown), (QStringList{QStringLiteral("Sprzedawca"), QStringLiteral("Sprzedaż")}));
         Screenshots(shown, QStringLiteral("AppSettingsWnd_User_"));
@@ -262,30 +279,48 @@ TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAnd
         QTest::mouseClick(shown.BOK, Qt::LeftButton);
     });
     ASSERT_TRUE(stored);
-    EXPECT_TRUE(userLive.DelayedOwnership);
+    EXPECT_TRUE(user.live.DelayedOwnership);
     // His own value comes back with his settings, and the company's template keeps its own.
     TMySettings again;
-    Velmocommons::TSettingsExchange againExchange(userConnection, again);
+    Velmocommons::TSettingsExchange againExchange(user.connection, again);
+    std::string error;
     ASSERT_TRUE(againExchange.LoadGlobalSettings(error)) << error;
     EXPECT_TRUE(again.DelayedOwnership);
     EXPECT_FALSE(StoredTemplate()->DelayedOwnership);
 }
 
+TEST_F(SettingsDialogOverKvserver, AUsersNewInterfaceLanguageRetextsTheOpenWindows)
+{
+    TUserClient user;
+    LogInUser(user, "marek", 0x0010);
+    Companysettingspages::TAccountWnd open;
+    Velmocommons::GTL_UpdateMe(open);
+    open.show();
+    ASSERT_EQ(open.windowTitle(), "Numer rachunku bankowego");
+    const bool stored = Run(user.dialog, TSettingsScope::User, user.live, user.homes, [&](TAppSettingsWnd& shown) {
+        EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Lokalizacja")});
+        auto* page = shown.Page<Companysettingspages::TSettingsPageLocalization>();
+        ASSERT_NE(page, nullptr);
+        page->GUILanguageFrame->SetSelection(1);
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(user.live.GUILanguage, 1);
+    EXPECT_EQ(open.windowTitle(), "Bank account number");
+    GuiTest::UseClientLanguages(0);
+}
+
 TEST_F(SettingsDialogOverKvserver, AUserWithoutAScopeGetsTheErrorAndNoDialog)
 {
-    Clientcommons::TClientConnection userConnection;
-    LogInUser(userConnection, "ewka", 0);
-    TMySettings userLive;
-    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
-    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
-    TAppSettingsWnd userDialog(userConnection);
+    TUserClient user;
+    LogInUser(user, "ewka", 0);
     QString message;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-    EXPECT_FALSE(EditSettings(userDialog, TSettingsScope::User, userLive, userHomes));
+    EXPECT_FALSE(EditSettings(user.dialog, TSettingsScope::User, user.live, user.homes));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(message, "Ten użytkownik nie ma dostępnych żadnych ustawień indywidualnych.");
-    EXPECT_FALSE(userDialog.isVisible());
-    EXPECT_EQ(userDialog.GetPageCount(), 0);
+    EXPECT_FALSE(user.dialog.isVisible());
+    EXPECT_EQ(user.dialog.GetPageCount(), 0);
 }
 
 TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWriteTheLocalFile)
@@ -312,6 +347,33 @@ TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWri
     const std::string ini = ReadText(folder / "kvclient.ini");
     EXPECT_NE(ini.find("[FISCAL_DEVICES]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Handler=2"), std::string::npos) << ini;
+    Clientsettings::RecreateFiscalDevice();
+}
+
+TEST_F(SettingsDialogOverKvserver, CancelOfTheOwnAndTheComputersSettingsChangesNothing)
+{
+    Clientsettings::RecreateFiscalDevice();
+    Clientsettings::FiscalDevice().RegisterHandler(
+        std::make_unique<Clientsettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
+    const std::string before = live.AsString();
+    EXPECT_FALSE(Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageFiscalDevices>();
+        ASSERT_NE(page, nullptr);
+        page->ProtocolsFrame->setCurrentIndex(1);
+        QTest::keyClick(&shown, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(Clientsettings::FiscalDevice().ActiveHandler(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder / "kvclient.ini"));
+    TUserClient user;
+    LogInUser(user, "zosia", 0x0081);
+    const std::string userBefore = user.live.AsString();
+    server.recorder.requests.clear();
+    EXPECT_FALSE(Run(user.dialog, TSettingsScope::User, user.live, user.homes, [&](TAppSettingsWnd& shown) {
+        Click(shown, "CBDelayedOwnership");
+        QTest::mouseClick(shown.BCancel, Qt::LeftButton);
+    }));
+    EXPECT_EQ(user.live.AsString(), userBefore);
+    EXPECT_EQ(live.AsString(), before);
     Clientsettings::RecreateFiscalDevice();
 }
 
