@@ -383,6 +383,8 @@ private:
     bool LoadValuesOfAll(std::vector<Datacore::TBasicDataObject*>& objects, int& code);
     // The values of the owners' sub-objects and list members, grouped by type (null owners skipped).
     bool LoadPartsOfAll(const std::vector<Datacore::TBasicDataObject*>& owners, int& code);
+    // The skeleton below an object whose row (and links) is read: sub-object ids and list members.
+    bool LoadPartsStructure(Datacore::TBasicDataObject& object, const TDBObject& entry, bool repair);
     // The skeleton of a sub-object or list member, whose existence does not matter to its owner.
     bool LoadOwnedStructure(Datacore::TBasicDataObject& object, bool repair);
     // Action 6 under the write lock, or in a read snapshot; false when a read found a tree to repair

@@ -57,6 +57,29 @@ std::string ListMembersSql(const std::string& columns, const TDBObject& memberEn
     return sql + " ORDER BY id";
 }
 
+// Plain (not list) sub-objects hold their ids in link columns of the owner's row.
+bool HasPlainSubObjects(const TBasicDataObject& object)
+{
+    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
+        if (!object.GetSubObject(i)->IsObjectList()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The link columns of the object's plain sub-objects from its row of statement.
+void ReadLinkColumns(TBasicDataObject& object, sqlite3_stmt* statement)
+{
+    const int columns = sqlite3_column_count(statement);
+    for (int i = 0; i < object.GetPropertyCount() && i + 1 < columns; ++i) {
+        Datacore::TObjectProperty& property = *object.GetProperty(i);
+        if (object.IsSubObjectLinkColumn(property.GetColumnId())) {
+            PropertyFromSqlText(property, std::to_string(sqlite3_column_int64(statement, i + 1)));
+        }
+    }
+}
+
 // The object's column values from its row of statement: the id first, then one column per property.
 void ReadRowValues(TBasicDataObject& object, sqlite3_stmt* statement)
 {
@@ -84,10 +107,7 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
     }
     {
         // The whole row only for the links of plain sub-objects; otherwise whether it is there.
-        bool links = false;
-        for (int i = 0; i < object.GetSubObjectCount() && !links; ++i) {
-            links = !object.GetSubObject(i)->IsObjectList();
-        }
+        const bool links = HasPlainSubObjects(object);
         TSqliteStatement statement;
         if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(*entry) +
                                   " WHERE id = ?1",
@@ -104,14 +124,15 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
         if (result != SQLITE_ROW) {
             return false;
         }
-        const int columns = sqlite3_column_count(statement.get());
-        for (int i = 0; i < object.GetPropertyCount() && i + 1 < columns; ++i) {
-            Datacore::TObjectProperty& property = *object.GetProperty(i);
-            if (object.IsSubObjectLinkColumn(property.GetColumnId())) {
-                PropertyFromSqlText(property, std::to_string(sqlite3_column_int64(statement.get(), i + 1)));
-            }
+        if (links) {
+            ReadLinkColumns(object, statement.get());
         }
     }
+    return LoadPartsStructure(object, *entry, repair);
+}
+
+bool TVelmoServerThread::LoadPartsStructure(TBasicDataObject& object, const TDBObject& entry, bool repair)
+{
     for (int i = 0; i < object.GetSubObjectCount(); ++i) {
         TBasicDataObject& sub = *object.GetSubObject(i);
         if (sub.IsObjectList()) {
@@ -122,7 +143,7 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
             if (sub.IsReferential() || !repair) {
                 continue;
             }
-            if (!RepairSubObject(object, *entry, sub)) {
+            if (!RepairSubObject(object, entry, sub)) {
                 return false;
             }
         }
@@ -175,24 +196,43 @@ bool TVelmoServerThread::LoadListMembers(TBasicDataObject& owner, TBasicObjectLi
     if (entry == nullptr) {
         return false;
     }
-    TSqlParams params;
-    const std::string sql = ListMembersSql("id", *entry, list, owner, params);
-    TSqliteStatement statement;
-    if (!PrepareStatement(sql, statement, TOnFailure::Quiet) || !BindParams(statement.get(), params)) {
-        return false;
-    }
-    int result = SQLITE_ROW;
-    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        TBasicDataObject* member = list.AddNew();
-        if (member == nullptr) {
+    // Members with plain sub-objects take their links from the list's own rows, so no member is
+    // read again for them; the others need only their ids.
+    const std::unique_ptr<TBasicDataObject> sample = Datacore::CreateDataObject(list.GetTypeId(), false);
+    const bool links = sample == nullptr || HasPlainSubObjects(*sample);
+    std::vector<TBasicDataObject*> members;
+    {
+        TSqlParams params;
+        TSqliteStatement statement;
+        if (!PrepareStatement(ListMembersSql(links ? "*" : "id", *entry, list, owner, params), statement,
+                              TOnFailure::Quiet) ||
+            !BindParams(statement.get(), params)) {
             return false;
         }
-        member->SetId(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
-        if (!LoadOwnedStructure(*member, repair)) {
+        int result = SQLITE_ROW;
+        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+            TBasicDataObject* member = list.AddNew();
+            if (member == nullptr) {
+                return false;
+            }
+            member->SetId(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
+            if (links) {
+                ReadLinkColumns(*member, statement.get());
+            }
+            members.push_back(member);
+        }
+        if (result != SQLITE_DONE) {
             return false;
         }
     }
-    return result == SQLITE_DONE;
+    // Repairs write: they wait until the list's rows are read.
+    for (TBasicDataObject* member : members) {
+        const TDBObject* memberEntry = GetObjectsArray().GetObject(member->GetTypeId());
+        if (member->GetSubObjectCount() != 0 && (memberEntry == nullptr || !LoadPartsStructure(*member, *memberEntry, repair))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, bool skipRightsTest)
