@@ -377,6 +377,14 @@ private:
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,
                          Datacore::TBasicDataObject& sub);
     bool LoadListMembers(Datacore::TBasicDataObject& owner, Datacore::TBasicObjectList& list, bool repair);
+    // The values of objects of one type and of all they own, the rows of each type read together.
+    // An object of objects whose row is missing becomes null when it is a reference or owned by
+    // nothing (the caller decides); otherwise code 12.
+    bool LoadValuesOfAll(std::vector<Datacore::TBasicDataObject*>& objects, int& code);
+    // The values of the owners' sub-objects and list members, grouped by type (null owners skipped).
+    bool LoadPartsOfAll(const std::vector<Datacore::TBasicDataObject*>& owners, int& code);
+    // The skeleton below an object whose row (and links) is read: sub-object ids and list members.
+    bool LoadPartsStructure(Datacore::TBasicDataObject& object, const TDBObject& entry, bool repair);
     // The skeleton of a sub-object or list member, whose existence does not matter to its owner.
     bool LoadOwnedStructure(Datacore::TBasicDataObject& object, bool repair);
     // Action 6 under the write lock, or in a read snapshot; false when a read found a tree to repair
