@@ -65,15 +65,15 @@
 
 // Issuer name, address and VAT number, from three fields.
 #define KV_ISSUER_COLUMNS(name, address, nip)                                                                        \
-    TQueryColumn{2763, "BASICDOCUMENT_ISSUER_NAME", 6, name},                                                       \
-        TQueryColumn{2764, "BASICDOCUMENT_ISSUER_ADDRESS", 10, address},                                            \
+    TQueryColumn{ListColumnId<"BASICDOCUMENT_ISSUER_NAME">(), "BASICDOCUMENT_ISSUER_NAME", 6, name},                                                       \
+        TQueryColumn{ListColumnId<"BASICDOCUMENT_ISSUER_ADDRESS">(), "BASICDOCUMENT_ISSUER_ADDRESS", 10, address},                                            \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
         2765, "BASICDOCUMENT_ISSUER_NIP", 6, nip                                                                    \
     }
 #define KV_RECIPIENT_COLUMNS(name, address, nip)                                                                     \
-    TQueryColumn{2766, "BASICDOCUMENT_RECIPIENT_NAME", 6, name},                                                    \
-        TQueryColumn{2767, "BASICDOCUMENT_RECIPIENT_ADDRESS", 10, address},                                         \
+    TQueryColumn{ListColumnId<"BASICDOCUMENT_RECIPIENT_NAME">(), "BASICDOCUMENT_RECIPIENT_NAME", 6, name},                                                    \
+        TQueryColumn{ListColumnId<"BASICDOCUMENT_RECIPIENT_ADDRESS">(), "BASICDOCUMENT_RECIPIENT_ADDRESS", 10, address},                                         \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
         2768, "BASICDOCUMENT_RECIPIENT_NIP", 6, nip                                                                 \
