@@ -30,7 +30,7 @@ namespace {
         TQueryColumn{ComputedFieldId<"crtinvoice_tax_amount">(), "CRTINVOICE_TAX_AMOUNT", 4, tax, SwitchC},                                               \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        1165, "CRTINVOICE_GROSS_VALUE", 4, gross, SwitchC                                                           \
+        ComputedFieldId<"crtinvoice_gross_value">(), "CRTINVOICE_GROSS_VALUE", 4, gross, SwitchC                                                           \
     }
 #define KV_JPK_CURRENCY_COLUMNS                                                                                      \
     TQueryColumn{ColumnId<TBasicDocumentData, "base_currency">(), "BASICDOCUMENTDATA_BASE_CURRENCY", 3, "tb_basicdocumentdata.base_currency"},                 \
@@ -39,7 +39,7 @@ namespace {
                      "tb_basicdocumentdata.recalc_between_currencies"},                                              \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        2706, "BASICINVOICE_CURRENCY", 12, "{1826}"                                                                 \
+        ListColumnId<"BASICINVOICE_CURRENCY">(), "BASICINVOICE_CURRENCY", 12, "{1826}"                                                                 \
     }
 #define KV_DOCUMENT_TYPE_ALIAS "DOCUMENTTYPEALIAS(tb_basicdocumentdata.document_type)"
 

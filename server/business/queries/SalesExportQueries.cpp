@@ -37,7 +37,7 @@ namespace {
         TQueryColumn{ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},                                 \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        463, "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option                                                     \
+        ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option                                                     \
     }
 // Prices, rate and amounts of an item row.
 #define KV_ITEM_AMOUNTS(discount, net, gross, netAmount, taxAmount, grossAmount)                                     \
@@ -49,20 +49,20 @@ namespace {
         TQueryColumn{ComputedFieldId<"reginvoicerecord_tax_amount">(), "REGINVOICERECORD_TAX_AMOUNT", 5, taxAmount, Option},                                     \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        218, "REGINVOICERECORD_GROSS_AMOUNT", 5, grossAmount, Option                                                \
+        ComputedFieldId<"reginvoicerecord_gross_amount">(), "REGINVOICERECORD_GROSS_AMOUNT", 5, grossAmount, Option                                                \
     }
 #define KV_EXPORT_HEAD                                                                                               \
     TQueryColumn{ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},                         \
         TQueryColumn{ColumnId<TBasicDocumentData, "duplicate_date">(), "BASICDOCUMENTDATA_DUPLICATE_DATE", 8, "{1825}"},                                        \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
+        ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
     }
 #define KV_VALUE_COLUMNS(net, tax, gross)                                                                            \
     TQueryColumn{ListColumnId<"BASICINVOICE_NET_VALUE">(), "BASICINVOICE_NET_VALUE", 5, net}, TQueryColumn{ListColumnId<"BASICINVOICE_TAX_AMOUNT">(), "BASICINVOICE_TAX_AMOUNT", 5, tax},    \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        2705, "BASICINVOICE_GROSS_VALUE", 5, gross                                                                  \
+        ListColumnId<"BASICINVOICE_GROSS_VALUE">(), "BASICINVOICE_GROSS_VALUE", 5, gross                                                                  \
     }
 
 constexpr TQueryColumn Vat{ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date"};

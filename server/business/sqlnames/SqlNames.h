@@ -48,12 +48,7 @@ template <typename Object, Gxdataspace::TColumnName Name> constexpr std::uint32_
 }
 
 // The id of a computed field by its name (ComputedFieldNames.h), a constant.
-template <Gxdataspace::TColumnName Name> constexpr std::uint32_t ComputedFieldId()
-{
-    constexpr std::size_t index = Gxserverdatabase::IndexOfComputedField(Name.View());
-    static_assert(index < std::size(Gxserverdatabase::ComputedFieldNames), "no such computed field");
-    return Gxserverdatabase::ComputedFieldNames[index].Id;
-}
+using Gxserverdatabase::ComputedFieldId;
 
 namespace SqlNamesDetail {
 

@@ -3,6 +3,8 @@
 // The names by which code addresses computed fields (ComputedFields.h): each computed field that has
 // a caption key, named by its key in lower case, and the few without one that statements name. In
 // registration order, like ComputedFields(); a test holds the two together. Constant data.
+#include "shared/datamodel/core/ColumnTable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -35,6 +37,10 @@ inline constexpr TComputedFieldName ComputedFieldNames[] = {
     {491, "product_stock_managed"},
     {495, "product_suppliers"},
     {500, "product_name_ean"},
+    {1821, "invoice_kinds"},
+    {1822, "payment_document_kinds"},
+    {1823, "reminder_kinds"},
+    {1824, "warehouse_document_kinds"},
     {1917, "basicinvoicedata_order_serial_no"},
     {216, "reginvoicerecord_net_amount"},
     {218, "reginvoicerecord_gross_amount"},
@@ -186,6 +192,14 @@ constexpr std::size_t IndexOfComputedField(std::string_view name)
         if (ComputedFieldNames[i].Name == name)
             return i;
     return std::size(ComputedFieldNames);
+}
+
+// The id of a named computed field, a constant: a name the list lacks does not compile.
+template <Gxdataspace::TColumnName Name> constexpr std::uint32_t ComputedFieldId()
+{
+    constexpr std::size_t index = IndexOfComputedField(Name.View());
+    static_assert(index < std::size(ComputedFieldNames), "no such computed field");
+    return ComputedFieldNames[index].Id;
 }
 
 } // namespace Gxserverdatabase
