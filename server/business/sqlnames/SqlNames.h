@@ -3,9 +3,10 @@
 // The SQL names of business tables and columns for the statements of the handlers and hooks, named
 // by the data model's class and the column's name (Column<TStockItemEvent, "stock_item">()), so that
 // a name the class's column table lacks does not compile. "id" names the id column of the class's
-// table, which the column tables leave out and the catalog's table sources give. The names come from the installed catalogs, which are
-// filled before the listener starts and only read afterwards (any request thread); an id the
-// catalogs lack gives the empty text.
+// table, which the column tables leave out and the catalog's table sources give. Computed fields and
+// the list columns no catalog holds have ids by name too. The texts come from the installed
+// catalogs, which are filled before the listener starts and only read afterwards (any request
+// thread); an id the catalogs lack gives the empty text.
 #include "server/catalog/generated/CaptionKeys.h"
 #include "server/catalog/generated/ComputedFieldNames.h"
 #include "server/catalog/generated/ListColumnNames.h"
