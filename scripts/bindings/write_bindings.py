@@ -795,6 +795,8 @@ def left_out_types(model, element, children):
 def check_elements(model):
     differences = []
     for schema in model.schemas:
+        if schema.xsd == "-":
+            continue  # no official file to compare with: the tests' golden files hold the tree
         path = os.path.join(REPOSITORY, schema.xsd)
         types = complex_types(path if os.path.isfile(path) else schema_path(schema.xsd))
         for element in model.elements.values():

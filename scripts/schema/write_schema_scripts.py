@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the business schema scripts resources/sql/GXDB_VERSION_*.sql.
 
-Column names and their order come from the catalog's tables (server/catalog/generated), the kind of
-each column and the schema version that adds it from the data model's column tables
-(shared/datamodel). The steps below say which tables each version creates and which values its
+Column names, their order and kinds and the schema version that adds each come from the data
+model's column tables (shared/datamodel), taken for each table as the catalog takes them
+(server/catalog/tables/BusinessTypeTables.cpp). The steps below say which tables each version creates and which values its
 added columns get. The scripts are committed; the build never runs this. Run it again after a
 change to the catalog or the data model and commit what it writes.
 """
@@ -13,7 +13,7 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-CATALOG = os.path.join(ROOT, 'server/catalog/generated/BusinessTypeTables.cpp')
+CATALOG = os.path.join(ROOT, 'server/catalog/tables/BusinessTypeTables.cpp')
 LINKS = os.path.join(ROOT, 'server/catalog/generated/LinkFields.cpp')
 MODEL = os.path.join(ROOT, 'shared/datamodel')
 OUTPUT = os.path.join(ROOT, 'resources/sql')
@@ -23,39 +23,9 @@ VERSIONS = ['KV100ORV14', 'KV110ORV16', 'KV120ORV16', 'KV130ORV17', 'KV140ORV17'
             'KV162ORV22', 'KV163ORV22', 'KV164ORV22', 'KV170ORV23', 'KV171ORV25', 'KV200ORV25',
             'KV210ORV26', 'KV220ORV26']
 NO_DATE = '-2209161600'
+# Column names that SQL reserves, written quoted.
+RESERVED = {'default'}
 EMPTY = "''"
-
-# Columns of the tables whose classes the data model does not build yet: column id -> (kind, tag).
-PENDING_COLUMNS = {
-    2562: ('UnsignedInteger', ''), 2563: ('UnsignedInteger', ''), 2564: ('UnsignedInteger', ''),
-    532: ('Boolean', ''), 533: ('UnsignedInteger', ''),
-    572: ('UnsignedInteger', ''), 573: ('UnsignedInteger', ''), 574: ('UnsignedInteger', ''),
-    575: ('UnsignedInteger', 'KV200ORV25'),
-    622: ('Date', ''), 623: ('UnsignedInteger', ''),
-    582: ('UnsignedInteger', ''), 583: ('UnsignedInteger', ''), 584: ('UnsignedInteger', ''),
-    585: ('UnsignedInteger', 'KV200ORV25'),
-    642: ('Varchar', ''), 643: ('Date', ''), 644: ('Date', ''), 645: ('Boolean', ''),
-    646: ('UnsignedInteger', ''), 647: ('UnsignedInteger', ''), 648: ('UnsignedInteger', ''),
-    649: ('Boolean', 'KV200ORV25'), 650: ('Date', 'KV200ORV25'), 651: ('Varchar', 'KV200ORV25'),
-    652: ('UnsignedInteger', 'KV220ORV26'),
-    672: ('Text', ''), 673: ('Text', ''),
-    1942: ('UnsignedInteger', ''), 1943: ('UnsignedInteger', ''), 1944: ('UnsignedInteger', ''),
-    712: ('Boolean', ''), 713: ('UnsignedInteger', ''), 714: ('UnsignedInteger', ''), 715: ('Double', ''),
-    716: ('Currency', ''), 717: ('Boolean', ''),
-    1102: ('Currency', ''), 1103: ('Currency', ''), 1104: ('Currency', ''), 1105: ('UnsignedInteger', ''),
-    1106: ('UnsignedInteger', ''),
-    1122: ('Text', ''), 1123: ('Text', ''), 1124: ('UnsignedInteger', ''), 1125: ('UnsignedInteger', ''),
-    1126: ('UnsignedInteger', ''), 1127: ('UnsignedInteger', 'KV200ORV25'),
-    1142: ('Varchar', ''), 1143: ('Varchar', 'KV200ORV25'), 1144: ('UnsignedInteger', 'KV200ORV25'),
-    1145: ('UnsignedInteger', 'KV200ORV25'), 1146: ('Varchar', 'KV200ORV25'), 1147: ('Boolean', 'KV200ORV25'),
-    1148: ('Boolean', 'KV200ORV25'), 1149: ('Boolean', 'KV200ORV25'), 1150: ('Boolean', 'KV200ORV25'),
-    1151: ('Varchar', 'KV200ORV25'), 1152: ('UnsignedInteger', 'KV220ORV26'),
-    1153: ('UnsignedInteger', 'KV220ORV26'),
-    1752: ('Boolean', ''), 1753: ('UnsignedInteger', ''), 1754: ('UnsignedInteger', ''),
-    1755: ('UnsignedInteger', ''), 1756: ('Time', ''), 1757: ('Integer', ''),
-    1782: ('UnsignedInteger', ''), 1783: ('UnsignedInteger', ''), 1784: ('UnsignedInteger', ''),
-    2422: ('UnsignedInteger', 'KV140ORV17'), 2442: ('UnsignedInteger', 'KV140ORV17'),
-}
 
 # The only columns of kind Date that are stored as "date"; every other date is seconds (bigint).
 DATE_COLUMNS = {('tb_basicdocumentdata', 'date_of_issue'), ('tb_basicdocumentdata', 'duplicate_date'),
@@ -213,21 +183,47 @@ STEPS = {
 }
 
 
-def read_catalog():
-    text = open(CATALOG, encoding='utf-8').read()
-    arrays = {}
-    for match in re.finditer(r'constexpr Kvschema::TColumnDef (\w+)\[\] = \{(.*?)\n\};', text, re.S):
-        arrays[match.group(1)] = [(int(i), n) for i, n in re.findall(r'\{(\d+), "([^"]*)"', match.group(2))]
+def model_tables():
+    """The data model's column tables by name, each its (column id, name) in order; a template's
+    ids are offsets from its First."""
+    pattern = r'\{(\d+|First(?: \+ \d)?), "(\w+)", TColumnKind::'
     tables = {}
-    for match in re.finditer(r'\{(\d+), (\d+), "(tb_\w+)", (\w+)\}', text):
-        tables[match.group(3)] = (int(match.group(2)), arrays[match.group(4)][1:])
-    core = re.findall(r'\{(\d+), (\d+), "(\w+)"\}', text)
-    for table_id, column_id, name in core:
-        table = {'1': 'tb_users', '6': 'tb_settings'}[table_id]
-        tables.setdefault(table, (int(table_id), []))[1].append((int(column_id), name))
+    for path in glob.glob(os.path.join(MODEL, '**', '*.h'), recursive=True):
+        text = open(path, encoding='utf-8').read()
+        for match in re.finditer(r'constexpr TColumn (\w+)\[\] = \{(.*?)\n\};', text, re.S):
+            tables[match.group(1)] = re.findall(pattern, match.group(2))
+    return tables
+
+
+def columns_of(tables, reference):
+    """The columns of a table named as the catalog names it: CustomerColumns, VatItemRowColumns<212>."""
+    template = re.fullmatch(r'(\w+)<(\d+)>', reference)
+    name, first = (template.group(1), int(template.group(2))) if template else (reference, 0)
+    columns = []
+    for column, column_name in tables[name]:
+        if column.startswith('First'):
+            column = first + (int(column.split('+')[1]) if '+' in column else 0)
+        columns.append((int(column), '`%s`' % column_name if column_name in RESERVED else column_name))
+    return columns
+
+
+def read_catalog():
+    """The catalog's tables from the data model as the catalog builds them (each table's columns
+    less its link columns), then the link columns of each table."""
+    text = open(CATALOG, encoding='utf-8').read()
+    model = model_tables()
     links = open(LINKS, encoding='utf-8').read()
     carriers = {int(i): [int(t) for t in ids.split(',')]
                 for i, ids in re.findall(r'Carriers(\d+)\[\] = \{([\d,\s]+)\}', links)}
+    tables = {}
+    for table_id, name, _id_column, reference in re.findall(
+            r'\{(\d+), "(tb_\w+)", (\d+), (?:Gxdataspace::([\w<>]+)|\{\})\}', text):
+        columns = columns_of(model, reference) if reference else []
+        tables[name] = (int(table_id), [(i, n) for i, n in columns
+                                        if int(table_id) not in carriers.get(i, [])])
+    for table_id, reference in re.findall(r'\{(\d+), Gxdataspace::(\w+)\}', text):
+        table = {'1': 'tb_users', '6': 'tb_settings'}[table_id]
+        tables.setdefault(table, (int(table_id), []))[1].extend(columns_of(model, reference))
     for column_id, name in re.findall(r'\{(\d+), "(\w+)", Carriers\d+\}', links):
         for table, (table_id, columns) in tables.items():
             if table_id in carriers[int(column_id)]:
@@ -252,8 +248,6 @@ def read_model():
             for column, kind, tag in rows:
                 offset = int(column.split('+')[1]) if '+' in column else 0
                 kinds[int(first) + offset] = (kind, tag)
-    for column, entry in PENDING_COLUMNS.items():
-        kinds.setdefault(column, entry)
     return kinds
 
 
@@ -360,16 +354,21 @@ class Writer:
                     sys.exit('%s.%s is never added' % (table, name))
 
 
-def main():
+def scripts():
+    """The text of each script by its path."""
     writer = Writer()
     texts = {number: writer.script(number) for number in sorted(STEPS)}
     writer.check_every_column_placed()
     if writer.faults:
         sys.exit('\n'.join(writer.faults))
-    for number, text in texts.items():
-        mark = '\ufeff' if number <= 130 else ''
-        with open(os.path.join(OUTPUT, 'GXDB_VERSION_%d.sql' % number), 'w', encoding='utf-8', newline='') as out:
-            out.write(mark + text)
+    return {os.path.join(OUTPUT, 'GXDB_VERSION_%d.sql' % number): ('\ufeff' if number <= 130 else '') + text
+            for number, text in texts.items()}
+
+
+def main():
+    for path, text in scripts().items():
+        with open(path, 'w', encoding='utf-8', newline='') as out:
+            out.write(text)
 
 if __name__ == '__main__':
     main()

@@ -64,4 +64,9 @@ inline constexpr std::string_view DesignerType = "designertype";
 inline constexpr std::string_view DesignerImageType = "designerimagetype";
 inline constexpr std::string_view Image = "image";
 
+// The NBP exchange rate (extended action 66): the day, the currency's ISO code and the table letter.
+inline constexpr std::string_view NbpExchangeRateDate = "nbpfld_exchangeratedate";
+inline constexpr std::string_view NbpCurrencyIso = "nbpfld_currencyiso";
+inline constexpr std::string_view NbpTableType = "nbpfld_tabletype";
+
 } // namespace Protocol::BusinessFields

@@ -25,9 +25,6 @@ constexpr std::uint32_t HistoryQuery = 4;
 constexpr std::uint32_t HistoryEventType = 3;
 constexpr std::uint32_t IdColumn = 61;
 constexpr std::uint32_t TimeColumn = 65;
-constexpr int DateBoundsAction = 38;
-constexpr int ClearHistoryAction = 39;
-constexpr int CountHistoryAction = 40;
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t RawValues = 23;
 // The whole range heads the period drop-down.
@@ -165,11 +162,11 @@ void THistoryWnd::FilterChanged()
     }
 }
 
-std::vector<std::string> THistoryWnd::Extended(int action)
+std::vector<std::string> THistoryWnd::Extended(Protocol::TExtendedAction action)
 {
     Datacore::TRequest request;
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(action));
+    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(Protocol::Number(action)));
     return Connection().Execute(request);
 }
 
@@ -179,7 +176,7 @@ void THistoryWnd::PrepareHistoryQuery()
     const std::vector<std::string> parameters = {period.GetValue(0).toStdString(),
                                                  period.GetValue(1).toStdString()};
     Query.SetParameters(parameters.front().empty() ? nullptr : &parameters);
-    FBounds = DateBoundsOf(Extended(DateBoundsAction));
+    FBounds = DateBoundsOf(Extended(Protocol::TExtendedAction::GetHistoryDateRange));
     FTotal.reset();
     // The periods offered are those of the whole history.
     PeriodFilter().Periods().RangeFrom = FBounds.start;
@@ -190,7 +187,7 @@ void THistoryWnd::UpdateCaption()
 {
     // Once per query: a re-filter changes only the shown count.
     if (!FTotal.has_value()) {
-        FTotal = EventCountOf(Extended(CountHistoryAction));
+        FTotal = EventCountOf(Extended(Protocol::TExtendedAction::CountHistory));
     }
     const std::int64_t total = *FTotal;
     const std::string shown = std::to_string(Frame().GetRecordCount());
@@ -205,7 +202,7 @@ void THistoryWnd::ClearAll()
     }
     {
         TWaitCursor wait;
-        Extended(ClearHistoryAction);
+        Extended(Protocol::TExtendedAction::ClearHistory);
         RefreshList();
     }
     NotifyMsg(GTL_LngStr(Section, "NotifyClearAllSuccess"));

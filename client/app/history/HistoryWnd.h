@@ -4,6 +4,7 @@
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "shared/protocol/ExtendedActions.h"
 
 #include <optional>
 
@@ -49,7 +50,7 @@ private:
     void PrepareHistoryQuery();
     void FilterChanged();
     void UpdateCaption();
-    std::vector<std::string> Extended(int action);
+    std::vector<std::string> Extended(Protocol::TExtendedAction action);
 
     THistoryPeriod FBounds;
     std::optional<std::int64_t> FTotal;

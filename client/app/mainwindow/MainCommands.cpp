@@ -198,8 +198,8 @@ std::vector<TCommand> BuildTable()
         Act("AInterestNotes", "MMPayments", "Zapisane noty odsetkowe...", "Saved interest notes...", R::Vindication,
             "Ctrl+N", "interestnotes"),
 
-        Act("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", R::AnyDepartment,
-            "Ctrl+K", "customers"),
+        Run("ARecipientList", "MMDictionaries", "Zapisani kontrahenci...", "Saved customers...", "Ctrl+K", "customers",
+            R::AnyDepartment),
         Run("AProductList", "MMDictionaries", "Zapisane towary...", "Saved products...", "Ctrl+P", "products",
             R::ProductDepartments),
         Run("ACurrencies", "MMDictionaries", "Waluty...", "Currencies...", "Ctrl+W"),
@@ -233,9 +233,9 @@ std::vector<TCommand> BuildTable()
         Act("AExchange", "MMAdministration", "Wymiana danych (CSV)...", "Data exchange (CSV)...", R::Administrator),
         Sep("MMAdministration"),
         Menu("MMSettings", "MMAdministration", "&Ustawienia", "&Settings"),
-        Act("AGlobalSettings", "MMSettings", "Ustawienia globalne...", "Global settings...", R::Administrator),
-        Act("AUserSettings", "MMSettings", "Ustawienia użytkownika...", "User settings..."),
-        Act("AComputerSettings", "MMSettings", "Ustawienia komputera...", "Computer settings..."),
+        Run("AGlobalSettings", "MMSettings", "Ustawienia globalne...", "Global settings...", {}, {}, R::Administrator),
+        Run("AUserSettings", "MMSettings", "Ustawienia użytkownika...", "User settings..."),
+        Run("AComputerSettings", "MMSettings", "Ustawienia komputera...", "Computer settings..."),
         Act("ASettings", {}, "Ustawienia...", "Settings...", R::Administrator, "Ctrl+U"),
 
         Run("ASimpleView", "MMView", "Widok uproszczony", "Simple view"),

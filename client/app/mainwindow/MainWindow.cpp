@@ -8,11 +8,16 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsListWnd.h"
 #include "client/dictionaries/currencies/CurrenciesListWnd.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersListWnd.h"
 #include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
 #include "client/dictionaries/users/UserWnd.h"
 #include "client/dictionaries/users/UsersListWnd.h"
 #include "client/dictionaries/currencies/CurrencyWnd.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
+#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
 #include "ui_MainWindow.h" // made by uic from MainWindow.ui
 #include "client/framework/forms/BaseForm.h"
@@ -210,6 +215,10 @@ void TMainWindow::ConnectBodies()
         {"AProductList", [this] { ShowProducts(1); }},
         {"AStockProductsList", [this] { ShowProducts(2); }},
         {"ACurrencies", [this] { ShowCurrencies(); }},
+        {"ARecipientList", [this] { ShowCustomers(); }},
+        {"AGlobalSettings", [this] { ShowSettings(0); }},
+        {"AUserSettings", [this] { ShowSettings(1); }},
+        {"AComputerSettings", [this] { ShowSettings(2); }},
         {"AUsers", [this] { ShowUsers(); }},
         {"ACurrentSessions", [this] { ShowCurrentSessions(); }},
     };
@@ -473,6 +482,34 @@ void TMainWindow::ShowCurrencies()
             return new Clientdictionaries::TCurrenciesListWnd(FConnection, *FCurrencyWnd, *FUpdateCurrencyRatesWnd);
         },
         0);
+}
+
+void TMainWindow::ShowCustomers()
+{
+    if (FCustomerWnd == nullptr) {
+        FCustomerWnd = new Clientdictionaries::TCustomerWnd(this);
+        FCustomersListViewWnd = new Clientdictionaries::TCustomersListViewWnd(this);
+        FCustomersListViewWnd->SaveCustomSettings = [this](std::string& error) {
+            return !SaveCustomSettings || SaveCustomSettings(error);
+        };
+    }
+    FWindows.ShowWindow(
+        FCustomersWnd,
+        [this] { return new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd); },
+        0);
+}
+
+void TMainWindow::ShowSettings(int scope)
+{
+    if (SettingsHomes == nullptr) {
+        return;
+    }
+    if (FSettingsWnd == nullptr) {
+        FSettingsWnd = new Clientdictionaries::TAppSettingsWnd(FConnection, this);
+    }
+    Clientdictionaries::EditSettings(*FSettingsWnd, static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
+                                     *SettingsHomes);
+    RefreshState();
 }
 
 void TMainWindow::ShowUsers()

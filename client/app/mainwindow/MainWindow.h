@@ -24,9 +24,13 @@ class TMainWindow;
 
 namespace Clientdictionaries {
 class TCustomerAssistantWnd;
+class TCustomerWnd;
+class TCustomersListViewWnd;
 class TProductWnd;
 class TCurrencyWnd;
 class TUpdateCurrencyRatesWnd;
+class TAppSettingsWnd;
+class TSettingsHomes;
 class TUserWnd;
 } // namespace Clientdictionaries
 
@@ -63,6 +67,8 @@ public:
     std::function<void()> LoginAgain;
     // Saves the local settings and logs out at exit; false when the program must go on.
     std::function<bool()> ConfirmExit;
+    // Where the settings dialog stores each scope; the owner's, set before the settings commands run.
+    Clientdictionaries::TSettingsHomes* SettingsHomes = nullptr;
 
     // After each login: the session's settings, the stored view, the texts and the state.
     void DbClientLoggedIn();
@@ -100,6 +106,9 @@ private:
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
     void ShowCurrencies();
+    void ShowCustomers();
+    // scope: 0 global, 1 the user's own, 2 this computer's.
+    void ShowSettings(int scope);
     void ShowUsers();
     void ShowCurrentSessions();
 
@@ -126,6 +135,12 @@ private:
     Clientdictionaries::TProductWnd* FProductWnd = nullptr;
     Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
     Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
+    TListWindow* FCustomersWnd = nullptr;
+    // The customer editor and the list's view dialog, made with the first customers list.
+    Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
+    Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
+    // The settings dialog, made at its first use and kept for the run.
+    Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
     // The user editor, made with the first users list and kept for the run.
     Clientdictionaries::TUserWnd* FUserWnd = nullptr;
     bool FFirstActivation = true;

@@ -29,6 +29,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     , FStopRequested(std::move(stopRequested))
     , FSettings(Clientsettings::Settings())
     , FSettingsExchange(connection, FSettings)
+    , FSettingsHomes(FSettingsExchange, connection, connection.Client().Settings())
     , FLoginPrompt(std::make_unique<TClientLoginPrompt>(FLocalSettings, [this] { return StopRequested(); }))
 {
     FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
@@ -124,6 +125,7 @@ void TClientStartup::ShowMainWindow()
     FMainWindow->ConfirmLogout = [this] { return ConfirmLogout(); };
     FMainWindow->LoginAgain = [this] { LoginAgain(); };
     FMainWindow->ConfirmExit = [this] { return ConfirmExit(); };
+    FMainWindow->SettingsHomes = &FSettingsHomes;
     FMainWindow->DbClientLoggedIn();
     GTL_UpdateMe(*FMainWindow);
     FMainWindow->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/settingsexchange/ExchangeSettingsHomes.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/app/startup/MessageBoxSettingsPrompt.h"
 #include "client/commons/connection/ClientConnection.h"
@@ -69,6 +70,7 @@ private:
     Clientsettings::TMySettings& FSettings;
     TMessageBoxSettingsPrompt FSettingsPrompt;
     TSettingsExchange FSettingsExchange;
+    TExchangeSettingsHomes FSettingsHomes;
     std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
     std::unique_ptr<TSplashWnd> FSplash;
     std::unique_ptr<TMainWindow> FMainWindow;

@@ -104,7 +104,7 @@ public:
     bool IsFirstChecked() const;
     bool IsLastChecked() const;
 
-    void RefreshItems();
+    virtual void RefreshItems();
     void ReloadItems();
     void UpdateAllItems();
     // False at the first row that fails; true without an object list.
@@ -127,8 +127,12 @@ public:
     void ReapplyColumnLayout() override;
 
 protected:
-    TItem* AddItemForObject(TObject& object);
-    void UpdateItems();
+    virtual TItem* AddItemForObject(TObject& object);
+    virtual void UpdateItems();
+    // The list asks before a row goes; a subclass whose rows are not its list's items decides.
+    virtual void ItemDeleting(TItem& item, bool& allow);
+    // The user changed a cell's value.
+    virtual void CellChanged(TItem& item, int column);
     void FocusItem(TItem& item);
     virtual void AssignPickedObject(TObject& picked, TObject& newItem);
     virtual void AddPickedObject(TObject& picked, std::vector<TObject*>& newObjects);
@@ -143,8 +147,6 @@ private:
     class TUpdating;
     bool MoveItem(TItem& item, int direction, bool follow);
     void ExchangeRows(TItem& first, TItem& second);
-    void ItemDeleting(TItem& item, bool& allow);
-    void CellChanged(TItem& item, int column);
     void UpdateStrip();
     void PickRecords(TItem*& lastRow, TObject*& lastObject);
     std::unique_ptr<TObject> LoadPicked(std::uint32_t id, unsigned typeId);

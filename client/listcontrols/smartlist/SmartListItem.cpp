@@ -178,15 +178,17 @@ TSmartListItem& TSmartListItems::Add()
 
 void TSmartListItems::RemoveAt(int index)
 {
-    TSmartListItem& item = *FItems[index];
-    FView.ItemRemoving(item);
-    if (FSelectedItem == &item) {
+    // Out of the list before anyone hears of it: a selection handler that arranges the rows must
+    // not bind a row to the item on its way out.
+    const std::unique_ptr<TSmartListItem> item = std::move(FItems[index]);
+    FItems.erase(FItems.begin() + index);
+    FView.ItemRemoving(*item);
+    if (FSelectedItem == item.get()) {
         FSelectedItem = nullptr;
         FSelectedColumn = -1;
         if (FView.OnSelectionChanged)
             FView.OnSelectionChanged(FView);
     }
-    FItems.erase(FItems.begin() + index);
 }
 
 void TSmartListItems::Delete(TSmartListItem& item)

@@ -2,6 +2,9 @@
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/ExtendedActions.h"
+#include "shared/protocol/RequestFields.h"
 
 #include <algorithm>
 #include <fstream>
@@ -92,11 +95,11 @@ std::string ReadText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-Datacore::TRequest ExtendedAction(int number)
+Datacore::TRequest ExtendedAction(Protocol::TExtendedAction action)
 {
     Datacore::TRequest request;
-    request.AddValue("action", "51");
-    request.AddValue("exaction", std::to_string(number));
+    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
+    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(Protocol::Number(action)));
     return request;
 }
 
@@ -145,7 +148,8 @@ bool DownloadImageFile(Clientcommons::TServerConnection& connection, const std::
     if (!IsSafeFileName(fileName)) {
         return false;
     }
-    Datacore::TRequest request = ExtendedAction(global ? 48 : 47);
+    Datacore::TRequest request = ExtendedAction(global ? Protocol::TExtendedAction::LoadSharedDesignerImage
+                                                       : Protocol::TExtendedAction::LoadDesignerImage);
     request.AddValue("filename", fileName);
     const std::vector<std::string> reply = connection.Execute(request);
     WriteWhole(folder / (fileName + ".md5"), ReplyValue(reply, "md5") + "\n");
@@ -196,7 +200,8 @@ void SyncImageFiles(Clientcommons::TServerConnection& connection, Clientsettings
         return;
     }
     const std::vector<TRemoteDesignerImage> images =
-        ParseDesignerImageList(connection.Execute(ExtendedAction(global ? 50 : 49)));
+        ParseDesignerImageList(connection.Execute(ExtendedAction(
+            global ? Protocol::TExtendedAction::ListSharedDesignerImages : Protocol::TExtendedAction::ListDesignerImages)));
     std::error_code error;
     std::filesystem::create_directories(*folder, error);
     if (error || !std::filesystem::is_directory(*folder)) {

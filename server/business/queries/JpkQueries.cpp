@@ -3,10 +3,20 @@
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
 
 #include <array>
 
 namespace Gxserver {
+
+using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TBasicInvoiceData;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TSaleDocumentData;
 
 namespace {
 
@@ -22,9 +32,9 @@ namespace {
         1165, "CRTINVOICE_GROSS_VALUE", 4, gross, SwitchC                                                           \
     }
 #define KV_JPK_CURRENCY_COLUMNS                                                                                      \
-    TQueryColumn{1802, "BASICDOCUMENTDATA_BASE_CURRENCY", 3, "tb_basicdocumentdata.base_currency"},                 \
-        TQueryColumn{1804, "BASICDOCUMENTDATA_RECALC_CURRENCY", 3, "tb_basicdocumentdata.recalc_currency"},         \
-        TQueryColumn{1803, "BASICDOCUMENTDATA_RECALC_BETWEEN_CURRENCIES", 1,                                        \
+    TQueryColumn{ColumnId<TBasicDocumentData, "base_currency">(), "BASICDOCUMENTDATA_BASE_CURRENCY", 3, "tb_basicdocumentdata.base_currency"},                 \
+        TQueryColumn{ColumnId<TBasicDocumentData, "recalc_currency">(), "BASICDOCUMENTDATA_RECALC_CURRENCY", 3, "tb_basicdocumentdata.recalc_currency"},         \
+        TQueryColumn{ColumnId<TBasicDocumentData, "recalc_between_currencies">(), "BASICDOCUMENTDATA_RECALC_BETWEEN_CURRENCIES", 1,                                        \
                      "tb_basicdocumentdata.recalc_between_currencies"},                                              \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
@@ -36,15 +46,15 @@ namespace {
 constexpr TQueryColumn JpkFaColumns[] = {
     {13, "", 3, "tb_regularinvoices.id|tb_margininvoices.id|tb_crtinvoices.id"},
     {12, "", 3, "28|35|58"},
-    {1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
-    {1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
-    {1922, "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "{1928}|{1928}|-2209161600"},
-    {1858, "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date"},
-    {1792, "BASICDOCUMENTDATA_DOCUMENT_TYPE", 12, KV_DOCUMENT_TYPE_ALIAS},
+    {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "{1928}|{1928}|-2209161600"},
+    {ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date"},
+    {ColumnId<TBasicDocumentData, "document_type">(), "BASICDOCUMENTDATA_DOCUMENT_TYPE", 12, KV_DOCUMENT_TYPE_ALIAS},
     {2712, "BASICINVOICE_JPK_INVOICE_TYPE", 12,
      "JPKINVOICETYPEALIAS(JPKINVOICETYPE(tb_basicdocumentdata.document_type, tb_basicinvoicedata.scope, {N9}))"},
-    {1811, "BASICDOCUMENTDATA_RECIPIENT", 6, "{293}|{557}|{1179}"},
-    {424, "CUSTOMER_NIP", 6, "{295}|{559}|{1181}"},
+    {ColumnId<TBasicDocumentData, "recipient">(), "BASICDOCUMENTDATA_RECIPIENT", 6, "{293}|{557}|{1179}"},
+    {ColumnId<TCustomer, "nip">(), "CUSTOMER_NIP", 6, "{295}|{559}|{1181}"},
     KV_JPK_VALUES("{273}|{543}|{1163}", "{274}|0|{1164}", "{275}|{543}|{1165}"),
     KV_JPK_CURRENCY_COLUMNS,
 };
@@ -53,28 +63,28 @@ constexpr TQueryColumn JpkFaColumns[] = {
 constexpr TQueryColumn JpkV7Columns[] = {
     {13, "", 3, "tb_regularinvoices.id|tb_margininvoices.id|tb_crtinvoices.id|tb_dailyreports.id|tb_rrinvoices.id"},
     {12, "", 3, "28|35|58|38|45"},
-    {1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
-    {1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
-    {1922, "SALEDOCUMENTDATA_DATE_OF_SALE", 8,
+    {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8,
      "{1928}|{1928}|-2209161600|tb_dailyreportdata.date_of_sale|-2209161600"},
-    {1858, "BASICINVOICEDATA_VAT_DATE", 8,
+    {ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8,
      "tb_basicinvoicedata.vat_date|tb_basicinvoicedata.vat_date|tb_basicinvoicedata.vat_date|"
      "tb_basicinvoicedata.vat_date|tb_basicdocumentdata.date_of_issue"},
-    {1792, "BASICDOCUMENTDATA_DOCUMENT_TYPE", 12, KV_DOCUMENT_TYPE_ALIAS},
-    {1811, "BASICDOCUMENTDATA_RECIPIENT", 6, "{293}|{557}|{1179}|''|{759}"},
-    {424, "CUSTOMER_NIP", 6, "{295}|{559}|{1181}|''|{761}"},
-    {1855, "BASICINVOICEDATA_TERRITORIALITY", 12,
+    {ColumnId<TBasicDocumentData, "document_type">(), "BASICDOCUMENTDATA_DOCUMENT_TYPE", 12, KV_DOCUMENT_TYPE_ALIAS},
+    {ColumnId<TBasicDocumentData, "recipient">(), "BASICDOCUMENTDATA_RECIPIENT", 6, "{293}|{557}|{1179}|''|{759}"},
+    {ColumnId<TCustomer, "nip">(), "CUSTOMER_NIP", 6, "{295}|{559}|{1181}|''|{761}"},
+    {ColumnId<TBasicInvoiceData, "territoriality">(), "BASICINVOICEDATA_TERRITORIALITY", 12,
      "TRANSACTIONALIAS(tb_basicinvoicedata.territoriality, {L})|TRANSACTIONALIAS(0, {L})|"
      "TRANSACTIONALIAS(tb_basicinvoicedata.territoriality, {L})|TRANSACTIONALIAS(0, {L})|TRANSACTIONALIAS(0, {L})"},
-    {1881, "BASICINVOICEDATA_PROCEDURES", 12, "{2713}|{2713}|{2713}|{2713}|''"},
-    {1879, "BASICINVOICEDATA_PRODUCT_GROUPS", 12,
+    {ColumnId<TBasicInvoiceData, "procedures">(), "BASICINVOICEDATA_PROCEDURES", 12, "{2713}|{2713}|{2713}|{2713}|''"},
+    {ColumnId<TBasicInvoiceData, "product_groups">(), "BASICINVOICEDATA_PRODUCT_GROUPS", 12,
      "PRODUCTGROUPSALIAS(tb_basicinvoicedata.product_groups)|PRODUCTGROUPSALIAS(tb_basicinvoicedata.product_groups)|"
      "PRODUCTGROUPSALIAS(tb_basicinvoicedata.product_groups)|PRODUCTGROUPSALIAS(tb_basicinvoicedata.product_groups)|"
      "''"},
     KV_JPK_VALUES("{273}|{543}|{1163}|{603}|{735}", "{274}|0|{1164}|{604}|{736}", "{275}|{543}|{1165}|{605}|{737}"),
     KV_JPK_CURRENCY_COLUMNS,
     {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}|0|0|0|0"},
-    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
+    {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
 };
 
 #define KV_JPK_SALE_FROM(table) table ", tb_basicdocumentdata, tb_basicinvoicedata, tb_saledocumentdata"

@@ -3,38 +3,68 @@
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/accounting/AccountingNoteData.h"
+#include "shared/datamodel/accounting/AccountingNoteRecord.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/interestnotes/InterestNoteData.h"
+#include "shared/datamodel/interestnotes/InterestNoteRecord.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/paymentdocs/PaymentDocument.h"
+#include "shared/datamodel/paymentdocs/PaymentDocumentData.h"
+#include "shared/datamodel/paymentdocs/RemittanceFormData.h"
+#include "shared/datamodel/payments/Payment.h"
+#include "shared/datamodel/vindication/ReminderRecord.h"
 
 namespace Gxserver {
 
+using Gxdataspace::TAccountingNoteData;
+using Gxdataspace::TAccountingNoteRecord;
+using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TBasicInvoice;
+using Gxdataspace::TCurrency;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TInterestNoteData;
+using Gxdataspace::TInterestNoteRecord;
+using Gxdataspace::TPayment;
+using Gxdataspace::TPaymentDocument;
+using Gxdataspace::TPaymentDocumentData;
+using Gxdataspace::TPaymentTerms;
+using Gxdataspace::TReminderRecord;
+using Gxdataspace::TRemittanceFormData;
+
 namespace {
 
-constexpr TQueryColumn SerialNo{1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"};
-constexpr TQueryColumn IssueDate{1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"};
-constexpr TQueryColumn Remarks{1801, "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
-constexpr TQueryColumn PaymentMode{2795, "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE};
-constexpr TQueryColumn PaymentDate{2794, "PAYMENTTERMS_DATE", 8, "{2797}"};
+constexpr TQueryColumn SerialNo{ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"};
+constexpr TQueryColumn IssueDate{ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"};
+constexpr TQueryColumn Remarks{ColumnId<TBasicDocumentData, "remarks">(), "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
+constexpr TQueryColumn PaymentMode{ColumnId<TPaymentTerms, "mode">(), "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE};
+constexpr TQueryColumn PaymentDate{ColumnId<TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}"};
 
 // Payment receipts (branch 0) and remittance forms (branch 1). SwitchA: the remittance export's
 // account columns; SwitchB: no history (exports).
 constexpr TQueryColumn PaymentDocumentColumns[] = {
     {12, "", 3, "52|51"},
     {791, "", 3, "tb_paymentreceipts.id|tb_remittanceforms.id"},
-    {1792, "", 3, "tb_basicdocumentdata.document_type"},
+    {ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"},
     SerialNo,
     IssueDate,
-    {784, "PAYMENTDOCUMENTDATA_RECIPIENT", 6, "{847}|{824}"},
-    {782, "PAYMENTDOCUMENTDATA_REMITTER", 6, "{848}|{825}"},
+    {ColumnId<TPaymentDocumentData, "recipient">(), "PAYMENTDOCUMENTDATA_RECIPIENT", 6, "{847}|{824}"},
+    {ColumnId<TPaymentDocumentData, "remitter">(), "PAYMENTDOCUMENTDATA_REMITTER", 6, "{848}|{825}"},
     {795, "PAYMENTDOCUMENT_TITLE", 6, "{849}|{827}"},
-    {793, "PAYMENTDOCUMENT_INVOICE", 6, "{846}|{826}"},
-    {2702, "", 3, "payment_receipt_invoice|remittance_form_invoice"},
-    {786, "PAYMENTDOCUMENTDATA_AMOUNT", 5, "{851}|{828}"},
+    {ColumnId<TPaymentDocument, "payment_document_invoice">(), "PAYMENTDOCUMENT_INVOICE", 6, "{846}|{826}"},
+    {ColumnId<TBasicInvoice, "basic_invoice_data">(), "", 3, "payment_receipt_invoice|remittance_form_invoice"},
+    {ColumnId<TPaymentDocumentData, "amount">(), "PAYMENTDOCUMENTDATA_AMOUNT", 5, "{851}|{828}"},
     {794, "PAYMENTDOCUMENT_BALANCE", 5, "{850}|{829}"},
     {796, "PAYMENTDOCUMENT_CURRENCY", 12, "{853}|{830}"},
     {797, "PAYMENTDOCUMENT_CUSTOMER", 12, "{854}|{831}"},
-    {804, "REMITTANCEFORMDATA_RECIPIENTS_ACCOUNT", 6, "tb_remittanceformdata.recipients_account", SwitchA},
-    {803, "REMITTANCEFORMDATA_REMITTERS_ACCOUNT", 6, "tb_remittanceformdata.remitters_account", SwitchA},
-    {806, "REMITTANCEFORMDATA_PURPOSE", 12, "REMITTANCEPURPOSEDESC(tb_remittanceformdata.purpose, {L})", SwitchA},
-    {802, "REMITTANCEFORMDATA_PAYMENT_MODE", 12,
+    {ColumnId<TRemittanceFormData, "recipients_account">(), "REMITTANCEFORMDATA_RECIPIENTS_ACCOUNT", 6, "tb_remittanceformdata.recipients_account", SwitchA},
+    {ColumnId<TRemittanceFormData, "remitters_account">(), "REMITTANCEFORMDATA_REMITTERS_ACCOUNT", 6, "tb_remittanceformdata.remitters_account", SwitchA},
+    {ColumnId<TRemittanceFormData, "purpose">(), "REMITTANCEFORMDATA_PURPOSE", 12, "REMITTANCEPURPOSEDESC(tb_remittanceformdata.purpose, {L})", SwitchA},
+    {ColumnId<TRemittanceFormData, "payment_mode">(), "REMITTANCEFORMDATA_PAYMENT_MODE", 12,
      "REMITTANCEPAYMENTMODEDESC(tb_remittanceformdata.payment_mode, {L})", SwitchA},
     {27, "OBJECTSHISTORY_CREATED_BY", 12, "{855}|{835}", History, SwitchB},
     {28, "OBJECTSHISTORY_MODIFIED_BY", 12, "{856}|{836}", History, SwitchB},
@@ -76,15 +106,15 @@ constexpr TQueryBranch InvoiceRemittanceFrom[] = {{"tb_remittanceforms", "remitt
 
 constexpr TQueryColumn ReminderColumns[] = {
     {1271, "", 3, "tb_reminders.id"},
-    {1792, "", 3, "tb_basicdocumentdata.document_type"},
+    {ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"},
     SerialNo,
     IssueDate,
-    {422, "REMINDER_RECIPIENT", 6, "{1273}"},
+    {ColumnId<TCustomer, "name">(), "REMINDER_RECIPIENT", 6, "{1273}"},
     {2550, "REMINDER_RECIPIENT_VAT_NUMBER", 6, "{1289}"},
     {1279, "REMINDER_DELAYED_AMOUNT", 5, "{1279}"},
     {1275, "REMINDER_INTEREST_AMOUNT", 5, "{1275}"},
     {1276, "REMINDER_TOTAL_AMOUNT", 5, "{1276}"},
-    {326, "REMINDER_CURRENCY", 12, "{1277}"},
+    {ColumnId<TCurrency, "iso">(), "REMINDER_CURRENCY", 12, "{1277}"},
     {1278, "REMINDER_REQUESTED_PAYMENT_DATE", 8, "{1278}"},
     KV_HISTORY_COLUMNS("{1286}", "{1287}", "{1288}"),
 };
@@ -103,14 +133,14 @@ constexpr TQueryColumn ReminderExportColumns[] = {
     {1403, "VINDICATIONDOCUMENT_CURRENCY", 12, "{1277}"},
     KV_RECIPIENT_COLUMNS("{1280}", "{1281}", "{1282}"),
     KV_ISSUER_COLUMNS("{1283}", "{1284}", "{1285}"),
-    {1224, "REMINDERRECORD_DOCUMENT_SEQ_NO", 6, "tb_reminderrecords.document_seq_no", Option},
-    {1225, "REMINDERRECORD_DOCUMENT_DATE", 8, "tb_reminderrecords.document_date", Option},
-    {1226, "REMINDERRECORD_TOTAL_AMOUNT", 5, "tb_reminderrecords.total_amount", Option},
-    {1228, "REMINDERRECORD_PAID_AMOUNT", 5, "tb_reminderrecords.paid_amount", Option},
+    {ColumnId<TReminderRecord, "document_seq_no">(), "REMINDERRECORD_DOCUMENT_SEQ_NO", 6, "tb_reminderrecords.document_seq_no", Option},
+    {ColumnId<TReminderRecord, "document_date">(), "REMINDERRECORD_DOCUMENT_DATE", 8, "tb_reminderrecords.document_date", Option},
+    {ColumnId<TReminderRecord, "total_amount">(), "REMINDERRECORD_TOTAL_AMOUNT", 5, "tb_reminderrecords.total_amount", Option},
+    {ColumnId<TReminderRecord, "paid_amount">(), "REMINDERRECORD_PAID_AMOUNT", 5, "tb_reminderrecords.paid_amount", Option},
     {1231, "REMINDERRECORD_PENDING_AMOUNT", 5, "{1231}", Option},
-    {1227, "REMINDERRECORD_PAYMENT_MATURITY", 8, "tb_reminderrecords.payment_maturity", Option},
+    {ColumnId<TReminderRecord, "payment_maturity">(), "REMINDERRECORD_PAYMENT_MATURITY", 8, "tb_reminderrecords.payment_maturity", Option},
     {1232, "REMINDERRECORD_DELAY", 2, "{1232}", Option},
-    {1229, "REMINDERRECORD_INTEREST_RATE", 4, "tb_reminderrecords.interest_rate", Option},
+    {ColumnId<TReminderRecord, "interest_rate">(), "REMINDERRECORD_INTEREST_RATE", 4, "tb_reminderrecords.interest_rate", Option},
     {1233, "REMINDERRECORD_INTEREST_AMOUNT", 5, "{1233}", Option},
     {1274, "REMINDER_PENDING_AMOUNT", 5, "{1274}"},
     {1275, "REMINDER_INTEREST_AMOUNT", 5, "{1275}"},
@@ -137,14 +167,14 @@ constexpr TQueryColumn InterestNoteColumns[] = {
     {1361, "", 3, "tb_interestnotes.id"},
     SerialNo,
     IssueDate,
-    {422, "INTERESTNOTE_RECIPIENT", 6, "{1363}"},
+    {ColumnId<TCustomer, "name">(), "INTERESTNOTE_RECIPIENT", 6, "{1363}"},
     {2550, "INTERESTNOTE_RECIPIENT_VAT_NUMBER", 6, "{1378}"},
     KV_PAYMENT_TERM_COLUMNS,
     {1364, "INTERESTNOTE_AMOUNT", 5, "{1364}"},
-    {1194, "PAYMENT_DATE", 8, "{1374}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{1374}", Option},
     {1365, "INTERESTNOTE_PAID_AMOUNT", 5, "{1365}", Option},
     {1366, "INTERESTNOTE_REMAINING_AMOUNT", 5, "{1366}", Option},
-    {1343, "", 1, "tb_interestnotedata.store_payment_information", Option},
+    {ColumnId<TInterestNoteData, "store_payment_information">(), "", 1, "tb_interestnotedata.store_payment_information", Option},
     {1367, "INTERESTNOTE_CURRENCY", 12, "{1367}"},
     KV_HISTORY_COLUMNS("{1375}", "{1376}", "{1377}"),
 };
@@ -159,13 +189,13 @@ constexpr TQueryColumn InterestNoteExportColumns[] = {
     KV_RECIPIENT_COLUMNS("{1368}", "{1369}", "{1370}"),
     PaymentMode,
     PaymentDate,
-    {1314, "INTERESTNOTERECORD_DOCUMENT_SEQ_NO", 6, "tb_interestnoterecords.document_seq_no", Option},
-    {1315, "INTERESTNOTERECORD_DOCUMENT_DATE", 8, "tb_interestnoterecords.document_date", Option},
-    {1316, "INTERESTNOTERECORD_AMOUNT", 5, "tb_interestnoterecords.amount", Option},
-    {1317, "INTERESTNOTERECORD_PAYMENT_MATURITY", 8, "tb_interestnoterecords.payment_maturity", Option},
-    {1318, "INTERESTNOTERECORD_PAYMENT_DATE", 8, "tb_interestnoterecords.payment_date", Option},
+    {ColumnId<TInterestNoteRecord, "document_seq_no">(), "INTERESTNOTERECORD_DOCUMENT_SEQ_NO", 6, "tb_interestnoterecords.document_seq_no", Option},
+    {ColumnId<TInterestNoteRecord, "document_date">(), "INTERESTNOTERECORD_DOCUMENT_DATE", 8, "tb_interestnoterecords.document_date", Option},
+    {ColumnId<TInterestNoteRecord, "amount">(), "INTERESTNOTERECORD_AMOUNT", 5, "tb_interestnoterecords.amount", Option},
+    {ColumnId<TInterestNoteRecord, "payment_maturity">(), "INTERESTNOTERECORD_PAYMENT_MATURITY", 8, "tb_interestnoterecords.payment_maturity", Option},
+    {ColumnId<TInterestNoteRecord, "payment_date">(), "INTERESTNOTERECORD_PAYMENT_DATE", 8, "tb_interestnoterecords.payment_date", Option},
     {1321, "INTERESTNOTERECORD_DELAY", 2, "{1321}", Option},
-    {1319, "INTERESTNOTERECORD_INTEREST_RATE", 4, "tb_interestnoterecords.interest_rate", Option},
+    {ColumnId<TInterestNoteRecord, "interest_rate">(), "INTERESTNOTERECORD_INTEREST_RATE", 4, "tb_interestnoterecords.interest_rate", Option},
     {1322, "INTERESTNOTERECORD_INTEREST_AMOUNT", 5, "{1322}", Option},
     {1364, "INTERESTNOTE_AMOUNT", 5, "{1364}"},
     Remarks,
@@ -182,15 +212,15 @@ constexpr TQueryColumn AccountingNoteColumns[] = {
     {1471, "", 3, "tb_accountingnotes.id"},
     SerialNo,
     IssueDate,
-    {422, "ACCOUNTINGNOTE_RECIPIENT", 6, "{1477}"},
+    {ColumnId<TCustomer, "name">(), "ACCOUNTINGNOTE_RECIPIENT", 6, "{1477}"},
     {2550, "ACCOUNTINGNOTE_RECIPIENT_VAT_NUMBER", 6, "{1493}"},
     KV_PAYMENT_TERM_COLUMNS,
     {1473, "ACCOUNTINGNOTE_DEBITED", 5, "{1473}"},
     {1474, "ACCOUNTINGNOTE_CREDITED", 5, "{1474}"},
-    {1194, "PAYMENT_DATE", 8, "{1489}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{1489}", Option},
     {1476, "ACCOUNTINGNOTE_PAID_AMOUNT", 5, "{1476}", Option},
     {1475, "ACCOUNTINGNOTE_REMAINING_AMOUNT", 5, "{1475}", Option},
-    {1453, "", 1, "tb_accountingnotedata.store_payment_information", Option},
+    {ColumnId<TAccountingNoteData, "store_payment_information">(), "", 1, "tb_accountingnotedata.store_payment_information", Option},
     {1478, "ACCOUNTINGNOTE_CURRENCY", 12, "{1478}"},
     {1481, "ACCOUNTINGNOTE_TITLE", 10, "{1481}"},
     KV_HISTORY_COLUMNS("{1490}", "{1491}", "{1492}"),
@@ -206,9 +236,9 @@ constexpr TQueryColumn AccountingNoteExportColumns[] = {
     KV_RECIPIENT_COLUMNS("{1483}", "{1484}", "{1485}"),
     PaymentMode,
     PaymentDate,
-    {1502, "ACCOUNTINGNOTERECORD_TITLE", 6, "tb_accountingnoterecords.title", Option},
-    {1503, "ACCOUNTINGNOTERECORD_DEBIT", 5, "tb_accountingnoterecords.debit", Option},
-    {1504, "ACCOUNTINGNOTERECORD_CREDIT", 5, "tb_accountingnoterecords.credit", Option},
+    {ColumnId<TAccountingNoteRecord, "title">(), "ACCOUNTINGNOTERECORD_TITLE", 6, "tb_accountingnoterecords.title", Option},
+    {ColumnId<TAccountingNoteRecord, "debit">(), "ACCOUNTINGNOTERECORD_DEBIT", 5, "tb_accountingnoterecords.debit", Option},
+    {ColumnId<TAccountingNoteRecord, "credit">(), "ACCOUNTINGNOTERECORD_CREDIT", 5, "tb_accountingnoterecords.credit", Option},
     {1479, "ACCOUNTINGNOTE_CSV_DEBITED", 5, "{1479}"},
     {1480, "ACCOUNTINGNOTE_CSV_CREDITED", 5, "{1480}"},
     Remarks,

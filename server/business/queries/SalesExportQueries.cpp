@@ -3,26 +3,48 @@
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtNoteData.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/invoices/RegInvoiceRecord.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceData.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
 
 namespace Gxserver {
+
+using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TBasicInvoiceData;
+using Gxdataspace::TCrtDocumentData;
+using Gxdataspace::TCrtInvoiceRecord;
+using Gxdataspace::TCrtNoteData;
+using Gxdataspace::TPaymentTerms;
+using Gxdataspace::TProduct;
+using Gxdataspace::TRRInvoiceData;
+using Gxdataspace::TRegInvoiceRecord;
+using Gxdataspace::TSaleDocumentData;
 
 namespace {
 
 // Product, quantity, unit and symbol of an item row.
 #define KV_ITEM_BLOCK                                                                                                \
-    TQueryColumn{213, "REGINVOICERECORD_PRODUCT", 6, "tb_products.name", Option},                                   \
-        TQueryColumn{214, "REGINVOICERECORD_QUANTITY", 4, "tb_productquantities.value", Option},                    \
-        TQueryColumn{464, "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},                                 \
+    TQueryColumn{ColumnId<TRegInvoiceRecord, "product">(), "REGINVOICERECORD_PRODUCT", 6, "tb_products.name", Option},                                   \
+        TQueryColumn{ColumnId<TRegInvoiceRecord, "quantity">(), "REGINVOICERECORD_QUANTITY", 4, "tb_productquantities.value", Option},                    \
+        TQueryColumn{ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},                                 \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
         463, "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option                                                     \
     }
 // Prices, rate and amounts of an item row.
 #define KV_ITEM_AMOUNTS(discount, net, gross, netAmount, taxAmount, grossAmount)                                     \
-    TQueryColumn{465, "PRODUCT_DISCOUNT", 4, discount, Option},                                                     \
-        TQueryColumn{466, "PRODUCT_NET_PRICE", 5, net, Option},                                                     \
-        TQueryColumn{467, "PRODUCT_GROSS_PRICE", 5, gross, Option},                                                 \
-        TQueryColumn{468, "PRODUCT_TAX_RATE", 4, "{492}", Option},                                                  \
+    TQueryColumn{ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, discount, Option},                                                     \
+        TQueryColumn{ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, net, Option},                                                     \
+        TQueryColumn{ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, gross, Option},                                                 \
+        TQueryColumn{ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},                                                  \
         TQueryColumn{216, "REGINVOICERECORD_NET_AMOUNT", 5, netAmount, Option},                                     \
         TQueryColumn{217, "REGINVOICERECORD_TAX_AMOUNT", 5, taxAmount, Option},                                     \
         TQueryColumn                                                                                                 \
@@ -30,8 +52,8 @@ namespace {
         218, "REGINVOICERECORD_GROSS_AMOUNT", 5, grossAmount, Option                                                \
     }
 #define KV_EXPORT_HEAD                                                                                               \
-    TQueryColumn{1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},                         \
-        TQueryColumn{1800, "BASICDOCUMENTDATA_DUPLICATE_DATE", 8, "{1825}"},                                        \
+    TQueryColumn{ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},                         \
+        TQueryColumn{ColumnId<TBasicDocumentData, "duplicate_date">(), "BASICDOCUMENTDATA_DUPLICATE_DATE", 8, "{1825}"},                                        \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
         1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
@@ -43,27 +65,27 @@ namespace {
         2705, "BASICINVOICE_GROSS_VALUE", 5, gross                                                                  \
     }
 
-constexpr TQueryColumn Vat{1858, "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date"};
-constexpr TQueryColumn DateOfSale{1922, "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "tb_saledocumentdata.date_of_sale"};
+constexpr TQueryColumn Vat{ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date"};
+constexpr TQueryColumn DateOfSale{ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "tb_saledocumentdata.date_of_sale"};
 constexpr TQueryColumn OrderNumber{1917, "BASICINVOICEDATA_ORDER_SERIAL_NO", 12, "{1917}"};
-constexpr TQueryColumn ExchangeRate{1805, "BASICDOCUMENTDATA_EXCHANGE_RATE", 4, "tb_basicdocumentdata.exchange_rate"};
-constexpr TQueryColumn Agreement{1797, "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"};
-constexpr TQueryColumn Remarks{1801, "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
-constexpr TQueryColumn PaymentMode{2795, "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE};
-constexpr TQueryColumn PaymentDate{2794, "PAYMENTTERMS_DATE", 8, "{2797}"};
-constexpr TQueryColumn CrtSerialNo{642, "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"};
+constexpr TQueryColumn ExchangeRate{ColumnId<TBasicDocumentData, "exchange_rate">(), "BASICDOCUMENTDATA_EXCHANGE_RATE", 4, "tb_basicdocumentdata.exchange_rate"};
+constexpr TQueryColumn Agreement{ColumnId<TBasicDocumentData, "agreement">(), "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"};
+constexpr TQueryColumn Remarks{ColumnId<TBasicDocumentData, "remarks">(), "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
+constexpr TQueryColumn PaymentMode{ColumnId<TPaymentTerms, "mode">(), "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE};
+constexpr TQueryColumn PaymentDate{ColumnId<TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}"};
+constexpr TQueryColumn CrtSerialNo{ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"};
 
 // Queries 46 to 49. SwitchA: proforma (no VAT date); SwitchB: internal invoices.
 constexpr TQueryColumn RegularInvoiceColumns[] = {
     KV_EXPORT_HEAD,
-    {1858, "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date", Always, SwitchA},
+    {ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date", Always, SwitchA},
     DateOfSale,
     OrderNumber,
     {2706, "BASICINVOICE_CURRENCY", 12, "{276}"},
     ExchangeRate,
     Agreement,
-    {1864, "BASICINVOICEDATA_REVERSE_CHARGE", 1, "tb_basicinvoicedata.reverse_charge", Always, SwitchB},
-    {1865, "BASICINVOICEDATA_SIMPLIFIED", 1, "tb_basicinvoicedata.simplified", Always, SwitchB},
+    {ColumnId<TBasicInvoiceData, "reverse_charge">(), "BASICINVOICEDATA_REVERSE_CHARGE", 1, "tb_basicinvoicedata.reverse_charge", Always, SwitchB},
+    {ColumnId<TBasicInvoiceData, "simplified">(), "BASICINVOICEDATA_SIMPLIFIED", 1, "tb_basicinvoicedata.simplified", Always, SwitchB},
     KV_ISSUER_COLUMNS("{290}", "{291}", "{292}"),
     KV_RECIPIENT_COLUMNS("{293}", "{294}", "{295}"),
     KV_ITEM_BLOCK,
@@ -92,7 +114,7 @@ constexpr TQueryColumn RrInvoiceColumns[] = {
     Remarks,
     PaymentMode,
     PaymentDate,
-    {713, "RRINVOICEDATA_FUND", 12,
+    {ColumnId<TRRInvoiceData, "fund">(), "RRINVOICEDATA_FUND", 12,
      "(CASE tb_rrinvoicedata.fund != 100 WHEN 1 THEN RRFUNDALIAS(tb_rrinvoicedata.fund, {L}) ELSE '' END)"},
     {743, "RRINVOICE_FUND_AMOUNT", 5, "{743}"},
     {744, "RRINVOICE_PAYABLE_AMOUNT", 5, "{744}"},
@@ -108,10 +130,10 @@ constexpr TQueryColumn MarginInvoiceColumns[] = {
     KV_ISSUER_COLUMNS("{554}", "{555}", "{556}"),
     KV_RECIPIENT_COLUMNS("{557}", "{558}", "{559}"),
     KV_ITEM_BLOCK,
-    {465, "PRODUCT_DISCOUNT", 4, "{579}", Option},
+    {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{579}", Option},
     {576, "MARGININVOICERECORD_PRICE", 5, "{580}", Option},
     {577, "MARGININVOICERECORD_AMOUNT", 5, "{577}", Option},
-    {468, "PRODUCT_TAX_RATE", 4, "{492}", Option},
+    {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
     {2705, "BASICINVOICE_GROSS_VALUE", 5, "{543}"},
     PaymentMode,
     PaymentDate,
@@ -127,7 +149,7 @@ constexpr TQueryColumn ReceiptColumns[] = {
     KV_ISSUER_COLUMNS("{514}", "{515}", "{516}"),
     KV_RECIPIENT_COLUMNS("{517}", "{518}", "{519}"),
     KV_ITEM_BLOCK,
-    {465, "PRODUCT_DISCOUNT", 4, "{2568}", Option},
+    {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{2568}", Option},
     {2565, "RECEIPTRECORD_PRICE", 5, "{2569}", Option},
     {2566, "RECEIPTRECORD_AMOUNT", 5, "{2566}", Option},
     {2705, "BASICINVOICE_GROSS_VALUE", 5, "{503}"},
@@ -140,18 +162,18 @@ constexpr TQueryColumn CrtInvoiceColumns[] = {
     KV_EXPORT_HEAD,
     Vat,
     OrderNumber,
-    {644, "CRTDOCUMENTDATA_CI_DATE_OF_SALE", 8, "tb_crtdocumentdata.ci_date_of_sale"},
+    {ColumnId<TCrtDocumentData, "ci_date_of_sale">(), "CRTDOCUMENTDATA_CI_DATE_OF_SALE", 8, "tb_crtdocumentdata.ci_date_of_sale"},
     CrtSerialNo,
     {2706, "BASICINVOICE_CURRENCY", 12, "{1166}"},
     ExchangeRate,
-    {1864, "BASICINVOICEDATA_REVERSE_CHARGE", 1, "tb_basicinvoicedata.reverse_charge"},
-    {1865, "BASICINVOICEDATA_SIMPLIFIED", 1, "tb_basicinvoicedata.simplified"},
+    {ColumnId<TBasicInvoiceData, "reverse_charge">(), "BASICINVOICEDATA_REVERSE_CHARGE", 1, "tb_basicinvoicedata.reverse_charge"},
+    {ColumnId<TBasicInvoiceData, "simplified">(), "BASICINVOICEDATA_SIMPLIFIED", 1, "tb_basicinvoicedata.simplified"},
     KV_ISSUER_COLUMNS("{1176}", "{1177}", "{1178}"),
     KV_RECIPIENT_COLUMNS("{1179}", "{1180}", "{1181}"),
-    {213, "REGINVOICERECORD_PRODUCT", 6, "tb_crtinvoicerecords.name", Option},
-    {214, "REGINVOICERECORD_QUANTITY", 4, "{1131}", Option},
-    {464, "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
-    {1123, "CRTINVOICERECORD_TITLE", 6, "tb_crtinvoicerecords.title", Option},
+    {ColumnId<TRegInvoiceRecord, "product">(), "REGINVOICERECORD_PRODUCT", 6, "tb_crtinvoicerecords.name", Option},
+    {ColumnId<TRegInvoiceRecord, "quantity">(), "REGINVOICERECORD_QUANTITY", 4, "{1131}", Option},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
+    {ColumnId<TCrtInvoiceRecord, "title">(), "CRTINVOICERECORD_TITLE", 6, "tb_crtinvoicerecords.title", Option},
     {216, "REGINVOICERECORD_NET_AMOUNT", 5, "{1128}", Option},
     {217, "REGINVOICERECORD_TAX_AMOUNT", 5, "{1129}", Option},
     {218, "REGINVOICERECORD_GROSS_AMOUNT", 5, "{1130}", Option},
@@ -167,14 +189,14 @@ constexpr TQueryColumn CrtNoteColumns[] = {
     OrderNumber,
     KV_ISSUER_COLUMNS("{694}", "{695}", "{696}"),
     KV_RECIPIENT_COLUMNS("{697}", "{698}", "{699}"),
-    {672, "CRTNOTEDATA_INCORRECT_DATA", 10, "tb_crtnotedata.incorrect_data"},
-    {673, "CRTNOTEDATA_CORRECTED_DATA", 10, "tb_crtnotedata.corrected_data"},
+    {ColumnId<TCrtNoteData, "incorrect_data">(), "CRTNOTEDATA_INCORRECT_DATA", 10, "tb_crtnotedata.incorrect_data"},
+    {ColumnId<TCrtNoteData, "corrected_data">(), "CRTNOTEDATA_CORRECTED_DATA", 10, "tb_crtnotedata.corrected_data"},
 };
 
 constexpr TQueryColumn DailyReportColumns[] = {
     KV_EXPORT_HEAD,
     Vat,
-    {1922, "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "tb_dailyreportdata.date_of_sale"},
+    {ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "tb_dailyreportdata.date_of_sale"},
     {2706, "BASICINVOICE_CURRENCY", 12, "{606}"},
     ExchangeRate,
     KV_ISSUER_COLUMNS("{608}", "{609}", "{610}"),

@@ -4,10 +4,28 @@
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/payments/Payment.h"
+#include "shared/datamodel/salesregister/SalesRegisterRecord.h"
 
 #include <array>
 
 namespace Gxserver {
+
+using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TBasicInvoiceData;
+using Gxdataspace::TCrtDocumentData;
+using Gxdataspace::TCurrency;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TPayment;
+using Gxdataspace::TPaymentTerms;
+using Gxdataspace::TSalesRegisterRecord;
 
 namespace {
 
@@ -16,22 +34,22 @@ constexpr TQueryColumn RegularInvoiceColumns[] = {
     {12, "", 3, "28"},
     {2701, "", 3, "tb_regularinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
-    {422, "REGULARINVOICE_PURCHASER", 6, "{278}"},
+    {ColumnId<TCustomer, "name">(), "REGULARINVOICE_PURCHASER", 6, "{278}"},
     {2550, "REGULARINVOICE_PURCHASER_VAT_NUMBER", 6, "{307}"},
     KV_PAYMENT_TERM_COLUMNS,
     {273, "REGULARINVOICE_NET_VALUE", 5, "{273}"},
     {274, "REGULARINVOICE_TAX_AMOUNT", 5, "{274}"},
     {275, "REGULARINVOICE_GROSS_VALUE", 5, "{275}"},
     {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{282}"},
-    {1194, "PAYMENT_DATE", 8, "{300}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{300}", Option},
     {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{280}", Option},
     {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}", Option},
-    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
-    {326, "REGULARINVOICE_CURRENCY", 12, "{276}"},
+    {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {ColumnId<TCurrency, "iso">(), "REGULARINVOICE_CURRENCY", 12, "{276}"},
     {2707, "REGULARINVOICE_PRODUCTS", 10, "{277}"},
     {306, "REGULARINVOICE_GDN", 12, "{306}"},
     {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}", SwitchA},
-    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS, SwitchB},
+    {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS, SwitchB},
     KV_HISTORY_COLUMNS("{303}", "{304}", "{305}"),
 };
 
@@ -39,19 +57,19 @@ constexpr TQueryColumn RrInvoiceColumns[] = {
     {12, "", 3, "45"},
     {2701, "", 3, "tb_rrinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
-    {422, "RRINVOICE_RECIPIENT", 6, "{745}"},
+    {ColumnId<TCustomer, "name">(), "RRINVOICE_RECIPIENT", 6, "{745}"},
     {745, "RRINVOICE_RECIPIENT", 6, "{745}"},
-    {432, "CUSTOMER_PESEL", 6, "{773}"},
+    {ColumnId<TCustomer, "pesel">(), "CUSTOMER_PESEL", 6, "{773}"},
     KV_PAYMENT_TERM_COLUMNS,
     {735, "RRINVOICE_NET_VALUE", 5, "{735}"},
     {736, "RRINVOICE_TAX_AMOUNT", 5, "{736}"},
     {737, "RRINVOICE_GROSS_VALUE", 5, "{737}"},
     {743, "RRINVOICE_FUND_AMOUNT", 5, "{743}"},
     {744, "RRINVOICE_PAYABLE_AMOUNT", 5, "{752}"},
-    {1194, "PAYMENT_DATE", 8, "{768}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{768}", Option},
     {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{750}", Option},
     {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{751}", Option},
-    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
     {772, "RRINVOICE_GRN", 12, "{772}"},
     {2707, "RRINVOICE_PRODUCTS", 10, "{739}"},
     KV_HISTORY_COLUMNS("{769}", "{770}", "{771}"),
@@ -61,19 +79,19 @@ constexpr TQueryColumn MarginInvoiceColumns[] = {
     {12, "", 3, "35"},
     {2701, "", 3, "tb_margininvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
-    {422, "MARGININVOICE_PURCHASER", 6, "{546}"},
+    {ColumnId<TCustomer, "name">(), "MARGININVOICE_PURCHASER", 6, "{546}"},
     {2550, "MARGININVOICE_PURCHASER_VAT_NUMBER", 6, "{567}"},
     KV_PAYMENT_TERM_COLUMNS,
     {543, "MARGININVOICE_VALUE", 5, "{543}"},
     {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{547}"},
-    {1194, "PAYMENT_DATE", 8, "{560}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{560}", Option},
     {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{548}", Option},
     {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{549}", Option},
-    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
-    {326, "RECEIPT_CURRENCY", 12, "{544}"},
+    {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {ColumnId<TCurrency, "iso">(), "RECEIPT_CURRENCY", 12, "{544}"},
     {2707, "MARGININVOICE_PRODUCTS", 10, "{545}"},
     {566, "MARGININVOICE_GDN", 12, "{566}"},
-    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
+    {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
     KV_HISTORY_COLUMNS("{563}", "{564}", "{565}"),
 };
 
@@ -81,15 +99,15 @@ constexpr TQueryColumn ReceiptColumns[] = {
     {12, "", 3, "32"},
     {2701, "", 3, "tb_receipts.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
-    {422, "RECEIPT_PURCHASER", 6, "{506}"},
+    {ColumnId<TCustomer, "name">(), "RECEIPT_PURCHASER", 6, "{506}"},
     {2550, "RECEIPT_PURCHASER_VAT_NUMBER", 6, "{525}"},
     KV_PAYMENT_TERM_COLUMNS,
     {503, "RECEIPT_VALUE", 5, "{503}"},
-    {1194, "PAYMENT_DATE", 8, "{520}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{520}", Option},
     {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{507}", Option},
     {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{508}", Option},
-    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
-    {326, "RECEIPT_CURRENCY", 12, "{504}"},
+    {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {ColumnId<TCurrency, "iso">(), "RECEIPT_CURRENCY", 12, "{504}"},
     {2707, "RECEIPT_PRODUCTS", 10, "{505}"},
     {524, "RECEIPT_GDN", 12, "{524}"},
     KV_HISTORY_COLUMNS("{521}", "{522}", "{523}"),
@@ -99,20 +117,20 @@ constexpr TQueryColumn CrtInvoiceColumns[] = {
     {12, "", 3, "58"},
     {2701, "", 3, "tb_crtinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
-    {642, "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
-    {422, "BASICDOCUMENTDATA_RECIPIENT", 6, "{1179}"},
+    {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
+    {ColumnId<TCustomer, "name">(), "BASICDOCUMENTDATA_RECIPIENT", 6, "{1179}"},
     {2550, "CRTINVOICE_CI_PURCHASER_VAT_NUMBER", 6, "{1181}"},
     {1163, "CRTINVOICE_NET_VALUE", 5, "{1163}"},
     {1164, "CRTINVOICE_TAX_AMOUNT", 5, "{1164}"},
     {1165, "CRTINVOICE_GROSS_VALUE", 5, "{1165}"},
     {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{1172}"},
-    {1194, "PAYMENT_DATE", 8, "{1182}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{1182}", Option},
     {2709, "CRTINVOICE_SETTLED_AMOUNT", 5, "{1170}", Option},
     {2710, "CRTINVOICE_REMAINING_AMOUNT", 5, "{1171}", Option},
-    {1859, "", 1, "tb_basicinvoicedata.store_payment_information", Option},
-    {326, "CRTINVOICE_CURRENCY", 12, "{1166}"},
+    {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
+    {ColumnId<TCurrency, "iso">(), "CRTINVOICE_CURRENCY", 12, "{1166}"},
     {2707, "CRTINVOICE_PRODUCTS", 10, "{1167}"},
-    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
+    {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
     KV_HISTORY_COLUMNS("{1185}", "{1186}", "{1187}"),
 };
 
@@ -120,8 +138,8 @@ constexpr TQueryColumn CrtNoteColumns[] = {
     {12, "", 3, "44"},
     {2701, "", 3, "tb_crtnotes.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
-    {642, "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
-    {422, "CRTNOTE_RECIPIENT", 6, "{693}"},
+    {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
+    {ColumnId<TCustomer, "name">(), "CRTNOTE_RECIPIENT", 6, "{693}"},
     {2550, "CRTNOTE_RECIPIENT_VAT_NUMBER", 6, "{703}"},
     KV_HISTORY_COLUMNS("{700}", "{701}", "{702}"),
 };
@@ -133,7 +151,7 @@ constexpr TQueryColumn DailyReportColumns[] = {
     {603, "DAILYREPORT_NET_VALUE", 5, "{603}"},
     {604, "DAILYREPORT_TAX_AMOUNT", 5, "{604}"},
     {605, "DAILYREPORT_GROSS_VALUE", 5, "{605}"},
-    {326, "DAILYREPORT_CURRENCY", 12, "{606}"},
+    {ColumnId<TCurrency, "iso">(), "DAILYREPORT_CURRENCY", 12, "{606}"},
     {2707, "DAILYREPORT_PRODUCTS", 10, "{607}"},
     KV_HISTORY_COLUMNS("{612}", "{613}", "{614}"),
 };
@@ -159,29 +177,29 @@ constexpr TQueryColumn SalesDocumentColumns[] = {
     {2701, "", 3,
      "tb_regularinvoices.id|tb_dailyreports.id|tb_crtnotes.id|tb_crtinvoices.id|tb_receipts.id|"
      "tb_margininvoices.id|tb_rrinvoices.id"},
-    {1792, "", 3, "tb_basicdocumentdata.document_type"},
-    {1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
-    {1799, "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},
-    {1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
-    {422, "BASICINVOICE_CUSTOMER", 6, "{278}|''|{693}|{1168}|{506}|{546}|{745}"},
+    {ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"},
+    {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {ColumnId<TBasicDocumentData, "duplicate">(), "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},
+    {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ColumnId<TCustomer, "name">(), "BASICINVOICE_CUSTOMER", 6, "{278}|''|{693}|{1168}|{506}|{546}|{745}"},
     {2550, "CUSTOMER_VAT_NUMBER", 6, "{307}|''|{703}|{1188}|{525}|{567}|''"},
     {2796, "PAYMENTTERMS_STATUS", 12,
      KV_PAYMENT_MODE "|''|''|''|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE, Option},
-    {2794, "PAYMENTTERMS_DATE", 8, "{2797}|-2209161600|-2209161600|-2209161600|{2797}|{2797}|{2797}", Option},
+    {ColumnId<TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}|-2209161600|-2209161600|-2209161600|{2797}|{2797}|{2797}", Option},
     {2703, "BASICINVOICE_NET_VALUE", 5, "{273}|{603}|0.0|{1163}|{503}|{543}|{735}"},
     {2704, "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{604}|0.0|{1164}|0.0|0.0|{736}"},
     {2705, "BASICINVOICE_GROSS_VALUE", 5, "{275}|{605}|0.0|{1165}|{503}|{543}|{737}"},
     {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{282}|{605}|0.0|{1172}|{503}|{547}|{752}"},
-    {1194, "PAYMENT_DATE", 8, "{300}|-2209161600|-2209161600|{1182}|{520}|{560}|{768}", Option},
+    {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{300}|-2209161600|-2209161600|{1182}|{520}|{560}|{768}", Option},
     {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{280}|0.0|0.0|{1170}|{507}|{548}|{750}", Option},
     {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}|0.0|0.0|{1171}|{508}|{549}|{751}", Option},
-    {1859, "", 1, KV_STORES_PAYMENTS "|0|0|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS
+    {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, KV_STORES_PAYMENTS "|0|0|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS
                   "|" KV_STORES_PAYMENTS, Option},
-    {326, "REGULARINVOICE_CURRENCY", 12, "{276}|{606}|''|{1166}|{504}|{544}|{738}"},
+    {ColumnId<TCurrency, "iso">(), "REGULARINVOICE_CURRENCY", 12, "{276}|{606}|''|{1166}|{504}|{544}|{738}"},
     {2707, "REGULARINVOICE_PRODUCTS", 10, "{277}|{607}|''|{1167}|{505}|{545}|{739}"},
     {1684, "REGULARINVOICE_GDN", 12, "{306}|''|''|''|{524}|{566}|''"},
     {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}|0|0|0|0|0|0"},
-    {1893, "BASICINVOICEDATA_KSEF_STATUS", 12, "''|''|''|" KV_KSEF_STATUS "|''|" KV_KSEF_STATUS "|''"},
+    {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, "''|''|''|" KV_KSEF_STATUS "|''|" KV_KSEF_STATUS "|''"},
     KV_HISTORY_COLUMNS("{303}|{612}|{700}|{1185}|{521}|{563}|{769}", "{304}|{613}|{701}|{1186}|{522}|{564}|{770}",
                        "{305}|{614}|{702}|{1187}|{523}|{565}|{771}"),
 };
@@ -268,17 +286,17 @@ constexpr TQueryBranch LastNumberFrom[] = {
                              "ORDER BY tb_basicdocumentdata.id DESC LIMIT 0, 1"}};
 
 constexpr TQueryColumn TaxRateColumns[] = {
-    {864, "SALESREGISTERRECORD_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
-    {865, "SALESREGISTERRECORD_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
-    {866, "SALESREGISTERRECORD_DATE_OF_SALE", 8, "tb_saledocumentdata.date_of_sale"},
-    {867, "SALESREGISTERRECORD_CUSTOMER_NAME", 6, "{287}"},
-    {868, "SALESREGISTERRECORD_CUSTOMER_ADDRESS", 10, "{288}"},
-    {869, "SALESREGISTERRECORD_CUSTOMER_NIP", 6, "{289}"},
-    {871, "SALESREGISTERRECORD_NET_VALUE", 5, "{297}"},
-    {870, "SALESREGISTERRECORD_TAX_RATE", 12, "tb_products.tax_rate"},
-    {874, "SALESREGISTERRECORD_TOTAL_NET", 5, "{273}"},
-    {875, "SALESREGISTERRECORD_TOTAL_TAX", 5, "{274}"},
-    {876, "SALESREGISTERRECORD_TOTAL_GROSS", 5, "{275}"},
+    {ColumnId<TSalesRegisterRecord, "serial_no">(), "SALESREGISTERRECORD_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {ColumnId<TSalesRegisterRecord, "date_of_issue">(), "SALESREGISTERRECORD_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ColumnId<TSalesRegisterRecord, "date_of_sale">(), "SALESREGISTERRECORD_DATE_OF_SALE", 8, "tb_saledocumentdata.date_of_sale"},
+    {ColumnId<TSalesRegisterRecord, "customer_name">(), "SALESREGISTERRECORD_CUSTOMER_NAME", 6, "{287}"},
+    {ColumnId<TSalesRegisterRecord, "customer_address">(), "SALESREGISTERRECORD_CUSTOMER_ADDRESS", 10, "{288}"},
+    {ColumnId<TSalesRegisterRecord, "customer_nip">(), "SALESREGISTERRECORD_CUSTOMER_NIP", 6, "{289}"},
+    {ColumnId<TSalesRegisterRecord, "net_value">(), "SALESREGISTERRECORD_NET_VALUE", 5, "{297}"},
+    {ColumnId<TSalesRegisterRecord, "tax_rate">(), "SALESREGISTERRECORD_TAX_RATE", 12, "tb_products.tax_rate"},
+    {ColumnId<TSalesRegisterRecord, "total_net">(), "SALESREGISTERRECORD_TOTAL_NET", 5, "{273}"},
+    {ColumnId<TSalesRegisterRecord, "total_tax">(), "SALESREGISTERRECORD_TOTAL_TAX", 5, "{274}"},
+    {ColumnId<TSalesRegisterRecord, "total_gross">(), "SALESREGISTERRECORD_TOTAL_GROSS", 5, "{275}"},
 };
 constexpr TQueryBranch TaxRateFrom[] = {
     {"tb_regularinvoices, tb_products, tb_reginvoicerecords, tb_basicdocumentdata, tb_saledocumentdata",
@@ -291,15 +309,15 @@ constexpr TQueryBranch TaxRateFrom[] = {
 constexpr TQueryColumn OrderDocumentColumns[] = {
     {2701, "", 3, "tb_regularinvoices.id|tb_crtinvoices.id|tb_crtnotes.id|tb_receipts.id|tb_margininvoices.id"},
     {12, "", 3, "28|58|44|32|35"},
-    {1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
-    {1799, "BASICDOCUMENTDATA_DUPLICATE", 1, "tb_basicdocumentdata.duplicate"},
-    {1792, "BASICDOCUMENTDATA_DOCUMENT_TYPE", 3, "DOCUMENTTYPEALIAS(tb_basicdocumentdata.document_type)"},
-    {1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
+    {ColumnId<TBasicDocumentData, "duplicate">(), "BASICDOCUMENTDATA_DUPLICATE", 1, "tb_basicdocumentdata.duplicate"},
+    {ColumnId<TBasicDocumentData, "document_type">(), "BASICDOCUMENTDATA_DOCUMENT_TYPE", 3, "DOCUMENTTYPEALIAS(tb_basicdocumentdata.document_type)"},
+    {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
     {2703, "BASICINVOICE_NET_VALUE", 5, "{273}|{1163}|0.000000|{503}|{543}"},
     {2704, "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{1164}|0.000000|0.0|0.0"},
     {2705, "BASICINVOICE_GROSS_VALUE", 5, "{275}|{1165}|0.000000|{503}|{543}"},
-    {326, "REGULARINVOICE_CURRENCY", 12, "{276}|{1166}|'-'|{504}|{544}"},
-    {1868, "BASICINVOICEDATA_SCOPE", 12, KV_SCOPE "|" KV_SCOPE "|'-'|" KV_SCOPE "|" KV_SCOPE},
+    {ColumnId<TCurrency, "iso">(), "REGULARINVOICE_CURRENCY", 12, "{276}|{1166}|'-'|{504}|{544}"},
+    {ColumnId<TBasicInvoiceData, "scope">(), "BASICINVOICEDATA_SCOPE", 12, KV_SCOPE "|" KV_SCOPE "|'-'|" KV_SCOPE "|" KV_SCOPE},
 };
 #define KV_ORDER_ID " AND tb_basicinvoicedata.order_id = {N0} AND tb_basicinvoicedata.order_id != 0"
 #define KV_ORDER_SALE_BRANCH(table)                                                                                  \

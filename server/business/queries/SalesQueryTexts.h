@@ -1,8 +1,11 @@
 #pragma once
 
 // Pieces shared by the document query tables: the header joins of each document kind, the
-// numbered-document condition and the columns every document list repeats. String literals only,
-// so that the tables stay constant data.
+// numbered-document condition and the columns every document list repeats. String literals and
+// declared column ids only, so that the tables stay constant data.
+#include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 
 // Documents with a number (drafts have none).
 #define KV_NUMBERED "TRIM(tb_basicdocumentdata.serial_no) != ''"
@@ -35,8 +38,8 @@
 
 // Number, duplicate mark and issue date of a document list.
 #define KV_DOCUMENT_HEAD_COLUMNS                                                                                     \
-    TQueryColumn{1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},                         \
-        TQueryColumn{1799, "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},                     \
+    TQueryColumn{ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},                         \
+        TQueryColumn{ColumnId<Gxdataspace::TBasicDocumentData, "duplicate">(), "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},                     \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
         1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
@@ -44,7 +47,7 @@
 
 // Payment mode and due date, with the Option switch.
 #define KV_PAYMENT_TERM_COLUMNS                                                                                      \
-    TQueryColumn{2795, "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE, Option},                                           \
+    TQueryColumn{ColumnId<Gxdataspace::TPaymentTerms, "mode">(), "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE, Option},                                           \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
         2794, "PAYMENTTERMS_DATE", 8, "{2797}", Option                                                              \

@@ -3,8 +3,28 @@
 // interest rates and countries.
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/cycles/InvoiceCycle.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/datamodel/parties/Country.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/system/SystemUser.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 
 namespace Gxserver {
+
+using Gxdataspace::TCountry;
+using Gxdataspace::TCurrency;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TCustomerAssistant;
+using Gxdataspace::TInvoiceCycleBase;
+using Gxdataspace::TPriceList;
+using Gxdataspace::TProduct;
+using Gxdataspace::TStockItem;
+using Gxdataspace::TSystemUser;
 
 namespace {
 
@@ -21,12 +41,12 @@ constexpr TQueryColumn UserColumns[] = {
     {2, "USER_LOGIN", 6, "tb_users.login"},
     {6, "USER_SIGNATURE", 6, "tb_users.signature"},
     {5, "USER_PRIVILEGES", 12, "USERTYPEALIAS(tb_users.privileges, {L})"},
-    {1962, "USER_DEPARTMENTS", 12,
+    {ColumnId<TSystemUser, "departments">(), "USER_DEPARTMENTS", 12,
      "USERDEPARTMENTSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 63 ELSE tb_users.departments END, {L})"},
-    {1961, "USER_ACTIONS", 12,
+    {ColumnId<TSystemUser, "actions">(), "USER_ACTIONS", 12,
      "USERACTIONSALIAS(CASE tb_users.privileges = 1 WHEN 1 THEN 2 ELSE tb_users.actions END, {L})"},
-    {2352, "USER_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
-    {1965, "USER_PROVIDE_OBJECTS_HISTORY", 1, "tb_users.provide_objects_history"},
+    {ColumnId<TCustomerAssistant, "full_name">(), "USER_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
+    {ColumnId<TSystemUser, "provide_objects_history">(), "USER_PROVIDE_OBJECTS_HISTORY", 1, "tb_users.provide_objects_history"},
     {7, "USER_ACTIVE", 1, "tb_users.active"},
 };
 constexpr TQueryBranch UserFrom[] = {
@@ -75,16 +95,16 @@ bool PrepareLoginHistory(TQueryBuild& build)
 // columns.
 constexpr TQueryColumn CustomerColumns[] = {
     {421, "CUSTOMER_ID", 3, "tb_customers.id"},
-    {422, "CUSTOMER_NAME", 6, "tb_customers.name"},
-    {423, "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
-    {446, "CUSTOMER_COUNTRY", 12, "tb_countries.value"},
+    {ColumnId<TCustomer, "name">(), "CUSTOMER_NAME", 6, "tb_customers.name"},
+    {ColumnId<TCustomer, "address">(), "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
+    {ColumnId<TCustomer, "country">(), "CUSTOMER_COUNTRY", 12, "tb_countries.value"},
     {2550, "CUSTOMER_VAT_NUMBER", 6, "{2550}"},
-    {432, "CUSTOMER_PESEL", 6, "tb_customers.pesel", SwitchA},
+    {ColumnId<TCustomer, "pesel">(), "CUSTOMER_PESEL", 6, "tb_customers.pesel", SwitchA},
     {2545, "CUSTOMER_PAYER_NAME", 6, "{2545}", SwitchB},
     {2541, "CUSTOMER_RECEIVER_NAME", 6, "{2541}", SwitchB},
     {2549, "CUSTOMER_RELATION", 12, "CUSTOMERRELATIONALIAS(tb_customers.relation, {L})", SwitchC},
-    {440, "CUSTOMER_PRICE_LIST", 12, "tb_pricelists.name"},
-    {441, "CUSTOMER_ACTIVE", 1, "tb_customers.active", SwitchC},
+    {ColumnId<TCustomer, "price_list">(), "CUSTOMER_PRICE_LIST", 12, "tb_pricelists.name"},
+    {ColumnId<TCustomer, "active">(), "CUSTOMER_ACTIVE", 1, "tb_customers.active", SwitchC},
 };
 #define KV_CUSTOMER_DIRECTORY                                                                                        \
     "tb_customersdiritems LEFT JOIN tb_customers ON tb_customersdiritems.object = tb_customers.id LEFT JOIN "       \
@@ -106,20 +126,20 @@ bool PrepareCustomers(TQueryBuild& build)
 
 constexpr TQueryColumn CustomerExportColumns[] = {
     {421, "CUSTOMER_ID", 3, "tb_customers.id"},
-    {422, "CUSTOMER_NAME", 6, "tb_customers.name"},
-    {423, "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
-    {424, "CUSTOMER_NIP", 6, "tb_customers.nip"},
-    {432, "CUSTOMER_PESEL", 6, "tb_customers.pesel"},
-    {429, "CUSTOMER_ACCOUNT", 6, "tb_customers.account"},
-    {433, "CUSTOMER_ID_NO", 6, "tb_customers.id_no"},
-    {434, "CUSTOMER_ID_ISSUER", 6, "tb_customers.id_issuer"},
-    {435, "CUSTOMER_ID_DATE", 8, "tb_customers.id_date"},
-    {437, "CUSTOMER_DISCOUNT", 4, "tb_customers.discount"},
-    {425, "CUSTOMER_PHONE", 6, "tb_customers.phone"},
-    {426, "CUSTOMER_FAX", 6, "tb_customers.fax"},
-    {427, "CUSTOMER_EMAIL", 6, "tb_customers.email"},
-    {428, "CUSTOMER_WEBSITE", 6, "tb_customers.website"},
-    {438, "CUSTOMER_REMARKS", 10, "tb_customers.remarks"},
+    {ColumnId<TCustomer, "name">(), "CUSTOMER_NAME", 6, "tb_customers.name"},
+    {ColumnId<TCustomer, "address">(), "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
+    {ColumnId<TCustomer, "nip">(), "CUSTOMER_NIP", 6, "tb_customers.nip"},
+    {ColumnId<TCustomer, "pesel">(), "CUSTOMER_PESEL", 6, "tb_customers.pesel"},
+    {ColumnId<TCustomer, "account">(), "CUSTOMER_ACCOUNT", 6, "tb_customers.account"},
+    {ColumnId<TCustomer, "id_no">(), "CUSTOMER_ID_NO", 6, "tb_customers.id_no"},
+    {ColumnId<TCustomer, "id_issuer">(), "CUSTOMER_ID_ISSUER", 6, "tb_customers.id_issuer"},
+    {ColumnId<TCustomer, "id_date">(), "CUSTOMER_ID_DATE", 8, "tb_customers.id_date"},
+    {ColumnId<TCustomer, "discount">(), "CUSTOMER_DISCOUNT", 4, "tb_customers.discount"},
+    {ColumnId<TCustomer, "phone">(), "CUSTOMER_PHONE", 6, "tb_customers.phone"},
+    {ColumnId<TCustomer, "fax">(), "CUSTOMER_FAX", 6, "tb_customers.fax"},
+    {ColumnId<TCustomer, "email">(), "CUSTOMER_EMAIL", 6, "tb_customers.email"},
+    {ColumnId<TCustomer, "website">(), "CUSTOMER_WEBSITE", 6, "tb_customers.website"},
+    {ColumnId<TCustomer, "remarks">(), "CUSTOMER_REMARKS", 10, "tb_customers.remarks"},
     {2541, "CUSTOMER_RECEIVER_NAME", 6, "{2541}"},
     {2542, "CUSTOMER_RECEIVER_ADDRESS", 10, "{2542}"},
     {2543, "CUSTOMER_RECEIVER_NIP", 6, "{2543}"},
@@ -128,7 +148,7 @@ constexpr TQueryColumn CustomerExportColumns[] = {
     {2546, "CUSTOMER_PAYER_ADDRESS", 10, "{2546}"},
     {2547, "CUSTOMER_PAYER_NIP", 6, "{2547}"},
     {2548, "CUSTOMER_PAYER_USE", 1, "{2548}"},
-    {441, "CUSTOMER_ACTIVE", 1, "tb_customers.active"},
+    {ColumnId<TCustomer, "active">(), "CUSTOMER_ACTIVE", 1, "tb_customers.active"},
 };
 constexpr TQueryBranch CustomerExportFrom[] = {
     {"tb_customersdiritems LEFT JOIN tb_customers ON tb_customersdiritems.object = tb_customers.id",
@@ -138,31 +158,31 @@ constexpr TQueryBranch CustomerExportFrom[] = {
 // directory's own columns.
 constexpr TQueryColumn ProductColumns[] = {
     {461, "PRODUCT_ID", 3, "tb_products.id"},
-    {462, "PRODUCT_NAME", 6, "tb_products.name", Always, SwitchA},
-    {462, "PRODUCT_NAME_EAN", 6, "tb_products.fiscal_name", SwitchA},
-    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
-    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
-    {479, "PRODUCT_GROUPS", 12, "PRODUCTGROUPSALIAS(tb_products.groups)"},
-    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
-    {465, "PRODUCT_DISCOUNT", 4, "tb_products.discount"},
-    {466, "PRODUCT_NET_PRICE", 5, "tb_products.net_price"},
-    {1515, "STOCKITEM_PURCHASE_PRICE", 5, "tb_stockitems.purchase_price", SwitchC},
-    {1516, "", 2, "tb_stockitems.purchase_price_resolution", SwitchC},
+    {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name", Always, SwitchA},
+    {ColumnId<TProduct, "name">(), "PRODUCT_NAME_EAN", 6, "tb_products.fiscal_name", SwitchA},
+    {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
+    {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
+    {ColumnId<TProduct, "groups">(), "PRODUCT_GROUPS", 12, "PRODUCTGROUPSALIAS(tb_products.groups)"},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "tb_products.discount"},
+    {ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, "tb_products.net_price"},
+    {ColumnId<TStockItem, "purchase_price">(), "STOCKITEM_PURCHASE_PRICE", 5, "tb_stockitems.purchase_price", SwitchC},
+    {ColumnId<TStockItem, "purchase_price_resolution">(), "", 2, "tb_stockitems.purchase_price_resolution", SwitchC},
     {1520, "STOCKITEM_MIN_INVENTORY_VALUE", 4, "{1520}", SwitchC},
     {1521, "STOCKITEM_MIN_TOTAL_VALUE", 4, "{1521}", SwitchC},
     {1522, "STOCKITEM_MIN_AVAILABLE_VALUE", 4, "{1522}", SwitchC},
-    {468, "PRODUCT_TAX_RATE", 4, "tb_products.tax_rate"},
-    {467, "PRODUCT_GROSS_PRICE", 5, "tb_products.gross_price"},
-    {470, "", 2, "tb_products.price_resolution"},
+    {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "tb_products.tax_rate"},
+    {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "tb_products.gross_price"},
+    {ColumnId<TProduct, "price_resolution">(), "", 2, "tb_products.price_resolution"},
     {489, "PRODUCT_STOCK_MANAGED", 3, "{489}"},
     {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
     {496, "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
     {497, "PRODUCT_TOTAL_QUANTITY", 4, "{497}"},
     {498, "PRODUCT_ORDERED_QUANTITY", 4, "{498}", SwitchC},
     {499, "PRODUCT_AVAILABLE_QUANTITY", 4, "{499}"},
-    {471, "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
+    {ColumnId<TProduct, "fiscal">(), "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
     {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
-    {478, "PRODUCT_ACTIVE", 1, "tb_products.active", SwitchC},
+    {ColumnId<TProduct, "active">(), "PRODUCT_ACTIVE", 1, "tb_products.active", SwitchC},
     {500, "PRODUCT_NAME_EAN", 6, "{500}", SwitchB},
 };
 #define KV_PRODUCT_DIRECTORY                                                                                         \
@@ -198,11 +218,11 @@ bool PrepareStockScope(TQueryBuild& build)
 
 constexpr TQueryColumn DocumentProductColumns[] = {
     {461, "PRODUCT_ID", 3, "tb_products.id"},
-    {462, "PRODUCT_NAME", 6, "tb_products.name"},
-    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
-    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
-    {467, "PRODUCT_PRICE", 5, "tb_products.gross_price"},
-    {470, "", 2, "tb_products.price_resolution"},
+    {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
+    {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {ColumnId<TProduct, "gross_price">(), "PRODUCT_PRICE", 5, "tb_products.gross_price"},
+    {ColumnId<TProduct, "price_resolution">(), "", 2, "tb_products.price_resolution"},
     {489, "PRODUCT_STOCK_MANAGED", 3, "{489}"},
     {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
     {496, "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
@@ -216,33 +236,33 @@ constexpr TQueryBranch DocumentProductFrom[] = {
 
 constexpr TQueryColumn ProductExportColumns[] = {
     {461, "PRODUCT_ID", 3, "tb_products.id"},
-    {462, "PRODUCT_NAME", 6, "tb_products.name"},
-    {472, "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name"},
-    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
-    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
-    {465, "PRODUCT_DISCOUNT", 4, "tb_products.discount"},
-    {466, "PRODUCT_NET_PRICE", 5, "{493}"},
-    {468, "PRODUCT_TAX_RATE", 4, "{492}"},
-    {467, "PRODUCT_GROSS_PRICE", 5, "{494}"},
-    {471, "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
+    {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
+    {ColumnId<TProduct, "fiscal_name">(), "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name"},
+    {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "tb_products.discount"},
+    {ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, "{493}"},
+    {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}"},
+    {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{494}"},
+    {ColumnId<TProduct, "fiscal">(), "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
     {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
-    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
-    {474, "PRODUCT_PRODUCERS_CODE", 6, "tb_products.producers_code"},
-    {477, "PRODUCT_BLOZ", 6, "tb_products.bloz"},
-    {478, "PRODUCT_ACTIVE", 1, "tb_products.active"},
-    {475, "PRODUCT_REMARKS", 10, "tb_products.remarks"},
+    {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
+    {ColumnId<TProduct, "producers_code">(), "PRODUCT_PRODUCERS_CODE", 6, "tb_products.producers_code"},
+    {ColumnId<TProduct, "bloz">(), "PRODUCT_BLOZ", 6, "tb_products.bloz"},
+    {ColumnId<TProduct, "active">(), "PRODUCT_ACTIVE", 1, "tb_products.active"},
+    {ColumnId<TProduct, "remarks">(), "PRODUCT_REMARKS", 10, "tb_products.remarks"},
 };
 constexpr TQueryBranch ProductExportFrom[] = {{KV_PRODUCT_STOCK, KV_PRODUCT_LISTED}};
 
 constexpr TQueryColumn StockItemColumns[] = {
     {1511, "", 3, "tb_stockitems.id"},
-    {462, "PRODUCT_NAME", 6, "tb_products.name"},
-    {473, "PRODUCT_EAN", 6, "tb_products.ean"},
+    {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
+    {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
     {500, "PRODUCT_NAME_EAN", 6, "{500}"},
-    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
-    {464, "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
+    {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
     {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
-    {471, "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
+    {ColumnId<TProduct, "fiscal">(), "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
 };
 constexpr TQueryBranch StockItemFrom[] = {
     {"tb_stockitems LEFT JOIN tb_products ON tb_stockitems.product_id = tb_products.id", ""}};
@@ -250,19 +270,19 @@ constexpr TQueryBranch StockItemFrom[] = {
 // SwitchA: the current rates instead of the rate table.
 constexpr TQueryColumn CurrencyColumns[] = {
     {321, "CURRENCY_ID", 3, "tb_currencies.id"},
-    {322, "CURRENCY_NAME_PL", 6, "tb_currencies.name_pl"},
-    {325, "CURRENCY_NAME_EN", 6, "tb_currencies.name_en"},
-    {326, "CURRENCY_ISO", 12, "tb_currencies.iso"},
-    {328, "CURRENCY_TABLE", 12, "tb_currencies.nbp_table", Always, SwitchA},
-    {330, "CURRENCY_CURRENT_RATE", 4, "tb_currencies.current_rate", SwitchA},
-    {331, "CURRENCY_RATE_DATE", 8, "tb_currencies.rate_date", SwitchA},
-    {332, "CURRENCY_CURRENT_TABLE_NO", 12, "tb_currencies.current_table_no", SwitchA},
+    {ColumnId<TCurrency, "name_pl">(), "CURRENCY_NAME_PL", 6, "tb_currencies.name_pl"},
+    {ColumnId<TCurrency, "name_en">(), "CURRENCY_NAME_EN", 6, "tb_currencies.name_en"},
+    {ColumnId<TCurrency, "iso">(), "CURRENCY_ISO", 12, "tb_currencies.iso"},
+    {ColumnId<TCurrency, "nbp_table">(), "CURRENCY_TABLE", 12, "tb_currencies.nbp_table", Always, SwitchA},
+    {ColumnId<TCurrency, "current_rate">(), "CURRENCY_CURRENT_RATE", 4, "tb_currencies.current_rate", SwitchA},
+    {ColumnId<TCurrency, "rate_date">(), "CURRENCY_RATE_DATE", 8, "tb_currencies.rate_date", SwitchA},
+    {ColumnId<TCurrency, "current_table_no">(), "CURRENCY_CURRENT_TABLE_NO", 12, "tb_currencies.current_table_no", SwitchA},
 };
 constexpr TQueryBranch CurrencyFrom[] = {{"tb_currencies", ""}};
 
 constexpr TQueryColumn InvoiceCycleColumns[] = {
     {1421, "", 3, "tb_invoicecycles.id"},
-    {1422, "INVOICECYCLE_DESCRIPTION", 6, "tb_invoicecycles.description"},
+    {ColumnId<TInvoiceCycleBase, "description">(), "INVOICECYCLE_DESCRIPTION", 6, "tb_invoicecycles.description"},
     {1429, "INVOICECYCLE_DOCUMENT_ALIAS", 12, "{1429}"},
     {1427, "INVOICECYCLE_CURRENCY", 12, "{1427}"},
     {1428, "INVOICECYCLE_CUSTOMER_COUNT", 12, "{1428}"},
@@ -275,8 +295,8 @@ constexpr TQueryBranch InterestRateFrom[] = {{"tb_interestrates", ""}};
 // SwitchA: names only.
 constexpr TQueryColumn PriceListColumns[] = {
     {2291, "", 3, "tb_pricelists.id"},
-    {2292, "PRICELIST_NAME", 6, "tb_pricelists.name"},
-    {2294, "PRICELIST_TYPE", 12, "PRICELISTTYPEALIAS(tb_pricelists.type, {L})", Always, SwitchA},
+    {ColumnId<TPriceList, "name">(), "PRICELIST_NAME", 6, "tb_pricelists.name"},
+    {ColumnId<TPriceList, "type">(), "PRICELIST_TYPE", 12, "PRICELISTTYPEALIAS(tb_pricelists.type, {L})", Always, SwitchA},
     {2295, "PRICELIST_SIZE", 3, "{2295}", Always, SwitchA},
 };
 constexpr TQueryBranch PriceListFrom[] = {{"tb_pricelists", "{type}"}};
@@ -292,22 +312,22 @@ constexpr TQueryBranch PriceListNameFrom[] = {{"tb_pricelists", ""}};
 // SwitchA: active assistants only.
 constexpr TQueryColumn AssistantColumns[] = {
     {2351, "", 3, "tb_customerassistants.id"},
-    {2352, "CUSTOMERASSISTANT_FULL_NAME", 6, "tb_customerassistants.full_name"},
-    {2353, "CUSTOMERASSISTANT_ACTIVE", 1, "tb_customerassistants.active", Always, SwitchA},
+    {ColumnId<TCustomerAssistant, "full_name">(), "CUSTOMERASSISTANT_FULL_NAME", 6, "tb_customerassistants.full_name"},
+    {ColumnId<TCustomerAssistant, "active">(), "CUSTOMERASSISTANT_ACTIVE", 1, "tb_customerassistants.active", Always, SwitchA},
 };
 constexpr TQueryBranch AssistantFrom[] = {{"tb_customerassistants", ""}};
 constexpr TQueryBranch ActiveAssistantFrom[] = {{"tb_customerassistants", "tb_customerassistants.active == 1"}};
 
 #define KV_COUNTRY_COLUMNS(name, ...)                                                                                \
     constexpr TQueryColumn name[] = {{2581, "", 3, "tb_countries.id"}, __VA_ARGS__};
-KV_COUNTRY_COLUMNS(CountryValueColumns, {2582, "", 12, "tb_countries.value"})
-KV_COUNTRY_COLUMNS(CountryAllColumns, {2582, "", 12, "tb_countries.value"}, {2583, "", 12, "tb_countries.pl"},
-                   {2584, "", 12, "tb_countries.en"}, {2585, "", 12, "tb_countries.de"},
-                   {2586, "", 12, "tb_countries.nl"})
-KV_COUNTRY_COLUMNS(CountryPlColumns, {2583, "", 12, "tb_countries.pl"})
-KV_COUNTRY_COLUMNS(CountryEnColumns, {2584, "", 12, "tb_countries.en"})
-KV_COUNTRY_COLUMNS(CountryDeColumns, {2585, "", 12, "tb_countries.de"})
-KV_COUNTRY_COLUMNS(CountryNlColumns, {2586, "", 12, "tb_countries.nl"})
+KV_COUNTRY_COLUMNS(CountryValueColumns, {ColumnId<TCountry, "value">(), "", 12, "tb_countries.value"})
+KV_COUNTRY_COLUMNS(CountryAllColumns, {ColumnId<TCountry, "value">(), "", 12, "tb_countries.value"}, {ColumnId<TCountry, "pl">(), "", 12, "tb_countries.pl"},
+                   {ColumnId<TCountry, "en">(), "", 12, "tb_countries.en"}, {ColumnId<TCountry, "de">(), "", 12, "tb_countries.de"},
+                   {ColumnId<TCountry, "nl">(), "", 12, "tb_countries.nl"})
+KV_COUNTRY_COLUMNS(CountryPlColumns, {ColumnId<TCountry, "pl">(), "", 12, "tb_countries.pl"})
+KV_COUNTRY_COLUMNS(CountryEnColumns, {ColumnId<TCountry, "en">(), "", 12, "tb_countries.en"})
+KV_COUNTRY_COLUMNS(CountryDeColumns, {ColumnId<TCountry, "de">(), "", 12, "tb_countries.de"})
+KV_COUNTRY_COLUMNS(CountryNlColumns, {ColumnId<TCountry, "nl">(), "", 12, "tb_countries.nl"})
 constexpr TQueryBranch CountryFrom[] = {{"tb_countries", ""}};
 
 constexpr TQueryDefinition Definitions[] = {

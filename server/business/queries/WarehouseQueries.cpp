@@ -3,17 +3,51 @@
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
+#include "server/business/sqlnames/SqlNames.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceiptRecord.h"
+#include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/supplies/SupplyData.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
+#include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
+#include "shared/datamodel/warehouse/StockTakingData.h"
 
 namespace Gxserver {
 
+using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TCurrency;
+using Gxdataspace::TCustomer;
+using Gxdataspace::TCustomerAssistant;
+using Gxdataspace::TFiscalReceiptData;
+using Gxdataspace::TFiscalReceiptRecord;
+using Gxdataspace::TGoodsDispatchedNoteRecord;
+using Gxdataspace::TGoodsReceivedNoteSimpleRecord;
+using Gxdataspace::TInventoryDocumentData;
+using Gxdataspace::TOrderData;
+using Gxdataspace::TOrderItem;
+using Gxdataspace::TPaymentTerms;
+using Gxdataspace::TProduct;
+using Gxdataspace::TStockItemEvent;
+using Gxdataspace::TStockTakingData;
+using Gxdataspace::TSupplyData;
+
 namespace {
 
-constexpr TQueryColumn SerialNo{1793, "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"};
-constexpr TQueryColumn IssueDate{1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"};
-constexpr TQueryColumn DocumentType{1792, "", 3, "tb_basicdocumentdata.document_type"};
-constexpr TQueryColumn OrderId{1585, "", 3, "tb_inventorydocumentdata.order_id"};
+constexpr TQueryColumn SerialNo{ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"};
+constexpr TQueryColumn IssueDate{ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"};
+constexpr TQueryColumn DocumentType{ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"};
+constexpr TQueryColumn OrderId{ColumnId<TInventoryDocumentData, "order_id">(), "", 3, "tb_inventorydocumentdata.order_id"};
 constexpr TQueryColumn OrderNumber{1587, "INVENTORYDOCUMENTDATA_ORDER_SERIAL_NO", 12, "{1587}"};
-constexpr TQueryColumn Remarks{1801, "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
+constexpr TQueryColumn Remarks{ColumnId<TBasicDocumentData, "remarks">(), "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
 
 constexpr TQueryColumn GrnColumns[] = {
     {12, "", 3, "84"},
@@ -23,10 +57,10 @@ constexpr TQueryColumn GrnColumns[] = {
     IssueDate,
     OrderId,
     OrderNumber,
-    {422, "GRN_SUPPLIER", 6, "{1713}"},
+    {ColumnId<TCustomer, "name">(), "GRN_SUPPLIER", 6, "{1713}"},
     {2550, "GRN_SUPPLIER_VAT_NUMBER", 6, "{1726}"},
     {1595, "INVENTORYDOCUMENT_PRODUCTS", 10, "{1718}"},
-    {1583, "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1719}"},
+    {ColumnId<TInventoryDocumentData, "accepted">(), "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1719}"},
     KV_HISTORY_COLUMNS("{1723}", "{1724}", "{1725}"),
 };
 constexpr TQueryColumn GdnColumns[] = {
@@ -37,14 +71,14 @@ constexpr TQueryColumn GdnColumns[] = {
     IssueDate,
     OrderId,
     OrderNumber,
-    {422, "GDN_RECIPIENT", 6, "{1663}"},
+    {ColumnId<TCustomer, "name">(), "GDN_RECIPIENT", 6, "{1663}"},
     {2550, "GDN_RECIPIENT_VAT_NUMBER", 6, "{1685}"},
     {1665, "GDN_NET_VALUE", 5, "{1665}"},
     {1666, "GDN_TAX_AMOUNT", 5, "{1666}"},
     {1667, "GDN_GROSS_VALUE", 5, "{1667}"},
-    {326, "GDN_CURRENCY", 12, "{1668}"},
+    {ColumnId<TCurrency, "iso">(), "GDN_CURRENCY", 12, "{1668}"},
     {1595, "INVENTORYDOCUMENT_PRODUCTS", 10, "{1675}"},
-    {1583, "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1676}"},
+    {ColumnId<TInventoryDocumentData, "accepted">(), "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1676}"},
     KV_HISTORY_COLUMNS("{1681}", "{1682}", "{1683}"),
 };
 // Query 82: GRNs, then GDNs.
@@ -56,10 +90,10 @@ constexpr TQueryColumn InventoryColumns[] = {
     IssueDate,
     OrderId,
     OrderNumber,
-    {422, "INVENTORYDOCUMENT_CUSTOMER", 6, "{1713}|{1663}"},
+    {ColumnId<TCustomer, "name">(), "INVENTORYDOCUMENT_CUSTOMER", 6, "{1713}|{1663}"},
     {2550, "CUSTOMER_VAT_NUMBER", 6, "{1726}|{1685}"},
     {1595, "INVENTORYDOCUMENT_PRODUCTS", 10, "{1718}|{1675}"},
-    {1583, "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1719}|{1676}"},
+    {ColumnId<TInventoryDocumentData, "accepted">(), "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1719}|{1676}"},
     KV_HISTORY_COLUMNS("{1723}|{1681}", "{1724}|{1682}", "{1725}|{1683}"),
 };
 #define KV_NOTE_FROM(table) table ", tb_basicdocumentdata, tb_inventorydocumentdata"
@@ -74,7 +108,7 @@ constexpr TQueryBranch GrnFrom[] = {{KV_NOTE_FROM("tb_grns"), KV_NOTE_JOINS("tb_
 constexpr TQueryBranch GdnCorrectionFrom[] = {{KV_NOTE_FROM("tb_gdns"), KV_NOTE_JOINS("tb_gdns") KV_NOTE_TYPE("19")}};
 constexpr TQueryBranch GrnCorrectionFrom[] = {{KV_NOTE_FROM("tb_grns"), KV_NOTE_JOINS("tb_grns") KV_NOTE_TYPE("21")}};
 
-constexpr TQueryColumn Accepted{1583, "INVENTORYDOCUMENTDATA_ACCEPTED", 6, "tb_inventorydocumentdata.accepted"};
+constexpr TQueryColumn Accepted{ColumnId<TInventoryDocumentData, "accepted">(), "INVENTORYDOCUMENTDATA_ACCEPTED", 6, "tb_inventorydocumentdata.accepted"};
 constexpr TQueryColumn GdnExportColumns[] = {
     SerialNo,
     IssueDate,
@@ -85,14 +119,14 @@ constexpr TQueryColumn GdnExportColumns[] = {
     {1670, "GDN_RECIPIENT_ADDRESS", 10, "{1670}"},
     {1671, "GDN_RECIPIENT_NIP", 6, "{1671}"},
     Accepted,
-    {1613, "GDNRECORD_PRODUCT", 6, "tb_products.name", Option},
-    {1614, "GDNRECORD_QUANTITY", 4, "tb_productquantities.value", Option},
-    {464, "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
-    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option},
-    {465, "PRODUCT_DISCOUNT", 4, "{1618}", Option},
-    {466, "PRODUCT_NET_PRICE", 5, "{1620}", Option},
-    {467, "PRODUCT_GROSS_PRICE", 5, "{1621}", Option},
-    {468, "PRODUCT_TAX_RATE", 4, "{492}", Option},
+    {ColumnId<TGoodsDispatchedNoteRecord, "product">(), "GDNRECORD_PRODUCT", 6, "tb_products.name", Option},
+    {ColumnId<TGoodsDispatchedNoteRecord, "quantity">(), "GDNRECORD_QUANTITY", 4, "tb_productquantities.value", Option},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
+    {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option},
+    {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{1618}", Option},
+    {ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, "{1620}", Option},
+    {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{1621}", Option},
+    {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
     {1615, "GDNRECORD_NET_AMOUNT", 5, "{1615}", Option},
     {1616, "GDNRECORD_TAX_AMOUNT", 5, "{1616}", Option},
     {1617, "GDNRECORD_GROSS_AMOUNT", 5, "{1617}", Option},
@@ -109,9 +143,9 @@ constexpr TQueryColumn GrnExportColumns[] = {
     {1715, "GRN_SUPPLIER_ADDRESS", 10, "{1715}"},
     {1716, "GRN_SUPPLIER_NIP", 6, "{1716}"},
     Accepted,
-    {1732, "GRNSIMPLERECORD_PRODUCT", 6, "tb_products.name", Option},
-    {1733, "GRNSIMPLERECORD_QUANTITY", 4, "tb_productquantities.value", Option},
-    {464, "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
+    {ColumnId<TGoodsReceivedNoteSimpleRecord, "product">(), "GRNSIMPLERECORD_PRODUCT", 6, "tb_products.name", Option},
+    {ColumnId<TGoodsReceivedNoteSimpleRecord, "quantity">(), "GRNSIMPLERECORD_QUANTITY", 4, "tb_productquantities.value", Option},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
 };
 #define KV_NOTE_ITEM_JOINS(records, table)                                                                           \
     " AND tb_products.id = " records ".product AND " records ".note = " table ".id AND tb_productquantities.id = "  \
@@ -136,11 +170,11 @@ constexpr TQueryBranch GrnCorrectionExportFrom[] = {KV_GRN_EXPORT("21")};
 
 constexpr TQueryColumn StockEventColumns[] = {
     {1551, "", 3, "tb_stockitemevents.id"},
-    {1553, "STOCKITEMEVENT_TIME", 7, "tb_stockitemevents.time"},
-    {1554, "STOCKITEMEVENT_DESCRIPTION", 10, "tb_stockitemevents.description"},
+    {ColumnId<TStockItemEvent, "time">(), "STOCKITEMEVENT_TIME", 7, "tb_stockitemevents.time"},
+    {ColumnId<TStockItemEvent, "description">(), "STOCKITEMEVENT_DESCRIPTION", 10, "tb_stockitemevents.description"},
     {1572, "STOCKITEMEVENT_CUSTOMER_NAME", 6, "{1572}"},
-    {1557, "STOCKITEMEVENT_QUANTITY_CHANGE", 12, "{1569}"},
-    {1558, "STOCKITEMEVENT_UPDATED_QUANTITY", 12, "{1570}"},
+    {ColumnId<TStockItemEvent, "quantity_change">(), "STOCKITEMEVENT_QUANTITY_CHANGE", 12, "{1569}"},
+    {ColumnId<TStockItemEvent, "updated_quantity">(), "STOCKITEMEVENT_UPDATED_QUANTITY", 12, "{1570}"},
 };
 constexpr TQueryBranch StockEventFrom[] = {
     {"tb_stockitemevents", "tb_stockitemevents.stock_item = {N0} AND tb_stockitemevents.time >= {from} AND "
@@ -164,22 +198,22 @@ bool PrepareStockEvents(TQueryBuild& build)
 // SwitchA: the list's own columns (query 93).
 constexpr TQueryColumn FiscalReceiptColumns[] = {
     {1761, "", 3, "tb_fiscalreceipts.id", SwitchA},
-    {1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue", SwitchA},
-    {1757, "FISCALRECEIPTDATA_ORDINAL_NUMBER", 2, "tb_fiscalreceiptdata.ordinal_number"},
+    {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue", SwitchA},
+    {ColumnId<TFiscalReceiptData, "ordinal_number">(), "FISCALRECEIPTDATA_ORDINAL_NUMBER", 2, "tb_fiscalreceiptdata.ordinal_number"},
     {1766, "FISCALRECEIPT_DATETIME", 7, "{1766}"},
     {1763, "FISCALRECEIPT_GROSS_VALUE", 5, "{1763}"},
     {1764, "FISCALRECEIPT_TAX_AMOUNT", 5, "{1764}"},
-    {1755, "FISCALRECEIPTDATA_PAYMENT_MODE", 12, "FISCALPAYMENTMODEDESC(tb_fiscalreceiptdata.payment_mode, {L})"},
-    {1752, "FISCALRECEIPTDATA_PRINTED", 1, "tb_fiscalreceiptdata.printed"},
+    {ColumnId<TFiscalReceiptData, "payment_mode">(), "FISCALRECEIPTDATA_PAYMENT_MODE", 12, "FISCALPAYMENTMODEDESC(tb_fiscalreceiptdata.payment_mode, {L})"},
+    {ColumnId<TFiscalReceiptData, "printed">(), "FISCALRECEIPTDATA_PRINTED", 1, "tb_fiscalreceiptdata.printed"},
     {1767, "FISCALRECEIPT_INVOICE", 12, "{1767}"},
     {1917, "BASICINVOICEDATA_ORDER_SERIAL_NO", 12, "{1917}"},
-    {472, "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name", Option},
-    {1784, "FISCALRECEIPTRECORD_QUANTITY", 4, "tb_productquantities.value", Option},
-    {464, "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
-    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option},
-    {465, "PRODUCT_DISCOUNT", 4, "{1788}", Option},
-    {467, "PRODUCT_GROSS_PRICE", 5, "{1789}", Option},
-    {468, "PRODUCT_TAX_RATE", 4, "{492}", Option},
+    {ColumnId<TProduct, "fiscal_name">(), "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name", Option},
+    {ColumnId<TFiscalReceiptRecord, "quantity">(), "FISCALRECEIPTRECORD_QUANTITY", 4, "tb_productquantities.value", Option},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
+    {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option},
+    {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{1788}", Option},
+    {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{1789}", Option},
+    {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
     {1786, "FISCALRECEIPTRECORD_GROSS_AMOUNT", 5, "{1786}", Option},
     {1765, "FISCALRECEIPT_PRODUCTS", 10, "{1765}", SwitchA},
     {27, "OBJECTSHISTORY_CREATED_BY", 12, "{1770}", History | SwitchA},
@@ -204,17 +238,17 @@ constexpr TQueryColumn OrderColumns[] = {
     {2191, "", 3, "tb_orders.id"},
     SerialNo,
     {2184, "ORDERDATA_STATUS_ALIAS", 12, "ORDERSTATUSALIAS(tb_orderdata.status, {L})"},
-    {2152, "ORDERDATA_STATUS", 3, "tb_orderdata.status"},
+    {ColumnId<TOrderData, "status">(), "ORDERDATA_STATUS", 3, "tb_orderdata.status"},
     {2201, "ORDER_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
-    {422, "ORDER_PURCHASER", 6, "{2193}"},
+    {ColumnId<TCustomer, "name">(), "ORDER_PURCHASER", 6, "{2193}"},
     {2550, "ORDER_PURCHASER_VAT_NUMBER", 6, "{2215}"},
-    {2352, "ORDERDATA_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
+    {ColumnId<TCustomerAssistant, "full_name">(), "ORDERDATA_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
     {2194, "ORDER_NET_VALUE", 5, "{2194}"},
     {2195, "ORDER_TAX_AMOUNT", 5, "{2195}"},
     {2196, "ORDER_GROSS_VALUE", 5, "{2196}"},
-    {326, "ORDER_CURRENCY", 12, "{2197}"},
+    {ColumnId<TCurrency, "iso">(), "ORDER_CURRENCY", 12, "{2197}"},
     {2198, "ORDER_PRODUCTS", 10, "{2198}"},
-    {2154, "ORDERDATA_COMPLETION_DATE", 8, "tb_orderdata.completion_date"},
+    {ColumnId<TOrderData, "completion_date">(), "ORDERDATA_COMPLETION_DATE", 8, "tb_orderdata.completion_date"},
     {2199, "ORDER_PROGRESS", 3, "{2199}"},
     KV_HISTORY_COLUMNS("{2209}", "{2210}", "{2211}"),
 };
@@ -227,40 +261,40 @@ constexpr TQueryBranch OrderFrom[] = {
 constexpr TQueryColumn OrderExportColumns[] = {
     SerialNo,
     IssueDate,
-    {2154, "ORDERDATA_COMPLETION_DATE", 8, "tb_orderdata.completion_date"},
-    {2153, "ORDERDATA_TYPE", 12, "ORDERTYPEALIAS(tb_orderdata.type, {L})"},
-    {2152, "ORDERDATA_STATUS", 12, "ORDERSTATUSALIAS(tb_orderdata.status, {L})"},
+    {ColumnId<TOrderData, "completion_date">(), "ORDERDATA_COMPLETION_DATE", 8, "tb_orderdata.completion_date"},
+    {ColumnId<TOrderData, "type">(), "ORDERDATA_TYPE", 12, "ORDERTYPEALIAS(tb_orderdata.type, {L})"},
+    {ColumnId<TOrderData, "status">(), "ORDERDATA_STATUS", 12, "ORDERSTATUSALIAS(tb_orderdata.status, {L})"},
     {2197, "ORDER_CURRENCY", 12, "{2197}"},
-    {1805, "BASICDOCUMENTDATA_EXCHANGE_RATE", 4, "tb_basicdocumentdata.exchange_rate"},
-    {2159, "ORDERDATA_REVERSE_CHARGE", 1, "tb_orderdata.reverse_charge"},
-    {1797, "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"},
+    {ColumnId<TBasicDocumentData, "exchange_rate">(), "BASICDOCUMENTDATA_EXCHANGE_RATE", 4, "tb_basicdocumentdata.exchange_rate"},
+    {ColumnId<TOrderData, "reverse_charge">(), "ORDERDATA_REVERSE_CHARGE", 1, "tb_orderdata.reverse_charge"},
+    {ColumnId<TBasicDocumentData, "agreement">(), "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"},
     {2203, "ORDER_ISSUER_NAME", 6, "{2203}"},
     {2204, "ORDER_ISSUER_ADDRESS", 10, "{2204}"},
     {2205, "ORDER_ISSUER_NIP", 6, "{2205}"},
     {2206, "ORDER_RECIPIENT_NAME", 6, "{2206}"},
     {2207, "ORDER_RECIPIENT_ADDRESS", 10, "{2207}"},
     {2208, "ORDER_RECIPIENT_NIP", 6, "{2208}"},
-    {2104, "ORDERITEM_PRODUCT", 6, "tb_products.name", Option},
-    {2105, "ORDERITEM_QUANTITY", 4, "tb_productquantities.value", Option},
-    {2106, "ORDERITEM_DISPATCHED_QTY", 4, "tb_orderitems.dispatched_qty", Option},
-    {464, "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
-    {463, "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option},
-    {465, "PRODUCT_DISCOUNT", 4, "{2113}", Option},
-    {466, "PRODUCT_NET_PRICE", 5, "{2114}", Option},
-    {467, "PRODUCT_GROSS_PRICE", 5, "{2115}", Option},
-    {468, "PRODUCT_TAX_RATE", 4, "{492}", Option},
+    {ColumnId<TOrderItem, "product">(), "ORDERITEM_PRODUCT", 6, "tb_products.name", Option},
+    {ColumnId<TOrderItem, "quantity">(), "ORDERITEM_QUANTITY", 4, "tb_productquantities.value", Option},
+    {ColumnId<TOrderItem, "dispatched_qty">(), "ORDERITEM_DISPATCHED_QTY", 4, "tb_orderitems.dispatched_qty", Option},
+    {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
+    {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option},
+    {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{2113}", Option},
+    {ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, "{2114}", Option},
+    {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{2115}", Option},
+    {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
     {2109, "ORDERITEM_NET_AMOUNT", 5, "{2109}", Option},
     {2110, "ORDERITEM_TAX_AMOUNT", 5, "{2110}", Option},
     {2111, "ORDERITEM_GROSS_AMOUNT", 5, "{2111}", Option},
-    {2103, "ORDERITEM_STATUS", 12, "ORDERITEMSTATUSALIAS(tb_orderitems.status, {L})", Option},
+    {ColumnId<TOrderItem, "status">(), "ORDERITEM_STATUS", 12, "ORDERITEMSTATUSALIAS(tb_orderitems.status, {L})", Option},
     {2194, "ORDER_NET_VALUE", 5, "{2194}"},
     {2195, "ORDER_TAX_AMOUNT", 5, "{2195}"},
     {2196, "ORDER_GROSS_VALUE", 5, "{2196}"},
     Remarks,
-    {2162, "ORDERDATA_PRODUCTION_REMARKS", 10, "tb_orderdata.production_remarks"},
-    {2163, "ORDERDATA_MANAGEMENT_REMARKS", 10, "tb_orderdata.management_remarks"},
-    {2795, "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE},
-    {2794, "PAYMENTTERMS_DATE", 8, "{2797}"},
+    {ColumnId<TOrderData, "production_remarks">(), "ORDERDATA_PRODUCTION_REMARKS", 10, "tb_orderdata.production_remarks"},
+    {ColumnId<TOrderData, "management_remarks">(), "ORDERDATA_MANAGEMENT_REMARKS", 10, "tb_orderdata.management_remarks"},
+    {ColumnId<TPaymentTerms, "mode">(), "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE},
+    {ColumnId<TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}"},
     {2199, "ORDER_PROGRESS", 12, "PROGRESSALIAS({2199}, {L})"},
 };
 #define KV_ORDER_JOINS                                                                                               \
@@ -277,12 +311,12 @@ constexpr TQueryColumn SupplyColumns[] = {
     {2251, "", 3, "tb_supplies.id"},
     SerialNo,
     {2256, "SUPPLY_CREATION_DATE", 8, "tb_basicdocumentdata.date_of_issue"},
-    {422, "BASICINVOICE_CUSTOMER", 6, "tb_customers.name"},
+    {ColumnId<TCustomer, "name">(), "BASICINVOICE_CUSTOMER", 6, "tb_customers.name"},
     {2550, "CUSTOMER_VAT_NUMBER", 6, "{2550}"},
-    {1797, "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"},
-    {2222, "SUPPLYDATA_PLANNED_DELIVERY", 8, "tb_supplydata.planned_delivery"},
+    {ColumnId<TBasicDocumentData, "agreement">(), "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"},
+    {ColumnId<TSupplyData, "planned_delivery">(), "SUPPLYDATA_PLANNED_DELIVERY", 8, "tb_supplydata.planned_delivery"},
     {2254, "SUPPLY_PROGRESS", 3, "{2254}"},
-    {2223, "SUPPLYDATA_STATUS", 3, "tb_supplydata.status"},
+    {ColumnId<TSupplyData, "status">(), "SUPPLYDATA_STATUS", 3, "tb_supplydata.status"},
     {2224, "SUPPLYDATA_STATUS_STR", 12, "SUPPLYSTATUSALIAS(tb_supplydata.status, {L})"},
     {2253, "SUPPLY_PRODUCTS", 10, "{2253}"},
     KV_HISTORY_COLUMNS("{2257}", "{2258}", "{2259}"),
@@ -296,9 +330,9 @@ constexpr TQueryColumn StocktakingColumns[] = {
     {2401, "", 3, "tb_stocktakings.id"},
     SerialNo,
     {2403, "STOCKTAKING_DATE_OF_MAKING_OUT", 8, "tb_basicdocumentdata.date_of_issue"},
-    {2363, "STOCKTAKINGDATA_DESCRIPTION", 6, "tb_stocktakingdata.description"},
-    {2364, "STOCKTAKINGDATA_ACCEPTED", 1, "tb_stocktakingdata.accepted"},
-    {2365, "STOCKTAKINGDATA_ACCEPTATION_TIME", 7, "tb_stocktakingdata.acceptation_time"},
+    {ColumnId<TStockTakingData, "description">(), "STOCKTAKINGDATA_DESCRIPTION", 6, "tb_stocktakingdata.description"},
+    {ColumnId<TStockTakingData, "accepted">(), "STOCKTAKINGDATA_ACCEPTED", 1, "tb_stocktakingdata.accepted"},
+    {ColumnId<TStockTakingData, "acceptation_time">(), "STOCKTAKINGDATA_ACCEPTATION_TIME", 7, "tb_stocktakingdata.acceptation_time"},
     KV_HISTORY_COLUMNS("{2405}", "{2406}", "{2407}"),
 };
 constexpr TQueryBranch StocktakingFrom[] = {

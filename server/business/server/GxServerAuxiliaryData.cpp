@@ -1,7 +1,7 @@
 #include "server/business/server/GxServerAuxiliaryData.h"
 
 #include "server/business/links/ProductNames.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsDirItem.h"

@@ -1,6 +1,6 @@
 #include "server/business/sqlnames/SqlNames.h"
 
-#include "server/catalog/generated/BusinessTypeTables.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/schema/SchemaCatalogs.h"
 
 namespace Gxserver {

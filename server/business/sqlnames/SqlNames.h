@@ -22,8 +22,9 @@ const std::string& TableById(std::uint32_t tableId);
 std::uint32_t IdColumnOf(std::uint32_t tableId);
 
 // The column id of a column of Object's own table; "id" is the table's id column, found in the
-// catalog. Each business class's type id is its table's id.
-template <typename Object, Gxdataspace::TColumnName Name> std::uint32_t ColumnId()
+// catalog. Each business class's type id is its table's id. A declared column's id is a constant,
+// for the tables of predefined queries.
+template <typename Object, Gxdataspace::TColumnName Name> constexpr std::uint32_t ColumnId()
 {
     if constexpr (Name.View() == "id") {
         return IdColumnOf(Object::TypeId);

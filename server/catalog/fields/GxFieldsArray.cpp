@@ -1,9 +1,9 @@
 #include "server/catalog/fields/GxFieldsArray.h"
 
 #include "server/catalog/fields/FieldTextComposer.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/catalog/generated/ComputedFields.h"
 #include "server/catalog/generated/LinkFields.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/schema/TablesArray.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "server/catalog/objects/GxObjectsArray.h"
 
-#include "server/catalog/generated/BusinessTypeTables.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "server/catalog/tables/BusinessSchema.h"
 
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "shared/schema/SchemaRegistry.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
 
 #include <mutex>
 

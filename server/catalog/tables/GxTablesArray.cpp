@@ -1,7 +1,7 @@
 #include "server/catalog/tables/GxTablesArray.h"
 
-#include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/catalog/tables/BusinessSchema.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 
 namespace Gxserverdatabase {
 

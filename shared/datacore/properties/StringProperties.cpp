@@ -6,6 +6,8 @@
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/text/Utf8.h"
 
+#include <algorithm>
+
 namespace Datacore {
 
 namespace {
@@ -15,10 +17,13 @@ std::string WellFormed(std::string_view text)
     return Velmocommons::IsValidUtf8(text) ? std::string(text) : Velmocommons::UTF8ToUnicode(text);
 }
 
+// Windows on every platform send a line break as LF alone, so a lone LF is a break too.
 std::string OneLine(std::string_view text)
 {
-    return text.find("\r\n") == std::string_view::npos ? std::string(text)
-                                                       : Velmocommons::ReplaceLineBreaks(text, " ");
+    std::string line = text.find("\r\n") == std::string_view::npos ? std::string(text)
+                                                                   : Velmocommons::ReplaceLineBreaks(text, " ");
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    return line;
 }
 
 // The length of the longest start of a well-formed text that fits maxBytes and ends between two

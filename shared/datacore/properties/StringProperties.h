@@ -52,7 +52,7 @@ protected:
 };
 
 // A text kind with a byte limit that its length field in the stream form can count. OneLine kinds
-// turn each CR LF into a blank.
+// turn each CR LF, and each LF alone, into a blank.
 template <std::int32_t Code, typename LengthType, bool OneLine>
 class TBoundedStringProperty : public TStringProperty
 {

@@ -22,6 +22,8 @@ public:
     TSelectField(TSelectRecord& owner, std::string text) : m_text(std::move(text)), m_owner(&owner) {}
 
     const std::string& GetText() const { return m_text; }
+    // A shown text in place of the stored one (a code's caption).
+    void SetText(std::string text) { m_text = std::move(text); }
     TSelectRecord* GetOwner() const { return m_owner; }
 
     // Digits and a leading minus of the text (0 when empty); EConvertError beyond 32 bits.

@@ -6,6 +6,7 @@
 #include <libxml/tree.h>
 
 #include <climits>
+#include <cstring>
 #include <mutex>
 
 namespace Velmocommons {
@@ -131,6 +132,11 @@ std::vector<XmlElement> XmlElement::ChildElements() const
     std::vector<XmlElement> children;
     if (m_node == nullptr)
         return children;
+    // Counted first: an invoice's body holds thousands of rows, which growing would copy many times.
+    std::size_t count = 0;
+    for (const xmlNode* child = m_node->children; child != nullptr; child = child->next)
+        count += child->type == XML_ELEMENT_NODE ? 1 : 0;
+    children.reserve(count);
     for (xmlNode* child = m_node->children; child != nullptr; child = child->next)
         if (child->type == XML_ELEMENT_NODE)
             children.push_back(XmlElement(child));
@@ -171,6 +177,16 @@ XmlAttribute XmlElement::Attribute(std::string_view localName, std::string_view 
 std::string_view XmlElement::LocalName() const
 {
     return m_node != nullptr ? CharsView(m_node->name) : std::string_view();
+}
+
+bool XmlElement::HasLocalName(std::string_view name) const
+{
+    if (m_node == nullptr || m_node->name == nullptr)
+        return name.empty();
+    if (name.find('\0') != std::string_view::npos)
+        return false; // no element name holds one, and strncmp would stop at it
+    const char* own = reinterpret_cast<const char*>(m_node->name);
+    return std::strncmp(own, name.data(), name.size()) == 0 && own[name.size()] == '\0';
 }
 
 std::string_view XmlElement::NamespaceUri() const

@@ -59,6 +59,8 @@ public:
     // The tag without its prefix, and the namespace the element stands in (empty when none). Valid
     // while the document lives; documents that write prefixes differently compare equal by these.
     std::string_view LocalName() const;
+    // LocalName() == name, without measuring the whole name first (trees compare names often).
+    bool HasLocalName(std::string_view name) const;
     std::string_view NamespaceUri() const;
 
 private:

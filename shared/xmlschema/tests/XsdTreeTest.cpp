@@ -5,7 +5,9 @@
 
 #include "shared/xmlschema/tree/XmlLineList.h"
 #include "shared/xmlschema/tree/XsdExceptions.h"
+#include "shared/xmlschema/types/XsdInteger.h"
 #include "shared/xmlschema/values/XsdValue.h"
+#include "shared/xmlschema/values/XsdValueFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,47 @@ TEST_F(XsdTree, ReadsChildrenInAnyOrderTakingTheFirstOfEachName)
     EXPECT_TRUE(c.Omitted);
     EXPECT_FALSE(d.Omitted); // required and missing: reported (here ignored), not omitted
     EXPECT_EQ(d.Value->GetText(), "kept");
+}
+
+// Large trees hold many optional leaves that a document never uses: a value is made only when
+// something reaches it, and what is put in its place stays.
+TEST_F(XsdTree, ValuesAreMadeWhenFirstReachedAndReplacementsStay)
+{
+    struct TCountingFactory : TXsdValueFactory
+    {
+        explicit TCountingFactory(int& made) : Made(made) {}
+        std::unique_ptr<TXsdValue> CreateValue(int typeCode, TXsdAtom* owner) override
+        {
+            ++Made;
+            return TXsdValueFactory::CreateValue(typeCode, owner);
+        }
+        int& Made;
+    };
+    int made = 0;
+    Schema.ValueFactory = std::make_unique<TCountingFactory>(made);
+    std::vector<TXsdElement*> leaves;
+    for (int i = 0; i < 100; ++i)
+        leaves.push_back(&Optional(Root().Add<TXsdElement>("L" + std::to_string(i), XsdString)));
+    TXsdElement& untyped = Root().Add<TXsdElement>("Untyped");
+    EXPECT_EQ(made, 0);
+
+    ASSERT_NE(leaves[7]->Value, nullptr);
+    EXPECT_EQ(leaves[7]->Value->Owner, leaves[7]);
+    leaves[7]->Value->SetText("seven");
+    EXPECT_EQ(leaves[7]->Value->GetText(), "seven");
+    EXPECT_EQ(made, 1); // the same value each time it is reached
+    EXPECT_FALSE(untyped.Value);
+    EXPECT_EQ(made, 1); // type code 0 asks no factory
+
+    leaves[8]->Value.reset();
+    EXPECT_EQ(leaves[8]->Value, nullptr);
+    leaves[9]->Value = std::make_unique<TXsdInteger>(leaves[9]);
+    EXPECT_NE(dynamic_cast<TXsdInteger*>(leaves[9]->Value.get()), nullptr);
+    EXPECT_EQ(made, 1);
+
+    TXmlLineList lines;
+    leaves[7]->WriteXml(lines);
+    EXPECT_EQ(lines.Lines(), Lines{"<L7>seven</L7>"});
 }
 
 TEST_F(XsdTree, AttributesAreFoundByExactNameAndAddedOnce)

@@ -34,12 +34,14 @@ public:
                 item->WriteXml(lines);
     }
     // x is the parent's element.
-    void ReadXml(const Velmocommons::XmlElement& x) override
+    void ReadXml(const Velmocommons::XmlElement& x) override { ReadItems(x, x.ChildElements()); }
+    void ReadItems(const Velmocommons::XmlElement&, const std::vector<Velmocommons::XmlElement>& elements) override
     {
         Reset();
         int n = 0;
-        for (const Velmocommons::XmlElement& input : x.ChildElements()) {
-            if (!IsNamed(input))
+        const std::string_view local = this->LocalPartOf(this->Name);
+        for (const Velmocommons::XmlElement& input : elements) {
+            if (!input.HasLocalName(local) || !IsNamed(input))
                 continue;
             if (n == Max) {
                 if (Structure != nullptr && Structure->IgnoreValidation)

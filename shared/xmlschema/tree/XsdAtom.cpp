@@ -10,6 +10,8 @@
 #include "shared/foundation/files/XmlUtils.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_set>
 
 namespace Xsd {
 
@@ -32,8 +34,26 @@ TXsdAtom::TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructu
       Structure(structure != nullptr ? structure : (parent != nullptr ? parent->Structure : nullptr)),
       TypeCode(typeCode)
 {
-    if (Structure != nullptr && Structure->ValueFactory != nullptr && typeCode != 0)
-        Value = Structure->ValueFactory->FindValue(typeCode, this);
+}
+
+TXsdValueSlot::~TXsdValueSlot() = default;
+
+TXsdValue* TXsdValueSlot::get() const
+{
+    if (!m_made) {
+        m_made = true;
+        TXsdStructure* structure = m_owner.Structure;
+        if (structure != nullptr && structure->ValueFactory != nullptr && m_owner.TypeCode != 0)
+            m_value = structure->ValueFactory->FindValue(m_owner.TypeCode, const_cast<TXsdAtom*>(&m_owner));
+    }
+    return m_value.get();
+}
+
+TXsdValueSlot& TXsdValueSlot::operator=(std::unique_ptr<TXsdValue> value)
+{
+    m_made = true;
+    m_value = std::move(value);
+    return *this;
 }
 
 TXsdAtom::~TXsdAtom()
@@ -104,31 +124,41 @@ std::string TXsdAtom::PrefixOf(std::string_view name) const
     return colon == std::string_view::npos ? std::string() : std::string(trimmed.substr(0, colon));
 }
 
-void TXsdAtom::SetCaption(std::string caption)
+namespace {
+
+// The one copy of each label text. Bindings give the same few hundred labels to every tree, so a
+// node points to the shared text instead of owning a copy; trees of different threads share them.
+const std::string* SharedLabel(std::string_view text)
 {
-    if (!m_captions)
-        m_captions = std::make_unique<TCaptions>();
-    m_captions->SecondCaption = caption;
-    m_captions->Caption = std::move(caption);
+    static std::mutex guard;
+    static std::unordered_set<std::string> labels;
+    const std::lock_guard<std::mutex> lock(guard);
+    return &*labels.emplace(text).first;
 }
 
-void TXsdAtom::SetSecondCaption(std::string caption)
+} // namespace
+
+void TXsdAtom::SetCaption(std::string_view caption)
 {
-    if (!m_captions)
-        m_captions = std::make_unique<TCaptions>();
-    m_captions->SecondCaption = std::move(caption);
+    m_caption = SharedLabel(caption);
+    m_secondCaption = m_caption;
+}
+
+void TXsdAtom::SetSecondCaption(std::string_view caption)
+{
+    m_secondCaption = SharedLabel(caption);
 }
 
 const std::string& TXsdAtom::Caption() const
 {
     static const std::string none;
-    return m_captions ? m_captions->Caption : none;
+    return m_caption != nullptr ? *m_caption : none;
 }
 
 const std::string& TXsdAtom::SecondCaption() const
 {
     static const std::string none;
-    return m_captions ? m_captions->SecondCaption : none;
+    return m_secondCaption != nullptr ? *m_secondCaption : none;
 }
 
 int TXsdAtom::IndexOfChild(const TXsdAtom* node) const
@@ -148,14 +178,20 @@ bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view given
 {
     const std::string_view name = Trimmed(givenName);
     const std::size_t colon = name.rfind(':');
-    const std::string_view local = colon == std::string_view::npos ? name : name.substr(colon + 1);
-    if (x.LocalName() != local)
+    if (!x.HasLocalName(LocalPartOf(name)))
         return false;
     const std::string_view prefix =
         colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
     const TXsdDocument* document = RootDocument();
     const std::string_view uri = document != nullptr ? document->NamespaceOf(prefix) : std::string_view();
     return x.NamespaceUri() == uri;
+}
+
+std::string_view TXsdAtom::LocalPartOf(std::string_view name)
+{
+    const std::string_view trimmed = Trimmed(name);
+    const std::size_t colon = trimmed.rfind(':');
+    return colon == std::string_view::npos ? trimmed : trimmed.substr(colon + 1);
 }
 
 void AppendEscaped(TXmlLineList& lines, std::string_view text)

@@ -1,10 +1,11 @@
 #pragma once
 
 // A node of a schema-bound XML tree: an element, an attribute, a list, a sequence. A node owns its
-// typed value (created from its type code by the structure's value factory; none for type code 0)
-// and its children, which it destroys value first, then children in order. Nodes are made by their
+// typed value (created from its type code by the structure's value factory when first reached; none
+// for type code 0) and its children, which it destroys value first, then children in order. Nodes are made by their
 // parent (Add) and owned by it from then on. One tree belongs to one thread.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,34 @@ enum TXsdKind : int {
     XsdKindValuesList = 4,
     XsdKindSequence = 5,
     XsdKindMultiplied = 6,
+};
+
+class TXsdAtom;
+
+// A node's typed value, made by the structure's value factory on first use: most nodes of a large
+// tree stay omitted and never need one. Reads like the owning pointer it stands for.
+class TXsdValueSlot
+{
+public:
+    explicit TXsdValueSlot(const TXsdAtom& owner) : m_owner(owner) {}
+    TXsdValueSlot(const TXsdValueSlot&) = delete;
+    TXsdValueSlot& operator=(const TXsdValueSlot&) = delete;
+    ~TXsdValueSlot();
+
+    // Null where the type code names no value.
+    TXsdValue* get() const;
+    TXsdValue* operator->() const { return get(); }
+    TXsdValue& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    // Puts another value (or none) in place of the factory's.
+    TXsdValueSlot& operator=(std::unique_ptr<TXsdValue> value);
+    void reset() { *this = nullptr; }
+
+private:
+    const TXsdAtom& m_owner;
+    mutable std::unique_ptr<TXsdValue> m_value;
+    mutable bool m_made = false;
 };
 
 class TXsdAtom
@@ -61,9 +90,10 @@ public:
     virtual std::string XmlName() const;
     // The part before the last ":" of the trimmed name; empty without one.
     virtual std::string PrefixOf(std::string_view name) const;
-    // Sets both labels that the preview windows show.
-    virtual void SetCaption(std::string caption);
-    void SetSecondCaption(std::string caption);
+    // Sets both labels that the preview windows show. Labels are the bindings' fixed texts, few in
+    // number: each distinct text is kept once for the whole process and shared by every node.
+    virtual void SetCaption(std::string_view caption);
+    void SetSecondCaption(std::string_view caption);
     const std::string& Caption() const;
     const std::string& SecondCaption() const;
     virtual void WriteXml(TXmlLineList& lines) const = 0;
@@ -81,11 +111,13 @@ public:
     bool IsNamed(const Velmocommons::XmlElement& x) const { return IsNamed(x, Name); }
     // The same for another name given in this node's tree.
     bool IsNamed(const Velmocommons::XmlElement& x, std::string_view name) const;
+    // The local part of a name given in a tree: trimmed, without the prefix before the last ":".
+    static std::string_view LocalPartOf(std::string_view name);
 
     std::string Name;
     TXsdAtom* const Parent;
     TXsdStructure* const Structure;
-    std::unique_ptr<TXsdValue> Value;
+    TXsdValueSlot Value{*this};
     std::vector<std::unique_ptr<TXsdAtom>> Children;
     bool Omitted = false;
     const int TypeCode;
@@ -93,14 +125,9 @@ public:
     bool InParentChoice = false;
 
 private:
-    struct TCaptions
-    {
-        std::string Caption;
-        std::string SecondCaption;
-    };
-
-    // Most nodes of a read document never get a label: kept only where one is set.
-    std::unique_ptr<TCaptions> m_captions;
+    // Shared texts (see SetCaption); null: no label.
+    const std::string* m_caption = nullptr;
+    const std::string* m_secondCaption = nullptr;
     // Held in a parent's Children: known without searching them, which large lists cannot afford.
     bool m_owned = false;
 };

@@ -26,6 +26,14 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
+// No element among the children: written and read through the value. Elements usually come first,
+// so this stops at once where counting them would walk every child.
+bool IsLeaf(const TXsdAtom& node)
+{
+    return std::none_of(node.Children.begin(), node.Children.end(),
+                        [](const std::unique_ptr<TXsdAtom>& child) { return child->IsElement(); });
+}
+
 } // namespace
 
 TXsdElement::TXsdElement(TXsdAtom* parent, std::string name, int typeCode, TXsdStructure* structure)
@@ -47,7 +55,7 @@ void TXsdElement::WriteXml(TXmlLineList& lines) const
         }
     }
     lines.Append(">");
-    if (ElementCount() == 0) {
+    if (IsLeaf(*this)) {
         if (Value)
             AppendEscaped(lines, Value->GetText());
     } else {
@@ -75,7 +83,7 @@ void TXsdElement::ReadXml(const XmlElement& x)
 {
     for (TXsdAttribute* attribute : Attributes)
         attribute->ReadXml(x);
-    if (ElementCount() == 0) {
+    if (IsLeaf(*this)) {
         if (Value)
             Value->SetText(Velmocommons::GetXmlContentText(x, 0));
         return;
@@ -93,12 +101,18 @@ bool TXsdElement::SharesName(const TXsdElement& child) const
 void TXsdElement::ReadChildren(const XmlElement& x)
 {
     const std::vector<XmlElement> inputs = x.ChildElements();
+    // Every child looks through all the inputs (a list's items among them): their local names are
+    // read once, and only an input of the right local name has its namespace compared.
+    std::vector<std::string_view> inputNames;
+    inputNames.reserve(inputs.size());
+    for (const XmlElement& input : inputs)
+        inputNames.push_back(input.LocalName());
     for (const std::unique_ptr<TXsdAtom>& node : Children) {
         if (!node->IsElement())
             continue;
         auto& child = static_cast<TXsdElement&>(*node);
         if (child.IsList() && child.IsTransparent()) {
-            child.ReadXml(x);
+            child.ReadItems(x, inputs);
             continue;
         }
         if (child.Omitted && child.Required == 0 && SharesName(child))
@@ -108,10 +122,12 @@ void TXsdElement::ReadChildren(const XmlElement& x)
         if (isSequence) {
             match = x;
         } else {
-            const auto found = std::find_if(inputs.begin(), inputs.end(),
-                                            [&](const XmlElement& input) { return child.IsNamed(input); });
-            if (found != inputs.end())
-                match = *found;
+            const std::string_view local = LocalPartOf(child.Name);
+            for (std::size_t i = 0; i < inputs.size(); ++i)
+                if (inputNames[i] == local && child.IsNamed(inputs[i])) {
+                    match = inputs[i];
+                    break;
+                }
         }
         if (!match) {
             if (child.Required == 0 || child.InParentChoice)

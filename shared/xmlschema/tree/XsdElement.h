@@ -30,6 +30,13 @@ public:
     void WriteXml(TXmlLineList& lines) const override;
     // x is this element's own XML element.
     void ReadXml(const Velmocommons::XmlElement& x) override;
+    // A transparent list reads its items among the parent's elements: parent is the parent's XML
+    // element, elements its child elements, read once by the parent for all its lists.
+    virtual void ReadItems(const Velmocommons::XmlElement& parent, const std::vector<Velmocommons::XmlElement>& elements)
+    {
+        static_cast<void>(elements);
+        ReadXml(parent);
+    }
     bool IsList() const override { return false; }
     bool HasItems() const override { return false; }
     bool IsTransparent() const override { return false; }

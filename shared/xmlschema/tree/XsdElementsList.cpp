@@ -25,9 +25,15 @@ void TXsdElementsList::WriteXml(TXmlLineList& lines) const
 
 void TXsdElementsList::ReadXml(const Velmocommons::XmlElement& x)
 {
+    ReadItems(x, x.ChildElements());
+}
+
+void TXsdElementsList::ReadItems(const Velmocommons::XmlElement&, const std::vector<Velmocommons::XmlElement>& elements)
+{
     Clear();
-    for (const Velmocommons::XmlElement& input : x.ChildElements()) {
-        if (!IsNamed(input))
+    const std::string_view local = LocalPartOf(Name);
+    for (const Velmocommons::XmlElement& input : elements) {
+        if (!input.HasLocalName(local) || !IsNamed(input))
             continue;
         TXsdElement* item = AddNew();
         if (item == nullptr)

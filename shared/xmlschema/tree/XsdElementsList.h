@@ -19,6 +19,7 @@ public:
     // x is the parent's element (unwrapped) or the wrapping element. A list that makes no item
     // refuses an input that holds items (EXmlError) instead of losing them.
     void ReadXml(const Velmocommons::XmlElement& x) override;
+    void ReadItems(const Velmocommons::XmlElement& parent, const std::vector<Velmocommons::XmlElement>& elements) override;
     bool IsList() const override { return true; }
     bool HasItems() const override { return ChildCount() != 0; }
     bool IsTransparent() const override { return Unwrapped; }

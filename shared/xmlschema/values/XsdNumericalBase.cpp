@@ -2,6 +2,7 @@
 
 #include "shared/xmlschema/values/XsdWhiteSpace.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -59,9 +60,29 @@ void TXsdNumericalBase::ParseIntegerText(const std::string& text)
     StoreIntegerValue(std::move(typed));
 }
 
+namespace {
+
+// 10 to the power of digits; exact up to 10^27, which long double holds whole.
+long double PowerOfTen(int digits)
+{
+    static const auto powers = [] {
+        std::array<long double, 28> made{};
+        long double power = 1;
+        for (long double& entry : made) {
+            entry = power;
+            power *= 10;
+        }
+        return made;
+    }();
+    return digits < static_cast<int>(powers.size()) ? powers[static_cast<std::size_t>(digits)]
+                                                     : std::pow(10.0L, static_cast<long double>(digits));
+}
+
+} // namespace
+
 void TXsdNumericalBase::StoreIntegerValue(TMultiVar value)
 {
-    if (TotalDigits >= 0 && value.AsFloat() >= std::pow(10.0L, static_cast<long double>(TotalDigits)))
+    if (TotalDigits >= 0 && value.AsFloat() >= PowerOfTen(TotalDigits))
         RaiseOutOfRange(TextOf(value));
     CheckRange(value);
     CheckEnumeration(value);

@@ -123,10 +123,12 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
         std::set<std::string> expected{"AAbout",  "AAdvancedView", "ACCSalary", "ACInterest", "ACurrencies", "ACurrenciesCalc",
                                        "ADepreciation", "AHelp", "ALCSalary", "ALogout", "AMInterest",
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
-                                       "AVerifier", "AViesVerifier", "AProductList"};
+                                       "AVerifier", "AViesVerifier", "AProductList", "ARecipientList",
+                                       "AUserSettings", "AComputerSettings"};
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
+            expected.insert("AGlobalSettings");
             expected.insert("ACustomerAssistants");
             expected.insert("AUsers");
             expected.insert("ACurrentSessions");

@@ -1,12 +1,12 @@
 // Every business class of the factory against its table on a fresh database: the table's columns
 // after "id" are the class's properties in order, named as the catalog names their column ids and
 // declared with the type that the property's kind is stored as.
+#include "server/business/server/tests/GxTestServer.h"
+#include "server/catalog/generated/LinkFields.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "shared/datamodel/core/ColumnTable.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/schema/CoreSchemaTables.h"
-#include "server/business/server/tests/GxTestServer.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
-#include "server/catalog/generated/LinkFields.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -3,7 +3,7 @@
 // and a backup archive of a business database.
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/business/server/tests/GxTestServer.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "testsupport/files/TestFiles.h"

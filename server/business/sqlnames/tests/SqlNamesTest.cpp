@@ -1,7 +1,7 @@
 // The SQL names that statements get from the data model's classes, against the installed catalogs.
 #include "server/business/sqlnames/SqlNames.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/catalog/registries/GxServerDatabase.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "shared/datamodel/dictionaries/DesignerImage.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 #include "shared/datamodel/parties/CustomersDirItem.h"

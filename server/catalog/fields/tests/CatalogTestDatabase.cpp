@@ -1,8 +1,8 @@
 #include "server/catalog/fields/tests/CatalogTestDatabase.h"
 
 #include "server/business/sqlfunctions/BusinessSqlFunctions.h"
-#include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/catalog/generated/LinkFields.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 #include "server/framework/db/SqlFunctions.h"
 
 #include "shared/schema/SchemaRegistry.h"

@@ -1,10 +1,10 @@
 // The generated tables against the counts and rules of the catalog: 97 business tables, 1125 field
 // registrations by kind, 443 caption keys; ids unique and in range, every reference to an earlier
 // registration.
-#include "server/catalog/generated/BusinessTypeTables.h"
 #include "server/catalog/generated/CaptionKeys.h"
 #include "server/catalog/generated/ComputedFields.h"
 #include "server/catalog/generated/LinkFields.h"
+#include "server/catalog/tables/BusinessTypeTables.h"
 
 #include "shared/schema/CoreSchemaTables.h"
 

@@ -112,6 +112,28 @@ TEST(XmlUtils, NamesElementsAndAttributesByLocalNameAndNamespace)
     EXPECT_EQ(XmlElement().LocalName(), "");
 }
 
+TEST(XmlUtils, ComparesLocalNamesWholeAndExactly)
+{
+    const XmlDocument doc = XmlDocument::Parse("<fa:Faktura xmlns:fa=\"urn:fa\"/>");
+    const XmlElement root = doc.Root();
+    const struct
+    {
+        std::string_view name;
+        bool same;
+    } cases[] = {
+        {"Faktura", true},           {"Faktur", false}, {"FakturaX", false},  {"faktura", false},
+        {"fa:Faktura", false},       {"", false},       {std::string_view("Faktura\0", 8), false},
+        {std::string_view("Fak\0ura", 7), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(root.HasLocalName(c.name), c.same);
+        EXPECT_EQ(root.HasLocalName(c.name), root.LocalName() == c.name);
+    }
+    EXPECT_TRUE(XmlElement().HasLocalName(""));
+    EXPECT_FALSE(XmlElement().HasLocalName("Faktura"));
+}
+
 TEST(XmlUtils, ReadsTextsLargerThanTheParsersDefaultLimit)
 {
     std::string encoded;

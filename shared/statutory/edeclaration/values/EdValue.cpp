@@ -102,14 +102,25 @@ void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets)
         value.UseSharedEnumeration(facets.Enumeration());
 }
 
-void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets)
+TEdParsedBounds ParsedBounds(const TEdFacets& facets)
 {
+    const auto parsed = [](const TEdBound& bound) {
+        return bound.Kind == TEdBound::None || bound.Kind == TEdBound::DateTime ? TMultiVar() : BoundValue(bound);
+    };
+    return {parsed(facets.MinValue), parsed(facets.MaxValue)};
+}
+
+void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets, const TEdParsedBounds& parsed)
+{
+    const auto bound = [](const TEdBound& given, const TMultiVar& read) {
+        return given.Kind == TEdBound::DateTime ? BoundValue(given) : read;
+    };
     if (facets.RangeMode >= 0)
         value.RangeMode = facets.RangeMode;
     if (facets.MinValue.Kind != TEdBound::None)
-        value.MinValue = BoundValue(facets.MinValue);
+        value.MinValue = bound(facets.MinValue, parsed.MinValue);
     if (facets.MaxValue.Kind != TEdBound::None)
-        value.MaxValue = BoundValue(facets.MaxValue);
+        value.MaxValue = bound(facets.MaxValue, parsed.MaxValue);
     if (facets.TotalDigits >= 0)
         value.TotalDigits = facets.TotalDigits;
     if (facets.FractionDigits >= 0)

@@ -95,8 +95,18 @@ struct TEdIntegerItem
 TEdItems DescribedTextItems(std::initializer_list<TEdTextItem> items);
 TEdItems DescribedIntegerItems(std::initializer_list<TEdIntegerItem> items);
 
+// A row's range bounds read from their texts. Date-time bounds are left empty: they are given in
+// UTC and turn into local time, which depends on the time zone when the value is made.
+struct TEdParsedBounds
+{
+    Velmocommons::TMultiVar MinValue;
+    Velmocommons::TMultiVar MaxValue;
+};
+TEdParsedBounds ParsedBounds(const TEdFacets& facets);
+
 void ApplyValueFacets(Xsd::TXsdValue& value, const TEdFacets& facets);
-void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets);
+// parsed: ParsedBounds of the same facets, read once per type rather than once per value.
+void ApplyNumberFacets(Xsd::TXsdNumericalBase& value, const TEdFacets& facets, const TEdParsedBounds& parsed);
 
 template <TEdBase B> struct TBuiltIn;
 template <> struct TBuiltIn<TEdBase::Token> { using Type = Xsd::TXsdToken; };
@@ -151,8 +161,10 @@ public:
     {
         constexpr const TEdFacets& facets = RowOf<Tag>(Code).Facets;
         ApplyValueFacets(*this, facets);
-        if constexpr (std::is_base_of_v<Xsd::TXsdNumericalBase, TEdValue>)
-            ApplyNumberFacets(*this, facets);
+        if constexpr (std::is_base_of_v<Xsd::TXsdNumericalBase, TEdValue>) {
+            static const TEdParsedBounds parsed = ParsedBounds(facets);
+            ApplyNumberFacets(*this, facets, parsed);
+        }
         if constexpr (std::is_base_of_v<Xsd::TXsdDateTimeBase, TEdValue>)
             if (facets.Format != nullptr)
                 this->Format = facets.Format;

@@ -1,5 +1,6 @@
-// The JPK_FA builder of versions 3 and 4: one walk over the invoices, templated on the version's
-// element classes, with the version's differences as traits.
+// The JPK_FA builder of versions 1 to 4: one walk over the invoices, templated on the version's
+// element classes; the version's differences are its traits, the elements only some versions have
+// are asked for by their presence.
 #include "shared/statutory/jpk/builders/JpkFaInvoicesList.h"
 #include "shared/statutory/jpk/builders/JpkDocumentFacts.h"
 
@@ -19,6 +20,8 @@
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v1_0.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v2_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v3_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v4_0.h"
 #include "shared/xmlschema/values/XsdValue.h"
@@ -26,6 +29,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace Gxdataspace {
@@ -41,12 +45,52 @@ using JpkFacts::Trim;
 using Velmocommons::Currency;
 using Velmocommons::TMultiVar;
 
+constexpr std::uint32_t KindVat = 1;
 constexpr std::uint32_t KindVatMp = 2;
 constexpr std::uint32_t KindCorrection = 5;
 constexpr std::uint32_t KindMargin = 9;
 constexpr std::uint32_t GrossCalculation = 2;
 constexpr std::uint32_t MixedCalculation = 3;
 constexpr std::uint32_t NoOrderItems = 3;
+
+// The structure version of a document root.
+template <class TRoot> constexpr int VersionOf = 0;
+template <> constexpr int VersionOf<JpkFa_v1_0::TJpkFa_JPK> = 1;
+template <> constexpr int VersionOf<JpkFa_v2_0::TJpkFa_JPK> = 2;
+template <> constexpr int VersionOf<JpkFa_v3_0::TJpkFa_JPK> = 3;
+template <> constexpr int VersionOf<JpkFa_v4_0::TJpkFa_JPK> = 4;
+
+// Where the amounts at one rate go: the index of the net element (P_13_1 to P_13_7) and of the VAT
+// element (P_14_1 to P_14_5), -1 for none.
+struct TRateBucket
+{
+    double Rate;
+    int Net;
+    int Vat;
+};
+
+// Version 1 puts the undefined rate and "np" into the fourth and fifth pair and knows no rate 4;
+// from version 2 on the fourth pair is rate 4, with the undefined rate's net beside it.
+constexpr TRateBucket RateBucketsV1[] = {{23, 0, 0}, {22, 0, 0}, {8, 1, 1},  {7, 1, 1},  {5, 2, 2},
+                                         {VatRateUndefined, 3, 3}, {VatRateNotApplicable, 4, 4},
+                                         {0, 5, -1}, {VatRateExempt, 6, -1}};
+constexpr TRateBucket RateBucketsV2[] = {{23, 0, 0}, {22, 0, 0}, {8, 1, 1},  {7, 1, 1},  {5, 2, 2},
+                                         {4, 3, 3},  {VatRateUndefined, 3, -1}, {VatRateNotApplicable, 4, -1},
+                                         {0, 5, -1}, {VatRateExempt, 6, -1}};
+
+// The invoice kind of the file: version 1 calls documents of other kinds POZ, version 2 counts the
+// final settlement of advances as an advance invoice too.
+std::string InvoiceKindText(int version, std::uint32_t kind, std::uint32_t scope)
+{
+    if (kind == KindCorrection)
+        return "KOREKTA";
+    const bool invoice = kind == KindVat || kind == KindVatMp || kind == KindMargin;
+    if (version <= 2 && !invoice)
+        return version == 1 ? "POZ" : "VAT";
+    const bool advance =
+        scope == TBasicInvoice::ScopeAdvance || (version == 2 && scope == TBasicInvoice::ScopeFinal);
+    return advance ? "ZAL" : "VAT";
+}
 
 bool IsEuCountryCode(const std::string& code)
 {
@@ -104,6 +148,12 @@ std::string JoinDistinct(const std::vector<std::string>& texts)
     return joined;
 }
 
+// Version 1 writes no rate for the undefined rate and "np".
+bool HasRateText(int version, double rate)
+{
+    return version > 1 || (rate != VatRateUndefined && rate != VatRateNotApplicable);
+}
+
 std::string RateText(double rate)
 {
     if (rate == VatRateExempt)
@@ -150,47 +200,34 @@ std::string CurrencyCode(std::uint32_t id)
     return currency != nullptr ? currency->Prop<"iso">().GetValue() : std::string();
 }
 
-// The amounts of one invoice by the buckets of the file: net and VAT at the rates of each bucket.
+// The amounts of one invoice by the pairs of the file: net and VAT at the rates of each pair, the
+// VAT also in PLN.
 struct TRateBuckets
 {
-    // Net: 22/23, 8/7, 5, 4 and "oo", "np", 0, "zw"; VAT: 22/23, 8/7, 5, 4.
     std::array<Currency, 7> Net{};
-    std::array<Currency, 4> Vat{};
-    std::array<Currency, 4> VatPln{};
+    std::array<Currency, 5> Vat{};
+    std::array<Currency, 5> VatPln{};
 };
 
-TRateBuckets RateBuckets(const TBasicInvoice& invoice, bool inPln)
+TRateBuckets RateBuckets(int version, const TBasicInvoice& invoice, bool inPln)
 {
     TRateBuckets buckets;
+    const auto table = version == 1 ? std::span<const TRateBucket>(RateBucketsV1)
+                                    : std::span<const TRateBucket>(RateBucketsV2);
     for (int i = 0; i < invoice.GetVatRateCount(); ++i) {
         const double rate = invoice.GetVatRate(i);
-        const Currency net =
-            inPln ? invoice.GetConvertedNetTotalForRate(rate) : invoice.GetNetTotalForRate(rate);
-        const Currency vat =
-            inPln ? invoice.GetConvertedVatTotalForRate(rate) : invoice.GetVatTotalForRate(rate);
-        int netBucket = -1;
-        int vatBucket = -1;
-        if (rate == 23 || rate == 22)
-            netBucket = vatBucket = 0;
-        else if (rate == 8 || rate == 7)
-            netBucket = vatBucket = 1;
-        else if (rate == 5)
-            netBucket = vatBucket = 2;
-        else if (rate == 4)
-            netBucket = vatBucket = 3;
-        else if (rate == VatRateUndefined)
-            netBucket = 3;
-        else if (rate == VatRateNotApplicable)
-            netBucket = 4;
-        else if (rate == 0)
-            netBucket = 5;
-        else if (rate == VatRateExempt)
-            netBucket = 6;
-        if (netBucket >= 0)
-            buckets.Net[static_cast<std::size_t>(netBucket)] += net;
-        if (vatBucket >= 0) {
-            buckets.Vat[static_cast<std::size_t>(vatBucket)] += vat;
-            buckets.VatPln[static_cast<std::size_t>(vatBucket)] += invoice.GetConvertedVatTotalForRate(rate);
+        for (const TRateBucket& bucket : table) {
+            if (bucket.Rate != rate)
+                continue;
+            if (bucket.Net >= 0)
+                buckets.Net[static_cast<std::size_t>(bucket.Net)] +=
+                    inPln ? invoice.GetConvertedNetTotalForRate(rate) : invoice.GetNetTotalForRate(rate);
+            if (bucket.Vat >= 0) {
+                const auto vat = static_cast<std::size_t>(bucket.Vat);
+                buckets.Vat[vat] +=
+                    inPln ? invoice.GetConvertedVatTotalForRate(rate) : invoice.GetVatTotalForRate(rate);
+                buckets.VatPln[vat] += invoice.GetConvertedVatTotalForRate(rate);
+            }
         }
     }
     return buckets;
@@ -206,12 +243,13 @@ struct TTotals
     Currency OrderTotal;
 };
 
-template <class TFaktura>
+template <int Version, class TFaktura>
 void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool inPln, bool plnVat)
 {
     const std::uint32_t kind = invoice.Header<"document_type">().GetValue();
     const bool margin = kind == KindMargin;
-    SetText(f.KodWaluty, plnOnly ? "PLN" : CurrencyCode(invoice.Header<"base_currency">().GetValue()));
+    if constexpr (requires { f.KodWaluty; })
+        SetText(f.KodWaluty, plnOnly ? "PLN" : CurrencyCode(invoice.Header<"base_currency">().GetValue()));
     SetDate(f.P_1, invoice.Header<"date_of_issue">().GetValue());
     SetText(f.P_2A, Trim(invoice.Header<"serial_no">().GetValue()));
 
@@ -245,7 +283,9 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
         f.P_5A.Omitted = true;
     else
         SetText(f.P_5A, buyerNumber.Prefix);
-    if (buyerNumber.Number.empty())
+    // Version 1 takes the number of a buyer of another member state for no NIP.
+    const bool foreignBuyer = !buyerNumber.Prefix.empty() && buyerNumber.Prefix != "PL";
+    if (buyerNumber.Number.empty() || (Version == 1 && foreignBuyer))
         f.P_5B.Omitted = true;
     else
         SetText(f.P_5B, buyerNumber.Number);
@@ -268,31 +308,42 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
 
     Xsd::TXsdElement* const net[7] = {&f.P_13_1, &f.P_13_2, &f.P_13_3, &f.P_13_4,
                                       &f.P_13_5, &f.P_13_6, &f.P_13_7};
-    Xsd::TXsdElement* const vat[4] = {&f.P_14_1, &f.P_14_2, &f.P_14_3, &f.P_14_4};
-    Xsd::TXsdElement* const vatPln[4] = {&f.P_14_1W, &f.P_14_2W, &f.P_14_3W, &f.P_14_4W};
-    const TRateBuckets buckets = margin ? TRateBuckets{} : RateBuckets(invoice, inPln);
+    std::vector<Xsd::TXsdElement*> vat = {&f.P_14_1, &f.P_14_2, &f.P_14_3, &f.P_14_4};
+    // The fifth VAT of versions 1 and 2 is that of "np" (none from version 2 on); version 4 has
+    // the element for the OSS procedure, which these invoices do not use.
+    if constexpr (Version <= 2)
+        vat.push_back(&f.P_14_5);
+    else if constexpr (requires { f.P_14_5; })
+        f.P_14_5.Omitted = true;
+    const TRateBuckets buckets = margin ? TRateBuckets{} : RateBuckets(Version, invoice, inPln);
     for (std::size_t i = 0; i < 7; ++i) {
         if (margin)
             net[i]->Omitted = true;
         else
             SetAmount(*net[i], buckets.Net[i]);
     }
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < vat.size(); ++i) {
         if (margin)
             vat[i]->Omitted = true;
         else
             SetAmount(*vat[i], buckets.Vat[i]);
-        if (margin || !plnVat)
-            vatPln[i]->Omitted = true;
-        else
-            SetAmount(*vatPln[i], buckets.VatPln[i]);
+    }
+    if constexpr (requires { f.P_14_1W; }) {
+        Xsd::TXsdElement* const vatPln[4] = {&f.P_14_1W, &f.P_14_2W, &f.P_14_3W, &f.P_14_4W};
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (margin || !plnVat)
+                vatPln[i]->Omitted = true;
+            else
+                SetAmount(*vatPln[i], buckets.VatPln[i]);
+        }
     }
     SetAmount(f.P_15, inPln ? invoice.GetConvertedGrossTotal() : invoice.GetGrossTotal());
 
     SetFlag(f.P_16, kind == KindVatMp);
     SetFlag(f.P_17, false);
     SetFlag(f.P_18, invoice.InvoiceData<"reverse_charge">().GetValue());
-    SetFlag(f.P_18A, invoice.InvoiceData<"split_payment">().GetValue());
+    if constexpr (requires { f.P_18A; })
+        SetFlag(f.P_18A, invoice.InvoiceData<"split_payment">().GetValue());
     const bool exempted = invoice.InvoiceData<"exempted">().GetValue();
     SetFlag(f.P_19, exempted);
     Xsd::TXsdElement* const titles[3] = {&f.P_19A, &f.P_19B, &f.P_19C};
@@ -302,8 +353,10 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
         const std::string description = invoice.InvoiceData<"exemption_title_description">().GetValue();
         SetText(*titles[title - 1], Trim(description).empty() ? "false" : description);
     }
-    for (Xsd::TXsdElement* flag : {&f.P_20, &f.P_21, &f.P_22, &f.P_23})
+    for (Xsd::TXsdElement* flag : {&f.P_20, &f.P_21, &f.P_23})
         SetFlag(*flag, false);
+    if constexpr (requires { f.P_22; })
+        SetFlag(f.P_22, false);
     Omit({&f.P_20A, &f.P_20B, &f.P_21A, &f.P_21B, &f.P_21C, &f.P_22A, &f.P_22B, &f.P_22C});
 
     const auto* marginInvoice = dynamic_cast<const TMarginInvoice*>(&invoice);
@@ -315,16 +368,17 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
                                              "procedura marży - dzieła sztuki",
                                              "procedura marży - przedmioty kolekcjonerskie i antyki"};
     SetFlag(f.P_106E_2, procedure == 1);
-    SetFlag(f.P_106E_3, procedure >= 2 && procedure <= 4);
-    if (procedure >= 2 && procedure <= 4)
+    const bool marginGoods = procedure >= 2 && procedure <= 4;
+    SetFlag(f.P_106E_3, marginGoods);
+    // Optional in versions 1 and 2: left out unless it is true.
+    f.P_106E_3.Omitted = !marginGoods;
+    if (marginGoods)
         SetText(f.P_106E_3A, procedures[procedure - 2]);
     else
         f.P_106E_3A.Omitted = true;
 
     const std::uint32_t scope = invoice.InvoiceData<"scope">().GetValue();
-    SetText(f.RodzajFaktury, kind == KindCorrection                 ? "KOREKTA"
-                             : scope == TBasicInvoice::ScopeAdvance ? "ZAL"
-                                                                    : "VAT");
+    SetText(f.RodzajFaktury, InvoiceKindText(Version, kind, scope));
 
     const auto* correction = dynamic_cast<const TCrtInvoice*>(&invoice);
     f.OkresFaKorygowanej.Omitted = true;
@@ -339,21 +393,35 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
         const std::string joined = JoinDistinct(reasons);
         SetText(f.PrzyczynaKorekty, joined.empty() ? "false" : joined);
         SetText(f.NrFaKorygowanej, correction->Corrected<"ci_serial_no">().GetValue());
+        // Version 1 asks for the corrected period, which the correction does not know.
+        if constexpr (Version == 1)
+            SetText(f.OkresFaKorygowanej, "false");
     } else {
         Omit({&f.PrzyczynaKorekty, &f.NrFaKorygowanej});
     }
 
-    f.NrFaZaliczkowej.Omitted = true;
-    const TInvoiceChainItemsList* chain = invoice.GetInvoiceChainItems();
-    if (scope == TBasicInvoice::ScopeFinal && invoice.InvoiceData<"invoice_chain_mode">().GetValue() != 3 &&
-        chain != nullptr) {
-        std::vector<std::string> numbers;
-        for (int i = 0; i < chain->GetItemCount(); ++i)
-            if (chain->GetItem(i)->IsNotDeleted())
-                numbers.push_back(chain->GetItem(i)->Prop<"seq_no">().GetValue());
-        // Only blank numbers give an empty text, which the text type refuses with a report line.
-        if (!numbers.empty())
-            SetText(f.NrFaZaliczkowej, JoinDistinct(numbers));
+    if constexpr (requires { f.ZALZaplata; }) {
+        if (scope == TBasicInvoice::ScopeAdvance) {
+            SetAmount(f.ZALZaplata, inPln ? invoice.GetConvertedGrossTotal() : invoice.GetGrossTotal());
+            SetAmount(f.ZALPodatek, inPln ? invoice.GetConvertedVatTotal() : invoice.GetVatTotal());
+        } else {
+            Omit({&f.ZALZaplata, &f.ZALPodatek});
+        }
+    }
+
+    if constexpr (requires { f.NrFaZaliczkowej; }) {
+        f.NrFaZaliczkowej.Omitted = true;
+        const TInvoiceChainItemsList* chain = invoice.GetInvoiceChainItems();
+        if (scope == TBasicInvoice::ScopeFinal && invoice.InvoiceData<"invoice_chain_mode">().GetValue() != 3 &&
+            chain != nullptr) {
+            std::vector<std::string> numbers;
+            for (int i = 0; i < chain->GetItemCount(); ++i)
+                if (chain->GetItem(i)->IsNotDeleted())
+                    numbers.push_back(chain->GetItem(i)->Prop<"seq_no">().GetValue());
+            // Only blank numbers give an empty text, which the text type refuses with a report line.
+            if (!numbers.empty())
+                SetText(f.NrFaZaliczkowej, JoinDistinct(numbers));
+        }
     }
 }
 
@@ -405,6 +473,7 @@ template <class TRoot> void WriteOrder(TRoot& root, const TBasicInvoice& invoice
 
 template <class TRoot> void WriteRows(TRoot& root, const TBasicInvoice& invoice, bool inPln, TTotals& totals)
 {
+    constexpr int version = VersionOf<TRoot>;
     const Datacore::TBasicObjectList* records = invoice.GetRecords();
     if (records == nullptr)
         return;
@@ -472,10 +541,11 @@ template <class TRoot> void WriteRows(TRoot& root, const TBasicInvoice& invoice,
             row.P_10.Value->SetValue(TMultiVar(0));
         else
             row.P_10.Omitted = true;
-        if (margin || product == nullptr)
+        const double rate = product != nullptr ? product->Prop<"tax_rate">().GetValue() : 0;
+        if (margin || product == nullptr || !HasRateText(version, rate))
             row.P_12.Omitted = true;
         else
-            SetText(row.P_12, RateText(product->Prop<"tax_rate">().GetValue()));
+            SetText(row.P_12, RateText(rate));
         if constexpr (requires { row.P_12_XII; })
             row.P_12_XII.Omitted = true;
     }
@@ -483,6 +553,8 @@ template <class TRoot> void WriteRows(TRoot& root, const TBasicInvoice& invoice,
 
 template <class TRoot> void FillJpkFa(const TJpkFaInvoicesList& list, TRoot& root)
 {
+    constexpr int version = VersionOf<TRoot>;
+    static_assert(version != 0, "a JPK_FA document root");
     TTotals totals;
     for (int i = 0; i < list.GetItemCount(); ++i) {
         const TBasicInvoice* invoice = list.GetInvoice(i);
@@ -499,21 +571,22 @@ template <class TRoot> void FillJpkFa(const TJpkFaInvoicesList& list, TRoot& roo
         if (list.OnCurrentDocument)
             list.OnCurrentDocument(list, *invoice);
         auto& f = root.Faktura.AddItem();
-        FillInvoice(f, *invoice, list.PlnOnly, inPln, plnVat);
-        if constexpr (requires { f.P_14_5; })
-            f.P_14_5.Omitted = true;
+        FillInvoice<version>(f, *invoice, list.PlnOnly, inPln, plnVat);
         totals.InvoiceTotal += inPln ? invoice->GetConvertedGrossTotal() : invoice->GetGrossTotal();
-        WriteOrder(root, *invoice, inPln, totals);
+        if constexpr (requires { root.Zamowienie; })
+            WriteOrder(root, *invoice, inPln, totals);
         WriteRows(root, *invoice, inPln, totals);
     }
     root.FakturaCtrl.LiczbaFaktur.Value->SetValue(TMultiVar(totals.Invoices));
     root.FakturaCtrl.WartoscFaktur.Value->SetValue(TMultiVar(totals.InvoiceTotal));
     root.FakturaWierszCtrl.LiczbaWierszyFaktur.Value->SetValue(TMultiVar(totals.Rows));
     root.FakturaWierszCtrl.WartoscWierszyFaktur.Value->SetValue(TMultiVar(totals.RowTotal));
-    root.ZamowienieCtrl.Omitted = totals.Orders == 0;
-    if (totals.Orders != 0) {
-        root.ZamowienieCtrl.LiczbaZamowien.Value->SetValue(TMultiVar(totals.Orders));
-        root.ZamowienieCtrl.WartoscZamowien.Value->SetValue(TMultiVar(totals.OrderTotal));
+    if constexpr (requires { root.ZamowienieCtrl; }) {
+        root.ZamowienieCtrl.Omitted = totals.Orders == 0;
+        if (totals.Orders != 0) {
+            root.ZamowienieCtrl.LiczbaZamowien.Value->SetValue(TMultiVar(totals.Orders));
+            root.ZamowienieCtrl.WartoscZamowien.Value->SetValue(TMultiVar(totals.OrderTotal));
+        }
     }
 }
 
@@ -529,6 +602,16 @@ void TJpkFaInvoicesList::Add(std::unique_ptr<Datacore::TBasicDataObject> documen
 TBasicInvoice* TJpkFaInvoicesList::GetInvoice(int index) const
 {
     return dynamic_cast<TBasicInvoice*>(m_items[static_cast<std::size_t>(index)].get());
+}
+
+void TJpkFaInvoicesList::FillJpkFa_v1_0(JpkFa_v1_0::TJpkFa_JPK& root) const
+{
+    Fa::FillJpkFa(*this, root);
+}
+
+void TJpkFaInvoicesList::FillJpkFa_v2_0(JpkFa_v2_0::TJpkFa_JPK& root) const
+{
+    Fa::FillJpkFa(*this, root);
 }
 
 void TJpkFaInvoicesList::FillJpkFa_v3_0(JpkFa_v3_0::TJpkFa_JPK& root) const

@@ -1,13 +1,13 @@
 #pragma once
 
-// The invoices of one JPK_FA build and the builders of the structure versions 3 and 4. The JPK_FA
+// The invoices of one JPK_FA build and the builders of the structure versions 1 to 4. The JPK_FA
 // window adds the chosen invoices, sets the currency scope and its current-document callback, fills
 // the header and subject of the file itself and then calls the builder of the chosen version once
 // with the document root; the builder writes the invoices, their rows, the orders of advance
-// invoices and the three control elements. Amounts are exact money, summed before the amount type
-// rounds them to two decimals. A value that its element refuses goes to the structure's
-// invalid-value event (the flow reports it and goes on); without a handler the element's exception
-// leaves the builder. GUI thread; the list owns its documents.
+// invoices (from version 3 on) and the control elements. Amounts are exact money, summed before
+// the amount type rounds them to two decimals. A value that its element refuses goes to the
+// structure's invalid-value event (the flow reports it and goes on); without a handler the
+// element's exception leaves the builder. GUI thread; the list owns its documents.
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 
@@ -16,6 +16,12 @@
 #include <memory>
 #include <vector>
 
+namespace JpkFa_v1_0 {
+class TJpkFa_JPK;
+}
+namespace JpkFa_v2_0 {
+class TJpkFa_JPK;
+}
 namespace JpkFa_v3_0 {
 class TJpkFa_JPK;
 }
@@ -33,6 +39,8 @@ public:
     // The item as an invoice; null when it is none.
     TBasicInvoice* GetInvoice(int index) const;
 
+    void FillJpkFa_v1_0(JpkFa_v1_0::TJpkFa_JPK& root) const;
+    void FillJpkFa_v2_0(JpkFa_v2_0::TJpkFa_JPK& root) const;
     void FillJpkFa_v3_0(JpkFa_v3_0::TJpkFa_JPK& root) const;
     void FillJpkFa_v4_0(JpkFa_v4_0::TJpkFa_JPK& root) const;
 

@@ -27,10 +27,26 @@ const Edeclaration::TEdItems& JpkFaInvoiceKinds()
     return items;
 }
 
+const Edeclaration::TEdItems& JpkFaInvoiceKindsV1()
+{
+    static const Edeclaration::TEdItems items = Edeclaration::TextItems({
+        "VAT", "KOREKTA", "ZAL", "POZ",
+    });
+    return items;
+}
+
 const Edeclaration::TEdItems& JpkFaRates()
 {
     static const Edeclaration::TEdItems items = Edeclaration::TextItems({
         "23", "22", "8", "7", "5", "4", "3", "0", "zw", "oo", "np",
+    });
+    return items;
+}
+
+const Edeclaration::TEdItems& JpkFaRatesV1()
+{
+    static const Edeclaration::TEdItems items = Edeclaration::TextItems({
+        "23", "22", "8", "7", "5", "3", "0", "zw",
     });
     return items;
 }

@@ -10,7 +10,9 @@ namespace JpkFaEnumerations {
 const Edeclaration::TEdItems& JpkFaFormCodes();
 const Edeclaration::TEdItems& JpkFaPurposes();
 const Edeclaration::TEdItems& JpkFaInvoiceKinds();
+const Edeclaration::TEdItems& JpkFaInvoiceKindsV1();
 const Edeclaration::TEdItems& JpkFaRates();
+const Edeclaration::TEdItems& JpkFaRatesV1();
 const Edeclaration::TEdItems& JpkFaCurrencies();
 const Edeclaration::TEdItems& JpkFaEuCountries();
 

@@ -5,6 +5,68 @@
 #include "shared/statutory/jpkfa/generated/JpkFaEnumerations.h"
 #include "shared/statutory/edeclaration/values/EdValue.h"
 
+namespace JpkFa_v1_0 {
+
+struct TTag
+{
+    static constexpr Edeclaration::TEdRow Rows[] = {
+        {256, Edeclaration::TEdBase::String, 0, {.Enumeration = &JpkFaEnumerations::JpkFaFormCodes}},
+        {257, Edeclaration::TEdBase::Byte, 0, {.Enumeration = &JpkFaEnumerations::JpkFaPurposes}},
+        {258, Edeclaration::TEdBase::Decimal, 0, {.TotalDigits = 18, .FractionDigits = 2}},
+        {259, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 1, .MinValue = {Edeclaration::TEdBound::Integer, "1"}}},
+        {260, Edeclaration::TEdBase::Token, 0, {.MinLength = 1, .MaxLength = 256}},
+        {261, Edeclaration::TEdBase::Decimal, 0, {.TotalDigits = 22, .FractionDigits = 6}},
+    };
+    // The classes of other namespaces that rows derive from, by code.
+    template <int Code> struct TForeign;
+};
+
+template <> struct TTag::TForeign<259>
+{
+    using Type = eDElem_v4_0E::TeDNaturalny;
+};
+
+using TJpkFa_KodFormularza = Edeclaration::TEdValue<TTag, 256>;
+using TJpkFa_CelZlozenia = Edeclaration::TEdValue<TTag, 257>;
+using TJpkFa_Kwotowy = Edeclaration::TEdValue<TTag, 258>;
+using TJpkFa_NaturalnyJPK = Edeclaration::TEdValue<TTag, 259>;
+using TJpkFa_ZnakowyJPK = Edeclaration::TEdValue<TTag, 260>;
+using TJpkFa_IlosciJPK = Edeclaration::TEdValue<TTag, 261>;
+using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
+
+} // namespace JpkFa_v1_0
+
+namespace JpkFa_v2_0 {
+
+struct TTag
+{
+    static constexpr Edeclaration::TEdRow Rows[] = {
+        {256, Edeclaration::TEdBase::String, 0, {.Enumeration = &JpkFaEnumerations::JpkFaFormCodes}},
+        {257, Edeclaration::TEdBase::Byte, 0, {.Enumeration = &JpkFaEnumerations::JpkFaPurposes}},
+        {258, Edeclaration::TEdBase::Decimal, 0, {.TotalDigits = 18, .FractionDigits = 2}},
+        {259, Edeclaration::TEdBase::Foreign, 0, {.RangeMode = 1, .MinValue = {Edeclaration::TEdBound::Integer, "1"}}},
+        {260, Edeclaration::TEdBase::Token, 0, {.MinLength = 1, .MaxLength = 256}},
+        {261, Edeclaration::TEdBase::Decimal, 0, {.TotalDigits = 22, .FractionDigits = 6}},
+    };
+    // The classes of other namespaces that rows derive from, by code.
+    template <int Code> struct TForeign;
+};
+
+template <> struct TTag::TForeign<259>
+{
+    using Type = eDElem_v5_0E::TeDNaturalny;
+};
+
+using TJpkFa_KodFormularza = Edeclaration::TEdValue<TTag, 256>;
+using TJpkFa_CelZlozenia = Edeclaration::TEdValue<TTag, 257>;
+using TJpkFa_Kwotowy = Edeclaration::TEdValue<TTag, 258>;
+using TJpkFa_NaturalnyJPK = Edeclaration::TEdValue<TTag, 259>;
+using TJpkFa_ZnakowyJPK = Edeclaration::TEdValue<TTag, 260>;
+using TJpkFa_IlosciJPK = Edeclaration::TEdValue<TTag, 261>;
+using TJpkFaValueFactory = Edeclaration::TEdValueFactory<TTag>;
+
+} // namespace JpkFa_v2_0
+
 namespace JpkFa_v3_0 {
 
 struct TTag

@@ -1,6 +1,10 @@
-// JPK_FA(3) and (4) files built by hand: valid against the official schema, read back into a fresh tree
-// with the same values and written to the same bytes; a file without invoices is refused by the
-// binding (its count) and by the schema.
+// JPK_FA files built by hand: those of versions 3 and 4 valid against the official schema, those of
+// versions 1 and 2 (which have none beside the repository) equal to the golden files beside this
+// test (KV_UPDATE_GOLDEN=1 rewrites them after an intended change); each read back into a fresh tree
+// with the same values and written to the same bytes. A file without invoices is refused by the
+// binding (its count) and, from version 3 on, by the schema.
+#include "shared/statutory/jpkfa/generated/JpkFa_v1_0.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v2_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v3_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v4_0.h"
 
@@ -9,6 +13,7 @@
 #include "shared/xmlschema/values/XsdValue.h"
 
 #include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -64,28 +69,37 @@ template <class TRoot> void FillHeader(TRoot& root, bool abroad)
         Set(subject.IdentyfikatorPodmiotu.NIP, "5265877635");
     }
     Set(subject.IdentyfikatorPodmiotu.PelnaNazwa, "Sklep „Łąka” sp. z o.o.");
-    if (abroad) {
+    if constexpr (requires { subject.AdresPodmiotu2; }) {
+        if (abroad) {
         subject.AdresPodmiotu2.Chosen = true;
         Set(subject.AdresPodmiotu2.KodKraju, "DE");
         Set(subject.AdresPodmiotu2.Miejscowosc, "Berlin");
         Set(subject.AdresPodmiotu2.Ulica, "Unter den Linden");
+            return;
+        }
+        subject.AdresPodmiotu.Chosen = true;
     } else {
-        auto& address = subject.AdresPodmiotu;
-        address.Chosen = true;
-        Set(address.Wojewodztwo, "mazowieckie");
-        Set(address.Powiat, "Warszawa");
-        Set(address.Gmina, "Warszawa");
-        Set(address.NrDomu, "12");
-        Set(address.Miejscowosc, "Warszawa");
-        Set(address.KodPocztowy, "00-950");
+        Set(root.Naglowek.DomyslnyKodWaluty, "PLN");
+        Set(subject.IdentyfikatorPodmiotu.REGON, "012345678");
+        Set(subject.AdresPodmiotu.Poczta, "Warszawa");
     }
+    auto& address = subject.AdresPodmiotu;
+    Set(address.Wojewodztwo, "mazowieckie");
+    Set(address.Powiat, "Warszawa");
+    Set(address.Gmina, "Warszawa");
+    Set(address.NrDomu, "12");
+    Set(address.Miejscowosc, "Warszawa");
+    Set(address.KodPocztowy, "00-950");
 }
+
+template <class TRoot> void FillOrder(TRoot& root);
 
 template <class TRoot> void FillInvoices(TRoot& root)
 {
     auto& invoice = root.Faktura.AddItem();
     OmitOptional(invoice);
-    Set(invoice.KodWaluty, "PLN");
+    if constexpr (requires { invoice.KodWaluty; })
+        Set(invoice.KodWaluty, "PLN");
     Set(invoice.P_1, "2010-03-05");
     Set(invoice.P_2A, "FV 1/03/2010");
     Set(invoice.P_3A, "Hurtownia <Kraków> & Syn");
@@ -107,6 +121,12 @@ template <class TRoot> void FillInvoices(TRoot& root)
     Set(root.FakturaCtrl.WartoscFaktur, "123");
     Set(root.FakturaWierszCtrl.LiczbaWierszyFaktur, "1");
     Set(root.FakturaWierszCtrl.WartoscWierszyFaktur, "100");
+    if constexpr (requires { root.Zamowienie; })
+        FillOrder(root);
+}
+
+template <class TRoot> void FillOrder(TRoot& root)
+{
     auto& order = root.Zamowienie.AddItem();
     OmitOptional(order);
     Set(order.P_2AZ, "FV 1/03/2010");
@@ -165,6 +185,73 @@ TEST(JpkFaDocument, AFileIsValidAndReadsBackToTheSameBytes)
             "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">",
             "<KodFormularza kodSystemowy=\"JPK_FA (4)\" wersjaSchemy=\"1-0\">JPK_FA</KodFormularza>",
             "<WariantFormularza>4</WariantFormularza>", "<EUPLVATID>EU616123456</EUPLVATID>"});
+}
+
+// Versions 1 and 2: the golden file of each, read back to the same bytes.
+template <class TSchema> void ExpectGoldenAndReadBack(int version)
+{
+    TSchema schema;
+    schema.Initialize();
+    FillHeader(schema.Document(), false);
+    FillInvoices(schema.Document());
+    schema.Document().Faktura.Item(0).RodzajFaktury.Value->SetText(version == 1 ? "POZ" : "ZAL");
+    const std::string text = Written(schema);
+    TestSupport::ExpectMatchesGoldenFile(
+        text, std::string(KV_TEST_SOURCE_DIR) + "/JpkFaDocumentTest.version" + std::to_string(version) + ".xml");
+    TSchema again;
+    again.Initialize();
+    ASSERT_TRUE(again.RootDocument->LoadFromXml(text));
+    EXPECT_EQ(Written(again), text);
+    EXPECT_EQ(again.Document().Faktura.Item(0).P_1.Value->GetText(), "2010-03-05");
+    EXPECT_EQ(again.Document().Podmiot1.IdentyfikatorPodmiotu.REGON.Value->GetText(), "012345678");
+    EXPECT_EQ(again.Document().StawkiPodatku.Stawka1.Value->GetText(), "0.23");
+}
+
+TEST(JpkFaDocument, TheOlderVersionsMatchTheirGoldenFilesAndReadBack)
+{
+    ExpectGoldenAndReadBack<JpkFa_v1_0::TJpkFa>(1);
+    ExpectGoldenAndReadBack<JpkFa_v2_0::TJpkFa>(2);
+}
+
+// The values that versions 1 and 2 take and refuse where they differ.
+TEST(JpkFaDocument, TheOlderVersionsTakeTheirOwnValues)
+{
+    JpkFa_v1_0::TJpkFa one;
+    one.Initialize();
+    JpkFa_v2_0::TJpkFa two;
+    two.Initialize();
+    auto& invoiceOne = one.Document().Faktura.AddItem();
+    auto& rowOne = one.Document().FakturaWiersz.AddItem();
+    auto& invoiceTwo = two.Document().Faktura.AddItem();
+    auto& rowTwo = two.Document().FakturaWiersz.AddItem();
+    const struct
+    {
+        Xsd::TXsdElement& Element;
+        const char* Text;
+        bool Stored;
+    } cases[] = {
+        {rowOne.P_12, "zw", true},           {rowOne.P_12, "23", true},
+        {rowOne.P_12, "4", false},           {rowOne.P_12, "np", false},
+        {rowTwo.P_12, "4", true},            {rowTwo.P_12, "oo", true},
+        {rowTwo.P_12, "np", true},           {rowTwo.P_12, "6", false},
+        {invoiceOne.RodzajFaktury, "POZ", true}, {invoiceTwo.RodzajFaktury, "POZ", false},
+        {invoiceOne.P_4B, "CH123456", false}, {invoiceTwo.P_4B, "CH123456", true},
+        {invoiceOne.P_5B, "5261040828", true}, {invoiceOne.P_1, "2030-12-31", true},
+        {invoiceOne.P_1, "2031-01-01", false}, {one.Document().FakturaCtrl.LiczbaFaktur, "0", false},
+        {two.Document().FakturaCtrl.LiczbaFaktur, "0", false}, {two.Document().FakturaCtrl.LiczbaFaktur, "1", true},
+    };
+    for (const auto& c : cases) {
+        if (c.Stored)
+            EXPECT_TRUE(c.Element.Value->SetText(c.Text)) << c.Element.Name << " " << c.Text;
+        else
+            EXPECT_ANY_THROW(c.Element.Value->SetText(c.Text)) << c.Element.Name << " " << c.Text;
+    }
+    EXPECT_EQ(JpkFa_v1_0::TJpkFaValueFactory().CreateValue(262, nullptr), nullptr);
+    EXPECT_EQ(JpkFa_v2_0::TJpkFaValueFactory().CreateValue(240, nullptr), nullptr);
+    // The currency of the header comes from the feature codes, which version 4 no longer has.
+    EXPECT_TRUE(one.Document().Naglowek.DomyslnyKodWaluty.Value->SetText("EUR"));
+    EXPECT_EQ(invoiceOne.typ.Value->GetText(), "G");
+    EXPECT_EQ(rowTwo.typ.Value->GetText(), "G");
 }
 
 TEST(JpkFaDocument, AFileWithoutInvoicesIsRefused)

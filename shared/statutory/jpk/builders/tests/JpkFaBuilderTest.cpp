@@ -1,7 +1,10 @@
-// JPK_FA(3) and (4) files built from sets of invoices of the data model: the invoices, rows, orders
-// and control sums expected of each set were worked out by hand from the prices, quantities and
-// rates of the set, and every built file is valid against the official schema of its version and
-// reads back to the same bytes.
+// JPK_FA files built from sets of invoices of the data model: the invoices, rows, orders and
+// control sums expected of each set in versions 3 and 4 were worked out by hand from the prices,
+// quantities and rates of the set, and every built file is valid against the official schema of
+// its version. Versions 1 and 2 have no official schema beside the repository: their files of the
+// same sets are golden files beside this test (KV_UPDATE_GOLDEN=1 rewrites them after an intended
+// change), and the cases where they differ from the later versions are checked one by one. Every
+// file reads back into a fresh tree to the same bytes.
 #include "testsupport/datamodel/CorrectionFixture.h"
 #include "testsupport/datamodel/GrossRowsFixture.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
@@ -11,6 +14,8 @@
 #include "shared/datamodel/margin/MarginInvoiceData.h"
 #include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 #include "shared/statutory/jpk/builders/JpkFaInvoicesList.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v1_0.h"
+#include "shared/statutory/jpkfa/generated/JpkFa_v2_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v3_0.h"
 #include "shared/statutory/jpkfa/generated/JpkFa_v4_0.h"
 
@@ -19,6 +24,7 @@
 #include "shared/xmlschema/values/XsdValue.h"
 
 #include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -87,9 +93,15 @@ template <class TRoot> void FillHeader(TRoot& root)
     }
     set(subject.IdentyfikatorPodmiotu.NIP, "5261040828");
     set(subject.IdentyfikatorPodmiotu.PelnaNazwa, "Sklep „Łąka” sp. z o.o.");
-    subject.AdresPodmiotu2.Omitted = true;
     auto& address = subject.AdresPodmiotu;
-    address.Chosen = true;
+    if constexpr (requires { subject.AdresPodmiotu2; }) {
+        subject.AdresPodmiotu2.Omitted = true;
+        address.Chosen = true;
+    } else {
+        set(root.Naglowek.DomyslnyKodWaluty, "PLN");
+        subject.IdentyfikatorPodmiotu.REGON.Omitted = true;
+        set(address.Poczta, "Warszawa");
+    }
     set(address.Wojewodztwo, "mazowieckie");
     set(address.Powiat, "Warszawa");
     set(address.Gmina, "Warszawa");
@@ -104,13 +116,16 @@ struct TBuilt
 {
     std::vector<std::string> Invoices, Rows, Orders;
     std::string Controls;
+    std::string Text;
 };
 
-// The version's file of the list: valid against its schema, read back to the same bytes.
 template <class TSchema>
-TBuilt Build(const TJpkFaInvoicesList& list, int version,
-             void (TJpkFaInvoicesList::*fill)(decltype(std::declval<TSchema&>().Document())) const,
-             const std::string& what)
+using TFill = void (TJpkFaInvoicesList::*)(decltype(std::declval<TSchema&>().Document())) const;
+
+// The version's file of the list, read back to the same bytes; versions 3 and 4 valid against
+// their schemas.
+template <class TSchema>
+TBuilt Build(const TJpkFaInvoicesList& list, int version, TFill<TSchema> fill, const std::string& what)
 {
     TSchema schema;
     schema.Initialize();
@@ -118,20 +133,24 @@ TBuilt Build(const TJpkFaInvoicesList& list, int version,
     FillHeader(root);
     (list.*fill)(root);
     const std::string text = Written(schema);
-    EXPECT_EQ(TestSupport::OfficialXsdErrors(
-                  text, TestSupport::OfficialSchemaFile(version == 3 ? "jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd"
-                                                                     : "jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
-              std::vector<std::string>())
-        << what << "\n"
-        << text;
+    if (version >= 3)
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                      text, TestSupport::OfficialSchemaFile(version == 3 ? "jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd"
+                                                                         : "jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+                  std::vector<std::string>())
+            << what << "\n"
+            << text;
     TSchema again;
     again.Initialize();
     EXPECT_TRUE(again.RootDocument->LoadFromXml(text)) << what;
     EXPECT_EQ(Written(again), text) << what << ", version " << version;
-    TBuilt built{Items(root.Faktura), Items(root.FakturaWiersz), Items(root.Zamowienie),
-                 Described(root.FakturaCtrl) + " " + Described(root.FakturaWierszCtrl)};
-    if (!root.ZamowienieCtrl.Omitted)
-        built.Controls += " " + Described(root.ZamowienieCtrl);
+    TBuilt built{Items(root.Faktura), Items(root.FakturaWiersz), {},
+                 Described(root.FakturaCtrl) + " " + Described(root.FakturaWierszCtrl), text};
+    if constexpr (requires { root.Zamowienie; }) {
+        built.Orders = Items(root.Zamowienie);
+        if (!root.ZamowienieCtrl.Omitted)
+            built.Controls += " " + Described(root.ZamowienieCtrl);
+    }
     return built;
 }
 
@@ -412,6 +431,7 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
          "LiczbaFaktur=3 WartoscFaktur=3321.00 LiczbaWierszyFaktur=3 WartoscWierszyFaktur=2700.00 "
          "LiczbaZamowien=2 WartoscZamowien=1401.00"},
     };
+    std::string one, two;
     for (const TSetCase& c : cases) {
         TJpkFaInvoicesList list;
         c.Fill(list);
@@ -423,15 +443,156 @@ TEST_F(JpkFaBuilder, EachInvoiceSetGivesItsElementsAndControlSums)
             EXPECT_EQ(built.Orders, c.Orders) << c.What;
             EXPECT_EQ(built.Controls, c.Controls) << c.What;
         }
+        const std::string title = std::string("<!-- ") + c.What + " -->\r\n";
+        one += title + Build<JpkFa_v1_0::TJpkFa>(list, 1, &TJpkFaInvoicesList::FillJpkFa_v1_0, c.What).Text;
+        two += title + Build<JpkFa_v2_0::TJpkFa>(list, 2, &TJpkFaInvoicesList::FillJpkFa_v2_0, c.What).Text;
+    }
+    TestSupport::ExpectMatchesGoldenFile(one, KV_TEST_SOURCE_DIR "/JpkFaBuilderTest.version1.txt");
+    TestSupport::ExpectMatchesGoldenFile(two, KV_TEST_SOURCE_DIR "/JpkFaBuilderTest.version2.txt");
+}
+
+// The written elements of the names, with their texts.
+std::string Picked(const Xsd::TXsdElement& element, const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        for (const auto& node : element.Children) {
+            const auto& child = static_cast<const Xsd::TXsdElement&>(*node);
+            if (child.Name == name && !(child.Omitted && child.Required == 0))
+                text += (text.empty() ? "" : " ") + name + "=" + child.Value->GetText();
+        }
+    return text;
+}
+
+struct TOlderCase
+{
+    const char* What;
+    std::function<void(TJpkFaInvoicesList&)> Fill;
+    std::vector<std::string> Names, RowNames;
+    // By version 1 and 2: the picked elements of the first invoice, of each row, and the values
+    // refused.
+    std::string Invoice[2];
+    std::vector<std::string> Rows[2];
+    std::vector<std::string> Refused[2];
+};
+
+template <class TSchema>
+void ExpectOlderCase(const TOlderCase& c, const TJpkFaInvoicesList& list, int version, TFill<TSchema> fill)
+{
+    TSchema schema;
+    schema.Initialize();
+    FillHeader(schema.Document());
+    std::vector<std::string> refused;
+    schema.OnInvalidValue = [&](Xsd::TXsdValue& value, const std::string& text, bool& raise) {
+        refused.push_back(value.Owner->Name + ": " + text);
+        raise = false;
+    };
+    (list.*fill)(schema.Document());
+    const auto index = static_cast<std::size_t>(version - 1);
+    EXPECT_EQ(Picked(schema.Document().Faktura.Item(0), c.Names), c.Invoice[index]) << c.What << ", " << version;
+    std::vector<std::string> rows;
+    for (int i = 0; i < schema.Document().FakturaWiersz.ChildCount(); ++i)
+        rows.push_back(Picked(schema.Document().FakturaWiersz.Item(i), c.RowNames));
+    EXPECT_EQ(rows, c.Rows[index]) << c.What << ", " << version;
+    EXPECT_EQ(refused, c.Refused[index]) << c.What << ", " << version;
+}
+
+// Where versions 1 and 2 differ from each other and from the later versions.
+TEST_F(JpkFaBuilder, TheOlderVersionsKeepTheirOwnRules)
+{
+    const auto buyer = [](const char* nip) {
+        return [nip](TJpkFaInvoicesList& list) {
+            auto invoice = Invoice("FV 1", 1, {Row(1000, 23, 1, "Usługa")});
+            invoice->GetPurchaser()->Prop<"nip">().SetValue(nip);
+            list.Add(std::move(invoice));
+        };
+    };
+    const std::vector<std::string> buyerNames = {"P_5A", "P_5B"};
+    const std::vector<std::string> rate = {"P_12"};
+    const std::vector<std::string> rateRows = {"P_12=23"};
+    const std::vector<std::string> kindNames = {"RodzajFaktury", "OkresFaKorygowanej", "ZALZaplata", "ZALPodatek"};
+    const TOlderCase cases[] = {
+        {"a buyer of another member state", buyer("DE123456789"), buyerNames, rate,
+         {"P_5A=DE", "P_5A=DE P_5B=123456789"}, {rateRows, rateRows}},
+        {"the prefix in small letters, blanks in the number", buyer("de 123456789"), buyerNames, rate,
+         {"P_5A=DE", "P_5A=DE P_5B=123456789"}, {rateRows, rateRows}},
+        {"a Polish prefix", buyer("PL1234567890"), buyerNames, rate,
+         {"P_5A=PL P_5B=1234567890", "P_5A=PL P_5B=1234567890"}, {rateRows, rateRows}},
+        {"a NIP alone", buyer("1234567890"), buyerNames, rate, {"P_5B=1234567890", "P_5B=1234567890"},
+         {rateRows, rateRows}},
+        {"a number of a country outside the Union", buyer("CH123456"), buyerNames, rate,
+         {"P_5B=CH123456", "P_5B=CH123456"}, {rateRows, rateRows}, {{"P_5B: CH123456"}, {}}},
+        {"a blank buyer's number", buyer(" "), buyerNames, rate, {"", ""}, {rateRows, rateRows}},
+        {"rows at 4 %, at the undefined rate and not taxed",
+         [](TJpkFaInvoicesList& list) {
+             list.Add(Invoice("FV 2", 1,
+                              {Row(10000, 4, 1, "Chleb"), Row(5000, -3, 1, "Złom"), Row(2000, -2, 1, "Usługa")}));
+         },
+         {"P_13_4", "P_14_4", "P_13_5", "P_14_5"},
+         rate,
+         {"P_13_4=50.00 P_14_4=0.00 P_13_5=20.00 P_14_5=0.00", "P_13_4=150.00 P_14_4=4.00 P_13_5=20.00 P_14_5=0.00"},
+         {{"P_12=4", "", ""}, {"P_12=4", "P_12=oo", "P_12=np"}},
+         {{"P_12: 4"}, {}}},
+        {"a final settlement of advances",
+         [](TJpkFaInvoicesList& list) {
+             auto invoice = Invoice("FV 3", 1, {Row(1000, 23, 1, "Meble")});
+             invoice->InvoiceData<"scope">().SetValue(3u);
+             list.Add(std::move(invoice));
+         },
+         kindNames,
+         rate,
+         {"RodzajFaktury=VAT", "RodzajFaktury=ZAL"},
+         {rateRows, rateRows}},
+        {"an advance invoice",
+         [](TJpkFaInvoicesList& list) {
+             auto invoice = Invoice("FZ 4", 1, {Row(1000, 23, 1, "Zaliczka")});
+             invoice->InvoiceData<"scope">().SetValue(2u);
+             list.Add(std::move(invoice));
+         },
+         kindNames,
+         rate,
+         {"RodzajFaktury=ZAL ZALZaplata=12.30 ZALPodatek=2.30", "RodzajFaktury=ZAL ZALZaplata=12.30 ZALPodatek=2.30"},
+         {rateRows, rateRows}},
+        {"an internal invoice, a document of another kind",
+         [](TJpkFaInvoicesList& list) {
+             auto invoice = Invoice("FW 5", 1, {Row(1000, 23, 1, "Kawa")});
+             invoice->Header<"document_type">().SetValue(8u);
+             list.Add(std::move(invoice));
+         },
+         kindNames,
+         rate,
+         {"RodzajFaktury=POZ", "RodzajFaktury=VAT"},
+         {rateRows, rateRows}},
+        {"a correction",
+         [](TJpkFaInvoicesList& list) {
+             auto correction = std::make_unique<Gxdataspace::TCrtInvoice>();
+             correction->Header<"document_type">().SetValue(5u);
+             correction->Header<"serial_no">().SetValue("KOR 6");
+             correction->Header<"date_of_issue">().SetValue(Date(2026, 3, 20));
+             correction->Header<"base_currency">().SetValue(1u);
+             correction->InvoiceData<"calculation_mode">().SetValue(1u);
+             correction->Corrected<"ci_serial_no">().SetValue("FV 1");
+             SetParty(*correction->GetIssuer(), "Sklep Łąka", "ul. Żółkiewskiego 12, Warszawa", "5261040828");
+             SetParty(*correction->GetRecipient(), "Hurtownia Kraków", "ul. Długa 1", "6570011469");
+             AddItem(*correction, {23, 10000, 2300, 12300}, {23, 8000, 1840, 9840});
+             list.Add(std::move(correction));
+         },
+         kindNames,
+         rate,
+         {"RodzajFaktury=KOREKTA OkresFaKorygowanej=false", "RodzajFaktury=KOREKTA"},
+         {rateRows, rateRows}},
+    };
+    for (const TOlderCase& c : cases) {
+        TJpkFaInvoicesList list;
+        c.Fill(list);
+        ExpectOlderCase<JpkFa_v1_0::TJpkFa>(c, list, 1, &TJpkFaInvoicesList::FillJpkFa_v1_0);
+        ExpectOlderCase<JpkFa_v2_0::TJpkFa>(c, list, 2, &TJpkFaInvoicesList::FillJpkFa_v2_0);
     }
 }
 
 // A file of no invoice: each count is refused by its type (a report line when the flow's handler
 // lets it pass, the type's exception otherwise), and the schema refuses the written file.
-template <class TSchema>
-void ExpectNoInvoiceRefused(int version,
-                            void (TJpkFaInvoicesList::*fill)(decltype(std::declval<TSchema&>().Document()))
-                                const)
+template <class TSchema> void ExpectNoInvoiceRefused(int version, TFill<TSchema> fill)
 {
     TJpkFaInvoicesList list;
     auto deleted = Invoice("FV 1", 1, {Row(100, 23, 1, "Nic")});
@@ -448,12 +609,14 @@ void ExpectNoInvoiceRefused(int version,
     (list.*fill)(schema.Document());
     EXPECT_EQ(reports, (std::vector<std::string>{"LiczbaFaktur: 0", "LiczbaWierszyFaktur: 0"})) << version;
     EXPECT_EQ(schema.Document().Faktura.ChildCount(), 0);
-    EXPECT_TRUE(schema.Document().ZamowienieCtrl.Omitted);
-    EXPECT_FALSE(TestSupport::OfficialXsdErrors(
-                     Written(schema),
-                     TestSupport::OfficialSchemaFile(version == 3 ? "jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd"
-                                                                  : "jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd"))
-                     .empty());
+    if constexpr (requires { schema.Document().ZamowienieCtrl; }) {
+        EXPECT_TRUE(schema.Document().ZamowienieCtrl.Omitted);
+        EXPECT_FALSE(TestSupport::OfficialXsdErrors(
+                         Written(schema),
+                         TestSupport::OfficialSchemaFile(version == 3 ? "jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd"
+                                                                      : "jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd"))
+                         .empty());
+    }
 
     TSchema strict;
     strict.Initialize();
@@ -462,6 +625,8 @@ void ExpectNoInvoiceRefused(int version,
 
 TEST_F(JpkFaBuilder, AFileWithNoInvoiceIsRefused)
 {
+    ExpectNoInvoiceRefused<JpkFa_v1_0::TJpkFa>(1, &TJpkFaInvoicesList::FillJpkFa_v1_0);
+    ExpectNoInvoiceRefused<JpkFa_v2_0::TJpkFa>(2, &TJpkFaInvoicesList::FillJpkFa_v2_0);
     ExpectNoInvoiceRefused<JpkFa_v3_0::TJpkFa>(3, &TJpkFaInvoicesList::FillJpkFa_v3_0);
     ExpectNoInvoiceRefused<JpkFa_v4_0::TJpkFa>(4, &TJpkFaInvoicesList::FillJpkFa_v4_0);
 }

@@ -2,7 +2,8 @@
 
 // The business tables as declared types (type id = table id) with their plain columns, in the order
 // the field catalog registers them, and the business columns that the framework's own tables
-// tb_users and tb_settings carry. Constant data, read from any thread.
+// tb_users and tb_settings carry; both built from the data model's column tables when first asked
+// for, then constant (any thread).
 #include "shared/schema/SchemaTable.h"
 
 #include <cstdint>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/dictionaries/settingsdialog/SettingsHomes.h"
+
+// The settings dialog's homes over the client's settings exchange: the company's template, the
+// user's own settings (sent from the dialog's copy, so that the live settings change only once the
+// server took them) and the local file of the connection it was given. GUI thread only.
+namespace Velmocommons {
+
+class TExchangeSettingsHomes : public Clientdictionaries::TSettingsHomes
+{
+public:
+    // All stay the caller's and outlive this object.
+    TExchangeSettingsHomes(TSettingsExchange& exchange, Clientcommons::TServerConnection& connection,
+                           const Network::TConnectionSettings& connectionSettings);
+
+    void LoadGlobal(Clientsettings::TMySettings& settings) override;
+    void SaveGlobal(const Clientsettings::TMySettings& settings) override;
+    bool ReloadLive(std::string& error) override;
+    bool SaveCustom(Clientsettings::TMySettings& settings, std::string& error) override;
+    bool SaveLocal() override;
+
+private:
+    TSettingsExchange& FExchange;
+    Clientcommons::TServerConnection& FConnection;
+    const Network::TConnectionSettings& FConnectionSettings;
+};
+
+} // namespace Velmocommons

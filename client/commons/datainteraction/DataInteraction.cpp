@@ -1,0 +1,62 @@
+#include "client/commons/datainteraction/DataInteraction.h"
+
+#include "client/commons/factories/DocumentKindNumbers.h"
+#include "shared/datamodel/documents/DocumentHooks.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/protocol/ExtendedActions.h"
+
+#include <string>
+
+namespace Clientcommons {
+
+using namespace Gxdataspace;
+
+namespace {
+
+void ApplyDefaultRemarks(TBasicDocument& target, Clientsettings::TMySettings& settings)
+{
+    if (target.GetBasicDocumentData() == nullptr) {
+        return;
+    }
+    const TDocumentType kind = target.Header<"document_type">().GetValue();
+    if (!DocumentTypeHasDefaultRemarks(kind)) {
+        return;
+    }
+    std::string remarks;
+    settings.DefaultRemarks().FindValueByDocumentType(kind, remarks);
+    target.Header<"remarks">().SetValue(remarks);
+}
+
+} // namespace
+
+void DocumentDerived(const TBasicDocument& source, TBasicDocument& target, Clientsettings::TMySettings& settings)
+{
+    ApplyDefaultRemarks(target, settings);
+    const TDocumentType sourceKind =
+        source.GetBasicDocumentData() != nullptr ? source.Header<"document_type">().GetValue() : 0;
+    auto* note = dynamic_cast<TGoodsReceivedNote*>(&target);
+    if (note != nullptr && note->GetNoteData() != nullptr && sourceKind != Kinds::Supply && sourceKind != Kinds::VatRR) {
+        note->GetNoteData()->Prop<"include_purchase_prices">().SetValue(settings.GRNIncludePurchasePrices);
+    }
+}
+
+void DocumentPrepared(const TBasicDocument&, TBasicDocument& target, Clientsettings::TMySettings& settings)
+{
+    ApplyDefaultRemarks(target, settings);
+}
+
+std::int32_t ExchangeRateExAction()
+{
+    return Protocol::Number(Protocol::TExtendedAction::GetNbpExchangeRate);
+}
+
+void InstallDataInteractionHooks(Clientsettings::TMySettings& settings)
+{
+    SetDerivedDocumentHook(
+        [&settings](const TBasicDocument& source, TBasicDocument& target) { DocumentDerived(source, target, settings); });
+    SetPreparedDocumentHook(
+        [&settings](const TBasicDocument& source, TBasicDocument& target) { DocumentPrepared(source, target, settings); });
+}
+
+} // namespace Clientcommons

@@ -1,0 +1,190 @@
+#include "client/commons/factories/InvoiceFactory.h"
+
+#include "client/commons/factories/DocumentKindNumbers.h"
+#include "client/commons/factories/InvoiceDefaults.h"
+#include "client/commons/factories/ItemInitialisers.h"
+#include "client/commons/factories/PriceListPricing.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/parties/ActualRecipientsList.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+
+#include <memory>
+#include <optional>
+
+namespace Clientcommons {
+
+using namespace Gxdataspace;
+
+namespace {
+
+
+using TItemInitialiser = void (*)(Datacore::TBasicDataObject& row, const TProduct* product,
+                                  const TStockManagingDocument& document, Clientsettings::TMySettings& settings);
+
+void InitReceiptRow(Datacore::TBasicDataObject& row, const TProduct* product, const TStockManagingDocument&,
+                    Clientsettings::TMySettings& settings)
+{
+    InitReceiptItem(row, product, settings);
+}
+
+void InitMarginRow(Datacore::TBasicDataObject& row, const TProduct* product, const TStockManagingDocument&,
+                   Clientsettings::TMySettings& settings)
+{
+    InitMarginItem(row, product, settings);
+}
+
+// The class and the row initialiser of each invoice kind; a correcting note has no rows.
+struct TInvoiceKind
+{
+    std::unique_ptr<TBasicInvoice> (*create)();
+    TItemInitialiser initialiser;
+};
+
+template <class TInvoice> std::unique_ptr<TBasicInvoice> Create()
+{
+    return std::make_unique<TInvoice>();
+}
+
+std::optional<TInvoiceKind> InvoiceKind(TDocumentType kind)
+{
+    switch (kind) {
+    case 1:
+    case 2:
+    case 6:
+    case 8:
+        return TInvoiceKind{Create<TRegularInvoice>, InitInvoiceItem};
+    case 3:
+        return TInvoiceKind{Create<TRRInvoice>, InitInvoiceItem};
+    case 4:
+        return TInvoiceKind{Create<TCrtNote>, nullptr};
+    case 5:
+        return TInvoiceKind{Create<TCrtInvoice>, InitCorrectionItem};
+    case 7:
+        return TInvoiceKind{Create<TReceipt>, InitReceiptRow};
+    case 9:
+        return TInvoiceKind{Create<TMarginInvoice>, InitMarginRow};
+    case 10:
+        return TInvoiceKind{Create<TDailyReport>, InitInvoiceItem};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The invoice's recipient becomes a copy of the customer; a document that neither sells nor
+// dispatches does not use the customer's further recipients and third parties.
+void CopyRecipient(TBasicInvoice& invoice, TDocumentType kind, const TCustomer& customer)
+{
+    TCustomer* recipient = invoice.GetRecipient();
+    if (recipient == nullptr) {
+        return;
+    }
+    recipient->CopyFromCustomer(customer);
+    if (IsSaleOrDispatchDocumentType(kind)) {
+        return;
+    }
+    if (TActualRecipientsList* actual = recipient->GetActualRecipients()) {
+        for (int i = 0; i < actual->GetItemCount(); ++i) {
+            actual->GetItem(i)->Prop<"use">().SetValue(false);
+        }
+    }
+    if (TThirdPartiesList* thirdParties = recipient->GetThirdParties()) {
+        for (int i = 0; i < thirdParties->GetItemCount(); ++i) {
+            thirdParties->GetItem(i)->Prop<"use">().SetValue(false);
+        }
+    }
+}
+
+void ClearList(Datacore::TBasicObjectList* list)
+{
+    if (list != nullptr) {
+        list->MarkAllDeletedOrRemove();
+    }
+}
+
+// Asks what the correcting invoice corrects and fits it to that; false when cancelled.
+bool PrepareCorrection(TCrtInvoice& correction, const TFactoryContext& context)
+{
+    const std::optional<std::uint32_t> correctedType = context.editor.ChooseCorrectedInvoiceType();
+    if (!correctedType) {
+        return false;
+    }
+    correction.GetCrtDocumentData()->Prop<"ci_type">().SetValue(*correctedType);
+    if (*correctedType == Kinds::Margin) {
+        correction.ResetForMarginCorrection();
+        correction.GetCrtInvoiceData()->Prop<"crt_margin_procedure">().SetValue(
+            static_cast<std::uint32_t>(context.settings.MarginProcedure));
+    } else if (*correctedType == Kinds::VatRR) {
+        ClearList(correction.GetThirdParties());
+        ClearList(correction.GetAuthorizedParties());
+        if (TCustomer* recipient = correction.GetRecipient()) {
+            ClearList(recipient->GetThirdParties());
+        }
+        correction.ResetForRRCorrection();
+    }
+    correction.ResetCorrectedSeller();
+    correction.ResetCorrectedPurchaser();
+    return true;
+}
+
+void AddRows(TBasicInvoice& invoice, TItemInitialiser initialiser, const TProductsList* products,
+             Clientsettings::TMySettings& settings)
+{
+    Datacore::TBasicObjectList* rows = invoice.GetRecords();
+    if (initialiser == nullptr || rows == nullptr) {
+        return;
+    }
+    const auto addRow = [&](const TProduct* product) {
+        if (Datacore::TBasicDataObject* row = rows->AddNew()) {
+            initialiser(*row, product, invoice, settings);
+            row->SetInserted(true);
+        }
+    };
+    if (products == nullptr) {
+        addRow(nullptr);
+        return;
+    }
+    for (int i = 0; i < products->GetItemCount(); ++i) {
+        addRow(products->GetItem(i));
+    }
+}
+
+} // namespace
+
+std::uint32_t NewInvoice(TDocumentType& kind, bool duplicate, const TCustomer* recipient, TProductsList* products,
+                         const TFactoryContext& context)
+{
+    const std::optional<TInvoiceKind> invoiceKind = InvoiceKind(kind);
+    if (!invoiceKind) {
+        return 0;
+    }
+    std::unique_ptr<TBasicInvoice> invoice = invoiceKind->create();
+    invoice->Header<"document_type">().SetValue(kind);
+    invoice->Header<"duplicate">().SetValue(duplicate);
+    InitInvoiceDefaults(*invoice, context);
+    ApplyPriceListToProducts(invoice->GetPriceListRelationProperty() != nullptr
+                                 ? invoice->GetPriceListRelationProperty()->GetValue()
+                                 : 0,
+                             invoice->GetPriceListProperty() != nullptr ? invoice->GetPriceListProperty()->GetValue() : 0,
+                             products);
+    if (kind != Kinds::DailyReport) {
+        if (recipient != nullptr) {
+            CopyRecipient(*invoice, kind, *recipient);
+        }
+        ApplyCountryRule(context.countryRule, invoice->GetRecipient());
+    }
+    if (kind == Kinds::CorrectingInvoice && !PrepareCorrection(dynamic_cast<TCrtInvoice&>(*invoice), context)) {
+        return 0;
+    }
+    AddRows(*invoice, invoiceKind->initialiser, products, context.settings);
+    context.editor.EditModal(*invoice, TEditMode::EditNew);
+    kind = invoice->Header<"document_type">().GetValue();
+    return invoice->GetId();
+}
+
+} // namespace Clientcommons

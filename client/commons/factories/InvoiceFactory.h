@@ -1,0 +1,24 @@
+#pragma once
+
+#include "client/commons/factories/FactoryContext.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/ProductsList.h"
+
+#include <cstdint>
+
+// New invoices of the kinds 1-10: the document of the kind's class with the company's defaults,
+// optionally for a customer and with products, edited in the kind's window. The factory owns the
+// invoice while the window edits it and destroys it afterwards, also when the window or a request
+// raises (those failures pass through). GUI thread only.
+namespace Clientcommons {
+
+// The id the window's save gave the invoice, 0 when it was not saved or nothing was made (kind 0
+// or above 10, or a correcting invoice whose corrected type was not chosen). kind is written back
+// with the invoice's kind, which the window may change. recipient: copied into the invoice (not for
+// a daily report); products: one row each in list order (none for an empty list, one empty row
+// without a list), priced by the default price list first.
+std::uint32_t NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, const Gxdataspace::TCustomer* recipient,
+                         Gxdataspace::TProductsList* products, const TFactoryContext& context);
+
+} // namespace Clientcommons

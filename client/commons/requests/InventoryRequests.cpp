@@ -1,0 +1,75 @@
+#include "client/commons/requests/InventoryRequests.h"
+
+#include "client/commons/connection/ExtendedRequest.h"
+#include "shared/datacore/requests/InvalidResponse.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/BusinessFields.h"
+#include "shared/protocol/RequestFields.h"
+
+#include <memory>
+
+namespace Clientcommons {
+
+using Protocol::TExtendedAction;
+namespace Fields = Protocol::RequestFields;
+
+namespace {
+
+constexpr const char* ApplyMovements = "1";
+constexpr const char* CancelMovements = "2";
+
+std::string ObjectXmlBase64(const Datacore::TBasicDataObject& object)
+{
+    std::string xml;
+    object.WriteXml(xml, false, false);
+    return Velmocommons::StrConv_Base64Encode(xml);
+}
+
+} // namespace
+
+std::uint32_t RequestStockItemId(TServerConnection& connection, std::uint32_t productId)
+{
+    if (productId == 0) {
+        return 0;
+    }
+    Datacore::TRequest request = ExtendedRequest(TExtendedAction::GetStockItemIdOfProduct);
+    request.AddValue(Fields::Id, std::to_string(productId));
+    const std::int32_t id = ReadCount(ExecuteText(connection, request));
+    return id > 0 ? static_cast<std::uint32_t>(id) : 0;
+}
+
+std::optional<TDateRange> RequestStockEventsDateRange(TServerConnection& connection, std::uint32_t stockItemId)
+{
+    if (stockItemId == 0) {
+        return std::nullopt;
+    }
+    Datacore::TRequest request = ExtendedRequest(TExtendedAction::GetStockItemEventsDateRange);
+    request.AddValue(Fields::Id, std::to_string(stockItemId));
+    return ReadDateRange(connection.Execute(request));
+}
+
+void SendInventoryOperation(TServerConnection& connection, Datacore::TBasicDataObject& document,
+                            const TInventoryOperation& operation)
+{
+    Datacore::TRequest request = ExtendedRequest(TExtendedAction::SaveInventoryOperation);
+    request.AddValue(Fields::ObjectType, std::to_string(document.GetTypeId()));
+    request.AddValue(Protocol::BusinessFields::InventoryOperation, operation.cancel ? CancelMovements : ApplyMovements);
+    request.AddValue(Fields::ObjectXml, ObjectXmlBase64(document));
+    if (operation.storeDocument) {
+        request.AddValue(Protocol::BusinessFields::InventoryOperationStoreDoc, "1");
+    }
+    if (operation.supply != nullptr) {
+        request.AddValue(Protocol::BusinessFields::InventoryOperationSupplyXml, ObjectXmlBase64(*operation.supply));
+    }
+    if (operation.order != nullptr) {
+        request.AddValue(Protocol::BusinessFields::InventoryOperationOrderXml, ObjectXmlBase64(*operation.order));
+    }
+    const std::string reply = ExecuteText(connection, request);
+    // Tried on a fresh object first, so that an answer that cannot be read changes nothing.
+    std::unique_ptr<Datacore::TBasicDataObject> trial = document.CreateSameType();
+    if (!trial || !trial->UpdateFromXmlText(reply, false) || !document.UpdateFromXmlText(reply, false)) {
+        throw Datacore::EInvalidResponse("The document in the reply of the stock operation cannot be read");
+    }
+}
+
+} // namespace Clientcommons

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shared/companysettings/lists/BankAccountTemplates.h"
+#include "shared/companysettings/lists/TemplateLists.h"
+#include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "shared/datamodel/parties/AuthorizedParty.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/CustomField.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+
+// The company's template lists turned into the lists documents and parties hold, and back. A fill
+// first clears the target (entries never saved leave it, saved ones are marked deleted), then adds
+// one inserted entry per template in template order. A store empties the template list and adds
+// one template per entry not marked deleted. KSeF descriptions and bank accounts carry their texts
+// with white space collapsed and skip the templates whose key, value or number is then empty.
+// GUI thread only; no failures.
+namespace Clientcommons {
+
+void FillCustomFields(const Clientsettings::TCustomFieldTemplates& templates, Gxdataspace::TCustomFieldsList& list);
+void FillThirdParties(const Clientsettings::TThirdPartyTemplates& templates, Gxdataspace::TThirdPartiesList& list);
+void FillAuthorizedParties(const Clientsettings::TAuthorizedPartyTemplates& templates,
+                           Gxdataspace::TAuthorizedPartiesList& list);
+void FillKsefDescriptions(const Clientsettings::TKsefAdditionalDescriptionTemplates& templates,
+                          Gxdataspace::TKsefAdditionalDescriptionsList& list);
+void FillBankAccounts(const Clientsettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& list);
+
+void CustomFieldsToTemplates(const Gxdataspace::TCustomFieldsList& list, Clientsettings::TCustomFieldTemplates& templates);
+void ThirdPartiesToTemplates(const Gxdataspace::TThirdPartiesList& list, Clientsettings::TThirdPartyTemplates& templates);
+void AuthorizedPartiesToTemplates(const Gxdataspace::TAuthorizedPartiesList& list,
+                                  Clientsettings::TAuthorizedPartyTemplates& templates);
+void KsefDescriptionsToTemplates(const Gxdataspace::TKsefAdditionalDescriptionsList& list,
+                                 Clientsettings::TKsefAdditionalDescriptionTemplates& templates);
+void BankAccountsToTemplates(const Gxdataspace::TBankAccountsList& list, Clientsettings::TBankAccountTemplates& templates);
+
+} // namespace Clientcommons

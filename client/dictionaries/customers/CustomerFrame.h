@@ -1,0 +1,127 @@
+#pragma once
+
+#include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/dictionaries/parties/PartyChoices.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace Gxdataspace {
+class TBasicDocument;
+class TCustomer;
+} // namespace Gxdataspace
+
+namespace Velmocommons {
+class TTDateFrame;
+} // namespace Velmocommons
+
+// The party frame: one TCustomer (FCustomer, not owned) as the customer window and the documents'
+// purchaser, recipient or supplier blocks show it: name, address and country, tax number and its
+// kind, PESEL and identity document, bank account, discount, the RR supplier's person switch and a
+// document party's Details button. What shows and is enabled follows CustomerFrameLayout of the
+// flags the owner sets (kind, simplified, pick buttons, details allowed, the document and its
+// date). The pick buttons choose a customer of the dictionary in FPickWnd (not owned) by name, VAT
+// number or PESEL; the picked customer replaces every value of FCustomer, sub-lists included, and
+// FOnCustomerChanged fires. The register look-ups' button and menu stay hidden until the owner
+// shows them (SetLookupsShown) and binds their actions. Validate checks in the order of the rules,
+// asks the owner to show its page (FOnShowPage) and focuses the field at fault. Texts from sections
+// SUBJECTFRAME and CUSTOMERFRAME of the window that holds it. GUI thread only; the pick's load runs
+// on it and its server errors propagate.
+namespace Clientdictionaries {
+
+class TCountryFrame;
+class TCustomerDetailsWnd;
+class TCustomersPickWnd;
+
+class TCustomerFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TCustomerFrame(QWidget* parent = nullptr);
+
+    QLineEdit* EName = nullptr;
+    QToolButton* SBName = nullptr;
+    QPushButton* BRegisters = nullptr;
+    QMenu* RegistersPopup = nullptr;
+    QAction* popVatRegister = nullptr;
+    QAction* popRegon = nullptr;
+    QAction* popVies = nullptr;
+    QLabel* LAddress = nullptr;
+    QPlainTextEdit* MAddress = nullptr;
+    TCountryFrame* Country1Frame = nullptr;
+    QLabel* LNIP = nullptr;
+    QLineEdit* ENIP = nullptr;
+    QToolButton* SBNIP = nullptr;
+    TNipType2Frame* NipType2Frame = nullptr;
+    QLineEdit* EPESEL = nullptr;
+    QToolButton* SBPESEL = nullptr;
+    QLabel* LIDNo = nullptr;
+    QLineEdit* EIDNo = nullptr;
+    QLabel* LIDIssuer = nullptr;
+    QLineEdit* EIDIssuer = nullptr;
+    QLabel* LIDDate = nullptr;
+    Velmocommons::TTDateFrame* IDDateFrame = nullptr;
+    QLabel* LLegalNotice = nullptr;
+    QLineEdit* EAccount = nullptr;
+    QLineEdit* EDiscount = nullptr;
+    QCheckBox* CBSupplierIsPerson = nullptr;
+    QPushButton* BActualRecipients = nullptr;
+
+    Gxdataspace::TCustomer* FCustomer = nullptr;
+    // Not owned; null: no document.
+    Gxdataspace::TBasicDocument* FDocument = nullptr;
+    TCustomersPickWnd* FPickWnd = nullptr;
+    TCustomerDetailsWnd* FDetailsWnd = nullptr;
+    // Relation range of the pick window: 1 purchasers, 2 suppliers, 3 all.
+    int FPickRelationRange = 1;
+    std::function<void(TCustomerFrame& sender)> FOnCustomerChanged;
+    std::function<void(TCustomerFrame& sender)> FOnShowPage;
+    std::function<void(TCustomerFrame& sender)> FOnDetailsChanged;
+
+    void SetKind(int kind);
+    void SetShowPickButtons(bool show);
+    void SetSimplified(bool simplified);
+    void SetActualRecipientsAllowed(bool allowed);
+    void SetShowNipType(bool show);
+    void SetShowCountry(bool show);
+    void SetLookupsShown(bool shown);
+    const TCustomerFrameFlags& Flags() const { return FFlags; }
+
+    void UpdateLayout();
+    void RequestPage();
+    // The document's date of issue, 0 without a document.
+    Velmocommons::TDateTime GetDocumentDate() const;
+    bool IsDocumentNew() const;
+    void ObjectToControls();
+    void ControlsToObject();
+    bool Validate();
+    // The owner's call after the document's date changed.
+    void DocumentDateChanged();
+    // searchColumn: 422 name, 2550 VAT number, 432 PESEL.
+    void PickCustomer(std::uint32_t searchColumn);
+    void ShowDetails();
+
+private:
+    void ApplyLabels(const TCustomerFrameLayout& layout);
+    TCustomerFrameFlags CurrentFlags() const;
+
+    TCustomerFrameFlags FFlags;
+    bool FLookupsShown = false;
+    QLabel* FLName = nullptr;
+    QLabel* FLPESEL = nullptr;
+    QLabel* FLAccount = nullptr;
+    QLabel* FLDiscount = nullptr;
+};
+
+} // namespace Clientdictionaries

@@ -1,0 +1,236 @@
+#include "client/dictionaries/customers/CustomerWnd.h"
+
+#include "client/dictionaries/parties/FormHelpers.h"
+
+#include "client/commons/countries/DefaultCountry.h"
+#include "client/dictionaries/accounts/BankAccountSelectFrame.h"
+#include "client/dictionaries/customers/CustomerContactFrame.h"
+#include "client/dictionaries/customers/CustomerDetailsFrame.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CustomFieldsFrame.h"
+#include "client/dictionaries/parties/ThirdPartiesFrame.h"
+#include "client/dictionaries/pricelists/PriceListSelectFrame.h"
+#include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "shared/datacore/requests/DatabaseClient.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Errors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr const char* CustomerSection = "CUSTOMERWND";
+// A new customer joins the dictionary without further options.
+constexpr std::uint32_t CustomerDictionaryParam = 0;
+
+QWidget* AddPage(QTabWidget* tabs, const char* name)
+{
+    auto* page = Named(new QWidget(tabs), name);
+    tabs->addTab(page, QString());
+    return page;
+}
+
+} // namespace
+
+TCustomerWnd::TCustomerWnd(QWidget* parent) : TObjectBaseWndEx("CustomerWnd", parent)
+{
+    setObjectName(QStringLiteral("CustomerWnd"));
+    FObjectType = Gxdataspace::TCustomer::TypeId;
+    FDuplication = Datacore::TDuplicationParams{.duplicates = 1, .param = 1};
+    FDismissOnUpdate = true;
+
+    PGC = Named(new QTabWidget(this), "PGC");
+    TSBasic = AddPage(PGC, "TSBasic");
+    CustomerFrame = new TCustomerFrame(TSBasic);
+    CustomerFrame->SetShowPickButtons(false);
+    CustomerRelationFrame = new TCustomerRelationFrame(TSBasic);
+    PriceListFrame = Named(new TPriceListSelectFrame(TSBasic), "PriceListFrame");
+    CBActive = Named(new QCheckBox(TSBasic), "CBActive");
+    BankAccountsFrame = Named(new TBankAccountSelectFrame(TSBasic), "BankAccountsFrame");
+    // The bank accounts' own window belongs to a later step.
+    BankAccountsFrame->SBEdit->hide();
+    BankAccountsFrame->SBDelete->hide();
+    auto* basic = new QGridLayout(TSBasic);
+    basic->addWidget(CustomerFrame, 0, 0, 1, 2);
+    const auto labelled = [this, basic](int row, const char* name, QWidget* field, QWidget* buddy) {
+        auto* caption = Named(new QLabel(TSBasic), name);
+        caption->setBuddy(buddy);
+        basic->addWidget(caption, row, 0);
+        basic->addWidget(field, row, 1);
+    };
+    labelled(1, "LRelation", CustomerRelationFrame, &CustomerRelationFrame->CBDictionary());
+    labelled(2, "LPriceList", PriceListFrame, PriceListFrame);
+    labelled(3, "LBankAccounts", BankAccountsFrame, BankAccountsFrame->ENumber);
+    basic->addWidget(CBActive, 4, 1);
+    basic->setRowStretch(5, 1);
+    basic->setColumnStretch(1, 1);
+
+    TSActualRecipients = AddPage(PGC, "TSActualRecipients");
+    auto* header = Named(new QLabel(TSActualRecipients), "LThirdPartiesHdr");
+    ThirdPartiesFrame = new TThirdPartiesFrame(TSActualRecipients);
+    auto* thirdParties = new QVBoxLayout(TSActualRecipients);
+    thirdParties->addWidget(header);
+    thirdParties->addWidget(ThirdPartiesFrame, 1);
+    TSContact = AddPage(PGC, "TSContact");
+    CustomerContactFrame = new TCustomerContactFrame(TSContact);
+    (new QVBoxLayout(TSContact))->addWidget(CustomerContactFrame);
+    TSDetails = AddPage(PGC, "TSDetails");
+    CustomerDetailsFrame = new TCustomerDetailsFrame(TSDetails);
+    (new QVBoxLayout(TSDetails))->addWidget(CustomerDetailsFrame);
+    TSCustomFields = AddPage(PGC, "TSCustomFields");
+    PGCCustomFields = Named(new QTabWidget(TSCustomFields), "PGCCustomFields");
+    const char* const categoryPages[] = {"TSCustomFields1", "TSCustomFields2", "TSCustomFields3", "TSCustomFields4"};
+    for (std::size_t index = 0; index < CustomFieldsFrames.size(); ++index) {
+        QWidget* page = AddPage(PGCCustomFields, categoryPages[index]);
+        CustomFieldsFrames[index] = new TCustomFieldsFrame(page);
+        CustomFieldsFrames[index]->FCategory = static_cast<std::uint32_t>(index + 1);
+        (new QVBoxLayout(page))->addWidget(CustomFieldsFrames[index]);
+    }
+    (new QVBoxLayout(TSCustomFields))->addWidget(PGCCustomFields);
+    Body().addWidget(PGC);
+
+    CustomerFrame->FOnShowPage = [this](TCustomerFrame&) { ShowBasicPage(); };
+    CustomerContactFrame->FOnShowPage = [this](QWidget&) { ShowContactPage(); };
+    setTabOrder(CustomerFrame->BActualRecipients, &CustomerRelationFrame->CBDictionary());
+    setTabOrder(&CustomerRelationFrame->CBDictionary(), PriceListFrame->DictionaryFrame);
+    setMinimumSize(640, 560);
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+void TCustomerWnd::OnShellLoaded()
+{
+    FCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr(CustomerSection, "CustomerWnd"));
+    CustomerRelationFrame->Rebuild(true);
+    CustomerFrame->NipType2Frame->Rebuild(true);
+    for (TCustomFieldsFrame* frame : CustomFieldsFrames) {
+        frame->SetupColumns();
+        frame->RefreshItems();
+    }
+    CustomerFrame->UpdateLayout();
+    TObjectBaseWndEx::OnShellLoaded();
+}
+
+void TCustomerWnd::ObjectToControls(bool firstTime)
+{
+    if (firstTime) {
+        FCustomer = dynamic_cast<Gxdataspace::TCustomer*>(FObject);
+        if (FCustomer != nullptr && FCustomer->GetId() == 0) {
+            Clientcommons::ApplyDefaultCountry(FCustomer);
+        }
+    }
+    if (FCustomer == nullptr) {
+        return;
+    }
+    Gxdataspace::TCustomer& customer = *FCustomer;
+    CustomerFrame->FCustomer = FCustomer;
+    CustomerFrame->ObjectToControls();
+    ThirdPartiesFrame->FThirdParties = customer.GetThirdParties();
+    ThirdPartiesFrame->LoadItems();
+    CustomerContactFrame->FCustomer = FCustomer;
+    CustomerContactFrame->ObjectToControls();
+    CustomerDetailsFrame->FCustomer = FCustomer;
+    CustomerDetailsFrame->ObjectToControls();
+    CustomerRelationFrame->SelectValue(static_cast<std::int32_t>(customer.Prop<"relation">().GetValue()));
+    PriceListFrame->SetDictionary();
+    PriceListFrame->SelectById(customer.Prop<"price_list">().GetValue());
+    PriceListFrame->FTypeFilter = 0;
+    CBActive->setChecked(customer.Prop<"active">().GetValue());
+    if (customer.GetBankAccounts() != nullptr) {
+        BankAccountsFrame->ShowAccounts(*customer.GetBankAccounts(), true);
+    }
+    for (TCustomFieldsFrame* frame : CustomFieldsFrames) {
+        frame->SetObjectList(customer.GetCustomFields());
+        frame->RefreshItems();
+    }
+}
+
+bool TCustomerWnd::ApplyControls(bool validate)
+{
+    if (FCustomer == nullptr) {
+        return false;
+    }
+    if (validate && (!CustomerFrame->Validate() || !CustomerContactFrame->Validate())) {
+        return false;
+    }
+    CustomerFrame->ControlsToObject();
+    CustomerContactFrame->ControlsToObject();
+    CustomerDetailsFrame->ControlsToObject();
+    ThirdPartiesFrame->ApplyChanges();
+    Gxdataspace::TCustomer& customer = *FCustomer;
+    customer.Prop<"relation">().SetValue(
+        static_cast<std::uint32_t>(std::max(0, CustomerRelationFrame->GetSelectedValue())));
+    customer.Prop<"price_list">().SetValue(PriceListFrame->GetSelectedId());
+    customer.Prop<"active">().SetValue(CBActive->isChecked());
+    for (TCustomFieldsFrame* frame : CustomFieldsFrames) {
+        if (!frame->ValidateItems(validate)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TCustomerWnd::SaveObject(bool closing)
+{
+    try {
+        if (Velmocommons::SaveRequestOf(FEditMode, FObjectId) == Velmocommons::TSaveRequest::Insert) {
+            if (!ValidateInput(true)) {
+                return false;
+            }
+            FObjectId = FObject->SaveToServer(FDuplication, CustomerDictionaryParam);
+            Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+            return true;
+        }
+        return TObjectBaseWndEx::SaveObject(closing);
+    } catch (const Datacore::EDatabaseError& error) {
+        if (error.Code() != Protocol::ERROR_DUPLICATED_OBJECT) {
+            throw;
+        }
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(CustomerSection, "ErrorDuplicate"));
+        ShowBasicPage();
+        CustomerFrame->EName->setFocus();
+        return false;
+    }
+}
+
+void TCustomerWnd::done(int result)
+{
+    const bool wasVisible = isVisible();
+    TObjectBaseWndEx::done(result);
+    if (result != QDialog::Accepted && wasVisible && !isVisible()) {
+        ThirdPartiesFrame->CancelChanges();
+    }
+}
+
+void TCustomerWnd::ShowBasicPage()
+{
+    PGC->setCurrentWidget(TSBasic);
+}
+
+void TCustomerWnd::ShowContactPage()
+{
+    PGC->setCurrentWidget(TSContact);
+}
+
+void TCustomerWnd::showEvent(QShowEvent* event)
+{
+    TObjectBaseWndEx::showEvent(event);
+    ShowBasicPage();
+    CustomerFrame->EName->setFocus();
+}
+
+} // namespace Clientdictionaries

@@ -1,0 +1,242 @@
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+
+#include "client/dictionaries/parties/FormHelpers.h"
+
+#include "client/dictionaries/customers/CustomerCells.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersQueryRules.h"
+#include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/rules/ListFilter.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr const char* PickSection = "CUSTOMERSPICKWND";
+constexpr std::uint32_t PickQuery = 23;
+constexpr std::uint16_t PickedType = 16;
+
+QString PickText(const char* key)
+{
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(PickSection, key));
+}
+
+} // namespace
+
+TCustomersPickWnd::TCustomersPickWnd(Clientcommons::TServerConnection& connection,
+                                     Velmocommons::TObjectEditor& editor, TCustomersListViewWnd& view,
+                                     QWidget* parent)
+    : TObjectListWindowEx("CustomersPickWnd", connection, parent), FView(view),
+      FFilters(std::make_unique<Listcontrols::TFrameFilters>(Frame()))
+{
+    setObjectName(QStringLiteral("CustomersPickWnd"));
+    EditWnd = &editor;
+    ObjectTypeId = PickedType;
+    PickMode = true;
+    Query.SetQueryId(PickQuery);
+    Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { BeforeQueryExecute(); };
+
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.KeyColumn = CustomerIdColumn;
+    frame.ClientSort = true;
+    frame.AlignByType = true;
+    frame.SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                           std::uint32_t column, const QString&) { return DrawCustomerCell(painter, cell, record, column); });
+    QPalette palette = frame.List().palette();
+    palette.setColor(QPalette::Text, Qt::darkBlue);
+    frame.List().setPalette(palette);
+
+    auto* top = new QWidget(this);
+    top->setObjectName(QStringLiteral("Panel1"));
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    const auto filter = [this, top, topRow](const char* name, std::uint32_t column) {
+        auto* filterFrame = new Listcontrols::TListAutoSearchFilterFrame(top);
+        filterFrame->setObjectName(QString::fromLatin1(name));
+        topRow->addWidget(filterFrame, 2);
+        Listcontrols::TListAutoSearchFilterWnd* window = filterFrame->GetFilterWnd();
+        FFilters->Filters().AddColumnFilter(column, Listcontrols::fvtText, *window, 0);
+        return window;
+    };
+    NameFilter = filter("NameFilter", CustomerNameColumn);
+    VatNumberFilter = filter("VatNumberFilter", CustomerVatNumberColumn);
+    PESELFilter = filter("PESELFilter", CustomerPeselColumn);
+    VatNumberFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
+        value = Velmocommons::ToQString(VatNumberFilterValue(Velmocommons::ToStdString(value)));
+    };
+    PESELFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
+        value = Velmocommons::ToQString(PeselFilterValue(Velmocommons::ToStdString(value)));
+    };
+    LCustomerRelation = new QLabel(QStringLiteral("Rodzaj:"), top);
+    LCustomerRelation->setObjectName(QStringLiteral("LCustomerRelation"));
+    CustomerRelationsRangeFrame = new TCustomerRelationsRangeFrame(top);
+    LCustomerRelation->setBuddy(&CustomerRelationsRangeFrame->CBDictionary());
+    BView = new QPushButton(QStringLiteral("Widok..."), top);
+    BView->setObjectName(QStringLiteral("BView"));
+    BView->setAutoDefault(false);
+    topRow->addWidget(LCustomerRelation);
+    topRow->addWidget(CustomerRelationsRangeFrame);
+    topRow->addWidget(BView);
+    CustomerRelationsRangeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) {
+        if (!FPreparing) {
+            RefreshList();
+        }
+    };
+    connect(BView, &QPushButton::clicked, this, &TCustomersPickWnd::ChangeView);
+
+    auto* regon = new QAction(this);
+    regon->setObjectName(QStringLiteral("ARegon"));
+    auto* bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("Panel2"));
+    auto* buttons = new QHBoxLayout(bottom);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    Button2 = ActionButton(ActionAdd, bottom, "Button2");
+    BRegon = ActionButton(regon, bottom, "BRegon");
+    BRegon->hide();
+    Button1 = ActionButton(ActionRefresh, bottom, "Button1");
+    BPick = ActionButton(ActionPick, bottom, "BPick");
+    BPick->setDefault(true);
+    BCancel = ActionButton(ActionCancel, bottom, "BCancel");
+    buttons->addWidget(Button2);
+    buttons->addWidget(BRegon);
+    buttons->addWidget(Button1);
+    buttons->addStretch(1);
+    buttons->addWidget(BPick);
+    buttons->addWidget(BCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(top);
+    layout->addWidget(&frame, 1);
+    layout->addWidget(bottom);
+    setMinimumSize(600, 360);
+    setTabOrder(NameFilter->ValueEdit(), VatNumberFilter->ValueEdit());
+    setTabOrder(VatNumberFilter->ValueEdit(), PESELFilter->ValueEdit());
+    setTabOrder(PESELFilter->ValueEdit(), &CustomerRelationsRangeFrame->CBDictionary());
+    setTabOrder(&CustomerRelationsRangeFrame->CBDictionary(), BView);
+    setTabOrder(BView, &frame.List());
+    setTabOrder(&frame.List(), Button2);
+    OnShellLoaded();
+}
+
+TCustomersPickWnd::~TCustomersPickWnd() = default;
+
+void TCustomersPickWnd::OnShellLoaded()
+{
+    TObjectListWindowEx::OnShellLoaded();
+    SetWindowCaption(PickText("CustomersPickWnd"));
+    CustomerRelationsRangeFrame->Rebuild(true);
+    BRegon->setText(PickText("ARegon"));
+    const char* const keys[] = {"NameFilter", "VatNumberFilter", "PESELFilter"};
+    Listcontrols::TListAutoSearchFilterWnd* const filters[] = {NameFilter, VatNumberFilter, PESELFilter};
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
+        filters[i]->SetDescription(PickText(keys[i]));
+    }
+}
+
+Listcontrols::TListAutoSearchFilterWnd* TCustomersPickWnd::FilterOf(std::uint32_t column) const
+{
+    switch (column) {
+    case CustomerNameColumn:
+        return NameFilter;
+    case CustomerVatNumberColumn:
+        return VatNumberFilter;
+    case CustomerPeselColumn:
+        return PESELFilter;
+    default:
+        return nullptr;
+    }
+}
+
+void TCustomersPickWnd::PrepareQuery()
+{
+    FPreparing = true;
+    struct TDone
+    {
+        bool& flag;
+        ~TDone() { flag = false; }
+    } done{FPreparing};
+    for (const std::uint32_t column : {CustomerNameColumn, CustomerVatNumberColumn, CustomerPeselColumn}) {
+        Listcontrols::TListAutoSearchFilterWnd* window = FilterOf(column);
+        window->SelectValue(QString());
+        FFilters->Filters().SetColumnFilter(column, QString(), false);
+        window->parentWidget()->setVisible(column == SearchColumn);
+    }
+    if (IsCustomerSearchColumn(SearchColumn)) {
+        FFilters->Filters().SetColumnFilter(SearchColumn, QString(), true);
+    }
+    CustomerRelationsRangeFrame->SelectValue(RelationRange);
+    TObjectListWindowEx::PrepareQuery();
+}
+
+void TCustomersPickWnd::BeforeQueryExecute()
+{
+    const auto range = static_cast<std::uint32_t>(std::max(0, CustomerRelationsRangeFrame->GetSelectedValue()));
+    TCustomersQuery query = CustomersPickQuery(Clientsettings::Settings().CustomersListView, SearchColumn, range);
+    FParameters = std::move(query.parameters);
+    Query.SetParameters(&FParameters);
+    Frame().ColumnLayout = std::move(query.widths);
+}
+
+void TCustomersPickWnd::ChangeView()
+{
+    const QPoint corner = BView->mapToGlobal(QPoint(BView->width(), 0));
+    FView.adjustSize();
+    FView.move(corner.x() - FView.width(), corner.y());
+    if (FView.exec() == QDialog::Accepted) {
+        RefreshList();
+    }
+}
+
+std::optional<std::uint32_t> TCustomersPickWnd::PickOne(QWidget& caller, std::uint32_t searchColumn, int range)
+{
+    // The window lives in a dialog of its own while it is shown, and goes back to its parent on every exit.
+    QWidget* formerParent = parentWidget();
+    QDialog host(Velmocommons::TBaseForm::FindParentForm(&caller));
+    host.setObjectName(QStringLiteral("CustomersPickHost"));
+    host.setWindowTitle(windowTitle());
+    (new QVBoxLayout(&host))->addWidget(this);
+    struct TRelease
+    {
+        TCustomersPickWnd& window;
+        QWidget* parent;
+        ~TRelease() { window.setParent(parent); }
+    } release{*this, formerParent};
+    SearchColumn = searchColumn;
+    RelationRange = range;
+    PrepareQuery();
+    RunQuery();
+    Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
+    show();
+    host.resize(860, 440);
+    if (host.exec() != QDialog::Accepted || Frame().SelectedKeys().empty()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(Frame().SelectedKeys().front());
+}
+
+void TCustomersPickWnd::showEvent(QShowEvent* event)
+{
+    TObjectListWindowEx::showEvent(event);
+    if (Listcontrols::TListAutoSearchFilterWnd* window = FilterOf(SearchColumn)) {
+        window->ValueEdit()->setFocus();
+    }
+}
+
+} // namespace Clientdictionaries

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "client/dictionaries/customers/CustomerChoices.h"
+#include "client/framework/lists/ObjectListWindowEx.h"
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace Listcontrols {
+class TFrameFilters;
+class TListAutoSearchFilterWnd;
+} // namespace Listcontrols
+
+// The window from which a party frame, a payment window or a supplier list takes a customer of the
+// dictionary (query 23, active customers only): one incremental filter on the column the caller
+// searches by (name, VAT number or PESEL; none for any other column), the relation range (purchasers,
+// suppliers or all; the user's change runs the query again), the basic or extended view, and adding
+// a customer through the customer editor. Each opening starts from the caller's search column and
+// range, with the filters emptied. VAT numbers are filtered by their letters and digits, PESELs by
+// digits. The REGON button stays hidden until the look-ups exist. Server errors propagate to the
+// action's handler. One instance serves the program; GUI thread only.
+namespace Clientdictionaries {
+
+class TCustomersListViewWnd;
+
+class TCustomersPickWnd : public Velmocommons::TObjectListWindowEx
+{
+    Q_OBJECT
+
+public:
+    // editor: the customer editor; view: the view dialog; both kept by the caller for the run.
+    TCustomersPickWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& editor,
+                      TCustomersListViewWnd& view, QWidget* parent = nullptr);
+    ~TCustomersPickWnd() override;
+
+    Listcontrols::TListAutoSearchFilterWnd* NameFilter = nullptr;
+    Listcontrols::TListAutoSearchFilterWnd* VatNumberFilter = nullptr;
+    Listcontrols::TListAutoSearchFilterWnd* PESELFilter = nullptr;
+    QLabel* LCustomerRelation = nullptr;
+    TCustomerRelationsRangeFrame* CustomerRelationsRangeFrame = nullptr;
+    QPushButton* BView = nullptr;
+    QPushButton* BCancel = nullptr;
+    QPushButton* BPick = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* BRegon = nullptr;
+
+    // 422, 2550 or 432 shows that column's filter; set by the caller before PrepareQuery.
+    std::uint32_t SearchColumn = 0;
+    // 1 purchasers, 2 suppliers, 3 all.
+    int RelationRange = 0;
+
+    void PrepareQuery() override;
+    void OnShellLoaded() override;
+    // Shows the window in a dialog over caller with that search and range; the picked customer's id,
+    // none when cancelled.
+    std::optional<std::uint32_t> PickOne(QWidget& caller, std::uint32_t searchColumn, int range);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BeforeQueryExecute();
+    void ChangeView();
+    Listcontrols::TListAutoSearchFilterWnd* FilterOf(std::uint32_t column) const;
+
+    TCustomersListViewWnd& FView;
+    std::vector<std::string> FParameters;
+    std::unique_ptr<Listcontrols::TFrameFilters> FFilters;
+    bool FPreparing = false;
+};
+
+} // namespace Clientdictionaries

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/framework/objectsframe/ObjectsFrame.h"
+
+#include <cstdint>
+
+// The custom fields of one category of a shared list (1 registers, 2 contact, 3 banking, 4 other):
+// a grid of name, value, document kind, document language and position (before or after) with a
+// check column and buttons that add a row, delete the checked rows and move them up and down. The
+// frame shows only the fields of FCategory, and a row added here gets it. Names and values keep
+// their spaces as typed. The owner sets FCategory and the list, then RefreshItems; ValidateItems
+// writes the rows back. Texts from section CUSTOMFIELDSFRAME and DBALIASES. GUI thread only.
+namespace Clientdictionaries {
+
+class TCustomFieldsFrame : public Velmocommons::TObjectsFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TCustomFieldsFrame(QWidget* parent = nullptr);
+
+    QPushButton* BDelete = nullptr;
+    QToolButton* SBUp = nullptr;
+    QToolButton* SBDown = nullptr;
+
+    std::uint32_t FCategory = 0;
+
+    void ObjectToItem(TItem& item) override;
+    bool ItemToObject(TItem& item, bool validate) override;
+    void SetupColumns() override;
+    bool IncludeObject(TObject& object) override;
+
+protected:
+    void DoObjectCreated(TObject& object, bool& allow) override;
+};
+
+} // namespace Clientdictionaries

@@ -1,0 +1,269 @@
+#include "client/dictionaries/parties/ThirdPartiesFrame.h"
+
+#include "client/commons/countries/DefaultCountry.h"
+#include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/CheckStateImages.h"
+#include "shared/datamodel/helpers/DictionaryLookups.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Clientdictionaries {
+
+namespace {
+
+constexpr int UseColumn = 2;
+constexpr int PrintColumn = 3;
+constexpr int ObjectRole = Qt::UserRole;
+constexpr int CheckedRole = Qt::UserRole + 1;
+
+// The Use and Print columns as check pictures; their YES or NO stays the accessible text.
+class TCheckColumnDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.text.clear();
+        cell.widget->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        Velmocommons::DrawCheckStateImage(*painter, option.rect.adjusted(0, 0, 0, -1),
+                                          index.data(CheckedRole).toBool() ? Velmocommons::CheckStateChecked
+                                                                           : Velmocommons::CheckStateUnchecked);
+    }
+};
+
+Gxdataspace::TThirdParty* PartyOfRow(const QTreeWidgetItem& row)
+{
+    return static_cast<Gxdataspace::TThirdParty*>(row.data(0, ObjectRole).value<void*>());
+}
+
+QString YesNo(bool value)
+{
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr("NUMBERS", value ? "Yes" : "No")).toUpper();
+}
+
+// Ends the dialog's popup over the owner however the edit ends.
+class TPopupScope
+{
+public:
+    TPopupScope(TThirdPartyOptionsWnd& dialog, QWidget& frame) : FDialog(dialog)
+    {
+        FDialog.InitializeDynamicPopup(Velmocommons::TBaseForm::FindParentBaseForm(&frame));
+    }
+    ~TPopupScope() { FDialog.UninitializeDynamicPopup(); }
+    TPopupScope(const TPopupScope&) = delete;
+    TPopupScope& operator=(const TPopupScope&) = delete;
+
+private:
+    TThirdPartyOptionsWnd& FDialog;
+};
+
+} // namespace
+
+TThirdPartiesFrame::TThirdPartiesFrame(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ThirdPartiesFrame"));
+    ListView = new QTreeWidget(this);
+    ListView->setObjectName(QStringLiteral("ListView"));
+    ListView->setRootIsDecorated(false);
+    ListView->setColumnCount(4);
+    ListView->setHeaderLabels({QString(), QString(), QString(), QString()});
+    ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView->setItemDelegateForColumn(UseColumn, new TCheckColumnDelegate(ListView));
+    ListView->setItemDelegateForColumn(PrintColumn, new TCheckColumnDelegate(ListView));
+    ListView->header()->setStretchLastSection(false);
+    ListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ListView->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    BAdd = new QPushButton(this);
+    BAdd->setObjectName(QStringLiteral("BAdd"));
+    BEdit = new QPushButton(this);
+    BEdit->setObjectName(QStringLiteral("BEdit"));
+    BRemove = new QPushButton(this);
+    BRemove->setObjectName(QStringLiteral("BRemove"));
+    for (QPushButton* button : {BAdd, BEdit, BRemove}) {
+        button->setAutoDefault(false);
+    }
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(BAdd);
+    buttons->addWidget(BEdit);
+    buttons->addWidget(BRemove);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListView, 1);
+    layout->addLayout(buttons);
+    connect(BAdd, &QPushButton::clicked, this, &TThirdPartiesFrame::AddClicked);
+    connect(BEdit, &QPushButton::clicked, this, &TThirdPartiesFrame::EditSelected);
+    connect(ListView, &QTreeWidget::itemDoubleClicked, this, &TThirdPartiesFrame::EditSelected);
+    connect(BRemove, &QPushButton::clicked, this, &TThirdPartiesFrame::RemoveClicked);
+    connect(ListView, &QTreeWidget::itemSelectionChanged, this, &TThirdPartiesFrame::UpdateButtons);
+    UpdateButtons();
+}
+
+TThirdPartiesFrame::~TThirdPartiesFrame() = default;
+
+TThirdPartyOptionsWnd& TThirdPartiesFrame::OptionsWnd()
+{
+    if (FOptionsWnd == nullptr) {
+        FOptionsWnd = new TThirdPartyOptionsWnd(this);
+    }
+    return *FOptionsWnd;
+}
+
+void TThirdPartiesFrame::FillItem(QTreeWidgetItem& row)
+{
+    const Gxdataspace::TThirdParty* party = PartyOfRow(row);
+    if (party == nullptr) {
+        return;
+    }
+    row.setText(0, Velmocommons::ToQString(party->GetParty()->Prop<"name">().GetValue()));
+    row.setText(1, Velmocommons::ToQString(Gxdataspace::ThirdPartyRoleName(party->Prop<"role">().GetValue())));
+    const bool checks[] = {party->Prop<"use">().GetValue(), party->Prop<"print">().GetValue()};
+    for (int column : {UseColumn, PrintColumn}) {
+        const bool checked = checks[column - UseColumn];
+        row.setData(column, CheckedRole, checked);
+        row.setData(column, Qt::AccessibleTextRole, YesNo(checked));
+    }
+}
+
+void TThirdPartiesFrame::FillItems()
+{
+    const QSignalBlocker blocker(ListView);
+    ListView->setUpdatesEnabled(false);
+    ListView->clear();
+    if (FThirdParties != nullptr) {
+        for (int index = 0; index < FThirdParties->GetItemCount(); ++index) {
+            Gxdataspace::TThirdParty* party = FThirdParties->GetItem(index);
+            if (party != nullptr && party->IsNotDeleted()) {
+                auto* row = new QTreeWidgetItem(ListView);
+                row->setData(0, ObjectRole, QVariant::fromValue<void*>(party));
+                FillItem(*row);
+            }
+        }
+    }
+    ListView->setUpdatesEnabled(true);
+}
+
+void TThirdPartiesFrame::MakeBackup()
+{
+    FreeBackup();
+    if (FThirdParties != nullptr) {
+        FBackup = std::make_unique<Gxdataspace::TThirdPartiesList>();
+        FBackup->Assign(*FThirdParties, false);
+    }
+}
+
+void TThirdPartiesFrame::FreeBackup()
+{
+    FBackup.reset();
+}
+
+void TThirdPartiesFrame::RestoreBackup()
+{
+    if (FBackup != nullptr && FThirdParties != nullptr) {
+        FThirdParties->Assign(*FBackup, false);
+    }
+}
+
+void TThirdPartiesFrame::UpdateButtons()
+{
+    const int selected = static_cast<int>(ListView->selectedItems().size());
+    BAdd->setEnabled(true);
+    BEdit->setEnabled(selected == 1);
+    BRemove->setEnabled(selected > 0);
+}
+
+void TThirdPartiesFrame::LoadItems()
+{
+    MakeBackup();
+    FillItems();
+    UpdateButtons();
+}
+
+void TThirdPartiesFrame::CancelChanges()
+{
+    RestoreBackup();
+}
+
+void TThirdPartiesFrame::AddClicked()
+{
+    if (FThirdParties == nullptr) {
+        return;
+    }
+    Gxdataspace::TThirdParty* party = FThirdParties->AddNew();
+    QTreeWidgetItem* row = nullptr;
+    try {
+        Clientcommons::ApplyDefaultCountry(party->GetParty());
+        TThirdPartyOptionsWnd& dialog = OptionsWnd();
+        const TPopupScope popup(dialog, *this);
+        dialog.FThirdParty = party;
+        dialog.ObjectToControls();
+        if (dialog.exec() != QDialog::Accepted) {
+            FThirdParties->RemoveItem(party);
+            return;
+        }
+        dialog.ControlsToObject();
+        party->SetInserted(true);
+        row = new QTreeWidgetItem(ListView);
+        row->setData(0, ObjectRole, QVariant::fromValue<void*>(party));
+        FillItem(*row);
+        ListView->clearSelection();
+        row->setSelected(true);
+        ListView->setCurrentItem(row);
+        ListView->scrollToItem(row);
+    } catch (...) {
+        // The row would point at the party freed below.
+        delete row;
+        FThirdParties->RemoveItem(party);
+        UpdateButtons();
+        throw;
+    }
+}
+
+void TThirdPartiesFrame::EditSelected()
+{
+    const QList<QTreeWidgetItem*> selected = ListView->selectedItems();
+    if (selected.size() != 1 || PartyOfRow(*selected.front()) == nullptr) {
+        return;
+    }
+    TThirdPartyOptionsWnd& dialog = OptionsWnd();
+    const TPopupScope popup(dialog, *this);
+    dialog.FThirdParty = PartyOfRow(*selected.front());
+    dialog.ObjectToControls();
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.ControlsToObject();
+        FillItem(*selected.front());
+    }
+}
+
+void TThirdPartiesFrame::RemoveClicked()
+{
+    if (ListView->selectedItems().isEmpty() || FThirdParties == nullptr) {
+        return;
+    }
+    if (!Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr("THIRDPARTIESFRAME", "RemovePrompt"))) {
+        return;
+    }
+    while (!ListView->selectedItems().isEmpty()) {
+        QTreeWidgetItem* row = ListView->selectedItems().front();
+        if (Gxdataspace::TThirdParty* party = PartyOfRow(*row)) {
+            FThirdParties->MarkDeletedOrRemove(party);
+        }
+        delete row;
+    }
+    UpdateButtons();
+}
+
+} // namespace Clientdictionaries

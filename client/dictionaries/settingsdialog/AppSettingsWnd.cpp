@@ -1,0 +1,142 @@
+#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "shared/companysettingspages/pages/SettingsPagePaymentReceipts.h"
+#include "shared/companysettingspages/pages/SettingsPagePayments.h"
+#include "shared/companysettingspages/pages/SettingsPageInvoices.h"
+#include "shared/companysettingspages/pages/SettingsPageOrders.h"
+#include "shared/companysettingspages/pages/SettingsPageSales.h"
+#include "shared/companysettingspages/pages/SettingsPageSeller.h"
+#include "shared/companysettingspages/pages/SettingsPageSlips.h"
+#include "shared/companysettingspages/pages/SettingsPageVindication.h"
+#include "shared/companysettingspages/systempages/SettingsPageDigitalSignature.h"
+#include "shared/companysettingspages/systempages/SettingsPageDocuments.h"
+#include "shared/companysettingspages/systempages/SettingsPageEmail.h"
+#include "shared/companysettingspages/systempages/SettingsPageFiscalDevices.h"
+#include "shared/companysettingspages/systempages/SettingsPageInventory.h"
+#include "shared/companysettingspages/systempages/SettingsPageLocalization.h"
+#include "shared/companysettingspages/systempages/SettingsPageServer.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QStyle>
+
+namespace Clientdictionaries {
+
+using namespace Companysettingspages;
+
+namespace {
+
+constexpr const char* Section = "APPSETTINGSWND";
+
+struct TScopeTexts
+{
+    const char* caption;
+    const char* note;
+};
+
+TScopeTexts TextsOf(TSettingsScope scope)
+{
+    switch (scope) {
+    case TSettingsScope::User:
+        return {"CustomCaption", "CustomSettingsNote"};
+    case TSettingsScope::Computer:
+        return {"ComputerCaption", "ComputerSettingsNote"};
+    case TSettingsScope::Global:
+        break;
+    }
+    return {"GlobalCaption", "GlobalSettingsNote"};
+}
+
+} // namespace
+
+TAppSettingsWnd::TAppSettingsWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TAppSettingsWndBase("AppSettingsWnd", parent)
+    , LNotice(new QLabel(Panel1))
+    , IconImage(new QLabel(Panel1))
+    , FConnection(connection)
+{
+    setObjectName(QStringLiteral("AppSettingsWnd"));
+    LNotice->setObjectName(QStringLiteral("LNotice"));
+    IconImage->setObjectName(QStringLiteral("IconImage"));
+    LNotice->setWordWrap(true);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    IconImage->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(iconSize, iconSize));
+    if (auto* bar = qobject_cast<QBoxLayout*>(Panel1->layout())) {
+        bar->insertWidget(0, IconImage);
+        bar->insertWidget(1, LNotice, 1);
+    }
+    // The longest options of the pages fit on one line.
+    resize(fontMetrics().averageCharWidth() * 170, fontMetrics().height() * 40);
+}
+
+void TAppSettingsWnd::CreatePages()
+{
+    const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+    const auto mask = static_cast<std::uint32_t>(user ? user->SettingsScope : 0);
+    for (const TSettingsPageKind kind : SettingsPages(Scope, mask)) {
+        AddPage(MakePage(kind), SelectedWhenListed(kind));
+    }
+}
+
+Velmocommons::TAppSettingsFrame* TAppSettingsWnd::MakePage(TSettingsPageKind kind)
+{
+    switch (kind) {
+    case TSettingsPageKind::Server:
+        return new TSettingsPageServer(FConnection);
+    case TSettingsPageKind::Seller:
+        return new TSettingsPageSeller;
+    case TSettingsPageKind::Localization:
+        return new TSettingsPageLocalization;
+    case TSettingsPageKind::Documents:
+        return new TSettingsPageDocuments;
+    case TSettingsPageKind::Sales:
+        return new TSettingsPageSales;
+    case TSettingsPageKind::Orders:
+        return new TSettingsPageOrders;
+    case TSettingsPageKind::Invoices:
+        return new TSettingsPageInvoices;
+    case TSettingsPageKind::Inventory:
+        return new TSettingsPageInventory;
+    case TSettingsPageKind::Slips:
+        return new TSettingsPageSlips;
+    case TSettingsPageKind::PaymentReceipts:
+        return new TSettingsPagePaymentReceipts;
+    case TSettingsPageKind::Payments:
+        return new TSettingsPagePayments;
+    case TSettingsPageKind::Vindication:
+        return new TSettingsPageVindication;
+    case TSettingsPageKind::DigitalSignature:
+        return new TSettingsPageDigitalSignature;
+    case TSettingsPageKind::Email:
+        return new TSettingsPageEmail;
+    case TSettingsPageKind::FiscalDevices:
+        break;
+    }
+    return new TSettingsPageFiscalDevices;
+}
+
+void TAppSettingsWnd::showEvent(QShowEvent* event)
+{
+    // A changed scope or mask takes effect at each showing.
+    DestroyPages();
+    CreatePages();
+    Velmocommons::GTL_UpdateMe(*this);
+    if (GetPageCount() > 0) {
+        SelectPage(GetPage(0));
+    }
+    TAppSettingsWndBase::showEvent(event);
+}
+
+void TAppSettingsWnd::OnShellLoaded()
+{
+    const TScopeTexts texts = TextsOf(Scope);
+    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, texts.caption)));
+    LNotice->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, texts.note)));
+    TAppSettingsWndBase::OnShellLoaded();
+}
+
+} // namespace Clientdictionaries

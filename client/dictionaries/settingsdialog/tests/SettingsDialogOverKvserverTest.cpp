@@ -1,0 +1,350 @@
+// The settings dialog against a real kvserver on 127.0.0.1, through the client's settings exchange:
+// the administrator changes a value on every page and OK stores them in the company's template and
+// the live settings; Cancel after the template editor's OK stores nothing; a user sees the pages of
+// his scope, or an error without a dialog when he has none; this computer's settings list only the
+// fiscal device and go to kvclient.ini; an incomplete e-mail account keeps the dialog open.
+#include "client/app/settingsexchange/ExchangeSettingsHomes.h"
+#include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/commons/connection/ClientConnection.h"
+#include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
+#include "client/dictionaries/settingsdialog/SettingsEditing.h"
+#include "client/framework/forms/QtText.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/fiscal/FiscalDevice.h"
+#include "shared/companysettings/fiscal/FiscalDeviceHandler.h"
+#include "shared/companysettingspages/numbering/SeqNoModeFrame.h"
+#include "shared/companysettingspages/numbering/SeqNoTemplatesWnd.h"
+#include "shared/companysettingspages/pages/SettingsPageSales.h"
+#include "shared/companysettingspages/pages/SettingsPageSeller.h"
+#include "shared/companysettingspages/systempages/SettingsPageEmail.h"
+#include "shared/companysettingspages/systempages/SettingsPageFiscalDevices.h"
+#include "shared/companysettingspages/systempages/SettingsPageServer.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/system/SystemUser.h"
+#include "shared/foundation/files/FileUtils.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/connection/ScriptedLoginPrompt.h"
+#include "testsupport/files/TestFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace Clientdictionaries;
+using ClientTest::TLoggedInKvServer;
+using Clientsettings::TMySettings;
+
+// The list's captions in order.
+QStringList Captions(const TAppSettingsWnd& dialog)
+{
+    QStringList captions;
+    for (int i = 0; i < dialog.PagesList->count(); ++i) {
+        captions << dialog.PagesList->item(i)->text();
+    }
+    return captions;
+}
+
+template <typename T> T* Child(QWidget& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        ADD_FAILURE() << "no control " << name;
+    }
+    return found;
+}
+
+void Click(QWidget& parent, const char* name)
+{
+    if (auto* button = Child<QAbstractButton>(parent, name)) {
+        button->click();
+    }
+}
+
+void Retype(QWidget& parent, const char* name, const QString& text)
+{
+    if (auto* edit = Child<QLineEdit>(parent, name)) {
+        edit->clear();
+        GuiTest::TypeText(edit, text);
+    }
+}
+
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class SettingsDialogOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        folder = TestSupport::FreshTestFolder("settingsdialog");
+        exchange.SetLocalIniFile(folder / "kvclient.ini");
+        std::string error;
+        ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
+        server.recorder.requests.clear();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Makes a standard user with the settings scope and logs him in on connection.
+    void LogInUser(Clientcommons::TClientConnection& connection, const std::string& login, std::uint32_t scope)
+    {
+        Gxdataspace::TSystemUser user;
+        user.login.SetValue(login);
+        user.password.SetValue("userPass1");
+        user.name.SetValue(login);
+        user.signature.SetValue("JK");
+        user.Prop<"custom_settings_scope">().SetValue(scope);
+        ASSERT_GT(user.SaveToServer(), 0U);
+        connection.Client().Settings().Host = "127.0.0.1";
+        connection.Client().Settings().Port = server.FServer.Port();
+        userPrompt.logins.push_back({login, "userPass1"});
+        connection.Client().SetLoginPrompt(&userPrompt);
+        connection.Client().Login(false);
+        ASSERT_TRUE(connection.User().has_value());
+        ASSERT_EQ(connection.User()->SettingsScope, static_cast<std::int32_t>(scope));
+    }
+
+    // The company's template as the server keeps it (extended action 35).
+    std::unique_ptr<TMySettings> StoredTemplate()
+    {
+        auto stored = std::make_unique<TMySettings>();
+        exchange.LoadGlobalSettingsInto(*stored);
+        return stored;
+    }
+
+    // Runs the dialog in scope; step acts on it once it is shown.
+    bool Run(TAppSettingsWnd& dialog, TSettingsScope scope, TMySettings& settings,
+             Clientdictionaries::TSettingsHomes& homesOfRun, const std::function<void(TAppSettingsWnd&)>& step)
+    {
+        GuiTest::AnswerModals({[&](QWidget&) { step(dialog); }});
+        const bool stored = EditSettings(dialog, scope, settings, homesOfRun);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        return stored;
+    }
+
+    void Screenshots(TAppSettingsWnd& dialog, const QString& prefix)
+    {
+        for (int i = 0; i < dialog.GetPageCount(); ++i) {
+            dialog.SelectPage(dialog.GetPage(i));
+            // The page area settles its scroll bars on the next pass of the event loop.
+            QApplication::processEvents();
+            const QString name = dialog.GetPage(i)->metaObject()->className();
+            EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, prefix + name.section(QStringLiteral("::"), -1)));
+        }
+    }
+
+    TLoggedInKvServer server;
+    std::filesystem::path folder;
+    TMySettings live;
+    Velmocommons::TSettingsExchange exchange{server.connection, live};
+    Velmocommons::TExchangeSettingsHomes homes{exchange, server.connection, server.connection.Client().Settings()};
+    TAppSettingsWnd dialog{server.recorder};
+    ConnectionTest::TScriptedLoginPrompt userPrompt;
+};
+
+TEST_F(SettingsDialogOverKvserver, TheAdministratorsChangeOnEveryPageReachesTheServerAndTheLiveSettings)
+{
+    // An administrator who keeps no settings of his own sees the company's at once.
+    Gxdataspace::TSystemUser administrator;
+    administrator.SetId(server.connection.User()->Id);
+    administrator.LoadFromServer(0);
+    ASSERT_EQ(administrator.login.GetValue(), "admin");
+    administrator.Prop<"custom_settings_scope">().SetValue(0);
+    Datacore::TSmartColsRange scope;
+    scope.Include(1963);
+    administrator.SetSaveColumns(scope);
+    administrator.UpdateOnServer(true);
+    const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Ustawienia globalne");
+        EXPECT_EQ(shown.GetPageCount(), 14);
+        EXPECT_EQ(Captions(shown).front(), "Serwer danych");
+        EXPECT_EQ(shown.GetSelectedPage(), shown.GetPage(0));
+        Screenshots(shown, QStringLiteral("AppSettingsWnd_Global_"));
+        auto* timeout = Child<QSpinBox>(shown, "ESessionTimeout");
+        timeout->setValue(25);
+        Click(shown, "CBExport");
+        Click(shown, "RBEnforcePolishHeadersNever");
+        Click(shown, "CBDelayedOwnership");
+        Click(shown, "CBSupplies");
+        Retype(shown, "EPlace", QStringLiteral("Kraków"));
+        Click(shown, "CBGRNIncludePurchasePrices");
+        Click(shown, "CBRemittancePrintWithParent");
+        Click(shown, "CBPaymentReceiptPrintWithParent");
+        Click(shown, "CBCash");
+        Retype(shown, "EVindicationPlaceOfIssue", QStringLiteral("Łódź"));
+        Retype(shown, "ESignatureReason", QStringLiteral("Zatwierdzenie"));
+        Click(shown, "CBReturnReceipt");
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    const std::unique_ptr<TMySettings> template_ = StoredTemplate();
+    for (const TMySettings* settings : {template_.get(), &live}) {
+        EXPECT_EQ(settings->SessionTimeout, 25);
+        EXPECT_EQ(settings->SellerAddStateStr & 4, 4U);
+        EXPECT_FALSE(settings->EnforcePolishHeaders);
+        EXPECT_TRUE(settings->DelayedOwnership);
+        EXPECT_EQ(settings->OrderStocksAvailability, 7U);
+        EXPECT_EQ(settings->PlaceOfIssue, "Kraków");
+        EXPECT_FALSE(settings->GRNIncludePurchasePrices);
+        EXPECT_TRUE(settings->RemittancePrintWithParent);
+        EXPECT_TRUE(settings->PaymentReceiptPrintWithParent);
+        EXPECT_TRUE(settings->CashAutoPaid);
+        EXPECT_EQ(settings->VindicationPlaceOfIssue, "Łódź");
+        EXPECT_EQ(settings->SignatureReason, "Zatwierdzenie");
+        EXPECT_TRUE(settings->EmailReturnReceipt);
+    }
+}
+
+TEST_F(SettingsDialogOverKvserver, CancelAfterTheTemplateEditorsOkStoresNothing)
+{
+    const std::string before = live.AsString();
+    const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageServer>();
+        ASSERT_NE(page, nullptr);
+        page->SeqNoModeFrame->SetSeqNoMode(2);
+        GuiTest::AnswerModals({[&](QWidget& editor) {
+            auto& templates = static_cast<Companysettingspages::TSeqNoTemplatesWnd&>(editor);
+            templates.EPrefix->setText(QStringLiteral("ZMIANA/"));
+            QTest::mouseClick(templates.BOK, Qt::LeftButton);
+        }});
+        page->BSerialNoTemplates->setEnabled(true);
+        QTest::mouseClick(page->BSerialNoTemplates, Qt::LeftButton);
+        EXPECT_EQ(page->TemplatesWnd->Editor().Working().FindByType(1)->Prefix, "ZMIANA/");
+        QTest::mouseClick(shown.BCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(StoredTemplate()->SeqNoTemplates().FindByType(1)->Prefix, "FV/");
+    EXPECT_EQ(live.SeqNoTemplates().FindByType(1)->Prefix, "FV/");
+    EXPECT_EQ(live.AsString(), before);
+    for (const Datacore::TRequest& request : server.recorder.requests) {
+        EXPECT_NE(TLoggedInKvServer::Field(request, "exaction"), "36");
+    }
+}
+
+TEST_F(SettingsDialogOverKvserver, AUserOfSellerAndSalesScopeSeesExactlyThoseAndSavesHisOwn)
+{
+    Clientcommons::TClientConnection userConnection;
+    LogInUser(userConnection, "janek", 0x0081);
+    TMySettings userLive;
+    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
+    std::string error;
+    ASSERT_TRUE(userExchange.LoadGlobalSettings(error)) << error;
+    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
+    TAppSettingsWnd userDialog(userConnection);
+    const bool stored = Run(userDialog, TSettingsScope::User, userLive, userHomes, [&](TAppSettingsWnd& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Ustawienia użytkownika");
+        EXPECT_EQ(Captions(shown), (QStringList{QStringLiteral("Sprzedawca"), QStringLiteral("Sprzedaż")}));
+        Screenshots(shown, QStringLiteral("AppSettingsWnd_User_"));
+        Click(shown, "CBDelayedOwnership");
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(userLive.DelayedOwnership);
+    // His own value comes back with his settings, and the company's template keeps its own.
+    TMySettings again;
+    Velmocommons::TSettingsExchange againExchange(userConnection, again);
+    ASSERT_TRUE(againExchange.LoadGlobalSettings(error)) << error;
+    EXPECT_TRUE(again.DelayedOwnership);
+    EXPECT_FALSE(StoredTemplate()->DelayedOwnership);
+}
+
+TEST_F(SettingsDialogOverKvserver, AUserWithoutAScopeGetsTheErrorAndNoDialog)
+{
+    Clientcommons::TClientConnection userConnection;
+    LogInUser(userConnection, "ewka", 0);
+    TMySettings userLive;
+    Velmocommons::TSettingsExchange userExchange(userConnection, userLive);
+    Velmocommons::TExchangeSettingsHomes userHomes(userExchange, userConnection, userConnection.Client().Settings());
+    TAppSettingsWnd userDialog(userConnection);
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    EXPECT_FALSE(EditSettings(userDialog, TSettingsScope::User, userLive, userHomes));
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, "Ten użytkownik nie ma dostępnych żadnych ustawień indywidualnych.");
+    EXPECT_FALSE(userDialog.isVisible());
+    EXPECT_EQ(userDialog.GetPageCount(), 0);
+}
+
+TEST_F(SettingsDialogOverKvserver, ComputerSettingsListOnlyTheFiscalDeviceAndWriteTheLocalFile)
+{
+    Clientsettings::RecreateFiscalDevice();
+    Clientsettings::FiscalDevice().RegisterHandler(
+        std::make_unique<Clientsettings::TFiscalDeviceHandler>("DavIrizod", "EMULATOR"));
+    const bool stored = Run(dialog, TSettingsScope::Computer, live, homes, [&](TAppSettingsWnd& shown) {
+        EXPECT_EQ(shown.windowTitle(), "Ustawienia komputera");
+        EXPECT_EQ(Captions(shown), QStringList{QStringLiteral("Urządzenie fiskalne")});
+        auto* page = shown.Page<Companysettingspages::TSettingsPageFiscalDevices>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->ProtocolsFrame->currentIndex(), 0);
+        EXPECT_FALSE(page->BSettings->isEnabled());
+        page->ProtocolsFrame->setCurrentIndex(1);
+        page->ProtocolsFrame->activated(1);
+        EXPECT_TRUE(page->BSettings->isEnabled());
+        Screenshots(shown, QStringLiteral("AppSettingsWnd_Computer_"));
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(Clientsettings::FiscalDevice().ActiveHandlerName(), "DavIrizod");
+    EXPECT_EQ(live.FiscalHandler, 2U);
+    const std::string ini = ReadText(folder / "kvclient.ini");
+    EXPECT_NE(ini.find("[FISCAL_DEVICES]"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Handler=2"), std::string::npos) << ini;
+    Clientsettings::RecreateFiscalDevice();
+}
+
+TEST_F(SettingsDialogOverKvserver, AnIncompleteMailAccountKeepsTheDialogOpenOnItsPage)
+{
+    QString message;
+    const bool stored = Run(dialog, TSettingsScope::Global, live, homes, [&](TAppSettingsWnd& shown) {
+        auto* page = shown.Page<Companysettingspages::TSettingsPageEmail>();
+        ASSERT_NE(page, nullptr);
+        page->CBConfigureSMTP->click();
+        Retype(*page, "ELogin", QStringLiteral("jan"));
+        Retype(*page, "EHost", QStringLiteral("smtp.example.pl"));
+        // The password is kept as typed, blanks and all.
+        Retype(*page, "EPassword", QStringLiteral(" tajne hasło "));
+        page->CBSecurityOption->setCurrentIndex(0);
+        page->CBSecurityOption->activated(0);
+        EXPECT_EQ(page->CBPort->currentText(), "25");
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_EQ(shown.GetSelectedPage(), page);
+        Retype(*page, "EFrom", QStringLiteral("jan@example.pl"));
+        QTest::mouseClick(shown.BOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(message, "Aby skonfigurować dostęp do konta pocztowego należy wpisać co najmniej login, adres nadawcy "
+                       "oraz adres serwera.");
+    const std::unique_ptr<TMySettings> template_ = StoredTemplate();
+    EXPECT_TRUE(template_->ConfigureSMTP);
+    EXPECT_EQ(template_->EmailPassword, " tajne hasło ");
+    EXPECT_EQ(template_->EmailFrom, "jan@example.pl");
+    EXPECT_FALSE(template_->EmailUseSSL);
+    EXPECT_EQ(template_->EmailPort, 25);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
+
+#include "client/framework/forms/WindowTexts.h"
+#include "client/sales/frames/KsefAdditionalDescriptionsFrame.h"
+#include "client/sales/options/KsefTextRules.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettings/lists/KsefAdditionalDescriptionTemplate.h"
+#include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Clientsales {
+
+namespace {
+
+QPushButton* PickupButton(QWidget* parent, const char* name, const char* text)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TKsefAdditionalDescriptionsPickupWnd::TKsefAdditionalDescriptionsPickupWnd(QWidget* parent)
+    : TBaseForm("KsefAdditionalDescriptionsPickupWnd", parent)
+    , KsefAdditionalDescriptionsFrame(new TKsefAdditionalDescriptionsFrame(this))
+    , BPick(PickupButton(this, "BPick", "Wybierz"))
+    , BCancel(PickupButton(this, "BCancel", "Anuluj"))
+    , FTemplates(std::make_unique<Gxdataspace::TKsefAdditionalDescriptionsList>())
+{
+    setObjectName(QStringLiteral("KsefAdditionalDescriptionsPickupWnd"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FDynamicPopup = true;
+    KsefAdditionalDescriptionsFrame->SetMode(TKsefDescriptionsMode::Pickup);
+    KsefAdditionalDescriptionsFrame->OnObjectChanged = [this](Velmocommons::TObjectsFrame&, Datacore::TBasicDataObject&,
+                                                              int) { UpdatePickButton(); };
+    auto* panel = new QHBoxLayout;
+    panel->addStretch(1);
+    panel->addWidget(BPick);
+    panel->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(KsefAdditionalDescriptionsFrame, 1);
+    layout->addLayout(panel);
+    resize(560, 360);
+    connect(BPick, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+TKsefAdditionalDescriptionsPickupWnd::~TKsefAdditionalDescriptionsPickupWnd() = default;
+
+void TKsefAdditionalDescriptionsPickupWnd::LoadTemplates()
+{
+    TKsefAdditionalDescriptionsFrame& frame = *KsefAdditionalDescriptionsFrame;
+    frame.SetObjectList(nullptr);
+    frame.RefreshItems();
+    FTemplates->Clear();
+    const Clientsettings::TKsefAdditionalDescriptionTemplates& templates =
+        Clientsettings::Settings().KsefAdditionalDescriptionTemplates();
+    for (int i = 0; i < templates.GetItemCount(); ++i) {
+        const Clientsettings::TKsefAdditionalDescriptionTemplate& entry = *templates.GetItems(i);
+        auto* description = static_cast<Gxdataspace::TKsefAdditionalDescription*>(FTemplates->AddNew());
+        description->Prop<"key">().SetValue(CleanKsefDescriptionText(entry.Key));
+        description->Prop<"value">().SetValue(CleanKsefDescriptionText(entry.Value));
+        description->Prop<"ksef_invoice_type">().SetValue(static_cast<std::uint32_t>(entry.KsefInvoiceType));
+        description->Prop<"default">().SetValue(entry.Default);
+    }
+    frame.SetObjectList(FTemplates.get());
+    frame.SetInvoiceTypeFilter(FFilter);
+    frame.RefreshItems();
+    UpdatePickButton();
+}
+
+void TKsefAdditionalDescriptionsPickupWnd::UpdatePickButton()
+{
+    BPick->setEnabled(KsefAdditionalDescriptionsFrame->GetCheckedCount() > 0);
+}
+
+} // namespace Clientsales

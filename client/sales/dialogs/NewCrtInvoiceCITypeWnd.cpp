@@ -1,0 +1,68 @@
+#include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
+
+#include "client/framework/forms/WindowTexts.h"
+#include "client/sales/options/DocumentKindChoices.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace Clientsales {
+
+namespace {
+
+QRadioButton* KindRadio(QWidget* parent, const char* name, const char* text)
+{
+    auto* radio = new QRadioButton(QString::fromUtf8(text), parent);
+    radio->setObjectName(QString::fromLatin1(name));
+    return radio;
+}
+
+} // namespace
+
+TNewCrtInvoiceCITypeWnd::TNewCrtInvoiceCITypeWnd(QWidget* parent)
+    : TBaseForm("NewCrtInvoiceCITypeWnd", parent)
+    , LCIType(new QLabel(this))
+    , RBVat(KindRadio(this, "RBVat", "VAT"))
+    , RBVatMP(KindRadio(this, "RBVatMP", "VAT MP"))
+    , RBMargin(KindRadio(this, "RBMargin", "VAT marża"))
+    , RBVatRR(KindRadio(this, "RBVatRR", "VAT RR"))
+{
+    setObjectName(QStringLiteral("NewCrtInvoiceCITypeWnd"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FDynamicPopup = true;
+    LCIType->setObjectName(QStringLiteral("LCIType"));
+    RBVat->setChecked(true);
+    auto* bevel = new QFrame(this);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFrameShadow(QFrame::Sunken);
+    auto* buttons = new QDialogButtonBox(this);
+    BOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    BOK->setObjectName(QStringLiteral("BOK"));
+    BOK->setDefault(true);
+    BCancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    BCancel->setObjectName(QStringLiteral("BCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LCIType);
+    for (QRadioButton* radio : {RBVat, RBVatMP, RBMargin, RBVatRR})
+        layout->addWidget(radio);
+    layout->addWidget(bevel);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+std::uint32_t TNewCrtInvoiceCITypeWnd::GetCorrectedKind() const
+{
+    const std::array checked{RBVat->isChecked(), RBVatMP->isChecked(), RBMargin->isChecked(), RBVatRR->isChecked()};
+    return CorrectedInvoiceKindOf(checked);
+}
+
+} // namespace Clientsales

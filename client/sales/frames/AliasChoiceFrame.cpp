@@ -1,0 +1,19 @@
+#include "client/sales/frames/AliasChoiceFrame.h"
+
+#include "client/sales/frames/SalesTexts.h"
+
+namespace Clientsales {
+
+TAliasChoiceFrame::TAliasChoiceFrame(std::span<const TAliasChoice> choices, QWidget* parent)
+    : TStaticDictionaryListFrame(parent), FChoices(choices)
+{
+    Rebuild(false);
+}
+
+void TAliasChoiceFrame::FillItems()
+{
+    for (const TAliasChoice& choice : FChoices)
+        AddItem(choice.value, SalesText("DBALIASES", choice.key));
+}
+
+} // namespace Clientsales

@@ -1,0 +1,34 @@
+#include "client/sales/frames/DiscountTypeFrame.h"
+
+#include "client/framework/frames/choices/ChoiceCombo.h"
+#include "client/sales/frames/SalesTexts.h"
+#include "client/sales/options/DiscountRules.h"
+
+#include <QComboBox>
+
+namespace Clientsales {
+
+TDiscountTypeFrame::TDiscountTypeFrame(QWidget* parent)
+    : QWidget(parent), CBDiscountType(Velmocommons::AddChoiceCombo(*this, "CBDiscountType", 8))
+{
+    setObjectName(QStringLiteral("DiscountTypeFrame"));
+    ApplyTexts();
+}
+
+std::uint32_t TDiscountTypeFrame::GetDiscountType() const
+{
+    return DiscountTypeOfEntry(CBDiscountType->currentIndex());
+}
+
+void TDiscountTypeFrame::SetDiscountType(std::uint32_t discountType)
+{
+    if (const std::optional<int> entry = EntryOfDiscountType(discountType))
+        CBDiscountType->setCurrentIndex(*entry);
+}
+
+void TDiscountTypeFrame::ApplyTexts()
+{
+    FillComboFromList(*CBDiscountType, "DISCOUNTTYPE", "CBDiscountType");
+}
+
+} // namespace Clientsales

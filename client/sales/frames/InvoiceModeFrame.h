@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QDialog;
+class QToolButton;
+
+// The calculation method of a document or of the settings' default: 1 net, 2 gross, 3 mixed
+// (section INVOICEMODEFRAME). A method outside 1-3 keeps the choice, so reading then gives the
+// method chosen before (net when never set). The hint button shows the owner's information window
+// modally. OnChange fires when the user picks a method. GUI thread only.
+namespace Clientsales {
+
+class TInvoiceModeFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TInvoiceModeFrame(QWidget* parent = nullptr);
+
+    // 0 with no choice.
+    std::uint32_t GetInvoiceMode() const;
+    void SetInvoiceMode(std::uint32_t mode);
+    void ApplyTexts();
+    // Not owned; null: the hint button does nothing.
+    void SetInfoWindow(QDialog* window) { FInfoWindow = window; }
+
+    std::function<void(TInvoiceModeFrame& sender)> OnChange;
+    QComboBox* CBInvoiceMode;
+    QToolButton* SBHint;
+
+private:
+    QDialog* FInfoWindow = nullptr;
+};
+
+} // namespace Clientsales

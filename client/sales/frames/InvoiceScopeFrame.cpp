@@ -1,0 +1,25 @@
+#include "client/sales/frames/InvoiceScopeFrame.h"
+
+#include "client/sales/frames/SalesTexts.h"
+
+namespace Clientsales {
+
+namespace {
+
+constexpr TAliasChoice InvoiceScopes[] = {
+    {1, "INVOICESCOPE_WHOLE"},
+    {2, "INVOICESCOPE_DOWNPAYMENT"},
+    {3, "INVOICESCOPE_FINALIZE"},
+};
+
+} // namespace
+
+TInvoiceScopeFrame::TInvoiceScopeFrame(QWidget* parent) : TAliasChoiceFrame(InvoiceScopes, parent)
+{
+    setObjectName(QStringLiteral("InvoiceScopeFrame"));
+    SetEmptyText(SalesText("DBALIASES", "INVOICESCOPE_UNKNOWN"));
+    SetShowEmpty(true);
+    SelectValue(0);
+}
+
+} // namespace Clientsales

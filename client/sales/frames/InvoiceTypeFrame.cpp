@@ -1,0 +1,44 @@
+#include "client/sales/frames/InvoiceTypeFrame.h"
+
+#include "client/framework/frames/choices/ChoiceCombo.h"
+#include "client/sales/frames/SalesTexts.h"
+#include "client/sales/options/DocumentKindChoices.h"
+
+#include <QColor>
+#include <QComboBox>
+
+namespace Clientsales {
+
+TInvoiceTypeFrame::TInvoiceTypeFrame(QWidget* parent)
+    : QWidget(parent), CBInvoiceType(Velmocommons::AddChoiceCombo(*this, "CBInvoiceType", 11))
+{
+    setObjectName(QStringLiteral("InvoiceTypeFrame"));
+    ApplyTexts();
+    CBInvoiceType->setCurrentIndex(0);
+    connect(CBInvoiceType, &QComboBox::activated, this, [this] {
+        if (OnChange)
+            OnChange(*this);
+    });
+}
+
+std::uint32_t TInvoiceTypeFrame::GetDocumentKind() const
+{
+    return DocumentKindOfFilterEntry(CBInvoiceType->currentIndex());
+}
+
+void TInvoiceTypeFrame::SelectDocumentKind(std::uint32_t kind)
+{
+    if (const std::optional<int> entry = FilterEntryOfDocumentKind(kind))
+        CBInvoiceType->setCurrentIndex(*entry);
+}
+
+void TInvoiceTypeFrame::ApplyTexts()
+{
+    FillComboFromList(*CBInvoiceType, "INVOICESLISTWND", "CBInvoiceType");
+    for (int entry = 0; entry < CBInvoiceType->count(); ++entry) {
+        const TKindColour colour = DocumentKindColor(DocumentKindOfFilterEntry(entry));
+        CBInvoiceType->setItemData(entry, QColor(colour.red, colour.green, colour.blue), Qt::ForegroundRole);
+    }
+}
+
+} // namespace Clientsales

@@ -1,0 +1,214 @@
+#include "client/sales/frames/KsefAdditionalDescriptionsFrame.h"
+
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/listcontrols/smartlist/SmartListColumn.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/frames/SalesTexts.h"
+#include "client/sales/options/KsefTextRules.h"
+#include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Clientsales {
+
+namespace {
+
+constexpr std::string_view DescriptionsSection = "KSEFADDITIONALDESCRIPTIONSFRAME";
+constexpr std::string_view DescriptionsWindowSection = "KSEFADDITIONALDESCRIPTIONSWND";
+
+constexpr const char* InvoiceTypeKeys[] = {
+    "KSEFINVOICETYPE_ANY", "KSEFINVOICETYPE_VAT",     "KSEFINVOICETYPE_KOR",     "KSEFINVOICETYPE_ZAL",
+    "KSEFINVOICETYPE_ROZ", "KSEFINVOICETYPE_KOR_ZAL", "KSEFINVOICETYPE_KOR_ROZ", "KSEFINVOICETYPE_UPR",
+};
+
+Gxdataspace::TKsefAdditionalDescription* DescriptionOf(const Listcontrols::TSmartListItem& item)
+{
+    return static_cast<Gxdataspace::TKsefAdditionalDescription*>(item.Data);
+}
+
+QPushButton* FrameButton(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QString InvoiceTypeText(std::uint32_t type)
+{
+    return type < std::size(InvoiceTypeKeys) ? SalesText("DBALIASES", InvoiceTypeKeys[type]) : QString();
+}
+
+// The field's caption without the footnote marks.
+std::string FieldName(const char* key)
+{
+    std::string caption = Velmocommons::GTL_LngStr(DescriptionsSection, key);
+    while (!caption.empty() && caption.back() == '*')
+        caption.pop_back();
+    return caption;
+}
+
+} // namespace
+
+TKsefAdditionalDescriptionsFrame::TKsefAdditionalDescriptionsFrame(QWidget* parent)
+    : TObjectsFrame(parent)
+    , BUp(FrameButton(this, "BUp"))
+    , BDown(FrameButton(this, "BDown"))
+    , BDelete(FrameButton(this, "BDelete"))
+    , BDictionary(FrameButton(this, "BDictionary"))
+{
+    setObjectName(QStringLiteral("KsefAdditionalDescriptionsFrame"));
+    BAdd->setAutoDefault(false);
+    // The base frame's button row, below its list.
+    auto* buttons = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
+    buttons->insertWidget(0, BDictionary);
+    buttons->insertWidget(3, BUp);
+    buttons->insertWidget(4, BDown);
+    buttons->insertWidget(5, BDelete);
+    ListView().SetNavigationMode(Listcontrols::nmGrid);
+    ListView().AllowControlsInGrid = true;
+    connect(BUp, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedUp(); }); });
+    connect(BDown, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { MoveCheckedDown(); }); });
+    connect(BDelete, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { DeleteChecked(); }); });
+    connect(BDictionary, &QPushButton::clicked, this, [this] {
+        if (OnDictionary)
+            Velmocommons::RunGuarded([this] { OnDictionary(*this); });
+    });
+    ApplyTexts();
+    UpdateButtons();
+}
+
+void TKsefAdditionalDescriptionsFrame::SetMode(TKsefDescriptionsMode mode)
+{
+    FMode = mode;
+    UpdateButtons();
+}
+
+Gxdataspace::TKsefAdditionalDescriptionsList* TKsefAdditionalDescriptionsFrame::Descriptions() const
+{
+    return static_cast<Gxdataspace::TKsefAdditionalDescriptionsList*>(Objects());
+}
+
+void TKsefAdditionalDescriptionsFrame::ObjectToItem(TItem& item)
+{
+    const Gxdataspace::TKsefAdditionalDescription* description = DescriptionOf(item);
+    if (description == nullptr)
+        return;
+    item.SetValues(KeyColumn, Velmocommons::ToQString(description->Prop<"key">().GetValue()));
+    item.SetValues(ValueColumn, Velmocommons::ToQString(description->Prop<"value">().GetValue()));
+    const bool byDefault = description->Prop<"default">().GetValue();
+    const std::uint32_t type = description->Prop<"ksef_invoice_type">().GetValue();
+    if (FMode == TKsefDescriptionsMode::Templates) {
+        item.SetValues(DefaultColumn, byDefault);
+        item.SetValues(TypeColumn, static_cast<int>(type));
+    } else {
+        // Shown, not edited: as texts, which the grid draws as they are.
+        item.SetValues(DefaultColumn, byDefault ? QStringLiteral("✓") : QString());
+        item.SetValues(TypeColumn, InvoiceTypeText(type));
+    }
+}
+
+bool TKsefAdditionalDescriptionsFrame::ItemToObject(TItem& item, bool validate)
+{
+    Gxdataspace::TKsefAdditionalDescription* description = DescriptionOf(item);
+    if (description == nullptr)
+        return true;
+    const std::string key = CleanKsefDescriptionText(Velmocommons::ToStdString(item.GetValues(KeyColumn).toString()));
+    const std::string value = CleanKsefDescriptionText(Velmocommons::ToStdString(item.GetValues(ValueColumn).toString()));
+    item.SetValues(KeyColumn, Velmocommons::ToQString(key));
+    item.SetValues(ValueColumn, Velmocommons::ToQString(value));
+    const TKsefDescriptionFault fault = CheckKsefDescription(key, value);
+    if (validate && fault != TKsefDescriptionFault::None) {
+        item.ScrollIntoView();
+        if (fault == TKsefDescriptionFault::Empty) {
+            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(DescriptionsWindowSection, "ErrorEmptyFields"));
+        } else {
+            const char* field = fault == TKsefDescriptionFault::KeyTooLong ? "KEY_COL" : "VALUE_COL";
+            Velmocommons::ErrorMsg(
+                Velmocommons::GTL_LngStr(DescriptionsWindowSection, "ErrorFieldTooLong", FieldName(field)));
+        }
+        return false;
+    }
+    // Without the check a text too long is left as it stands, so the check still sees it later.
+    if (fault != TKsefDescriptionFault::KeyTooLong)
+        description->Prop<"key">().SetValue(key);
+    if (fault != TKsefDescriptionFault::ValueTooLong)
+        description->Prop<"value">().SetValue(value);
+    if (FMode == TKsefDescriptionsMode::Templates) {
+        description->Prop<"default">().SetValue(item.GetValues(DefaultColumn).toBool());
+        description->Prop<"ksef_invoice_type">().SetValue(static_cast<std::uint32_t>(item.GetValues(TypeColumn).toInt()));
+    }
+    return true;
+}
+
+void TKsefAdditionalDescriptionsFrame::SetupColumns()
+{
+    Listcontrols::TSmartListColumns& columns = ListView().Columns();
+    columns.Clear();
+    const bool texts = FMode != TKsefDescriptionsMode::Pickup;
+    const bool templates = FMode == TKsefDescriptionsMode::Templates;
+    Listcontrols::TSmartListColumn& check = columns.Add();
+    check.SetDataType(Listcontrols::dtCheck);
+    check.EditMode = Listcontrols::emCheckBox;
+    Listcontrols::TSmartListColumn& key = columns.Add();
+    key.SetCaption(SalesText(DescriptionsSection, "KEY_COL"));
+    key.Editable = texts;
+    Listcontrols::TSmartListColumn& value = columns.Add();
+    value.SetCaption(SalesText(DescriptionsSection, "VALUE_COL"));
+    value.Editable = texts;
+    Listcontrols::TSmartListColumn& byDefault = columns.Add();
+    byDefault.SetAlignment(Qt::AlignCenter);
+    byDefault.SetCaption(SalesText(DescriptionsSection, "DEFAULT_COL"));
+    byDefault.Editable = templates;
+    Listcontrols::TSmartListColumn& type = columns.Add();
+    type.SetCaption(SalesText(DescriptionsSection, "KSEF_INVOICE_TYPE_COL"));
+    type.Editable = templates;
+    if (templates) {
+        byDefault.SetDataType(Listcontrols::dtBool);
+        byDefault.EditMode = Listcontrols::emCheckBox;
+        type.SetDataType(Listcontrols::dtInt);
+        type.EditMode = Listcontrols::emComboList;
+        type.DropDownCount = 8;
+        for (int code = 0; code < static_cast<int>(std::size(InvoiceTypeKeys)); ++code)
+            type.Dictionary.Add(code, Velmocommons::ToStdString(InvoiceTypeText(static_cast<std::uint32_t>(code))));
+    }
+    SetColumnLayout({0.10, 0.20, 0.40, 0.15, 0.15});
+}
+
+void TKsefAdditionalDescriptionsFrame::SetObjectList(Datacore::TBasicObjectList* list)
+{
+    TObjectsFrame::SetObjectList(dynamic_cast<Gxdataspace::TKsefAdditionalDescriptionsList*>(list));
+}
+
+bool TKsefAdditionalDescriptionsFrame::IncludeObject(TObject& object)
+{
+    if (FMode != TKsefDescriptionsMode::Pickup)
+        return true;
+    const auto* description = dynamic_cast<const Gxdataspace::TKsefAdditionalDescription*>(&object);
+    return description != nullptr && KsefDescriptionMatches(description->Prop<"ksef_invoice_type">().GetValue(), FFilter);
+}
+
+void TKsefAdditionalDescriptionsFrame::UpdateButtons()
+{
+    const bool editing = FMode != TKsefDescriptionsMode::Pickup;
+    SBPick->setVisible(false);
+    BDictionary->setVisible(FMode == TKsefDescriptionsMode::Invoice);
+    BAdd->setVisible(editing);
+    BUp->setVisible(editing);
+    BDown->setVisible(editing);
+    BDelete->setVisible(editing);
+}
+
+void TKsefAdditionalDescriptionsFrame::ApplyTexts()
+{
+    ApplyFrameTexts(*this, DescriptionsSection);
+}
+
+} // namespace Clientsales

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QToolButton;
+
+namespace Gxdataspace {
+class TPaymentTerms;
+} // namespace Gxdataspace
+
+namespace Velmocommons {
+class TCalendarPopup;
+} // namespace Velmocommons
+
+// The payment mode and due date of a document, bound to its payment terms (owned by the document,
+// set by the owner before TermsToControls). The due-date controls show only for cash and bank
+// transfer: the counter for days, weeks and months, the calendar button for a fixed date. The mode
+// list holds all thirteen modes, so terms in mode 12 (mobile) show and keep it. The fixed date is
+// written only by the calendar button. OnPaymentModeChange and OnTimingChange fire after the user's
+// choice. Section PAYMENTTERMSFRAME. GUI thread only.
+namespace Clientsales {
+
+class TPaymentTimingFrame;
+
+class TPaymentTermsFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPaymentTermsFrame(QWidget* parent = nullptr);
+
+    void SetTerms(Gxdataspace::TPaymentTerms* terms) { FTerms = terms; }
+    Gxdataspace::TPaymentTerms* Terms() const { return FTerms; }
+
+    void UpdateLayout();
+    std::uint32_t GetPaymentMode() const;
+    void SetPaymentMode(std::uint32_t mode);
+    bool IsModeLocked() const;
+    void LockMode(bool locked);
+    void TermsToControls();
+    void ControlsToTerms();
+    void ApplyTexts();
+
+    std::function<void(TPaymentTermsFrame& sender)> OnPaymentModeChange;
+    std::function<void(TPaymentTermsFrame& sender)> OnTimingChange;
+
+    QLabel* LPaymentType;
+    QLabel* LPaymentTiming;
+    QComboBox* CBPaymentMode;
+    TPaymentTimingFrame* PaymentTimingFrame;
+    QSpinBox* EPaymentTimingCounter;
+    QToolButton* SBPaymentMaturity;
+
+private:
+    void TimingChanged();
+    void MaturityClicked();
+    void MaturityPicked(const QDate& day);
+
+    Gxdataspace::TPaymentTerms* FTerms = nullptr;
+    Velmocommons::TCalendarPopup* FCalendar = nullptr;
+};
+
+} // namespace Clientsales

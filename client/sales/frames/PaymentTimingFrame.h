@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shared/foundation/dates/DateTimeCore.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+
+// The timing combo of payment terms (date, days, weeks, months; section PAYMENTTIMINGFRAME). Once
+// a fixed date is set, the first entry shows that date in place of "data". OnChange fires when the
+// user picks an entry, never for SetTiming or SetDate. GUI thread only.
+namespace Clientsales {
+
+class TPaymentTimingFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPaymentTimingFrame(QWidget* parent = nullptr);
+
+    // 1-3 for days, weeks, months; 0 (date) otherwise.
+    std::uint32_t GetTiming() const;
+    // Codes above 3 change nothing.
+    void SetTiming(std::uint32_t timing);
+    // The empty date (0) keeps the first entry's own text.
+    void SetDate(Velmocommons::TDateTime date);
+    void ApplyTexts();
+
+    std::function<void(TPaymentTimingFrame& sender)> OnChange;
+    QComboBox* CBPaymentTiming;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowDate();
+
+    Velmocommons::TDateTime FDate = 0;
+};
+
+} // namespace Clientsales

@@ -1,0 +1,608 @@
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+
+#include "client/commons/connection/ServerConnection.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/listcontrols/smartlist/SmartListColumn.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/itemsgrid/ProductsGridCells.h"
+#include "client/sales/itemsgrid/rules/GridCommandStates.h"
+#include "client/sales/itemsgrid/rules/GridRowCommands.h"
+#include "client/sales/itemsgrid/rules/GridRowMapping.h"
+#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "client/sales/itemsgrid/rules/GridSort.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QCheckBox>
+#include <QCollator>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace Clientsales {
+
+using Listcontrols::TSmartListItem;
+using C = TGridColumn;
+using M = TProductsGridMode;
+
+namespace {
+
+const char* const Section = "PRODUCTSGRIDFRAME";
+
+QString Text(const char* key)
+{
+    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, key));
+}
+
+Datacore::TBasicDataObject* ObjectOf(const TSmartListItem& item)
+{
+    return static_cast<Datacore::TBasicDataObject*>(item.Data);
+}
+
+Qt::Alignment AlignmentOf(TCellAlignment alignment)
+{
+    switch (alignment) {
+    case TCellAlignment::Centre:
+        return Qt::AlignHCenter;
+    case TCellAlignment::Right:
+        return Qt::AlignRight;
+    case TCellAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+// Names compared as the user's locale orders them, letter case included.
+int CompareInUserLocale(const std::string& a, const std::string& b)
+{
+    static const QCollator collator = [] {
+        QCollator made{QLocale()};
+        made.setCaseSensitivity(Qt::CaseSensitive);
+        return made;
+    }();
+    return collator.compare(QString::fromStdString(a), QString::fromStdString(b));
+}
+
+constexpr std::uint32_t ProductIdColumn = 461;
+constexpr std::uint32_t StockItemColumn = 489;
+
+} // namespace
+
+TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connection,
+                                       Clientdictionaries::TProductsPickWnd& pickWindow, QWidget* parent)
+    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow)
+{
+    setObjectName(QStringLiteral("ProductsGridFrame"));
+    FPickMode = 2;
+    FMultiPick = true;
+    FBulkPickLoad = true;
+    SetPickWindow(&m_pickWindow);
+    BAdd->hide();
+    SBPick->hide();
+    Listcontrols::TSmartListView& list = ListView();
+    list.SetNavigationMode(Listcontrols::nmGrid);
+    list.AllowControlsInGrid = true;
+    list.GridLines = false;
+    list.OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateControls(); };
+    list.OnWantNewItem = [this](QObject&) {
+        const TDocumentFacts& facts = m_rules.Facts();
+        if (!facts.stocksUpdated && m_rules.Mode() != M::FiscalReceipt && !facts.inventoryDocument)
+            AddEmptyRow();
+    };
+    list.OnWantStartEditing = [this](Listcontrols::TSmartListView&, TSmartListItem&, int, bool& allow) {
+        allow = !m_rules.Facts().fiscalReceiptPrinted;
+    };
+    list.OnEndEditing = [this](TSmartListItem& item, int column) {
+        Velmocommons::RunGuarded([&] { ListEndEditing(item, column); });
+    };
+    list.OnDrawCell = [this](Listcontrols::TSmartListView& view, TSmartListItem& item, int column, const QString& text,
+                             const QRect& rect, QPainter& painter, bool& defaultDraw) {
+        defaultDraw = false;
+        DrawGridCell({view, item, column, text, rect, m_rules, isEnabled()}, painter);
+    };
+    BuildButtons();
+    UpdateControls();
+}
+
+TProductsGridFrame::~TProductsGridFrame()
+{
+    Listcontrols::TSmartListView& list = ListView();
+    list.OnSelectionChanged = nullptr;
+    list.OnWantNewItem = nullptr;
+    list.OnWantStartEditing = nullptr;
+    list.OnEndEditing = nullptr;
+    list.OnDrawCell = nullptr;
+}
+
+void TProductsGridFrame::BuildButtons()
+{
+    const auto button = [this](const char* name, const char* key) {
+        auto* made = new QPushButton(Text(key), this);
+        made->setObjectName(QString::fromLatin1(name));
+        return made;
+    };
+    const auto tool = [this](const char* name, QStyle::StandardPixmap icon) {
+        auto* made = new QToolButton(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setIcon(style()->standardIcon(icon));
+        return made;
+    };
+    const auto menuButton = [this](const char* name, const QString& caption) {
+        auto* made = new QToolButton(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setText(caption);
+        made->setPopupMode(QToolButton::InstantPopup);
+        made->setMenu(new QMenu(made));
+        return made;
+    };
+    const auto item = [this](QToolButton* owner, QAction*& action, const char* key, auto handler) {
+        action = owner->menu()->addAction(Text(key));
+        action->setObjectName(QString::fromLatin1(key));
+        connect(action, &QAction::triggered, this, [handler] { Velmocommons::RunGuarded(handler); });
+    };
+    const auto fire = [this](std::function<void(TProductsGridFrame&)>& event) {
+        return [this, &event] {
+            if (event)
+                event(*this);
+        };
+    };
+    BAddEmpty = button("BAddEmpty", "BAddEmpty");
+    BAddFromList = button("BAddFromList", "BAddFromList");
+    BAddFiscal = button("BAddFiscal", "BAddFiscal");
+    BInventory = button("BInventory", "BInventory");
+    BUp = tool("BUp", QStyle::SP_ArrowUp);
+    BDown = tool("BDown", QStyle::SP_ArrowDown);
+    BDelete = tool("BDelete", QStyle::SP_TrashIcon);
+    BSort = tool("BSort", QStyle::SP_FileDialogListView);
+    BGDN = menuButton("BGDN", Text("BGDN"));
+    item(BGDN, popDrawGDN, "popDrawGDN", fire(OnDrawGDN));
+    item(BGDN, popVerifyAvailability, "popVerifyAvailability", fire(OnVerifyAvailability));
+    item(BGDN, popAcceptStocks, "popAcceptStocks", fire(OnAcceptStocks));
+    BGRN = menuButton("BGRN", Text("BGRN"));
+    item(BGRN, popDrawGRN, "popDrawGRN", fire(OnDrawGRN));
+    item(BGRN, popAcceptSupply, "popAcceptSupply", fire(OnAcceptStocks));
+    BDispatchAndReturn = menuButton("BDispatchAndReturn", Text("BDispatchAndReturn"));
+    const auto dispatch = [this](int kind) {
+        return [this, kind] {
+            if (OnDispatchOrReturn)
+                OnDispatchOrReturn(*this, kind);
+        };
+    };
+    item(BDispatchAndReturn, popDispatch, "popDispatch", dispatch(1));
+    item(BDispatchAndReturn, popReturn, "popReturn", dispatch(3));
+    BPlannedStocks = button("BPlannedStocks", "BPlannedStocks");
+    CBFlagZeroRate = new QCheckBox(Text("CBFlagZeroRate"), this);
+    CBFlagZeroRate->setObjectName(QStringLiteral("CBFlagZeroRate"));
+    LSummary = new QLabel(this);
+    LSummary->setObjectName(QStringLiteral("LSummary"));
+    LSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = LSummary->font();
+    bold.setBold(true);
+    LSummary->setFont(bold);
+
+    const auto guarded = [this](auto handler) { return [this, handler] { Velmocommons::RunGuarded(handler); }; };
+    connect(BAddEmpty, &QPushButton::clicked, this, guarded([this] { AddEmptyRow(); }));
+    connect(BAddFromList, &QPushButton::clicked, this, guarded([this] { PickProducts(); }));
+    connect(BAddFiscal, &QPushButton::clicked, this, guarded([this] { PickProducts(); }));
+    connect(BInventory, &QPushButton::clicked, this, guarded([this] { PickProducts(); }));
+    connect(BUp, &QToolButton::clicked, this, guarded([this] { MoveSelectedRow(-1); }));
+    connect(BDown, &QToolButton::clicked, this, guarded([this] { MoveSelectedRow(1); }));
+    connect(BDelete, &QToolButton::clicked, this, guarded([this] { DeleteSelectedRow(); }));
+    connect(BSort, &QToolButton::clicked, this, guarded([this] { SortRows(); }));
+    connect(BPlannedStocks, &QPushButton::clicked, this, guarded(fire(OnPlannedStocks)));
+    connect(CBFlagZeroRate, &QCheckBox::clicked, this, [this] { UpdateSummary(); });
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : std::initializer_list<QWidget*>{BAddEmpty, BAddFromList, BAddFiscal, BInventory, BUp, BDown,
+                                                           BDelete, BSort, BGDN, BGRN, BDispatchAndReturn,
+                                                           BPlannedStocks})
+        row->addWidget(widget);
+    row->addStretch(1);
+    row->addWidget(LSummary);
+    auto* frameLayout = static_cast<QVBoxLayout*>(layout());
+    frameLayout->addWidget(CBFlagZeroRate);
+    frameLayout->addLayout(row);
+}
+
+void TProductsGridFrame::SetObjectList(Datacore::TBasicObjectList* list)
+{
+    if (!m_rules.Attach(list))
+        return;
+    TObjectsFrame::SetObjectList(list);
+    if (m_rules.Mode() == M::Margin)
+        CBFlagZeroRate->setChecked(m_rules.Facts().flagZeroRate);
+}
+
+void TProductsGridFrame::RefreshItems()
+{
+    m_rules.Refresh();
+    TObjectsFrame::RefreshItems();
+    UpdateControls();
+    UpdateSummary();
+}
+
+void TProductsGridFrame::SetupColumns()
+{
+    Listcontrols::TSmartListView& list = ListView();
+    list.Columns().Clear();
+    for (const TGridColumnSpec& spec : m_rules.Columns().Columns()) {
+        Listcontrols::TSmartListColumn& column = list.Columns().Add();
+        column.SetCaption(spec.titleKey.empty() ? QString() : Text(spec.titleKey.c_str()));
+        column.SetAlignment(AlignmentOf(spec.alignment));
+        column.Editable = spec.editable;
+        if (spec.column == C::Status) {
+            column.EditMode = Listcontrols::emComboList;
+            for (const std::string& caption : OrderStatusCaptions())
+                column.StringValues.append(Velmocommons::ToQString(caption));
+        }
+    }
+    if (m_rules.Columns().Count() > 0)
+        SetColumnLayout(m_rules.Columns().NormalisedShares());
+}
+
+void TProductsGridFrame::UpdateItems()
+{
+    TItemsGridRules::TUpdating updating(m_rules);
+    for (Datacore::TBasicDataObject* row : m_rules.RowObjects())
+        TObjectsFrame::AddItemForObject(*row);
+}
+
+TProductsGridFrame::TItem* TProductsGridFrame::AddItemForObject(TObject& object)
+{
+    const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&object);
+    if (m_rules.Mode() != M::Correction || correction == nullptr)
+        return TObjectsFrame::AddItemForObject(object);
+    TItemsGridRules::TUpdating updating(m_rules);
+    TObjectsFrame::AddItemForObject(*correction->GetBefore());
+    return TObjectsFrame::AddItemForObject(*correction->GetAfter());
+}
+
+void TProductsGridFrame::ObjectToItem(TItem& item)
+{
+    const Datacore::TBasicDataObject* row = ObjectOf(item);
+    if (row == nullptr)
+        return;
+    TItemsGridRules::TUpdating updating(m_rules);
+    const std::vector<TGridCell> cells = m_rules.CellsOf(*row);
+    for (int column = 0; column < static_cast<int>(cells.size()) && column < item.CellCount(); ++column) {
+        const TGridCell& cell = cells[static_cast<std::size_t>(column)];
+        item.GetCell(column).Placeholder = Velmocommons::ToQString(cell.placeholder);
+        item.SetCellEditable(column, cell.editable);
+        item.SetValues(column, Velmocommons::ToQString(cell.text));
+    }
+}
+
+std::vector<TGridCell> TProductsGridFrame::CellsOfItem(const TItem& item) const
+{
+    std::vector<TGridCell> cells;
+    for (int column = 0; column < item.CellCount(); ++column)
+        cells.push_back({item.GetValues(column).toString().toStdString(), item.GetCell(column).Editable, ""});
+    return cells;
+}
+
+bool TProductsGridFrame::ItemToObject(TItem& item, bool /*validate*/)
+{
+    Datacore::TBasicDataObject* row = ObjectOf(item);
+    if (row == nullptr)
+        return false;
+    m_rules.WriteBack(*row, CellsOfItem(item));
+    return true;
+}
+
+void TProductsGridFrame::CellChanged(TItem& item, int column)
+{
+    if (Updating())
+        return;
+    Datacore::TBasicDataObject* row = ObjectOf(item);
+    const TCellChange change = m_rules.CellChanged(row, column, CellsOfItem(item));
+    if (!change.processed)
+        return;
+    {
+        TItemsGridRules::TUpdating updating(m_rules);
+        for (const TCellWrite& write : change.writes)
+            item.SetValues(write.column, Velmocommons::ToQString(write.text));
+    }
+    UpdateSummary();
+    if (OnObjectChanged && row != nullptr)
+        OnObjectChanged(*this, *row, column);
+}
+
+void TProductsGridFrame::ListEndEditing(TItem& item, int column)
+{
+    Datacore::TBasicDataObject* row = ObjectOf(item);
+    if (row == nullptr)
+        return;
+    {
+        TItemsGridRules::TUpdating updating(m_rules);
+        ItemToObject(item, false);
+    }
+    // A typed dictionary name brings its stock marker, fiscal data and VAT rate into the row.
+    Gxdataspace::TStockManagingRecordBase* record = ItemOfRow(*row);
+    if (record != nullptr && m_rules.Mode() != M::Correction && column == m_rules.Columns().IndexOf(C::Name)) {
+        Velmocommons::TWaitCursor wait;
+        record->RefreshStockInfo(false);
+        record->RefreshFiscalData(true);
+    }
+    // The edited cell shows its value as the row keeps it (a price with the decimals it now has).
+    ObjectToItem(item);
+}
+
+void TProductsGridFrame::ItemDeleting(TItem& item, bool& allow)
+{
+    if (m_rules.Mode() != M::Correction) {
+        TObjectsFrame::ItemDeleting(item, allow);
+        return;
+    }
+    allow = true;
+    // The partner row of a pair goes with the row the user deleted.
+    if (m_rules.Updating())
+        return;
+    Gxdataspace::TCrtInvoiceRecord* correction = CorrectionOfRow(*ObjectOf(item));
+    if (correction == nullptr)
+        return;
+    if (OnCanDelete) {
+        OnCanDelete(*this, *correction, allow);
+        if (!allow)
+            return;
+    }
+    {
+        TItemsGridRules::TUpdating updating(m_rules);
+        const int partner = IsBeforeRow(*ObjectOf(item)) ? item.Index() + 1 : item.Index() - 1;
+        if (partner >= 0 && partner < GetItemCount())
+            ListView().Items().Delete(ListView().Items().GetItems(partner));
+    }
+    Objects()->MarkDeletedOrRemove(correction);
+    if (OnObjectsDeleted)
+        OnObjectsDeleted(*this);
+}
+
+void TProductsGridFrame::AddEmptyRow()
+{
+    Velmocommons::TWaitCursor wait;
+    TObject* made = AddNewObject();
+    if (made != nullptr) {
+        TItemsGridRules::TUpdating updating(m_rules);
+        for (Datacore::TBasicDataObject* row : m_rules.RowObjects())
+            if (row == made || CorrectionOfRow(*row) == made)
+                if (Gxdataspace::TProductQuantity* quantity = QuantityOfRow(*row))
+                    quantity->SetFromText("1", true);
+        UpdateAllItems();
+    }
+    UpdateControls();
+    UpdateSummary();
+}
+
+void TProductsGridFrame::PickProducts()
+{
+    if (Objects() == nullptr)
+        return;
+    const bool inventory = m_rules.Facts().inventoryDocument;
+    m_pickWindow.Configure({.documentType = m_rules.Facts().kind,
+                            .fiscalOnly = m_rules.Mode() == M::FiscalReceipt,
+                            .scope = inventory ? Clientdictionaries::TProductScope::StockManaged
+                                               : Clientdictionaries::TProductScope::All,
+                            .scopeLocked = inventory,
+                            .supplier = ""});
+    PickObjects();
+    UpdateControls();
+    UpdateSummary();
+}
+
+std::uint32_t TProductsGridFrame::StockMarkerOf(std::uint32_t productId) const
+{
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t> markers;
+    for (const Datacore::TSelectRecord* record : m_pickWindow.Frame().SelectedRecords()) {
+        const auto number = [&](std::uint32_t column) -> std::uint32_t {
+            const Datacore::TSelectField* field = record->GetField(record->GetOwner()->IndexOfColumn(column));
+            return field != nullptr ? static_cast<std::uint32_t>(std::atoll(field->GetText().c_str())) : 0;
+        };
+        ids.push_back(number(ProductIdColumn));
+        markers.push_back(number(StockItemColumn));
+    }
+    return StockMarkersOfLoaded(ids, markers, {productId}).front();
+}
+
+void TProductsGridFrame::AddPickedObject(TObject& picked, std::vector<TObject*>& newObjects)
+{
+    auto* product = dynamic_cast<Gxdataspace::TProduct*>(&picked);
+    if (product == nullptr)
+        return;
+    RemoveLoneEmptyItem();
+    std::unique_ptr<TObject> made = Datacore::CreateDataObject(Objects()->GetTypeId(), false);
+    Datacore::TBasicDataObject* row = made.get();
+    if (auto* correction = dynamic_cast<Gxdataspace::TCrtInvoiceRecord*>(made.get())) {
+        correction->Prop<"name">().SetValue(product->Prop<"name">().GetValue());
+        row = correction->GetAfter();
+    }
+    Gxdataspace::TProduct* copy = ProductOfRow(*row);
+    if (copy == nullptr)
+        return;
+    copy->CopyFromDictionaryProduct(*product);
+    if (Gxdataspace::TProductQuantity* quantity = QuantityOfRow(*row))
+        quantity->SetFromText("1", true);
+    if (Gxdataspace::TStockManagingRecordBase* record = ItemOfRow(*row))
+        record->stockItemId = StockMarkerOf(picked.GetId());
+    newObjects.push_back(made.release());
+    if (OnProductPicked)
+        OnProductPicked(*this, *product);
+}
+
+void TProductsGridFrame::RemoveLoneEmptyItem()
+{
+    if (m_rules.HasOnlyEmptyItem() && GetItemCount() > 0)
+        ListView().Items().Delete(ListView().Items().GetItems(0));
+}
+
+void TProductsGridFrame::DeleteSelectedRow()
+{
+    Listcontrols::TSmartListView& list = ListView();
+    TSmartListItem* selected = list.Items().Selected();
+    if (selected == nullptr)
+        return;
+    if (list.Editing())
+        list.EndEditing();
+    const int row = selected->Index();
+    const int column = list.Items().SelectedCell().column;
+    const std::string refusal = DeleteRefusalKey(m_rules.Mode(), GetItemCount(), m_rules.Facts().kind);
+    if (!refusal.empty()) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(Section, refusal));
+        return;
+    }
+    list.Items().Delete(*selected);
+    if (const int next = RowAfterDelete(m_rules.Mode(), row, GetItemCount()); next >= 0)
+        list.Items().Select(list.Items().GetItems(next), column);
+    UpdateSummary();
+    UpdateControls();
+    if (FChangeStrip != nullptr)
+        Rearrange();
+}
+
+void TProductsGridFrame::RefillRows(int first, int last)
+{
+    for (int row = std::max(first, 0); row <= last && row < GetItemCount(); ++row)
+        ObjectToItem(ListView().Items().GetItems(row));
+}
+
+void TProductsGridFrame::MoveSelectedRow(int direction)
+{
+    Listcontrols::TSmartListView& list = ListView();
+    TSmartListItem* selected = list.Items().Selected();
+    if (selected == nullptr || Objects() == nullptr)
+        return;
+    if (list.Editing())
+        list.EndEditing();
+    const int row = selected->Index();
+    const int column = list.Items().SelectedCell().column;
+    const std::optional<int> other = MoveTarget(m_rules.Mode(), row, direction, GetItemCount());
+    if (!other)
+        return;
+    const auto [first, last] = RowsOfMove(m_rules.Mode(), row, direction);
+    for (int index = std::max(first, 0); index <= last && index < GetItemCount(); ++index)
+        ItemToObject(list.Items().GetItems(index), false);
+    const auto listIndex = [&](int gridRow) {
+        Datacore::TBasicDataObject* object = ObjectOf(list.Items().GetItems(gridRow));
+        Datacore::TBasicDataObject* item = ItemOfRow(*object);
+        return Objects()->IndexOfItem(item != nullptr ? item : object);
+    };
+    ExchangeRecords(*Objects(), listIndex(row), listIndex(*other));
+    RefillRows(first, last);
+    list.Items().Select(list.Items().GetItems(*other), column);
+}
+
+void TProductsGridFrame::SortRows()
+{
+    if (Objects() == nullptr || !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(Section, "SortPrompt")))
+        return;
+    Listcontrols::TSmartListView& list = ListView();
+    Velmocommons::TWaitCursor wait;
+    struct TUpdate
+    {
+        Listcontrols::TSmartListView& list;
+        ~TUpdate() { list.EndUpdate(); }
+    } update{list};
+    list.BeginUpdate();
+    ValidateItems(false);
+    const int column = list.Items().Selected() != nullptr ? list.Items().SelectedCell().column : -1;
+    Datacore::TBasicDataObject* selected =
+        list.Items().Selected() != nullptr ? ObjectOf(*list.Items().Selected()) : nullptr;
+    selected = SortItems(*Objects(), m_rules.Mode(), CompareInUserLocale, selected);
+    UpdateAllItems();
+    for (int row = 0; column >= 0 && row < GetItemCount(); ++row)
+        if (ObjectOf(list.Items().GetItems(row)) == selected)
+            list.Items().Select(list.Items().GetItems(row), column);
+}
+
+void TProductsGridFrame::SetDrawGdnAllowed(bool allowed)
+{
+    if (allowed == m_drawGdnAllowed)
+        return;
+    m_drawGdnAllowed = allowed;
+    UpdateControls();
+}
+
+void TProductsGridFrame::UpdateControls()
+{
+    TGridCommandInput input;
+    input.mode = m_rules.Mode();
+    input.facts = m_rules.Facts();
+    input.enabled = isEnabled();
+    input.stockCommandsAllowed = StockCommandsAllowed;
+    input.drawGdnAllowed = m_drawGdnAllowed;
+    const std::optional<Clientcommons::TSessionUser> user = m_connection.User();
+    input.warehouseWrite = user && user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true);
+    input.rowCount = GetItemCount();
+    const TSmartListItem* selected = ListView().Items().Selected();
+    input.selectedRow = selected != nullptr ? selected->Index() : -1;
+    input.hasActiveItems = !m_rules.RowObjects().empty();
+    const TGridCommandStates states = CommandStatesOf(input);
+    CBFlagZeroRate->setVisible(states.zeroRateBoxShown);
+    BGDN->setVisible(states.gdnShown);
+    BGDN->setEnabled(states.gdnEnabled);
+    popDrawGDN->setEnabled(states.drawGdnEnabled);
+    popAcceptStocks->setEnabled(states.acceptStocksEnabled);
+    popVerifyAvailability->setEnabled(states.verifyAvailabilityEnabled);
+    // The goods received note belongs to the VAT RR invoice window, which is not built yet.
+    BGRN->setVisible(false);
+    popDrawGRN->setEnabled(states.grnMenuEnabled);
+    popAcceptSupply->setEnabled(states.grnMenuEnabled);
+    BDispatchAndReturn->setVisible(states.dispatchAndReturnShown);
+    BPlannedStocks->setVisible(states.dispatchAndReturnShown);
+    BDispatchAndReturn->setEnabled(states.dispatchAndReturnEnabled);
+    BPlannedStocks->setEnabled(states.dispatchAndReturnEnabled);
+    BAddFiscal->setVisible(states.addFiscalShown);
+    BAddFiscal->setEnabled(states.addFiscalEnabled);
+    BAddEmpty->setVisible(states.addEmptyShown);
+    BAddFromList->setVisible(states.addEmptyShown);
+    BAddEmpty->setEnabled(states.addEmptyEnabled);
+    BAddFromList->setEnabled(states.addEmptyEnabled);
+    BInventory->setVisible(states.inventoryShown);
+    BInventory->setEnabled(states.inventoryEnabled);
+    BDelete->setEnabled(states.deleteEnabled);
+    BSort->setEnabled(states.sortEnabled);
+    BUp->setEnabled(states.upEnabled);
+    BDown->setEnabled(states.downEnabled);
+}
+
+void TProductsGridFrame::UpdateSummary()
+{
+    std::vector<const Gxdataspace::TCurrency*> currencies;
+    if (m_rules.Facts().hasDocument) {
+        const Gxdataspace::TCurrenciesList& list = Gxdataspace::Currencies();
+        for (int index = 0; index < list.GetItemCount(); ++index)
+            currencies.push_back(list.GetItem(index));
+    }
+    const std::string suffix = CurrencySuffix(m_rules.Facts().currencyId, currencies);
+    const std::string text = SummaryText(m_rules.Summary(CBFlagZeroRate->isChecked(), suffix));
+    LSummary->setText(Velmocommons::ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TProductsGridFrame::changeEvent(QEvent* event)
+{
+    TObjectsFrame::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        UpdateControls();
+}
+
+} // namespace Clientsales

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
+namespace Clientdictionaries {
+class TProductsPickWnd;
+} // namespace Clientdictionaries
+
+namespace Gxdataspace {
+class TProduct;
+} // namespace Gxdataspace
+
+// The items grid of the sales, warehouse and order windows: the item list of one document as rows
+// of the smart list, in the mode the list's item type chooses, with the row commands, the stock
+// commands (fired as events for the owning window to carry out) and the totals line. It binds
+// TItemsGridRules: every edited cell goes to the rules, and the cells they rewrite are written
+// under the rules' updating guard. The window owns the document and the list; the grid owns
+// neither. Products are picked through the products pick window. Texts from section
+// PRODUCTSGRIDFRAME. Server errors propagate to the window's handler. GUI thread only.
+namespace Clientsales {
+
+class TProductsGridFrame : public Velmocommons::TObjectsFrame
+{
+    Q_OBJECT
+
+public:
+    // Both are kept by the caller for the grid's life.
+    TProductsGridFrame(Clientcommons::TServerConnection& connection, Clientdictionaries::TProductsPickWnd& pickWindow,
+                       QWidget* parent = nullptr);
+    ~TProductsGridFrame() override;
+
+    QPushButton* BAddEmpty = nullptr;
+    QPushButton* BAddFromList = nullptr;
+    QPushButton* BAddFiscal = nullptr;
+    QPushButton* BInventory = nullptr;
+    QToolButton* BUp = nullptr;
+    QToolButton* BDown = nullptr;
+    QToolButton* BDelete = nullptr;
+    QToolButton* BSort = nullptr;
+    QToolButton* BGDN = nullptr;
+    QAction* popDrawGDN = nullptr;
+    QAction* popVerifyAvailability = nullptr;
+    QAction* popAcceptStocks = nullptr;
+    QToolButton* BGRN = nullptr;
+    QAction* popDrawGRN = nullptr;
+    QAction* popAcceptSupply = nullptr;
+    QToolButton* BDispatchAndReturn = nullptr;
+    QAction* popDispatch = nullptr;
+    QAction* popReturn = nullptr;
+    QPushButton* BPlannedStocks = nullptr;
+    QCheckBox* CBFlagZeroRate = nullptr;
+    QLabel* LSummary = nullptr;
+
+    // The owning window's stock commands; each optional.
+    std::function<void(TProductsGridFrame&)> OnDrawGDN;
+    std::function<void(TProductsGridFrame&)> OnDrawGRN;
+    std::function<void(TProductsGridFrame&)> OnAcceptStocks;
+    std::function<void(TProductsGridFrame&)> OnVerifyAvailability;
+    std::function<void(TProductsGridFrame&)> OnPlannedStocks;
+    // kind 1 dispatch, 3 return.
+    std::function<void(TProductsGridFrame&, int kind)> OnDispatchOrReturn;
+    std::function<void(TProductsGridFrame&, Gxdataspace::TProduct&)> OnProductPicked;
+    // Gates the goods dispatched and received note commands.
+    bool StockCommandsAllowed = true;
+
+    const TItemsGridRules& Rules() const { return m_rules; }
+    // A list of an item type the grid does not show is ignored; null detaches.
+    void SetObjectList(Datacore::TBasicObjectList* list) override;
+    // Reads the document again and rebuilds the columns and rows.
+    void RefreshItems() override;
+    void ObjectToItem(TItem& item) override;
+    bool ItemToObject(TItem& item, bool validate) override;
+    void SetupColumns() override;
+
+    void UpdateControls();
+    void UpdateSummary();
+    void SetDrawGdnAllowed(bool allowed);
+    // The document's kind or options changed.
+    void DocumentKindChanged() { RefreshItems(); }
+    void StocksChanged() { RefreshItems(); }
+    void CurrencyChanged() { UpdateSummary(); }
+
+    // The row commands, as the buttons run them.
+    void AddEmptyRow();
+    void PickProducts();
+    void DeleteSelectedRow();
+    void MoveSelectedRow(int direction);
+    // After a Yes to the prompt, by name in the user's locale, letter case included.
+    void SortRows();
+
+protected:
+    TItem* AddItemForObject(TObject& object) override;
+    void UpdateItems() override;
+    void ItemDeleting(TItem& item, bool& allow) override;
+    void CellChanged(TItem& item, int column) override;
+    void AddPickedObject(TObject& picked, std::vector<TObject*>& newObjects) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::vector<TGridCell> CellsOfItem(const TItem& item) const;
+    void RefillRows(int first, int last);
+    void RemoveLoneEmptyItem();
+    std::uint32_t StockMarkerOf(std::uint32_t productId) const;
+    void ListEndEditing(TItem& item, int column);
+    void BuildButtons();
+
+    Clientcommons::TServerConnection& m_connection;
+    Clientdictionaries::TProductsPickWnd& m_pickWindow;
+    TItemsGridRules m_rules;
+    bool m_drawGdnAllowed = true;
+};
+
+} // namespace Clientsales

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
+
+// Which buttons and stock menu items under the items grid are shown and enabled, from the mode,
+// the document, the rights and the selection, computed in one pass after every change that can
+// affect them. The remarks, discounts and funds buttons are not the grid's yet and stay hidden.
+// No Qt; any thread.
+namespace Clientsales {
+
+struct TGridCommandInput
+{
+    TProductsGridMode mode = TProductsGridMode::Regular;
+    TDocumentFacts facts;
+    // The frame itself is enabled.
+    bool enabled = true;
+    bool stockCommandsAllowed = true;
+    bool drawGdnAllowed = true;
+    // Write access to the warehouse section.
+    bool warehouseWrite = false;
+    int rowCount = 0;
+    // -1: no row selected.
+    int selectedRow = -1;
+    // The order holds an item not marked deleted.
+    bool hasActiveItems = false;
+};
+
+struct TGridCommandStates
+{
+    bool zeroRateBoxShown = false;
+    bool changeStripShown = false;
+    bool gdnShown = false;
+    bool gdnEnabled = false;
+    bool drawGdnEnabled = false;
+    bool acceptStocksEnabled = false;
+    bool verifyAvailabilityEnabled = false;
+    bool grnMenuEnabled = false;
+    bool dispatchAndReturnShown = false;
+    bool dispatchAndReturnEnabled = false;
+    bool addFiscalShown = false;
+    bool addFiscalEnabled = false;
+    bool addEmptyShown = false;
+    bool addEmptyEnabled = false;
+    bool inventoryShown = false;
+    bool inventoryEnabled = false;
+    bool deleteEnabled = false;
+    bool sortEnabled = false;
+    bool upEnabled = false;
+    bool downEnabled = false;
+    bool operator==(const TGridCommandStates&) const = default;
+};
+
+TGridCommandStates CommandStatesOf(const TGridCommandInput& input);
+
+} // namespace Clientsales

@@ -1,0 +1,229 @@
+// A row's cells from its item and the write-back of typed texts: texts and editability per mode,
+// the stock and fiscal markers, the correction placeholder, and the price decimals typed.
+#include "GridRulesFixture.h"
+
+#include "client/sales/itemsgrid/rules/ItemsGridRules.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/receipts/ReceiptRecordsList.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
+#include "testsupport/datamodel/GrossRowsFixture.h"
+
+namespace {
+
+using namespace Clientsales;
+using namespace GxdataspaceTest;
+using C = TGridColumn;
+
+class GridRowMapping : public ClientsalesTest::GridRulesTest
+{
+protected:
+    TGridCell& At(std::vector<TGridCell>& cells, C column) const
+    {
+        return cells.at(static_cast<std::size_t>(rules.Columns().IndexOf(column)));
+    }
+    std::string Text(const Datacore::TBasicDataObject& row, C column)
+    {
+        std::vector<TGridCell> cells = rules.CellsOf(row);
+        return At(cells, column).text;
+    }
+    bool Editable(const Datacore::TBasicDataObject& row, C column)
+    {
+        std::vector<TGridCell> cells = rules.CellsOf(row);
+        return At(cells, column).editable;
+    }
+
+    TItemsGridRules rules;
+};
+
+TEST_F(GridRowMapping, AVatRowShowsItsProductPricesAndValues)
+{
+    document.SetMode(3);
+    auto* row = AddRow(*document.records, {123456, 23, 2});
+    ASSERT_TRUE(rules.Attach(document.records));
+    EXPECT_EQ(Text(*row, C::Name), "Towar");
+    EXPECT_EQ(Text(*row, C::Unit), "szt.");
+    EXPECT_EQ(Text(*row, C::Quantity), "2");
+    EXPECT_EQ(Text(*row, C::NetPrice), "1,234.56");
+    EXPECT_EQ(Text(*row, C::GrossPrice), "1,518.51");
+    EXPECT_EQ(Text(*row, C::Rate), "23");
+    EXPECT_EQ(Text(*row, C::GrossValue), "3,037.02");
+    EXPECT_TRUE(Editable(*row, C::Rate));
+    EXPECT_FALSE(Editable(*row, C::GrossValue));
+}
+
+TEST_F(GridRowMapping, TheMarkerTellsStockAndFiscalRows)
+{
+    struct TCase
+    {
+        std::uint32_t stock;
+        bool fiscal;
+        const char* marker;
+    } const cases[] = {{7, true, "FM"}, {7, false, "M"}, {0, true, "F"}, {0, false, ""}};
+    for (const TCase& c : cases) {
+        auto* row = AddRow(*document.records, {1000, 23});
+        row->stockItemId = c.stock;
+        row->GetProduct()->Prop<"fiscal">().SetValue(c.fiscal);
+        ASSERT_TRUE(rules.Attach(document.records));
+        EXPECT_EQ(Text(*row, C::Marker), c.marker);
+        // A stock-tied row keeps its unit; a fiscal product keeps its VAT rate.
+        EXPECT_EQ(Editable(*row, C::Unit), c.stock == 0);
+        EXPECT_EQ(Editable(*row, C::Rate), !c.fiscal);
+    }
+}
+
+TEST_F(GridRowMapping, AnExemptInvoiceLocksTheRate)
+{
+    document.SetTax(0, false, true);
+    auto* row = AddRow(*document.records, {1000, -1});
+    ASSERT_TRUE(rules.Attach(document.records));
+    EXPECT_FALSE(Editable(*row, C::Rate));
+    EXPECT_EQ(Text(*row, C::Rate), "zw.");
+}
+
+TEST_F(GridRowMapping, TypedPriceDecimalsBecomeThePriceResolution)
+{
+    struct TCase
+    {
+        const char* typed;
+        unsigned resolution;
+        const char* shown;
+    } const cases[] = {{"12.345", 4, "12.3450"}, {"12.3", 2, "12.30"}, {"12", 2, "12.00"}, {"1,234.5", 2, "1,234.50"}};
+    document.SetMode(1);
+    auto* row = AddRow(*document.records, {1000, 23});
+    ASSERT_TRUE(rules.Attach(document.records));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::vector<TGridCell> cells = rules.CellsOf(*row);
+        At(cells, C::NetPrice).text = c.typed;
+        rules.WriteBack(*row, cells);
+        EXPECT_EQ(row->GetProduct()->Prop<"price_resolution">().GetValue(), c.resolution);
+        EXPECT_EQ(Text(*row, C::NetPrice), c.shown);
+    }
+}
+
+TEST_F(GridRowMapping, UnderTheMixedMethodOnlyTheEditedPriceGivesTheDecimals)
+{
+    document.SetMode(3);
+    auto* row = AddRow(*document.records, {1000, 23, 1, Gxdataspace::CalcByNet, 0, "Towar", "szt.", 4});
+    ASSERT_TRUE(rules.Attach(document.records));
+    std::vector<TGridCell> cells = rules.CellsOf(*row);
+    EXPECT_EQ(At(cells, C::GrossPrice).text, "12.3000");
+    At(cells, C::NetPrice).text = "11.5";
+    const int net = rules.Columns().IndexOf(C::NetPrice);
+    EXPECT_TRUE(rules.CellChanged(row, net, cells).processed);
+    EXPECT_EQ(row->GetProduct()->Prop<"price_resolution">().GetValue(), 2);
+    // Without the edited column (a whole-row write-back) the gross text decides.
+    cells = rules.CellsOf(*row);
+    At(cells, C::GrossPrice).text = "14.1450";
+    rules.WriteBack(*row, cells);
+    EXPECT_EQ(row->GetProduct()->Prop<"price_resolution">().GetValue(), 4);
+}
+
+TEST_F(GridRowMapping, NamesAreTrimmedAndQuantitiesKeepTheirDecimals)
+{
+    auto* row = AddRow(*document.records, {1000, 23});
+    ASSERT_TRUE(rules.Attach(document.records));
+    std::vector<TGridCell> cells = rules.CellsOf(*row);
+    At(cells, C::Name).text = "  Śruba M8 ";
+    At(cells, C::Quantity).text = "2.500";
+    rules.WriteBack(*row, cells);
+    EXPECT_EQ(row->GetProduct()->Prop<"name">().GetValue(), "Śruba M8");
+    EXPECT_EQ(Text(*row, C::Quantity), "2.500");
+    At(cells, C::Quantity).text = "1:30";
+    rules.WriteBack(*row, cells);
+    EXPECT_DOUBLE_EQ(row->GetQuantity(), 1.5);
+    EXPECT_EQ(Text(*row, C::Quantity), "1:30");
+}
+
+TEST_F(GridRowMapping, AReceiptShowsItsSinglePriceAndAmount)
+{
+    Gxdataspace::TReceipt receipt;
+    auto& row = AddGrossRow(*receipt.GetRecords(), {1999, 3});
+    ASSERT_TRUE(rules.Attach(receipt.GetRecords()));
+    EXPECT_EQ(rules.Mode(), TProductsGridMode::Receipt);
+    EXPECT_EQ(Text(row, C::GrossPrice), "19.99");
+    EXPECT_EQ(Text(row, C::GrossValue), "59.97");
+}
+
+TEST_F(GridRowMapping, AnOrderItemShowsItsStatusByName)
+{
+    Gxdataspace::TOrder order;
+    auto* item = dynamic_cast<Gxdataspace::TOrderItem*>(order.GetItems()->AddNew());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(rules.Attach(order.GetItems()));
+    EXPECT_EQ(Text(*item, C::Status), "oczekuje");
+    struct TCase
+    {
+        const char* typed;
+        std::uint32_t stored;
+    } const cases[] = {{"wysłana", 16}, {"64", 64}, {"żadna", 64}, {"", 64}};
+    for (const TCase& c : cases) {
+        std::vector<TGridCell> cells = rules.CellsOf(*item);
+        At(cells, C::Status).text = c.typed;
+        rules.WriteBack(*item, cells);
+        EXPECT_EQ(item->Prop<"status">().GetValue(), c.stored) << c.typed;
+    }
+}
+
+class CorrectionRows : public CorrectionTestBase
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        CorrectionTestBase::SetUpTestSuite();
+        ClientsalesTest::LoadPolishShell();
+    }
+    TItemsGridRules rules;
+};
+
+TEST_F(CorrectionRows, ACorrectionItemGivesABeforeAndAnAfterRow)
+{
+    SetMode(2);
+    Gxdataspace::TCrtInvoiceRecord& item = AddItem(correction, {23, 1000, 230, 1230}, {23, 800, 184, 984});
+    ASSERT_TRUE(rules.Attach(correction.GetRecords()));
+    const std::vector<Datacore::TBasicDataObject*> rows = rules.RowObjects();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], item.GetBefore());
+    EXPECT_EQ(rows[1], item.GetAfter());
+    const TGridColumnSet& columns = rules.Columns();
+    const auto cell = [&](int row, C column) { return rules.CellsOf(*rows[row])[columns.IndexOf(column)]; };
+    EXPECT_EQ(cell(0, C::Name).text, "Towar");
+    EXPECT_EQ(cell(0, C::CrtStage).text, "przed");
+    EXPECT_EQ(cell(1, C::CrtStage).text, "po");
+    // The after row's reason is empty: the placeholder shows.
+    EXPECT_EQ(cell(1, C::Name).text, "");
+    EXPECT_EQ(cell(1, C::Name).placeholder, "przyczyna korekty (opcjonalnie)");
+    EXPECT_EQ(cell(0, C::Name).placeholder, "");
+    // Under the gross method the before row's gross price shows and can be edited; amounts are
+    // typed in the before row only.
+    EXPECT_TRUE(cell(0, C::GrossPrice).editable);
+    EXPECT_TRUE(cell(0, C::GrossValue).editable);
+    EXPECT_FALSE(cell(1, C::GrossValue).editable);
+    EXPECT_EQ(cell(0, C::GrossValue).text, "12.30");
+}
+
+TEST_F(CorrectionRows, UnderTheNetMethodTheBeforeRowHasNoGrossPrice)
+{
+    SetMode(1);
+    AddItem(correction, {23, 1000, 230, 1230}, {23, 800, 184, 984});
+    ASSERT_TRUE(rules.Attach(correction.GetRecords()));
+    EXPECT_FALSE(rules.Columns().Has(C::GrossPrice));
+}
+
+TEST_F(CorrectionRows, TheEmptyGrossCellOfAMixedBeforeRowLeavesItsPrice)
+{
+    SetMode(3);
+    Gxdataspace::TCrtInvoiceRecord& item = AddItem(correction, {23, 1000, 230, 1230}, {23, 800, 184, 984});
+    item.GetBefore()->GetProduct()->Prop<"gross_price">().SetValue(Grosze(1230));
+    ASSERT_TRUE(rules.Attach(correction.GetRecords()));
+    std::vector<TGridCell> cells = rules.CellsOf(*item.GetBefore());
+    EXPECT_EQ(cells[rules.Columns().IndexOf(C::GrossPrice)].text, "");
+    rules.WriteBack(*item.GetBefore(), cells);
+    EXPECT_EQ(item.GetBefore()->GetProduct()->Prop<"gross_price">().GetValue(), Grosze(1230));
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+// The items grid in a host window against a real kvserver on 127.0.0.1: products picked from the
+// dictionary through the pick window, quantities and prices typed key by key, the totals line
+// against the data model's totals, and the invoice saved and read back; a sorted invoice keeps
+// its row ids; the grid's modes drawn at 100 % and 200 %.
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/itemsgrid/rules/GridRowObjects.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/orders/OrderData.h"
+#include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientsales;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TProduct;
+using Gxdataspace::TRegularInvoice;
+using Listcontrols::TSmartListView;
+using Velmocommons::Currency;
+
+class ProductsGridOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        struct TSeed
+        {
+            const char* name;
+            std::int64_t netGrosze;
+            double rate;
+        } const seeds[] = {{"Śruba M8", 125, 23}, {"Łożysko 6204", 3999, 8}};
+        for (const TSeed& seed : seeds) {
+            TProduct product;
+            product.Prop<"name">().SetValue(seed.name);
+            product.Prop<"unit_type">().SetValue("szt.");
+            product.Prop<"tax_rate">().SetValue(seed.rate);
+            product.Prop<"calc_by">().SetValue(1u);
+            product.Prop<"net_price">().SetValue(Currency::FromScaled(seed.netGrosze * 100));
+            product.RecalculateDependentPrice();
+            product.SaveToServer(std::nullopt, 1);
+        }
+        pick = new Clientdictionaries::TProductsPickWnd(server.recorder, editor);
+        grid = new TProductsGridFrame(server.recorder, *pick, &host);
+        (new QVBoxLayout(&host))->addWidget(grid);
+        host.resize(900, 320);
+    }
+    // A new VAT invoice as its factory leaves it: the net method and one untouched row.
+    void NewVatInvoice()
+    {
+        invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+        invoice.Header<"base_currency">().SetValue(1u);
+        invoice.Header<"serial_no">().SetValue("FV 1/03/2024");
+        auto* row = invoice.GetRecords()->AddNew();
+        row->SetInserted(true);
+        row->GetQuantityObject()->SetFromText("1", true);
+    }
+    void Show(Datacore::TBasicObjectList* list)
+    {
+        grid->SetObjectList(list);
+        grid->RefreshItems();
+        host.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(host));
+    }
+    TSmartListView& List() const { return grid->ListView(); }
+    QString Cell(int row, TGridColumn column) const
+    {
+        return List().Items().GetItems(row).GetValues(grid->Rules().Columns().IndexOf(column)).toString();
+    }
+    // Selects the cell and types text key by key, then Enter.
+    void TypeInto(int row, TGridColumn column, const QString& text)
+    {
+        List().Items().Select(List().Items().GetItems(row), grid->Rules().Columns().IndexOf(column));
+        List().setFocus();
+        ASSERT_TRUE(List().hasFocus());
+        GuiTest::TypeText(&List(), text.left(1));
+        ASSERT_TRUE(List().Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    std::string Amount(Currency amount) const { return AmountText(amount); }
+    // As the user sees it: after the scroll area's pending layout (its scroll bars) ran.
+    bool Screenshots(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        return GuiTest::SaveScreenshots(host, name);
+    }
+
+    TLoggedInKvServer server;
+    Clientdictionaries::TProductWnd editor;
+    Clientdictionaries::TProductsPickWnd* pick = nullptr;
+    QWidget host;
+    TProductsGridFrame* grid = nullptr;
+    TRegularInvoice invoice;
+};
+
+TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
+{
+    NewVatInvoice();
+    Show(invoice.GetRecords());
+    ASSERT_EQ(grid->GetItemCount(), 1);
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        ASSERT_EQ(pick->Frame().GetRecordCount(), 2);
+        pick->Frame().List().selectAll();
+        QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+    }});
+    QTest::mouseClick(grid->BAddFromList, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_TRUE(GuiTest::ActivateWindow(host));
+    // The untouched row of the new invoice gave way to the two picked products.
+    ASSERT_EQ(grid->GetItemCount(), 2);
+    ASSERT_EQ(invoice.GetRecords()->GetItemCount(), 2);
+    const int screw = Cell(0, TGridColumn::Name) == QStringLiteral("Śruba M8") ? 0 : 1;
+    TypeInto(screw, TGridColumn::Quantity, QStringLiteral("4"));
+    TypeInto(1 - screw, TGridColumn::NetPrice, QStringLiteral("41.255"));
+    EXPECT_EQ(Cell(screw, TGridColumn::NetValue), QStringLiteral("5.00"));
+    EXPECT_EQ(Cell(1 - screw, TGridColumn::NetPrice), QStringLiteral("41.2550"));
+    EXPECT_EQ(Cell(1 - screw, TGridColumn::NetValue), QStringLiteral("41.26"));
+
+    const Gxdataspace::TRegularInvoiceRecordsList& rows = *invoice.GetRecords();
+    const std::string expected = "Razem netto: " + Amount(rows.GetNetTotal()) + " zł     Razem brutto: " +
+                                 Amount(rows.GetGrossTotal()) + " zł     Razem VAT: " + Amount(rows.GetVatTotal()) +
+                                 " zł";
+    EXPECT_EQ(grid->LSummary->text().toStdString(), expected);
+    EXPECT_EQ(rows.GetNetTotal(), Currency::FromScaled(462600));
+    EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode0")));
+
+    ASSERT_TRUE(grid->ValidateItems(true));
+    invoice.SaveToServer();
+    ASSERT_GT(invoice.GetId(), 0u);
+    TRegularInvoice loaded;
+    loaded.SetId(invoice.GetId());
+    loaded.LoadFromServer(0);
+    ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 2);
+    for (int index = 0; index < 2; ++index) {
+        const auto* saved = rows.GetRecord(index);
+        const auto* read = loaded.GetRecords()->GetRecord(index);
+        EXPECT_EQ(read->GetProduct()->Prop<"name">().GetValue(), saved->GetProduct()->Prop<"name">().GetValue());
+        EXPECT_EQ(read->GetNetValue(), saved->GetNetValue());
+        EXPECT_DOUBLE_EQ(read->GetQuantity(), saved->GetQuantity());
+    }
+    EXPECT_EQ(loaded.GetRecords()->GetNetTotal(), rows.GetNetTotal());
+}
+
+TEST_F(ProductsGridOverKvserver, ASortedInvoiceKeepsItsRowIds)
+{
+    invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue("FV 2/03/2024");
+    // Two equal names (x1, x2), and y sorting before them.
+    for (const char* name : {"b", "b", "a"}) {
+        auto* row = invoice.GetRecords()->AddNew();
+        row->SetInserted(true);
+        row->GetProduct()->Prop<"name">().SetValue(name);
+        row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
+        row->GetQuantityObject()->SetFromText(std::to_string(invoice.GetRecords()->GetItemCount()), true);
+    }
+    invoice.SaveToServer();
+    std::vector<std::uint32_t> ids;
+    for (int index = 0; index < 3; ++index)
+        ids.push_back(invoice.GetRecords()->GetItem(index)->GetId());
+    TRegularInvoice stored;
+    stored.SetId(invoice.GetId());
+    stored.LoadFromServer(0);
+    Show(stored.GetRecords());
+    GuiTest::AnswerModals({[](QWidget& modal) { GuiTest::Press(QMessageBox::Yes)(modal); }});
+    grid->SortRows();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Cell(0, TGridColumn::Name), QStringLiteral("a"));
+    stored.UpdateOnServer();
+
+    TRegularInvoice loaded;
+    loaded.SetId(invoice.GetId());
+    loaded.LoadFromServer(0);
+    ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 3);
+    std::vector<std::pair<std::uint32_t, std::string>> read;
+    for (int index = 0; index < 3; ++index) {
+        const auto* row = loaded.GetRecords()->GetRecord(index);
+        read.emplace_back(row->GetId(), row->GetProduct()->Prop<"name">().GetValue() + " " +
+                                            row->GetQuantityObject()->FormatQuantityPropertyText());
+    }
+    std::sort(read.begin(), read.end());
+    // The same rows, now holding y (quantity 3), x2 and x1.
+    EXPECT_EQ(read, (std::vector<std::pair<std::uint32_t, std::string>>{
+                        {ids[0], "a 3"}, {ids[1], "b 2"}, {ids[2], "b 1"}}));
+}
+
+TEST_F(ProductsGridOverKvserver, ACorrectionAndAnOrderAreDrawn)
+{
+    Gxdataspace::TCrtInvoice correction;
+    correction.InvoiceData<"calculation_mode">().SetValue(3u);
+    for (const char* name : {"Śruba M8", "Łożysko 6204"}) {
+        Gxdataspace::TCrtInvoiceRecord& item = *correction.GetRecords()->AddNew();
+        item.Prop<"name">().SetValue(name);
+        for (Gxdataspace::TCrtSubrecord* side : {item.GetBefore(), item.GetAfter()}) {
+            side->GetProduct()->Prop<"unit_type">().SetValue("szt.");
+            side->GetProduct()->Prop<"tax_rate">().SetValue(23.0);
+            side->GetProduct()->Prop<"calc_by">().SetValue(1u);
+            side->GetProduct()->Prop<"net_price">().SetValue(Currency::FromScaled(side == item.GetBefore() ? 100000 : 80000));
+            side->GetProduct()->RecalculateDependentPrice();
+            side->GetQuantityObject()->SetFromText("2", true);
+            side->Recalculate();
+        }
+    }
+    Show(correction.GetRecords());
+    EXPECT_EQ(grid->GetItemCount(), 4);
+    EXPECT_EQ(Cell(1, TGridColumn::CrtStage), QStringLiteral("po"));
+    List().Items().Select(List().Items().GetItems(3), grid->Rules().Columns().IndexOf(TGridColumn::NetPrice));
+    EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode2")));
+
+    Gxdataspace::TOrder order;
+    order.Header<"document_type">().SetValue(23u);
+    order.GetOrderData()->Prop<"calculation_mode">().SetValue(3u);
+    order.GetOrderData()->Prop<"discount_type">().SetValue(3u);
+    for (const char* name : {"Śruba M8", "Wkręt 4x40 żółty"}) {
+        auto* item = order.GetItems()->AddNew();
+        auto* row = dynamic_cast<Gxdataspace::TRegInvoiceRecordBase*>(item);
+        ASSERT_NE(row, nullptr);
+        row->GetProduct()->Prop<"name">().SetValue(name);
+        row->GetProduct()->Prop<"unit_type">().SetValue("kg");
+        row->GetProduct()->Prop<"tax_rate">().SetValue(8.0);
+        row->GetProduct()->Prop<"calc_by">().SetValue(2u);
+        row->GetProduct()->Prop<"gross_price">().SetValue(Currency::FromScaled(123450));
+        row->GetProduct()->RecalculateDependentPrice();
+        row->GetQuantityObject()->SetFromText("1.5", true);
+    }
+    // An order window is wider: its grid has eleven columns.
+    host.resize(1100, 320);
+    Show(order.GetItems());
+    EXPECT_EQ(grid->Rules().Mode(), TProductsGridMode::Order);
+    EXPECT_TRUE(grid->BDispatchAndReturn->isVisible());
+    EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode5")));
+    grid->SetObjectList(nullptr);
+}
+
+} // namespace

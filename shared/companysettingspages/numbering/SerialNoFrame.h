@@ -1,0 +1,66 @@
+#pragma once
+
+#include "client/commons/connection/ServerConnection.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QToolButton;
+
+namespace Clientsettings {
+class TMySettings;
+}
+namespace Gxdataspace {
+class TBasicDocument;
+}
+
+// The document number field of the document windows. For each document shown it fills itself after
+// the numbering mode (SerialNoSource): the document's own number, nothing, the kind's latest number
+// in grey, or the server's next number of the kind's template; a new document in automatic
+// numbering cannot be typed over. A typed number turns navy as a proposed one. The search button,
+// shown on request, hands the kinds to look among to the owning window's search handler. The
+// numbering requests' failures pass to the caller of SetDocument. GUI thread only.
+namespace Companysettingspages {
+
+class TSerialNoFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The connection and the settings stay the caller's and outlive the frame.
+    TSerialNoFrame(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                   QWidget* parent = nullptr);
+
+    // The typed number without surrounding blanks.
+    std::string GetSerialNo() const;
+    bool ShowSearch() const { return FShowSearch; }
+    void SetShowSearch(bool show);
+    // document: not owned, kept until the next call; expectedType: the kind the window edits (0 the
+    // document's own).
+    void SetDocument(Gxdataspace::TBasicDocument* document, std::uint32_t expectedType);
+    // The kinds (one bit per kind) the search offers: the document's own.
+    std::uint32_t KindFilter() const { return FKindFilter; }
+
+    // Set by the owning window: runs when the search button is pressed.
+    std::function<void(TSerialNoFrame& sender, std::uint32_t kindFilter)> OnSearch;
+
+    QLineEdit* ESerialNo;
+    QToolButton* SBSearch;
+
+private:
+    void UpdateControls();
+    void ShowNumber(const std::string& number, bool grey);
+
+    Clientcommons::TServerConnection& FConnection;
+    Clientsettings::TMySettings& FSettings;
+    Gxdataspace::TBasicDocument* FDocument = nullptr;
+    std::uint32_t FKindFilter = 0;
+    bool FShowSearch = false;
+    bool FUpdating = false;
+};
+
+} // namespace Companysettingspages
