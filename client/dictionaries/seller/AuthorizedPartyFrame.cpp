@@ -1,6 +1,8 @@
 #include "client/dictionaries/seller/AuthorizedPartyFrame.h"
 
 #include "client/dictionaries/seller/AuthorizedPartyRoleFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/dictionaries/seller/PartyControls.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -33,11 +35,11 @@ TAuthorizedPartyFrame::TAuthorizedPartyFrame(QWidget* parent) : QWidget(parent)
     RoleFrame = new TAuthorizedPartyRoleFrame(this);
     EName = PartyEdit(this, "EName", 32767);
     MAddress = PartyMemo(this, "MAddress");
-    Country1Frame = PartyCountryFrame(this, "Country1Frame");
+    Country1Frame = Named(new TCountryFrame(this), "Country1Frame");
     ENIP = PartyEdit(this, "ENIP");
     EEori = PartyEdit(this, "EEori");
     MCorrespondenceAddress = PartyMemo(this, "MCorrespondenceAddress");
-    CorrespondenceCountryFrame = PartyCountryFrame(this, "CorrespondenceCountryFrame");
+    CorrespondenceCountryFrame = Named(new TCountryFrame(this), "CorrespondenceCountryFrame");
     EEmail = PartyEdit(this, "EEmail");
     EPhone = PartyEdit(this, "EPhone");
     EGln = PartyEdit(this, "EGln");
@@ -105,8 +107,8 @@ void TAuthorizedPartyFrame::LoadItems()
         FBackup->Assign(*FAuthorizedParties, false);
     }
     RoleFrame->Rebuild(true);
-    LoadPartyCountries(*Country1Frame);
-    LoadPartyCountries(*CorrespondenceCountryFrame);
+    Country1Frame->LoadCountries();
+    CorrespondenceCountryFrame->LoadCountries();
     Show(FAuthorizedParties != nullptr ? ReadAuthorizedParty(*FAuthorizedParties) : TAuthorizedPartyInput{});
     UpdateControls();
 }

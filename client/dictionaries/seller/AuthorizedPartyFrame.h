@@ -13,10 +13,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace Velmocommons {
-class TDictionaryComboFrm;
-} // namespace Velmocommons
-
 // The editor of the one authorised party of a list, with a box that switches it on or off. The
 // owner sets FAuthorizedParties (and OnShowRequest, which brings the frame into view before a failed
 // check focuses its control), LoadItems, and on OK ValidateInput, then ApplyChanges. Each LoadItems
@@ -25,6 +21,7 @@ class TDictionaryComboFrm;
 // thread only.
 namespace Clientdictionaries {
 
+class TCountryFrame;
 class TAuthorizedPartyRoleFrame;
 
 class TAuthorizedPartyFrame : public QWidget
@@ -39,11 +36,11 @@ public:
     TAuthorizedPartyRoleFrame* RoleFrame = nullptr;
     QLineEdit* EName = nullptr;
     QPlainTextEdit* MAddress = nullptr;
-    Velmocommons::TDictionaryComboFrm* Country1Frame = nullptr;
+    TCountryFrame* Country1Frame = nullptr;
     QLineEdit* ENIP = nullptr;
     QLineEdit* EEori = nullptr;
     QPlainTextEdit* MCorrespondenceAddress = nullptr;
-    Velmocommons::TDictionaryComboFrm* CorrespondenceCountryFrame = nullptr;
+    TCountryFrame* CorrespondenceCountryFrame = nullptr;
     QLineEdit* EEmail = nullptr;
     QLineEdit* EPhone = nullptr;
     QLineEdit* EGln = nullptr;

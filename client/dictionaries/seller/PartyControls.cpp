@@ -1,7 +1,5 @@
 #include "client/dictionaries/seller/PartyControls.h"
 
-#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,21 +22,6 @@ QPlainTextEdit* PartyMemo(QWidget* parent, const char* name)
     memo->setTabChangesFocus(true);
     memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
     return memo;
-}
-
-Velmocommons::TDictionaryComboFrm* PartyCountryFrame(QWidget* parent, const char* name)
-{
-    auto* frame = new Velmocommons::TDictionaryComboFrm(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->Rows().ShowEmpty = true;
-    frame->SetSorted(true);
-    frame->SetEditable(false);
-    return frame;
-}
-
-void LoadPartyCountries(Velmocommons::TDictionaryComboFrm& frame)
-{
-    frame.AssignDictionary(*Gxdataspace::PartyCountriesDictionary());
 }
 
 } // namespace Clientdictionaries

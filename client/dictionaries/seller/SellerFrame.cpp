@@ -1,6 +1,8 @@
 #include "client/dictionaries/seller/SellerFrame.h"
 
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/dictionaries/seller/PartyControls.h"
 #include "client/dictionaries/seller/TaxpayerStatusFrame.h"
 #include "client/framework/forms/QtText.h"
@@ -43,9 +45,9 @@ TSellerFrame::TSellerFrame(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     EName = PartyEdit(this, "EName", 32767);
     MAddress = PartyMemo(this, "MAddress");
-    Country1Frame = PartyCountryFrame(this, "Country1Frame");
+    Country1Frame = Named(new TCountryFrame(this), "Country1Frame");
     MCorrespondenceAddress = PartyMemo(this, "MCorrespondenceAddress");
-    CorrespondenceCountryFrame = PartyCountryFrame(this, "CorrespondenceCountryFrame");
+    CorrespondenceCountryFrame = Named(new TCountryFrame(this), "CorrespondenceCountryFrame");
     ENIP = PartyEdit(this, "ENIP", 255);
     EEori = PartyEdit(this, "EEori", 255);
     EKrs = PartyEdit(this, "EKrs", 255);
@@ -244,8 +246,8 @@ void TSellerFrame::focusInEvent(QFocusEvent* event)
 
 void TSellerFrame::PrepareChoices()
 {
-    for (Velmocommons::TDictionaryComboFrm* frame : {Country1Frame, CorrespondenceCountryFrame}) {
-        LoadPartyCountries(*frame);
+    for (TCountryFrame* frame : {Country1Frame, CorrespondenceCountryFrame}) {
+        frame->LoadCountries();
     }
     TaxpayerStatusFrame->Retranslate();
 }

@@ -4,7 +4,7 @@
 // Yes, and Cancel puts the list back.
 #include "client/dictionaries/seller/AuthorizedPartyFrame.h"
 #include "client/dictionaries/seller/AuthorizedPartyRoleFrame.h"
-#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
