@@ -2,6 +2,8 @@
 
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
 #include "client/dictionaries/accounts/BankAccountsWnd.h"
+#include "client/dictionaries/seller/SellerCustomFieldsWnd.h"
+#include "client/dictionaries/seller/SellerDetailsWnd.h"
 #include "client/dictionaries/seller/SellerFrame.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -14,14 +16,17 @@
 
 namespace Clientdictionaries {
 
-TSellerWnd::TSellerWnd(TBankAccountsWnd& accounts, QWidget* parent)
-    : TBaseForm("SellerWnd", parent), FAccountsWnd(accounts)
+TSellerWnd::TSellerWnd(TBankAccountsWnd& accounts, TSellerDetailsWnd& details, TSellerCustomFieldsWnd& customFields,
+                       QWidget* parent)
+    : TBaseForm("SellerWnd", parent), FAccountsWnd(accounts), FDetailsWnd(details), FCustomFieldsWnd(customFields)
 {
     setObjectName(QStringLiteral("SellerWnd"));
     setWindowFlag(Qt::Tool);
     SellerFrame = new TSellerFrame(this);
     SellerFrame->OnBankAccountsEdit = [this](TSellerFrame&) { EditBankAccounts(); };
     SellerFrame->OnBankAccountsClear = [this](TSellerFrame&) { ClearBankAccounts(); };
+    SellerFrame->OnDetails = [this](TSellerFrame&) { EditDetails(); };
+    SellerFrame->OnCustomFields = [this](TSellerFrame&) { EditCustomFields(); };
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameShape(QFrame::HLine);
@@ -59,27 +64,59 @@ void TSellerWnd::ApplySeller(Gxdataspace::TCustomer& customer, Gxdataspace::TBas
     FEdit.Apply(customer, document);
 }
 
+void TSellerWnd::EditCustomFields()
+{
+    Gxdataspace::TCustomFieldsList copy;
+    copy.AssignAsNew(FEdit.CustomFields(), false);
+    FCustomFieldsWnd.FCustomFields = &copy;
+    FCustomFieldsWnd.LoadCustomFields();
+    if (ShowModalOver(FCustomFieldsWnd)) {
+        FCustomFieldsWnd.ApplyCustomFields();
+        FEdit.AcceptCustomFields(copy);
+    }
+    FCustomFieldsWnd.FCustomFields = nullptr;
+}
+
+void TSellerWnd::EditDetails()
+{
+    Gxdataspace::TThirdPartiesList thirdParties;
+    thirdParties.AssignAsNew(FEdit.ThirdParties(), false);
+    Gxdataspace::TAuthorizedPartiesList authorizedParties;
+    authorizedParties.AssignAsNew(FEdit.AuthorizedParties(), false);
+    FDetailsWnd.FThirdParties = &thirdParties;
+    FDetailsWnd.FAuthorizedParties = &authorizedParties;
+    FDetailsWnd.LoadLists();
+    if (ShowModalOver(FDetailsWnd)) {
+        FDetailsWnd.ApplyLists();
+        FEdit.AcceptDetails(thirdParties, authorizedParties);
+    }
+    FDetailsWnd.FThirdParties = nullptr;
+    FDetailsWnd.FAuthorizedParties = nullptr;
+}
+
 void TSellerWnd::EditBankAccounts()
 {
     Gxdataspace::TBankAccountsList copy;
     copy.AssignAsNew(FEdit.BankAccounts(), false);
     FAccountsWnd.FAccounts = &copy;
     FAccountsWnd.FDefaultSellerMode = false;
-    FAccountsWnd.InitializeDynamicPopup(this);
-    struct TRelease
-    {
-        TSellerWnd& window;
-        ~TRelease()
-        {
-            window.FAccountsWnd.FAccounts = nullptr;
-            window.FAccountsWnd.UninitializeDynamicPopup();
-            window.ShowAccounts();
-        }
-    } release{*this};
     FAccountsWnd.Prepare();
-    if (FAccountsWnd.exec() == QDialog::Accepted) {
+    if (ShowModalOver(FAccountsWnd)) {
         FEdit.AcceptBankAccounts(copy);
     }
+    FAccountsWnd.FAccounts = nullptr;
+    ShowAccounts();
+}
+
+bool TSellerWnd::ShowModalOver(Velmocommons::TBaseForm& dialog)
+{
+    dialog.InitializeDynamicPopup(this);
+    struct TRelease
+    {
+        Velmocommons::TBaseForm& dialog;
+        ~TRelease() { dialog.UninitializeDynamicPopup(); }
+    } release{dialog};
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void TSellerWnd::ClearBankAccounts()

@@ -13,12 +13,15 @@ class TCustomer;
 // The modal window that edits the seller (issuer) of one document. The caller loads it with the
 // issuer and the document, shows it, and after OK applies it, as often as it stores the document
 // again: every Apply writes the state of the last OK, so a window cancelled later changes nothing.
-// The bank accounts are edited in the bank-accounts window on a copy; the delete button clears them
-// all without a question. The details and custom-fields buttons show once their dialogs are given.
-// Built once and kept; GUI thread only.
+// The bank accounts, the custom fields and the details (third and authorised parties) are edited in
+// their dialogs on copies, taken only after the dialog's OK; the accounts' delete button clears them
+// all without a question. The details and custom-fields buttons serve the document kinds that have
+// them. Built once and kept; GUI thread only.
 namespace Clientdictionaries {
 
 class TBankAccountsWnd;
+class TSellerCustomFieldsWnd;
+class TSellerDetailsWnd;
 class TSellerFrame;
 
 class TSellerWnd : public Velmocommons::TBaseForm
@@ -26,8 +29,9 @@ class TSellerWnd : public Velmocommons::TBaseForm
     Q_OBJECT
 
 public:
-    // accounts: the bank-accounts window, kept by the caller for the program's run.
-    explicit TSellerWnd(TBankAccountsWnd& accounts, QWidget* parent = nullptr);
+    // The dialogs, kept by the caller for the program's run.
+    TSellerWnd(TBankAccountsWnd& accounts, TSellerDetailsWnd& details, TSellerCustomFieldsWnd& customFields,
+               QWidget* parent = nullptr);
 
     TSellerFrame* SellerFrame = nullptr;
     QPushButton* BOK = nullptr;
@@ -35,6 +39,8 @@ public:
 
     void LoadSeller(const Gxdataspace::TCustomer& customer, const Gxdataspace::TBasicDocument& document);
     void ApplySeller(Gxdataspace::TCustomer& customer, Gxdataspace::TBasicDocument& document) const;
+    void EditCustomFields();
+    void EditDetails();
     void EditBankAccounts();
     void ClearBankAccounts();
 
@@ -45,8 +51,12 @@ protected:
 
 private:
     void ShowAccounts();
+    // Shows the dialog modally over this window; true after its OK.
+    bool ShowModalOver(Velmocommons::TBaseForm& dialog);
 
     TBankAccountsWnd& FAccountsWnd;
+    TSellerDetailsWnd& FDetailsWnd;
+    TSellerCustomFieldsWnd& FCustomFieldsWnd;
     TSellerEdit FEdit;
 };
 
