@@ -3,6 +3,7 @@
 // and the sales documents of one order.
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
+#include "server/business/queries/RegularInvoiceTotals.h"
 #include "server/business/queries/SalesQueryTexts.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -230,6 +231,7 @@ constexpr std::array<TPaymentFilterFields, 7> PaymentFilterFields{{
     {"{2797}", "{549}"},
     {"{2797}", "{751}"},
 }};
+constexpr std::size_t RegularInvoiceBranch = 0;
 constexpr std::size_t CrtInvoiceBranch = 3;
 
 std::string PaidLate(std::string_view due, bool parenthesized)
@@ -278,6 +280,7 @@ bool PrepareSalesDocuments(TQueryBuild& build)
         const std::string open = unpaid ? Unpaid(PaymentFilterFields[branch]) : " AND 1";
         build.BranchValues[branch] = kinds + (branch == CrtInvoiceBranch ? open + late : late + open);
     }
+    JoinRegularInvoiceTotals(build, RegularInvoiceBranch, "{R1}");
     return true;
 }
 
