@@ -158,6 +158,13 @@ constexpr TQueryColumn DailyReportColumns[] = {
     KV_HISTORY_COLUMNS("{612}", "{613}", "{614}"),
 };
 
+// Queries 25 to 28 read their totals as the sales list's regular invoices do.
+bool PrepareRegularInvoiceList(TQueryBuild& build)
+{
+    JoinRegularInvoiceTotals(build, 0, "{R1}");
+    return true;
+}
+
 #define KV_KIND_LIST(type, table)                                                                                    \
     TQueryBranch { KV_SALE_FROM(table), type "{R1} AND " KV_NUMBERED " AND " KV_SALE_JOINS(table) }
 constexpr TQueryBranch VatInvoiceFrom[] = {KV_KIND_LIST("tb_basicdocumentdata.document_type = 1 AND ", "tb_regularinvoices")};
@@ -343,10 +350,10 @@ constexpr TQueryBranch OrderDocumentFrom[] = {
 };
 
 constexpr TQueryDefinition Definitions[] = {
-    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB},
-    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB},
-    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA},
-    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3},
+    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
+    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
+    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA, PrepareRegularInvoiceList},
+    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always, PrepareRegularInvoiceList},
     {29, RrInvoiceColumns, RrInvoiceFrom, 3},
     {30, MarginInvoiceColumns, MarginInvoiceFrom, 3},
     {31, ReceiptColumns, ReceiptFrom, 3},
