@@ -3,6 +3,7 @@
 // and the sales documents of one order.
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
+#include "server/business/queries/RegularInvoiceTotals.h"
 #include "server/business/queries/SalesQueryTexts.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -159,6 +160,13 @@ constexpr TQueryColumn DailyReportColumns[] = {
     KV_HISTORY_COLUMNS("{612}", "{613}", "{614}"),
 };
 
+// Queries 25 to 28 read their totals as the sales list's regular invoices do.
+bool PrepareRegularInvoiceList(TQueryBuild& build)
+{
+    JoinRegularInvoiceTotals(build, 0, "{R1}");
+    return true;
+}
+
 #define KV_KIND_LIST(type, table)                                                                                    \
     TQueryBranch { KV_SALE_FROM(table), type "{R1} AND " KV_NUMBERED " AND " KV_SALE_JOINS(table) }
 constexpr TQueryBranch VatInvoiceFrom[] = {KV_KIND_LIST("tb_basicdocumentdata.document_type = 1 AND ", "tb_regularinvoices")};
@@ -232,6 +240,7 @@ constexpr std::array<TPaymentFilterFields, 7> PaymentFilterFields{{
     {"{2797}", "{549}"},
     {"{2797}", "{751}"},
 }};
+constexpr std::size_t RegularInvoiceBranch = 0;
 constexpr std::size_t CrtInvoiceBranch = 3;
 
 std::string PaidLate(std::string_view due, bool parenthesized)
@@ -280,6 +289,7 @@ bool PrepareSalesDocuments(TQueryBuild& build)
         const std::string open = unpaid ? Unpaid(PaymentFilterFields[branch]) : " AND 1";
         build.BranchValues[branch] = kinds + (branch == CrtInvoiceBranch ? open + late : late + open);
     }
+    JoinRegularInvoiceTotals(build, RegularInvoiceBranch, "{R1}");
     return true;
 }
 
@@ -342,10 +352,10 @@ constexpr TQueryBranch OrderDocumentFrom[] = {
 };
 
 constexpr TQueryDefinition Definitions[] = {
-    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB},
-    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB},
-    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA},
-    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3},
+    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
+    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
+    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA, PrepareRegularInvoiceList},
+    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always, PrepareRegularInvoiceList},
     {29, RrInvoiceColumns, RrInvoiceFrom, 3},
     {30, MarginInvoiceColumns, MarginInvoiceFrom, 3},
     {31, ReceiptColumns, ReceiptFrom, 3},
