@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/sales/frames/NamedWidgets.h"
 #include "client/sales/options/DiscountRules.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -18,13 +19,6 @@
 namespace Clientsales {
 
 namespace {
-
-QRadioButton* Radio(QWidget* parent, const char* name)
-{
-    auto* radio = new QRadioButton(parent);
-    radio->setObjectName(QString::fromLatin1(name));
-    return radio;
-}
 
 QLineEdit* PercentEdit(QWidget* parent, const char* name)
 {
@@ -49,14 +43,14 @@ double Fraction(const QLineEdit* edit)
 
 TDiscountWnd::TDiscountWnd(QWidget* parent)
     : TBaseForm("DiscountWnd", parent)
-    , RBCustomer(Radio(this, "RBCustomer"))
+    , RBCustomer(NamedWidget<QRadioButton>(this, "RBCustomer"))
     , ECustomer(PercentEdit(this, "ECustomer"))
-    , RBProducts(Radio(this, "RBProducts"))
+    , RBProducts(NamedWidget<QRadioButton>(this, "RBProducts"))
     , Panel1(new QWidget(this))
-    , RBProductsTotal(Radio(Panel1, "RBProductsTotal"))
+    , RBProductsTotal(NamedWidget<QRadioButton>(Panel1, "RBProductsTotal"))
     , EProductsTotal(PercentEdit(Panel1, "EProductsTotal"))
-    , RBIndividualProducts(Radio(Panel1, "RBIndividualProducts"))
-    , RBNoDiscounts(Radio(this, "RBNoDiscounts"))
+    , RBIndividualProducts(NamedWidget<QRadioButton>(Panel1, "RBIndividualProducts"))
+    , RBNoDiscounts(NamedWidget<QRadioButton>(this, "RBNoDiscounts"))
 {
     setObjectName(QStringLiteral("DiscountWnd"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -83,19 +77,12 @@ TDiscountWnd::TDiscountWnd(QWidget* parent)
     grid->addWidget(RBNoDiscounts, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BOK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TOkCancelButtons buttons = AddOkCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch(1);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
     for (QRadioButton* radio : {RBCustomer, RBProducts, RBNoDiscounts, RBProductsTotal, RBIndividualProducts}) {
         connect(radio, &QRadioButton::toggled, this, [this] {
@@ -109,8 +96,8 @@ TDiscountWnd::TDiscountWnd(QWidget* parent)
     setTabOrder(RBProductsTotal, EProductsTotal);
     setTabOrder(EProductsTotal, RBIndividualProducts);
     setTabOrder(RBIndividualProducts, RBNoDiscounts);
-    setTabOrder(RBNoDiscounts, ok);
-    setTabOrder(ok, cancel);
+    setTabOrder(RBNoDiscounts, buttons.ok);
+    setTabOrder(buttons.ok, buttons.cancel);
     Velmocommons::GTL_UpdateMe(*this);
 }
 

@@ -1,7 +1,7 @@
 #include "client/sales/dialogs/InvoiceModeChartWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/InvoiceModeCharts.h"
+#include "client/sales/frames/documents/InvoiceModeCharts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

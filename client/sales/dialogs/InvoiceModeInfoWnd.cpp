@@ -2,7 +2,7 @@
 
 #include "client/framework/forms/WindowTexts.h"
 #include "client/sales/dialogs/InvoiceModeChartWnd.h"
-#include "client/sales/frames/InvoiceModeSelectionFrame.h"
+#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
 #include "client/sales/frames/SalesTexts.h"
 
 #include <QHBoxLayout>

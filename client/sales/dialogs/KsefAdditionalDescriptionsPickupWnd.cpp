@@ -1,7 +1,7 @@
 #include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
-#include "client/sales/frames/KsefAdditionalDescriptionsFrame.h"
+#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/options/KsefTextRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/lists/KsefAdditionalDescriptionTemplate.h"

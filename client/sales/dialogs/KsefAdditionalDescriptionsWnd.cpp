@@ -4,7 +4,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
-#include "client/sales/frames/KsefAdditionalDescriptionsFrame.h"
+#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"

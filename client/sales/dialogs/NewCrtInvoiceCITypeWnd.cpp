@@ -1,10 +1,11 @@
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
 
 #include "client/framework/forms/WindowTexts.h"
+#include "client/sales/frames/NamedWidgets.h"
 #include "client/sales/options/DocumentKindChoices.h"
 
-#include <QDialogButtonBox>
 #include <QFrame>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,20 +42,15 @@ TNewCrtInvoiceCITypeWnd::TNewCrtInvoiceCITypeWnd(QWidget* parent)
     auto* bevel = new QFrame(this);
     bevel->setFrameShape(QFrame::HLine);
     bevel->setFrameShadow(QFrame::Sunken);
-    auto* buttons = new QDialogButtonBox(this);
-    BOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
-    BCancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TOkCancelButtons buttons = AddOkCancelButtons(*this);
+    BOK = buttons.ok;
+    BCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LCIType);
     for (QRadioButton* radio : {RBVat, RBVatMP, RBMargin, RBVatRR})
         layout->addWidget(radio);
     layout->addWidget(bevel);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Velmocommons::GTL_UpdateMe(*this);
 }

@@ -3,9 +3,10 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/sales/frames/NamedWidgets.h"
 #include "client/framework/frames/DateFrame.h"
-#include "client/sales/frames/NewMeansOfTransportLandIdentifierTypeFrame.h"
-#include "client/sales/frames/NewMeansOfTransportTypeFrame.h"
+#include "client/sales/frames/documents/NewMeansOfTransportLandIdentifierTypeFrame.h"
+#include "client/sales/frames/documents/NewMeansOfTransportTypeFrame.h"
 #include "client/sales/options/MeansOfTransportRules.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -25,20 +26,6 @@ namespace {
 using Gxdataspace::TNewMeansOfTransport;
 
 constexpr std::string_view NmtSection = "NEWMEANSOFTRANSPORTWND";
-
-QLabel* NmtLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLineEdit* NmtEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
 
 std::string Trimmed(const QLineEdit* edit)
 {
@@ -69,34 +56,34 @@ Datacore::TVarcharProperty* IdentifierProperty(TNewMeansOfTransport& record, std
 TNewMeansOfTransportWnd::TNewMeansOfTransportWnd(QWidget* parent)
     : TBaseForm("NewMeansOfTransportWnd", parent)
     , CBNmt(new QCheckBox(this))
-    , LType(NmtLabel(this, "LType"))
+    , LType(NamedWidget<QLabel>(this, "LType"))
     , TypeFrame(new TNewMeansOfTransportTypeFrame(this))
-    , LCommissionDate(NmtLabel(this, "LCommissionDate"))
+    , LCommissionDate(NamedWidget<QLabel>(this, "LCommissionDate"))
     , CommissionDateFrame(new Velmocommons::TTDateFrame(this))
-    , LBrand(NmtLabel(this, "LBrand"))
-    , EBrand(NmtEdit(this, "EBrand"))
-    , LModel(NmtLabel(this, "LModel"))
-    , EModel(NmtEdit(this, "EModel"))
-    , LColor(NmtLabel(this, "LColor"))
-    , EColor(NmtEdit(this, "EColor"))
-    , LRegistrationNumber(NmtLabel(this, "LRegistrationNumber"))
-    , ERegistrationNumber(NmtEdit(this, "ERegistrationNumber"))
-    , LProductionYear(NmtLabel(this, "LProductionYear"))
-    , EProductionYear(NmtEdit(this, "EProductionYear"))
-    , LLandMileage(NmtLabel(this, "LLandMileage"))
-    , ELandMileage(NmtEdit(this, "ELandMileage"))
-    , LLandIdentifierType(NmtLabel(this, "LLandIdentifierType"))
+    , LBrand(NamedWidget<QLabel>(this, "LBrand"))
+    , EBrand(NamedWidget<QLineEdit>(this, "EBrand"))
+    , LModel(NamedWidget<QLabel>(this, "LModel"))
+    , EModel(NamedWidget<QLineEdit>(this, "EModel"))
+    , LColor(NamedWidget<QLabel>(this, "LColor"))
+    , EColor(NamedWidget<QLineEdit>(this, "EColor"))
+    , LRegistrationNumber(NamedWidget<QLabel>(this, "LRegistrationNumber"))
+    , ERegistrationNumber(NamedWidget<QLineEdit>(this, "ERegistrationNumber"))
+    , LProductionYear(NamedWidget<QLabel>(this, "LProductionYear"))
+    , EProductionYear(NamedWidget<QLineEdit>(this, "EProductionYear"))
+    , LLandMileage(NamedWidget<QLabel>(this, "LLandMileage"))
+    , ELandMileage(NamedWidget<QLineEdit>(this, "ELandMileage"))
+    , LLandIdentifierType(NamedWidget<QLabel>(this, "LLandIdentifierType"))
     , LandIdentifierTypeFrame(new TNewMeansOfTransportLandIdentifierTypeFrame(this))
-    , LLandIdentifier(NmtLabel(this, "LLandIdentifier"))
-    , ELandIdentifier(NmtEdit(this, "ELandIdentifier"))
-    , LLandType(NmtLabel(this, "LLandType"))
-    , ELandType(NmtEdit(this, "ELandType"))
-    , LUseHours(NmtLabel(this, "LUseHours"))
-    , EUseHours(NmtEdit(this, "EUseHours"))
-    , LAirManufactureNumber(NmtLabel(this, "LAirManufactureNumber"))
-    , EAirManufactureNumber(NmtEdit(this, "EAirManufactureNumber"))
-    , LVesselHullNumber(NmtLabel(this, "LVesselHullNumber"))
-    , EVesselHullNumber(NmtEdit(this, "EVesselHullNumber"))
+    , LLandIdentifier(NamedWidget<QLabel>(this, "LLandIdentifier"))
+    , ELandIdentifier(NamedWidget<QLineEdit>(this, "ELandIdentifier"))
+    , LLandType(NamedWidget<QLabel>(this, "LLandType"))
+    , ELandType(NamedWidget<QLineEdit>(this, "ELandType"))
+    , LUseHours(NamedWidget<QLabel>(this, "LUseHours"))
+    , EUseHours(NamedWidget<QLineEdit>(this, "EUseHours"))
+    , LAirManufactureNumber(NamedWidget<QLabel>(this, "LAirManufactureNumber"))
+    , EAirManufactureNumber(NamedWidget<QLineEdit>(this, "EAirManufactureNumber"))
+    , LVesselHullNumber(NamedWidget<QLabel>(this, "LVesselHullNumber"))
+    , EVesselHullNumber(NamedWidget<QLineEdit>(this, "EVesselHullNumber"))
 {
     setObjectName(QStringLiteral("NewMeansOfTransportWnd"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -126,18 +113,13 @@ TNewMeansOfTransportWnd::TNewMeansOfTransportWnd(QWidget* parent)
         label->setBuddy(field);
         form->addRow(label, field);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    BOK = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    BOK->setObjectName(QStringLiteral("BOK"));
-    BOK->setDefault(true);
-    BCancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TOkCancelButtons buttons = AddOkCancelButtons(*this);
+    BOK = buttons.ok;
+    BCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CBNmt);
     layout->addLayout(form);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(460);
 

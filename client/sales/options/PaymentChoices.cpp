@@ -25,6 +25,26 @@ constexpr std::array<TRecordedPaymentMode, 11> RecordedModes{{
 
 constexpr std::uint32_t LastTiming = 3;
 
+// By mode 0-12.
+constexpr std::array<const char*, 13> ModeNameKeys{
+    "Cash",    "Transfer", "PaidInCash", "PaidByTransfer", "CreditCard", "CashOnDelivery", "Compensation",
+    nullptr,   "Voucher",  "Cheque",     "Credit",         "Online",     "Mobile"};
+
+constexpr TPaymentColumnSpec ExtendedColumns[] = {
+    {TPaymentColumn::Date, "DateCol", 15, TPaymentColumnAlign::Centre},
+    {TPaymentColumn::Amount, "AmountCol", 15, TPaymentColumnAlign::Right},
+    {TPaymentColumn::Method, "ModeCol", 20, TPaymentColumnAlign::Centre},
+    {TPaymentColumn::OnInvoice, "OnInvoiceCol", 12, TPaymentColumnAlign::Centre},
+    {TPaymentColumn::Downpayment, "DownpaymentCol", 12, TPaymentColumnAlign::Centre},
+    {TPaymentColumn::Remarks, "RemarksCol", 21, TPaymentColumnAlign::Left},
+};
+
+constexpr TPaymentColumnSpec SimpleColumns[] = {
+    {TPaymentColumn::Date, "DateCol", 20, TPaymentColumnAlign::Centre},
+    {TPaymentColumn::Amount, "AmountCol", 20, TPaymentColumnAlign::Right},
+    {TPaymentColumn::Remarks, "RemarksCol", 40, TPaymentColumnAlign::Left},
+};
+
 } // namespace
 
 std::span<const std::uint32_t> PaymentModeEntries()
@@ -50,6 +70,18 @@ std::optional<int> EntryOfPaymentMode(std::uint32_t mode)
 std::span<const TRecordedPaymentMode> RecordedPaymentModes()
 {
     return RecordedModes;
+}
+
+const char* PaymentModeNameKey(std::uint32_t mode)
+{
+    return mode < ModeNameKeys.size() ? ModeNameKeys[mode] : nullptr;
+}
+
+std::span<const TPaymentColumnSpec> PaymentColumns(bool extended)
+{
+    if (extended)
+        return ExtendedColumns;
+    return SimpleColumns;
 }
 
 std::uint32_t TimingOfEntry(int entry)

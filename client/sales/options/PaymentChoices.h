@@ -30,6 +30,24 @@ struct TRecordedPaymentMode
 };
 std::span<const TRecordedPaymentMode> RecordedPaymentModes();
 
+// The key of a mode's name in section PAYMENTS; null for skip (7, shown empty) and unknown codes.
+const char* PaymentModeNameKey(std::uint32_t mode);
+
+// The columns of a document's payments list: date, amount, method, KSeF, down payment, remarks
+// with the extended columns, else date, amount, remarks.
+enum class TPaymentColumn { Date, Amount, Method, OnInvoice, Downpayment, Remarks };
+enum class TPaymentColumnAlign { Left, Centre, Right };
+struct TPaymentColumnSpec
+{
+    TPaymentColumn column;
+    // Key of section PAYMENTSFRAME.
+    const char* captionKey;
+    // Share of the list's width, in per cent.
+    int percent;
+    TPaymentColumnAlign align;
+};
+std::span<const TPaymentColumnSpec> PaymentColumns(bool extended);
+
 // Timing codes 0 date, 1 days, 2 weeks, 3 months are the entries of the timing combo.
 // The code of an entry: 1-3 for entries 1-3, otherwise 0 (date).
 std::uint32_t TimingOfEntry(int entry);

@@ -123,6 +123,12 @@ void TStaticCheckboxDictionaryFrame::resizeEvent(QResizeEvent* event)
     FitColumns();
 }
 
+void TStaticCheckboxDictionaryFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FitColumns();
+}
+
 void TStaticCheckboxDictionaryFrame::FitColumns()
 {
     const int width = FList->viewport()->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);

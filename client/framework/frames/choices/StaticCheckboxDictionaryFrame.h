@@ -46,6 +46,8 @@ public:
 protected:
     virtual void FillItems() = 0;
     void resizeEvent(QResizeEvent* event) override;
+    // A list on a tab shown for the first time gets its size only now.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ItemChanged(QTreeWidgetItem* item, int column);

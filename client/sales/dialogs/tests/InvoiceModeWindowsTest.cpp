@@ -4,7 +4,7 @@
 #include "client/sales/dialogs/InvoiceModeChartWnd.h"
 #include "client/sales/dialogs/InvoiceModeInfoWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
-#include "client/sales/frames/InvoiceModeSelectionFrame.h"
+#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
 
 #include "testsupport/client/GuiTestSupport.h"
 

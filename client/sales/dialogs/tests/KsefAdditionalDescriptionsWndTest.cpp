@@ -4,7 +4,7 @@
 // doubles, and the templates mode edits the default flag and type and stores the print switch.
 #include "client/sales/dialogs/KsefAdditionalDescriptionsPickupWnd.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
-#include "client/sales/frames/KsefAdditionalDescriptionsFrame.h"
+#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"

@@ -3,8 +3,8 @@
 // empty, and what the record holds after OK; a stored record shown again and changed; Cancel
 // reverting what ticking added; unticking marking a stored record deleted.
 #include "client/sales/dialogs/NewMeansOfTransportWnd.h"
-#include "client/sales/frames/NewMeansOfTransportLandIdentifierTypeFrame.h"
-#include "client/sales/frames/NewMeansOfTransportTypeFrame.h"
+#include "client/sales/frames/documents/NewMeansOfTransportLandIdentifierTypeFrame.h"
+#include "client/sales/frames/documents/NewMeansOfTransportTypeFrame.h"
 
 #include "client/framework/frames/DateFrame.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"

@@ -44,6 +44,29 @@ TEST(PaymentChoices, RecordedPaymentsOfferNeitherPaidModeAndSkipFirst)
     }
 }
 
+TEST(PaymentChoices, ModeNamesAndColumns)
+{
+    EXPECT_STREQ(PaymentModeNameKey(0), "Cash");
+    EXPECT_STREQ(PaymentModeNameKey(3), "PaidByTransfer");
+    EXPECT_STREQ(PaymentModeNameKey(12), "Mobile");
+    EXPECT_EQ(PaymentModeNameKey(7), nullptr) << "skip shows an empty cell";
+    EXPECT_EQ(PaymentModeNameKey(13), nullptr);
+    struct TCase
+    {
+        bool extended;
+        std::size_t count;
+        int percent;
+    };
+    for (const TCase& c : {TCase{true, 6, 95}, TCase{false, 3, 80}}) {
+        int total = 0;
+        for (const TPaymentColumnSpec& spec : PaymentColumns(c.extended))
+            total += spec.percent;
+        EXPECT_EQ(PaymentColumns(c.extended).size(), c.count);
+        EXPECT_EQ(total, c.percent);
+        EXPECT_EQ(PaymentColumns(c.extended).back().column, TPaymentColumn::Remarks);
+    }
+}
+
 TEST(PaymentChoices, TimingEntries)
 {
     struct TCase

@@ -1,4 +1,4 @@
-#include "client/sales/frames/InvoiceModeCharts.h"
+#include "client/sales/frames/documents/InvoiceModeCharts.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "client/sales/frames/NewMeansOfTransportTypeFrame.h"
+#include "client/sales/frames/documents/NewMeansOfTransportTypeFrame.h"
 
 namespace Clientsales {
 

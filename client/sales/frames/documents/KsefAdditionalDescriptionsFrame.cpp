@@ -1,4 +1,4 @@
-#include "client/sales/frames/KsefAdditionalDescriptionsFrame.h"
+#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"

@@ -1,6 +1,6 @@
-#include "client/sales/frames/InvoiceModeSelectionFrame.h"
+#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
 
-#include "client/sales/frames/InvoiceModeCharts.h"
+#include "client/sales/frames/documents/InvoiceModeCharts.h"
 #include "client/sales/frames/SalesTexts.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 // The copy headers frame offscreen: every mode and count set and read back, the count taken only
 // in mode 0 and kept within 1-100 when typed, modes outside 0-6 ignored, the count hidden.
-#include "client/sales/frames/CopyHeadersFrame.h"
+#include "client/sales/frames/documents/CopyHeadersFrame.h"
 
 #include "testsupport/client/GuiTestSupport.h"
 

@@ -1,7 +1,7 @@
 // The date of sale frame offscreen, as a table of round trips through a VAT invoice and a
 // correction (day, month, period), the month shown by name, a mode chosen from the menu firing
 // one change, and the frame disabled as a whole.
-#include "client/sales/frames/DateOfSaleFrame.h"
+#include "client/sales/frames/documents/DateOfSaleFrame.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"

@@ -1,4 +1,4 @@
-#include "client/sales/frames/NewMeansOfTransportLandIdentifierTypeFrame.h"
+#include "client/sales/frames/documents/NewMeansOfTransportLandIdentifierTypeFrame.h"
 
 namespace Clientsales {
 

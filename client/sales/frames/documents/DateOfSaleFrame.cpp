@@ -1,4 +1,4 @@
-#include "client/sales/frames/DateOfSaleFrame.h"
+#include "client/sales/frames/documents/DateOfSaleFrame.h"
 
 #include "client/framework/frames/CalendarPopup.h"
 #include "client/framework/frames/DateFieldRules.h"

@@ -1,4 +1,4 @@
-#include "client/sales/frames/InvoiceScopeFrame.h"
+#include "client/sales/frames/documents/InvoiceScopeFrame.h"
 
 #include "client/sales/frames/SalesTexts.h"
 

@@ -1,4 +1,4 @@
-#include "client/sales/frames/InvoiceTypeFrame.h"
+#include "client/sales/frames/documents/InvoiceTypeFrame.h"
 
 #include "client/framework/frames/choices/ChoiceCombo.h"
 #include "client/sales/frames/SalesTexts.h"

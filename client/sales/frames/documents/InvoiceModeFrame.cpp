@@ -1,4 +1,4 @@
-#include "client/sales/frames/InvoiceModeFrame.h"
+#include "client/sales/frames/documents/InvoiceModeFrame.h"
 
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/options/DocumentKindChoices.h"

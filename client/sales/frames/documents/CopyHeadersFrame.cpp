@@ -1,4 +1,4 @@
-#include "client/sales/frames/CopyHeadersFrame.h"
+#include "client/sales/frames/documents/CopyHeadersFrame.h"
 
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/options/PrintChoices.h"

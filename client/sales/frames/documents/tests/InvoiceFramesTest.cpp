@@ -1,10 +1,10 @@
 // The small invoice frames offscreen: the kind filter's entries, colours and keys, the scope combo
 // with its undefined entry, the calculation method combo with its hint window, and the method
 // selection frame's radio buttons, titles and picture marks.
-#include "client/sales/frames/InvoiceModeFrame.h"
-#include "client/sales/frames/InvoiceModeSelectionFrame.h"
-#include "client/sales/frames/InvoiceScopeFrame.h"
-#include "client/sales/frames/InvoiceTypeFrame.h"
+#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "client/sales/frames/documents/InvoiceModeSelectionFrame.h"
+#include "client/sales/frames/documents/InvoiceScopeFrame.h"
+#include "client/sales/frames/documents/InvoiceTypeFrame.h"
 
 #include "testsupport/client/GuiTestSupport.h"
 

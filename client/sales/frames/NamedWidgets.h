@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
+class QWidget;
+
+// Widgets made under their object names, which are the keys of their texts in a shell section,
+// and the OK and Cancel buttons every sales dialog ends with. GUI thread only.
+namespace Clientsales {
+
+template <typename TWidget> TWidget* NamedWidget(QWidget* parent, const char* name)
+{
+    auto* widget = new TWidget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+struct TOkCancelButtons
+{
+    QDialogButtonBox* box;
+    // BOK, the default button, accepts; BCancel and Esc reject.
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+TOkCancelButtons AddOkCancelButtons(QDialog& dialog);
+
+} // namespace Clientsales

@@ -1,0 +1,276 @@
+#include "client/sales/frames/PaymentsFrame.h"
+
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/CheckStateImages.h"
+#include "client/sales/frames/PaymentDialog.h"
+#include "client/sales/frames/SalesTexts.h"
+#include "client/sales/options/PaymentChoices.h"
+#include "shared/datamodel/payments/Payment.h"
+#include "shared/datamodel/payments/PaymentsListBase.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Clientsales {
+
+namespace {
+
+constexpr std::string_view PaymentsSection = "PAYMENTSFRAME";
+constexpr int CheckRole = Qt::UserRole + 1;
+constexpr int PaymentRole = Qt::UserRole + 2;
+
+Qt::Alignment AlignmentOf(TPaymentColumnAlign align)
+{
+    switch (align) {
+    case TPaymentColumnAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TPaymentColumnAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// Cells with a check state draw its picture centred instead of a text; the others their text on
+// one line with an ellipsis and a space on the aligned side.
+class TPaymentCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant check = index.data(CheckRole);
+        if (!check.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem empty = option;
+        initStyleOption(&empty, index);
+        empty.text.clear();
+        empty.widget->style()->drawControl(QStyle::CE_ItemViewItem, &empty, painter, empty.widget);
+        Velmocommons::DrawCheckStateImage(*painter, option.rect,
+                                          check.toBool() ? Velmocommons::CheckStateChecked
+                                                         : Velmocommons::CheckStateUnchecked);
+    }
+};
+
+QString DateText(Velmocommons::TDateTime date)
+{
+    return date == 0 ? QString()
+                     : QLocale().toString(QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(date))),
+                                          QLocale::ShortFormat);
+}
+
+} // namespace
+
+TPaymentsFrame::TPaymentsFrame(QWidget* parent) : QWidget(parent), PaymentsList(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("PaymentsFrame"));
+    PaymentsList->setObjectName(QStringLiteral("PaymentsList"));
+    PaymentsList->setRootIsDecorated(false);
+    PaymentsList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    PaymentsList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    PaymentsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PaymentsList->setUniformRowHeights(true);
+    PaymentsList->setTextElideMode(Qt::ElideRight);
+    PaymentsList->setItemDelegate(new TPaymentCellDelegate(PaymentsList));
+    PaymentsList->header()->setStretchLastSection(false);
+    PaymentsList->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PaymentsList);
+    setFocusProxy(PaymentsList);
+    connect(PaymentsList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (current != nullptr && OnSelectItem)
+            OnSelectItem(*this, *current);
+    });
+    connect(PaymentsList, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (OnDoubleClick)
+            OnDoubleClick(*this);
+    });
+}
+
+TPaymentsFrame::~TPaymentsFrame() = default;
+
+void TPaymentsFrame::SetPaymentDialogs(TPaymentDialog* simple, TPaymentDialog* extended)
+{
+    FSimpleDialog = simple;
+    FExtendedDialog = extended;
+}
+
+void TPaymentsFrame::FillItem(QTreeWidgetItem& row)
+{
+    const auto* payment = reinterpret_cast<const Gxdataspace::TPayment*>(row.data(0, PaymentRole).value<quintptr>());
+    if (payment == nullptr)
+        return;
+    const auto columns = PaymentColumns(FExtended);
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+        const TPaymentColumnSpec& spec = columns[static_cast<std::size_t>(column)];
+        row.setTextAlignment(column, AlignmentOf(spec.align));
+        QString text;
+        switch (spec.column) {
+        case TPaymentColumn::Date:
+            text = DateText(payment->Prop<"date">().GetValue());
+            break;
+        case TPaymentColumn::Amount:
+            text = Velmocommons::ToQString(Velmocommons::CurrencyToText(payment->Prop<"amount">().GetValue(), 2));
+            break;
+        case TPaymentColumn::Method:
+            if (const char* key = PaymentModeNameKey(payment->Prop<"payment_mode">().GetValue()))
+                text = SalesText("PAYMENTS", key);
+            break;
+        case TPaymentColumn::OnInvoice:
+            row.setData(column, CheckRole, payment->Prop<"on_invoice">().GetValue());
+            break;
+        case TPaymentColumn::Downpayment:
+            row.setData(column, CheckRole, payment->Prop<"downpayment">().GetValue());
+            break;
+        case TPaymentColumn::Remarks:
+            text = Velmocommons::ToQString(payment->Prop<"remarks">().GetValue());
+            break;
+        }
+        // One space on the aligned side, on both when centred.
+        if (!text.isEmpty()) {
+            if (spec.align != TPaymentColumnAlign::Right)
+                text.prepend(QLatin1Char(' '));
+            if (spec.align != TPaymentColumnAlign::Left)
+                text.append(QLatin1Char(' '));
+        }
+        row.setText(column, text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
+}
+
+int TPaymentsFrame::GetSelectedCount() const
+{
+    return static_cast<int>(PaymentsList->selectedItems().size());
+}
+
+void TPaymentsFrame::AddItem(Gxdataspace::TPayment& payment)
+{
+    auto* row = new QTreeWidgetItem(PaymentsList);
+    row->setData(0, PaymentRole, QVariant::fromValue(reinterpret_cast<quintptr>(&payment)));
+    FillItem(*row);
+    PaymentsList->scrollToItem(row);
+}
+
+int TPaymentsFrame::GetItemCount() const
+{
+    return PaymentsList->topLevelItemCount();
+}
+
+Gxdataspace::TPayment* TPaymentsFrame::GetItem(int index) const
+{
+    const QTreeWidgetItem* row = PaymentsList->topLevelItem(index);
+    return row != nullptr ? reinterpret_cast<Gxdataspace::TPayment*>(row->data(0, PaymentRole).value<quintptr>()) : nullptr;
+}
+
+void TPaymentsFrame::Reload()
+{
+    PaymentsList->setUpdatesEnabled(false);
+    PaymentsList->clear();
+    QStringList captions;
+    for (const TPaymentColumnSpec& spec : PaymentColumns(FExtended))
+        captions.append(SalesText(PaymentsSection, spec.captionKey));
+    PaymentsList->setColumnCount(static_cast<int>(captions.size()));
+    PaymentsList->setHeaderLabels(captions);
+    FitColumns();
+    if (FPayments != nullptr) {
+        for (int i = 0; i < FPayments->GetItemCount(); ++i) {
+            Gxdataspace::TPayment* payment = FPayments->GetItem(i);
+            if (!payment->IsDeleted())
+                AddItem(*payment);
+        }
+    }
+    PaymentsList->setUpdatesEnabled(true);
+}
+
+void TPaymentsFrame::AddFullPayment(Velmocommons::Currency amount, bool onInvoice, std::uint32_t mode)
+{
+    if (FPayments == nullptr)
+        return;
+    Gxdataspace::TPayment& payment = *FPayments->AddNew();
+    payment.SetInserted(true);
+    payment.Prop<"date">().SetValue(std::floor(Velmocommons::Now()));
+    payment.Prop<"amount">().SetValue(amount);
+    payment.Prop<"on_invoice">().SetValue(onInvoice);
+    payment.Prop<"payment_mode">().SetValue(mode);
+    AddItem(payment);
+}
+
+bool TPaymentsFrame::AddPaymentWithDialog(Velmocommons::Currency amount, bool onInvoice, std::uint32_t mode)
+{
+    auto payment = std::make_unique<Gxdataspace::TPayment>();
+    payment->Prop<"date">().SetValue(std::floor(Velmocommons::Now()));
+    payment->Prop<"amount">().SetValue(amount);
+    payment->Prop<"on_invoice">().SetValue(onInvoice);
+    payment->Prop<"payment_mode">().SetValue(mode);
+    return AddPayment(std::move(payment));
+}
+
+bool TPaymentsFrame::EditSelectedPayment()
+{
+    QTreeWidgetItem* row = PaymentsList->currentItem();
+    if (row == nullptr || !row->isSelected()) {
+        const QList<QTreeWidgetItem*> selected = PaymentsList->selectedItems();
+        row = selected.isEmpty() ? nullptr : selected.front();
+    }
+    Gxdataspace::TPayment* payment =
+        row != nullptr ? reinterpret_cast<Gxdataspace::TPayment*>(row->data(0, PaymentRole).value<quintptr>()) : nullptr;
+    if (payment == nullptr || Dialog() == nullptr || !Dialog()->Edit(*payment))
+        return false;
+    FillItem(*row);
+    return true;
+}
+
+bool TPaymentsFrame::AddPayment(std::unique_ptr<Gxdataspace::TPayment> payment)
+{
+    if (FPayments == nullptr || Dialog() == nullptr || !Dialog()->Edit(*payment))
+        return false;
+    payment->SetInserted(true);
+    Gxdataspace::TPayment& added = *payment;
+    if (!FPayments->AddItem(payment.get()))
+        return false;
+    payment.release();
+    AddItem(added);
+    return true;
+}
+
+void TPaymentsFrame::DeleteSelectedPayments()
+{
+    const QList<QTreeWidgetItem*> rows = PaymentsList->selectedItems();
+    for (QTreeWidgetItem* row : rows) {
+        auto* payment = reinterpret_cast<Gxdataspace::TPayment*>(row->data(0, PaymentRole).value<quintptr>());
+        if (FPayments != nullptr && payment != nullptr)
+            FPayments->MarkDeletedOrRemove(payment);
+        delete row;
+    }
+}
+
+void TPaymentsFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitColumns();
+}
+
+TPaymentDialog* TPaymentsFrame::Dialog() const
+{
+    return FExtended ? FExtendedDialog : FSimpleDialog;
+}
+
+void TPaymentsFrame::FitColumns()
+{
+    const int width = PaymentsList->viewport()->width();
+    const auto columns = PaymentColumns(FExtended);
+    for (int column = 0; column < static_cast<int>(columns.size()) && column < PaymentsList->columnCount(); ++column)
+        PaymentsList->setColumnWidth(column, static_cast<int>(std::lround(width * columns[static_cast<std::size_t>(column)].percent / 100.0)));
+}
+
+} // namespace Clientsales

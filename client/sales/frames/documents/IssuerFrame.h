@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace Gxdataspace {
+class TBasicDocument;
+class TCustomer;
+} // namespace Gxdataspace
+
+// The issuer party of a document (the seller, a VAT RR invoice's purchaser or supplier, a note's
+// issuer) as read-only lines, with Default, which restores it from the company settings, and
+// Edit, which opens the seller dialog under the caption of the document's kind. The owner sets the
+// document (not owned) and the seller dialog, calls ReloadIssuer after setting the document and
+// CommitIssuer when it takes its controls into the document; the changed flag says whether either
+// button changed the issuer since. Section ISSUERFRAME. GUI thread only.
+namespace Clientsales {
+
+class TIssuerSellerDialog;
+
+class TIssuerFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TIssuerFrame(QWidget* parent = nullptr);
+
+    void SetDocument(Gxdataspace::TBasicDocument* document) { FDocument = document; }
+    void SetSellerDialog(TIssuerSellerDialog* dialog) { FSellerDialog = dialog; }
+    // Null without a document.
+    Gxdataspace::TCustomer* GetIssuer() const;
+    void ReloadIssuer();
+    void CommitIssuer();
+    void UpdateIssuerText();
+    bool Changed() const { return FChanged; }
+    void ApplyTexts();
+
+    QPushButton* BDefault;
+    QPushButton* BEdit;
+    QPlainTextEdit* MIssuer;
+
+private:
+    void RestoreDefault();
+    void EditIssuer();
+
+    Gxdataspace::TBasicDocument* FDocument = nullptr;
+    TIssuerSellerDialog* FSellerDialog = nullptr;
+    bool FChanged = false;
+};
+
+} // namespace Clientsales

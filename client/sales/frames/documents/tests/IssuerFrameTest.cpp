@@ -1,0 +1,166 @@
+// The issuer frame offscreen over real documents: the lines of a VAT invoice, a VAT RR invoice and
+// a goods dispatched note (a table), three bank accounts shown as the first with a mark, and the
+// two buttons through a seller dialog that records what it was asked: the caption by kind, a
+// cancelled edit leaving text and flag alone, and the commit only after a change.
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/frames/documents/IssuerSellerDialog.h"
+#include "client/sales/options/IssuerText.h"
+
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/BankAccountsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "testsupport/client/GuiTestSupport.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Clientsales;
+
+void FillIssuer(Gxdataspace::TCustomer& issuer)
+{
+    issuer.Prop<"name">().SetValue("Gospodarstwo Rolne Łąka");
+    issuer.Prop<"address">().SetValue("Żabia 1, 00-001 Łódź");
+    issuer.Prop<"nip">().SetValue("1234563218");
+    issuer.Prop<"pesel">().SetValue("44051401458");
+    issuer.Prop<"account">().SetValue("11 1111 1111");
+    issuer.Prop<"legacy_account">().SetValue(true);
+    issuer.Prop<"id_no">().SetValue("ABC123456");
+    issuer.Prop<"id_issuer">().SetValue("Prezydent m. Łodzi");
+    issuer.Prop<"id_date">().SetValue(45366);
+}
+
+struct TKindCase
+{
+    const char* name;
+    std::function<std::unique_ptr<Gxdataspace::TBasicDocument>()> make;
+    bool pesel;
+    bool account;
+};
+
+class IssuerFrameTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override { GuiTest::UseClientLanguages(0); }
+};
+
+TEST_F(IssuerFrameTest, TheLinesFollowTheDocumentKind)
+{
+    const TKindCase cases[] = {
+        {"Vat", [] { return std::make_unique<Gxdataspace::TRegularInvoice>(); }, false, true},
+        {"RR", [] { return std::make_unique<Gxdataspace::TRRInvoice>(); }, true, true},
+        {"Gdn", [] { return std::make_unique<Gxdataspace::TGoodsDispatchedNote>(); }, false, false},
+    };
+    for (const TKindCase& c : cases) {
+        std::unique_ptr<Gxdataspace::TBasicDocument> document = c.make();
+        FillIssuer(*document->GetIssuer());
+        TIssuerFrame frame;
+        frame.resize(420, 160);
+        frame.SetDocument(document.get());
+        frame.ReloadIssuer();
+        frame.show();
+        const QString text = frame.MIssuer->toPlainText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Gospodarstwo Rolne Łąka\nŻabia 1, 00-001 Łódź\nNIP: 1234563218"))) << c.name;
+        EXPECT_EQ(text.contains(QStringLiteral("PESEL: 44051401458")), c.pesel) << c.name;
+        EXPECT_EQ(text.contains(QStringLiteral("dok. tożs.: ABC123456")), c.pesel) << c.name;
+        EXPECT_EQ(text.contains(QStringLiteral("wystawił: Prezydent m. Łodzi")), c.pesel) << c.name;
+        EXPECT_EQ(text.contains(QStringLiteral("r-k bank.: 11 1111 1111")), c.account) << c.name;
+        EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("IssuerFrame_") + QString::fromLatin1(c.name)));
+    }
+}
+
+TEST_F(IssuerFrameTest, ThreeAccountsShowTheFirstWithAMark)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    Gxdataspace::TCustomer& issuer = *invoice.GetIssuer();
+    issuer.Prop<"name">().SetValue("Sprzedawca");
+    for (const char* number : {"PL61 1090 1014 0000 0712 1981 2874", "22 2222", "33 3333"})
+        issuer.GetBankAccounts()->AddNew()->Prop<"number">().SetValue(number);
+    EXPECT_EQ(IssuerText(issuer, 1), "Sprzedawca\r\nr-k bank.: PL61 1090 1014 0000 0712 1981 2874 (...)");
+    issuer.Prop<"legacy_account">().SetValue(true);
+    EXPECT_EQ(IssuerText(issuer, 1), "Sprzedawca") << "a legacy issuer without its single account";
+}
+
+TEST_F(IssuerFrameTest, CaptionsByKind)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        std::uint32_t printedBy;
+        const char* key;
+    };
+    const TCase cases[] = {{1, 0, "VATIssuer"},       {3, 1, "RRIssuerSeller"}, {3, 0, "RRIssuerPurchaser"},
+                           {24, 0, "SupplyIssuer"},  {8, 0, "InternalIssuer"}, {11, 0, ""}};
+    for (const TCase& c : cases)
+        EXPECT_STREQ(IssuerCaptionKey(c.kind, c.printedBy), c.key) << c.kind;
+}
+
+class TRecordingSellerDialog : public TIssuerSellerDialog
+{
+public:
+    void FillFromSettings(Gxdataspace::TBasicDocument& document) override
+    {
+        document.GetIssuer()->Prop<"name">().SetValue("Firma z ustawień");
+        ++fills;
+    }
+    void Load(Gxdataspace::TCustomer&, Gxdataspace::TBasicDocument&) override { ++loads; }
+    bool Execute(const std::string& shownCaption) override
+    {
+        caption = shownCaption;
+        return answer;
+    }
+    void Commit(Gxdataspace::TCustomer&, Gxdataspace::TBasicDocument&) override { ++commits; }
+
+    bool answer = false;
+    std::string caption;
+    int fills = 0;
+    int loads = 0;
+    int commits = 0;
+};
+
+TEST_F(IssuerFrameTest, TheButtonsGoThroughTheSellerDialog)
+{
+    Gxdataspace::TRRInvoice invoice;
+    invoice.Header<"printed_by">().SetValue(1);
+    invoice.GetIssuer()->Prop<"name">().SetValue("Rolnik");
+    TRecordingSellerDialog dialog;
+    TIssuerFrame frame;
+    frame.SetDocument(&invoice);
+    frame.SetSellerDialog(&dialog);
+    frame.ReloadIssuer();
+    frame.show();
+
+    QTest::mouseClick(frame.BEdit, Qt::LeftButton);
+    EXPECT_EQ(dialog.caption, "Dostawca");
+    EXPECT_FALSE(frame.Changed()) << "a cancelled edit changes nothing";
+    frame.CommitIssuer();
+    EXPECT_EQ(dialog.commits, 0);
+
+    frame.setFocus();
+    QTest::keyClick(frame.BDefault, Qt::Key_Space);
+    EXPECT_EQ(dialog.fills, 1);
+    EXPECT_TRUE(frame.Changed());
+    EXPECT_TRUE(frame.MIssuer->toPlainText().startsWith(QStringLiteral("Firma z ustawień")));
+    frame.CommitIssuer();
+    EXPECT_EQ(dialog.commits, 1);
+    frame.ReloadIssuer();
+    EXPECT_FALSE(frame.Changed());
+    dialog.answer = true;
+    QTest::mouseClick(frame.BEdit, Qt::LeftButton);
+    EXPECT_TRUE(frame.Changed());
+    EXPECT_EQ(dialog.loads, 3);
+}
+
+} // namespace
