@@ -1,0 +1,67 @@
+#pragma once
+
+#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/sales/editor/rules/InvoiceChecks.h"
+
+#include <string>
+
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace Gxdataspace {
+class TRegularInvoiceBase;
+} // namespace Gxdataspace
+
+// The common editor window of the invoice kinds: the action bar (Save, Discard), saving the
+// document, the close query, the caption and the questions the kinds' windows ask while they
+// validate. A new document is inserted (the server's id becomes the window's) and shown again; a
+// stored one sends its changed columns. A refused save raises the connection's exception: the
+// close query shows it and the window stays open with everything typed. Closing with Discard after
+// a command saved the document during the showing answers OK, so the caller refreshes its lists.
+// Printing, warehouse, payments and KSeF commands come with their own windows. Made once and kept;
+// GUI thread only.
+namespace Clientsales {
+
+class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
+{
+    Q_OBJECT
+
+public:
+    explicit TInvoiceBaseWnd(std::string section, QWidget* parent = nullptr);
+
+    QWidget* ActionPanel = nullptr;
+    QPushButton* BSave = nullptr;
+    QPushButton* BCancel = nullptr;
+
+    // While set, a missing-data question fails with its warning instead of asking.
+    bool StrictValidation = false;
+
+    void SetEditMode(int mode) override;
+    // closing: the close query saves; otherwise a command saves and the showing counts as saved.
+    bool SaveObject(bool closing) override;
+    bool CanCloseOnOk() override;
+    void done(int result) override;
+    void OnShellLoaded() override;
+
+    // True when the condition is false; otherwise asks the prompt (or, strict, shows the warning).
+    bool ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey);
+    // Walks the failing checks in order: an error or a No stops with false.
+    bool AskInvoiceChecks(const TInvoiceCheckFacts& facts);
+    void UpdateCaption();
+    void UpdateActionStates();
+    bool SavedDuringShowing() const { return FSavedDuringShowing; }
+
+protected:
+    virtual Gxdataspace::TRegularInvoiceBase* GetSaleDocument() const = 0;
+    QVBoxLayout& Body() const { return *FBody; }
+    std::string Text(const char* key) const;
+
+private:
+    bool AskCheck(TInvoiceCheck check);
+
+    QVBoxLayout* FBody = nullptr;
+    bool FSavedDuringShowing = false;
+};
+
+} // namespace Clientsales
