@@ -273,6 +273,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
         TypeItems();
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT")));
+        // As the user sees it: after the pending layout of the totals line ran.
+        QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
         shownNumber = window->SerialNoFrame->GetSerialNo();
         EXPECT_FALSE(shownNumber.empty());
