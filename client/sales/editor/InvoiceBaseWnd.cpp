@@ -5,7 +5,11 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceCaption.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -20,8 +24,8 @@ namespace Clientsales {
 
 using Velmocommons::ToQString;
 
-TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, QWidget* parent)
-    : TObjectBaseWnd(std::move(section), parent)
+TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectBaseWnd(std::move(section), parent), FSettings(settings)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
@@ -43,6 +47,7 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, QWidget* parent)
     layout->addWidget(ActionPanel);
     connect(BSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    AdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
 }
 
 std::string TInvoiceBaseWnd::Text(const char* key) const
@@ -174,6 +179,35 @@ void TInvoiceBaseWnd::UpdateCaption()
 void TInvoiceBaseWnd::UpdateActionStates()
 {
     BSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
+}
+
+bool TInvoiceBaseWnd::ShowAdvancedOptions()
+{
+    Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    if (document == nullptr)
+        return false;
+    ApplyControls(false);
+    AdvancedInvoiceWnd->SetInvoice(document);
+    AdvancedInvoiceWnd->LoadFromInvoice();
+    const TAdvancedOptions before = AdvancedOptionsOf(*document);
+    const std::uint32_t currency = document->Header<"base_currency">().GetValue();
+    const int ksefType = document->GetKsefInvoiceType(3);
+    if (AdvancedInvoiceWnd->exec() != QDialog::Accepted)
+        return false;
+    AdvancedInvoiceWnd->ApplyToInvoice();
+    const TAdvancedOptions after = AdvancedOptionsOf(*document);
+    if (document->GetKsefInvoiceType(3) != ksefType)
+        Clientcommons::ApplyKsefDescriptionDefaults(*document, FSettings);
+    if (FItemsGrid != nullptr) {
+        if (document->Header<"base_currency">().GetValue() != currency)
+            FItemsGrid->CurrencyChanged();
+        // The rows show the new calculation mode, exemption, simplified form and VAT context.
+        if (after != before)
+            FItemsGrid->RefreshItems();
+    }
+    if (FIssuerFrame != nullptr)
+        FIssuerFrame->UpdateIssuerText();
+    return true;
 }
 
 } // namespace Clientsales

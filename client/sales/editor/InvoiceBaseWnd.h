@@ -9,6 +9,10 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
 namespace Gxdataspace {
 class TRegularInvoiceBase;
 } // namespace Gxdataspace
@@ -23,12 +27,17 @@ class TRegularInvoiceBase;
 // GUI thread only.
 namespace Clientsales {
 
+class TAdvancedInvoiceWnd;
+class TIssuerFrame;
+class TProductsGridFrame;
+
 class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
 {
     Q_OBJECT
 
 public:
-    explicit TInvoiceBaseWnd(std::string section, QWidget* parent = nullptr);
+    // settings: the caller's, kept for the window's life.
+    TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
 
     QWidget* ActionPanel = nullptr;
     QPushButton* BSave = nullptr;
@@ -51,15 +60,24 @@ public:
     void UpdateCaption();
     void UpdateActionStates();
     bool SavedDuringShowing() const { return FSavedDuringShowing; }
+    // Copies the controls into the document, shows the advanced options and, on OK, applies them
+    // and shows the rows and the issuer again; false when cancelled.
+    bool ShowAdvancedOptions();
+    TAdvancedInvoiceWnd* AdvancedInvoiceWnd = nullptr;
 
 protected:
     virtual Gxdataspace::TRegularInvoiceBase* GetSaleDocument() const = 0;
     QVBoxLayout& Body() const { return *FBody; }
     std::string Text(const char* key) const;
+    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    // The derived window's items grid and issuer block, not owned; null when it has none.
+    TProductsGridFrame* FItemsGrid = nullptr;
+    TIssuerFrame* FIssuerFrame = nullptr;
 
 private:
     bool AskCheck(TInvoiceCheck check);
 
+    Clientsettings::TMySettings& FSettings;
     QVBoxLayout* FBody = nullptr;
     bool FSavedDuringShowing = false;
 };

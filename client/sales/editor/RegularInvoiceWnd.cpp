@@ -2,9 +2,11 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceKindChange.h"
 #include "client/sales/editor/rules/RegularInvoiceControls.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
@@ -29,6 +31,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -69,13 +73,15 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
-    : TInvoiceBaseWnd("RegularInvoiceWnd", parent), FConnection(connection), FSettings(settings)
+    : TInvoiceBaseWnd("RegularInvoiceWnd", settings, parent), FConnection(connection)
 {
     setObjectName(QStringLiteral("RegularInvoiceWnd"));
     FObjectType = RegularInvoiceType;
     BuildControls();
     ProductsGridFrame = Named<TProductsGridFrame>(GBItems, "ProductsGridFrame", connection, productsPick, settings);
     GBItems->layout()->addWidget(ProductsGridFrame);
+    FItemsGrid = ProductsGridFrame;
+    FIssuerFrame = IssuerFrame;
     PurchaserFrame->FPickWnd = customersPick;
     PurchaserFrame->SetKind(Clientdictionaries::DocumentPartyKind);
     PurchaserFrame->SetShowPickButtons(customersPick != nullptr);
@@ -107,7 +113,7 @@ void TRegularInvoiceWnd::BuildControls()
     LDuplicate = Named<QLabel>(GBInvoice, "LDuplicate");
     DuplicateFrame = Named<Velmocommons::TTDateFrame>(GBInvoice, "DuplicateFrame");
     LSerialNo = Named<QLabel>(GBInvoice, "LSerialNo");
-    SerialNoFrame = Named<Companysettingspages::TSerialNoFrame>(GBInvoice, "SerialNoFrame", FConnection, FSettings);
+    SerialNoFrame = Named<Companysettingspages::TSerialNoFrame>(GBInvoice, "SerialNoFrame", FConnection, Settings());
     LScope = Named<QLabel>(GBInvoice, "LScope");
     InvoiceScopeFrame = Named<TInvoiceScopeFrame>(GBInvoice, "InvoiceScopeFrame");
     DateOfSaleFrame = Named<TDateOfSaleFrame>(GBInvoice, "DateOfSaleFrame");
@@ -155,6 +161,17 @@ void TRegularInvoiceWnd::BuildControls()
     GBItems = Named<QGroupBox>(this, "GBItems");
     new QVBoxLayout(GBItems);
 
+    BAdvancedEx = Named<QToolButton>(GBInvoice, "BAdvancedEx");
+    BAdvancedEx->setPopupMode(QToolButton::MenuButtonPopup);
+    BAdvancedEx->setMenu(new QMenu(BAdvancedEx));
+    popSettings = BAdvancedEx->menu()->addAction(QString());
+    popSettings->setObjectName(QStringLiteral("popSettings"));
+    invoice->addWidget(BAdvancedEx, 6, 1, Qt::AlignRight);
+    invoice->setRowStretch(6, 0);
+    invoice->setRowStretch(7, 1);
+    connect(BAdvancedEx, &QToolButton::clicked, this, [this] { ShowButtonMenu(BAdvancedEx, BAdvancedEx->menu()); });
+    connect(popSettings, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { SettingsClicked(); }); });
+
     auto* top = new QHBoxLayout;
     top->addWidget(GBInvoice, 1);
     top->addWidget(GBIssuer, 1);
@@ -177,6 +194,8 @@ void TRegularInvoiceWnd::OnShellLoaded()
     IssuerFrame->ApplyTexts();
     PaymentTermsFrame->ApplyTexts();
     DateOfSaleFrame->ApplyTexts();
+    BAdvancedEx->setText(ToQString(Text("BAdvancedEx")));
+    popSettings->setText(ToQString(Text("popSettings")));
 }
 
 std::uint32_t TRegularInvoiceWnd::ItemIndexToKind(int index)
@@ -237,6 +256,9 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
     EAgreement->setText(ToQString(document.Header<"agreement">().GetValue()));
     CBDelayedOwnership->setChecked(
         document.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
+    AdvancedInvoiceWnd->SetInvoice(&document);
+    if (firstTime)
+        AdvancedInvoiceWnd->LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
     ProductsGridFrame->SetObjectList(document.GetRecords());
     ProductsGridFrame->RefreshItems();
     FUpdating = false;
@@ -263,7 +285,7 @@ void TRegularInvoiceWnd::KindSelected(int index)
 {
     if (FDocument == nullptr)
         return;
-    const TKindChange change = ApplyKindChange(*FDocument, ItemIndexToKind(index), FInitialKind, FSettings);
+    const TKindChange change = ApplyKindChange(*FDocument, ItemIndexToKind(index), FInitialKind, Settings());
     SerialNoFrame->SetDocument(FDocument, change.numberPreviousKind);
     if (change.simplifiedCleared)
         PurchaserFrame->SetSimplified(false);
@@ -309,7 +331,7 @@ void TRegularInvoiceWnd::ScopeChanged()
     const auto scope = static_cast<std::uint32_t>(InvoiceScopeFrame->GetSelectedValue());
     if (scope != FDocument->InvoiceData<"scope">().GetValue()) {
         FDocument->InvoiceData<"scope">().SetValue(scope);
-        Clientcommons::ApplyKsefDescriptionDefaults(*FDocument, FSettings);
+        Clientcommons::ApplyKsefDescriptionDefaults(*FDocument, Settings());
     }
     UpdateControls();
 }
@@ -353,6 +375,15 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
     if (!validate)
         return true;
     return AskInvoiceChecks(InvoiceCheckFactsOf(document, CurrencyCode(document.Header<"base_currency">().GetValue())));
+}
+
+void TRegularInvoiceWnd::SettingsClicked()
+{
+    if (FDocument == nullptr || !ShowAdvancedOptions())
+        return;
+    PurchaserFrame->SetSimplified(FDocument->InvoiceData<"simplified">().GetValue());
+    DateOfSaleFrame->LoadFromDocument();
+    UpdateControls();
 }
 
 bool TRegularInvoiceWnd::ItemsGridHasFocus() const

@@ -6,9 +6,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace Clientcommons {
 class TServerConnection;
@@ -88,6 +90,8 @@ public:
     QLabel* LAgreement = nullptr;
     QLineEdit* EAgreement = nullptr;
     QCheckBox* CBDelayedOwnership = nullptr;
+    QToolButton* BAdvancedEx = nullptr;
+    QAction* popSettings = nullptr;
 
     void SetEditMode(int mode) override;
     bool ApplyControls(bool validate) override;
@@ -112,10 +116,10 @@ private:
     void ScopeChanged();
     void PaymentTermsChanged();
     void UndefinedRecipientToggled(bool checked);
+    void SettingsClicked();
     bool ItemsGridHasFocus() const;
 
     Clientcommons::TServerConnection& FConnection;
-    Clientsettings::TMySettings& FSettings;
     Gxdataspace::TRegularInvoice* FDocument = nullptr;
     std::uint32_t FInitialKind = 0;
     bool FUpdating = false;

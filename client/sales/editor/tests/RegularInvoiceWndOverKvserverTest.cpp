@@ -14,6 +14,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/DiscountWnd.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
@@ -32,6 +33,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -399,6 +401,34 @@ TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(said, QStringLiteral("Nie można zapisać faktury lub rachunku bez nadania im numeru kolejnego."));
         EXPECT_TRUE(window->isVisible());
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        const auto pressSimplified = [&](Qt::Key close) {
+            return [&, close](QWidget& modal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                QCheckBox* simplified = window->AdvancedInvoiceWnd->CBSimplified;
+                simplified->setFocus();
+                QTest::keyClick(simplified, Qt::Key_Space);
+                QTest::keyClick(modal.focusWidget(), close);
+            };
+        };
+        GuiTest::AnswerModals({pressSimplified(Qt::Key_Escape)});
+        window->popSettings->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(invoice.InvoiceData<"simplified">().GetValue());
+        GuiTest::AnswerModals({pressSimplified(Qt::Key_Return)});
+        window->popSettings->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(invoice.InvoiceData<"simplified">().GetValue());
+        EXPECT_TRUE(window->PurchaserFrame->Flags().simplified);
         window->reject();
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
