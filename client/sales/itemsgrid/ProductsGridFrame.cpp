@@ -10,6 +10,8 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/DiscountWnd.h"
+#include "client/sales/options/DiscountRules.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
 #include "client/sales/itemsgrid/rules/GridItemInit.h"
@@ -202,6 +204,8 @@ void TProductsGridFrame::BuildButtons()
     item(BDispatchAndReturn, popDispatch, "popDispatch", dispatch(1));
     item(BDispatchAndReturn, popReturn, "popReturn", dispatch(3));
     BPlannedStocks = button("BPlannedStocks", "BPlannedStocks");
+    BDiscounts = menuButton("BDiscounts", Text("BDiscounts"));
+    item(BDiscounts, popDiscounts, "popDiscounts", [this] { EditDiscounts(); });
     CBFlagZeroRate = new QCheckBox(Text("CBFlagZeroRate"), this);
     CBFlagZeroRate->setObjectName(QStringLiteral("CBFlagZeroRate"));
     LSummary = new QLabel(this);
@@ -227,7 +231,7 @@ void TProductsGridFrame::BuildButtons()
     row->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{BAddEmpty, BAddFromList, BAddFiscal, BInventory, BUp, BDown,
                                                            BDelete, BSort, BGDN, BGRN, BDispatchAndReturn,
-                                                           BPlannedStocks})
+                                                           BPlannedStocks, BDiscounts})
         row->addWidget(widget);
     row->addStretch(1);
     row->addWidget(LSummary);
@@ -512,6 +516,22 @@ void TProductsGridFrame::MoveSelectedRow(int direction)
     ExchangeRecords(*Objects(), listIndex(row), listIndex(*other));
     RefillRows(first, last);
     list.Items().Select(list.Items().GetItems(*other), column);
+}
+
+void TProductsGridFrame::EditDiscounts()
+{
+    Gxdataspace::TStockManagingDocument* document = m_rules.Document();
+    if (document == nullptr)
+        return;
+    if (m_discountWnd == nullptr)
+        m_discountWnd = std::make_unique<TDiscountWnd>(this);
+    m_discountWnd->SetAllowedModes(DiscountFlagsOfKind(document->Header<"document_type">().GetValue()));
+    m_discountWnd->SetDocument(document);
+    m_discountWnd->LoadFromDocument();
+    if (m_discountWnd->exec() != QDialog::Accepted)
+        return;
+    m_discountWnd->StoreToDocument();
+    RefreshItems();
 }
 
 void TProductsGridFrame::SortRows()

@@ -5,6 +5,7 @@
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -37,6 +38,8 @@ class TProduct;
 // PRODUCTSGRIDFRAME. Server errors propagate to the window's handler. GUI thread only.
 namespace Clientsales {
 
+class TDiscountWnd;
+
 class TProductsGridFrame : public Velmocommons::TObjectsFrame
 {
     Q_OBJECT
@@ -67,6 +70,8 @@ public:
     QAction* popDispatch = nullptr;
     QAction* popReturn = nullptr;
     QPushButton* BPlannedStocks = nullptr;
+    QToolButton* BDiscounts = nullptr;
+    QAction* popDiscounts = nullptr;
     QCheckBox* CBFlagZeroRate = nullptr;
     QLabel* LSummary = nullptr;
 
@@ -106,6 +111,10 @@ public:
     void MoveSelectedRow(int direction);
     // After a Yes to the prompt, by name in the user's locale, letter case included.
     void SortRows();
+    // The discount dialog over the document; on OK the rows are shown again with its choice.
+    void EditDiscounts();
+    // Made on the first EditDiscounts and kept.
+    TDiscountWnd* DiscountWindow() const { return m_discountWnd.get(); }
 
 protected:
     TItem* AddItemForObject(TObject& object) override;
@@ -129,6 +138,7 @@ private:
     Clientsettings::TMySettings& m_settings;
     TItemsGridRules m_rules;
     bool m_drawGdnAllowed = true;
+    std::unique_ptr<TDiscountWnd> m_discountWnd;
 };
 
 } // namespace Clientsales

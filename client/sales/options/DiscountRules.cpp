@@ -76,4 +76,10 @@ std::optional<int> EntryOfDiscountType(std::uint32_t discountType)
     return std::nullopt;
 }
 
+std::uint8_t DiscountFlagsOfKind(std::uint32_t kind)
+{
+    const std::uint8_t items = DiscountAllowsAllItems | DiscountAllowsEachItem;
+    return kind == 10 || kind == 22 ? items : static_cast<std::uint8_t>(items | DiscountAllowsCustomer);
+}
+
 } // namespace Clientsales

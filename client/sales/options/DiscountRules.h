@@ -47,6 +47,10 @@ TDiscountRadios DiscountRadiosOfType(std::uint32_t discountType);
 // Customer first, then each item, then all items; otherwise none.
 std::uint32_t DiscountTypeOfRadios(const TDiscountRadios& radios);
 
+// What the items grid allows a document of the kind: one discount for all items and each item its
+// own always, the customer's discount except on a daily report (10) and a fiscal receipt (22).
+std::uint8_t DiscountFlagsOfKind(std::uint32_t kind);
+
 // The combo of the settings (section DISCOUNTTYPE): customer, each item, all items, none.
 // No entry or an unknown one reads as 0 (none).
 std::uint32_t DiscountTypeOfEntry(int entry);

@@ -61,4 +61,15 @@ TEST(DiscountRules, TheSettingsComboMapsByPosition)
     EXPECT_FALSE(EntryOfDiscountType(5).has_value());
 }
 
+TEST(DiscountRules, TheGridOffersTheCustomersDiscountOutsideReportsAndReceipts)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        std::uint8_t flags;
+    };
+    for (const TCase& c : {TCase{1, 14}, TCase{6, 14}, TCase{8, 14}, TCase{18, 14}, TCase{10, 12}, TCase{22, 12}})
+        EXPECT_EQ(DiscountFlagsOfKind(c.kind), c.flags) << c.kind;
+}
+
 } // namespace

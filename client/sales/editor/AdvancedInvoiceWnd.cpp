@@ -1,0 +1,313 @@
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
+
+#include "client/dictionaries/seller/TerritorialityFrame.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/sales/dialogs/KsefFooterWnd.h"
+#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/sales/frames/NamedWidgets.h"
+#include "client/sales/frames/documents/CopyHeadersFrame.h"
+#include "client/sales/frames/documents/InvoiceModeFrame.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Clientsales {
+
+namespace {
+
+using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
+
+void ShowRate(QComboBox& list, std::optional<int> item)
+{
+    list.setCurrentIndex(item.value_or(-1));
+}
+
+std::optional<int> RateShown(const QComboBox& list)
+{
+    return list.currentIndex() < 0 ? std::nullopt : std::optional<int>(list.currentIndex());
+}
+
+} // namespace
+
+TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedInvoiceWnd", parent)
+{
+    setObjectName(QStringLiteral("AdvancedInvoiceWnd"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FDynamicPopup = true;
+
+    auto* document = NamedWidget<QGroupBox>(this, "GBDocument");
+    LPlaceOfIssue = NamedWidget<QLabel>(document, "LPlaceOfIssue");
+    EPlaceOfIssue = NamedWidget<QLineEdit>(document, "EPlaceOfIssue");
+    BKsefFooter = NamedWidget<QPushButton>(document, "BKsefFooter");
+    CopyHeadersFrame = NamedWidget<TCopyHeadersFrame>(document, "CopyHeadersFrame");
+    CopyHeadersFrame->SetShowCopyCount(true);
+    auto* documentGrid = new QGridLayout(document);
+    documentGrid->addWidget(CopyHeadersFrame, 0, 0, 1, 2);
+    documentGrid->addWidget(LPlaceOfIssue, 1, 0);
+    documentGrid->addWidget(EPlaceOfIssue, 1, 1);
+    documentGrid->addWidget(BKsefFooter, 2, 0, 1, 2, Qt::AlignLeft);
+    documentGrid->setColumnStretch(1, 1);
+
+    auto* vat = NamedWidget<QGroupBox>(this, "GBAccountance");
+    LVatDate = NamedWidget<QLabel>(vat, "LVatDate");
+    VatDateFrame = NamedWidget<Velmocommons::TTDateFrame>(vat, "VatDateFrame");
+    VatDateFrame->SetEditable(true);
+    VatDateFrame->SetShowClear(true);
+    LInvoiceMode = NamedWidget<QLabel>(vat, "LInvoiceMode");
+    InvoiceModeFrame = NamedWidget<TInvoiceModeFrame>(vat, "InvoiceModeFrame");
+    LTeritoriality = NamedWidget<QLabel>(vat, "LTeritoriality");
+    TerritorialityFrame = NamedWidget<Clientdictionaries::TTerritorialityFrame>(vat, "TerritorialityFrame");
+    CBEuTransactionRate = NamedWidget<QComboBox>(vat, "CBEuTransactionRate");
+    CBExportTransactionRate = NamedWidget<QComboBox>(vat, "CBExportTransactionRate");
+    const auto box = [vat](const char* name) { return NamedWidget<QCheckBox>(vat, name); };
+    CBReverseCharge = box("CBReverseCharge");
+    CBTaxatedByCustomer = box("CBTaxatedByCustomer");
+    CBOss = box("CBOss");
+    CBIsg = box("CBIsg");
+    CBSplitPayment = box("CBSplitPayment");
+    CBSimplified = box("CBSimplified");
+    CBExempted = box("CBExempted");
+    LExemptionTitle = NamedWidget<QLabel>(vat, "LExemptionTitle");
+    ExemptionTitleFrame = NamedWidget<TExemptionTitleFrame>(vat, "ExemptionTitleFrame");
+    LExemptionTitleDescription = NamedWidget<QLabel>(vat, "LExemptionTitleDescription");
+    EExemptionTitleDescription = NamedWidget<QLineEdit>(vat, "EExemptionTitleDescription");
+    EExemptionTitleDescription->setMaxLength(255);
+    CBTp = box("CBTp");
+    CBFp = box("CBFp");
+    CBExciseRefund = box("CBExciseRefund");
+    auto* vatGrid = new QGridLayout(vat);
+    int row = 0;
+    vatGrid->addWidget(LVatDate, row, 0);
+    vatGrid->addWidget(VatDateFrame, row++, 1, 1, 2);
+    vatGrid->addWidget(LInvoiceMode, row, 0);
+    vatGrid->addWidget(InvoiceModeFrame, row++, 1, 1, 2);
+    vatGrid->addWidget(LTeritoriality, row, 0);
+    vatGrid->addWidget(TerritorialityFrame, row, 1);
+    vatGrid->addWidget(CBEuTransactionRate, row, 2);
+    vatGrid->addWidget(CBExportTransactionRate, row++, 2);
+    for (QCheckBox* option : {CBReverseCharge, CBTaxatedByCustomer, CBOss, CBIsg, CBSplitPayment, CBSimplified,
+                              CBExempted})
+        vatGrid->addWidget(option, row++, 0, 1, 3);
+    vatGrid->addWidget(LExemptionTitle, row, 0);
+    vatGrid->addWidget(ExemptionTitleFrame, row++, 1, 1, 2);
+    vatGrid->addWidget(LExemptionTitleDescription, row, 0);
+    vatGrid->addWidget(EExemptionTitleDescription, row++, 1, 1, 2);
+    for (QCheckBox* option : {CBTp, CBFp, CBExciseRefund})
+        vatGrid->addWidget(option, row++, 0, 1, 3);
+    vatGrid->setColumnStretch(1, 1);
+
+    const TOkCancelButtons buttons = AddOkCancelButtons(*this);
+    BOK = buttons.ok;
+    BCancel = buttons.cancel;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(document);
+    layout->addWidget(vat);
+    layout->addStretch(1);
+    layout->addWidget(buttons.box);
+
+    using O = TAdvancedOption;
+    const std::pair<QCheckBox*, O> options[] = {
+        {CBReverseCharge, O::ReverseCharge}, {CBSimplified, O::Simplified},  {CBExempted, O::Exempted},
+        {CBSplitPayment, O::SplitPayment},   {CBTaxatedByCustomer, O::TaxatedByCustomer},
+        {CBIsg, O::Isg},                     {CBOss, O::Oss},
+    };
+    for (const auto& [check, option] : options) {
+        connect(check, &QCheckBox::toggled, this, [this, option](bool checked) {
+            Change([&](TAdvancedOptions s) { return OptionToggled(s, option, checked); });
+        });
+    }
+    connect(CBEuTransactionRate, &QComboBox::activated, this,
+            [this](int item) { Change([&](TAdvancedOptions s) { return EuRatePicked(s, item); }); });
+    connect(CBExportTransactionRate, &QComboBox::activated, this, [this] { Change([](TAdvancedOptions s) { return s; }); });
+    TerritorialityFrame->OnChange = [this](Clientdictionaries::TTerritorialityFrame& frame) {
+        const std::uint32_t picked = frame.GetTerritoriality();
+        Change([&](TAdvancedOptions s) { return TerritorialityPicked(s, picked); });
+    };
+    InvoiceModeFrame->OnChange = [this](TInvoiceModeFrame& frame) {
+        const std::uint32_t mode = frame.GetInvoiceMode();
+        const std::uint32_t kind = FInvoice != nullptr ? FInvoice->Header<"document_type">().GetValue() : 0;
+        Change([&](TAdvancedOptions s) { return InvoiceModePicked(s, kind, mode); });
+    };
+    connect(BKsefFooter, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditKsefFooter);
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+void TAdvancedInvoiceWnd::OnShellLoaded()
+{
+    TBaseForm::OnShellLoaded();
+    for (QComboBox* list : {CBEuTransactionRate, CBExportTransactionRate}) {
+        const int index = list->currentIndex();
+        list->clear();
+        list->addItems({ToQString(Velmocommons::GTL_LngStr(ShellSection(), "RateZero")), ToQString(Velmocommons::GTL_LngStr(ShellSection(), "RateNotApplicable"))});
+        list->setCurrentIndex(index);
+    }
+    TerritorialityFrame->OnShellLoaded("ADVANCEDINVOICEWND");
+    ExemptionTitleFrame->Rebuild(true);
+    InvoiceModeFrame->ApplyTexts();
+}
+
+template <typename TEvent> void TAdvancedInvoiceWnd::Change(TEvent event)
+{
+    if (FUpdating)
+        return;
+    ShowState(event(StateOfControls()));
+    UpdateControls();
+}
+
+TAdvancedOptions TAdvancedInvoiceWnd::StateOfControls() const
+{
+    TAdvancedOptions state = FLoaded;
+    state.territoriality = TerritorialityFrame->GetTerritoriality();
+    state.euRateItem = RateShown(*CBEuTransactionRate);
+    state.exportRateItem = RateShown(*CBExportTransactionRate);
+    state.taxatedByCustomer = CBTaxatedByCustomer->isChecked();
+    state.oss = CBOss->isChecked();
+    state.isg = CBIsg->isChecked();
+    state.reverseCharge = CBReverseCharge->isChecked();
+    state.splitPayment = CBSplitPayment->isChecked();
+    state.simplified = CBSimplified->isChecked();
+    state.exempted = CBExempted->isChecked();
+    state.exemptionTitle = static_cast<std::uint32_t>(std::max(0, ExemptionTitleFrame->GetSelectedValue()));
+    state.exemptionTitleDescription = ToStdString(EExemptionTitleDescription->text());
+    state.tp = CBTp->isChecked();
+    state.fp = CBFp->isChecked();
+    state.exciseRefund = CBExciseRefund->isChecked();
+    state.calculationMode = InvoiceModeFrame->GetInvoiceMode();
+    return state;
+}
+
+void TAdvancedInvoiceWnd::ShowState(const TAdvancedOptions& state)
+{
+    FUpdating = true;
+    TerritorialityFrame->SetTerritoriality(state.territoriality);
+    ShowRate(*CBEuTransactionRate, state.euRateItem);
+    ShowRate(*CBExportTransactionRate, state.exportRateItem);
+    CBTaxatedByCustomer->setChecked(state.taxatedByCustomer);
+    CBOss->setChecked(state.oss);
+    CBIsg->setChecked(state.isg);
+    CBReverseCharge->setChecked(state.reverseCharge);
+    CBSplitPayment->setChecked(state.splitPayment);
+    CBSimplified->setChecked(state.simplified);
+    CBExempted->setChecked(state.exempted);
+    ExemptionTitleFrame->SelectValue(static_cast<std::int32_t>(state.exemptionTitle));
+    EExemptionTitleDescription->setText(ToQString(state.exemptionTitleDescription));
+    CBTp->setChecked(state.tp);
+    CBFp->setChecked(state.fp);
+    CBExciseRefund->setChecked(state.exciseRefund);
+    InvoiceModeFrame->SetInvoiceMode(state.calculationMode);
+    FLoaded.currencyRecalcMode = state.currencyRecalcMode;
+    FUpdating = false;
+}
+
+void TAdvancedInvoiceWnd::UpdateControls()
+{
+    if (FInvoice == nullptr)
+        return;
+    const TAdvancedOptionsEnabling e = AdvancedOptionsEnablingOf(StateOfControls(), AdvancedOptionsFactsOf(*FInvoice));
+    CopyHeadersFrame->setEnabled(e.copyHeaders);
+    LVatDate->setEnabled(e.vatDate);
+    VatDateFrame->setEnabled(e.vatDate);
+    const std::pair<QWidget*, bool> states[] = {
+        {CBIsg, e.isg},
+        {CBOss, e.oss},
+        {CBTaxatedByCustomer, e.taxatedByCustomer},
+        {CBReverseCharge, e.reverseCharge},
+        {CBSplitPayment, e.splitPayment},
+        {CBExempted, e.exempted},
+        {CBSimplified, e.simplified},
+        {CBTp, e.tpAndFp},
+        {CBFp, e.tpAndFp},
+        {CBExciseRefund, e.exciseRefund},
+        {LExemptionTitle, e.exemptionTitle},
+        {ExemptionTitleFrame, e.exemptionTitle},
+        {LExemptionTitleDescription, e.exemptionTitle},
+        {EExemptionTitleDescription, e.exemptionTitle},
+        {LTeritoriality, e.territoriality},
+        {TerritorialityFrame, e.territoriality},
+        {LInvoiceMode, e.invoiceMode},
+        {InvoiceModeFrame, e.invoiceMode},
+        {BKsefFooter, e.ksefFooter},
+    };
+    for (const auto& [widget, enabled] : states)
+        widget->setEnabled(enabled);
+    CBEuTransactionRate->setVisible(e.euRateShown);
+    CBExportTransactionRate->setVisible(e.exportRateShown);
+}
+
+void TAdvancedInvoiceWnd::LoadFromInvoice()
+{
+    if (FInvoice == nullptr)
+        return;
+    FLoaded = AdvancedOptionsOf(*FInvoice);
+    ShowState(FLoaded);
+    VatDateFrame->SetDate(FInvoice->InvoiceData<"vat_date">().GetValue());
+    EPlaceOfIssue->setText(ToQString(FInvoice->Header<"place_of_issue">().GetValue()));
+    FKsefFooter = FInvoice->InvoiceData<"ksef_footer">().GetValue();
+    UpdateControls();
+}
+
+void TAdvancedInvoiceWnd::ApplyToInvoice()
+{
+    if (FInvoice == nullptr)
+        return;
+    FInvoice->InvoiceData<"vat_date">().SetValue(VatDateFrame->GetDate());
+    ApplyAdvancedOptions(StateOfControls(), *FInvoice);
+    FInvoice->Header<"place_of_issue">().SetValue(ToStdString(EPlaceOfIssue->text().trimmed()));
+    FInvoice->InvoiceData<"ksef_footer">().SetValue(FKsefFooter);
+}
+
+void TAdvancedInvoiceWnd::LoadCopyHeadersDefaults(int mode, int count)
+{
+    CopyHeadersFrame->SetCopyHeaders(mode);
+    CopyHeadersFrame->SetCopyCount(count);
+}
+
+int TAdvancedInvoiceWnd::GetCopyHeaders() const
+{
+    return CopyHeadersFrame->GetCopyHeaders();
+}
+
+int TAdvancedInvoiceWnd::GetCopyCount() const
+{
+    return CopyHeadersFrame->GetCopyCount();
+}
+
+void TAdvancedInvoiceWnd::accept()
+{
+    switch (AdvancedOptionsRefusalOf(StateOfControls(), false)) {
+    case TAdvancedOptionsRefusal::None:
+        TBaseForm::accept();
+        return;
+    case TAdvancedOptionsRefusal::CurrenciesTheSame:
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorCurrenciesTheSame"));
+        return;
+    case TAdvancedOptionsRefusal::NoExemptionDescription:
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorNoExemptionDescription"));
+        return;
+    }
+}
+
+void TAdvancedInvoiceWnd::EditKsefFooter()
+{
+    if (FFooterWnd == nullptr)
+        FFooterWnd = new TKsefFooterWnd(this);
+    FFooterWnd->SetFooterText(FKsefFooter);
+    FFooterWnd->SetShowDefault(true);
+    if (FFooterWnd->exec() == QDialog::Accepted)
+        FKsefFooter = ToStdString(ToQString(FFooterWnd->GetFooterText()).trimmed());
+}
+
+} // namespace Clientsales

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "client/framework/forms/BaseForm.h"
+#include "client/sales/editor/rules/AdvancedInvoiceOptions.h"
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Clientdictionaries {
+class TTerritorialityFrame;
+} // namespace Clientdictionaries
+
+namespace Velmocommons {
+class TTDateFrame;
+} // namespace Velmocommons
+
+// The dialog of an invoice's less frequent options: place of issue, KSeF footer, copy headers,
+// VAT date, calculation mode, transaction kind with its rate and the VAT options. It binds the
+// Qt-free TAdvancedOptions: every user change goes through its event functions and the controls
+// show the next state under the updating guard. OK refuses (and writes nothing) with the model's
+// refusals; the document changes only in ApplyToInvoice, which the owner calls after OK. The copy
+// headers stay between documents until LoadCopyHeadersDefaults. Section ADVANCEDINVOICEWND. Made
+// once and kept; GUI thread only.
+namespace Clientsales {
+
+class TCopyHeadersFrame;
+class TExemptionTitleFrame;
+class TInvoiceModeFrame;
+class TKsefFooterWnd;
+
+class TAdvancedInvoiceWnd : public Velmocommons::TBaseForm
+{
+    Q_OBJECT
+
+public:
+    explicit TAdvancedInvoiceWnd(QWidget* parent = nullptr);
+
+    void SetInvoice(Gxdataspace::TBasicInvoice* invoice) { FInvoice = invoice; }
+    void LoadFromInvoice();
+    void ApplyToInvoice();
+    void LoadCopyHeadersDefaults(int mode, int count);
+    int GetCopyHeaders() const;
+    int GetCopyCount() const;
+    void accept() override;
+    void OnShellLoaded() override;
+
+    QLabel* LPlaceOfIssue = nullptr;
+    QLineEdit* EPlaceOfIssue = nullptr;
+    QPushButton* BKsefFooter = nullptr;
+    TCopyHeadersFrame* CopyHeadersFrame = nullptr;
+    QLabel* LVatDate = nullptr;
+    Velmocommons::TTDateFrame* VatDateFrame = nullptr;
+    QLabel* LInvoiceMode = nullptr;
+    TInvoiceModeFrame* InvoiceModeFrame = nullptr;
+    QLabel* LTeritoriality = nullptr;
+    Clientdictionaries::TTerritorialityFrame* TerritorialityFrame = nullptr;
+    QComboBox* CBEuTransactionRate = nullptr;
+    QComboBox* CBExportTransactionRate = nullptr;
+    QCheckBox* CBReverseCharge = nullptr;
+    QCheckBox* CBTaxatedByCustomer = nullptr;
+    QCheckBox* CBOss = nullptr;
+    QCheckBox* CBIsg = nullptr;
+    QCheckBox* CBSplitPayment = nullptr;
+    QCheckBox* CBSimplified = nullptr;
+    QCheckBox* CBExempted = nullptr;
+    QLabel* LExemptionTitle = nullptr;
+    TExemptionTitleFrame* ExemptionTitleFrame = nullptr;
+    QLabel* LExemptionTitleDescription = nullptr;
+    QLineEdit* EExemptionTitleDescription = nullptr;
+    QCheckBox* CBTp = nullptr;
+    QCheckBox* CBFp = nullptr;
+    QCheckBox* CBExciseRefund = nullptr;
+    QPushButton* BOK = nullptr;
+    QPushButton* BCancel = nullptr;
+
+private:
+    TAdvancedOptions StateOfControls() const;
+    void ShowState(const TAdvancedOptions& state);
+    void UpdateControls();
+    // Runs a user's change through the model.
+    template <typename TEvent> void Change(TEvent event);
+    void EditKsefFooter();
+
+    Gxdataspace::TBasicInvoice* FInvoice = nullptr;
+    TAdvancedOptions FLoaded;
+    std::string FKsefFooter;
+    TKsefFooterWnd* FFooterWnd = nullptr;
+    bool FUpdating = false;
+};
+
+} // namespace Clientsales

@@ -1,0 +1,213 @@
+#include "client/sales/editor/InvoiceBaseWnd.h"
+
+#include "client/commons/numbering/DocumentKindNames.h"
+#include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/editor/rules/InvoiceCaption.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/datamodel/sales/RegularInvoiceBase.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace Clientsales {
+
+using Velmocommons::ToQString;
+
+TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectBaseWnd(std::move(section), parent), FSettings(settings)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    FBody = new QVBoxLayout;
+    layout->addLayout(FBody, 1);
+    ActionPanel = new QWidget(this);
+    ActionPanel->setObjectName(QStringLiteral("ActionPanel"));
+    auto* buttons = new QHBoxLayout(ActionPanel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch(1);
+    BSave = new QPushButton(QStringLiteral("Zapisz"), ActionPanel);
+    BSave->setObjectName(QStringLiteral("BSave"));
+    BSave->setAutoDefault(false);
+    BCancel = new QPushButton(QStringLiteral("Anuluj"), ActionPanel);
+    BCancel->setObjectName(QStringLiteral("BCancel"));
+    BCancel->setAutoDefault(false);
+    buttons->addWidget(BSave);
+    buttons->addWidget(BCancel);
+    layout->addWidget(ActionPanel);
+    connect(BSave, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    AdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
+}
+
+std::string TInvoiceBaseWnd::Text(const char* key) const
+{
+    return Velmocommons::GTL_LngStr(ShellSection(), key);
+}
+
+void TInvoiceBaseWnd::SetEditMode(int mode)
+{
+    TObjectBaseWnd::SetEditMode(mode);
+    FSavedDuringShowing = false;
+}
+
+bool TInvoiceBaseWnd::SaveObject(bool closing)
+{
+    Velmocommons::TWaitCursor wait;
+    if (!ValidateInput(true))
+        return false;
+    // Every mode stores the document: the factories hand new ones in for the window to save.
+    if (FObject->GetId() != 0) {
+        FObject->SetSaveColumns(FObject->GetSaveColumns());
+        FObject->UpdateOnServer(false, std::nullopt);
+    } else {
+        FObjectId = FObject->SaveToServer();
+        ObjectToControls(false);
+    }
+    Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    if (!closing)
+        FSavedDuringShowing = true;
+    return true;
+}
+
+bool TInvoiceBaseWnd::CanCloseOnOk()
+{
+    StrictValidation = false;
+    return TObjectBaseWnd::CanCloseOnOk();
+}
+
+void TInvoiceBaseWnd::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        TObjectBaseWnd::done(result);
+        return;
+    }
+    try {
+        if (!CanCloseOnCancel())
+            return;
+    } catch (const std::exception& error) {
+        Velmocommons::ErrorMsg(error.what());
+        return;
+    }
+    // What a command stored during the showing stays stored: the caller refreshes its lists.
+    TBaseForm::done(FSavedDuringShowing ? QDialog::Accepted : result);
+}
+
+void TInvoiceBaseWnd::OnShellLoaded()
+{
+    TObjectBaseWnd::OnShellLoaded();
+    UpdateCaption();
+}
+
+bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
+{
+    if (!condition)
+        return true;
+    if (StrictValidation) {
+        Velmocommons::ErrorMsg(Text(warningKey));
+        return false;
+    }
+    return Velmocommons::MsgBox(Text(promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
+           Velmocommons::IDYES;
+}
+
+bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
+{
+    using Velmocommons::IDYES;
+    using Velmocommons::MB_ICONWARNING;
+    using Velmocommons::MB_YESNO;
+    switch (check) {
+    case TInvoiceCheck::NoSerialNo:
+        Velmocommons::ErrorMsg(Text("ErrorNoSerialNo"));
+        return false;
+    case TInvoiceCheck::PurchaserBlanks:
+        return ConfirmMissingData(true, "PurchaserBlanksPrompt", "PurchaserBlanksWarn");
+    case TInvoiceCheck::SellerBlanks:
+        return ConfirmMissingData(true, "SellerBlanksPrompt", "SellerBlanksWarn");
+    case TInvoiceCheck::ProductsBlanks:
+        return ConfirmMissingData(true, "ProductsBlanksPrompt", "ProductsBlanksWarn");
+    case TInvoiceCheck::InvalidVatNumber:
+        return Velmocommons::MsgBox(Text("InvalidNIPPrompt"), MB_YESNO | MB_ICONWARNING) == IDYES;
+    case TInvoiceCheck::SimplifiedCurrency:
+        return Velmocommons::ConfirmMsg(Text("InvalidSimplifiedCurrencyPrompt"));
+    case TInvoiceCheck::SimplifiedValue:
+        return Velmocommons::ConfirmMsg(Text("InvalidSimplifiedValuePrompt"));
+    case TInvoiceCheck::FixedTaxRate: {
+        const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+        const std::string rate = Velmocommons::VatRateToText(document->GetDocumentVatRate(), false, true);
+        return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ShellSection(), "FixedTaxRateWarning", rate),
+                                    MB_YESNO | MB_ICONWARNING) == IDYES;
+    }
+    }
+    return false;
+}
+
+bool TInvoiceBaseWnd::AskInvoiceChecks(const TInvoiceCheckFacts& facts)
+{
+    for (const TInvoiceCheck check : FailingInvoiceChecks(facts)) {
+        if (!AskCheck(check))
+            return false;
+    }
+    return true;
+}
+
+void TInvoiceBaseWnd::UpdateCaption()
+{
+    const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    if (document == nullptr)
+        return;
+    TInvoiceCaptionFacts facts;
+    facts.kindName = Clientcommons::DocumentKindName(document->Header<"document_type">().GetValue());
+    facts.stored = document->GetId() != 0;
+    facts.serialNo = document->Header<"serial_no">().GetValue();
+    facts.duplicate = document->Header<"duplicate">().GetValue();
+    facts.readOnly = document->IsReadOnly();
+    facts.ksefStatus = document->InvoiceData<"ksef_status">().GetValue();
+    setWindowTitle(ToQString(InvoiceCaption(facts)));
+}
+
+void TInvoiceBaseWnd::UpdateActionStates()
+{
+    BSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
+}
+
+bool TInvoiceBaseWnd::ShowAdvancedOptions()
+{
+    Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    if (document == nullptr)
+        return false;
+    ApplyControls(false);
+    AdvancedInvoiceWnd->SetInvoice(document);
+    AdvancedInvoiceWnd->LoadFromInvoice();
+    const TAdvancedOptions before = AdvancedOptionsOf(*document);
+    const std::uint32_t currency = document->Header<"base_currency">().GetValue();
+    const int ksefType = document->GetKsefInvoiceType(3);
+    if (AdvancedInvoiceWnd->exec() != QDialog::Accepted)
+        return false;
+    AdvancedInvoiceWnd->ApplyToInvoice();
+    const TAdvancedOptions after = AdvancedOptionsOf(*document);
+    if (document->GetKsefInvoiceType(3) != ksefType)
+        Clientcommons::ApplyKsefDescriptionDefaults(*document, FSettings);
+    if (FItemsGrid != nullptr) {
+        if (document->Header<"base_currency">().GetValue() != currency)
+            FItemsGrid->CurrencyChanged();
+        // The rows show the new calculation mode, exemption, simplified form and VAT context.
+        if (after != before)
+            FItemsGrid->RefreshItems();
+    }
+    if (FIssuerFrame != nullptr)
+        FIssuerFrame->UpdateIssuerText();
+    return true;
+}
+
+} // namespace Clientsales

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Gxdataspace {
+class TRegularInvoiceBase;
+} // namespace Gxdataspace
+
+// What the regular invoice window shows and enables for its document, without Qt: the duplicate
+// date of a duplicate, the scope of kinds with advance invoices, the delayed ownership for cash or
+// transfer outside internal invoices, the undefined recipient of internal invoices (which disables
+// the purchaser), and the date of sale unless a legacy exemption ties it to the issue date.
+// Any thread; no failures.
+namespace Clientsales {
+
+struct TRegularInvoiceControls
+{
+    bool duplicateShown = false;
+    bool scopeEnabled = false;
+    bool delayedOwnershipShown = false;
+    bool undefinedRecipientShown = false;
+    bool purchaserEnabled = true;
+    bool saleOrDispatch = false;
+    bool dateOfSaleEnabled = true;
+};
+
+TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvoiceBase& invoice);
+
+} // namespace Clientsales

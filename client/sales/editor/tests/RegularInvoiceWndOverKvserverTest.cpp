@@ -1,0 +1,437 @@
+// The regular invoice window against a real kvserver on 127.0.0.1, opened by NewInvoice through a
+// small host editor: a VAT invoice typed key by key (purchaser, issue date, date of sale, payment
+// terms, three products at 23 %, 8 % and 5 % with each item's own discount), saved with the
+// server's number and read back equal to what the window showed; a refused insert keeps the window
+// open with everything typed and nothing stored; Discard after a save answers OK; Esc in the grid
+// does not close; the window drawn at 100 % and 200 %.
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/DiscountWnd.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/sales/frames/documents/DateOfSaleFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Clientsales;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TProduct;
+using Gxdataspace::TRegularInvoice;
+using Velmocommons::Currency;
+
+// The invoice window of the application, as the factories open it: the handed-in document in
+// mode 2, shown; the test drives it and reports whether it closed with OK.
+class TWindowHostEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    explicit TWindowHostEditor(TRegularInvoiceWnd& window) : FWindow(window) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
+    {
+        FWindow.FExternalObject = &object;
+        FWindow.SetEditMode(static_cast<int>(mode));
+        FWindow.show();
+        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
+        drive();
+        FWindow.FExternalObject = nullptr;
+        return FWindow.result() == QDialog::Accepted;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+    std::function<void()> drive;
+
+private:
+    TRegularInvoiceWnd& FWindow;
+};
+
+class RegularInvoiceWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        struct TSeed
+        {
+            const char* name;
+            std::int64_t netGrosze;
+            double rate;
+        } const seeds[] = {{"Śruba M8", 125, 23}, {"Mąka żytnia", 450, 5}, {"Łożysko 6204", 3999, 8}};
+        for (const TSeed& seed : seeds) {
+            TProduct product;
+            product.Prop<"name">().SetValue(seed.name);
+            product.Prop<"unit_type">().SetValue("szt.");
+            product.Prop<"tax_rate">().SetValue(seed.rate);
+            product.Prop<"calc_by">().SetValue(1u);
+            product.Prop<"net_price">().SetValue(Currency::FromScaled(seed.netGrosze * 100));
+            product.RecalculateDependentPrice();
+            product.SaveToServer(std::nullopt, 1);
+        }
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+    }
+
+    std::uint32_t NewVatInvoice(TWindowHostEditor& host)
+    {
+        Gxdataspace::TDocumentType kind = 1;
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    }
+
+    TProductsGridFrame& Grid() const { return *window->ProductsGridFrame; }
+    Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
+    int RowOf(const QString& name) const
+    {
+        for (int row = 0; row < Grid().GetItemCount(); ++row) {
+            if (Cell(row, TGridColumn::Name) == name)
+                return row;
+        }
+        return -1;
+    }
+    QString Cell(int row, TGridColumn column) const
+    {
+        return List().Items().GetItems(row).GetValues(Grid().Rules().Columns().IndexOf(column)).toString();
+    }
+    void TypeIntoCell(int row, TGridColumn column, const QString& text)
+    {
+        List().Items().Select(List().Items().GetItems(row), Grid().Rules().Columns().IndexOf(column));
+        List().setFocus();
+        GuiTest::TypeText(&List(), text.left(1));
+        ASSERT_TRUE(List().Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+
+    // The purchaser, dates, payment terms and agreement, typed.
+    void TypeHeader(const QString& purchaser)
+    {
+        Clientdictionaries::TCustomerFrame& frame = *window->PurchaserFrame;
+        TypeInto(frame.EName, purchaser);
+        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
+        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        GuiTest::TypeText(country, QStringLiteral("PL"));
+        ASSERT_EQ(country->currentText(), QStringLiteral("PL"));
+        TypeInto(frame.ENIP, QStringLiteral("7771234567"));
+        TypeInto(&window->IssueDateFrame->EDate(), QStringLiteral("05.03.2024"));
+        QTest::keyClick(&window->IssueDateFrame->EDate(), Qt::Key_Tab);
+        EXPECT_EQ(window->IssueDateFrame->GetDate(), *Velmocommons::TryEncodeDate(2024, 3, 5));
+        // Continuous sale: the whole month, chosen from the frame's menu by keys.
+        QTimer::singleShot(0, [this] {
+            QMenu* menu = window->DateOfSaleFrame->PopupMenu;
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        window->DateOfSaleFrame->SBMenu->click();
+        TPaymentTermsFrame& terms = *window->PaymentTermsFrame;
+        // The sale date's menu was the active popup: the window takes the keys again.
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        terms.CBPaymentMode->setFocus();
+        ASSERT_TRUE(terms.CBPaymentMode->hasFocus());
+        QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
+        for (int step = 0; step < 13 && terms.GetPaymentMode() != Gxdataspace::PaymentFormTransfer; ++step)
+            QTest::keyClick(terms.CBPaymentMode, Qt::Key_Down);
+        EXPECT_EQ(terms.GetPaymentMode(), Gxdataspace::PaymentFormTransfer);
+        terms.EPaymentTimingCounter->setFocus();
+        terms.EPaymentTimingCounter->selectAll();
+        GuiTest::TypeText(terms.EPaymentTimingCounter, QStringLiteral("14"));
+        QTest::keyClick(terms.EPaymentTimingCounter, Qt::Key_Tab);
+        TypeInto(window->EAgreement, QStringLiteral("UM/7/2024"));
+    }
+
+    // The three products picked, their quantities typed, then each item's own discount.
+    void TypeItems()
+    {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(pick->Frame().GetRecordCount(), 3);
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(Grid().BAddFromList, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_EQ(Grid().GetItemCount(), 3);
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& discounts = dynamic_cast<TDiscountWnd&>(modal);
+            for (QRadioButton* radio : {discounts.RBProducts, discounts.RBIndividualProducts}) {
+                radio->setFocus();
+                QTest::keyClick(radio, Qt::Key_Space);
+            }
+            EXPECT_TRUE(discounts.RBIndividualProducts->isChecked());
+            QTest::keyClick(discounts.focusWidget(), Qt::Key_Return);
+        }});
+        Grid().popDiscounts->trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(dynamic_cast<TRegularInvoice&>(*window->Object()).InvoiceData<"discount_type">().GetValue(), 3u);
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_TRUE(Grid().Rules().Columns().IndexOf(TGridColumn::Discount) >= 0);
+        struct TTyped
+        {
+            const char* name;
+            const char* quantity;
+            const char* discount;
+        } const typed[] = {{"Śruba M8", "4", "10"}, {"Mąka żytnia", "20", "5"}, {"Łożysko 6204", "2", "0"}};
+        for (const TTyped& t : typed) {
+            const int row = RowOf(QString::fromUtf8(t.name));
+            ASSERT_GE(row, 0) << t.name;
+            TypeIntoCell(row, TGridColumn::Quantity, QString::fromLatin1(t.quantity));
+            TypeIntoCell(row, TGridColumn::Discount, QString::fromLatin1(t.discount));
+        }
+    }
+
+    TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TProductWnd productEditor;
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TRegularInvoiceWnd> window;
+};
+
+struct TShownRow
+{
+    std::string name;
+    double rate;
+    double quantity;
+    double discount;
+    Currency gross;
+    bool operator==(const TShownRow&) const = default;
+};
+
+std::vector<TShownRow> RowsOf(const Gxdataspace::TRegularInvoiceRecordsList& rows)
+{
+    std::vector<TShownRow> shown;
+    for (int index = 0; index < rows.GetItemCount(); ++index) {
+        const auto* row = rows.GetRecord(index);
+        const TProduct& product = *row->GetProduct();
+        shown.push_back({product.Prop<"name">().GetValue(), product.Prop<"tax_rate">().GetValue(), row->GetQuantity(),
+                         product.Prop<"discount">().GetValue(), row->GetGrossValue()});
+    }
+    std::sort(shown.begin(), shown.end(), [](const TShownRow& a, const TShownRow& b) { return a.name < b.name; });
+    return shown;
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumberAndReadBack)
+{
+    settings.SeqNoMode = 2;
+    TWindowHostEditor host(*window);
+    std::string shownNumber;
+    std::string shownSummary;
+    std::vector<TShownRow> shownRows;
+    host.drive = [&] {
+        TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
+        TypeItems();
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT")));
+        // As the user sees it: after the pending layout of the totals line ran.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
+        shownNumber = window->SerialNoFrame->GetSerialNo();
+        EXPECT_FALSE(shownNumber.empty());
+        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+        // Shown again after the insert: the stored number and the rows as saved.
+        EXPECT_EQ(window->SerialNoFrame->GetSerialNo(), shownNumber);
+        shownSummary = Grid().LSummary->text().toStdString();
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        shownRows = RowsOf(*invoice.GetRecords());
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "FV/1/03/2024");
+    EXPECT_EQ(loaded.Header<"document_type">().GetValue(), 1u);
+    EXPECT_EQ(loaded.Header<"date_of_issue">().GetValue(), *Velmocommons::TryEncodeDate(2024, 3, 5));
+    EXPECT_EQ(loaded.Header<"agreement">().GetValue(), "UM/7/2024");
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"name">().GetValue(), "Hurtownia „Żółw” sp. z o.o.");
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"address">().GetValue(), "ul. Łąkowa 5, 02-495 Warszawa");
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"nip">().GetValue(), "7771234567");
+    EXPECT_EQ(loaded.GetIssuer()->Prop<"name">().GetValue(), "Orvanta Handel sp. z o.o.");
+    EXPECT_TRUE(loaded.GetSaleDocumentData()->Prop<"continuous_sale">().GetValue());
+    EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"mode">().GetValue(), Gxdataspace::PaymentFormTransfer);
+    EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"counter">().GetValue(), 14);
+    EXPECT_EQ(loaded.InvoiceData<"discount_type">().GetValue(), 3u);
+    const std::vector<TShownRow> readRows = RowsOf(*loaded.GetRecords());
+    ASSERT_EQ(readRows.size(), 3u);
+    EXPECT_EQ(readRows, shownRows);
+    // By name as bytes: Mąka, Łożysko, Śruba.
+    EXPECT_EQ(readRows[0].rate, 5.0);
+    EXPECT_DOUBLE_EQ(readRows[0].discount, 0.05);
+    EXPECT_EQ(readRows[1].rate, 8.0);
+    EXPECT_EQ(readRows[1].discount, 0.0);
+    EXPECT_EQ(readRows[2].rate, 23.0);
+    EXPECT_DOUBLE_EQ(readRows[2].discount, 0.10);
+    // The window's totals line is that of the stored invoice.
+    window->ProductsGridFrame->SetObjectList(loaded.GetRecords());
+    window->ProductsGridFrame->RefreshItems();
+    EXPECT_EQ(Grid().LSummary->text().toStdString(), shownSummary);
+    window->ProductsGridFrame->SetObjectList(nullptr);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEverythingTyped)
+{
+    TRegularInvoice taken;
+    taken.Header<"document_type">().SetValue(1u);
+    taken.Header<"serial_no">().SetValue("FV/7/2024");
+    const std::uint32_t takenId = taken.SaveToServer();
+    ASSERT_GT(takenId, 0u);
+
+    settings.SeqNoMode = 0;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeHeader(QStringLiteral("Piekarnia Ćma"));
+        TypeItems();
+        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/7/2024"));
+        QString refusal;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(refusal.isEmpty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Object()->GetId(), 0u);
+        EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Piekarnia Ćma"));
+        EXPECT_EQ(window->SerialNoFrame->GetSerialNo(), "FV/7/2024");
+        EXPECT_EQ(window->EAgreement->text(), QStringLiteral("UM/7/2024"));
+        EXPECT_EQ(Grid().GetItemCount(), 3);
+        EXPECT_EQ(Cell(RowOf(QStringLiteral("Mąka żytnia")), TGridColumn::Quantity), QStringLiteral("20"));
+        // Esc in the grid keeps the window; the number put right, the same window saves.
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        List().setFocus();
+        ASSERT_TRUE(List().hasFocus());
+        QTest::keyClick(&List(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/8/2024"));
+        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    // Nothing was stored by the refused insert: the next invoice takes the very next id.
+    EXPECT_EQ(id, takenId + 1);
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "FV/8/2024");
+    EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk)
+{
+    settings.SeqNoMode = 0;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeHeader(QStringLiteral("Kwiaciarnia Źdźbło"));
+        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/9/2024"));
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        // A command of the window (print, payments) saves before it runs.
+        ASSERT_TRUE(window->SaveObject(false));
+        EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the empty item asks";
+        EXPECT_TRUE(window->SavedDuringShowing());
+        QTest::keyClick(window->EAgreement, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    EXPECT_GT(id, 0u);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
+{
+    settings.SeqNoMode = 0;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        QString said;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(said, QStringLiteral("Nie można zapisać faktury lub rachunku bez nadania im numeru kolejnego."));
+        EXPECT_TRUE(window->isVisible());
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        const auto pressSimplified = [&](Qt::Key close) {
+            return [&, close](QWidget& modal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                QCheckBox* simplified = window->AdvancedInvoiceWnd->CBSimplified;
+                simplified->setFocus();
+                QTest::keyClick(simplified, Qt::Key_Space);
+                QTest::keyClick(modal.focusWidget(), close);
+            };
+        };
+        GuiTest::AnswerModals({pressSimplified(Qt::Key_Escape)});
+        window->popSettings->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(invoice.InvoiceData<"simplified">().GetValue());
+        GuiTest::AnswerModals({pressSimplified(Qt::Key_Return)});
+        window->popSettings->trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(invoice.InvoiceData<"simplified">().GetValue());
+        EXPECT_TRUE(window->PurchaserFrame->Flags().simplified);
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+} // namespace
