@@ -1,5 +1,7 @@
 #include "shared/companysettingspages/pages/SettingsPageSales.h"
 
+#include "client/dictionaries/currencies/CurrencyFrame.h"
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/sales/frames/DiscountTypeFrame.h"
@@ -53,6 +55,9 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     CBUnit = Codes(group, "CBUnit", {0, 1, 2, 3, 4, 5, 6, 7, 8});
     CBUnit->setEditable(true);
     Row(form, "LUnit", CBUnit);
+    CurrencySelectWnd = new Clientdictionaries::TCurrencySelectWnd(this);
+    CurrencyFrame = new Clientdictionaries::TCurrencyFrame(*CurrencySelectWnd, group);
+    Row(form, "LCurrency", CurrencyFrame);
     TerritorialityFrame = Codes(group, "TerritorialityFrame", {0, 1, 2});
     Row(form, "LTerritoriality", TerritorialityFrame);
     CBEuTransactionRate = Codes(group, "CBEuTransactionRate", {0, 1});
@@ -100,6 +105,13 @@ TSettingsPageSales::TSettingsPageSales(QWidget* parent) : TSettingsPage("Setting
     Body().addStretch(1);
 
     BindText(CBUnit->lineEdit(), &S::ProductUnit);
+    // A currency the dictionary no longer holds shows empty and keeps the stored one.
+    Bind([this](S& s) { CurrencyFrame->SetCurrencyId(static_cast<std::uint32_t>(s.Currency)); },
+         [this](S& s) {
+             if (CurrencyFrame->CurrencyId() != 0) {
+                 s.Currency = static_cast<std::int32_t>(CurrencyFrame->CurrencyId());
+             }
+         });
     Bind([this](S& s) { PaymentModeFrame->SetPaymentMode(static_cast<std::uint32_t>(s.PaymentMode)); },
          [this](S& s) { s.PaymentMode = static_cast<std::int32_t>(PaymentModeFrame->GetPaymentMode()); });
     Bind([this](S& s) { PaymentTimingFrame->SetTiming(static_cast<std::uint32_t>(s.PaymentTiming)); },

@@ -10,6 +10,8 @@ class QLineEdit;
 class QSpinBox;
 
 namespace Clientdictionaries {
+class TCurrencyFrame;
+class TCurrencySelectWnd;
 class TPriceListSelectFrame;
 }
 namespace Clientsales {
@@ -62,6 +64,9 @@ public:
     QLineEdit* EExemptionTitleDescription;
     QComboBox* PriceListRelationFrame;
     Clientdictionaries::TPriceListSelectFrame* PriceListSelectFrame;
+    // The default currency of new documents, chosen in the page's own pick dialog.
+    Clientdictionaries::TCurrencySelectWnd* CurrencySelectWnd;
+    Clientdictionaries::TCurrencyFrame* CurrencyFrame;
 
 protected:
     void LoadPage(S& settings) override;

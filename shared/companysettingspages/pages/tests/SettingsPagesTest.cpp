@@ -3,7 +3,9 @@
 // percents), and the enabling and option rules as the user clicks. The sales page fills its price
 // lists from a real kvserver on 127.0.0.1.
 #include "client/framework/forms/WindowTexts.h"
+#include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/sales/frames/PaymentModeFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/pages/SettingsPageInvoices.h"
 #include "shared/companysettingspages/pages/SettingsPageOrders.h"
@@ -130,6 +132,35 @@ TEST_F(SalesPageTest, AnExemptionTitleIsStoredAsTheSettingsTextCodesIt)
     auto page = Loaded<TSettingsPageSales>();
     page->SaveToSettings(settings);
     EXPECT_EQ(settings.ExemptionTitle, 3);
+}
+
+TEST_F(SalesPageTest, TheDefaultCurrencyShowsItsCodeAndAnUnknownOneKeepsTheStoredId)
+{
+    Gxdataspace::ReloadCurrencies();
+    std::uint32_t euro = 0;
+    for (int i = 0; const Gxdataspace::TCurrency* currency = Gxdataspace::Currencies().GetVisibleItem(i); ++i) {
+        if (currency->Prop<"iso">().GetValue() == "EUR") {
+            euro = currency->GetId();
+        }
+    }
+    ASSERT_NE(euro, 0u);
+    settings.Currency = static_cast<std::int32_t>(euro);
+    auto page = Loaded<TSettingsPageSales>();
+    EXPECT_EQ(page->CurrencyFrame->EISO->text(), QStringLiteral("EUR"));
+    settings.Currency = 1;
+    page->SaveToSettings(settings);
+    EXPECT_EQ(settings.Currency, static_cast<std::int32_t>(euro));
+
+    std::int32_t unknown = 159;
+    while (unknown > 1 && Gxdataspace::Currencies().FindById(static_cast<std::uint32_t>(unknown)) != nullptr) {
+        --unknown;
+    }
+    ASSERT_GT(unknown, 1);
+    settings.Currency = unknown;
+    page->LoadFromSettings(settings);
+    EXPECT_EQ(page->CurrencyFrame->EISO->text(), QString());
+    page->SaveToSettings(settings);
+    EXPECT_EQ(settings.Currency, unknown);
 }
 
 TEST_F(SettingsPagesTest, NoFundDeductionIsTheChoice100WithoutCompensation)
