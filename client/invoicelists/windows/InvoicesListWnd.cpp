@@ -3,6 +3,7 @@
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -247,34 +248,24 @@ void TInvoicesListWnd::ApplyXDIMode(int mode)
     FFilters.SetHeaderFiltersEnabled(HeaderFiltersEnabled());
 }
 
-template <typename TStep> void TInvoicesListWnd::Loading(TStep step)
+void TInvoicesListWnd::PrepareQuery()
 {
     // Loading a result gives the period filter its periods, which may move its choice: that is no
     // change of the user's and asks nothing more.
-    const bool outer = !FLoading;
-    FLoading = true;
-    try {
-        step();
-    } catch (...) {
-        FLoading = !outer;
-        throw;
-    }
-    FLoading = !outer;
-}
-
-void TInvoicesListWnd::PrepareQuery()
-{
-    Loading([this] { TObjectListWindow::PrepareQuery(); });
+    const Velmocommons::TLoadingScope loading(FLoading);
+    TObjectListWindow::PrepareQuery();
 }
 
 void TInvoicesListWnd::RunQuery()
 {
-    Loading([this] { TObjectListWindow::RunQuery(); });
+    const Velmocommons::TLoadingScope loading(FLoading);
+    TObjectListWindow::RunQuery();
 }
 
 void TInvoicesListWnd::RefreshList()
 {
-    Loading([this] { TObjectListWindow::RefreshList(); });
+    const Velmocommons::TLoadingScope loading(FLoading);
+    TObjectListWindow::RefreshList();
 }
 
 void TInvoicesListWnd::ApplyViewKind()

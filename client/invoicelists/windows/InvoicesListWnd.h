@@ -66,7 +66,6 @@ public:
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
 private:
-    template <typename TStep> void Loading(TStep step);
     void ApplyViewKind();
     void ViewKindChanged();
     void PeriodChanged();
