@@ -8,6 +8,7 @@
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
+#include "client/invoicelists/list/FullyPaidRequest.h"
 #include "client/invoicelists/list/PaymentViewOptions.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
@@ -128,6 +129,9 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     setObjectName(QStringLiteral("InvoicesListWnd"));
     setWindowTitle(ListText("InvoicesListWnd"));
 
+    AMakeFullyPaid = new QAction(this);
+    AMakeFullyPaid->setObjectName(QStringLiteral("AMakeFullyPaid"));
+    connect(AMakeFullyPaid, &QAction::triggered, this, [this] { MakeFullyPaid(); });
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("ARefresh"));
     ActionRefresh = refresh;
@@ -184,6 +188,13 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     buttons->setObjectName(QStringLiteral("Panel2"));
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
+    auto* menuButton = Button("BMenu", buttons);
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    FPopupMenu->addAction(AMakeFullyPaid);
+    menuButton->setMenu(FPopupMenu);
+    frame.SetListPopupMenu(FPopupMenu);
+    buttonRow->addWidget(menuButton);
     FNewButton = Button("BNew", buttons);
     auto* refreshButton = Button("Button1", buttons);
     connect(refreshButton, &QPushButton::clicked, refresh, &QAction::trigger);
@@ -352,6 +363,27 @@ void TInvoicesListWnd::NewDocumentOfKind(std::uint32_t kind)
     }
 }
 
+void TInvoicesListWnd::UpdateActions()
+{
+    TObjectListWindow::UpdateActions();
+    const int selected = Frame().GetSelectedCount();
+    const std::uint32_t kind = ViewKind();
+    AMakeFullyPaid->setEnabled(selected >= 1 && FSettings.ShowPaymentTerms &&
+                               (kind == 0 || Gxdataspace::DocumentTypeStoresPaymentInformation(kind)));
+}
+
+void TInvoicesListWnd::MakeFullyPaid()
+{
+    Datacore::TRequest request;
+    if (Frame().GetSelectedCount() == 0 || !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(ListSection, "MakeFullyPaidPrompt")) ||
+        !FullyPaidRequest(Frame().SelectedRecords(), ViewKind(), request)) {
+        return;
+    }
+    Velmocommons::TWaitCursor wait;
+    Connection().Execute(request);
+    RefreshList();
+}
+
 void TInvoicesListWnd::DocumentCreated(std::uint32_t kind, std::uint32_t id)
 {
     RefreshList();
@@ -380,6 +412,8 @@ void TInvoicesListWnd::OnShellLoaded()
     FTypeFrame->ApplyTexts();
     FViewButton->setText(ListText("BView"));
     FNewButton->setText(ListText("BNew"));
+    findChild<QPushButton*>(QStringLiteral("BMenu"))->setText(ListText("BMenu"));
+    AMakeFullyPaid->setText(ListText("AMakeFullyPaid"));
     for (const TNewAction& entry : NewActions) {
         if (QAction* action = FNewMenu->findChild<QAction*>(QString::fromLatin1(entry.name))) {
             action->setText(ListText(entry.name));

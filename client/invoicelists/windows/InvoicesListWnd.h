@@ -62,6 +62,11 @@ public:
     // Opens the view options; on OK the view is applied again and the settings saved.
     void ShowViewOptions();
     void NewDocumentOfKind(std::uint32_t kind);
+    // After the user's Yes, one request marks the selected documents as fully paid.
+    void MakeFullyPaid();
+    void UpdateActions() override;
+
+    QAction* AMakeFullyPaid = nullptr;
     // Refreshes and selects the new document when the view shows its kind.
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
@@ -84,6 +89,7 @@ private:
     QPushButton* FViewButton = nullptr;
     QPushButton* FNewButton = nullptr;
     QMenu* FNewMenu = nullptr;
+    QMenu* FPopupMenu = nullptr;
     Listcontrols::TFrameFilters FFilters{Frame()};
 };
 

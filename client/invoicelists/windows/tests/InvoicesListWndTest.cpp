@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -176,6 +177,49 @@ TEST_F(InvoicesListWndOverKvserver, ViewOptionsOnOkApplyTheColumnsAndSave)
     list->findChild<QPushButton*>(QStringLiteral("BView"))->click();
     EXPECT_TRUE(settings.ShowPaymentTerms);
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(InvoicesListWndOverKvserver, MakeFullyPaidSendsOneRequestWithTheKindsInIdOrder)
+{
+    SaveInvoice("FV/1/2026", false);
+    SaveInvoice("FV/2/2026", false);
+    SaveInvoice("FV/3/2026", false);
+    settings.ShowPaymentTerms = true;
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SetViewKind(0);
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    EXPECT_FALSE(list->AMakeFullyPaid->isEnabled());
+    list->Frame().SelectAll();
+    ASSERT_TRUE(list->AMakeFullyPaid->isEnabled());
+    std::vector<std::int64_t> keys = list->Frame().SelectedKeys();
+    std::ranges::sort(keys);
+    server.recorder.requests.clear();
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    list->AMakeFullyPaid->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    int sent = 0;
+    for (const Datacore::TRequest& request : server.recorder.requests) {
+        if (TLoggedInKvServer::Field(request, "exaction") == "13") {
+            ++sent;
+            EXPECT_EQ(TLoggedInKvServer::Field(request, "id"),
+                      std::to_string(keys[0]) + ";" + std::to_string(keys[1]) + ";" + std::to_string(keys[2]));
+            EXPECT_EQ(TLoggedInKvServer::Field(request, "documenttype"), "1;1;1");
+        }
+    }
+    EXPECT_EQ(sent, 1);
+
+    // No answers nothing; the correcting note view never offers it.
+    server.recorder.requests.clear();
+    list->Frame().SelectAll();
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    list->AMakeFullyPaid->trigger();
+    for (const Datacore::TRequest& request : server.recorder.requests) {
+        EXPECT_NE(TLoggedInKvServer::Field(request, "exaction"), "13");
+    }
+    list->SetViewKind(4);
+    list->Frame().SelectAll();
+    EXPECT_FALSE(list->AMakeFullyPaid->isEnabled());
 }
 
 } // namespace
