@@ -3,6 +3,7 @@
 #include "client/commons/connection/ServerConnection.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/rules/FilterStateXml.h"
@@ -124,34 +125,24 @@ void THistoryWnd::ApplyXDIMode(int mode)
     FFilters.SetHeaderFiltersEnabled(HeaderFiltersEnabled());
 }
 
-template <typename TStep> void THistoryWnd::Loading(TStep step)
+void THistoryWnd::PrepareQuery()
 {
     // Loading a result gives the period filter its periods, which may move its choice: that is no
     // change of the user's and asks nothing more.
-    const bool outer = !FLoading;
-    FLoading = true;
-    try {
-        step();
-    } catch (...) {
-        FLoading = !outer;
-        throw;
-    }
-    FLoading = !outer;
-}
-
-void THistoryWnd::PrepareQuery()
-{
-    Loading([this] { TObjectListWindow::PrepareQuery(); });
+    const TLoadingScope loading(FLoading);
+    TObjectListWindow::PrepareQuery();
 }
 
 void THistoryWnd::RunQuery()
 {
-    Loading([this] { TObjectListWindow::RunQuery(); });
+    const TLoadingScope loading(FLoading);
+    TObjectListWindow::RunQuery();
 }
 
 void THistoryWnd::RefreshList()
 {
-    Loading([this] { TObjectListWindow::RefreshList(); });
+    const TLoadingScope loading(FLoading);
+    TObjectListWindow::RefreshList();
 }
 
 void THistoryWnd::FilterChanged()

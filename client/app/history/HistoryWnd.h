@@ -46,7 +46,6 @@ protected:
     void ReadListState(std::string_view state) override;
 
 private:
-    template <typename TStep> void Loading(TStep step);
     void PrepareHistoryQuery();
     void FilterChanged();
     void UpdateCaption();

@@ -3,6 +3,7 @@
 #include "client/app/mainwindow/MainWindowRules.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
+#include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/dictionaries/assistants/CustomerAssistantWnd.h"
 #include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -212,6 +213,7 @@ void TMainWindow::ConnectBodies()
         {"AHelp", [this] { OpenHelp(); }},
         {"AAbout", [this] { ShowAbout(); }},
         {"AHistory", [this] { ShowHistory(); }},
+        {"AInvoiceList", [this] { ShowInvoices(); }},
         {"ACustomerAssistants", [this] { ShowCustomerAssistants(); }},
         {"AProductList", [this] { ShowProducts(1); }},
         {"AStockProductsList", [this] { ShowProducts(2); }},
@@ -439,6 +441,18 @@ void TMainWindow::OpenHelp()
 void TMainWindow::ShowHistory()
 {
     FWindows.ShowWindow(FHistoryWnd, [this] { return new THistoryWnd(FConnection); }, 0);
+}
+
+void TMainWindow::ShowInvoices()
+{
+    FWindows.ShowWindow(
+        FInvoicesWnd,
+        [this] {
+            auto* list = new Clientinvoicelists::TInvoicesListWnd(FConnection, FSettings);
+            list->SaveCustomSettings = SaveCustomSettings;
+            return list;
+        },
+        0);
 }
 
 void TMainWindow::ShowCustomerAssistants()

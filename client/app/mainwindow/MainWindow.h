@@ -106,6 +106,7 @@ private:
     void OpenHelp();
     void ShowAbout();
     void ShowHistory();
+    void ShowInvoices();
     void ShowCustomerAssistants();
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
@@ -128,6 +129,7 @@ private:
     TAboutWnd* FAboutWnd = nullptr;
     // Held by the window manager while it shows the window.
     TListWindow* FHistoryWnd = nullptr;
+    TListWindow* FInvoicesWnd = nullptr;
     TListWindow* FCustomerAssistantsWnd = nullptr;
     TListWindow* FCurrenciesWnd = nullptr;
     TListWindow* FUsersWnd = nullptr;

@@ -133,6 +133,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AUsers");
             expected.insert("ACurrentSessions");
             expected.insert("AStockProductsList");
+            // The invoicing department's list.
+            expected.insert("AInvoiceList");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

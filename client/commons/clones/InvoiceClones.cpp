@@ -1,0 +1,98 @@
+#include "client/commons/clones/InvoiceClones.h"
+
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+#include "shared/foundation/dates/DateUtils.h"
+
+#include <memory>
+
+namespace Clientcommons {
+
+namespace {
+
+void ClearList(Datacore::TBasicObjectList* list)
+{
+    if (list != nullptr) {
+        list->Clear();
+    }
+}
+
+void MarkDuplicate(Gxdataspace::TBasicInvoice& copy, Velmocommons::TDateTime now)
+{
+    copy.Header<"duplicate_date">().SetValue(now);
+    copy.Header<"duplicate">().SetValue(true);
+    if (Gxdataspace::TBasicInvoiceData* data = copy.GetBasicInvoiceData()) {
+        data->Prop<"store_payment_information">().SetValue(false);
+    }
+}
+
+void RenewAsClone(Gxdataspace::TBasicInvoice& copy, Velmocommons::TDateTime now)
+{
+    copy.Header<"serial_no">().SetValue(std::string());
+    copy.Header<"date_of_issue">().SetValue(now);
+    copy.Header<"duplicate_date">().SetValue(now);
+    if (Gxdataspace::TBasicInvoiceData* data = copy.GetBasicInvoiceData()) {
+        data->Prop<"vat_date">().SetValue(now);
+        data->Prop<"order_id">().SetValue(0u);
+        data->Prop<"ksef_no">().SetValue(std::string());
+        data->Prop<"inventory_parent_id">().SetValue(0u);
+        data->Prop<"inventory_parent_type">().SetValue(0u);
+        data->Prop<"stocks_updated">().SetValue(false);
+    }
+    copy.ClearKsefData();
+    if (auto* sale = dynamic_cast<Gxdataspace::TSaleDocument*>(&copy)) {
+        if (Gxdataspace::TPaymentTerms* terms = sale->GetPaymentTerms()) {
+            terms->Prop<"date">().SetValue(now);
+        }
+        if (Gxdataspace::TSaleDocumentData* data = sale->GetSaleDocumentData()) {
+            data->Prop<"date_of_sale">().SetValue(now);
+        }
+    }
+}
+
+} // namespace
+
+std::uint32_t CloneInvoiceObject(const Gxdataspace::TBasicInvoice& source, Gxdataspace::TDocumentType& kind,
+                                 bool duplicate, const TFactoryContext& context)
+{
+    const Gxdataspace::TDocumentType sourceKind = source.Header<"document_type">().GetValue();
+    if (sourceKind == 0 || sourceKind > 10) {
+        return 0;
+    }
+    std::unique_ptr<Datacore::TBasicDataObject> made = Datacore::CreateDataObject(source.GetTypeId(), false);
+    auto* copy = dynamic_cast<Gxdataspace::TBasicInvoice*>(made.get());
+    if (copy == nullptr) {
+        return 0;
+    }
+    copy->AssignAsNew(source, false);
+    ClearList(copy->GetPayments());
+    const Velmocommons::TDateTime now = Velmocommons::Now();
+    ClearList(copy->GetRemittanceForms());
+    ClearList(copy->GetPaymentReceipts());
+    if (duplicate) {
+        MarkDuplicate(*copy, now);
+    } else {
+        RenewAsClone(*copy, now);
+    }
+    context.editor.EditModal(*copy, TEditMode::EditNew);
+    kind = copy->Header<"document_type">().GetValue();
+    return copy->GetId();
+}
+
+std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind, bool duplicate,
+                           const TFactoryContext& context)
+{
+    std::unique_ptr<Datacore::TBasicDataObject> loaded = Datacore::CreateDataObject(typeId, false);
+    auto* source = dynamic_cast<Gxdataspace::TBasicInvoice*>(loaded.get());
+    if (source == nullptr) {
+        return 0;
+    }
+    source->SetId(id);
+    source->LoadFromServer(0);
+    return CloneInvoiceObject(*source, kind, duplicate, context);
+}
+
+} // namespace Clientcommons

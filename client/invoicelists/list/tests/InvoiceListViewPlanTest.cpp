@@ -1,0 +1,116 @@
+// The view plans of the invoices list by table: query and object type per view, the parameters
+// the switches set, the column groups and the scaled widths.
+#include "client/invoicelists/list/InvoiceListViewPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+using namespace Clientinvoicelists;
+
+constexpr TInvoiceListSwitches AllOn{true, true, true, true};
+
+TEST(InvoiceListViewPlan, QueryAndObjectTypePerView)
+{
+    const std::int32_t queries[] = {35, 25, 26, 29, 33, 32, 27, 31, 28, 30, 34};
+    const std::uint32_t types[] = {0, 28, 28, 45, 44, 58, 28, 32, 28, 35, 38};
+    for (std::uint32_t code = 0; code < InvoiceListViewCount; ++code) {
+        const TInvoiceListViewPlan plan = PlanInvoiceListView(code, {}, "", "");
+        EXPECT_EQ(plan.queryId, queries[code]) << code;
+        EXPECT_EQ(plan.objectType, types[code]) << code;
+    }
+    EXPECT_THROW(PlanInvoiceListView(InvoiceListViewCount, {}, "", ""), std::out_of_range);
+}
+
+TEST(InvoiceListViewPlan, SwitchesSetParametersThreeSixAndEight)
+{
+    struct TCase
+    {
+        TInvoiceListSwitches switches;
+        std::vector<std::string> parameters;
+    };
+    const TCase cases[] = {
+        {{}, {"", "45292", "45322", "0", "0", "0", "0", "0", "0"}},
+        {{true, false, false, false}, {"", "45292", "45322", "1", "0", "0", "0", "0", "0"}},
+        {{false, true, false, false}, {"", "45292", "45322", "0", "0", "0", "1", "0", "0"}},
+        {{false, false, true, false}, {"", "45292", "45322", "0", "0", "0", "0", "0", "1"}},
+        {{false, false, false, true}, {"", "45292", "45322", "0", "0", "0", "0", "0", "0"}},
+        {AllOn, {"", "45292", "45322", "1", "0", "0", "1", "0", "1"}},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(PlanInvoiceListView(1, c.switches, "45292", "45322").parameters, c.parameters);
+    }
+}
+
+TEST(InvoiceListViewPlan, WidthsSumToOneForEveryViewAndSwitch)
+{
+    for (std::uint32_t code = 0; code < InvoiceListViewCount; ++code) {
+        for (int bits = 0; bits < 16; ++bits) {
+            const TInvoiceListSwitches switches{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
+            const TInvoiceListViewPlan plan = PlanInvoiceListView(code, switches, "", "");
+            ASSERT_EQ(plan.widths.size(), plan.shownColumns.size());
+            EXPECT_NEAR(std::accumulate(plan.widths.begin(), plan.widths.end(), 0.0), 1.0, 1e-12) << code;
+            for (const std::uint32_t column : plan.shownColumns) {
+                EXPECT_FALSE(plan.hiddenColumns.contains(column)) << code << " " << column;
+            }
+        }
+    }
+}
+
+TEST(InvoiceListViewPlan, GroupsAddTheirColumns)
+{
+    struct TCase
+    {
+        std::uint32_t code;
+        TInvoiceListSwitches switches;
+        std::size_t columns;
+    };
+    const TCase cases[] = {
+        {0, {}, 12},   {0, AllOn, 20},
+        {1, {}, 12},   {1, {true, false, false, false}, 17},
+        {3, {}, 10},   {3, {true, false, false, true}, 18},
+        {4, {}, 5},    {4, AllOn, 8},
+        {10, {}, 6},   {10, {true, false, false, false}, 6},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(PlanInvoiceListView(c.code, c.switches, "", "").shownColumns.size(), c.columns) << c.code;
+    }
+    const std::vector<std::uint32_t> payment{2795, 2794, 1194, 2709, 2710};
+    const TInvoiceListViewPlan off = PlanInvoiceListView(1, {}, "", "");
+    for (const std::uint32_t column : payment) {
+        EXPECT_EQ(std::ranges::count(off.shownColumns, column), 0) << column;
+    }
+    const TInvoiceListViewPlan history = PlanInvoiceListView(1, {false, false, false, true}, "", "");
+    EXPECT_EQ(std::vector<std::uint32_t>(history.shownColumns.end() - 3, history.shownColumns.end()),
+              (std::vector<std::uint32_t>{27, 28, 30}));
+}
+
+TEST(InvoiceListViewPlan, CorrectingNoteWidthsKeepTheirProportions)
+{
+    const TInvoiceListViewPlan plan = PlanInvoiceListView(4, {}, "", "");
+    EXPECT_EQ(plan.shownColumns, (std::vector<std::uint32_t>{1793, 1795, 642, 422, 2550}));
+    const double share = 0.2 / 1.2;
+    const std::vector<double> expected{share, share, share, 2 * share, share};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(plan.widths[i], expected[i], 1e-12) << i;
+    }
+}
+
+TEST(InvoiceListViewPlan, OnlyTheRrViewHidesTheCustomerName)
+{
+    const std::set<std::uint32_t> hidden{2701, 12, 1792, 2707, 1799, 1859, 1868, 1867};
+    for (std::uint32_t code = 0; code < InvoiceListViewCount; ++code) {
+        std::set<std::uint32_t> expected = hidden;
+        if (code == 3) {
+            expected.insert(422);
+        }
+        EXPECT_EQ(PlanInvoiceListView(code, AllOn, "", "").hiddenColumns, expected) << code;
+    }
+    EXPECT_EQ(PlanInvoiceListView(3, {}, "", "").shownColumns[2], 745u);
+}
+
+} // namespace

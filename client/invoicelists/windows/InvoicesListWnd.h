@@ -1,0 +1,96 @@
+#pragma once
+
+#include "client/framework/lists/ObjectListWindow.h"
+#include "client/invoicelists/display/InvoiceSumBans.h"
+#include "client/invoicelists/list/InvoiceListViewPlan.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QMenu;
+class QPushButton;
+
+namespace Clientsales {
+class TInvoiceTypeFrame;
+} // namespace Clientsales
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+// The list of saved sales documents: one view per document kind or all kinds together (the kind
+// combo), one period of issue at a time, the payment view options, the cells and sums the display
+// rules decide, and new documents of each kind. Each query run applies the view first, so the
+// columns, widths and parameters always follow the combo and the settings. GUI thread only; the
+// server's errors propagate to the command that ran.
+namespace Clientinvoicelists {
+
+class TInvoicesListPaymentsWnd;
+
+class TInvoicesListWnd : public Velmocommons::TObjectListWindow
+{
+    Q_OBJECT
+
+public:
+    TInvoicesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                     QWidget* parent = nullptr);
+
+    // Makes, edits and saves a new document of the kind (written back when the window changed it);
+    // the new id, 0 when nothing was saved. Null: the new-document commands are disabled.
+    std::function<std::uint32_t(Gxdataspace::TDocumentType& kind)> NewDocument;
+    // Saves the user's custom settings after the view options changed; false with the error.
+    std::function<bool(std::string& error)> SaveCustomSettings;
+
+    // 0 for all kinds.
+    std::uint32_t ViewKind() const;
+    void SetViewKind(std::uint32_t kind);
+    // The plan the last query ran with.
+    const TInvoiceListViewPlan& ViewPlan() const { return FPlan; }
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
+    TInvoicesListPaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
+    Clientsales::TInvoiceTypeFrame& InvoiceTypeFrame() const { return *FTypeFrame; }
+
+    void ApplyXDIMode(int mode) override;
+    void PrepareQuery() override;
+    void RunQuery() override;
+    void RefreshList() override;
+    void OnShellLoaded() override;
+    // Opens the view options; on OK the view is applied again and the settings saved.
+    void ShowViewOptions();
+    void NewDocumentOfKind(std::uint32_t kind);
+    // After the user's Yes, one request marks the selected documents as fully paid.
+    void MakeFullyPaid();
+    void UpdateActions() override;
+
+    QAction* AMakeFullyPaid = nullptr;
+    // Refreshes and selects the new document when the view shows its kind.
+    void DocumentCreated(std::uint32_t kind, std::uint32_t id);
+
+private:
+    void ApplyViewKind();
+    void ViewKindChanged();
+    void PeriodChanged();
+    void UpdateCaption();
+    bool CanSumSelection();
+    void BuildNewMenu();
+
+    Clientsettings::TMySettings& FSettings;
+    TInvoiceListViewPlan FPlan;
+    TInvoiceSumBans FSumBans;
+    std::optional<std::int32_t> FTotal;
+    bool FLoading = false;
+    Clientsales::TInvoiceTypeFrame* FTypeFrame = nullptr;
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    TInvoicesListPaymentsWnd* FPaymentsWnd = nullptr;
+    QPushButton* FViewButton = nullptr;
+    QPushButton* FNewButton = nullptr;
+    QMenu* FNewMenu = nullptr;
+    QMenu* FPopupMenu = nullptr;
+    Listcontrols::TFrameFilters FFilters{Frame()};
+};
+
+} // namespace Clientinvoicelists

@@ -1,0 +1,225 @@
+// The invoices list over a real kvserver on 127.0.0.1, in the window manager's multi-window view:
+// each view with each payment view option runs its query with the plan's parameters and shows one
+// width per shown column; the view options dialog stores what it offers; the sums and the caption.
+#include "client/framework/results/ResultModel.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/SumsStrip.h"
+#include "client/framework/windows/WindowManager.h"
+#include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
+#include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/sales/frames/documents/InvoiceTypeFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/SettingsTestFolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace Clientinvoicelists;
+using ClientTest::TLoggedInKvServer;
+
+class InvoicesListWndOverKvserver : public SettingsTestFolder
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTestFolder::SetUp();
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        settings.InvoiceType = 0;
+        area.resize(1200, 640);
+        xdi.MdiArea = &area;
+        xdi.SetMode(1);
+        area.show();
+        QCoreApplication::processEvents();
+    }
+
+    // A VAT invoice issued today, due yesterday, storing its payments.
+    void SaveInvoice(const std::string& number, bool duplicate)
+    {
+        Gxdataspace::TRegularInvoice invoice;
+        const double today = std::floor(Velmocommons::Now());
+        invoice.Header<"serial_no">().SetValue(number);
+        invoice.Header<"document_type">().SetValue(1u);
+        invoice.Header<"date_of_issue">().SetValue(today);
+        invoice.Header<"duplicate">().SetValue(duplicate);
+        invoice.GetPaymentTerms()->Prop<"date">().SetValue(today - 1);
+        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
+        invoice.SaveToServer();
+        ASSERT_GT(invoice.GetId(), 0u);
+    }
+
+    TInvoicesListWnd* OpenList()
+    {
+        xdi.ShowWindow(listWindow, [this] { return new TInvoicesListWnd(server.recorder, settings); }, 0);
+        return dynamic_cast<TInvoicesListWnd*>(listWindow);
+    }
+
+    TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Velmocommons::TXDI xdi;
+    QMdiArea area;
+    Velmocommons::TListWindow* listWindow = nullptr;
+};
+
+TEST_F(InvoicesListWndOverKvserver, EveryViewAndPaymentOptionShowsOneWidthPerColumn)
+{
+    SaveInvoice("FV/1/2026", false);
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    const bool history = server.connection.User()->ProvideObjectsHistory;
+    for (std::uint32_t kind = 0; kind < InvoiceListViewCount; ++kind) {
+        for (int bits = 0; bits < 8; ++bits) {
+            settings.ShowPaymentTerms = (bits & 1) != 0;
+            settings.ShowOrderTerms = (bits & 2) != 0;
+            settings.ShowAccountingInformation = (bits & 4) != 0;
+            server.recorder.requests.clear();
+            list->SetViewKind(kind);
+            const TInvoiceListSwitches switches{settings.ShowPaymentTerms, settings.ShowOrderTerms,
+                                                settings.ShowAccountingInformation, history};
+            const TInvoiceListViewPlan expected = PlanInvoiceListView(
+                kind, switches,
+                list->PeriodFilter().GetValue(0).toStdString(), list->PeriodFilter().GetValue(1).toStdString());
+            EXPECT_EQ(list->Query.GetQueryId(), static_cast<std::uint32_t>(expected.queryId)) << kind;
+            EXPECT_EQ(list->ViewPlan().parameters, expected.parameters) << kind << " " << bits;
+            EXPECT_EQ(list->ObjectTypeId, expected.objectType) << kind;
+            const std::vector<Velmocommons::TFrameColumn>& shown = list->Frame().Model().Columns();
+            std::vector<std::uint32_t> ids;
+            for (const Velmocommons::TFrameColumn& column : shown) {
+                ids.push_back(column.id);
+            }
+            EXPECT_EQ(ids, expected.shownColumns) << kind << " " << bits;
+            EXPECT_EQ(list->Frame().ColumnLayout.size(), shown.size()) << kind << " " << bits;
+        }
+    }
+    EXPECT_FALSE(list->PeriodFilter().GetValue(0).isEmpty());
+}
+
+TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
+{
+    SaveInvoice("FV/1/2026", false);
+    SaveInvoice("fv/1/2026", true);
+    SaveInvoice("FV/2/2026", false);
+    settings.ShowPaymentTerms = true;
+    settings.HilightOverduePayments = true;
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SetViewKind(1);
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    EXPECT_TRUE(list->windowTitle().startsWith(QStringLiteral("Zapisane faktury VAT (łącznie: 3 / widoczne: 3)")))
+        << list->windowTitle().toStdString();
+    list->Frame().SelectAll();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->Frame().Sums().CellText(2714).isEmpty());
+    QWidget& shot = *list->parentWidget();
+    shot.resize(1180, 420);
+    for (std::uint32_t kind = 0; kind < InvoiceListViewCount; ++kind) {
+        list->SetViewKind(kind);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("InvoicesList%1").arg(kind)));
+    }
+}
+
+TEST_F(InvoicesListWndOverKvserver, ViewOptionsOnOkApplyTheColumnsAndSave)
+{
+    int saves = 0;
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SaveCustomSettings = [&saves](std::string&) {
+        ++saves;
+        return true;
+    };
+    list->SetViewKind(1);
+    const std::size_t before = list->Frame().Model().Columns().size();
+    TInvoicesListPaymentsWnd& dialog = list->PaymentsWnd();
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        EXPECT_FALSE(dialog.CBHighlightOverdue->isEnabled());
+        QTest::mouseClick(dialog.CBShowPaymentTerms, Qt::LeftButton, {}, QPoint(6, dialog.CBShowPaymentTerms->height() / 2));
+        EXPECT_TRUE(dialog.CBHighlightOverdue->isEnabled());
+        dialog.CBShowOrderTerms->setChecked(true);
+        QTest::keyClick(dialog.EOverdue, Qt::Key_Up);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("InvoicesListPayments")));
+        dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    });
+    list->findChild<QPushButton*>(QStringLiteral("BView"))->click();
+    EXPECT_TRUE(settings.ShowPaymentTerms);
+    EXPECT_TRUE(settings.ShowOrderTerms);
+    EXPECT_EQ(settings.PaymentOverdue, 2u);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(list->ViewPlan().parameters[3], "1");
+    EXPECT_EQ(list->ViewPlan().parameters[6], "1");
+    EXPECT_EQ(list->Frame().Model().Columns().size(), before + 5);
+
+    // Cancel stores nothing.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.CBShowPaymentTerms->setChecked(false);
+        dialog.findChild<QPushButton*>(QStringLiteral("BCancel"))->click();
+    });
+    list->findChild<QPushButton*>(QStringLiteral("BView"))->click();
+    EXPECT_TRUE(settings.ShowPaymentTerms);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(InvoicesListWndOverKvserver, MakeFullyPaidSendsOneRequestWithTheKindsInIdOrder)
+{
+    SaveInvoice("FV/1/2026", false);
+    SaveInvoice("FV/2/2026", false);
+    SaveInvoice("FV/3/2026", false);
+    settings.ShowPaymentTerms = true;
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SetViewKind(0);
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    EXPECT_FALSE(list->AMakeFullyPaid->isEnabled());
+    list->Frame().SelectAll();
+    ASSERT_TRUE(list->AMakeFullyPaid->isEnabled());
+    std::vector<std::int64_t> keys = list->Frame().SelectedKeys();
+    std::ranges::sort(keys);
+    server.recorder.requests.clear();
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    list->AMakeFullyPaid->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    int sent = 0;
+    for (const Datacore::TRequest& request : server.recorder.requests) {
+        if (TLoggedInKvServer::Field(request, "exaction") == "13") {
+            ++sent;
+            EXPECT_EQ(TLoggedInKvServer::Field(request, "id"),
+                      std::to_string(keys[0]) + ";" + std::to_string(keys[1]) + ";" + std::to_string(keys[2]));
+            EXPECT_EQ(TLoggedInKvServer::Field(request, "documenttype"), "1;1;1");
+        }
+    }
+    EXPECT_EQ(sent, 1);
+
+    // No answers nothing; the correcting note view never offers it.
+    server.recorder.requests.clear();
+    list->Frame().SelectAll();
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    list->AMakeFullyPaid->trigger();
+    for (const Datacore::TRequest& request : server.recorder.requests) {
+        EXPECT_NE(TLoggedInKvServer::Field(request, "exaction"), "13");
+    }
+    list->SetViewKind(4);
+    list->Frame().SelectAll();
+    EXPECT_FALSE(list->AMakeFullyPaid->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+// The views of the invoices list as the client and the server both know them: per view code
+// (0 all kinds, else the document kind 1-10) the predefined query, the type id of the listed
+// objects (0: each row's own) and the shown columns in the order the query returns them, each with
+// its raw width fraction and the group that brings it. The server's query tables are checked
+// against these columns at compile time, so the client's width lists cannot drift from the
+// columns a query returns. Constant data, any thread.
+namespace Protocol {
+
+enum class TListColumnGroup : std::uint8_t {
+    Always,
+    // Payment information (the query's option parameter 3).
+    Payment,
+    // The user's object history (the server reads the user's setting itself).
+    History,
+};
+
+struct TListColumnWidth
+{
+    std::uint32_t Column;
+    double Width;
+    TListColumnGroup Group = TListColumnGroup::Always;
+};
+
+struct TInvoiceListView
+{
+    std::uint32_t Code;
+    std::int32_t QueryId;
+    std::uint32_t ObjectType;
+    std::span<const TListColumnWidth> Columns;
+    // The VAT RR view shows the farmer as its own column and hides the customer name.
+    bool HidesCustomerName = false;
+};
+
+// Returned by every view's query but never shown: document id, object type, document kind,
+// products, duplicate mark, payment information flag, scope and order id.
+inline constexpr std::array<std::uint32_t, 8> InvoiceListHiddenColumns{2701, 12, 1792, 2707, 1799, 1859, 1868, 1867};
+inline constexpr std::uint32_t InvoiceListCustomerNameColumn = 422;
+
+namespace InvoiceListColumns {
+using enum TListColumnGroup;
+#define KV_LIST_HISTORY(created, modified, changed) {27, created, History}, {28, modified, History}, {30, changed, History}
+
+inline constexpr TListColumnWidth All[] = {
+    {1793, 0.12}, {1795, 0.14}, {422, 0.22}, {2550, 0.14}, {2796, 0.14, Payment}, {2794, 0.14, Payment},
+    {2703, 0.12}, {2704, 0.12}, {2705, 0.12}, {2714, 0.12}, {1194, 0.14, Payment}, {2709, 0.12, Payment},
+    {2710, 0.12, Payment}, {326, 0.1}, {1684, 0.12}, {2711, 0.1}, {1893, 0.12}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
+};
+#define KV_LIST_VAT(lastPaidWidth)                                                                                   \
+    {1793, 0.12}, {1795, 0.12}, {422, 0.22}, {2550, 0.12}, {2795, 0.14, Payment}, {2794, 0.12, Payment},          \
+        {273, 0.12}, {274, 0.12}, {275, 0.12}, {2714, 0.12}, {1194, lastPaidWidth, Payment},                       \
+        {2709, 0.12, Payment}, {2710, 0.12, Payment}, {326, 0.1}, {306, 0.12}, {2711, 0.1}, {1893, 0.12},          \
+        KV_LIST_HISTORY(0.12, 0.12, 0.18)
+inline constexpr TListColumnWidth Vat[] = {KV_LIST_VAT(0.12)};
+inline constexpr TListColumnWidth VatMp[] = {KV_LIST_VAT(0.14)};
+#undef KV_LIST_VAT
+inline constexpr TListColumnWidth VatRr[] = {
+    {1793, 0.1}, {1795, 0.09}, {745, 0.18}, {432, 0.09}, {2795, 0.12, Payment}, {2794, 0.12, Payment},
+    {735, 0.09}, {736, 0.09}, {737, 0.09}, {743, 0.09}, {744, 0.09}, {1194, 0.09, Payment},
+    {2709, 0.09, Payment}, {2710, 0.09, Payment}, {772, 0.09}, KV_LIST_HISTORY(0.09, 0.09, 0.14),
+};
+inline constexpr TListColumnWidth CrtNote[] = {
+    {1793, 0.2}, {1795, 0.2}, {642, 0.2}, {422, 0.4}, {2550, 0.2}, KV_LIST_HISTORY(0.18, 0.18, 0.26),
+};
+inline constexpr TListColumnWidth CrtInvoice[] = {
+    {1793, 0.11}, {1795, 0.11}, {642, 0.11}, {422, 0.26}, {2550, 0.11}, {1163, 0.11}, {1164, 0.11},
+    {1165, 0.11}, {2714, 0.11}, {1194, 0.11, Payment}, {2709, 0.11, Payment}, {2710, 0.11, Payment},
+    {326, 0.08}, {1893, 0.12}, KV_LIST_HISTORY(0.09, 0.09, 0.15),
+};
+inline constexpr TListColumnWidth Proforma[] = {
+    {1793, 0.12}, {1795, 0.14}, {422, 0.22}, {2550, 0.12}, {2795, 0.14, Payment}, {2794, 0.14, Payment},
+    {273, 0.12}, {274, 0.12}, {275, 0.12}, {2714, 0.12}, {1194, 0.14, Payment}, {2709, 0.12, Payment},
+    {2710, 0.12, Payment}, {326, 0.1}, {306, 0.12}, {2711, 0.1}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
+};
+inline constexpr TListColumnWidth Receipt[] = {
+    {1793, 0.17}, {1795, 0.17}, {422, 0.4}, {2550, 0.17}, {2795, 0.17, Payment}, {2794, 0.17, Payment},
+    {503, 0.17}, {1194, 0.17, Payment}, {2709, 0.17, Payment}, {2710, 0.17, Payment}, {326, 0.09},
+    {524, 0.17}, KV_LIST_HISTORY(0.14, 0.14, 0.22),
+};
+inline constexpr TListColumnWidth Internal[] = {
+    {1793, 0.12}, {1795, 0.14}, {422, 0.22}, {2550, 0.12}, {2795, 0.14, Payment}, {2794, 0.14, Payment},
+    {273, 0.14}, {274, 0.14}, {275, 0.14}, {2714, 0.14}, {1194, 0.14, Payment}, {2709, 0.14, Payment},
+    {2710, 0.14, Payment}, {326, 0.1}, {306, 0.12}, KV_LIST_HISTORY(0.12, 0.12, 0.18),
+};
+inline constexpr TListColumnWidth Margin[] = {
+    {1793, 0.17}, {1795, 0.17}, {422, 0.4}, {2550, 0.17}, {2795, 0.17, Payment}, {2794, 0.17, Payment},
+    {543, 0.17}, {2714, 0.17}, {1194, 0.17, Payment}, {2709, 0.17, Payment}, {2710, 0.17, Payment},
+    {326, 0.09}, {566, 0.17}, {1893, 0.17}, KV_LIST_HISTORY(0.14, 0.14, 0.22),
+};
+inline constexpr TListColumnWidth DailyReport[] = {
+    {1793, 0.17}, {1795, 0.17}, {603, 0.17}, {604, 0.17}, {605, 0.17}, {326, 0.15},
+    KV_LIST_HISTORY(0.14, 0.14, 0.22),
+};
+#undef KV_LIST_HISTORY
+} // namespace InvoiceListColumns
+
+// Indexed by view code.
+inline constexpr std::array<TInvoiceListView, 11> InvoiceListViews{{
+    {0, 35, 0, InvoiceListColumns::All},
+    {1, 25, 28, InvoiceListColumns::Vat},
+    {2, 26, 28, InvoiceListColumns::VatMp},
+    {3, 29, 45, InvoiceListColumns::VatRr, true},
+    {4, 33, 44, InvoiceListColumns::CrtNote},
+    {5, 32, 58, InvoiceListColumns::CrtInvoice},
+    {6, 27, 28, InvoiceListColumns::Proforma},
+    {7, 31, 32, InvoiceListColumns::Receipt},
+    {8, 28, 28, InvoiceListColumns::Internal},
+    {9, 30, 35, InvoiceListColumns::Margin},
+    {10, 34, 38, InvoiceListColumns::DailyReport},
+}};
+
+// Whether the view hides the column although its query returns it.
+constexpr bool IsHiddenInvoiceListColumn(const TInvoiceListView& view, std::uint32_t column)
+{
+    for (const std::uint32_t hidden : InvoiceListHiddenColumns) {
+        if (hidden == column) {
+            return true;
+        }
+    }
+    return view.HidesCustomerName && column == InvoiceListCustomerNameColumn;
+}
+
+} // namespace Protocol
