@@ -6,6 +6,7 @@
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/sales/frames/PaymentModeFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/pages/SettingsPageInvoices.h"
 #include "shared/companysettingspages/pages/SettingsPageOrders.h"
@@ -32,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Companysettingspages;
@@ -54,10 +57,13 @@ protected:
     TMySettings settings;
 };
 
-// The sales page reads the cached price lists of the server the data core reaches.
+// The sales page reads the cached price lists and currencies of the server the data core reaches,
+// made as the client's start-up makes them.
 class SalesPageTest : public SettingsPagesTest
 {
 protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
     void SetUp() override
     {
         ASSERT_TRUE(server.Ready()) << server.Output();
@@ -151,11 +157,10 @@ TEST_F(SalesPageTest, TheDefaultCurrencyShowsItsCodeAndAnUnknownOneKeepsTheStore
     page->SaveToSettings(settings);
     EXPECT_EQ(settings.Currency, static_cast<std::int32_t>(euro));
 
-    std::int32_t unknown = 159;
-    while (unknown > 1 && Gxdataspace::Currencies().FindById(static_cast<std::uint32_t>(unknown)) != nullptr) {
-        --unknown;
+    std::int32_t unknown = 1;
+    for (int i = 0; const Gxdataspace::TCurrency* currency = Gxdataspace::Currencies().GetVisibleItem(i); ++i) {
+        unknown = std::max(unknown, static_cast<std::int32_t>(currency->GetId()) + 1);
     }
-    ASSERT_GT(unknown, 1);
     settings.Currency = unknown;
     page->LoadFromSettings(settings);
     EXPECT_EQ(page->CurrencyFrame->EISO->text(), QString());
