@@ -1,0 +1,176 @@
+// One table of invoice kinds, each built as data-model objects, generated and validated against the
+// official FA(3) schema; each also has its key amounts checked against a calculation of its own.
+#include "KsefGeneratorFixture.h"
+
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace KsefGeneratorTest {
+namespace {
+
+using GxdataspaceTest::TRowSpec;
+using GxdataspaceTest::TTestVatDocument;
+
+// A row in grosze and its own expected amounts: net = price x quantity, VAT = net x rate rounded.
+struct TRow
+{
+    std::int64_t priceGrosze;
+    double rate;
+    double quantity;
+};
+
+std::string Grosze(std::int64_t grosze)
+{
+    const std::int64_t whole = std::llabs(grosze) / 100, cents = std::llabs(grosze) % 100;
+    return std::string(grosze < 0 ? "-" : "") + std::to_string(whole) + "." + (cents < 10 ? "0" : "") +
+           std::to_string(cents);
+}
+
+struct TKind
+{
+    const char* name;
+    std::vector<TRow> rows;
+    std::function<void(TTestVatDocument&)> setUp;
+    // The elements of the kind that the calculation below does not give (flags, codes, PLN VAT).
+    std::vector<std::string> expectedExtras;
+    // Where the net amount of a rate goes when it is not one of 23, 8, 5.
+    const char* specialNetElement = nullptr;
+};
+
+// P_13_x/P_14_x pairs and P_15 from the rows, by the FA(3) rate groups.
+std::vector<std::string> ExpectedAmounts(const TKind& kind)
+{
+    struct TGroup
+    {
+        double rate;
+        const char *net, *vat;
+        std::int64_t netSum = 0, vatSum = 0;
+    } groups[] = {{23, "P_13_1", "P_14_1"}, {8, "P_13_2", "P_14_2"}, {5, "P_13_3", "P_14_3"}};
+    std::int64_t special = 0, gross = 0;
+    for (const TRow& row : kind.rows) {
+        const auto net = static_cast<std::int64_t>(std::llround(row.priceGrosze * row.quantity));
+        const auto vat = row.rate > 0 ? static_cast<std::int64_t>(std::llround(net * row.rate / 100)) : 0;
+        gross += net + vat;
+        bool grouped = false;
+        for (TGroup& group : groups)
+            if (group.rate == row.rate) {
+                group.netSum += net;
+                group.vatSum += vat;
+                grouped = true;
+            }
+        if (!grouped)
+            special += net;
+    }
+    std::vector<std::string> expected;
+    for (const TGroup& group : groups)
+        if (group.netSum != 0 || group.vatSum != 0) {
+            expected.push_back(std::string(group.net) + "=" + Grosze(group.netSum));
+            expected.push_back(std::string(group.vat) + "=" + Grosze(group.vatSum));
+        }
+    if (kind.specialNetElement != nullptr)
+        expected.push_back(std::string(kind.specialNetElement) + "=" + Grosze(special));
+    expected.push_back("P_15=" + Grosze(gross));
+    return expected;
+}
+
+void SetForeignBuyer(TTestVatDocument& document, const char* nip, unsigned nipType, unsigned country)
+{
+    auto& buyer = *document.invoice.GetPurchaser();
+    buyer.Prop<"nip">().SetValue(nip);
+    buyer.Prop<"nip_type">().SetValue(nipType);
+    buyer.Prop<"country">().SetValue(country);
+    buyer.Prop<"address">().SetValue("Hauptstraße 1\r\n10115 Berlin");
+}
+
+const std::vector<TKind>& Kinds()
+{
+    static const std::vector<TKind> kinds = {
+        {"vat 23", {{10000, 23, 2}}, nullptr, {"RodzajFaktury=VAT", "P_12=23"}},
+        {"vat 8", {{5000, 8, 1}}, nullptr, {"RodzajFaktury=VAT", "P_12=8"}},
+        {"vat 5", {{2000, 5, 3}}, nullptr, {"RodzajFaktury=VAT", "P_12=5"}},
+        {"vat 0 domestic", {{8000, 0, 1}}, nullptr, {"RodzajFaktury=VAT", "P_12=0 KR"}, "P_13_6_1"},
+        {"rates 23 8 5 together", {{10000, 23, 1}, {5000, 8, 2}, {1999, 5, 3}}, nullptr, {"RodzajFaktury=VAT", "P_12=23", "P_12=8", "P_12=5"}},
+        {"split payment",
+         {{1500000, 23, 1}},
+         [](TTestVatDocument& d) { d.invoice.InvoiceData<"split_payment">().SetValue(true); },
+         {"RodzajFaktury=VAT", "P_12=23", "P_18A=1"}},
+        {"exempt with its basis",
+         {{12000, Velmocommons::VatRateExempt, 1}},
+         [](TTestVatDocument& d) {
+             d.SetTax(0, false, true);
+             d.invoice.InvoiceData<"exemption_title">().SetValue(1u);
+             d.invoice.InvoiceData<"exemption_title_description">().SetValue("art. 43 ust. 1 pkt 37 ustawy o VAT");
+         },
+         {"RodzajFaktury=VAT", "P_12=zw", "P_19=1", "P_19A=art. 43 ust. 1 pkt 37 ustawy o VAT"},
+         "P_13_7"},
+        {"reverse charge",
+         {{30000, Velmocommons::VatRateUndefined, 1}},
+         [](TTestVatDocument& d) { d.SetTax(0, true, false); },
+         {"RodzajFaktury=VAT", "P_12=oo", "P_18=1"},
+         "P_13_10"},
+        {"export",
+         {{40000, 0, 1}},
+         [](TTestVatDocument& d) {
+             d.SetTax(2, false, false);
+             SetForeignBuyer(d, "US12345", 4, 4);
+         },
+         {"RodzajFaktury=VAT", "P_12=0 EX", "KodKraju=US", "NrID=12345"},
+         "P_13_6_3"},
+        {"intra-Community supply",
+         {{25000, 0, 2}},
+         [](TTestVatDocument& d) {
+             d.SetTax(1, false, false);
+             d.invoice.InvoiceData<"isg">().SetValue(true);
+             SetForeignBuyer(d, "DE123456789", 2, 2);
+         },
+         {"RodzajFaktury=VAT", "P_12=0 WDT", "KodUE=DE", "NrVatUE=123456789"},
+         "P_13_6_2"},
+        {"foreign currency with PLN",
+         {{10000, 23, 1}},
+         [](TTestVatDocument& d) { d.SetRecalculation(false, 4.3, 1); },
+         {"RodzajFaktury=VAT", "P_12=23", "KodWaluty=EUR", "P_14_1W=98.90", "KursWalutyZ=4.300000", "KursWaluty=4.300000"}},
+        {"foreign currency without recalculation",
+         {{10000, 23, 1}},
+         [](TTestVatDocument& d) { d.invoice.Header<"base_currency">().SetValue(2u); },
+         {"RodzajFaktury=VAT", "P_12=23", "KodWaluty=EUR"}},
+    };
+    return kinds;
+}
+
+class KsefGeneratorKinds : public GxdataspaceTest::VatRowsTestBase
+{
+};
+
+TEST_F(KsefGeneratorKinds, EveryKindValidatesAndCarriesItsOwnAmounts)
+{
+    const std::string amounts = "P_13_[0-9_]+|P_14_[0-9]+|P_15";
+    const std::string extras =
+        "RodzajFaktury|P_12|P_18A?|P_19A?|P_14_[0-9]W|KodWaluty|KursWalutyZ?|KodKraju|NrID|KodUE|NrVatUE";
+    for (const TKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        TTestVatDocument document;
+        FillPlainInvoice(document);
+        if (kind.setUp)
+            kind.setUp(document);
+        for (const TRow& row : kind.rows)
+            GxdataspaceTest::AddRow(*document.records, TRowSpec{row.priceGrosze, row.rate, row.quantity});
+        const TGenerated generated = Generate(document.invoice);
+        EXPECT_EQ(generated.Messages, std::vector<std::string>());
+        EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+        std::vector<std::string> expectedAmounts = ExpectedAmounts(kind);
+        std::vector<std::string> writtenAmounts = ElementsNamed(generated.Xml, amounts);
+        std::sort(expectedAmounts.begin(), expectedAmounts.end());
+        std::sort(writtenAmounts.begin(), writtenAmounts.end());
+        EXPECT_EQ(writtenAmounts, expectedAmounts);
+        const std::vector<std::string> written = ElementsNamed(generated.Xml, extras);
+        for (const std::string& extra : kind.expectedExtras)
+            EXPECT_NE(std::find(written.begin(), written.end(), extra), written.end()) << extra << "\n" << generated.Xml;
+    }
+}
+
+} // namespace
+} // namespace KsefGeneratorTest
