@@ -10,6 +10,9 @@
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 #include "shared/xmlschema/tree/XsdAttribute.h"
 #include "shared/xmlschema/values/XsdValue.h"
+#include "shared/xmlschema/values/XsdValueFactory.h"
+
+#include <algorithm>
 
 namespace KsefGenerator {
 
@@ -37,6 +40,7 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
         CollectValueError(value, text, raise);
     };
     Messages.clear();
+    m_refused.clear();
     Correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(Invoice);
     IsRRCorrection = Correction != nullptr && Correction->Corrected<"ci_type">().GetValue() == KindRr;
     IsRecipientCorrection =
@@ -60,6 +64,19 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
     FillSettlements(root);
     FillFooter(root);
     Omit(root.Zalacznik);
+    LeaveOutRefusedValues(*document);
+}
+
+void TKSeFGenerator::LeaveOutRefusedValues(KsefFa_v3_0::TKsefFa& document)
+{
+    // The framework stores a value whose failure was not raised; the document must not carry it.
+    for (Xsd::TXsdAtom* owner : m_refused) {
+        if (owner->IsElement() && static_cast<Xsd::TXsdElement*>(owner)->Required == 0)
+            owner->Omitted = true;
+        else
+            owner->Value = document.ValueFactory->FindValue(owner->TypeCode, owner);
+    }
+    m_refused.clear();
 }
 
 void TKSeFGenerator::FillHeader(KsefFa_v3_0::TKsefFa_Faktura& root)
@@ -95,9 +112,11 @@ std::string TKSeFGenerator::PathOf(const Xsd::TXsdAtom& node) const
 void TKSeFGenerator::CollectValueError(Xsd::TXsdValue& value, const std::string& text, bool& raise)
 {
     raise = false;
-    const Xsd::TXsdAtom* owner = value.Owner;
+    Xsd::TXsdAtom* owner = value.Owner;
     if (owner == nullptr)
         return;
+    if (std::find(m_refused.begin(), m_refused.end(), owner) == m_refused.end())
+        m_refused.push_back(owner);
     const std::string opening = "Nieprawidłowa lub niedopuszczalna wartość (\"" + text + "\") ";
     if (owner->Kind() == Xsd::XsdKindAttribute && owner->Parent != nullptr)
         Messages.push_back(opening + "atrybutu \"" + owner->Name + "\" pola \"" + PathOf(*owner->Parent) +

@@ -133,6 +133,11 @@ private:
     void FillSettlements(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillFooter(KsefFa_v3_0::TKsefFa_Faktura& root);
 
+    // Refused values are dropped once the tree is filled: optional elements omitted, others emptied.
+    void LeaveOutRefusedValues(KsefFa_v3_0::TKsefFa& document);
+
+    // Nodes whose value the binding refused during this Generate.
+    std::vector<Xsd::TXsdAtom*> m_refused;
     const TKsefCodeSource& m_codes;
     const TKsefGeneratorSettings m_settings;
     TClock m_clock;
