@@ -23,7 +23,7 @@ struct TRow
     double quantity;
 };
 
-std::string Grosze(std::int64_t grosze)
+std::string GroszeText(std::int64_t grosze)
 {
     const std::int64_t whole = std::llabs(grosze) / 100, cents = std::llabs(grosze) % 100;
     return std::string(grosze < 0 ? "-" : "") + std::to_string(whole) + "." + (cents < 10 ? "0" : "") +
@@ -68,12 +68,12 @@ std::vector<std::string> ExpectedAmounts(const TKind& kind)
     std::vector<std::string> expected;
     for (const TGroup& group : groups)
         if (group.netSum != 0 || group.vatSum != 0) {
-            expected.push_back(std::string(group.net) + "=" + Grosze(group.netSum));
-            expected.push_back(std::string(group.vat) + "=" + Grosze(group.vatSum));
+            expected.push_back(std::string(group.net) + "=" + GroszeText(group.netSum));
+            expected.push_back(std::string(group.vat) + "=" + GroszeText(group.vatSum));
         }
     if (kind.specialNetElement != nullptr)
-        expected.push_back(std::string(kind.specialNetElement) + "=" + Grosze(special));
-    expected.push_back("P_15=" + Grosze(gross));
+        expected.push_back(std::string(kind.specialNetElement) + "=" + GroszeText(special));
+    expected.push_back("P_15=" + GroszeText(gross));
     return expected;
 }
 
