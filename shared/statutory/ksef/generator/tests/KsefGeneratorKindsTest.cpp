@@ -2,6 +2,10 @@
 // official FA(3) schema; each also has its key amounts checked against a calculation of its own.
 #include "KsefGeneratorFixture.h"
 
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/invoiceparts/InvoiceChainItem.h"
+#include "shared/datamodel/payments/InvoicePaymentsList.h"
+#include "shared/datamodel/payments/Payment.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +90,23 @@ void SetForeignBuyer(TTestVatDocument& document, const char* nip, unsigned nipTy
     buyer.Prop<"address">().SetValue("Hauptstraße 1\r\n10115 Berlin");
 }
 
+void AddPayment(TTestVatDocument& document, std::int64_t grosze, bool downPayment)
+{
+    auto& payment = *document.invoice.GetPayments()->AddNew();
+    payment.Prop<"date">().SetValue(GxdataspaceTest::Date(2026, 3, 10));
+    payment.Prop<"amount">().SetValue(GxdataspaceTest::Grosze(grosze));
+    payment.Prop<"on_invoice">().SetValue(true);
+    payment.Prop<"downpayment">().SetValue(downPayment);
+    payment.Prop<"payment_mode">().SetValue(1u);
+}
+
+void AddChainItem(TTestVatDocument& document, const char* number, const char* ksefNo)
+{
+    auto& item = *document.invoice.GetInvoiceChainItems()->AddNew();
+    item.Prop<"seq_no">().SetValue(number);
+    item.Prop<"ksef_no">().SetValue(ksefNo);
+}
+
 const std::vector<TKind>& Kinds()
 {
     static const std::vector<TKind> kinds = {
@@ -133,6 +154,35 @@ const std::vector<TKind>& Kinds()
          {{10000, 23, 1}},
          [](TTestVatDocument& d) { d.SetRecalculation(false, 4.3, 1); },
          {"RodzajFaktury=VAT", "P_12=23", "KodWaluty=EUR", "P_14_1W=98.90", "KursWalutyZ=4.300000", "KursWaluty=4.300000"}},
+        {"advance invoice",
+         {{100000, 23, 1}},
+         [](TTestVatDocument& d) {
+             d.invoice.InvoiceData<"scope">().SetValue(2u);
+             AddPayment(d, 123000, true);
+         },
+         {"RodzajFaktury=ZAL", "P_6Z=2026-03-10", "P_15Z=1230.00", "Zaplacono=1"}},
+        {"final invoice settling earlier advances",
+         {{200000, 23, 1}},
+         [](TTestVatDocument& d) {
+             d.invoice.InvoiceData<"scope">().SetValue(3u);
+             AddPayment(d, 123000, true);
+             AddChainItem(d, "FZ 1/03/2026", "");
+             AddChainItem(d, "FZ 2/03/2026", "5261040828-20260314-0100A0B1C2D3-4E");
+             AddChainItem(d, " ", " ");
+         },
+         {"RodzajFaktury=ROZ", "P_15Z=1230.00", "NrKSeFZN=1", "NrFaZaliczkowej=FZ 1/03/2026",
+          "NrKSeFFaZaliczkowej=5261040828-20260314-0100A0B1C2D3-4E", "ZnacznikZaplatyCzesciowej=1"}},
+        {"bank account and payment terms",
+         {{10000, 23, 1}},
+         [](TTestVatDocument& d) {
+             d.invoice.GetSeller()->Prop<"account">().SetValue(" 61109010140000071219812874 ");
+             d.invoice.GetSeller()->Prop<"legacy_account">().SetValue(true);
+             auto& terms = *d.invoice.GetPaymentTerms();
+             terms.Prop<"mode">().SetValue(1u);
+             terms.Prop<"timing">().SetValue(1u);
+             terms.Prop<"counter">().SetValue(14);
+         },
+         {"RodzajFaktury=VAT", "NrRB=61109010140000071219812874", "Termin=2026-03-28", "FormaPlatnosci=6"}},
         {"foreign currency without recalculation",
          {{10000, 23, 1}},
          [](TTestVatDocument& d) { d.invoice.Header<"base_currency">().SetValue(2u); },
@@ -149,7 +199,8 @@ TEST_F(KsefGeneratorKinds, EveryKindValidatesAndCarriesItsOwnAmounts)
 {
     const std::string amounts = "P_13_[0-9_]+|P_14_[0-9]+|P_15";
     const std::string extras =
-        "RodzajFaktury|P_12|P_18A?|P_19A?|P_14_[0-9]W|KodWaluty|KursWalutyZ?|KodKraju|NrID|KodUE|NrVatUE";
+        "RodzajFaktury|P_12|P_18A?|P_19A?|P_14_[0-9]W|KodWaluty|KursWalutyZ?|KodKraju|NrID|KodUE|NrVatUE|P_6Z|P_15Z|"
+        "Zaplacono|ZnacznikZaplatyCzesciowej|NrKSeFZN|NrFaZaliczkowej|NrKSeFFaZaliczkowej|NrRB|Termin|FormaPlatnosci";
     for (const TKind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         TTestVatDocument document;
