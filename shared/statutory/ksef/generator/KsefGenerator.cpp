@@ -118,11 +118,13 @@ void TKSeFGenerator::CollectValueError(Xsd::TXsdValue& value, const std::string&
     if (std::find(m_refused.begin(), m_refused.end(), owner) == m_refused.end())
         m_refused.push_back(owner);
     const std::string opening = "Nieprawidłowa lub niedopuszczalna wartość (\"" + text + "\") ";
-    if (owner->Kind() == Xsd::XsdKindAttribute && owner->Parent != nullptr)
-        Messages.push_back(opening + "atrybutu \"" + owner->Name + "\" pola \"" + PathOf(*owner->Parent) +
-                           "\" struktury KSeF.");
-    else
-        Messages.push_back(opening + "pola \"" + PathOf(*owner) + "\" struktury KSeF.");
+    const std::string message =
+        owner->Kind() == Xsd::XsdKindAttribute && owner->Parent != nullptr
+            ? opening + "atrybutu \"" + owner->Name + "\" pola \"" + PathOf(*owner->Parent) + "\" struktury KSeF."
+            : opening + "pola \"" + PathOf(*owner) + "\" struktury KSeF.";
+    // One value can break several facets (length and enumeration): the user hears of it once.
+    if (Messages.empty() || Messages.back() != message)
+        Messages.push_back(message);
 }
 
 std::string TKSeFGenerator::LimitMessage(const std::string& path, int limit)

@@ -181,7 +181,12 @@ void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root)
         Choose(margin.P_PMarzyN);
         SetNumber(margin.P_PMarzyN, 1);
     }
-    SetText(root.Fa.RodzajFaktury, Gxdataspace::KsefInvoiceTypeText(invoice.GetKsefInvoiceType(3), 3));
+    std::string kind = Gxdataspace::KsefInvoiceTypeText(invoice.GetKsefInvoiceType(3), 3);
+    // The data model gives a VAT RR invoice no FA(3) kind; until RR invoices go out as FA_RR(1) it
+    // is sent as an ordinary VAT invoice.
+    if (kind.empty() && DocumentType() == KindRr)
+        kind = "VAT";
+    SetText(root.Fa.RodzajFaktury, kind);
 }
 
 void TKSeFGenerator::FillFlagsAndDescriptions(TKsefFa_Faktura& root)

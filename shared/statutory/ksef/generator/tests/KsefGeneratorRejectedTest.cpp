@@ -98,6 +98,10 @@ TEST_F(KsefGeneratorRejected, BadValuesGiveTheirMessagesAndTheDocumentStaysWhole
          },
          {TKSeFGenerator::MissingExemptionBasisMessage("Faktura::Fa::Adnotacje::Zwolnienie::Zwolnienie::P_19B")},
          {{"false", 0}, {"<P_19>1</P_19>", 1}}},
+        {"rate outside the schema's codes, reported once though it breaks two facets",
+         [](TTestVatDocument& d) { FirstProduct(d).template Prop<"tax_rate">().SetValue(12.0); },
+         {Refused("", "Faktura::Fa::FaWiersz::FaWiersz::P_12")},
+         {{"<P_12>", 0}}},
         {"buyer number with a prefix of no country",
          [](TTestVatDocument& d) {
              d.invoice.GetPurchaser()->Prop<"nip">().SetValue("XX123");
