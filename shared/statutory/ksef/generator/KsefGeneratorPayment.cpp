@@ -59,6 +59,26 @@ std::vector<const Gxdataspace::TPayment*> PaymentsOnInvoice(const Gxdataspace::T
     return collected;
 }
 
+// The FA(3) form when the mode has one, else "another form" with the mode's text.
+template <class TForm> void ChooseForm(TForm& form, int kind, const std::string& text)
+{
+    if (kind != 0) {
+        Choose(form.FormaPlatnosci);
+        SetNumber(form.FormaPlatnosci, kind);
+    } else {
+        Choose(form.PlatnoscInnaOpcje);
+        SetNumber(form.PlatnoscInnaOpcje.PlatnoscInna, 1);
+        SetText(form.PlatnoscInnaOpcje.OpisPlatnosci, text);
+    }
+}
+
+template <class TList> void AddSettlement(TList& list, Currency amount, const std::string& reason)
+{
+    auto& item = Fresh(list.AddItem());
+    SetAmount(item.Kwota, Abs(amount));
+    SetText(item.Powod, reason);
+}
+
 } // namespace
 
 int TKSeFGenerator::PaymentFormKind(std::uint32_t mode) const
@@ -97,15 +117,7 @@ void TKSeFGenerator::FillPaymentsMade(TKsefFa_Faktura& root)
         const std::uint32_t mode = payment->Prop<"payment_mode">().GetValue();
         if (mode == UnspecifiedMode)
             continue;
-        auto& form = item.FormaPlatnosciOpcje;
-        if (const int kind = PaymentFormKind(mode); kind != 0) {
-            Choose(form.FormaPlatnosci);
-            SetNumber(form.FormaPlatnosci, kind);
-        } else {
-            Choose(form.PlatnoscInnaOpcje);
-            SetNumber(form.PlatnoscInnaOpcje.PlatnoscInna, 1);
-            SetText(form.PlatnoscInnaOpcje.OpisPlatnosci, PaymentFormText(mode));
-        }
+        ChooseForm(item.FormaPlatnosciOpcje, PaymentFormKind(mode), PaymentFormText(mode));
     }
 }
 
@@ -122,15 +134,7 @@ void TKSeFGenerator::FillPaymentTerms(TKsefFa_Faktura& root)
         auto& term = Fresh(*payment.TerminPlatnosci.Item(0));
         SetDate(term.Termin, due);
     }
-    auto& form = payment.FormaPlatnosciOpcje;
-    if (const int kind = PaymentFormKind(mode); kind != 0) {
-        Choose(form.FormaPlatnosci);
-        SetNumber(form.FormaPlatnosci, kind);
-    } else {
-        Choose(form.PlatnoscInnaOpcje);
-        SetNumber(form.PlatnoscInnaOpcje.PlatnoscInna, 1);
-        SetText(form.PlatnoscInnaOpcje.OpisPlatnosci, PaymentFormText(mode));
-    }
+    ChooseForm(payment.FormaPlatnosciOpcje, PaymentFormKind(mode), PaymentFormText(mode));
 }
 
 void TKSeFGenerator::FillBankAccounts(TKsefFa_Faktura& root)
@@ -176,16 +180,11 @@ void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
         std::string reason = Trimmed(settlement->GetReasonText());
         if (reason.empty())
             reason = Trimmed(settlement->Prop<"reason">().GetValue());
-        const bool charge = (amount > Currency()) != rr;
-        if (charge) {
-            auto& item = Fresh(section.Obciazenia.AddItem());
-            SetAmount(item.Kwota, Abs(amount));
-            SetText(item.Powod, reason);
-        } else {
-            auto& item = Fresh(section.Odliczenia.AddItem());
-            SetAmount(item.Kwota, Abs(amount));
-            SetText(item.Powod, reason);
-        }
+        // On an RR document the farmer's charges are the buyer's deductions and the other way round.
+        if ((amount > Currency()) != rr)
+            AddSettlement(section.Obciazenia, amount, reason);
+        else
+            AddSettlement(section.Odliczenia, amount, reason);
     }
     if (rr ? settlements->HasNegative() : settlements->HasPositive())
         SetAmount(section.SumaObciazen, Abs(rr ? settlements->GetNegativeTotal() : settlements->GetPositiveTotal()));

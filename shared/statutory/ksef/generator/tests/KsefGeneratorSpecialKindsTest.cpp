@@ -4,6 +4,7 @@
 #include "KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/invoiceparts/Settlement.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/margin/MarginInvoiceData.h"
 #include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
@@ -88,11 +89,20 @@ TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceValidatesAsFa3)
     row.name = "Pszenica";
     row.unit = "dt";
     GxdataspaceTest::AddRow(*invoice.GetRecords(), row);
+    for (const std::int64_t grosze : {5000, -2000}) {
+        auto& settlement = *invoice.GetSettlements()->AddNew();
+        settlement.Prop<"amount">().SetValue(GxdataspaceTest::Grosze(grosze));
+        settlement.Prop<"reason">().SetValue(grosze > 0 ? "Transport" : "Potrącenie");
+    }
     const TGenerated generated = Generate(invoice);
     EXPECT_EQ(generated.Messages, std::vector<std::string>());
     EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
     EXPECT_EQ(ElementsNamed(generated.Xml, "P_13_[0-9_]+|P_14_[0-9]+|P_15|P_12"),
               (std::vector<std::string>{"P_13_2=1000.00", "P_14_2=70.00", "P_15=1070.00", "P_12=7"}));
+    // The farmer's charges are the buyer's deductions.
+    EXPECT_EQ(ElementsNamed(generated.Xml, "Kwota|Powod|SumaObciazen|SumaOdliczen"),
+              (std::vector<std::string>{"Kwota=20.00", "Powod=Potrącenie", "SumaObciazen=20.00", "Kwota=50.00",
+                                        "Powod=Transport", "SumaOdliczen=50.00"}));
 }
 
 } // namespace
