@@ -19,5 +19,6 @@ inline constexpr std::uint32_t RoleAdditionalBuyer = 4;
 inline constexpr std::uint32_t RoleOther = 12;
 inline constexpr std::uint32_t CalcByGross = 2;
 inline constexpr std::uint32_t MixedCalculation = 3;
+inline constexpr std::uint32_t NoOrderItems = 3;
 
 } // namespace KsefGenerator::Codes

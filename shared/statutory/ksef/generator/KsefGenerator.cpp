@@ -62,6 +62,7 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
     FillPaymentTerms(root);
     FillBankAccounts(root);
     FillSettlements(root);
+    FillOrder(root);
     FillFooter(root);
     Omit(root.Zalacznik);
     LeaveOutRefusedValues(*document);

@@ -48,6 +48,9 @@ class TThirdPartiesList;
 
 namespace KsefGenerator {
 
+struct TItemElements;
+struct TRowSource;
+
 class TKSeFGenerator
 {
 public:
@@ -127,6 +130,9 @@ private:
     void FillPartialAdvances(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillAdvanceInvoices(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillRows(KsefFa_v3_0::TKsefFa_Faktura& root);
+    // The elements a row and an order row share (name, codes, quantity, rate and markings).
+    void FillItem(const TItemElements& elements, const TRowSource& source);
+    void FillOrder(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillPaymentsMade(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillPaymentTerms(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillBankAccounts(KsefFa_v3_0::TKsefFa_Faktura& root);

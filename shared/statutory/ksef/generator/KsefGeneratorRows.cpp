@@ -9,7 +9,9 @@
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/foundation/numbers/NumUtils.h"
@@ -21,20 +23,9 @@
 
 namespace KsefGenerator {
 
-namespace {
-
 using namespace Codes;
-
 using namespace KsefFa_v3_0;
 using Velmocommons::Currency;
-
-
-int SignificantDecimals(double x)
-{
-    const std::string text = Velmocommons::TrimTrailingZeros(Velmocommons::FloatToSqlText(Velmocommons::RoundTo(x, 6), 6));
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-}
 
 // What one row is written from: the product, the quantity and options, its name, unit prices and
 // values (a correction row: after the correction, and the values' differences).
@@ -47,6 +38,22 @@ struct TRowSource
     bool Priced = false;
     Currency NetPrice, GrossPrice, NetValue, GrossValue, VatValue;
 };
+
+// The elements that a row and an order row share, under their own names in each.
+struct TItemElements
+{
+    Xsd::TXsdElement &UuId, &Name, &Index, &Gtin, &Pkwiu, &Cn, &Pkob, &Unit, &Quantity;
+    Xsd::TXsdElement &Rate, &OssRate, &Attachment15, &Excise, &Gtu, &Procedure;
+};
+
+namespace {
+
+int SignificantDecimals(double x)
+{
+    const std::string text = Velmocommons::TrimTrailingZeros(Velmocommons::FloatToSqlText(Velmocommons::RoundTo(x, 6), 6));
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
 
 bool SourceOf(const Datacore::TBasicDataObject& record, TRowSource& source)
 {
@@ -83,7 +90,52 @@ bool SourceOf(const Datacore::TBasicDataObject& record, TRowSource& source)
     return true;
 }
 
+template <class TRow> TItemElements RowElements(TRow& r)
+{
+    return {r.UU_ID, r.P_7, r.Indeks, r.GTIN, r.PKWiU, r.CN, r.PKOB, r.P_8A, r.P_8B,
+            r.P_12, r.P_12_XII, r.P_12_Zal_15, r.KwotaAkcyzy, r.GTU, r.Procedura};
+}
+
+TItemElements OrderRowElements(TKsefFa_FakturaFaZamowienieWiersz& r)
+{
+    return {r.UU_IDZ, r.P_7Z, r.IndeksZ, r.GTINZ, r.PKWiUZ, r.CNZ, r.PKOBZ, r.P_8AZ, r.P_8BZ,
+            r.P_12Z, r.P_12Z_XII, r.P_12Z_Zal_15, r.KwotaAkcyzyZ, r.GTUZ, r.ProceduraZ};
+}
+
 } // namespace
+
+void TKSeFGenerator::FillItem(const TItemElements& elements, const TRowSource& source)
+{
+    const Gxdataspace::TProduct& product = *source.Product;
+    if (source.Options != nullptr)
+        SetTrimmedOrOmit(elements.UuId, source.Options->Prop<"uu_id">().GetValue());
+    SetText(elements.Name, source.Name);
+    SetTrimmedOrOmit(elements.Index, product.Prop<"own_code">().GetValue());
+    SetTrimmedOrOmit(elements.Gtin, product.Prop<"ean">().GetValue());
+    SetTrimmedOrOmit(elements.Pkwiu, product.Prop<"pkwiu">().GetValue());
+    SetTrimmedOrOmit(elements.Cn, product.Prop<"cn">().GetValue());
+    SetTrimmedOrOmit(elements.Pkob, product.Prop<"pkob">().GetValue());
+    SetText(elements.Unit, Trimmed(product.Prop<"unit_type">().GetValue()));
+    SetDecimal(elements.Quantity, Velmocommons::RoundTo(source.Quantity->Prop<"value">().GetValue(), 6),
+               QuantityDecimals(*source.Quantity));
+    const bool margin = IsMarginInvoice();
+    const bool oss = Invoice->InvoiceData<"oss">().GetValue();
+    const double rate = product.Prop<"tax_rate">().GetValue();
+    if (!margin && !oss)
+        SetText(elements.Rate, VatRateCode(rate));
+    if (!margin && oss)
+        SetDecimal(elements.OssRate, std::max(rate, 0.0), AmountDecimals(std::max(rate, 0.0)));
+    if (product.Prop<"attachment_15">().GetValue())
+        SetNumber(elements.Attachment15, 1);
+    if (source.Options != nullptr) {
+        if (const Currency excise = source.Options->Prop<"declared_excise_amount">().GetValue(); excise > Currency())
+            SetAmount(elements.Excise, excise);
+        if (const std::string code = ProcedureCode(source.Options->Prop<"procedure">().GetValue()); !code.empty())
+            SetText(elements.Procedure, code);
+    }
+    if (const std::string code = GtuCode(product.Prop<"groups">().GetValue()); !code.empty())
+        SetText(elements.Gtu, code);
+}
 
 void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
 {
@@ -92,7 +144,6 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
     if (records == nullptr)
         return;
     const bool margin = IsMarginInvoice();
-    const bool oss = Invoice->InvoiceData<"oss">().GetValue();
     const bool mixed = Invoice->InvoiceData<"calculation_mode">().GetValue() == MixedCalculation;
     const bool withPln = ForeignCurrencyWithPln();
     int number = 0;
@@ -104,17 +155,7 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
         const Gxdataspace::TProduct& product = *source.Product;
         auto& row = Fresh(root.Fa.FaWiersz.AddItem());
         SetNumber(row.NrWierszaFa, ++number);
-        if (source.Options != nullptr)
-            SetTrimmedOrOmit(row.UU_ID, source.Options->Prop<"uu_id">().GetValue());
-        SetText(row.P_7, source.Name);
-        SetTrimmedOrOmit(row.Indeks, product.Prop<"own_code">().GetValue());
-        SetTrimmedOrOmit(row.GTIN, product.Prop<"ean">().GetValue());
-        SetTrimmedOrOmit(row.PKWiU, product.Prop<"pkwiu">().GetValue());
-        SetTrimmedOrOmit(row.CN, product.Prop<"cn">().GetValue());
-        SetTrimmedOrOmit(row.PKOB, product.Prop<"pkob">().GetValue());
-        SetText(row.P_8A, Trimmed(product.Prop<"unit_type">().GetValue()));
-        SetDecimal(row.P_8B, Velmocommons::RoundTo(source.Quantity->Prop<"value">().GetValue(), 6),
-                   QuantityDecimals(*source.Quantity));
+        FillItem(RowElements(row), source);
         const bool gross = product.Prop<"calc_by">().GetValue() == CalcByGross;
         const unsigned resolution = product.Prop<"price_resolution">().GetValue();
         if (!margin && source.Priced) {
@@ -129,23 +170,45 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
             if (mixed)
                 SetAmount(row.P_11Vat, source.VatValue);
         }
-        const double rate = product.Prop<"tax_rate">().GetValue();
-        if (!margin && !oss)
-            SetText(row.P_12, VatRateCode(rate));
-        if (!margin && oss)
-            SetDecimal(row.P_12_XII, std::max(rate, 0.0), AmountDecimals(std::max(rate, 0.0)));
-        if (product.Prop<"attachment_15">().GetValue())
-            SetNumber(row.P_12_Zal_15, 1);
-        if (source.Options != nullptr) {
-            if (const Currency excise = source.Options->Prop<"declared_excise_amount">().GetValue(); excise > Currency())
-                SetAmount(row.KwotaAkcyzy, excise);
-            if (const std::string code = ProcedureCode(source.Options->Prop<"procedure">().GetValue()); !code.empty())
-                SetText(row.Procedura, code);
-        }
-        if (const std::string code = GtuCode(product.Prop<"groups">().GetValue()); !code.empty())
-            SetText(row.GTU, code);
         if (withPln)
             SetDecimal(row.KursWaluty, Invoice->Header<"exchange_rate">().GetValue(), 6);
+    }
+}
+
+void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
+{
+    const Gxdataspace::TOrderSpecificationItemsList* items = Invoice->GetOrderSpecificationItems();
+    if (!Gxdataspace::DocumentTypeAllowsOrderSpecification(DocumentType()) || items == nullptr ||
+        items->CountNotDeleted() == 0 || Invoice->InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems ||
+        Invoice->InvoiceData<"scope">().GetValue() != Gxdataspace::TBasicInvoice::ScopeAdvance)
+        return;
+    auto& order = root.Fa.Zamowienie;
+    SetAmount(order.WartoscZamowienia, items->GetGrossTotal());
+    const bool margin = IsMarginInvoice();
+    int number = 0;
+    for (int i = 0; i < items->GetItemCount(); ++i) {
+        const Datacore::TBasicDataObject* item = items->GetItem(i);
+        TRowSource source;
+        if (item == nullptr || item->IsDeleted() || !SourceOf(*item, source))
+            continue;
+        const Gxdataspace::TProduct& product = *source.Product;
+        auto& row = Fresh(order.ZamowienieWiersz.AddItem());
+        SetNumber(row.NrWierszaZam, ++number);
+        FillItem(OrderRowElements(row), source);
+        if (margin)
+            continue;
+        Currency price = source.NetPrice, net = source.NetValue, vat = source.VatValue;
+        const unsigned resolution = product.Prop<"price_resolution">().GetValue();
+        if (product.Prop<"calc_by">().GetValue() == CalcByGross) {
+            // The gross line as the order priced it: no discount on specification items.
+            Currency gross;
+            Velmocommons::CalcLineFromGrossPrice(product.Prop<"gross_price">().GetValue(), product.Prop<"tax_rate">().GetValue(),
+                                                 source.Quantity->Prop<"value">().GetValue(), 0, net, vat, gross, price,
+                                                 resolution == 0 ? 2 : resolution);
+        }
+        SetAmount(row.P_9AZ, price, PriceDecimals(price, resolution));
+        SetAmount(row.P_11NettoZ, net);
+        SetAmount(row.P_11VatZ, vat);
     }
 }
 

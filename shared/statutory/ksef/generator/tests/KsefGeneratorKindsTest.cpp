@@ -161,6 +161,17 @@ const std::vector<TKind>& Kinds()
              AddPayment(d, 123000, true);
          },
          {"RodzajFaktury=ZAL", "P_6Z=2026-03-10", "P_15Z=1230.00", "Zaplacono=1"}},
+        {"advance invoice from an order",
+         {{50000, 23, 1}},
+         [](TTestVatDocument& d) {
+             d.invoice.InvoiceData<"scope">().SetValue(2u);
+             d.invoice.InvoiceData<"order_specification_mode">().SetValue(1u);
+             TRowSpec ordered{12300, 23, 2, Gxdataspace::CalcByGross};
+             ordered.name = "Stół dębowy";
+             GxdataspaceTest::AddRow(*d.specification, ordered);
+         },
+         {"RodzajFaktury=ZAL", "WartoscZamowienia=246.00", "P_7Z=Stół dębowy", "P_9AZ=100.00", "P_11NettoZ=200.00",
+          "P_11VatZ=46.00", "P_12Z=23"}},
         {"final invoice settling earlier advances",
          {{200000, 23, 1}},
          [](TTestVatDocument& d) {
@@ -200,7 +211,8 @@ TEST_F(KsefGeneratorKinds, EveryKindValidatesAndCarriesItsOwnAmounts)
     const std::string amounts = "P_13_[0-9_]+|P_14_[0-9]+|P_15";
     const std::string extras =
         "RodzajFaktury|P_12|P_18A?|P_19A?|P_14_[0-9]W|KodWaluty|KursWalutyZ?|KodKraju|NrID|KodUE|NrVatUE|P_6Z|P_15Z|"
-        "Zaplacono|ZnacznikZaplatyCzesciowej|NrKSeFZN|NrFaZaliczkowej|NrKSeFFaZaliczkowej|NrRB|Termin|FormaPlatnosci";
+        "Zaplacono|ZnacznikZaplatyCzesciowej|NrKSeFZN|NrFaZaliczkowej|NrKSeFFaZaliczkowej|NrRB|Termin|FormaPlatnosci|"
+        "WartoscZamowienia|P_7Z|P_9AZ|P_11NettoZ|P_11VatZ|P_12Z";
     for (const TKind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         TTestVatDocument document;
