@@ -13,6 +13,8 @@
 #include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/TranslatedValue.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
@@ -34,7 +36,8 @@ struct TRowSource
     const Gxdataspace::TProduct* Product = nullptr;
     const Gxdataspace::TProductQuantity* Quantity = nullptr;
     const Gxdataspace::TInvoiceItemOptions* Options = nullptr;
-    std::string Name;
+    // In the document's language when translated.
+    std::string Name, Unit;
     bool Priced = false;
     Currency NetPrice, GrossPrice, NetValue, GrossValue, VatValue;
 };
@@ -55,7 +58,21 @@ int SignificantDecimals(double x)
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-bool SourceOf(const Datacore::TBasicDataObject& record, TRowSource& source)
+// The trimmed translation, or the trimmed fallback when there is none or it is blank.
+std::string Translated(const Gxdataspace::TTranslatedValuesList* translations, std::uint32_t column,
+                       std::uint32_t language, const std::string& fallback)
+{
+    const Gxdataspace::TTranslatedValue* value = translations != nullptr ? translations->FindValue(column, language) : nullptr;
+    const std::string text = value != nullptr ? Trimmed(value->GetValue()) : std::string();
+    return text.empty() ? Trimmed(fallback) : text;
+}
+
+constexpr std::uint32_t ProductNameColumn = 462;
+constexpr std::uint32_t ProductUnitColumn = 464;
+constexpr std::uint32_t CorrectionNameColumn = 1122;
+constexpr std::uint32_t CorrectionUnitColumn = 1108;
+
+bool SourceOf(const Datacore::TBasicDataObject& record, std::uint32_t language, TRowSource& source)
 {
     if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record)) {
         const Gxdataspace::TCrtSubrecord& after = *correction->GetAfter();
@@ -63,7 +80,10 @@ bool SourceOf(const Datacore::TBasicDataObject& record, TRowSource& source)
         source.Product = after.GetProduct();
         source.Quantity = after.GetQuantityObject();
         source.Options = correction->GetItemOptions();
-        source.Name = Trimmed(correction->Prop<"name">().GetValue());
+        source.Name = Translated(correction->GetTranslatedValues(), CorrectionNameColumn, language,
+                                 correction->Prop<"name">().GetValue());
+        source.Unit = Translated(correction->GetTranslatedValues(), CorrectionUnitColumn, language,
+                                 source.Product->Prop<"unit_type">().GetValue());
         source.Priced = true;
         source.NetPrice = after.GetNetPriceAfterDiscount();
         source.GrossPrice = after.GetGrossPriceAfterDiscount();
@@ -78,7 +98,9 @@ bool SourceOf(const Datacore::TBasicDataObject& record, TRowSource& source)
     source.Product = row->GetProduct();
     source.Quantity = row->GetQuantityObject();
     source.Options = row->GetItemOptions();
-    source.Name = Trimmed(source.Product->Prop<"name">().GetValue());
+    const Gxdataspace::TTranslatedValuesList* translations = source.Product->GetTranslatedValues();
+    source.Name = Translated(translations, ProductNameColumn, language, source.Product->Prop<"name">().GetValue());
+    source.Unit = Translated(translations, ProductUnitColumn, language, source.Product->Prop<"unit_type">().GetValue());
     if (const auto* priced = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(row)) {
         source.Priced = true;
         source.NetPrice = priced->GetNetPriceAfterDiscount();
@@ -115,7 +137,7 @@ void TKSeFGenerator::FillItem(const TItemElements& elements, const TRowSource& s
     SetTrimmedOrOmit(elements.Pkwiu, product.Prop<"pkwiu">().GetValue());
     SetTrimmedOrOmit(elements.Cn, product.Prop<"cn">().GetValue());
     SetTrimmedOrOmit(elements.Pkob, product.Prop<"pkob">().GetValue());
-    SetText(elements.Unit, Trimmed(product.Prop<"unit_type">().GetValue()));
+    SetText(elements.Unit, source.Unit);
     SetDecimal(elements.Quantity, Velmocommons::RoundTo(source.Quantity->Prop<"value">().GetValue(), 6),
                QuantityDecimals(*source.Quantity));
     const bool margin = IsMarginInvoice();
@@ -150,7 +172,7 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
     for (int i = 0; i < records->GetItemCount(); ++i) {
         const Datacore::TBasicDataObject* record = records->GetItem(i);
         TRowSource source;
-        if (record == nullptr || record->IsDeleted() || !SourceOf(*record, source))
+        if (record == nullptr || record->IsDeleted() || !SourceOf(*record, Invoice->Header<"language">().GetValue(), source))
             continue;
         const Gxdataspace::TProduct& product = *source.Product;
         auto& row = Fresh(root.Fa.FaWiersz.AddItem());
@@ -189,7 +211,7 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
     for (int i = 0; i < items->GetItemCount(); ++i) {
         const Datacore::TBasicDataObject* item = items->GetItem(i);
         TRowSource source;
-        if (item == nullptr || item->IsDeleted() || !SourceOf(*item, source))
+        if (item == nullptr || item->IsDeleted() || !SourceOf(*item, Invoice->Header<"language">().GetValue(), source))
             continue;
         const Gxdataspace::TProduct& product = *source.Product;
         auto& row = Fresh(order.ZamowienieWiersz.AddItem());

@@ -4,6 +4,8 @@
 #include "KsefGeneratorFixture.h"
 
 #include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/products/TranslatedValue.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +115,33 @@ TEST_F(KsefGeneratorCodes, QuantitiesAndPricesGetSixAndEightDecimalsWithoutThePr
     const TGenerated generated = Generate(document.invoice, settings);
     EXPECT_EQ(ElementsNamed(generated.Xml, "P_8B|P_9A|P_11"),
               (std::vector<std::string>{"P_8B=2.000000", "P_9A=12.34000000", "P_11=24.68"}));
+    EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
+}
+
+TEST_F(KsefGeneratorCodes, RowsTakeTheDocumentsLanguageAndSkipDeletedRecords)
+{
+    FillPlainInvoice(document);
+    document.invoice.Header<"language">().SetValue(1u);
+    const auto translate = [](Gxdataspace::TProduct& product, std::uint32_t column, const char* text) {
+        auto& value = *product.GetTranslatedValues()->AddNew();
+        value.Prop<"column">().SetValue(column);
+        value.Prop<"language">().SetValue(1u);
+        value.SetValue(text);
+    };
+    GxdataspaceTest::TRowSpec chair{10000, 23, 1};
+    chair.name = "Krzesło";
+    auto* first = GxdataspaceTest::AddRow(*document.records, chair);
+    translate(*first->GetProduct(), 462, " Oak chair ");
+    translate(*first->GetProduct(), 464, "pcs");
+    GxdataspaceTest::AddRow(*document.records, GxdataspaceTest::TRowSpec{500, 23, 1})->SetDeleted(true);
+    GxdataspaceTest::TRowSpec table{20000, 23, 1};
+    table.name = "Stół";
+    auto* third = GxdataspaceTest::AddRow(*document.records, table);
+    translate(*third->GetProduct(), 462, "  ");
+    const TGenerated generated = Generate(document.invoice);
+    EXPECT_EQ(ElementsNamed(generated.Xml, "NrWierszaFa|P_7|P_8A"),
+              (std::vector<std::string>{"NrWierszaFa=1", "P_7=Oak chair", "P_8A=pcs", "NrWierszaFa=2", "P_7=Stół",
+                                        "P_8A=szt."}));
     EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
 }
 
