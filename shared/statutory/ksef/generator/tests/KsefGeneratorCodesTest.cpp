@@ -3,7 +3,11 @@
 // "PL" prefix by the invoice's territoriality.
 #include "KsefGeneratorFixture.h"
 
+#include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/datamodel/parties/ThirdParty.h"
 #include "shared/datamodel/products/TranslatedValue.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
@@ -143,6 +147,51 @@ TEST_F(KsefGeneratorCodes, RowsTakeTheDocumentsLanguageAndSkipDeletedRecords)
               (std::vector<std::string>{"NrWierszaFa=1", "P_7=Oak chair", "P_8A=pcs", "NrWierszaFa=2", "P_7=Stół",
                                         "P_8A=szt."}));
     EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
+}
+
+TEST_F(KsefGeneratorCodes, ThirdPartiesAreIdentifiedByTheirNumberType)
+{
+    FillPlainInvoice(document);
+    GxdataspaceTest::AddRow(*document.records, GxdataspaceTest::TRowSpec{10000, 23, 1});
+    struct
+    {
+        const char* nip;
+        unsigned nipType, role;
+        double share;
+    } const parties[] = {{"123456789012345", 3, 2, 1}, {"7811767696", 0, 4, 1.5}, {"", 0, 4, 0.5}};
+    for (const auto& p : parties) {
+        auto& party = *document.invoice.GetThirdParties()->AddNew();
+        party.Prop<"role">().SetValue(p.role);
+        party.Prop<"share">().SetValue(p.share);
+        party.GetParty()->Prop<"name">().SetValue("Podmiot");
+        party.GetParty()->Prop<"nip">().SetValue(p.nip);
+        party.GetParty()->Prop<"nip_type">().SetValue(p.nipType);
+    }
+    auto& unused = *document.invoice.GetThirdParties()->AddNew();
+    unused.Prop<"use">().SetValue(false);
+    const TGenerated generated = Generate(document.invoice);
+    EXPECT_EQ(generated.Messages, std::vector<std::string>());
+    EXPECT_EQ(ElementsNamed(generated.Xml, "IDWew|BrakID|Rola|Udzial"),
+              (std::vector<std::string>{"IDWew=1234567890-12345", "Rola=2", "Rola=4", "BrakID=1", "Rola=4", "Udzial=50"}));
+    EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
+}
+
+TEST_F(KsefGeneratorCodes, ACorrectionOfAnRrInvoiceIsNeverABuyerCorrection)
+{
+    Gxdataspace::TCrtInvoice correction;
+    correction.Header<"document_type">().SetValue(5u);
+    correction.Corrected<"ci_type">().SetValue(3u);
+    correction.CrtData<"adjust_recipient">().SetValue(true);
+    correction.GetCorrectedPurchaser()->Prop<"purchaser_id">().SetValue("N-1");
+    TKSeFGenerator generator(codes, TestSettings(), FixedMoment);
+    generator.Invoice = &correction;
+    std::unique_ptr<KsefFa_v3_0::TKsefFa> generated;
+    generator.Generate(generated);
+    EXPECT_TRUE(generator.IsRRCorrection);
+    EXPECT_FALSE(generator.IsRecipientCorrection);
+    Xsd::TXmlLineList lines;
+    generated->RootDocument->WriteXml(lines);
+    EXPECT_EQ(lines.Text().find("IDNabywcy"), std::string::npos);
 }
 
 } // namespace
