@@ -123,6 +123,8 @@ private:
     void FillDateOfSale(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillAmounts(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillAnnotations(KsefFa_v3_0::TKsefFa_Faktura& root);
+    // False, filling nothing, unless the invoice supplies new means of transport within the EU.
+    bool FillNewMeansOfTransport(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillFlagsAndDescriptions(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillCorrection(KsefFa_v3_0::TKsefFa_Faktura& root);
     // One more buyer of the corrected invoice (Podmiot2K), or a message when the schema's 101 are used.

@@ -158,8 +158,10 @@ void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root)
         Choose(exemption.P_19N);
         SetNumber(exemption.P_19N, 1);
     }
-    Choose(notes.NoweSrodkiTransportu.P_22N);
-    SetNumber(notes.NoweSrodkiTransportu.P_22N, 1);
+    if (!FillNewMeansOfTransport(root)) {
+        Choose(notes.NoweSrodkiTransportu.P_22N);
+        SetNumber(notes.NoweSrodkiTransportu.P_22N, 1);
+    }
     SetNumber(notes.P_23, 2);
     auto& margin = notes.PMarzy;
     if (DocumentType() == KindMargin || IsMarginCorrection(true)) {

@@ -3,6 +3,7 @@
 #include "KsefGeneratorFixture.h"
 
 #include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/products/NewMeansOfTransport.h"
 #include "shared/datamodel/invoiceparts/InvoiceChainItem.h"
 #include "shared/datamodel/payments/InvoicePaymentsList.h"
 #include "shared/datamodel/payments/Payment.h"
@@ -150,6 +151,24 @@ const std::vector<TKind>& Kinds()
          },
          {"RodzajFaktury=VAT", "P_12=0 WDT", "KodUE=DE", "NrVatUE=123456789"},
          "P_13_6_2"},
+        {"intra-Community supply of a new car",
+         {{8000000, 0, 1}},
+         [](TTestVatDocument& d) {
+             d.SetTax(1, false, false);
+             d.invoice.InvoiceData<"isg">().SetValue(true);
+             SetForeignBuyer(d, "DE123456789", 2, 2);
+             auto& row = dynamic_cast<Gxdataspace::TRegInvoiceRecordBase&>(*d.records->GetItem(0));
+             auto& car = *row.GetProduct()->GetNewMeansOfTransport()->AddNew();
+             car.Prop<"type">().SetValue(1u);
+             car.Prop<"commision_date">().SetValue(GxdataspaceTest::Date(2026, 2, 1));
+             car.Prop<"brand">().SetValue("Škoda");
+             car.Prop<"land_mileage">().SetValue("120");
+             car.Prop<"land_identifier_type">().SetValue(1u);
+             car.Prop<"land_vin">().SetValue("TMBJJ7NE1L0123456");
+         },
+         {"RodzajFaktury=VAT", "P_12=0 WDT", "P_22=1", "P_42_5=2", "P_NrWierszaNST=1", "P_22BMK=Škoda", "P_22B=120",
+          "P_22B1=TMBJJ7NE1L0123456"},
+         "P_13_6_2"},
         {"foreign currency with PLN",
          {{10000, 23, 1}},
          [](TTestVatDocument& d) { d.SetRecalculation(false, 4.3, 1); },
@@ -212,15 +231,15 @@ TEST_F(KsefGeneratorKinds, EveryKindValidatesAndCarriesItsOwnAmounts)
     const std::string extras =
         "RodzajFaktury|P_12|P_18A?|P_19A?|P_14_[0-9]W|KodWaluty|KursWalutyZ?|KodKraju|NrID|KodUE|NrVatUE|P_6Z|P_15Z|"
         "Zaplacono|ZnacznikZaplatyCzesciowej|NrKSeFZN|NrFaZaliczkowej|NrKSeFFaZaliczkowej|NrRB|Termin|FormaPlatnosci|"
-        "WartoscZamowienia|P_7Z|P_9AZ|P_11NettoZ|P_11VatZ|P_12Z";
+        "WartoscZamowienia|P_7Z|P_9AZ|P_11NettoZ|P_11VatZ|P_12Z|P_22|P_42_5|P_NrWierszaNST|P_22BMK|P_22B1?";
     for (const TKind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         TTestVatDocument document;
         FillPlainInvoice(document);
-        if (kind.setUp)
-            kind.setUp(document);
         for (const TRow& row : kind.rows)
             GxdataspaceTest::AddRow(*document.records, TRowSpec{row.priceGrosze, row.rate, row.quantity});
+        if (kind.setUp)
+            kind.setUp(document);
         const TGenerated generated = Generate(document.invoice);
         EXPECT_EQ(generated.Messages, std::vector<std::string>());
         EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
