@@ -86,11 +86,6 @@ void SetDate(Xsd::TXsdElement& element, Velmocommons::TDateTime date)
     element.Value->SetValue(TMultiVar::FromDateTime(date));
 }
 
-void SetDateTime(Xsd::TXsdElement& element, Velmocommons::TDateTime moment)
-{
-    SetDate(element, moment);
-}
-
 void Choose(Xsd::TXsdElement& alternative)
 {
     alternative.Chosen = true;

@@ -38,8 +38,8 @@ void SetAmount(Xsd::TXsdElement& element, Velmocommons::Currency amount);
 // With the given decimals, which also become the value's fraction digits.
 void SetAmount(Xsd::TXsdElement& element, Velmocommons::Currency amount, int decimals);
 void SetDecimal(Xsd::TXsdElement& element, double number, int decimals);
+// A date or a date-time, as the element's type writes it.
 void SetDate(Xsd::TXsdElement& element, Velmocommons::TDateTime date);
-void SetDateTime(Xsd::TXsdElement& element, Velmocommons::TDateTime moment);
 // Marks the alternative as its parent's choice and brings it back.
 void Choose(Xsd::TXsdElement& alternative);
 void Omit(Xsd::TXsdElement& element);

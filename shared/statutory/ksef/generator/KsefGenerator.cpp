@@ -83,7 +83,7 @@ void TKSeFGenerator::LeaveOutRefusedValues(KsefFa_v3_0::TKsefFa& document)
 void TKSeFGenerator::FillHeader(KsefFa_v3_0::TKsefFa_Faktura& root)
 {
     auto& header = root.Naglowek;
-    SetDateTime(header.DataWytworzeniaFa, m_clock());
+    SetDate(header.DataWytworzeniaFa, m_clock());
     SetNumber(header.WariantFormularza, 3);
     SetText(header.KodFormularza, "FA");
     SetText(header.SystemInfo, m_settings.ProductName + " " + m_settings.FileVersion);

@@ -3,7 +3,8 @@
 // Turns one sales document of the data model (any TBasicInvoice) into a new FA(3) document. The
 // generator only reads the invoice. Values that the binding refuses never stop it: each becomes one
 // Polish message naming the element's path ("Faktura::Fa::FaWiersz::FaWiersz::P_8B"), and the value
-// is left out. The document is the caller's from the first step of Generate, also when an exception
+// is left out; an item past a repeated element's schema limit (31 down payments, 100 third parties,
+// 101 corrected buyers) is not appended and gives a message of its own. The document is the caller's from the first step of Generate, also when an exception
 // of the data model or the framework ends it. The creation time comes from the injected clock and
 // the codes of currencies and countries from the injected source. One invoice per Generate; GUI
 // thread only.
@@ -22,7 +23,6 @@
 
 namespace Xsd {
 class TXsdAtom;
-class TXsdElement;
 class TXsdValue;
 } // namespace Xsd
 
@@ -30,17 +30,13 @@ namespace KsefFa_v3_0 {
 class TKsefFa;
 class TKsefFa_Faktura;
 class TKsefFa_Adres;
-class TKsefFa_FakturaPodmiot3;
 class TKsefFa_Podmiot2;
-class TKsefFa_FakturaFaWiersz;
-class TKsefFa_FakturaFaZamowienieWiersz;
 } // namespace KsefFa_v3_0
 
 namespace Gxdataspace {
 class TBasicInvoice;
 class TCrtInvoice;
 class TCustomer;
-class TProduct;
 class TProductQuantity;
 class TThirdParty;
 class TThirdPartiesList;

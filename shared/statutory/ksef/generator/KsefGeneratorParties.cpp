@@ -120,6 +120,8 @@ void TKSeFGenerator::FillParties(TKsefFa_Faktura& root)
 void TKSeFGenerator::FillSeller(TKsefFa_Faktura& root)
 {
     const TCustomer* seller = Invoice->GetIssuer();
+    if (seller == nullptr)
+        return;
     auto& subject = root.Podmiot1;
     SetText(subject.DaneIdentyfikacyjne.Nazwa, Trimmed(seller->Prop<"name">().GetValue()));
     SetText(subject.DaneIdentyfikacyjne.NIP, Velmocommons::StripNonAlphanumericCopy(seller->Prop<"nip">().GetValue()));
@@ -179,6 +181,8 @@ std::string TKSeFGenerator::PurchaserIdOf(const TCustomer& customer) const
 void TKSeFGenerator::FillBuyer(TKsefFa_Faktura& root)
 {
     const TCustomer* buyer = Invoice->GetRecipient();
+    if (buyer == nullptr)
+        return;
     auto& subject = root.Podmiot2;
     FillBuyerIdentification(*buyer, subject.DaneIdentyfikacyjne);
     SetTrimmedOrOmit(subject.NrEORI, buyer->Prop<"eori">().GetValue());

@@ -140,6 +140,8 @@ void TKSeFGenerator::FillPaymentTerms(TKsefFa_Faktura& root)
 void TKSeFGenerator::FillBankAccounts(TKsefFa_Faktura& root)
 {
     auto& accounts = root.Fa.Platnosc.RachunekBankowy;
+    if (Invoice->GetIssuer() == nullptr)
+        return;
     const Gxdataspace::TCustomer& seller = *Invoice->GetIssuer();
     const std::string single = Trimmed(seller.Prop<"account">().GetValue());
     const bool legacy = seller.Prop<"legacy_account">().GetValue();
@@ -202,6 +204,11 @@ void TKSeFGenerator::FillSettlements(TKsefFa_Faktura& root)
 
 void TKSeFGenerator::FillFooter(TKsefFa_Faktura& root)
 {
+    const std::string text = Trimmed(Invoice->InvoiceData<"ksef_footer">().GetValue());
+    if (!text.empty())
+        SetText(Fresh(*root.Stopka.Informacje.Item(0)).StopkaFaktury, text);
+    if (Invoice->GetIssuer() == nullptr)
+        return;
     const Gxdataspace::TCustomer& seller = *Invoice->GetIssuer();
     auto& footer = root.Stopka;
     const std::string krs = seller.Prop<"krs">().GetValue();
@@ -214,9 +221,6 @@ void TKSeFGenerator::FillFooter(TKsefFa_Faktura& root)
         SetTrimmedOrOmit(registers.REGON, regon);
         SetTrimmedOrOmit(registers.BDO, bdo);
     }
-    const std::string text = Trimmed(Invoice->InvoiceData<"ksef_footer">().GetValue());
-    if (!text.empty())
-        SetText(Fresh(*footer.Informacje.Item(0)).StopkaFaktury, text);
 }
 
 } // namespace KsefGenerator

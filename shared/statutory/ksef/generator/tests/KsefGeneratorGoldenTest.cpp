@@ -102,9 +102,9 @@ class KsefGeneratorGolden : public GxdataspaceTest::VatRowsTestBase
 
 TEST_F(KsefGeneratorGolden, ARichInvoiceKeepsItsExactBytes)
 {
-    TTestVatDocument document;
-    FillRichInvoice(document);
-    const TGenerated generated = Generate(document.invoice);
+    TTestVatDocument built;
+    FillRichInvoice(built);
+    const TGenerated generated = Generate(built.invoice);
     EXPECT_EQ(generated.Messages, std::vector<std::string>());
     EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
     TestSupport::ExpectMatchesGoldenFile(generated.Xml, KV_TEST_SOURCE_DIR "/KsefGeneratorGoldenTest.rich.xml");

@@ -234,13 +234,13 @@ TEST_F(KsefGeneratorKinds, EveryKindValidatesAndCarriesItsOwnAmounts)
         "WartoscZamowienia|P_7Z|P_9AZ|P_11NettoZ|P_11VatZ|P_12Z|P_22|P_42_5|P_NrWierszaNST|P_22BMK|P_22B1?";
     for (const TKind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
-        TTestVatDocument document;
-        FillPlainInvoice(document);
+        TTestVatDocument built;
+        FillPlainInvoice(built);
         for (const TRow& row : kind.rows)
-            GxdataspaceTest::AddRow(*document.records, TRowSpec{row.priceGrosze, row.rate, row.quantity});
+            GxdataspaceTest::AddRow(*built.records, TRowSpec{row.priceGrosze, row.rate, row.quantity});
         if (kind.setUp)
-            kind.setUp(document);
-        const TGenerated generated = Generate(document.invoice);
+            kind.setUp(built);
+        const TGenerated generated = Generate(built.invoice);
         EXPECT_EQ(generated.Messages, std::vector<std::string>());
         EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
         std::vector<std::string> expectedAmounts = ExpectedAmounts(kind);

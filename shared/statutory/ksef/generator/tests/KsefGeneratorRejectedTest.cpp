@@ -112,11 +112,11 @@ TEST_F(KsefGeneratorRejected, BadValuesGiveTheirMessagesAndTheDocumentStaysWhole
     };
     for (const TRejected& rejected : cases) {
         SCOPED_TRACE(rejected.name);
-        TTestVatDocument document;
-        FillPlainInvoice(document);
-        GxdataspaceTest::AddRow(*document.records, TRowSpec{10000, 23, 1});
-        rejected.setUp(document);
-        const TGenerated generated = Generate(document.invoice);
+        TTestVatDocument built;
+        FillPlainInvoice(built);
+        GxdataspaceTest::AddRow(*built.records, TRowSpec{10000, 23, 1});
+        rejected.setUp(built);
+        const TGenerated generated = Generate(built.invoice);
         EXPECT_EQ(generated.Messages, rejected.messages);
         EXPECT_NE(generated.Xml.find("</Faktura>"), std::string::npos);
         for (const auto& [text, count] : rejected.written) {
@@ -126,19 +126,20 @@ TEST_F(KsefGeneratorRejected, BadValuesGiveTheirMessagesAndTheDocumentStaysWhole
             EXPECT_EQ(found, count) << text;
         }
         if (rejected.messages.empty() || rejected.name == std::string("33 down payments") ||
-            rejected.name == std::string("101 third parties"))
+            rejected.name == std::string("101 third parties")) {
             EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>());
+        }
     }
 }
 
 TEST_F(KsefGeneratorRejected, ASwissNumberGivesItsCountryCode)
 {
-    TTestVatDocument document;
-    FillPlainInvoice(document);
-    GxdataspaceTest::AddRow(*document.records, TRowSpec{10000, 23, 1});
-    document.invoice.GetPurchaser()->Prop<"nip">().SetValue("CH123");
-    document.invoice.GetPurchaser()->Prop<"nip_type">().SetValue(0u);
-    const TGenerated generated = Generate(document.invoice);
+    TTestVatDocument built;
+    FillPlainInvoice(built);
+    GxdataspaceTest::AddRow(*built.records, TRowSpec{10000, 23, 1});
+    built.invoice.GetPurchaser()->Prop<"nip">().SetValue("CH123");
+    built.invoice.GetPurchaser()->Prop<"nip_type">().SetValue(0u);
+    const TGenerated generated = Generate(built.invoice);
     EXPECT_EQ(generated.Messages, std::vector<std::string>());
     EXPECT_EQ(ElementsNamed(generated.Xml, "KodKraju|NrID|NIP"),
               (std::vector<std::string>{"NIP=5261040828", "KodKraju=PL", "KodKraju=CH", "NrID=123", "KodKraju=PL"}));
@@ -147,17 +148,17 @@ TEST_F(KsefGeneratorRejected, ASwissNumberGivesItsCountryCode)
 
 TEST_F(KsefGeneratorRejected, ASecondGenerateStartsWithNoMessages)
 {
-    TTestVatDocument document;
-    FillPlainInvoice(document);
-    GxdataspaceTest::AddRow(*document.records, TRowSpec{10000, 23, 1});
-    document.invoice.GetSeller()->Prop<"nip">().SetValue("52A1040828");
+    TTestVatDocument built;
+    FillPlainInvoice(built);
+    GxdataspaceTest::AddRow(*built.records, TRowSpec{10000, 23, 1});
+    built.invoice.GetSeller()->Prop<"nip">().SetValue("52A1040828");
     static const TFixedCodes codes;
     TKSeFGenerator generator(codes, TestSettings(), FixedMoment);
-    generator.Invoice = &document.invoice;
+    generator.Invoice = &built.invoice;
     std::unique_ptr<KsefFa_v3_0::TKsefFa> first, second;
     generator.Generate(first);
     EXPECT_EQ(generator.Messages.size(), 1u);
-    document.invoice.GetSeller()->Prop<"nip">().SetValue("5261040828");
+    built.invoice.GetSeller()->Prop<"nip">().SetValue("5261040828");
     generator.Generate(second);
     EXPECT_EQ(generator.Messages, std::vector<std::string>());
 }
