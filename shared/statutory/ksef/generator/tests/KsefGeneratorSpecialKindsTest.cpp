@@ -105,5 +105,27 @@ TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceValidatesAsFa3)
                                         "Powod=Transport", "SumaOdliczen=50.00"}));
 }
 
+TEST_F(KsefGeneratorSpecialKinds, ACorrectionOfAVatRrInvoiceValidatesAsFa3)
+{
+    Gxdataspace::TCrtInvoice correction;
+    FillHeader(correction, 5, "KOR RR 1/03/2026");
+    correction.InvoiceData<"calculation_mode">().SetValue(1u);
+    correction.Corrected<"ci_type">().SetValue(3u);
+    correction.Corrected<"ci_serial_no">().SetValue("RR 1/03/2026");
+    correction.Corrected<"ci_date_of_issue">().SetValue(Date(2026, 3, 14));
+    correction.CrtData<"crt_mode">().SetValue(2u);
+    correction.CrtData<"adjust_recipient">().SetValue(true);
+    GxdataspaceTest::SetParty(*correction.GetCorrectedPurchaser(), "Jan Kowalski", "ul. Długa 1\r\n30-001 Kraków",
+                              "6570011469");
+    correction.GetCorrectedPurchaser()->Prop<"purchaser_id">().SetValue("N-1");
+    GxdataspaceTest::AddItem(correction, {7, 100000, 7000, 107000}, {7, 90000, 6300, 96300});
+    const TGenerated generated = Generate(correction);
+    EXPECT_EQ(generated.Messages, std::vector<std::string>());
+    EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+    EXPECT_EQ(ElementsNamed(generated.Xml, "P_13_[0-9_]+|P_14_[0-9]+|P_15|RodzajFaktury|TypKorekty|IDNabywcy"),
+              (std::vector<std::string>{"P_13_2=-100.00", "P_14_2=-7.00", "P_15=-107.00", "RodzajFaktury=KOR",
+                                        "TypKorekty=2"}));
+}
+
 } // namespace
 } // namespace KsefGeneratorTest
