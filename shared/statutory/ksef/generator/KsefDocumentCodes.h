@@ -1,0 +1,24 @@
+#pragma once
+
+// The data model's codes that the generator's steps test: document kinds, territoriality, third
+// party roles and calculation modes.
+
+#include <cstdint>
+
+namespace KsefGenerator::Codes {
+
+inline constexpr std::uint32_t KindVatMp = 2;
+inline constexpr std::uint32_t KindRr = 3;
+inline constexpr std::uint32_t KindCorrection = 5;
+inline constexpr std::uint32_t KindMargin = 9;
+inline constexpr std::uint32_t PlnCurrency = 1;
+inline constexpr std::uint32_t Domestic = 0;
+inline constexpr std::uint32_t Eu = 1;
+inline constexpr std::uint32_t Export = 2;
+inline constexpr std::uint32_t RoleAdditionalBuyer = 4;
+inline constexpr std::uint32_t RoleOther = 12;
+inline constexpr std::uint32_t CalcByGross = 2;
+inline constexpr std::uint32_t MixedCalculation = 3;
+inline constexpr std::uint32_t NoOrderItems = 3;
+
+} // namespace KsefGenerator::Codes

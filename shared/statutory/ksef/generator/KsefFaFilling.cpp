@@ -1,0 +1,135 @@
+#include "shared/statutory/ksef/generator/KsefFaFilling.h"
+
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/foundation/values/Multivar.h"
+#include "shared/xmlschema/values/XsdNumericalBase.h"
+#include "shared/xmlschema/values/XsdValue.h"
+
+#include <cstdlib>
+
+namespace KsefGenerator {
+
+using Velmocommons::Currency;
+using Velmocommons::TMultiVar;
+
+void OmitOptional(Xsd::TXsdAtom& node)
+{
+    if (node.IsElement() && static_cast<Xsd::TXsdElement&>(node).Required == 0)
+        node.Omitted = true;
+    for (const auto& child : node.Children)
+        if (child->IsElement())
+            OmitOptional(*child);
+}
+
+void Bring(Xsd::TXsdAtom& node)
+{
+    for (Xsd::TXsdAtom* atom = &node; atom != nullptr; atom = atom->Parent)
+        atom->Omitted = false;
+}
+
+void SetText(Xsd::TXsdElement& element, const std::string& text)
+{
+    Bring(element);
+    // A text too long for its element is reported, not cut: an invoice must not lose part of a name.
+    element.Value->Coerce = false;
+    element.Value->SetValue(TMultiVar(text));
+}
+
+void SetTrimmedOrOmit(Xsd::TXsdElement& element, std::string_view text)
+{
+    const std::string trimmed = Trimmed(text);
+    if (trimmed.empty())
+        Omit(element);
+    else
+        SetText(element, trimmed);
+}
+
+void SetNumber(Xsd::TXsdElement& element, long long number)
+{
+    Bring(element);
+    element.Value->SetText(std::to_string(number));
+}
+
+void SetAmount(Xsd::TXsdElement& element, Currency amount)
+{
+    SetAmount(element, amount, 2);
+}
+
+namespace {
+
+void SetFractionDigits(Xsd::TXsdElement& element, int decimals)
+{
+    if (auto* number = dynamic_cast<Xsd::TXsdNumericalBase*>(element.Value.get()))
+        number->FractionDigits = decimals;
+}
+
+} // namespace
+
+void SetAmount(Xsd::TXsdElement& element, Currency amount, int decimals)
+{
+    Bring(element);
+    SetFractionDigits(element, decimals);
+    element.Value->SetText(AmountText(amount, decimals));
+}
+
+void SetDecimal(Xsd::TXsdElement& element, double number, int decimals)
+{
+    Bring(element);
+    SetFractionDigits(element, decimals);
+    element.Value->SetText(DecimalText(number, decimals));
+}
+
+void SetDate(Xsd::TXsdElement& element, Velmocommons::TDateTime date)
+{
+    Bring(element);
+    element.Value->SetValue(TMultiVar::FromDateTime(date));
+}
+
+void Choose(Xsd::TXsdElement& alternative)
+{
+    alternative.Chosen = true;
+    Bring(alternative);
+}
+
+void Omit(Xsd::TXsdElement& element)
+{
+    element.Omitted = true;
+}
+
+std::string AmountText(Currency amount, int decimals)
+{
+    std::int64_t scaled = amount.Scaled();
+    const bool negative = scaled < 0;
+    std::uint64_t units = negative ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+    const int shown = decimals < 4 ? (decimals < 0 ? 0 : decimals) : 4;
+    std::uint64_t divisor = 1;
+    for (int i = shown; i < 4; ++i)
+        divisor *= 10;
+    units = (units + divisor / 2) / divisor;
+    std::string digits = std::to_string(units);
+    if (shown > 0) {
+        if (digits.size() <= static_cast<std::size_t>(shown))
+            digits.insert(0, static_cast<std::size_t>(shown) + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(shown), ".");
+        digits.append(static_cast<std::size_t>(decimals - shown), '0');
+    }
+    return (negative && units != 0 ? "-" : "") + digits;
+}
+
+std::string DecimalText(double number, int decimals)
+{
+    return Velmocommons::FloatToSqlText(Velmocommons::RoundTo(number, static_cast<unsigned>(decimals)), decimals);
+}
+
+std::string Trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+} // namespace KsefGenerator

@@ -1,0 +1,183 @@
+// The generator's entry, header, paths and messages, and the conditions its steps share.
+#include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
+#include "shared/statutory/ksef/generator/KsefFaFilling.h"
+
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+#include "shared/xmlschema/tree/XsdAttribute.h"
+#include "shared/xmlschema/values/XsdValue.h"
+#include "shared/xmlschema/values/XsdValueFactory.h"
+
+#include <algorithm>
+
+namespace KsefGenerator {
+
+namespace {
+
+using namespace Codes;
+
+
+} // namespace
+
+TKSeFGenerator::TKSeFGenerator(const TKsefCodeSource& codes, TKsefGeneratorSettings settings, TClock clock)
+    : m_codes(codes), m_settings(std::move(settings)), m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] { return Velmocommons::Now(); };
+}
+
+TKSeFGenerator::~TKSeFGenerator() = default;
+
+void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
+{
+    document = std::make_unique<KsefFa_v3_0::TKsefFa>();
+    document->Initialize();
+    document->OnInvalidValue = [this](Xsd::TXsdValue& value, const std::string& text, bool& raise) {
+        CollectValueError(value, text, raise);
+    };
+    Messages.clear();
+    m_refused.clear();
+    Correction = dynamic_cast<const Gxdataspace::TCrtInvoice*>(Invoice);
+    IsRRCorrection = Correction != nullptr && Correction->Corrected<"ci_type">().GetValue() == KindRr;
+    IsRecipientCorrection =
+        Correction != nullptr && Correction->CrtData<"adjust_recipient">().GetValue() && !IsRRCorrection;
+
+    KsefFa_v3_0::TKsefFa_Faktura& root = document->Document();
+    OmitOptional(root);
+    FillHeader(root);
+    FillParties(root);
+    FillInvoiceData(root);
+    FillAmounts(root);
+    FillAnnotations(root);
+    FillCorrection(root);
+    FillPartialAdvances(root);
+    FillFlagsAndDescriptions(root);
+    FillAdvanceInvoices(root);
+    FillRows(root);
+    FillPaymentsMade(root);
+    FillPaymentTerms(root);
+    FillBankAccounts(root);
+    FillSettlements(root);
+    FillOrder(root);
+    FillFooter(root);
+    Omit(root.Zalacznik);
+    LeaveOutRefusedValues(*document);
+}
+
+void TKSeFGenerator::LeaveOutRefusedValues(KsefFa_v3_0::TKsefFa& document)
+{
+    // The framework stores a value whose failure was not raised; the document must not carry it.
+    for (Xsd::TXsdAtom* owner : m_refused) {
+        if (owner->IsElement() && static_cast<Xsd::TXsdElement*>(owner)->Required == 0)
+            owner->Omitted = true;
+        else
+            owner->Value = document.ValueFactory->FindValue(owner->TypeCode, owner);
+    }
+    m_refused.clear();
+}
+
+void TKSeFGenerator::FillHeader(KsefFa_v3_0::TKsefFa_Faktura& root)
+{
+    auto& header = root.Naglowek;
+    SetDate(header.DataWytworzeniaFa, m_clock());
+    SetNumber(header.WariantFormularza, 3);
+    SetText(header.KodFormularza, "FA");
+    SetText(header.SystemInfo, m_settings.ProductName + " " + m_settings.FileVersion);
+}
+
+void TKSeFGenerator::CollectPath(const Xsd::TXsdAtom& node, std::vector<std::string>& names) const
+{
+    for (const Xsd::TXsdAtom* atom = node.Parent; atom != nullptr; atom = atom->Parent)
+        names.push_back(atom->Name);
+}
+
+std::string TKSeFGenerator::JoinPath(const std::vector<std::string>& names) const
+{
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        path += *name + "::";
+    return path;
+}
+
+std::string TKSeFGenerator::PathOf(const Xsd::TXsdAtom& node) const
+{
+    std::vector<std::string> names;
+    CollectPath(node, names);
+    return JoinPath(names) + node.Name;
+}
+
+void TKSeFGenerator::CollectValueError(Xsd::TXsdValue& value, const std::string& text, bool& raise)
+{
+    raise = false;
+    Xsd::TXsdAtom* owner = value.Owner;
+    if (owner == nullptr)
+        return;
+    if (std::find(m_refused.begin(), m_refused.end(), owner) == m_refused.end())
+        m_refused.push_back(owner);
+    const std::string opening = "Nieprawidłowa lub niedopuszczalna wartość (\"" + text + "\") ";
+    const std::string message =
+        owner->Kind() == Xsd::XsdKindAttribute && owner->Parent != nullptr
+            ? opening + "atrybutu \"" + owner->Name + "\" pola \"" + PathOf(*owner->Parent) + "\" struktury KSeF."
+            : opening + "pola \"" + PathOf(*owner) + "\" struktury KSeF.";
+    // One value can break several facets (length and enumeration): the user hears of it once.
+    if (Messages.empty() || Messages.back() != message)
+        Messages.push_back(message);
+}
+
+std::string TKSeFGenerator::LimitMessage(const std::string& path, int limit)
+{
+    return "Pole \"" + path + "\" struktury KSeF może wystąpić najwyżej " + std::to_string(limit) +
+           " razy; dalsze pozycje pominięto.";
+}
+
+std::string TKSeFGenerator::MissingExemptionBasisMessage(const std::string& path)
+{
+    return "Brak podstawy prawnej zwolnienia z podatku w polu \"" + path + "\" struktury KSeF.";
+}
+
+std::uint32_t TKSeFGenerator::DocumentType() const
+{
+    return Invoice->Header<"document_type">().GetValue();
+}
+
+bool TKSeFGenerator::IsMarginInvoice() const
+{
+    return DocumentType() == KindMargin ||
+           (Correction != nullptr && Correction->Corrected<"ci_type">().GetValue() == KindMargin);
+}
+
+bool TKSeFGenerator::IsMarginCorrection(bool requireProcedure) const
+{
+    if (Correction == nullptr || Correction->Corrected<"ci_type">().GetValue() != KindMargin)
+        return false;
+    return !requireProcedure || Correction->CrtData<"crt_margin_procedure">().GetValue() != 0;
+}
+
+bool TKSeFGenerator::ForeignCurrencyWithPln() const
+{
+    return Invoice->Header<"base_currency">().GetValue() != PlnCurrency &&
+           Invoice->Header<"recalc_currency">().GetValue() == PlnCurrency &&
+           Invoice->Header<"recalc_between_currencies">().GetValue();
+}
+
+bool TKSeFGenerator::IsRRDocument() const
+{
+    return IsRRCorrection || DocumentType() == KindRr;
+}
+
+std::string TKSeFGenerator::CountryCode(std::uint32_t countryId) const
+{
+    return countryId == 0 ? std::string() : m_codes.CountryCode(countryId);
+}
+
+bool TKSeFGenerator::SellerPrefixApplies() const
+{
+    const std::uint32_t territoriality = Invoice->InvoiceData<"territoriality">().GetValue();
+    return territoriality <= 2 && (m_settings.SellerAddKsefTaxpayerPrefix & (1u << territoriality)) != 0;
+}
+
+} // namespace KsefGenerator

@@ -1,0 +1,150 @@
+#pragma once
+
+// Turns one sales document of the data model (any TBasicInvoice) into a new FA(3) document. The
+// generator only reads the invoice. Values that the binding refuses never stop it: each becomes one
+// Polish message naming the element's path ("Faktura::Fa::FaWiersz::FaWiersz::P_8B"), and the value
+// is left out; an item past a repeated element's schema limit (31 down payments, 100 third parties,
+// 101 corrected buyers) is not appended and gives a message of its own. The document is the caller's from the first step of Generate, also when an exception
+// of the data model or the framework ends it. The creation time comes from the injected clock and
+// the codes of currencies and countries from the injected source. One invoice per Generate; GUI
+// thread only.
+
+#include "shared/statutory/ksef/generator/KsefCodeSource.h"
+#include "shared/statutory/ksef/generator/KsefGeneratorSettings.h"
+
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "shared/foundation/numbers/Currency.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Xsd {
+class TXsdAtom;
+class TXsdValue;
+} // namespace Xsd
+
+namespace KsefFa_v3_0 {
+class TKsefFa;
+class TKsefFa_Faktura;
+class TKsefFa_Adres;
+class TKsefFa_Podmiot2;
+} // namespace KsefFa_v3_0
+
+namespace Gxdataspace {
+class TBasicInvoice;
+class TCrtInvoice;
+class TCustomer;
+class TProductQuantity;
+class TThirdParty;
+class TThirdPartiesList;
+} // namespace Gxdataspace
+
+namespace KsefGenerator {
+
+struct TItemElements;
+struct TRowSource;
+
+class TKSeFGenerator
+{
+public:
+    using TClock = std::function<Velmocommons::TDateTime()>;
+
+    // codes must outlive the generator; a null clock reads the local time.
+    TKSeFGenerator(const TKsefCodeSource& codes, TKsefGeneratorSettings settings, TClock clock = {});
+    TKSeFGenerator(const TKSeFGenerator&) = delete;
+    TKSeFGenerator& operator=(const TKSeFGenerator&) = delete;
+    virtual ~TKSeFGenerator();
+
+    // Makes a new document, stores it into document at once, then fills it from Invoice.
+    virtual void Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document);
+
+    // Ancestors of the node, nearest first, up to the root.
+    virtual void CollectPath(const Xsd::TXsdAtom& node, std::vector<std::string>& names) const;
+    // From the last (the root) to the first, each followed by "::".
+    virtual std::string JoinPath(const std::vector<std::string>& names) const;
+    // The full path of a node: its ancestors and its own name.
+    std::string PathOf(const Xsd::TXsdAtom& node) const;
+    virtual void CollectValueError(Xsd::TXsdValue& value, const std::string& text, bool& raise);
+
+    virtual void AddThirdParty(const Gxdataspace::TThirdParty& party, KsefFa_v3_0::TKsefFa_Faktura& root);
+    virtual void AddThirdParties(const Gxdataspace::TThirdPartiesList* parties, KsefFa_v3_0::TKsefFa_Faktura& root);
+    virtual void FillBuyerIdentification(const Gxdataspace::TCustomer& customer, KsefFa_v3_0::TKsefFa_Podmiot2& data);
+
+    virtual std::string VatRateCode(double rate) const;
+    virtual std::string GtuCode(std::uint32_t groups) const;
+    virtual std::string ProcedureCode(std::uint32_t procedure) const;
+    virtual int PaymentFormKind(std::uint32_t mode) const;
+    virtual std::string PaymentFormText(std::uint32_t mode) const;
+    virtual bool IsMarginInvoice() const;
+    virtual bool IsMarginCorrection(bool requireProcedure) const;
+    virtual int QuantityDecimals(const Gxdataspace::TProductQuantity& quantity) const;
+    virtual int PriceDecimals(Velmocommons::Currency price, unsigned resolution) const;
+    virtual int AmountDecimals(double number) const;
+
+    // Set by the caller before Generate; not owned.
+    const Gxdataspace::TBasicInvoice* Invoice = nullptr;
+    // Valid until the generator is destroyed or Generate runs again.
+    std::vector<std::string> Messages;
+    const Gxdataspace::TCrtInvoice* Correction = nullptr;
+    bool IsRRCorrection = false;
+    bool IsRecipientCorrection = false;
+    bool NumbersMimicRender = true;
+
+    // Polish texts of the messages that the generator adds itself.
+    static std::string LimitMessage(const std::string& path, int limit);
+    static std::string MissingExemptionBasisMessage(const std::string& path);
+
+private:
+    bool ForeignCurrencyWithPln() const;
+    bool IsRRDocument() const;
+    std::uint32_t DocumentType() const;
+    std::string CountryCode(std::uint32_t countryId) const;
+    bool SellerPrefixApplies() const;
+    // The buyer's identifier of a buyer correction; empty otherwise.
+    std::string PurchaserIdOf(const Gxdataspace::TCustomer& customer) const;
+    // The address always (or only with a text and a country, or a GLN), the correspondence address
+    // (when given) with a text and a country.
+    void FillAddresses(KsefFa_v3_0::TKsefFa_Adres& address, KsefFa_v3_0::TKsefFa_Adres* correspondence,
+                       const Gxdataspace::TCustomer& party, bool always);
+
+    void FillHeader(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillParties(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillSeller(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillBuyer(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillAuthorizedParty(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillInvoiceData(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillDateOfSale(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillAmounts(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillAnnotations(KsefFa_v3_0::TKsefFa_Faktura& root);
+    // False, filling nothing, unless the invoice supplies new means of transport within the EU.
+    bool FillNewMeansOfTransport(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillFlagsAndDescriptions(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillCorrection(KsefFa_v3_0::TKsefFa_Faktura& root);
+    // One more buyer of the corrected invoice (Podmiot2K), or a message when the schema's 101 are used.
+    void AddCorrectedBuyer(KsefFa_v3_0::TKsefFa_Faktura& root, const Gxdataspace::TCustomer& buyer);
+    void FillPartialAdvances(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillAdvanceInvoices(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillRows(KsefFa_v3_0::TKsefFa_Faktura& root);
+    // The elements a row and an order row share (name, codes, quantity, rate and markings).
+    void FillItem(const TItemElements& elements, const TRowSource& source);
+    void FillOrder(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillPaymentsMade(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillPaymentTerms(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillBankAccounts(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillSettlements(KsefFa_v3_0::TKsefFa_Faktura& root);
+    void FillFooter(KsefFa_v3_0::TKsefFa_Faktura& root);
+
+    // Refused values are dropped once the tree is filled: optional elements omitted, others emptied.
+    void LeaveOutRefusedValues(KsefFa_v3_0::TKsefFa& document);
+
+    // Nodes whose value the binding refused during this Generate.
+    std::vector<Xsd::TXsdAtom*> m_refused;
+    const TKsefCodeSource& m_codes;
+    const TKsefGeneratorSettings m_settings;
+    TClock m_clock;
+};
+
+} // namespace KsefGenerator

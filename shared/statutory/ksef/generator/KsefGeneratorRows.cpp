@@ -1,0 +1,305 @@
+// The rows (FaWiersz) and the codes and decimals they are written with.
+#include "shared/statutory/ksef/generator/KsefGenerator.h"
+#include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
+#include "shared/statutory/ksef/generator/KsefFaFilling.h"
+
+#include "shared/datamodel/corrections/CrtInvoiceRecord.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/invoices/OrderSpecificationItemsList.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/products/TranslatedValue.h"
+#include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace KsefGenerator {
+
+using namespace Codes;
+using namespace KsefFa_v3_0;
+using Velmocommons::Currency;
+
+// What one row is written from: the product, the quantity and options, its name, unit prices and
+// values (a correction row: after the correction, and the values' differences).
+struct TRowSource
+{
+    const Gxdataspace::TProduct* Product = nullptr;
+    const Gxdataspace::TProductQuantity* Quantity = nullptr;
+    const Gxdataspace::TInvoiceItemOptions* Options = nullptr;
+    // In the document's language when translated.
+    std::string Name, Unit;
+    bool Priced = false;
+    Currency NetPrice, GrossPrice, NetValue, GrossValue, VatValue;
+};
+
+// The elements that a row and an order row share, under their own names in each.
+struct TItemElements
+{
+    Xsd::TXsdElement &UuId, &Name, &Index, &Gtin, &Pkwiu, &Cn, &Pkob, &Unit, &Quantity;
+    Xsd::TXsdElement &Rate, &OssRate, &Attachment15, &Excise, &Gtu, &Procedure;
+};
+
+namespace {
+
+int SignificantDecimals(double x)
+{
+    const std::string text = Velmocommons::TrimTrailingZeros(Velmocommons::FloatToSqlText(Velmocommons::RoundTo(x, 6), 6));
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// The trimmed translation, or the trimmed fallback when there is none or it is blank.
+std::string Translated(const Gxdataspace::TTranslatedValuesList* translations, std::uint32_t column,
+                       std::uint32_t language, const std::string& fallback)
+{
+    const Gxdataspace::TTranslatedValue* value = translations != nullptr ? translations->FindValue(column, language) : nullptr;
+    const std::string text = value != nullptr ? Trimmed(value->GetValue()) : std::string();
+    return text.empty() ? Trimmed(fallback) : text;
+}
+
+constexpr std::uint32_t ProductNameColumn = 462;
+constexpr std::uint32_t ProductUnitColumn = 464;
+constexpr std::uint32_t CorrectionNameColumn = 1122;
+constexpr std::uint32_t CorrectionUnitColumn = 1108;
+
+bool SourceOf(const Datacore::TBasicDataObject& record, std::uint32_t language, TRowSource& source)
+{
+    if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record)) {
+        const Gxdataspace::TCrtSubrecord& after = *correction->GetAfter();
+        const Gxdataspace::TCrtSubrecord& before = *correction->GetBefore();
+        source.Product = after.GetProduct();
+        source.Quantity = after.GetQuantityObject();
+        source.Options = correction->GetItemOptions();
+        source.Name = Translated(correction->GetTranslatedValues(), CorrectionNameColumn, language,
+                                 correction->Prop<"name">().GetValue());
+        source.Unit = Translated(correction->GetTranslatedValues(), CorrectionUnitColumn, language,
+                                 source.Product->Prop<"unit_type">().GetValue());
+        source.Priced = true;
+        source.NetPrice = after.GetNetPriceAfterDiscount();
+        source.GrossPrice = after.GetGrossPriceAfterDiscount();
+        source.NetValue = after.Prop<"net_value">().GetValue() - before.Prop<"net_value">().GetValue();
+        source.VatValue = after.Prop<"tax_amount">().GetValue() - before.Prop<"tax_amount">().GetValue();
+        source.GrossValue = after.Prop<"gross_value">().GetValue() - before.Prop<"gross_value">().GetValue();
+        return true;
+    }
+    const auto* row = dynamic_cast<const Gxdataspace::TStockManagingRecordBase*>(&record);
+    if (row == nullptr)
+        return false;
+    source.Product = row->GetProduct();
+    source.Quantity = row->GetQuantityObject();
+    source.Options = row->GetItemOptions();
+    const Gxdataspace::TTranslatedValuesList* translations = source.Product->GetTranslatedValues();
+    source.Name = Translated(translations, ProductNameColumn, language, source.Product->Prop<"name">().GetValue());
+    source.Unit = Translated(translations, ProductUnitColumn, language, source.Product->Prop<"unit_type">().GetValue());
+    if (const auto* priced = dynamic_cast<const Gxdataspace::TRegInvoiceRecordBase*>(row)) {
+        source.Priced = true;
+        source.NetPrice = priced->GetNetPriceAfterDiscount();
+        source.GrossPrice = priced->GetGrossPriceAfterDiscount();
+        source.NetValue = priced->GetNetValue();
+        source.GrossValue = priced->GetGrossValue();
+        source.VatValue = priced->GetVatValue();
+    }
+    return true;
+}
+
+template <class TRow> TItemElements RowElements(TRow& r)
+{
+    return {r.UU_ID, r.P_7, r.Indeks, r.GTIN, r.PKWiU, r.CN, r.PKOB, r.P_8A, r.P_8B,
+            r.P_12, r.P_12_XII, r.P_12_Zal_15, r.KwotaAkcyzy, r.GTU, r.Procedura};
+}
+
+TItemElements OrderRowElements(TKsefFa_FakturaFaZamowienieWiersz& r)
+{
+    return {r.UU_IDZ, r.P_7Z, r.IndeksZ, r.GTINZ, r.PKWiUZ, r.CNZ, r.PKOBZ, r.P_8AZ, r.P_8BZ,
+            r.P_12Z, r.P_12Z_XII, r.P_12Z_Zal_15, r.KwotaAkcyzyZ, r.GTUZ, r.ProceduraZ};
+}
+
+} // namespace
+
+void TKSeFGenerator::FillItem(const TItemElements& elements, const TRowSource& source)
+{
+    const Gxdataspace::TProduct& product = *source.Product;
+    if (source.Options != nullptr)
+        SetTrimmedOrOmit(elements.UuId, source.Options->Prop<"uu_id">().GetValue());
+    SetText(elements.Name, source.Name);
+    SetTrimmedOrOmit(elements.Index, product.Prop<"own_code">().GetValue());
+    SetTrimmedOrOmit(elements.Gtin, product.Prop<"ean">().GetValue());
+    SetTrimmedOrOmit(elements.Pkwiu, product.Prop<"pkwiu">().GetValue());
+    SetTrimmedOrOmit(elements.Cn, product.Prop<"cn">().GetValue());
+    SetTrimmedOrOmit(elements.Pkob, product.Prop<"pkob">().GetValue());
+    SetText(elements.Unit, source.Unit);
+    SetDecimal(elements.Quantity, Velmocommons::RoundTo(source.Quantity->Prop<"value">().GetValue(), 6),
+               QuantityDecimals(*source.Quantity));
+    const bool margin = IsMarginInvoice();
+    const bool oss = Invoice->InvoiceData<"oss">().GetValue();
+    const double rate = product.Prop<"tax_rate">().GetValue();
+    if (!margin && !oss)
+        SetText(elements.Rate, VatRateCode(rate));
+    if (!margin && oss)
+        SetDecimal(elements.OssRate, std::max(rate, 0.0), AmountDecimals(std::max(rate, 0.0)));
+    if (product.Prop<"attachment_15">().GetValue())
+        SetNumber(elements.Attachment15, 1);
+    if (source.Options != nullptr) {
+        if (const Currency excise = source.Options->Prop<"declared_excise_amount">().GetValue(); excise > Currency())
+            SetAmount(elements.Excise, excise);
+        if (const std::string code = ProcedureCode(source.Options->Prop<"procedure">().GetValue()); !code.empty())
+            SetText(elements.Procedure, code);
+    }
+    if (const std::string code = GtuCode(product.Prop<"groups">().GetValue()); !code.empty())
+        SetText(elements.Gtu, code);
+}
+
+void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
+{
+    const auto* document = dynamic_cast<const Gxdataspace::TStockManagingDocument*>(Invoice);
+    const Datacore::TBasicObjectList* records = document != nullptr ? document->GetRecords() : nullptr;
+    if (records == nullptr)
+        return;
+    const bool margin = IsMarginInvoice();
+    const bool mixed = Invoice->InvoiceData<"calculation_mode">().GetValue() == MixedCalculation;
+    const bool withPln = ForeignCurrencyWithPln();
+    int number = 0;
+    for (int i = 0; i < records->GetItemCount(); ++i) {
+        const Datacore::TBasicDataObject* record = records->GetItem(i);
+        TRowSource source;
+        if (record == nullptr || record->IsDeleted() || !SourceOf(*record, Invoice->Header<"language">().GetValue(), source))
+            continue;
+        const Gxdataspace::TProduct& product = *source.Product;
+        auto& row = Fresh(root.Fa.FaWiersz.AddItem());
+        SetNumber(row.NrWierszaFa, ++number);
+        FillItem(RowElements(row), source);
+        const bool gross = product.Prop<"calc_by">().GetValue() == CalcByGross;
+        const unsigned resolution = product.Prop<"price_resolution">().GetValue();
+        if (!margin && source.Priced) {
+            if (gross)
+                SetAmount(row.P_9B, source.GrossPrice, PriceDecimals(source.GrossPrice, resolution));
+            else
+                SetAmount(row.P_9A, source.NetPrice, PriceDecimals(source.NetPrice, resolution));
+            if (!gross || mixed)
+                SetAmount(row.P_11, source.NetValue);
+            if (gross || mixed)
+                SetAmount(row.P_11A, source.GrossValue);
+            if (mixed)
+                SetAmount(row.P_11Vat, source.VatValue);
+        }
+        if (withPln)
+            SetDecimal(row.KursWaluty, Invoice->Header<"exchange_rate">().GetValue(), 6);
+    }
+}
+
+void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
+{
+    const Gxdataspace::TOrderSpecificationItemsList* items = Invoice->GetOrderSpecificationItems();
+    if (!Gxdataspace::DocumentTypeAllowsOrderSpecification(DocumentType()) || items == nullptr ||
+        items->CountNotDeleted() == 0 || Invoice->InvoiceData<"order_specification_mode">().GetValue() == NoOrderItems ||
+        Invoice->InvoiceData<"scope">().GetValue() != Gxdataspace::TBasicInvoice::ScopeAdvance)
+        return;
+    auto& order = root.Fa.Zamowienie;
+    SetAmount(order.WartoscZamowienia, items->GetGrossTotal());
+    const bool margin = IsMarginInvoice();
+    int number = 0;
+    for (int i = 0; i < items->GetItemCount(); ++i) {
+        const Datacore::TBasicDataObject* item = items->GetItem(i);
+        TRowSource source;
+        if (item == nullptr || item->IsDeleted() || !SourceOf(*item, Invoice->Header<"language">().GetValue(), source))
+            continue;
+        const Gxdataspace::TProduct& product = *source.Product;
+        auto& row = Fresh(order.ZamowienieWiersz.AddItem());
+        SetNumber(row.NrWierszaZam, ++number);
+        FillItem(OrderRowElements(row), source);
+        if (margin)
+            continue;
+        Currency price = source.NetPrice, net = source.NetValue, vat = source.VatValue;
+        const unsigned resolution = product.Prop<"price_resolution">().GetValue();
+        if (product.Prop<"calc_by">().GetValue() == CalcByGross) {
+            // The gross line as the order priced it: no discount on specification items.
+            Currency gross;
+            Velmocommons::CalcLineFromGrossPrice(product.Prop<"gross_price">().GetValue(), product.Prop<"tax_rate">().GetValue(),
+                                                 source.Quantity->Prop<"value">().GetValue(), 0, net, vat, gross, price,
+                                                 resolution == 0 ? 2 : resolution);
+        }
+        SetAmount(row.P_9AZ, price, PriceDecimals(price, resolution));
+        SetAmount(row.P_11NettoZ, net);
+        SetAmount(row.P_11VatZ, vat);
+    }
+}
+
+std::string TKSeFGenerator::VatRateCode(double rate) const
+{
+    const auto& invoice = *Invoice;
+    if (invoice.InvoiceData<"oss">().GetValue())
+        return {};
+    for (const double whole : {23.0, 22.0, 8.0, 7.0, 5.0, 4.0, 3.0})
+        if (rate == whole)
+            return std::to_string(static_cast<int>(whole));
+    const std::uint32_t territoriality = invoice.InvoiceData<"territoriality">().GetValue();
+    const bool byCustomer = invoice.InvoiceData<"taxated_by_customer">().GetValue();
+    if (rate == 0)
+        return territoriality == 2 ? "0 EX" : territoriality == 1 && invoice.InvoiceData<"isg">().GetValue() ? "0 WDT" : "0 KR";
+    if (rate == Velmocommons::VatRateExempt)
+        return "zw";
+    if (rate == Velmocommons::VatRateUndefined && territoriality == 0 && invoice.InvoiceData<"reverse_charge">().GetValue())
+        return "oo";
+    if (rate == Velmocommons::VatRateNotApplicable && territoriality == 1)
+        return byCustomer ? "np II" : "np I";
+    if (rate == Velmocommons::VatRateNotApplicable && territoriality == 2)
+        return "np I";
+    return {};
+}
+
+std::string TKSeFGenerator::GtuCode(std::uint32_t groups) const
+{
+    static const std::pair<std::uint32_t, const char*> codes[] = {
+        {0x1, "GTU_01"},   {0x2, "GTU_02"},   {0x4, "GTU_03"},   {0x8, "GTU_04"},  {0x10, "GTU_05"},
+        {0x20, "GTU_06"},  {0x40, "GTU_07"},  {0x80, "GTU_08"},  {0x200, "GTU_09"}, {0x400, "GTU_10"},
+        {0x800, "GTU_11"}, {0x1000, "GTU_12"}, {0x2000, "GTU_13"}};
+    for (const auto& [bit, code] : codes)
+        if (groups == bit)
+            return code;
+    return {};
+}
+
+std::string TKSeFGenerator::ProcedureCode(std::uint32_t procedure) const
+{
+    static const std::pair<std::uint32_t, const char*> codes[] = {
+        {0x10, "TT_D"},    {0x80, "I_42"},           {0x100, "I_63"},           {0x400, "B_SPV"},
+        {0x800, "B_SPV_DOSTAWA"}, {0x1000, "B_MPV_PROWIZJA"}, {0x4000, "WSTO_EE"}, {0x8000, "IED"}};
+    for (const auto& [bit, code] : codes)
+        if (procedure == bit)
+            return code;
+    return {};
+}
+
+int TKSeFGenerator::QuantityDecimals(const Gxdataspace::TProductQuantity& quantity) const
+{
+    if (!m_settings.KsefNumbersMimicRender)
+        return 6;
+    const int resolution = quantity.Prop<"resolution">().GetValue();
+    if (quantity.Prop<"is_decimal">().GetValue() && resolution >= 0)
+        return std::min(resolution, 6);
+    return SignificantDecimals(quantity.Prop<"value">().GetValue());
+}
+
+int TKSeFGenerator::PriceDecimals(Currency, unsigned resolution) const
+{
+    if (!m_settings.KsefNumbersMimicRender)
+        return 8;
+    return resolution == 0 ? 2 : static_cast<int>(std::min(resolution, 8u));
+}
+
+int TKSeFGenerator::AmountDecimals(double number) const
+{
+    return m_settings.KsefNumbersMimicRender ? SignificantDecimals(number) : 6;
+}
+
+} // namespace KsefGenerator

@@ -1,0 +1,46 @@
+// Amounts become text straight from their Currency units, with no double in between.
+#include "shared/statutory/ksef/generator/KsefFaFilling.h"
+
+#include <gtest/gtest.h>
+
+
+namespace KsefGeneratorTest {
+namespace {
+
+using Velmocommons::Currency;
+
+TEST(KsefFaFilling, AmountsAreWrittenExactly)
+{
+    struct
+    {
+        std::int64_t scaled;
+        int decimals;
+        const char* text;
+    } const cases[] = {
+        {1234500, 2, "123.45"},
+        {-1234500, 2, "-123.45"},
+        {1234550, 2, "123.46"},         // halves away from zero
+        {-1234550, 2, "-123.46"},
+        {1234549, 2, "123.45"},
+        {45, 2, "0.00"},                 // 0.0045 rounds once, not to 0.005 and then up
+        {-40, 2, "0.00"},                // no "-0.00"
+        {1234, 8, "0.12340000"},
+        {5, 4, "0.0005"},
+        {1234500, 0, "123"},
+        {999999999999999999, 2, "100000000000000.00"},
+        {123456789012345678, 2, "12345678901234.57"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KsefGenerator::AmountText(Currency::FromScaled(c.scaled), c.decimals), c.text) << c.scaled;
+}
+
+TEST(KsefFaFilling, NumbersAreWrittenWithoutTheLocale)
+{
+    EXPECT_EQ(KsefGenerator::DecimalText(2.5, 6), "2.500000");
+    EXPECT_EQ(KsefGenerator::DecimalText(4.3, 6), "4.300000");
+    EXPECT_EQ(KsefGenerator::DecimalText(1.0 / 3, 3), "0.333");
+    EXPECT_EQ(KsefGenerator::DecimalText(25, 0), "25");
+}
+
+} // namespace
+} // namespace KsefGeneratorTest
