@@ -2,8 +2,8 @@
 
 #include "client/framework/forms/QtText.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/frames/CopyHeadersFrame.h"
-#include "client/sales/frames/InvoiceModeFrame.h"
+#include "client/sales/frames/documents/CopyHeadersFrame.h"
+#include "client/sales/frames/documents/InvoiceModeFrame.h"
 #include "shared/companysettingspages/rules/SettingsCodes.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
