@@ -455,7 +455,7 @@ void TMainWindow::ShowCustomerAssistants()
 void TMainWindow::ShowProducts(int scope)
 {
     if (FProductWnd == nullptr) {
-        FProductWnd = new Clientdictionaries::TProductWnd(this);
+        FProductWnd = new Clientdictionaries::TProductWnd(FConnection, this);
     }
     // A list kept by the simple view shows the scope of the action that opens it again.
     if (auto* shown = dynamic_cast<Clientdictionaries::TProductsListWnd*>(FProductsWnd)) {
