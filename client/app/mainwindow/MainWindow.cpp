@@ -498,7 +498,11 @@ void TMainWindow::ShowCustomers()
     }
     FWindows.ShowWindow(
         FCustomersWnd,
-        [this] { return new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd); },
+        [this] {
+            auto* list = new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd);
+            list->SetRegonSource(FCustomerLookups->NewCustomerSource());
+            return list;
+        },
         0);
 }
 
