@@ -512,7 +512,13 @@ bool TProductWnd::UpdateWithStockItem()
                                error.what());
         return false;
     }
-    FObject->UpdateOnServer(false, FDuplication);
+    try {
+        FObject->UpdateOnServer(false, FDuplication);
+    } catch (const Datacore::EDatabaseError&) {
+        // A refused product (a duplicate name) must not leave its stock item locked for the retry.
+        item.UnlockOnServer();
+        throw;
+    }
     const TPriceText purchasePrice = ReadPriceText(Velmocommons::ToStdString(EPurchasePrice->text()));
     item.Prop<"purchase_price">().SetValue(purchasePrice.value);
     item.Prop<"purchase_price_resolution">().SetValue(static_cast<std::uint8_t>(purchasePrice.resolution));

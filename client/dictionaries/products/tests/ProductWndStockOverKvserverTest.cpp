@@ -1,7 +1,8 @@
 // The product editor's stock tab against a real kvserver on 127.0.0.1: stock management is switched
 // on (a new product is saved first) and off at once; Save stores the purchase price and minimum
-// stocks with the product, refuses negative minimums, and a stock item that cannot be opened for
-// editing gives a clear error with nothing written and the window kept open.
+// stocks with the product, refuses negative minimums and, keeping the input, a duplicate name; a
+// stock item that cannot be opened for editing gives a clear error with nothing written and the
+// window kept open.
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
@@ -156,6 +157,34 @@ TEST_F(ProductWndStockOverKvserver, ARefusedStockItemLoadWritesNothingAndKeepsTh
     stored.LoadFromServer(0);
     EXPECT_EQ(stored.Prop<"name">().GetValue(), "Młotek ślusarski");
     editor.reject();
+}
+
+TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)
+{
+    TProduct other;
+    other.Prop<"name">().SetValue("Kowadło");
+    other.Prop<"unit_type">().SetValue("szt.");
+    other.SaveToServer(std::nullopt, 1);
+    Open(productId);
+    SwitchOn();
+    Retype(editor.EName, QStringLiteral("kowadło"));
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    editor.BSave->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Baza danych zawiera już inny towar o tej samej nazwie."));
+    ASSERT_TRUE(editor.isVisible());
+
+    editor.PGC->setCurrentWidget(editor.TSStock);
+    Retype(editor.EMinInventory, QStringLiteral("7"));
+    editor.PGC->setCurrentWidget(editor.TSProduct);
+    Retype(editor.EName, QStringLiteral("Kowadło kowalskie"));
+    editor.BSave->click();
+    EXPECT_FALSE(editor.isVisible());
+    TStockItem stored;
+    stored.SetId(StockItemId(productId));
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.GetMinInventory()->Prop<"value">().GetValue(), 7);
 }
 
 TEST_F(ProductWndStockOverKvserver, ANewProductIsSavedBeforeItsStockItemAndSwitchedOff)
