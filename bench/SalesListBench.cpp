@@ -2,7 +2,8 @@
 // VAT invoices of three items each: through the server's request road (in process, from the form
 // fields to the framed select XML) against running the very statement the server built directly
 // through SQLite on the same file, with the same SQL functions. Counters: ms per run, rows and,
-// for the server, ratio_to_sqlite (the SQLite case runs first).
+// for the server, ratio_to_sqlite (the SQLite case runs first). KV_SALES_INVOICES=n runs it over n
+// invoices instead, to see how the cost grows with them.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
@@ -28,7 +30,13 @@ using namespace Velmoserver;
 
 namespace {
 
-const int Invoices = BenchSize::Pick(100000, 1000);
+int InvoiceCount()
+{
+    const char* count = std::getenv("KV_SALES_INVOICES");
+    return count != nullptr && std::atoi(count) > 0 ? std::atoi(count) : BenchSize::Pick(100000, 1000);
+}
+
+const int Invoices = InvoiceCount();
 constexpr std::int32_t SalesDocuments = 35;
 // Every kind, the year of the fixture, the payment columns, no late-payment filter.
 const std::string Parameters = "&0=&1=2024-01-01&2=2024-12-31&3=1&4=0&5=0";

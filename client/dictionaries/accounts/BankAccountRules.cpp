@@ -112,4 +112,36 @@ std::string BankAccountsSummary(const Clientsettings::TBankAccountTemplates& tem
     return templates.GetItemCount() > 1 ? shown->Number + " (...)" : shown->Number;
 }
 
+void FillBankAccounts(const Clientsettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& accounts)
+{
+    accounts.MarkAllDeletedOrRemove();
+    for (int i = 0; i < templates.GetItemCount(); ++i) {
+        const Clientsettings::TBankAccountTemplate& saved = *templates.GetItems(i);
+        Gxdataspace::TBankAccount& account = *accounts.AddNew();
+        account.Prop<"number">().SetValue(saved.Number);
+        account.Prop<"swift">().SetValue(saved.Swift);
+        account.Prop<"bank_name">().SetValue(saved.BankName);
+        account.Prop<"description">().SetValue(saved.Description);
+        account.Prop<"default">().SetValue(saved.Default);
+        account.Prop<"render">().SetValue(saved.Render);
+        account.Prop<"ksef">().SetValue(saved.Ksef);
+    }
+}
+
+void FillBankAccountTemplates(const Gxdataspace::TBankAccountsList& accounts,
+                              Clientsettings::TBankAccountTemplates& templates)
+{
+    templates.ClearItems();
+    for (int i = 0; const Gxdataspace::TBankAccount* account = accounts.GetVisibleItem(i); ++i) {
+        Clientsettings::TBankAccountTemplate& saved = *templates.AddItem();
+        saved.Number = account->Prop<"number">().GetValue();
+        saved.Swift = account->Prop<"swift">().GetValue();
+        saved.BankName = account->Prop<"bank_name">().GetValue();
+        saved.Description = account->Prop<"description">().GetValue();
+        saved.Default = account->Prop<"default">().GetValue();
+        saved.Render = account->Prop<"render">().GetValue();
+        saved.Ksef = account->Prop<"ksef">().GetValue();
+    }
+}
+
 } // namespace Clientdictionaries

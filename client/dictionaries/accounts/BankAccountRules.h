@@ -40,6 +40,12 @@ bool IsUpperCaseBicSwift(std::string_view text);
 // The number of the first account that is the default (when preferDefault) or else of the first
 // account, " (...)" added when there are more; empty without accounts. Deleted accounts do not count.
 std::string BankAccountsSummary(const Gxdataspace::TBankAccountsList& accounts, bool preferDefault);
+// The default seller's account templates as new accounts, and back (the list's deleted accounts
+// left out).
+void FillBankAccounts(const Clientsettings::TBankAccountTemplates& templates, Gxdataspace::TBankAccountsList& accounts);
+void FillBankAccountTemplates(const Gxdataspace::TBankAccountsList& accounts,
+                              Clientsettings::TBankAccountTemplates& templates);
+
 // The same for the default seller's account templates: the default one's number, else the first's.
 std::string BankAccountsSummary(const Clientsettings::TBankAccountTemplates& templates);
 

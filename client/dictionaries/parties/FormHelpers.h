@@ -1,9 +1,9 @@
 #pragma once
 
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QString>
@@ -28,18 +28,7 @@ inline std::string TrimmedText(const QString& text)
     return Velmocommons::AnsiTrimText(Velmocommons::ToStdString(text));
 }
 
-// A button that triggers the action and takes over its text and enabled state.
-inline QPushButton* ActionButton(QAction* action, QWidget* parent, const char* name)
-{
-    auto* button = Named(new QPushButton(action->text(), parent), name);
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button, [button, action] {
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-    });
-    return button;
-}
+using Velmocommons::ActionButton;
 
 // Tab moves through the widgets in the order given.
 inline void ChainTabOrder(std::initializer_list<QWidget*> widgets)

@@ -1,11 +1,13 @@
 #include "client/dictionaries/seller/SellerFrame.h"
 
 #include "client/dictionaries/accounts/BankAccountSelectFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/parties/FormHelpers.h"
+#include "client/dictionaries/seller/PartyControls.h"
 #include "client/dictionaries/seller/TaxpayerStatusFrame.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -25,34 +27,6 @@ namespace {
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-QLineEdit* Edit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
-QPlainTextEdit* Memo(QWidget* parent, const char* name)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QString::fromLatin1(name));
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setTabChangesFocus(true);
-    memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
-    return memo;
-}
-
-Velmocommons::TDictionaryComboFrm* CountryFrame(QWidget* parent, const char* name)
-{
-    auto* frame = new Velmocommons::TDictionaryComboFrm(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->Rows().ShowEmpty = true;
-    frame->SetSorted(true);
-    frame->SetEditable(false);
-    return frame;
-}
-
 std::int32_t SelectedCountry(const Velmocommons::TDictionaryComboFrm& frame)
 {
     return static_cast<std::int32_t>(frame.GetSelectedId());
@@ -69,22 +43,22 @@ TSellerFrame::TSellerFrame(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SellerFrame"));
     setFocusPolicy(Qt::StrongFocus);
-    EName = Edit(this, "EName", 32767);
-    MAddress = Memo(this, "MAddress");
-    Country1Frame = CountryFrame(this, "Country1Frame");
-    MCorrespondenceAddress = Memo(this, "MCorrespondenceAddress");
-    CorrespondenceCountryFrame = CountryFrame(this, "CorrespondenceCountryFrame");
-    ENIP = Edit(this, "ENIP", 255);
-    EEori = Edit(this, "EEori", 255);
-    EKrs = Edit(this, "EKrs", 255);
-    ERegon = Edit(this, "ERegon", 255);
-    EBdo = Edit(this, "EBdo", 255);
-    EPhone = Edit(this, "EPhone", 255);
-    EFax = Edit(this, "EFax", 255);
-    EEmail = Edit(this, "EEmail", 255);
-    EWebsite = Edit(this, "EWebsite", 255);
+    EName = PartyEdit(this, "EName", 32767);
+    MAddress = PartyMemo(this, "MAddress");
+    Country1Frame = Named(new TCountryFrame(this), "Country1Frame");
+    MCorrespondenceAddress = PartyMemo(this, "MCorrespondenceAddress");
+    CorrespondenceCountryFrame = Named(new TCountryFrame(this), "CorrespondenceCountryFrame");
+    ENIP = PartyEdit(this, "ENIP", 255);
+    EEori = PartyEdit(this, "EEori", 255);
+    EKrs = PartyEdit(this, "EKrs", 255);
+    ERegon = PartyEdit(this, "ERegon", 255);
+    EBdo = PartyEdit(this, "EBdo", 255);
+    EPhone = PartyEdit(this, "EPhone", 255);
+    EFax = PartyEdit(this, "EFax", 255);
+    EEmail = PartyEdit(this, "EEmail", 255);
+    EWebsite = PartyEdit(this, "EWebsite", 255);
     TaxpayerStatusFrame = new TTaxpayerStatusFrame(this);
-    EGln = Edit(this, "EGln", 255);
+    EGln = PartyEdit(this, "EGln", 255);
     BankAccountSelectFrame = new TBankAccountSelectFrame(this);
     BActualIssuers = new QPushButton(this);
     BActualIssuers->setObjectName(QStringLiteral("BActualIssuers"));
@@ -272,8 +246,8 @@ void TSellerFrame::focusInEvent(QFocusEvent* event)
 
 void TSellerFrame::PrepareChoices()
 {
-    for (Velmocommons::TDictionaryComboFrm* frame : {Country1Frame, CorrespondenceCountryFrame}) {
-        frame->AssignDictionary(*Gxdataspace::PartyCountriesDictionary());
+    for (TCountryFrame* frame : {Country1Frame, CorrespondenceCountryFrame}) {
+        frame->LoadCountries();
     }
     TaxpayerStatusFrame->Retranslate();
 }

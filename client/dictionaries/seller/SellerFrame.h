@@ -12,10 +12,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace Velmocommons {
-class TDictionaryComboFrm;
-} // namespace Velmocommons
-
 namespace Gxdataspace {
 class TCustomer;
 } // namespace Gxdataspace
@@ -28,6 +24,7 @@ class TCustomer;
 // countries (their server errors propagate). GUI thread only.
 namespace Clientdictionaries {
 
+class TCountryFrame;
 class TBankAccountSelectFrame;
 class TTaxpayerStatusFrame;
 
@@ -40,9 +37,9 @@ public:
 
     QLineEdit* EName = nullptr;
     QPlainTextEdit* MAddress = nullptr;
-    Velmocommons::TDictionaryComboFrm* Country1Frame = nullptr;
+    TCountryFrame* Country1Frame = nullptr;
     QPlainTextEdit* MCorrespondenceAddress = nullptr;
-    Velmocommons::TDictionaryComboFrm* CorrespondenceCountryFrame = nullptr;
+    TCountryFrame* CorrespondenceCountryFrame = nullptr;
     QLineEdit* ENIP = nullptr;
     QLineEdit* EEori = nullptr;
     QLineEdit* EKrs = nullptr;

@@ -4,6 +4,8 @@
 // kind or group of kinds (tb_basicdocumentdata). Each handler ignores its scope argument.
 // Threads: the request's; they only read.
 
+#include "server/catalog/generated/ComputedFieldNames.h"
+
 #include <cstdint>
 
 namespace Gxserver {
@@ -18,10 +20,10 @@ enum TDocumentKindFilter : std::uint32_t {
     OrderKind = 23,
     SupplyKind = 24,
     StocktakingKind = 25,
-    InvoiceKinds = 1821,
-    PaymentDocumentKinds = 1822,
-    ReminderKinds = 1823,
-    WarehouseDocumentKinds = 1824,
+    InvoiceKinds = Gxserverdatabase::ComputedFieldId<"invoice_kinds">(),
+    PaymentDocumentKinds = Gxserverdatabase::ComputedFieldId<"payment_document_kinds">(),
+    ReminderKinds = Gxserverdatabase::ComputedFieldId<"reminder_kinds">(),
+    WarehouseDocumentKinds = Gxserverdatabase::ComputedFieldId<"warehouse_document_kinds">(),
 };
 
 // Two dates, "1899-12-30" twice unless the lowest and highest issue date are both non-zero.

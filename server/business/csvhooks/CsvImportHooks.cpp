@@ -31,10 +31,6 @@ namespace {
 constexpr std::uint32_t NetPrice = Gxdataspace::TProduct::ColumnId<"net_price">();
 constexpr std::uint32_t GrossPrice = Gxdataspace::TProduct::ColumnId<"gross_price">();
 constexpr std::uint32_t TaxRate = Gxdataspace::TProduct::ColumnId<"tax_rate">();
-constexpr std::uint32_t ReceiverName = 2541;
-constexpr std::uint32_t ReceiverUse = 2544;
-constexpr std::uint32_t PayerName = 2545;
-constexpr std::uint32_t PayerUse = 2548;
 constexpr unsigned NetBasis = 1;
 constexpr unsigned GrossBasis = 2;
 
@@ -125,8 +121,11 @@ bool ImportCsvCell(TBasicDataObject& object, std::uint32_t columnId, const std::
         product->Prop<"price_resolution">().SetValue(fourDecimals ? 4 : 2);
         return true;
     }
-    const bool receiver = columnId >= ReceiverName && columnId <= ReceiverUse;
-    const bool payer = columnId >= PayerName && columnId <= PayerUse;
+    // The receiver's and the payer's computed fields, each a run from the name to the use.
+    constexpr std::uint32_t receiverName = ComputedFieldId<"customer_receiver_name">();
+    constexpr std::uint32_t payerName = ComputedFieldId<"customer_payer_name">();
+    const bool receiver = columnId >= receiverName && columnId <= ComputedFieldId<"customer_receiver_use">();
+    const bool payer = columnId >= payerName && columnId <= ComputedFieldId<"customer_payer_use">();
     if (!receiver && !payer) {
         return true;
     }
@@ -139,7 +138,7 @@ bool ImportCsvCell(TBasicDataObject& object, std::uint32_t columnId, const std::
     if (recipient == nullptr || recipient->GetParty() == nullptr) {
         return false;
     }
-    SetPartyValue(*recipient->GetParty(), columnId - (receiver ? ReceiverName : PayerName), value, *recipient);
+    SetPartyValue(*recipient->GetParty(), columnId - (receiver ? receiverName : payerName), value, *recipient);
     handled = true;
     return true;
 }

@@ -29,9 +29,6 @@ using Gxdataspace::TProductsDirItem;
 
 namespace {
 
-// The computed field of the name of a customer's receiver.
-constexpr std::uint32_t CustomerReceiverNameField = 2541;
-
 std::string Text(const TBasicDataObject& object, std::uint32_t column)
 {
     const Datacore::TObjectProperty* property = object.FindProperty(column);
@@ -56,7 +53,7 @@ void CustomerQuery(const TBasicDataObject& object, Velmoserver::TSQLiteSelectQue
 {
     const std::string nip = Column<TCustomer, "nip">();
     const std::string pesel = Column<TCustomer, "pesel">();
-    const std::string receiver = FieldById(CustomerReceiverNameField);
+    const std::string receiver = FieldById(ComputedFieldId<"customer_receiver_name">());
     query.SetSql("SELECT " + Column<TCustomer, "id">() + " FROM " + Table<TCustomer>() + " WHERE EXISTS (SELECT * FROM " + Table<TCustomersDirItem>() +
                  " WHERE " + Column<TCustomersDirItem, "object">() + " = " + Column<TCustomer, "id">() + ") AND (CASE TRIM(?2) != '' OR TRIM(" + nip +
                  ") != '' WHEN 1 THEN (CASE COMPARENIPS(TRIM(?2), TRIM(" + nip + ")) WHEN 1 THEN (CASE LOWER(?3) != '' OR LOWER(" +

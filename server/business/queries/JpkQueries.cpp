@@ -23,14 +23,14 @@ namespace {
 
 // Labels of the value columns; SwitchC: the correcting invoices come first and name them.
 #define KV_JPK_VALUES(net, tax, gross)                                                                               \
-    TQueryColumn{273, "REGULARINVOICE_NET_VALUE", 4, net, Always, SwitchC},                                         \
-        TQueryColumn{274, "REGULARINVOICE_TAX_AMOUNT", 4, tax, Always, SwitchC},                                    \
-        TQueryColumn{275, "REGULARINVOICE_GROSS_VALUE", 4, gross, Always, SwitchC},                                 \
-        TQueryColumn{1163, "CRTINVOICE_NET_VALUE", 4, net, SwitchC},                                                \
-        TQueryColumn{1164, "CRTINVOICE_TAX_AMOUNT", 4, tax, SwitchC},                                               \
+    TQueryColumn{ComputedFieldId<"regularinvoice_net_value">(), "REGULARINVOICE_NET_VALUE", 4, net, Always, SwitchC},                                         \
+        TQueryColumn{ComputedFieldId<"regularinvoice_tax_amount">(), "REGULARINVOICE_TAX_AMOUNT", 4, tax, Always, SwitchC},                                    \
+        TQueryColumn{ComputedFieldId<"regularinvoice_gross_value">(), "REGULARINVOICE_GROSS_VALUE", 4, gross, Always, SwitchC},                                 \
+        TQueryColumn{ComputedFieldId<"crtinvoice_net_value">(), "CRTINVOICE_NET_VALUE", 4, net, SwitchC},                                                \
+        TQueryColumn{ComputedFieldId<"crtinvoice_tax_amount">(), "CRTINVOICE_TAX_AMOUNT", 4, tax, SwitchC},                                               \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        1165, "CRTINVOICE_GROSS_VALUE", 4, gross, SwitchC                                                           \
+        ComputedFieldId<"crtinvoice_gross_value">(), "CRTINVOICE_GROSS_VALUE", 4, gross, SwitchC                                                           \
     }
 #define KV_JPK_CURRENCY_COLUMNS                                                                                      \
     TQueryColumn{ColumnId<TBasicDocumentData, "base_currency">(), "BASICDOCUMENTDATA_BASE_CURRENCY", 3, "tb_basicdocumentdata.base_currency"},                 \
@@ -39,7 +39,7 @@ namespace {
                      "tb_basicdocumentdata.recalc_between_currencies"},                                              \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        2706, "BASICINVOICE_CURRENCY", 12, "{1826}"                                                                 \
+        ListColumnId<"BASICINVOICE_CURRENCY">(), "BASICINVOICE_CURRENCY", 12, "{1826}"                                                                 \
     }
 #define KV_DOCUMENT_TYPE_ALIAS "DOCUMENTTYPEALIAS(tb_basicdocumentdata.document_type)"
 
@@ -52,7 +52,7 @@ constexpr TQueryColumn JpkFaColumns[] = {
     {ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "{1928}|{1928}|-2209161600"},
     {ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date"},
     {ColumnId<TBasicDocumentData, "document_type">(), "BASICDOCUMENTDATA_DOCUMENT_TYPE", 12, KV_DOCUMENT_TYPE_ALIAS},
-    {2712, "BASICINVOICE_JPK_INVOICE_TYPE", 12,
+    {ListColumnId<"BASICINVOICE_JPK_INVOICE_TYPE">(), "BASICINVOICE_JPK_INVOICE_TYPE", 12,
      "JPKINVOICETYPEALIAS(JPKINVOICETYPE(tb_basicdocumentdata.document_type, tb_basicinvoicedata.scope, {N9}))"},
     {ColumnId<TBasicDocumentData, "recipient">(), "BASICDOCUMENTDATA_RECIPIENT", 6, "{293}|{557}|{1179}"},
     {ColumnId<TCustomer, "nip">(), "CUSTOMER_NIP", 6, "{295}|{559}|{1181}"},
@@ -84,7 +84,7 @@ constexpr TQueryColumn JpkV7Columns[] = {
      "''"},
     KV_JPK_VALUES("{273}|{543}|{1163}|{603}|{735}", "{274}|0|{1164}|{604}|{736}", "{275}|{543}|{1165}|{605}|{737}"),
     KV_JPK_CURRENCY_COLUMNS,
-    {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}|0|0|0|0"},
+    {ListColumnId<"BASICINVOICE_FISCAL_RECEIPT">(), "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}|0|0|0|0"},
     {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
 };
 

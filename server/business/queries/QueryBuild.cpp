@@ -22,6 +22,13 @@ std::size_t IndexOf(std::string_view digits)
 std::string Name(std::string_view name, const TQueryBuild& build, std::size_t branch)
 {
     if (IsDigits(name)) {
+        const auto fields = build.BranchFields.find(branch);
+        if (fields != build.BranchFields.end()) {
+            const auto own = fields->second.find(static_cast<std::uint32_t>(IndexOf(name)));
+            if (own != fields->second.end()) {
+                return ExpandTemplate(own->second, build, branch);
+            }
+        }
         const std::string& text = build.Context.Fields->GetField(static_cast<std::uint32_t>(IndexOf(name)));
         if (text.empty()) {
             throw std::logic_error("no catalog field " + std::string(name));
@@ -102,6 +109,10 @@ std::string WriteBranch(const TQueryDefinition& definition, const TQueryBuild& b
     const TQueryBranch& text = definition.Branches[branch];
     sql += " FROM ";
     sql += ExpandTemplate(text.From, build, branch);
+    const auto joins = build.BranchJoins.find(branch);
+    if (joins != build.BranchJoins.end()) {
+        sql += " " + ExpandTemplate(joins->second, build, branch);
+    }
     const std::string where = ExpandTemplate(text.Where, build, branch);
     if (!where.empty()) {
         sql += " WHERE " + where;
@@ -150,11 +161,16 @@ std::string WriteQuery(const TQueryDefinition& definition, const TQueryBuild& bu
         }
     }
     std::string sql;
+    if (!build.With.empty()) {
+        sql = "WITH " + ExpandTemplate(build.With, build, branches.front()) + " ";
+    }
+    const std::size_t start = sql.size();
     for (const std::size_t branch : branches) {
-        if (!sql.empty()) {
+        const bool first = sql.size() == start;
+        if (!first) {
             sql += " UNION ALL ";
         }
-        sql += WriteBranch(definition, build, branch, sql.empty());
+        sql += WriteBranch(definition, build, branch, first);
     }
     return sql;
 }

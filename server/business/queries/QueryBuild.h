@@ -5,7 +5,8 @@
 // Template names: "{278}" the catalog's text of field 278; "{L}" the language number; "{R0}" the
 // issue-date range of parameters 0 and 1 (likewise "{R1}"); "{N0}" parameter 0 as a number;
 // "{T2}" the slot bound to parameter 2; "{B}" the branch's own value; "{name}" a value the
-// preparation set (itself a template). Column labels are 'S#C#T' and stand in the first branch.
+// preparation set (itself a template); a field the build gives the branch a text of its own
+// (BranchFields) stands for that text. Column labels are 'S#C#T' and stand in the first branch.
 // A template naming something unknown is a fault of the tables: std::logic_error.
 #include "server/business/queries/QueryDefinition.h"
 #include "server/business/queries/QueryParameters.h"
@@ -49,6 +50,14 @@ public:
     // "{B}" of each branch, by the branch's index in the definition.
     std::map<std::size_t, std::string> BranchValues;
     std::map<std::string, std::string, std::less<>> Values;
+    // Texts (templates) that stand in one branch for catalog fields, by the branch's index and the
+    // field's id: columns of the joins below in place of the fields' per-row sub-selects.
+    std::map<std::size_t, std::map<std::uint32_t, std::string>> BranchFields;
+    // Joins written after the FROM list of a branch, by the branch's index (a template).
+    std::map<std::size_t, std::string> BranchJoins;
+    // The common table expressions that the statement starts with, without "WITH" (a template, in
+    // the first branch written); empty for none.
+    std::string With;
 
     void Set(std::uint32_t switches, bool on) { Switches = on ? Switches | switches : Switches & ~switches; }
     bool IsOn(std::uint32_t switches) const { return (Switches & switches) == switches; }

@@ -22,6 +22,9 @@ enum TQuerySwitch : std::uint32_t {
     SwitchC = 1 << 4,
 };
 
+// The symbol of a column without a label.
+inline constexpr std::uint32_t NoSymbol = 0;
+
 struct TQueryColumn
 {
     std::uint32_t Symbol;

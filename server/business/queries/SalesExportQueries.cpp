@@ -37,7 +37,7 @@ namespace {
         TQueryColumn{ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},                                 \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        463, "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option                                                     \
+        ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol", Option                                                     \
     }
 // Prices, rate and amounts of an item row.
 #define KV_ITEM_AMOUNTS(discount, net, gross, netAmount, taxAmount, grossAmount)                                     \
@@ -45,29 +45,29 @@ namespace {
         TQueryColumn{ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, net, Option},                                                     \
         TQueryColumn{ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, gross, Option},                                                 \
         TQueryColumn{ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},                                                  \
-        TQueryColumn{216, "REGINVOICERECORD_NET_AMOUNT", 5, netAmount, Option},                                     \
-        TQueryColumn{217, "REGINVOICERECORD_TAX_AMOUNT", 5, taxAmount, Option},                                     \
+        TQueryColumn{ComputedFieldId<"reginvoicerecord_net_amount">(), "REGINVOICERECORD_NET_AMOUNT", 5, netAmount, Option},                                     \
+        TQueryColumn{ComputedFieldId<"reginvoicerecord_tax_amount">(), "REGINVOICERECORD_TAX_AMOUNT", 5, taxAmount, Option},                                     \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        218, "REGINVOICERECORD_GROSS_AMOUNT", 5, grossAmount, Option                                                \
+        ComputedFieldId<"reginvoicerecord_gross_amount">(), "REGINVOICERECORD_GROSS_AMOUNT", 5, grossAmount, Option                                                \
     }
 #define KV_EXPORT_HEAD                                                                                               \
     TQueryColumn{ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},                         \
         TQueryColumn{ColumnId<TBasicDocumentData, "duplicate_date">(), "BASICDOCUMENTDATA_DUPLICATE_DATE", 8, "{1825}"},                                        \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
+        ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
     }
 #define KV_VALUE_COLUMNS(net, tax, gross)                                                                            \
-    TQueryColumn{2703, "BASICINVOICE_NET_VALUE", 5, net}, TQueryColumn{2704, "BASICINVOICE_TAX_AMOUNT", 5, tax},    \
+    TQueryColumn{ListColumnId<"BASICINVOICE_NET_VALUE">(), "BASICINVOICE_NET_VALUE", 5, net}, TQueryColumn{ListColumnId<"BASICINVOICE_TAX_AMOUNT">(), "BASICINVOICE_TAX_AMOUNT", 5, tax},    \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        2705, "BASICINVOICE_GROSS_VALUE", 5, gross                                                                  \
+        ListColumnId<"BASICINVOICE_GROSS_VALUE">(), "BASICINVOICE_GROSS_VALUE", 5, gross                                                                  \
     }
 
 constexpr TQueryColumn Vat{ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date"};
 constexpr TQueryColumn DateOfSale{ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "tb_saledocumentdata.date_of_sale"};
-constexpr TQueryColumn OrderNumber{1917, "BASICINVOICEDATA_ORDER_SERIAL_NO", 12, "{1917}"};
+constexpr TQueryColumn OrderNumber{ComputedFieldId<"basicinvoicedata_order_serial_no">(), "BASICINVOICEDATA_ORDER_SERIAL_NO", 12, "{1917}"};
 constexpr TQueryColumn ExchangeRate{ColumnId<TBasicDocumentData, "exchange_rate">(), "BASICDOCUMENTDATA_EXCHANGE_RATE", 4, "tb_basicdocumentdata.exchange_rate"};
 constexpr TQueryColumn Agreement{ColumnId<TBasicDocumentData, "agreement">(), "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"};
 constexpr TQueryColumn Remarks{ColumnId<TBasicDocumentData, "remarks">(), "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
@@ -81,7 +81,7 @@ constexpr TQueryColumn RegularInvoiceColumns[] = {
     {ColumnId<TBasicInvoiceData, "vat_date">(), "BASICINVOICEDATA_VAT_DATE", 8, "tb_basicinvoicedata.vat_date", Always, SwitchA},
     DateOfSale,
     OrderNumber,
-    {2706, "BASICINVOICE_CURRENCY", 12, "{276}"},
+    {ListColumnId<"BASICINVOICE_CURRENCY">(), "BASICINVOICE_CURRENCY", 12, "{276}"},
     ExchangeRate,
     Agreement,
     {ColumnId<TBasicInvoiceData, "reverse_charge">(), "BASICINVOICEDATA_REVERSE_CHARGE", 1, "tb_basicinvoicedata.reverse_charge", Always, SwitchB},
@@ -94,7 +94,7 @@ constexpr TQueryColumn RegularInvoiceColumns[] = {
     Remarks,
     PaymentMode,
     PaymentDate,
-    {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}", Always, SwitchB},
+    {ListColumnId<"BASICINVOICE_FISCAL_RECEIPT">(), "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}", Always, SwitchB},
 };
 
 constexpr TQueryColumn RrInvoiceColumns[] = {
@@ -103,11 +103,11 @@ constexpr TQueryColumn RrInvoiceColumns[] = {
     Agreement,
     KV_ISSUER_COLUMNS("{756}", "{757}", "{758}"),
     KV_RECIPIENT_COLUMNS("{759}", "{760}", "{761}"),
-    {2769, "BASICDOCUMENT_RECIPIENT_PESEL", 6, "{762}"},
-    {2770, "BASICDOCUMENT_RECIPIENT_ACCOUNT", 6, "{766}"},
-    {2771, "BASICDOCUMENT_RECIPIENT_ID", 6, "{763}"},
-    {2772, "BASICDOCUMENT_RECIPIENT_ID_ISSUER", 6, "{765}"},
-    {2773, "BASICDOCUMENT_RECIPIENT_ID_DATE", 8, "{764}"},
+    {ListColumnId<"BASICDOCUMENT_RECIPIENT_PESEL">(), "BASICDOCUMENT_RECIPIENT_PESEL", 6, "{762}"},
+    {ListColumnId<"BASICDOCUMENT_RECIPIENT_ACCOUNT">(), "BASICDOCUMENT_RECIPIENT_ACCOUNT", 6, "{766}"},
+    {ListColumnId<"BASICDOCUMENT_RECIPIENT_ID">(), "BASICDOCUMENT_RECIPIENT_ID", 6, "{763}"},
+    {ListColumnId<"BASICDOCUMENT_RECIPIENT_ID_ISSUER">(), "BASICDOCUMENT_RECIPIENT_ID_ISSUER", 6, "{765}"},
+    {ListColumnId<"BASICDOCUMENT_RECIPIENT_ID_DATE">(), "BASICDOCUMENT_RECIPIENT_ID_DATE", 8, "{764}"},
     KV_ITEM_BLOCK,
     KV_ITEM_AMOUNTS("{1949}", "{1950}", "{1951}", "{1945}", "{1946}", "{1947}"),
     KV_VALUE_COLUMNS("{735}", "{736}", "{737}"),
@@ -116,25 +116,25 @@ constexpr TQueryColumn RrInvoiceColumns[] = {
     PaymentDate,
     {ColumnId<TRRInvoiceData, "fund">(), "RRINVOICEDATA_FUND", 12,
      "(CASE tb_rrinvoicedata.fund != 100 WHEN 1 THEN RRFUNDALIAS(tb_rrinvoicedata.fund, {L}) ELSE '' END)"},
-    {743, "RRINVOICE_FUND_AMOUNT", 5, "{743}"},
-    {744, "RRINVOICE_PAYABLE_AMOUNT", 5, "{744}"},
+    {ComputedFieldId<"rrinvoice_fund_amount">(), "RRINVOICE_FUND_AMOUNT", 5, "{743}"},
+    {ComputedFieldId<"rrinvoice_payable_amount">(), "RRINVOICE_PAYABLE_AMOUNT", 5, "{744}"},
 };
 
 constexpr TQueryColumn MarginInvoiceColumns[] = {
     KV_EXPORT_HEAD,
     DateOfSale,
     OrderNumber,
-    {2706, "BASICINVOICE_CURRENCY", 12, "{544}"},
+    {ListColumnId<"BASICINVOICE_CURRENCY">(), "BASICINVOICE_CURRENCY", 12, "{544}"},
     ExchangeRate,
     Agreement,
     KV_ISSUER_COLUMNS("{554}", "{555}", "{556}"),
     KV_RECIPIENT_COLUMNS("{557}", "{558}", "{559}"),
     KV_ITEM_BLOCK,
     {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{579}", Option},
-    {576, "MARGININVOICERECORD_PRICE", 5, "{580}", Option},
-    {577, "MARGININVOICERECORD_AMOUNT", 5, "{577}", Option},
+    {ListColumnId<"MARGININVOICERECORD_PRICE">(), "MARGININVOICERECORD_PRICE", 5, "{580}", Option},
+    {ComputedFieldId<"margininvoicerecord_amount">(), "MARGININVOICERECORD_AMOUNT", 5, "{577}", Option},
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
-    {2705, "BASICINVOICE_GROSS_VALUE", 5, "{543}"},
+    {ListColumnId<"BASICINVOICE_GROSS_VALUE">(), "BASICINVOICE_GROSS_VALUE", 5, "{543}"},
     PaymentMode,
     PaymentDate,
     Remarks,
@@ -143,16 +143,16 @@ constexpr TQueryColumn MarginInvoiceColumns[] = {
 constexpr TQueryColumn ReceiptColumns[] = {
     KV_EXPORT_HEAD,
     DateOfSale,
-    {2706, "BASICINVOICE_CURRENCY", 12, "{504}"},
+    {ListColumnId<"BASICINVOICE_CURRENCY">(), "BASICINVOICE_CURRENCY", 12, "{504}"},
     ExchangeRate,
     Agreement,
     KV_ISSUER_COLUMNS("{514}", "{515}", "{516}"),
     KV_RECIPIENT_COLUMNS("{517}", "{518}", "{519}"),
     KV_ITEM_BLOCK,
     {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{2568}", Option},
-    {2565, "RECEIPTRECORD_PRICE", 5, "{2569}", Option},
-    {2566, "RECEIPTRECORD_AMOUNT", 5, "{2566}", Option},
-    {2705, "BASICINVOICE_GROSS_VALUE", 5, "{503}"},
+    {ListColumnId<"RECEIPTRECORD_PRICE">(), "RECEIPTRECORD_PRICE", 5, "{2569}", Option},
+    {ComputedFieldId<"receiptrecord_amount">(), "RECEIPTRECORD_AMOUNT", 5, "{2566}", Option},
+    {ListColumnId<"BASICINVOICE_GROSS_VALUE">(), "BASICINVOICE_GROSS_VALUE", 5, "{503}"},
     PaymentMode,
     PaymentDate,
     Remarks,
@@ -164,7 +164,7 @@ constexpr TQueryColumn CrtInvoiceColumns[] = {
     OrderNumber,
     {ColumnId<TCrtDocumentData, "ci_date_of_sale">(), "CRTDOCUMENTDATA_CI_DATE_OF_SALE", 8, "tb_crtdocumentdata.ci_date_of_sale"},
     CrtSerialNo,
-    {2706, "BASICINVOICE_CURRENCY", 12, "{1166}"},
+    {ListColumnId<"BASICINVOICE_CURRENCY">(), "BASICINVOICE_CURRENCY", 12, "{1166}"},
     ExchangeRate,
     {ColumnId<TBasicInvoiceData, "reverse_charge">(), "BASICINVOICEDATA_REVERSE_CHARGE", 1, "tb_basicinvoicedata.reverse_charge"},
     {ColumnId<TBasicInvoiceData, "simplified">(), "BASICINVOICEDATA_SIMPLIFIED", 1, "tb_basicinvoicedata.simplified"},
@@ -174,9 +174,9 @@ constexpr TQueryColumn CrtInvoiceColumns[] = {
     {ColumnId<TRegInvoiceRecord, "quantity">(), "REGINVOICERECORD_QUANTITY", 4, "{1131}", Option},
     {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
     {ColumnId<TCrtInvoiceRecord, "title">(), "CRTINVOICERECORD_TITLE", 6, "tb_crtinvoicerecords.title", Option},
-    {216, "REGINVOICERECORD_NET_AMOUNT", 5, "{1128}", Option},
-    {217, "REGINVOICERECORD_TAX_AMOUNT", 5, "{1129}", Option},
-    {218, "REGINVOICERECORD_GROSS_AMOUNT", 5, "{1130}", Option},
+    {ComputedFieldId<"reginvoicerecord_net_amount">(), "REGINVOICERECORD_NET_AMOUNT", 5, "{1128}", Option},
+    {ComputedFieldId<"reginvoicerecord_tax_amount">(), "REGINVOICERECORD_TAX_AMOUNT", 5, "{1129}", Option},
+    {ComputedFieldId<"reginvoicerecord_gross_amount">(), "REGINVOICERECORD_GROSS_AMOUNT", 5, "{1130}", Option},
     KV_VALUE_COLUMNS("{1163}", "{1164}", "{1165}"),
     Remarks,
 };
@@ -197,7 +197,7 @@ constexpr TQueryColumn DailyReportColumns[] = {
     KV_EXPORT_HEAD,
     Vat,
     {ColumnId<TSaleDocumentData, "date_of_sale">(), "SALEDOCUMENTDATA_DATE_OF_SALE", 8, "tb_dailyreportdata.date_of_sale"},
-    {2706, "BASICINVOICE_CURRENCY", 12, "{606}"},
+    {ListColumnId<"BASICINVOICE_CURRENCY">(), "BASICINVOICE_CURRENCY", 12, "{606}"},
     ExchangeRate,
     KV_ISSUER_COLUMNS("{608}", "{609}", "{610}"),
     KV_ITEM_BLOCK,

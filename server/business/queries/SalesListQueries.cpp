@@ -3,11 +3,13 @@
 // and the sales documents of one order.
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
+#include "server/business/queries/RegularInvoiceTotals.h"
 #include "server/business/queries/SalesQueryTexts.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -20,6 +22,7 @@
 namespace Gxserver {
 
 using Gxdataspace::TBasicDocumentData;
+using Gxdataspace::TBasicInvoice;
 using Gxdataspace::TBasicInvoiceData;
 using Gxdataspace::TCrtDocumentData;
 using Gxdataspace::TCurrency;
@@ -33,129 +36,136 @@ namespace {
 // Queries 25 to 28. SwitchA: the fiscal receipt column; SwitchB: the KSeF status.
 constexpr TQueryColumn RegularInvoiceColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28"},
-    {2701, "", 3, "tb_regularinvoices.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_regularinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "REGULARINVOICE_PURCHASER", 6, "{278}"},
-    {2550, "REGULARINVOICE_PURCHASER_VAT_NUMBER", 6, "{307}"},
+    {ComputedFieldId<"customer_vat_number">(), "REGULARINVOICE_PURCHASER_VAT_NUMBER", 6, "{307}"},
     KV_PAYMENT_TERM_COLUMNS,
-    {273, "REGULARINVOICE_NET_VALUE", 5, "{273}"},
-    {274, "REGULARINVOICE_TAX_AMOUNT", 5, "{274}"},
-    {275, "REGULARINVOICE_GROSS_VALUE", 5, "{275}"},
-    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{282}"},
+    {ComputedFieldId<"regularinvoice_net_value">(), "REGULARINVOICE_NET_VALUE", 5, "{273}"},
+    {ComputedFieldId<"regularinvoice_tax_amount">(), "REGULARINVOICE_TAX_AMOUNT", 5, "{274}"},
+    {ComputedFieldId<"regularinvoice_gross_value">(), "REGULARINVOICE_GROSS_VALUE", 5, "{275}"},
+    {ListColumnId<"BASICINVOICE_GROSS_BALANCE">(), "BASICINVOICE_GROSS_BALANCE", 5, "{282}"},
     {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{300}", Option},
-    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{280}", Option},
-    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}", Option},
+    {ListColumnId<"BASICINVOICE_PAID_AMOUNT">(), "BASICINVOICE_PAID_AMOUNT", 5, "{280}", Option},
+    {ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">(), "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}", Option},
     {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
     {ColumnId<TCurrency, "iso">(), "REGULARINVOICE_CURRENCY", 12, "{276}"},
-    {2707, "REGULARINVOICE_PRODUCTS", 10, "{277}"},
-    {306, "REGULARINVOICE_GDN", 12, "{306}"},
-    {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}", SwitchA},
+    {ListColumnId<"BASICINVOICE_PRODUCTS">(), "REGULARINVOICE_PRODUCTS", 10, "{277}"},
+    {ComputedFieldId<"regularinvoice_gdn">(), "REGULARINVOICE_GDN", 12, "{306}"},
+    {ListColumnId<"BASICINVOICE_FISCAL_RECEIPT">(), "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}", SwitchA},
     {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS, SwitchB},
     KV_HISTORY_COLUMNS("{303}", "{304}", "{305}"),
 };
 
 constexpr TQueryColumn RrInvoiceColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "45"},
-    {2701, "", 3, "tb_rrinvoices.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_rrinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "RRINVOICE_RECIPIENT", 6, "{745}"},
-    {745, "RRINVOICE_RECIPIENT", 6, "{745}"},
+    {ComputedFieldId<"rrinvoice_recipient">(), "RRINVOICE_RECIPIENT", 6, "{745}"},
     {ColumnId<TCustomer, "pesel">(), "CUSTOMER_PESEL", 6, "{773}"},
     KV_PAYMENT_TERM_COLUMNS,
-    {735, "RRINVOICE_NET_VALUE", 5, "{735}"},
-    {736, "RRINVOICE_TAX_AMOUNT", 5, "{736}"},
-    {737, "RRINVOICE_GROSS_VALUE", 5, "{737}"},
-    {743, "RRINVOICE_FUND_AMOUNT", 5, "{743}"},
-    {744, "RRINVOICE_PAYABLE_AMOUNT", 5, "{752}"},
+    {ComputedFieldId<"rrinvoice_net_value">(), "RRINVOICE_NET_VALUE", 5, "{735}"},
+    {ComputedFieldId<"rrinvoice_tax_amount">(), "RRINVOICE_TAX_AMOUNT", 5, "{736}"},
+    {ComputedFieldId<"rrinvoice_gross_value">(), "RRINVOICE_GROSS_VALUE", 5, "{737}"},
+    {ComputedFieldId<"rrinvoice_fund_amount">(), "RRINVOICE_FUND_AMOUNT", 5, "{743}"},
+    {ComputedFieldId<"rrinvoice_payable_amount">(), "RRINVOICE_PAYABLE_AMOUNT", 5, "{752}"},
     {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{768}", Option},
-    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{750}", Option},
-    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{751}", Option},
+    {ListColumnId<"BASICINVOICE_PAID_AMOUNT">(), "BASICINVOICE_PAID_AMOUNT", 5, "{750}", Option},
+    {ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">(), "BASICINVOICE_REMAINING_AMOUNT", 5, "{751}", Option},
     {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
-    {772, "RRINVOICE_GRN", 12, "{772}"},
-    {2707, "RRINVOICE_PRODUCTS", 10, "{739}"},
+    {ComputedFieldId<"rrinvoice_grn">(), "RRINVOICE_GRN", 12, "{772}"},
+    {ListColumnId<"BASICINVOICE_PRODUCTS">(), "RRINVOICE_PRODUCTS", 10, "{739}"},
     KV_HISTORY_COLUMNS("{769}", "{770}", "{771}"),
 };
 
 constexpr TQueryColumn MarginInvoiceColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "35"},
-    {2701, "", 3, "tb_margininvoices.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_margininvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "MARGININVOICE_PURCHASER", 6, "{546}"},
-    {2550, "MARGININVOICE_PURCHASER_VAT_NUMBER", 6, "{567}"},
+    {ComputedFieldId<"customer_vat_number">(), "MARGININVOICE_PURCHASER_VAT_NUMBER", 6, "{567}"},
     KV_PAYMENT_TERM_COLUMNS,
-    {543, "MARGININVOICE_VALUE", 5, "{543}"},
-    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{547}"},
+    {ComputedFieldId<"margininvoice_value">(), "MARGININVOICE_VALUE", 5, "{543}"},
+    {ListColumnId<"BASICINVOICE_GROSS_BALANCE">(), "BASICINVOICE_GROSS_BALANCE", 5, "{547}"},
     {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{560}", Option},
-    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{548}", Option},
-    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{549}", Option},
+    {ListColumnId<"BASICINVOICE_PAID_AMOUNT">(), "BASICINVOICE_PAID_AMOUNT", 5, "{548}", Option},
+    {ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">(), "BASICINVOICE_REMAINING_AMOUNT", 5, "{549}", Option},
     {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
     {ColumnId<TCurrency, "iso">(), "RECEIPT_CURRENCY", 12, "{544}"},
-    {2707, "MARGININVOICE_PRODUCTS", 10, "{545}"},
-    {566, "MARGININVOICE_GDN", 12, "{566}"},
+    {ListColumnId<"BASICINVOICE_PRODUCTS">(), "MARGININVOICE_PRODUCTS", 10, "{545}"},
+    {ComputedFieldId<"margininvoice_gdn">(), "MARGININVOICE_GDN", 12, "{566}"},
     {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
     KV_HISTORY_COLUMNS("{563}", "{564}", "{565}"),
 };
 
 constexpr TQueryColumn ReceiptColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "32"},
-    {2701, "", 3, "tb_receipts.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_receipts.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCustomer, "name">(), "RECEIPT_PURCHASER", 6, "{506}"},
-    {2550, "RECEIPT_PURCHASER_VAT_NUMBER", 6, "{525}"},
+    {ComputedFieldId<"customer_vat_number">(), "RECEIPT_PURCHASER_VAT_NUMBER", 6, "{525}"},
     KV_PAYMENT_TERM_COLUMNS,
-    {503, "RECEIPT_VALUE", 5, "{503}"},
+    {ComputedFieldId<"receipt_value">(), "RECEIPT_VALUE", 5, "{503}"},
     {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{520}", Option},
-    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{507}", Option},
-    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{508}", Option},
+    {ListColumnId<"BASICINVOICE_PAID_AMOUNT">(), "BASICINVOICE_PAID_AMOUNT", 5, "{507}", Option},
+    {ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">(), "BASICINVOICE_REMAINING_AMOUNT", 5, "{508}", Option},
     {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
     {ColumnId<TCurrency, "iso">(), "RECEIPT_CURRENCY", 12, "{504}"},
-    {2707, "RECEIPT_PRODUCTS", 10, "{505}"},
-    {524, "RECEIPT_GDN", 12, "{524}"},
+    {ListColumnId<"BASICINVOICE_PRODUCTS">(), "RECEIPT_PRODUCTS", 10, "{505}"},
+    {ComputedFieldId<"receipt_gdn">(), "RECEIPT_GDN", 12, "{524}"},
     KV_HISTORY_COLUMNS("{521}", "{522}", "{523}"),
 };
 
 constexpr TQueryColumn CrtInvoiceColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "58"},
-    {2701, "", 3, "tb_crtinvoices.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_crtinvoices.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
     {ColumnId<TCustomer, "name">(), "BASICDOCUMENTDATA_RECIPIENT", 6, "{1179}"},
-    {2550, "CRTINVOICE_CI_PURCHASER_VAT_NUMBER", 6, "{1181}"},
-    {1163, "CRTINVOICE_NET_VALUE", 5, "{1163}"},
-    {1164, "CRTINVOICE_TAX_AMOUNT", 5, "{1164}"},
-    {1165, "CRTINVOICE_GROSS_VALUE", 5, "{1165}"},
-    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{1172}"},
+    {ComputedFieldId<"customer_vat_number">(), "CRTINVOICE_CI_PURCHASER_VAT_NUMBER", 6, "{1181}"},
+    {ComputedFieldId<"crtinvoice_net_value">(), "CRTINVOICE_NET_VALUE", 5, "{1163}"},
+    {ComputedFieldId<"crtinvoice_tax_amount">(), "CRTINVOICE_TAX_AMOUNT", 5, "{1164}"},
+    {ComputedFieldId<"crtinvoice_gross_value">(), "CRTINVOICE_GROSS_VALUE", 5, "{1165}"},
+    {ListColumnId<"BASICINVOICE_GROSS_BALANCE">(), "BASICINVOICE_GROSS_BALANCE", 5, "{1172}"},
     {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{1182}", Option},
-    {2709, "CRTINVOICE_SETTLED_AMOUNT", 5, "{1170}", Option},
-    {2710, "CRTINVOICE_REMAINING_AMOUNT", 5, "{1171}", Option},
+    {ListColumnId<"BASICINVOICE_PAID_AMOUNT">(), "CRTINVOICE_SETTLED_AMOUNT", 5, "{1170}", Option},
+    {ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">(), "CRTINVOICE_REMAINING_AMOUNT", 5, "{1171}", Option},
     {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, "tb_basicinvoicedata.store_payment_information", Option},
     {ColumnId<TCurrency, "iso">(), "CRTINVOICE_CURRENCY", 12, "{1166}"},
-    {2707, "CRTINVOICE_PRODUCTS", 10, "{1167}"},
+    {ListColumnId<"BASICINVOICE_PRODUCTS">(), "CRTINVOICE_PRODUCTS", 10, "{1167}"},
     {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, KV_KSEF_STATUS},
     KV_HISTORY_COLUMNS("{1185}", "{1186}", "{1187}"),
 };
 
 constexpr TQueryColumn CrtNoteColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "44"},
-    {2701, "", 3, "tb_crtnotes.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_crtnotes.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
     {ColumnId<TCrtDocumentData, "ci_serial_no">(), "CRTDOCUMENTDATA_CI_SERIAL_NO", 6, "tb_crtdocumentdata.ci_serial_no"},
     {ColumnId<TCustomer, "name">(), "CRTNOTE_RECIPIENT", 6, "{693}"},
-    {2550, "CRTNOTE_RECIPIENT_VAT_NUMBER", 6, "{703}"},
+    {ComputedFieldId<"customer_vat_number">(), "CRTNOTE_RECIPIENT_VAT_NUMBER", 6, "{703}"},
     KV_HISTORY_COLUMNS("{700}", "{701}", "{702}"),
 };
 
 constexpr TQueryColumn DailyReportColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "38"},
-    {2701, "", 3, "tb_dailyreports.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_dailyreports.id"},
     KV_DOCUMENT_HEAD_COLUMNS,
-    {603, "DAILYREPORT_NET_VALUE", 5, "{603}"},
-    {604, "DAILYREPORT_TAX_AMOUNT", 5, "{604}"},
-    {605, "DAILYREPORT_GROSS_VALUE", 5, "{605}"},
+    {ComputedFieldId<"dailyreport_net_value">(), "DAILYREPORT_NET_VALUE", 5, "{603}"},
+    {ComputedFieldId<"dailyreport_tax_amount">(), "DAILYREPORT_TAX_AMOUNT", 5, "{604}"},
+    {ComputedFieldId<"dailyreport_gross_value">(), "DAILYREPORT_GROSS_VALUE", 5, "{605}"},
     {ColumnId<TCurrency, "iso">(), "DAILYREPORT_CURRENCY", 12, "{606}"},
-    {2707, "DAILYREPORT_PRODUCTS", 10, "{607}"},
+    {ListColumnId<"BASICINVOICE_PRODUCTS">(), "DAILYREPORT_PRODUCTS", 10, "{607}"},
     KV_HISTORY_COLUMNS("{612}", "{613}", "{614}"),
 };
+
+// Queries 25 to 28 read their totals as the sales list's regular invoices do.
+bool PrepareRegularInvoiceList(TQueryBuild& build)
+{
+    JoinRegularInvoiceTotals(build, 0, "{R1}");
+    return true;
+}
 
 #define KV_KIND_LIST(type, table)                                                                                    \
     TQueryBranch { KV_SALE_FROM(table), type "{R1} AND " KV_NUMBERED " AND " KV_SALE_JOINS(table) }
@@ -175,7 +185,7 @@ constexpr TQueryBranch DailyReportFrom[] = {{KV_DAILY_FROM, "{R1} AND " KV_NUMBE
 // receipts, margin invoices, RR invoices.
 constexpr TQueryColumn SalesDocumentColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28|38|44|58|32|35|45"},
-    {2701, "", 3,
+    {ColumnId<TBasicInvoice, "id">(), "", 3,
      "tb_regularinvoices.id|tb_dailyreports.id|tb_crtnotes.id|tb_crtinvoices.id|tb_receipts.id|"
      "tb_margininvoices.id|tb_rrinvoices.id"},
     {ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"},
@@ -183,23 +193,23 @@ constexpr TQueryColumn SalesDocumentColumns[] = {
     {ColumnId<TBasicDocumentData, "duplicate">(), "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},
     {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TCustomer, "name">(), "BASICINVOICE_CUSTOMER", 6, "{278}|''|{693}|{1168}|{506}|{546}|{745}"},
-    {2550, "CUSTOMER_VAT_NUMBER", 6, "{307}|''|{703}|{1188}|{525}|{567}|''"},
-    {2796, "PAYMENTTERMS_STATUS", 12,
+    {ComputedFieldId<"customer_vat_number">(), "CUSTOMER_VAT_NUMBER", 6, "{307}|''|{703}|{1188}|{525}|{567}|''"},
+    {ListColumnId<"PAYMENTTERMS_STATUS">(), "PAYMENTTERMS_STATUS", 12,
      KV_PAYMENT_MODE "|''|''|''|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE "|" KV_PAYMENT_MODE, Option},
     {ColumnId<TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}|-2209161600|-2209161600|-2209161600|{2797}|{2797}|{2797}", Option},
-    {2703, "BASICINVOICE_NET_VALUE", 5, "{273}|{603}|0.0|{1163}|{503}|{543}|{735}"},
-    {2704, "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{604}|0.0|{1164}|0.0|0.0|{736}"},
-    {2705, "BASICINVOICE_GROSS_VALUE", 5, "{275}|{605}|0.0|{1165}|{503}|{543}|{737}"},
-    {2714, "BASICINVOICE_GROSS_BALANCE", 5, "{282}|{605}|0.0|{1172}|{503}|{547}|{752}"},
+    {ListColumnId<"BASICINVOICE_NET_VALUE">(), "BASICINVOICE_NET_VALUE", 5, "{273}|{603}|0.0|{1163}|{503}|{543}|{735}"},
+    {ListColumnId<"BASICINVOICE_TAX_AMOUNT">(), "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{604}|0.0|{1164}|0.0|0.0|{736}"},
+    {ListColumnId<"BASICINVOICE_GROSS_VALUE">(), "BASICINVOICE_GROSS_VALUE", 5, "{275}|{605}|0.0|{1165}|{503}|{543}|{737}"},
+    {ListColumnId<"BASICINVOICE_GROSS_BALANCE">(), "BASICINVOICE_GROSS_BALANCE", 5, "{282}|{605}|0.0|{1172}|{503}|{547}|{752}"},
     {ColumnId<TPayment, "date">(), "PAYMENT_DATE", 8, "{300}|-2209161600|-2209161600|{1182}|{520}|{560}|{768}", Option},
-    {2709, "BASICINVOICE_PAID_AMOUNT", 5, "{280}|0.0|0.0|{1170}|{507}|{548}|{750}", Option},
-    {2710, "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}|0.0|0.0|{1171}|{508}|{549}|{751}", Option},
+    {ListColumnId<"BASICINVOICE_PAID_AMOUNT">(), "BASICINVOICE_PAID_AMOUNT", 5, "{280}|0.0|0.0|{1170}|{507}|{548}|{750}", Option},
+    {ListColumnId<"BASICINVOICE_REMAINING_AMOUNT">(), "BASICINVOICE_REMAINING_AMOUNT", 5, "{281}|0.0|0.0|{1171}|{508}|{549}|{751}", Option},
     {ColumnId<TBasicInvoiceData, "store_payment_information">(), "", 1, KV_STORES_PAYMENTS "|0|0|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS "|" KV_STORES_PAYMENTS
                   "|" KV_STORES_PAYMENTS, Option},
     {ColumnId<TCurrency, "iso">(), "REGULARINVOICE_CURRENCY", 12, "{276}|{606}|''|{1166}|{504}|{544}|{738}"},
-    {2707, "REGULARINVOICE_PRODUCTS", 10, "{277}|{607}|''|{1167}|{505}|{545}|{739}"},
-    {1684, "REGULARINVOICE_GDN", 12, "{306}|''|''|''|{524}|{566}|''"},
-    {2711, "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}|0|0|0|0|0|0"},
+    {ListColumnId<"BASICINVOICE_PRODUCTS">(), "REGULARINVOICE_PRODUCTS", 10, "{277}|{607}|''|{1167}|{505}|{545}|{739}"},
+    {ComputedFieldId<"gdn_serial_no">(), "REGULARINVOICE_GDN", 12, "{306}|''|''|''|{524}|{566}|''"},
+    {ListColumnId<"BASICINVOICE_FISCAL_RECEIPT">(), "BASICINVOICE_FISCAL_RECEIPT", 1, "{279}|0|0|0|0|0|0"},
     {ColumnId<TBasicInvoiceData, "ksef_status">(), "BASICINVOICEDATA_KSEF_STATUS", 12, "''|''|''|" KV_KSEF_STATUS "|''|" KV_KSEF_STATUS "|''"},
     KV_HISTORY_COLUMNS("{303}|{612}|{700}|{1185}|{521}|{563}|{769}", "{304}|{613}|{701}|{1186}|{522}|{564}|{770}",
                        "{305}|{614}|{702}|{1187}|{523}|{565}|{771}"),
@@ -230,6 +240,7 @@ constexpr std::array<TPaymentFilterFields, 7> PaymentFilterFields{{
     {"{2797}", "{549}"},
     {"{2797}", "{751}"},
 }};
+constexpr std::size_t RegularInvoiceBranch = 0;
 constexpr std::size_t CrtInvoiceBranch = 3;
 
 std::string PaidLate(std::string_view due, bool parenthesized)
@@ -278,10 +289,11 @@ bool PrepareSalesDocuments(TQueryBuild& build)
         const std::string open = unpaid ? Unpaid(PaymentFilterFields[branch]) : " AND 1";
         build.BranchValues[branch] = kinds + (branch == CrtInvoiceBranch ? open + late : late + open);
     }
+    JoinRegularInvoiceTotals(build, RegularInvoiceBranch, "{R1}");
     return true;
 }
 
-constexpr TQueryColumn LastNumberColumns[] = {{0, "", 0, "tb_basicdocumentdata.serial_no"}};
+constexpr TQueryColumn LastNumberColumns[] = {{NoSymbol, "", 0, "tb_basicdocumentdata.serial_no"}};
 constexpr TQueryBranch LastNumberFrom[] = {
     {"tb_basicdocumentdata", "tb_basicdocumentdata.document_type = {N0} AND tb_basicdocumentdata.serial_no != '' "
                              "ORDER BY tb_basicdocumentdata.id DESC LIMIT 0, 1"}};
@@ -308,15 +320,15 @@ constexpr TQueryBranch TaxRateFrom[] = {
 // Query 100; branches: regular invoices, correcting invoices, correcting notes, receipts, margin
 // invoices.
 constexpr TQueryColumn OrderDocumentColumns[] = {
-    {2701, "", 3, "tb_regularinvoices.id|tb_crtinvoices.id|tb_crtnotes.id|tb_receipts.id|tb_margininvoices.id"},
+    {ColumnId<TBasicInvoice, "id">(), "", 3, "tb_regularinvoices.id|tb_crtinvoices.id|tb_crtnotes.id|tb_receipts.id|tb_margininvoices.id"},
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "28|58|44|32|35"},
     {ColumnId<TBasicDocumentData, "serial_no">(), "BASICDOCUMENTDATA_SERIAL_NO", 6, "tb_basicdocumentdata.serial_no"},
     {ColumnId<TBasicDocumentData, "duplicate">(), "BASICDOCUMENTDATA_DUPLICATE", 1, "tb_basicdocumentdata.duplicate"},
     {ColumnId<TBasicDocumentData, "document_type">(), "BASICDOCUMENTDATA_DOCUMENT_TYPE", 3, "DOCUMENTTYPEALIAS(tb_basicdocumentdata.document_type)"},
     {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
-    {2703, "BASICINVOICE_NET_VALUE", 5, "{273}|{1163}|0.000000|{503}|{543}"},
-    {2704, "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{1164}|0.000000|0.0|0.0"},
-    {2705, "BASICINVOICE_GROSS_VALUE", 5, "{275}|{1165}|0.000000|{503}|{543}"},
+    {ListColumnId<"BASICINVOICE_NET_VALUE">(), "BASICINVOICE_NET_VALUE", 5, "{273}|{1163}|0.000000|{503}|{543}"},
+    {ListColumnId<"BASICINVOICE_TAX_AMOUNT">(), "BASICINVOICE_TAX_AMOUNT", 5, "{274}|{1164}|0.000000|0.0|0.0"},
+    {ListColumnId<"BASICINVOICE_GROSS_VALUE">(), "BASICINVOICE_GROSS_VALUE", 5, "{275}|{1165}|0.000000|{503}|{543}"},
     {ColumnId<TCurrency, "iso">(), "REGULARINVOICE_CURRENCY", 12, "{276}|{1166}|'-'|{504}|{544}"},
     {ColumnId<TBasicInvoiceData, "scope">(), "BASICINVOICEDATA_SCOPE", 12, KV_SCOPE "|" KV_SCOPE "|'-'|" KV_SCOPE "|" KV_SCOPE},
 };
@@ -340,10 +352,10 @@ constexpr TQueryBranch OrderDocumentFrom[] = {
 };
 
 constexpr TQueryDefinition Definitions[] = {
-    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB},
-    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB},
-    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA},
-    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3},
+    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
+    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
+    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA, PrepareRegularInvoiceList},
+    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always, PrepareRegularInvoiceList},
     {29, RrInvoiceColumns, RrInvoiceFrom, 3},
     {30, MarginInvoiceColumns, MarginInvoiceFrom, 3},
     {31, ReceiptColumns, ReceiptFrom, 3},

@@ -43,7 +43,7 @@
         TQueryColumn{ColumnId<Gxdataspace::TBasicDocumentData, "duplicate">(), "BASICDOCUMENTDATA_DUPLICATE", 6, "tb_basicdocumentdata.duplicate"},                     \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        1795, "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
+        ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"                            \
     }
 
 // Payment mode and due date, with the Option switch.
@@ -51,7 +51,7 @@
     TQueryColumn{ColumnId<Gxdataspace::TPaymentTerms, "mode">(), "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE, Option},                                           \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        2794, "PAYMENTTERMS_DATE", 8, "{2797}", Option                                                              \
+        ColumnId<Gxdataspace::TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}", Option                                                              \
     }
 
 // Created by, modified by and last change, from the document's own history fields.
@@ -60,21 +60,21 @@
         TQueryColumn{Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "modified_by"), "OBJECTSHISTORY_MODIFIED_BY", 12, modified, History},                                      \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        30, "OBJECTSHISTORY_LAST_CHANGE", 7, changed, History                                                       \
+        ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(), "OBJECTSHISTORY_LAST_CHANGE", 7, changed, History                                                       \
     }
 
 // Issuer name, address and VAT number, from three fields.
 #define KV_ISSUER_COLUMNS(name, address, nip)                                                                        \
-    TQueryColumn{2763, "BASICDOCUMENT_ISSUER_NAME", 6, name},                                                       \
-        TQueryColumn{2764, "BASICDOCUMENT_ISSUER_ADDRESS", 10, address},                                            \
+    TQueryColumn{ListColumnId<"BASICDOCUMENT_ISSUER_NAME">(), "BASICDOCUMENT_ISSUER_NAME", 6, name},                                                       \
+        TQueryColumn{ListColumnId<"BASICDOCUMENT_ISSUER_ADDRESS">(), "BASICDOCUMENT_ISSUER_ADDRESS", 10, address},                                            \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        2765, "BASICDOCUMENT_ISSUER_NIP", 6, nip                                                                    \
+        ListColumnId<"BASICDOCUMENT_ISSUER_NIP">(), "BASICDOCUMENT_ISSUER_NIP", 6, nip                                                                    \
     }
 #define KV_RECIPIENT_COLUMNS(name, address, nip)                                                                     \
-    TQueryColumn{2766, "BASICDOCUMENT_RECIPIENT_NAME", 6, name},                                                    \
-        TQueryColumn{2767, "BASICDOCUMENT_RECIPIENT_ADDRESS", 10, address},                                         \
+    TQueryColumn{ListColumnId<"BASICDOCUMENT_RECIPIENT_NAME">(), "BASICDOCUMENT_RECIPIENT_NAME", 6, name},                                                    \
+        TQueryColumn{ListColumnId<"BASICDOCUMENT_RECIPIENT_ADDRESS">(), "BASICDOCUMENT_RECIPIENT_ADDRESS", 10, address},                                         \
         TQueryColumn                                                                                                 \
     {                                                                                                                \
-        2768, "BASICDOCUMENT_RECIPIENT_NIP", 6, nip                                                                 \
+        ListColumnId<"BASICDOCUMENT_RECIPIENT_NIP">(), "BASICDOCUMENT_RECIPIENT_NIP", 6, nip                                                                 \
     }

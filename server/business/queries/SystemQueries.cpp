@@ -60,7 +60,7 @@ constexpr TQueryColumn SessionColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Users, "name"), "SESSIONS_USER", 6, "tb_users.name"},
     {Kvschema::ColumnId(Kvschema::Core::Users, "login"), "SESSIONS_LOGIN", 12, "tb_users.login"},
     {Kvschema::ColumnId(Kvschema::Core::Sessions, "lastaccess"), "SESSIONS_LAST_ACCESS", 7, "tb_sessions.lastaccess"},
-    {156, "SESSIONS_HAS_OPENED_OBJECTS", 1, "{156}"},
+    {ComputedFieldId<"sessions_has_opened_objects">(), "SESSIONS_HAS_OPENED_OBJECTS", 1, "{156}"},
 };
 constexpr TQueryBranch SessionFrom[] = {
     {"tb_sessions LEFT JOIN tb_users ON tb_sessions.user = tb_users.id", "tb_sessions.lastaccess + {timeout} >= {now}"}};
@@ -101,11 +101,11 @@ constexpr TQueryColumn CustomerColumns[] = {
     {ColumnId<TCustomer, "name">(), "CUSTOMER_NAME", 6, "tb_customers.name"},
     {ColumnId<TCustomer, "address">(), "CUSTOMER_ADDRESS", 10, "tb_customers.address"},
     {ColumnId<TCustomer, "country">(), "CUSTOMER_COUNTRY", 12, "tb_countries.value"},
-    {2550, "CUSTOMER_VAT_NUMBER", 6, "{2550}"},
+    {ComputedFieldId<"customer_vat_number">(), "CUSTOMER_VAT_NUMBER", 6, "{2550}"},
     {ColumnId<TCustomer, "pesel">(), "CUSTOMER_PESEL", 6, "tb_customers.pesel", SwitchA},
-    {2545, "CUSTOMER_PAYER_NAME", 6, "{2545}", SwitchB},
-    {2541, "CUSTOMER_RECEIVER_NAME", 6, "{2541}", SwitchB},
-    {2549, "CUSTOMER_RELATION", 12, "CUSTOMERRELATIONALIAS(tb_customers.relation, {L})", SwitchC},
+    {ComputedFieldId<"customer_payer_name">(), "CUSTOMER_PAYER_NAME", 6, "{2545}", SwitchB},
+    {ComputedFieldId<"customer_receiver_name">(), "CUSTOMER_RECEIVER_NAME", 6, "{2541}", SwitchB},
+    {ListColumnId<"CUSTOMER_RELATION">(), "CUSTOMER_RELATION", 12, "CUSTOMERRELATIONALIAS(tb_customers.relation, {L})", SwitchC},
     {ColumnId<TCustomer, "price_list">(), "CUSTOMER_PRICE_LIST", 12, "tb_pricelists.name"},
     {ColumnId<TCustomer, "active">(), "CUSTOMER_ACTIVE", 1, "tb_customers.active", SwitchC},
 };
@@ -143,14 +143,14 @@ constexpr TQueryColumn CustomerExportColumns[] = {
     {ColumnId<TCustomer, "email">(), "CUSTOMER_EMAIL", 6, "tb_customers.email"},
     {ColumnId<TCustomer, "website">(), "CUSTOMER_WEBSITE", 6, "tb_customers.website"},
     {ColumnId<TCustomer, "remarks">(), "CUSTOMER_REMARKS", 10, "tb_customers.remarks"},
-    {2541, "CUSTOMER_RECEIVER_NAME", 6, "{2541}"},
-    {2542, "CUSTOMER_RECEIVER_ADDRESS", 10, "{2542}"},
-    {2543, "CUSTOMER_RECEIVER_NIP", 6, "{2543}"},
-    {2544, "CUSTOMER_RECEIVER_USE", 1, "{2544}"},
-    {2545, "CUSTOMER_PAYER_NAME", 6, "{2545}"},
-    {2546, "CUSTOMER_PAYER_ADDRESS", 10, "{2546}"},
-    {2547, "CUSTOMER_PAYER_NIP", 6, "{2547}"},
-    {2548, "CUSTOMER_PAYER_USE", 1, "{2548}"},
+    {ComputedFieldId<"customer_receiver_name">(), "CUSTOMER_RECEIVER_NAME", 6, "{2541}"},
+    {ComputedFieldId<"customer_receiver_address">(), "CUSTOMER_RECEIVER_ADDRESS", 10, "{2542}"},
+    {ComputedFieldId<"customer_receiver_nip">(), "CUSTOMER_RECEIVER_NIP", 6, "{2543}"},
+    {ComputedFieldId<"customer_receiver_use">(), "CUSTOMER_RECEIVER_USE", 1, "{2544}"},
+    {ComputedFieldId<"customer_payer_name">(), "CUSTOMER_PAYER_NAME", 6, "{2545}"},
+    {ComputedFieldId<"customer_payer_address">(), "CUSTOMER_PAYER_ADDRESS", 10, "{2546}"},
+    {ComputedFieldId<"customer_payer_nip">(), "CUSTOMER_PAYER_NIP", 6, "{2547}"},
+    {ComputedFieldId<"customer_payer_use">(), "CUSTOMER_PAYER_USE", 1, "{2548}"},
     {ColumnId<TCustomer, "active">(), "CUSTOMER_ACTIVE", 1, "tb_customers.active"},
 };
 constexpr TQueryBranch CustomerExportFrom[] = {
@@ -171,22 +171,22 @@ constexpr TQueryColumn ProductColumns[] = {
     {ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, "tb_products.net_price"},
     {ColumnId<TStockItem, "purchase_price">(), "STOCKITEM_PURCHASE_PRICE", 5, "tb_stockitems.purchase_price", SwitchC},
     {ColumnId<TStockItem, "purchase_price_resolution">(), "", 2, "tb_stockitems.purchase_price_resolution", SwitchC},
-    {1520, "STOCKITEM_MIN_INVENTORY_VALUE", 4, "{1520}", SwitchC},
-    {1521, "STOCKITEM_MIN_TOTAL_VALUE", 4, "{1521}", SwitchC},
-    {1522, "STOCKITEM_MIN_AVAILABLE_VALUE", 4, "{1522}", SwitchC},
+    {ComputedFieldId<"stockitem_min_inventory_value">(), "STOCKITEM_MIN_INVENTORY_VALUE", 4, "{1520}", SwitchC},
+    {ComputedFieldId<"stockitem_min_total_value">(), "STOCKITEM_MIN_TOTAL_VALUE", 4, "{1521}", SwitchC},
+    {ComputedFieldId<"stockitem_min_available_value">(), "STOCKITEM_MIN_AVAILABLE_VALUE", 4, "{1522}", SwitchC},
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "tb_products.tax_rate"},
     {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "tb_products.gross_price"},
     {ColumnId<TProduct, "price_resolution">(), "", 2, "tb_products.price_resolution"},
-    {489, "PRODUCT_STOCK_MANAGED", 3, "{489}"},
-    {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
-    {496, "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
-    {497, "PRODUCT_TOTAL_QUANTITY", 4, "{497}"},
-    {498, "PRODUCT_ORDERED_QUANTITY", 4, "{498}", SwitchC},
-    {499, "PRODUCT_AVAILABLE_QUANTITY", 4, "{499}"},
+    {ComputedFieldId<"product_stock_item">(), "PRODUCT_STOCK_MANAGED", 3, "{489}"},
+    {ComputedFieldId<"product_stock_quantity">(), "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
+    {ComputedFieldId<"product_quantity_in_supplies">(), "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
+    {ComputedFieldId<"product_total_quantity">(), "PRODUCT_TOTAL_QUANTITY", 4, "{497}"},
+    {ComputedFieldId<"product_ordered_quantity">(), "PRODUCT_ORDERED_QUANTITY", 4, "{498}", SwitchC},
+    {ComputedFieldId<"product_available_quantity">(), "PRODUCT_AVAILABLE_QUANTITY", 4, "{499}"},
     {ColumnId<TProduct, "fiscal">(), "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
-    {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
+    {ComputedFieldId<"product_suppliers">(), "PRODUCT_SUPPLIERS", 10, "{495}"},
     {ColumnId<TProduct, "active">(), "PRODUCT_ACTIVE", 1, "tb_products.active", SwitchC},
-    {500, "PRODUCT_NAME_EAN", 6, "{500}", SwitchB},
+    {ComputedFieldId<"product_name_ean">(), "PRODUCT_NAME_EAN", 6, "{500}", SwitchB},
 };
 #define KV_PRODUCT_DIRECTORY                                                                                         \
     "tb_productsdiritems LEFT JOIN tb_products ON tb_productsdiritems.object = tb_products.id LEFT JOIN "           \
@@ -226,13 +226,13 @@ constexpr TQueryColumn DocumentProductColumns[] = {
     {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
     {ColumnId<TProduct, "gross_price">(), "PRODUCT_PRICE", 5, "tb_products.gross_price"},
     {ColumnId<TProduct, "price_resolution">(), "", 2, "tb_products.price_resolution"},
-    {489, "PRODUCT_STOCK_MANAGED", 3, "{489}"},
-    {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
-    {496, "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
-    {497, "PRODUCT_TOTAL_QUANTITY", 4, "{497}"},
-    {499, "PRODUCT_AVAILABLE_QUANTITY", 4, "{499}"},
-    {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
-    {500, "PRODUCT_NAME_EAN", 6, "{500}"},
+    {ComputedFieldId<"product_stock_item">(), "PRODUCT_STOCK_MANAGED", 3, "{489}"},
+    {ComputedFieldId<"product_stock_quantity">(), "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
+    {ComputedFieldId<"product_quantity_in_supplies">(), "PRODUCT_QUANTITY_IN_SUPPLIES", 4, "{496}"},
+    {ComputedFieldId<"product_total_quantity">(), "PRODUCT_TOTAL_QUANTITY", 4, "{497}"},
+    {ComputedFieldId<"product_available_quantity">(), "PRODUCT_AVAILABLE_QUANTITY", 4, "{499}"},
+    {ComputedFieldId<"product_suppliers">(), "PRODUCT_SUPPLIERS", 10, "{495}"},
+    {ComputedFieldId<"product_name_ean">(), "PRODUCT_NAME_EAN", 6, "{500}"},
 };
 // P1 1: fiscal products only, as the picker asks for a fiscal receipt.
 constexpr TQueryBranch DocumentProductFrom[] = {
@@ -249,7 +249,7 @@ constexpr TQueryColumn ProductExportColumns[] = {
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}"},
     {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{494}"},
     {ColumnId<TProduct, "fiscal">(), "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
-    {495, "PRODUCT_SUPPLIERS", 10, "{495}"},
+    {ComputedFieldId<"product_suppliers">(), "PRODUCT_SUPPLIERS", 10, "{495}"},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
     {ColumnId<TProduct, "producers_code">(), "PRODUCT_PRODUCERS_CODE", 6, "tb_products.producers_code"},
     {ColumnId<TProduct, "bloz">(), "PRODUCT_BLOZ", 6, "tb_products.bloz"},
@@ -262,10 +262,10 @@ constexpr TQueryColumn StockItemColumns[] = {
     {ColumnId<TStockItem, "id">(), "", 3, "tb_stockitems.id"},
     {ColumnId<TProduct, "name">(), "PRODUCT_NAME", 6, "tb_products.name"},
     {ColumnId<TProduct, "ean">(), "PRODUCT_EAN", 6, "tb_products.ean"},
-    {500, "PRODUCT_NAME_EAN", 6, "{500}"},
+    {ComputedFieldId<"product_name_ean">(), "PRODUCT_NAME_EAN", 6, "{500}"},
     {ColumnId<TProduct, "symbol">(), "PRODUCT_SYMBOL", 12, "tb_products.symbol"},
     {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 12, "tb_products.unit_type"},
-    {490, "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
+    {ComputedFieldId<"product_stock_quantity">(), "PRODUCT_STOCK_QUANTITY", 4, "{490}"},
     {ColumnId<TProduct, "fiscal">(), "PRODUCT_FISCAL", 1, "tb_products.fiscal"},
 };
 constexpr TQueryBranch StockItemFrom[] = {
@@ -287,9 +287,9 @@ constexpr TQueryBranch CurrencyFrom[] = {{"tb_currencies", ""}};
 constexpr TQueryColumn InvoiceCycleColumns[] = {
     {ColumnId<TInvoiceCycleBase, "id">(), "", 3, "tb_invoicecycles.id"},
     {ColumnId<TInvoiceCycleBase, "description">(), "INVOICECYCLE_DESCRIPTION", 6, "tb_invoicecycles.description"},
-    {1429, "INVOICECYCLE_DOCUMENT_ALIAS", 12, "{1429}"},
-    {1427, "INVOICECYCLE_CURRENCY", 12, "{1427}"},
-    {1428, "INVOICECYCLE_CUSTOMER_COUNT", 12, "{1428}"},
+    {ComputedFieldId<"invoicecycle_document_alias">(), "INVOICECYCLE_DOCUMENT_ALIAS", 12, "{1429}"},
+    {ComputedFieldId<"invoicecycle_currency">(), "INVOICECYCLE_CURRENCY", 12, "{1427}"},
+    {ComputedFieldId<"invoicecycle_customer_count">(), "INVOICECYCLE_CUSTOMER_COUNT", 12, "{1428}"},
 };
 constexpr TQueryBranch InvoiceCycleFrom[] = {{"tb_invoicecycles", ""}};
 
@@ -301,7 +301,7 @@ constexpr TQueryColumn PriceListColumns[] = {
     {ColumnId<TPriceList, "id">(), "", 3, "tb_pricelists.id"},
     {ColumnId<TPriceList, "name">(), "PRICELIST_NAME", 6, "tb_pricelists.name"},
     {ColumnId<TPriceList, "type">(), "PRICELIST_TYPE", 12, "PRICELISTTYPEALIAS(tb_pricelists.type, {L})", Always, SwitchA},
-    {2295, "PRICELIST_SIZE", 3, "{2295}", Always, SwitchA},
+    {ComputedFieldId<"pricelist_size">(), "PRICELIST_SIZE", 3, "{2295}", Always, SwitchA},
 };
 constexpr TQueryBranch PriceListFrom[] = {{"tb_pricelists", "{type}"}};
 

@@ -20,6 +20,7 @@
 #include "shared/datamodel/supplies/SupplyData.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
+#include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
@@ -37,6 +38,7 @@ using Gxdataspace::TFiscalReceiptData;
 using Gxdataspace::TFiscalReceiptRecord;
 using Gxdataspace::TGoodsDispatchedNoteRecord;
 using Gxdataspace::TGoodsReceivedNoteSimpleRecord;
+using Gxdataspace::TInventoryDocument;
 using Gxdataspace::TInventoryDocumentData;
 using Gxdataspace::TOrder;
 using Gxdataspace::TOrderData;
@@ -55,53 +57,53 @@ constexpr TQueryColumn SerialNo{ColumnId<TBasicDocumentData, "serial_no">(), "BA
 constexpr TQueryColumn IssueDate{ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"};
 constexpr TQueryColumn DocumentType{ColumnId<TBasicDocumentData, "document_type">(), "", 3, "tb_basicdocumentdata.document_type"};
 constexpr TQueryColumn OrderId{ColumnId<TInventoryDocumentData, "order_id">(), "", 3, "tb_inventorydocumentdata.order_id"};
-constexpr TQueryColumn OrderNumber{1587, "INVENTORYDOCUMENTDATA_ORDER_SERIAL_NO", 12, "{1587}"};
+constexpr TQueryColumn OrderNumber{ComputedFieldId<"inventorydocumentdata_order_serial_no">(), "INVENTORYDOCUMENTDATA_ORDER_SERIAL_NO", 12, "{1587}"};
 constexpr TQueryColumn Remarks{ColumnId<TBasicDocumentData, "remarks">(), "BASICDOCUMENTDATA_REMARKS", 10, "tb_basicdocumentdata.remarks"};
 
 constexpr TQueryColumn GrnColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "84"},
-    {1591, "", 3, "tb_grns.id"},
+    {ColumnId<TInventoryDocument, "id">(), "", 3, "tb_grns.id"},
     DocumentType,
     SerialNo,
     IssueDate,
     OrderId,
     OrderNumber,
     {ColumnId<TCustomer, "name">(), "GRN_SUPPLIER", 6, "{1713}"},
-    {2550, "GRN_SUPPLIER_VAT_NUMBER", 6, "{1726}"},
-    {1595, "INVENTORYDOCUMENT_PRODUCTS", 10, "{1718}"},
+    {ComputedFieldId<"customer_vat_number">(), "GRN_SUPPLIER_VAT_NUMBER", 6, "{1726}"},
+    {ListColumnId<"INVENTORYDOCUMENT_PRODUCTS">(), "INVENTORYDOCUMENT_PRODUCTS", 10, "{1718}"},
     {ColumnId<TInventoryDocumentData, "accepted">(), "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1719}"},
     KV_HISTORY_COLUMNS("{1723}", "{1724}", "{1725}"),
 };
 constexpr TQueryColumn GdnColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "81"},
-    {1591, "", 3, "tb_gdns.id"},
+    {ColumnId<TInventoryDocument, "id">(), "", 3, "tb_gdns.id"},
     DocumentType,
     SerialNo,
     IssueDate,
     OrderId,
     OrderNumber,
     {ColumnId<TCustomer, "name">(), "GDN_RECIPIENT", 6, "{1663}"},
-    {2550, "GDN_RECIPIENT_VAT_NUMBER", 6, "{1685}"},
-    {1665, "GDN_NET_VALUE", 5, "{1665}"},
-    {1666, "GDN_TAX_AMOUNT", 5, "{1666}"},
-    {1667, "GDN_GROSS_VALUE", 5, "{1667}"},
+    {ComputedFieldId<"customer_vat_number">(), "GDN_RECIPIENT_VAT_NUMBER", 6, "{1685}"},
+    {ComputedFieldId<"gdn_net_value">(), "GDN_NET_VALUE", 5, "{1665}"},
+    {ComputedFieldId<"gdn_tax_amount">(), "GDN_TAX_AMOUNT", 5, "{1666}"},
+    {ComputedFieldId<"gdn_gross_value">(), "GDN_GROSS_VALUE", 5, "{1667}"},
     {ColumnId<TCurrency, "iso">(), "GDN_CURRENCY", 12, "{1668}"},
-    {1595, "INVENTORYDOCUMENT_PRODUCTS", 10, "{1675}"},
+    {ListColumnId<"INVENTORYDOCUMENT_PRODUCTS">(), "INVENTORYDOCUMENT_PRODUCTS", 10, "{1675}"},
     {ColumnId<TInventoryDocumentData, "accepted">(), "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1676}"},
     KV_HISTORY_COLUMNS("{1681}", "{1682}", "{1683}"),
 };
 // Query 82: GRNs, then GDNs.
 constexpr TQueryColumn InventoryColumns[] = {
     {Kvschema::ColumnId(Kvschema::Core::Objects, "objtype"), "", 3, "84|81"},
-    {1591, "", 3, "tb_grns.id|tb_gdns.id"},
+    {ColumnId<TInventoryDocument, "id">(), "", 3, "tb_grns.id|tb_gdns.id"},
     DocumentType,
     SerialNo,
     IssueDate,
     OrderId,
     OrderNumber,
     {ColumnId<TCustomer, "name">(), "INVENTORYDOCUMENT_CUSTOMER", 6, "{1713}|{1663}"},
-    {2550, "CUSTOMER_VAT_NUMBER", 6, "{1726}|{1685}"},
-    {1595, "INVENTORYDOCUMENT_PRODUCTS", 10, "{1718}|{1675}"},
+    {ComputedFieldId<"customer_vat_number">(), "CUSTOMER_VAT_NUMBER", 6, "{1726}|{1685}"},
+    {ListColumnId<"INVENTORYDOCUMENT_PRODUCTS">(), "INVENTORYDOCUMENT_PRODUCTS", 10, "{1718}|{1675}"},
     {ColumnId<TInventoryDocumentData, "accepted">(), "INVENTORYDOCUMENTDATA_ACCEPTED", 2, "{1719}|{1676}"},
     KV_HISTORY_COLUMNS("{1723}|{1681}", "{1724}|{1682}", "{1725}|{1683}"),
 };
@@ -122,11 +124,11 @@ constexpr TQueryColumn GdnExportColumns[] = {
     SerialNo,
     IssueDate,
     OrderNumber,
-    {1668, "GDN_CURRENCY", 12, "{1668}"},
+    {ComputedFieldId<"gdn_currency">(), "GDN_CURRENCY", 12, "{1668}"},
     KV_ISSUER_COLUMNS("{1677}", "{1678}", "{1679}"),
-    {1669, "GDN_RECIPIENT_NAME", 6, "{1669}"},
-    {1670, "GDN_RECIPIENT_ADDRESS", 10, "{1670}"},
-    {1671, "GDN_RECIPIENT_NIP", 6, "{1671}"},
+    {ComputedFieldId<"gdn_recipient_name">(), "GDN_RECIPIENT_NAME", 6, "{1669}"},
+    {ComputedFieldId<"gdn_recipient_address">(), "GDN_RECIPIENT_ADDRESS", 10, "{1670}"},
+    {ComputedFieldId<"gdn_recipient_nip">(), "GDN_RECIPIENT_NIP", 6, "{1671}"},
     Accepted,
     {ColumnId<TGoodsDispatchedNoteRecord, "product">(), "GDNRECORD_PRODUCT", 6, "tb_products.name", Option},
     {ColumnId<TGoodsDispatchedNoteRecord, "quantity">(), "GDNRECORD_QUANTITY", 4, "tb_productquantities.value", Option},
@@ -136,21 +138,21 @@ constexpr TQueryColumn GdnExportColumns[] = {
     {ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, "{1620}", Option},
     {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{1621}", Option},
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
-    {1615, "GDNRECORD_NET_AMOUNT", 5, "{1615}", Option},
-    {1616, "GDNRECORD_TAX_AMOUNT", 5, "{1616}", Option},
-    {1617, "GDNRECORD_GROSS_AMOUNT", 5, "{1617}", Option},
-    {1665, "GDN_NET_VALUE", 5, "{1665}"},
-    {1666, "GDN_TAX_AMOUNT", 5, "{1666}"},
-    {1667, "GDN_GROSS_VALUE", 5, "{1667}"},
+    {ComputedFieldId<"gdnrecord_net_amount">(), "GDNRECORD_NET_AMOUNT", 5, "{1615}", Option},
+    {ComputedFieldId<"gdnrecord_tax_amount">(), "GDNRECORD_TAX_AMOUNT", 5, "{1616}", Option},
+    {ComputedFieldId<"gdnrecord_gross_amount">(), "GDNRECORD_GROSS_AMOUNT", 5, "{1617}", Option},
+    {ComputedFieldId<"gdn_net_value">(), "GDN_NET_VALUE", 5, "{1665}"},
+    {ComputedFieldId<"gdn_tax_amount">(), "GDN_TAX_AMOUNT", 5, "{1666}"},
+    {ComputedFieldId<"gdn_gross_value">(), "GDN_GROSS_VALUE", 5, "{1667}"},
 };
 constexpr TQueryColumn GrnExportColumns[] = {
     SerialNo,
     IssueDate,
     OrderNumber,
     KV_ISSUER_COLUMNS("{1720}", "{1721}", "{1722}"),
-    {1714, "GRN_SUPPLIER_NAME", 6, "{1714}"},
-    {1715, "GRN_SUPPLIER_ADDRESS", 10, "{1715}"},
-    {1716, "GRN_SUPPLIER_NIP", 6, "{1716}"},
+    {ComputedFieldId<"grn_supplier_name">(), "GRN_SUPPLIER_NAME", 6, "{1714}"},
+    {ComputedFieldId<"grn_supplier_address">(), "GRN_SUPPLIER_ADDRESS", 10, "{1715}"},
+    {ComputedFieldId<"grn_supplier_nip">(), "GRN_SUPPLIER_NIP", 6, "{1716}"},
     Accepted,
     {ColumnId<TGoodsReceivedNoteSimpleRecord, "product">(), "GRNSIMPLERECORD_PRODUCT", 6, "tb_products.name", Option},
     {ColumnId<TGoodsReceivedNoteSimpleRecord, "quantity">(), "GRNSIMPLERECORD_QUANTITY", 4, "tb_productquantities.value", Option},
@@ -181,7 +183,7 @@ constexpr TQueryColumn StockEventColumns[] = {
     {ColumnId<TStockItemEvent, "id">(), "", 3, "tb_stockitemevents.id"},
     {ColumnId<TStockItemEvent, "time">(), "STOCKITEMEVENT_TIME", 7, "tb_stockitemevents.time"},
     {ColumnId<TStockItemEvent, "description">(), "STOCKITEMEVENT_DESCRIPTION", 10, "tb_stockitemevents.description"},
-    {1572, "STOCKITEMEVENT_CUSTOMER_NAME", 6, "{1572}"},
+    {ComputedFieldId<"stockitemevent_customer_name">(), "STOCKITEMEVENT_CUSTOMER_NAME", 6, "{1572}"},
     {ColumnId<TStockItemEvent, "quantity_change">(), "STOCKITEMEVENT_QUANTITY_CHANGE", 12, "{1569}"},
     {ColumnId<TStockItemEvent, "updated_quantity">(), "STOCKITEMEVENT_UPDATED_QUANTITY", 12, "{1570}"},
 };
@@ -209,13 +211,13 @@ constexpr TQueryColumn FiscalReceiptColumns[] = {
     {ColumnId<TFiscalReceipt, "id">(), "", 3, "tb_fiscalreceipts.id", SwitchA},
     {ColumnId<TBasicDocumentData, "date_of_issue">(), "BASICDOCUMENTDATA_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue", SwitchA},
     {ColumnId<TFiscalReceiptData, "ordinal_number">(), "FISCALRECEIPTDATA_ORDINAL_NUMBER", 2, "tb_fiscalreceiptdata.ordinal_number"},
-    {1766, "FISCALRECEIPT_DATETIME", 7, "{1766}"},
-    {1763, "FISCALRECEIPT_GROSS_VALUE", 5, "{1763}"},
-    {1764, "FISCALRECEIPT_TAX_AMOUNT", 5, "{1764}"},
+    {ComputedFieldId<"fiscalreceipt_datetime">(), "FISCALRECEIPT_DATETIME", 7, "{1766}"},
+    {ComputedFieldId<"fiscalreceipt_gross_value">(), "FISCALRECEIPT_GROSS_VALUE", 5, "{1763}"},
+    {ComputedFieldId<"fiscalreceipt_tax_amount">(), "FISCALRECEIPT_TAX_AMOUNT", 5, "{1764}"},
     {ColumnId<TFiscalReceiptData, "payment_mode">(), "FISCALRECEIPTDATA_PAYMENT_MODE", 12, "FISCALPAYMENTMODEDESC(tb_fiscalreceiptdata.payment_mode, {L})"},
     {ColumnId<TFiscalReceiptData, "printed">(), "FISCALRECEIPTDATA_PRINTED", 1, "tb_fiscalreceiptdata.printed"},
-    {1767, "FISCALRECEIPT_INVOICE", 12, "{1767}"},
-    {1917, "BASICINVOICEDATA_ORDER_SERIAL_NO", 12, "{1917}"},
+    {ComputedFieldId<"fiscalreceipt_invoice">(), "FISCALRECEIPT_INVOICE", 12, "{1767}"},
+    {ComputedFieldId<"basicinvoicedata_order_serial_no">(), "BASICINVOICEDATA_ORDER_SERIAL_NO", 12, "{1917}"},
     {ColumnId<TProduct, "fiscal_name">(), "PRODUCT_FISCAL_NAME", 6, "tb_products.fiscal_name", Option},
     {ColumnId<TFiscalReceiptRecord, "quantity">(), "FISCALRECEIPTRECORD_QUANTITY", 4, "tb_productquantities.value", Option},
     {ColumnId<TProduct, "unit_type">(), "PRODUCT_UNIT_TYPE", 6, "tb_products.unit_type", Option},
@@ -223,11 +225,11 @@ constexpr TQueryColumn FiscalReceiptColumns[] = {
     {ColumnId<TProduct, "discount">(), "PRODUCT_DISCOUNT", 4, "{1788}", Option},
     {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{1789}", Option},
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
-    {1786, "FISCALRECEIPTRECORD_GROSS_AMOUNT", 5, "{1786}", Option},
-    {1765, "FISCALRECEIPT_PRODUCTS", 10, "{1765}", SwitchA},
+    {ComputedFieldId<"fiscalreceiptrecord_gross_amount">(), "FISCALRECEIPTRECORD_GROSS_AMOUNT", 5, "{1786}", Option},
+    {ComputedFieldId<"fiscalreceipt_products">(), "FISCALRECEIPT_PRODUCTS", 10, "{1765}", SwitchA},
     {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "created_by"), "OBJECTSHISTORY_CREATED_BY", 12, "{1770}", History | SwitchA},
     {Kvschema::ColumnId(Kvschema::Core::ObjectsHistory, "modified_by"), "OBJECTSHISTORY_MODIFIED_BY", 12, "{1771}", History | SwitchA},
-    {30, "OBJECTSHISTORY_LAST_CHANGE", 7, "{1772}", History | SwitchA},
+    {ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(), "OBJECTSHISTORY_LAST_CHANGE", 7, "{1772}", History | SwitchA},
 };
 constexpr TQueryBranch FiscalReceiptFrom[] = {
     {"tb_fiscalreceipts, tb_fiscalreceiptdata, tb_basicinvoicedata, tb_basicdocumentdata",
@@ -246,19 +248,19 @@ constexpr TQueryBranch FiscalReceiptExportFrom[] = {
 constexpr TQueryColumn OrderColumns[] = {
     {ColumnId<TOrder, "id">(), "", 3, "tb_orders.id"},
     SerialNo,
-    {2184, "ORDERDATA_STATUS_ALIAS", 12, "ORDERSTATUSALIAS(tb_orderdata.status, {L})"},
+    {ListColumnId<"ORDERDATA_STATUS_ALIAS">(), "ORDERDATA_STATUS_ALIAS", 12, "ORDERSTATUSALIAS(tb_orderdata.status, {L})"},
     {ColumnId<TOrderData, "status">(), "ORDERDATA_STATUS", 3, "tb_orderdata.status"},
-    {2201, "ORDER_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ListColumnId<"ORDER_DATE_OF_ISSUE">(), "ORDER_DATE_OF_ISSUE", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TCustomer, "name">(), "ORDER_PURCHASER", 6, "{2193}"},
-    {2550, "ORDER_PURCHASER_VAT_NUMBER", 6, "{2215}"},
+    {ComputedFieldId<"customer_vat_number">(), "ORDER_PURCHASER_VAT_NUMBER", 6, "{2215}"},
     {ColumnId<TCustomerAssistant, "full_name">(), "ORDERDATA_CUSTOMER_ASSISTANT", 6, "tb_customerassistants.full_name"},
-    {2194, "ORDER_NET_VALUE", 5, "{2194}"},
-    {2195, "ORDER_TAX_AMOUNT", 5, "{2195}"},
-    {2196, "ORDER_GROSS_VALUE", 5, "{2196}"},
+    {ComputedFieldId<"order_net_value">(), "ORDER_NET_VALUE", 5, "{2194}"},
+    {ComputedFieldId<"order_tax_amount">(), "ORDER_TAX_AMOUNT", 5, "{2195}"},
+    {ComputedFieldId<"order_gross_value">(), "ORDER_GROSS_VALUE", 5, "{2196}"},
     {ColumnId<TCurrency, "iso">(), "ORDER_CURRENCY", 12, "{2197}"},
-    {2198, "ORDER_PRODUCTS", 10, "{2198}"},
+    {ComputedFieldId<"order_products">(), "ORDER_PRODUCTS", 10, "{2198}"},
     {ColumnId<TOrderData, "completion_date">(), "ORDERDATA_COMPLETION_DATE", 8, "tb_orderdata.completion_date"},
-    {2199, "ORDER_PROGRESS", 3, "{2199}"},
+    {ComputedFieldId<"order_progress">(), "ORDER_PROGRESS", 3, "{2199}"},
     KV_HISTORY_COLUMNS("{2209}", "{2210}", "{2211}"),
 };
 constexpr TQueryBranch OrderFrom[] = {
@@ -273,16 +275,16 @@ constexpr TQueryColumn OrderExportColumns[] = {
     {ColumnId<TOrderData, "completion_date">(), "ORDERDATA_COMPLETION_DATE", 8, "tb_orderdata.completion_date"},
     {ColumnId<TOrderData, "type">(), "ORDERDATA_TYPE", 12, "ORDERTYPEALIAS(tb_orderdata.type, {L})"},
     {ColumnId<TOrderData, "status">(), "ORDERDATA_STATUS", 12, "ORDERSTATUSALIAS(tb_orderdata.status, {L})"},
-    {2197, "ORDER_CURRENCY", 12, "{2197}"},
+    {ComputedFieldId<"order_currency">(), "ORDER_CURRENCY", 12, "{2197}"},
     {ColumnId<TBasicDocumentData, "exchange_rate">(), "BASICDOCUMENTDATA_EXCHANGE_RATE", 4, "tb_basicdocumentdata.exchange_rate"},
     {ColumnId<TOrderData, "reverse_charge">(), "ORDERDATA_REVERSE_CHARGE", 1, "tb_orderdata.reverse_charge"},
     {ColumnId<TBasicDocumentData, "agreement">(), "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"},
-    {2203, "ORDER_ISSUER_NAME", 6, "{2203}"},
-    {2204, "ORDER_ISSUER_ADDRESS", 10, "{2204}"},
-    {2205, "ORDER_ISSUER_NIP", 6, "{2205}"},
-    {2206, "ORDER_RECIPIENT_NAME", 6, "{2206}"},
-    {2207, "ORDER_RECIPIENT_ADDRESS", 10, "{2207}"},
-    {2208, "ORDER_RECIPIENT_NIP", 6, "{2208}"},
+    {ComputedFieldId<"order_issuer_name">(), "ORDER_ISSUER_NAME", 6, "{2203}"},
+    {ComputedFieldId<"order_issuer_address">(), "ORDER_ISSUER_ADDRESS", 10, "{2204}"},
+    {ComputedFieldId<"order_issuer_nip">(), "ORDER_ISSUER_NIP", 6, "{2205}"},
+    {ComputedFieldId<"order_recipient_name">(), "ORDER_RECIPIENT_NAME", 6, "{2206}"},
+    {ComputedFieldId<"order_recipient_address">(), "ORDER_RECIPIENT_ADDRESS", 10, "{2207}"},
+    {ComputedFieldId<"order_recipient_nip">(), "ORDER_RECIPIENT_NIP", 6, "{2208}"},
     {ColumnId<TOrderItem, "product">(), "ORDERITEM_PRODUCT", 6, "tb_products.name", Option},
     {ColumnId<TOrderItem, "quantity">(), "ORDERITEM_QUANTITY", 4, "tb_productquantities.value", Option},
     {ColumnId<TOrderItem, "dispatched_qty">(), "ORDERITEM_DISPATCHED_QTY", 4, "tb_orderitems.dispatched_qty", Option},
@@ -292,19 +294,19 @@ constexpr TQueryColumn OrderExportColumns[] = {
     {ColumnId<TProduct, "net_price">(), "PRODUCT_NET_PRICE", 5, "{2114}", Option},
     {ColumnId<TProduct, "gross_price">(), "PRODUCT_GROSS_PRICE", 5, "{2115}", Option},
     {ColumnId<TProduct, "tax_rate">(), "PRODUCT_TAX_RATE", 4, "{492}", Option},
-    {2109, "ORDERITEM_NET_AMOUNT", 5, "{2109}", Option},
-    {2110, "ORDERITEM_TAX_AMOUNT", 5, "{2110}", Option},
-    {2111, "ORDERITEM_GROSS_AMOUNT", 5, "{2111}", Option},
+    {ComputedFieldId<"orderitem_net_amount">(), "ORDERITEM_NET_AMOUNT", 5, "{2109}", Option},
+    {ComputedFieldId<"orderitem_tax_amount">(), "ORDERITEM_TAX_AMOUNT", 5, "{2110}", Option},
+    {ComputedFieldId<"orderitem_gross_amount">(), "ORDERITEM_GROSS_AMOUNT", 5, "{2111}", Option},
     {ColumnId<TOrderItem, "status">(), "ORDERITEM_STATUS", 12, "ORDERITEMSTATUSALIAS(tb_orderitems.status, {L})", Option},
-    {2194, "ORDER_NET_VALUE", 5, "{2194}"},
-    {2195, "ORDER_TAX_AMOUNT", 5, "{2195}"},
-    {2196, "ORDER_GROSS_VALUE", 5, "{2196}"},
+    {ComputedFieldId<"order_net_value">(), "ORDER_NET_VALUE", 5, "{2194}"},
+    {ComputedFieldId<"order_tax_amount">(), "ORDER_TAX_AMOUNT", 5, "{2195}"},
+    {ComputedFieldId<"order_gross_value">(), "ORDER_GROSS_VALUE", 5, "{2196}"},
     Remarks,
     {ColumnId<TOrderData, "production_remarks">(), "ORDERDATA_PRODUCTION_REMARKS", 10, "tb_orderdata.production_remarks"},
     {ColumnId<TOrderData, "management_remarks">(), "ORDERDATA_MANAGEMENT_REMARKS", 10, "tb_orderdata.management_remarks"},
     {ColumnId<TPaymentTerms, "mode">(), "PAYMENTTERMS_MODE", 12, KV_PAYMENT_MODE},
     {ColumnId<TPaymentTerms, "date">(), "PAYMENTTERMS_DATE", 8, "{2797}"},
-    {2199, "ORDER_PROGRESS", 12, "PROGRESSALIAS({2199}, {L})"},
+    {ComputedFieldId<"order_progress">(), "ORDER_PROGRESS", 12, "PROGRESSALIAS({2199}, {L})"},
 };
 #define KV_ORDER_JOINS                                                                                               \
     "{R0} AND tb_paymentterms.id = tb_orderdata.payment_terms AND tb_orderdata.id = tb_orders.order_data AND "     \
@@ -319,15 +321,15 @@ constexpr TQueryBranch OrderExportFrom[] = {
 constexpr TQueryColumn SupplyColumns[] = {
     {ColumnId<TSupply, "id">(), "", 3, "tb_supplies.id"},
     SerialNo,
-    {2256, "SUPPLY_CREATION_DATE", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ListColumnId<"SUPPLY_CREATION_DATE">(), "SUPPLY_CREATION_DATE", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TCustomer, "name">(), "BASICINVOICE_CUSTOMER", 6, "tb_customers.name"},
-    {2550, "CUSTOMER_VAT_NUMBER", 6, "{2550}"},
+    {ComputedFieldId<"customer_vat_number">(), "CUSTOMER_VAT_NUMBER", 6, "{2550}"},
     {ColumnId<TBasicDocumentData, "agreement">(), "BASICDOCUMENTDATA_AGREEMENT", 6, "tb_basicdocumentdata.agreement"},
     {ColumnId<TSupplyData, "planned_delivery">(), "SUPPLYDATA_PLANNED_DELIVERY", 8, "tb_supplydata.planned_delivery"},
-    {2254, "SUPPLY_PROGRESS", 3, "{2254}"},
+    {ComputedFieldId<"supply_progress">(), "SUPPLY_PROGRESS", 3, "{2254}"},
     {ColumnId<TSupplyData, "status">(), "SUPPLYDATA_STATUS", 3, "tb_supplydata.status"},
-    {2224, "SUPPLYDATA_STATUS_STR", 12, "SUPPLYSTATUSALIAS(tb_supplydata.status, {L})"},
-    {2253, "SUPPLY_PRODUCTS", 10, "{2253}"},
+    {ListColumnId<"SUPPLYDATA_STATUS_STR">(), "SUPPLYDATA_STATUS_STR", 12, "SUPPLYSTATUSALIAS(tb_supplydata.status, {L})"},
+    {ComputedFieldId<"supply_products">(), "SUPPLY_PRODUCTS", 10, "{2253}"},
     KV_HISTORY_COLUMNS("{2257}", "{2258}", "{2259}"),
 };
 constexpr TQueryBranch SupplyFrom[] = {
@@ -338,7 +340,7 @@ constexpr TQueryBranch SupplyFrom[] = {
 constexpr TQueryColumn StocktakingColumns[] = {
     {ColumnId<TStockTaking, "id">(), "", 3, "tb_stocktakings.id"},
     SerialNo,
-    {2403, "STOCKTAKING_DATE_OF_MAKING_OUT", 8, "tb_basicdocumentdata.date_of_issue"},
+    {ListColumnId<"STOCKTAKING_DATE_OF_MAKING_OUT">(), "STOCKTAKING_DATE_OF_MAKING_OUT", 8, "tb_basicdocumentdata.date_of_issue"},
     {ColumnId<TStockTakingData, "description">(), "STOCKTAKINGDATA_DESCRIPTION", 6, "tb_stocktakingdata.description"},
     {ColumnId<TStockTakingData, "accepted">(), "STOCKTAKINGDATA_ACCEPTED", 1, "tb_stocktakingdata.accepted"},
     {ColumnId<TStockTakingData, "acceptation_time">(), "STOCKTAKINGDATA_ACCEPTATION_TIME", 7, "tb_stocktakingdata.acceptation_time"},

@@ -4,6 +4,8 @@
 // number, dates, buyer and totals on each, and the columns the reply sends of them (column id and
 // select-result type code, in reply order). Not thread-safe, like the data objects it fills.
 
+#include "shared/datamodel/salesregister/SalesRegisterRecord.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,19 +26,19 @@ struct TRegisterColumn
 
 // Code 12 on the rate column: clients compare the rate as text.
 inline constexpr std::array<TRegisterColumn, 13> RegisterColumns{{
-    {864, 6},
-    {865, 8},
-    {866, 8},
-    {867, 6},
-    {868, 6},
-    {869, 6},
-    {874, 5},
-    {875, 5},
-    {876, 5},
-    {870, 12},
-    {871, 5},
-    {872, 5},
-    {873, 5},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"serial_no">(), 6},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"date_of_issue">(), 8},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"date_of_sale">(), 8},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"customer_name">(), 6},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"customer_address">(), 6},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"customer_nip">(), 6},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"total_net">(), 5},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"total_tax">(), 5},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"total_gross">(), 5},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"tax_rate">(), 12},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"net_value">(), 5},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"tax_amount">(), 5},
+    {Gxdataspace::TSalesRegisterRecord::ColumnId<"gross_value">(), 5},
 }};
 
 // One new record per VAT rate of the document, amounts in złoty: its own when its currency is

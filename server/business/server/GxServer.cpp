@@ -2,6 +2,7 @@
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/application/EmbeddedResources.h"
+#include "server/business/server/GxListIndices.h"
 #include "server/business/server/GxSchemaVersions.h"
 #include "server/business/server/GxServerAuxiliaryData.h"
 #include "server/business/server/GxServerThread.h"
@@ -125,6 +126,10 @@ void TGxServer::UpgradeCustomSchema(Velmoserver::TSqliteConnection& connection, 
         if (step.UpdatesAuxiliaryData) {
             UpdateAuxiliaryData(connection);
         }
+    }
+    // A restore to an archive's older schema leaves them to the upgrade to the newest that follows.
+    if (to.empty()) {
+        CreateListIndices(connection);
     }
 }
 

@@ -14,9 +14,9 @@ namespace Gxserver {
 namespace {
 
 // The computed fields of a product's quantities in stock, supplied and ordered.
-constexpr std::uint32_t StockQuantityField = 490;
-constexpr std::uint32_t SuppliedQuantityField = 496;
-constexpr std::uint32_t OrderedQuantityField = 498;
+constexpr std::uint32_t StockQuantityField = ComputedFieldId<"product_stock_quantity">();
+constexpr std::uint32_t SuppliedQuantityField = ComputedFieldId<"product_quantity_in_supplies">();
+constexpr std::uint32_t OrderedQuantityField = ComputedFieldId<"product_ordered_quantity">();
 constexpr std::uint32_t OrderCompletionDateField = Gxdataspace::TOrderData::ColumnId<"completion_date">();
 constexpr std::uint32_t SupplyPlannedDeliveryField = Gxdataspace::TSupplyData::ColumnId<"planned_delivery">();
 constexpr std::int32_t SubtractOrderedBit = 2;

@@ -376,17 +376,28 @@ private:
     // Parts of the object handlers.
     bool RepairSubObject(Datacore::TBasicDataObject& owner, const TDBObject& ownerEntry,
                          Datacore::TBasicDataObject& sub);
-    bool LoadListMembers(Datacore::TBasicDataObject& owner, Datacore::TBasicObjectList& list, bool repair);
+    // Objects of one type read together by the skeleton and values passes, groups in the order
+    // their first object was met.
+    using TObjectGroups = std::vector<std::vector<Datacore::TBasicDataObject*>>;
+    // The rows of objects of one type (entry's): the links of their plain sub-objects; an object
+    // without a row becomes null.
+    bool ReadStructureRows(std::vector<Datacore::TBasicDataObject*>& objects, const TDBObject& entry);
+    // The skeleton below owners of one type whose rows are read (null owners skipped): sub-object
+    // ids (repaired where asked) and list members, each type of part read together.
+    bool LoadPartsStructure(const std::vector<Datacore::TBasicDataObject*>& owners, const TDBObject& entry,
+                            bool repair);
+    // Each group's rows, then the skeleton below them.
+    bool LoadStructureOfGroups(TObjectGroups& groups, bool repair);
+    // The members of the owners' lists at listIndex, in one statement; those with parts of their
+    // own join members.
+    bool LoadListsMembers(const std::vector<Datacore::TBasicDataObject*>& owners, int listIndex,
+                          TObjectGroups& members);
     // The values of objects of one type and of all they own, the rows of each type read together.
     // An object of objects whose row is missing becomes null when it is a reference or owned by
     // nothing (the caller decides); otherwise code 12.
     bool LoadValuesOfAll(std::vector<Datacore::TBasicDataObject*>& objects, int& code);
     // The values of the owners' sub-objects and list members, grouped by type (null owners skipped).
     bool LoadPartsOfAll(const std::vector<Datacore::TBasicDataObject*>& owners, int& code);
-    // The skeleton below an object whose row (and links) is read: sub-object ids and list members.
-    bool LoadPartsStructure(Datacore::TBasicDataObject& object, const TDBObject& entry, bool repair);
-    // The skeleton of a sub-object or list member, whose existence does not matter to its owner.
-    bool LoadOwnedStructure(Datacore::TBasicDataObject& object, bool repair);
     // Action 6 under the write lock, or in a read snapshot; false when a read found a tree to repair
     // (nothing replied), true once the request is answered.
     // What a read-only load's reply depends on besides the data: its type, ids and columns.

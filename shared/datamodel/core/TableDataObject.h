@@ -22,6 +22,7 @@ template <const auto& Table, typename Base = Datacore::TBasicDataObject> class T
 {
 public:
     static constexpr std::size_t ColumnCount = std::size(Table);
+    static constexpr std::uint16_t FirstColumnId = Table[0].id;
 
     template <TColumnName Name> auto& Prop() { return *Find<Name>(this); }
     template <TColumnName Name> const auto& Prop() const { return *Find<Name>(this); }

@@ -6,7 +6,7 @@
 #include "client/dictionaries/seller/SellerFrame.h"
 #include "client/dictionaries/seller/TaxpayerStatusFrame.h"
 #include "client/dictionaries/seller/TerritorialityFrame.h"
-#include "client/framework/frames/dictionary/DictionaryComboFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/BankAccountsList.h"

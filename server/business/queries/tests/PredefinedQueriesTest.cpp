@@ -188,6 +188,21 @@ TEST_F(PredefinedQueriesTest, AllSalesDocumentsFiltersBranches)
               7U);
 }
 
+// The regular invoices' totals, payments and settlements come from joins that read each table once,
+// not from a sub-select per column and row.
+TEST_F(PredefinedQueriesTest, RegularInvoicesReadTheirItemsAndPaymentsOnce)
+{
+    for (const std::int32_t id : {25, 26, 27, 28, 35}) {
+        const std::string sql = Build(id, {"", "2024-01-01", "2024-12-31", "1"});
+        const std::string regular = sql.substr(0, sql.find(" UNION ALL "));
+        EXPECT_EQ(Count(regular, "FROM tb_reginvoicerecords"), 0U) << id;
+        EXPECT_EQ(Count(regular, "tb_reginvoicerecords.invoice = tb_regularinvoices.id"), 1U) << id;
+        EXPECT_EQ(Count(regular, "FROM tb_payments"), 1U) << id;
+        EXPECT_EQ(Count(regular, "FROM tb_settlements"), 1U) << id;
+        EXPECT_EQ(Count(regular, "tb_basicdocumentdata.date_of_issue >= 1704067200"), 2U) << id;
+    }
+}
+
 TEST_F(PredefinedQueriesTest, HistoryColumnsFollowTheSession)
 {
     for (const std::int32_t id : {25, 29, 30, 31, 32, 33, 34, 58, 61, 67, 69, 76, 83, 84, 93, 99, 103, 112}) {

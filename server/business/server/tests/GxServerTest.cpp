@@ -101,6 +101,25 @@ TEST_F(GxServerSchema, AnOlderDatabaseUpgradesStepByStep)
     EXPECT_TRUE(FServer.Notices.empty());
 }
 
+TEST_F(GxServerSchema, TheListIndicesComeWithTheNewestSchemaAndAgainWhenMissing)
+{
+    const std::string count = "SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                              "('kv_payments_document_index', 'kv_settlements_parent_index', "
+                              "'kv_fiscalreceiptdata_invoice_index')";
+    Upgrade("KV120ORV16");
+    EXPECT_EQ(Query(count), "0");
+    Upgrade("");
+    EXPECT_EQ(Query(count), "3");
+    EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'kv_fiscalreceiptdata_invoice_index'"),
+              "CREATE INDEX kv_fiscalreceiptdata_invoice_index ON tb_fiscalreceiptdata (invoice_id, "
+              "invoice_object_type)");
+    // A database already at the newest version that lost one, e.g. to an older program's script.
+    FConnection->Execute("DROP INDEX kv_payments_document_index");
+    Upgrade("");
+    EXPECT_TRUE(FServer.Notices.empty());
+    EXPECT_EQ(Query(count), "3");
+}
+
 TEST_F(GxServerSchema, AFailingStepRollsTheWholeUpgradeBack)
 {
     Upgrade("");

@@ -3,10 +3,13 @@
 #include "server/catalog/registries/GxServerDatabase.h"
 #include "server/catalog/tables/BusinessTypeTables.h"
 #include "shared/datamodel/dictionaries/DesignerImage.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/fiscalreceipts/FiscalReceiptData.h"
 #include "shared/datamodel/parties/CustomersDirItem.h"
+#include "shared/datamodel/paymentdocs/PaymentDocument.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/system/SystemUser.h"
+#include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/schema/CoreSchemaTables.h"
 
@@ -61,6 +64,23 @@ TEST_F(SqlNames, TheIdColumnIsEachBusinessTablesFirstAndUnknownIdsNameNothing)
     EXPECT_EQ(Gxserverdatabase::IdColumnOf(Kvschema::Core::Users.TableId), 0u);
     EXPECT_EQ(FieldById(0), "");
     EXPECT_EQ(TableById(4095), "");
+}
+
+// Computed fields and the list columns no catalog holds go by name; the lists' id column of a document
+// level without a table comes just before the level's link column.
+TEST_F(SqlNames, ComputedFieldsListColumnsAndLevelIdsByName)
+{
+    EXPECT_EQ(ComputedFieldId<"customer_vat_number">(), 2550u);
+    EXPECT_EQ(FieldById(ComputedFieldId<"customer_vat_number">()), "FILTERVATNUMBER(tb_customers.nip)");
+    EXPECT_EQ(FieldById(ComputedFieldId<"product_stock_item">()).rfind("(CASE EXISTS", 0), 0u);
+    EXPECT_EQ(ListColumnId<"BASICINVOICE_PAID_AMOUNT">(), 2709u);
+    EXPECT_EQ(ListColumnId<"CUSTOMER_RELATION">(), 2549u);
+    EXPECT_EQ(ListColumnId<"OBJECTSHISTORY_LAST_CHANGE">(), 30u);
+    EXPECT_EQ(FieldById(ListColumnId<"BASICINVOICE_PAID_AMOUNT">()), "");
+    EXPECT_EQ((ColumnId<TBasicInvoice, "id">()), 2701u);
+    EXPECT_EQ((ColumnId<TPaymentDocument, "id">()), 791u);
+    EXPECT_EQ((ColumnId<TInventoryDocument, "id">()), 1591u);
+    EXPECT_EQ((ColumnId<TBasicInvoice, "id">()) + 1, (ColumnId<TBasicInvoice, "basic_invoice_data">()));
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 #include "shared/datacore/objects/DataObjectFactory.h"
 
 #include <charconv>
-#include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Velmoserver {
@@ -41,20 +41,29 @@ std::string MainTableOf(const TDBObject& entry)
     return GetTablesArray().GetTableName(entry.MainTable);
 }
 
-// The rows of a list's members: columns of the members' main table, in id order, as the list holds
-// them.
-std::string ListMembersSql(const std::string& columns, const TDBObject& memberEntry, const TBasicObjectList& list,
-                           const TBasicDataObject& owner, TSqlParams& params)
+// The objects' distinct ids as a JSON array, for one statement's "IN (SELECT value FROM json_each(?1))".
+std::string IdsText(const std::vector<TBasicDataObject*>& objects)
 {
-    const TFieldsArray& fields = GetFieldsArray();
-    std::string sql = "SELECT " + columns + " FROM " + MainTableOf(memberEntry) + " WHERE " +
-                      fields.GetField(list.GetLinkColumn()) + " = ?1";
-    params = {std::int64_t{owner.GetId()}};
-    if (list.GetParentTypeColumn() != 0) {
-        sql += " AND " + fields.GetField(list.GetParentTypeColumn()) + " = ?2";
-        params.emplace_back(std::int64_t{owner.GetTypeId()});
+    std::string ids = "[";
+    std::unordered_set<std::uint32_t> seen;
+    for (const TBasicDataObject* object : objects) {
+        if (object != nullptr && seen.insert(object->GetId()).second) {
+            ids += (ids.size() > 1 ? "," : "") + std::to_string(object->GetId());
+        }
     }
-    return sql + " ORDER BY id";
+    return ids + "]";
+}
+
+// Adds the object to the group of its type, made at the end when it is the first of its type.
+void AddToGroup(std::vector<std::vector<TBasicDataObject*>>& groups, TBasicDataObject& object)
+{
+    for (std::vector<TBasicDataObject*>& group : groups) {
+        if (group.front()->GetTypeId() == object.GetTypeId()) {
+            group.push_back(&object);
+            return;
+        }
+    }
+    groups.push_back({&object});
 }
 
 // Plain (not list) sub-objects hold their ids in link columns of the owner's row.
@@ -105,69 +114,103 @@ bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& fou
     if (entry == nullptr) {
         return false;
     }
-    {
-        // The whole row only for the links of plain sub-objects; otherwise whether it is there.
-        const bool links = HasPlainSubObjects(object);
-        TSqliteStatement statement;
-        if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(*entry) +
-                                  " WHERE id = ?1",
-                              statement, TOnFailure::Quiet) ||
-            !BindParams(statement.get(), {std::int64_t{object.GetId()}})) {
-            return false;
-        }
-        found = true;
-        const int result = sqlite3_step(statement.get());
-        if (result == SQLITE_DONE) {
-            found = false;
-            return true;
-        }
-        if (result != SQLITE_ROW) {
-            return false;
-        }
-        if (links) {
-            ReadLinkColumns(object, statement.get());
-        }
+    std::vector<TBasicDataObject*> objects{&object};
+    if (!ReadStructureRows(objects, *entry)) {
+        return false;
     }
-    return LoadPartsStructure(object, *entry, repair);
+    found = objects.front() != nullptr;
+    return !found || LoadPartsStructure(objects, *entry, repair);
 }
 
-bool TVelmoServerThread::LoadPartsStructure(TBasicDataObject& object, const TDBObject& entry, bool repair)
+bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objects, const TDBObject& entry)
 {
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (sub.IsObjectList()) {
+    // The whole rows only for the links of plain sub-objects; otherwise whether they are there.
+    const bool links = HasPlainSubObjects(*objects.front());
+    std::unordered_multimap<std::uint32_t, std::size_t> byId;
+    for (std::size_t n = 0; n < objects.size(); ++n) {
+        byId.emplace(objects[n]->GetId(), n);
+    }
+    std::vector<bool> found(objects.size(), false);
+    TSqliteStatement statement;
+    if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(entry) +
+                              " WHERE id IN (SELECT value FROM json_each(?1))",
+                          statement, TOnFailure::Quiet) ||
+        !BindParams(statement.get(), {IdsText(objects)})) {
+        return false;
+    }
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const auto [first, last] = byId.equal_range(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
+        for (auto at = first; at != last; ++at) {
+            if (links) {
+                ReadLinkColumns(*objects[at->second], statement.get());
+            }
+            found[at->second] = true;
+        }
+    }
+    // An object without its row has no parts to read: it is marked null.
+    for (std::size_t n = 0; n < objects.size(); ++n) {
+        if (!found[n]) {
+            objects[n] = nullptr;
+        }
+    }
+    return result == SQLITE_DONE;
+}
+
+bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>& owners, const TDBObject& entry,
+                                            bool repair)
+{
+    // The parts of all owners, gathered by type: each group is read by one statement.
+    TObjectGroups subs;
+    for (TBasicDataObject* owner : owners) {
+        if (owner == nullptr) {
             continue;
         }
-        sub.SetId(LinkedId(object, sub.GetLinkColumn()));
-        if (sub.GetId() == 0) {
-            if (sub.IsReferential() || !repair) {
+        for (int i = 0; i < owner->GetSubObjectCount(); ++i) {
+            TBasicDataObject& sub = *owner->GetSubObject(i);
+            if (sub.IsObjectList()) {
                 continue;
             }
-            if (!RepairSubObject(object, entry, sub)) {
-                return false;
+            sub.SetId(LinkedId(*owner, sub.GetLinkColumn()));
+            if (sub.GetId() == 0) {
+                if (sub.IsReferential() || !repair) {
+                    continue;
+                }
+                if (!RepairSubObject(*owner, entry, sub)) {
+                    return false;
+                }
+            }
+            // Without sub-objects of its own there is nothing to read here: its row is read with
+            // its values.
+            if (sub.GetSubObjectCount() != 0) {
+                AddToGroup(subs, sub);
             }
         }
-        if (!LoadOwnedStructure(sub, repair)) {
+    }
+    if (!LoadStructureOfGroups(subs, repair)) {
+        return false;
+    }
+    TObjectGroups members;
+    const TBasicDataObject* first = nullptr;
+    for (TBasicDataObject* owner : owners) {
+        if (owner != nullptr) {
+            first = owner;
+            break;
+        }
+    }
+    for (int i = 0; first != nullptr && i < first->GetSubObjectCount(); ++i) {
+        if (first->GetSubObject(i)->IsObjectList() && !LoadListsMembers(owners, i, members)) {
             return false;
         }
     }
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (sub.IsObjectList() && !LoadListMembers(object, static_cast<TBasicObjectList&>(sub), repair)) {
+    // The members' rows came with their lists: their parts are next.
+    for (std::vector<TBasicDataObject*>& group : members) {
+        const TDBObject* memberEntry = GetObjectsArray().GetObject(group.front()->GetTypeId());
+        if (memberEntry == nullptr || !LoadPartsStructure(group, *memberEntry, repair)) {
             return false;
         }
     }
     return true;
-}
-
-bool TVelmoServerThread::LoadOwnedStructure(TBasicDataObject& object, bool repair)
-{
-    // Without sub-objects of its own there is nothing to read here: its row is read with its values.
-    if (object.GetSubObjectCount() == 0) {
-        return true;
-    }
-    bool found = false;
-    return LoadObjectStructure(object, found, repair);
 }
 
 bool TVelmoServerThread::RepairSubObject(TBasicDataObject& owner, const TDBObject& ownerEntry,
@@ -190,49 +233,78 @@ bool TVelmoServerThread::RepairSubObject(TBasicDataObject& owner, const TDBObjec
                       {std::int64_t{id}, std::int64_t{owner.GetId()}}, TOnFailure::Quiet);
 }
 
-bool TVelmoServerThread::LoadListMembers(TBasicDataObject& owner, TBasicObjectList& list, bool repair)
+bool TVelmoServerThread::LoadStructureOfGroups(TObjectGroups& groups, bool repair)
 {
-    const TDBObject* entry = GetObjectsArray().GetObject(list.GetTypeId());
-    if (entry == nullptr) {
-        return false;
-    }
-    // Members with plain sub-objects take their links from the list's own rows, so no member is
-    // read again for them; the others need only their ids.
-    const std::unique_ptr<TBasicDataObject> sample = Datacore::CreateDataObject(list.GetTypeId(), false);
-    const bool links = sample == nullptr || HasPlainSubObjects(*sample);
-    std::vector<TBasicDataObject*> members;
-    {
-        TSqlParams params;
-        TSqliteStatement statement;
-        if (!PrepareStatement(ListMembersSql(links ? "*" : "id", *entry, list, owner, params), statement,
-                              TOnFailure::Quiet) ||
-            !BindParams(statement.get(), params)) {
-            return false;
-        }
-        int result = SQLITE_ROW;
-        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-            TBasicDataObject* member = list.AddNew();
-            if (member == nullptr) {
-                return false;
-            }
-            member->SetId(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
-            if (links) {
-                ReadLinkColumns(*member, statement.get());
-            }
-            members.push_back(member);
-        }
-        if (result != SQLITE_DONE) {
-            return false;
-        }
-    }
-    // Repairs write: they wait until the list's rows are read.
-    for (TBasicDataObject* member : members) {
-        const TDBObject* memberEntry = GetObjectsArray().GetObject(member->GetTypeId());
-        if (member->GetSubObjectCount() != 0 && (memberEntry == nullptr || !LoadPartsStructure(*member, *memberEntry, repair))) {
+    for (std::vector<TBasicDataObject*>& group : groups) {
+        const TDBObject* entry = GetObjectsArray().GetObject(group.front()->GetTypeId());
+        if (entry == nullptr || !ReadStructureRows(group, *entry) || !LoadPartsStructure(group, *entry, repair)) {
             return false;
         }
     }
     return true;
+}
+
+bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& owners, int listIndex,
+                                          TObjectGroups& members)
+{
+    // The lists at one place of owners of one type: one statement for all their members, in id
+    // order, each row followed by the id of the owner it belongs to.
+    std::unordered_map<std::uint32_t, TBasicObjectList*> lists;
+    std::vector<TBasicDataObject*> listOwners;
+    TBasicObjectList* sampleList = nullptr;
+    for (TBasicDataObject* owner : owners) {
+        if (owner == nullptr || listIndex >= owner->GetSubObjectCount() || !owner->GetSubObject(listIndex)->IsObjectList()) {
+            continue;
+        }
+        auto& list = static_cast<TBasicObjectList&>(*owner->GetSubObject(listIndex));
+        lists.emplace(owner->GetId(), &list);
+        listOwners.push_back(owner);
+        sampleList = &list;
+    }
+    if (sampleList == nullptr) {
+        return true;
+    }
+    const TDBObject* entry = GetObjectsArray().GetObject(sampleList->GetTypeId());
+    if (entry == nullptr) {
+        return false;
+    }
+    // Members with plain sub-objects take their links from the list's rows.
+    const std::unique_ptr<TBasicDataObject> sample = Datacore::CreateDataObject(sampleList->GetTypeId(), false);
+    const bool links = sample == nullptr || HasPlainSubObjects(*sample);
+    const TFieldsArray& fields = GetFieldsArray();
+    const std::string link = fields.GetField(sampleList->GetLinkColumn());
+    std::string sql = std::string("SELECT ") + (links ? "*" : "id") + ", " + link + " FROM " + MainTableOf(*entry) +
+                      " WHERE " + link + " IN (SELECT value FROM json_each(?1))";
+    TSqlParams params = {IdsText(listOwners)};
+    if (sampleList->GetParentTypeColumn() != 0) {
+        sql += " AND " + fields.GetField(sampleList->GetParentTypeColumn()) + " = ?2";
+        params.emplace_back(std::int64_t{listOwners.front()->GetTypeId()});
+    }
+    sql += " ORDER BY id";
+    TSqliteStatement statement;
+    if (!PrepareStatement(sql, statement, TOnFailure::Quiet) || !BindParams(statement.get(), params)) {
+        return false;
+    }
+    const int ownerColumn = sqlite3_column_count(statement.get()) - 1;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        const auto list = lists.find(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), ownerColumn)));
+        if (list == lists.end()) {
+            continue;
+        }
+        TBasicDataObject* member = list->second->AddNew();
+        if (member == nullptr) {
+            return false;
+        }
+        member->SetId(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
+        if (links) {
+            ReadLinkColumns(*member, statement.get());
+        }
+        if (member->GetSubObjectCount() != 0) {
+            AddToGroup(members, *member);
+        }
+    }
+    return result == SQLITE_DONE;
 }
 
 bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, bool skipRightsTest)
@@ -282,15 +354,10 @@ bool TVelmoServerThread::LoadValuesOfAll(std::vector<TBasicDataObject*>& objects
     }
     // One row can stand for several objects: the same product referenced by many items.
     std::unordered_multimap<std::uint32_t, std::size_t> byId;
-    std::string ids = "[";
     for (std::size_t n = 0; n < objects.size(); ++n) {
-        const std::uint32_t id = objects[n]->GetId();
-        if (byId.count(id) == 0) {
-            ids += (ids.size() > 1 ? "," : "") + std::to_string(id);
-        }
-        byId.emplace(id, n);
+        byId.emplace(objects[n]->GetId(), n);
     }
-    ids += "]";
+    const std::string ids = IdsText(objects);
     std::vector<bool> found(objects.size(), false);
     {
         TSqliteStatement statement;
@@ -332,15 +399,8 @@ bool TVelmoServerThread::LoadPartsOfAll(const std::vector<TBasicDataObject*>& ow
 {
     // The parts of all owners, gathered by type: each group is read by one statement, however
     // many owners or list members it holds.
-    std::map<std::uint32_t, std::vector<TBasicDataObject*>> groups;
-    std::vector<std::uint32_t> order;
-    const auto gather = [&](TBasicDataObject& part) {
-        auto [at, added] = groups.try_emplace(part.GetTypeId());
-        if (added) {
-            order.push_back(part.GetTypeId());
-        }
-        at->second.push_back(&part);
-    };
+    TObjectGroups groups;
+    const auto gather = [&](TBasicDataObject& part) { AddToGroup(groups, part); };
     for (TBasicDataObject* owner : owners) {
         if (owner == nullptr) {
             continue;
@@ -360,8 +420,8 @@ bool TVelmoServerThread::LoadPartsOfAll(const std::vector<TBasicDataObject*>& ow
             }
         }
     }
-    for (const std::uint32_t type : order) {
-        if (!LoadValuesOfAll(groups[type], code)) {
+    for (std::vector<TBasicDataObject*>& group : groups) {
+        if (!LoadValuesOfAll(group, code)) {
             return false;
         }
     }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/framework/objectsframe/ObjectsFrame.h"
+
+class QPushButton;
+
+// The editable grid of one list of bank accounts: a check column, number, SWIFT, bank name, the
+// default, print and KSeF flags and a description. Mode 0 edits a seller's accounts (the default
+// flag fixed, saved accounts may be copied in through the pick window), mode 1 the default seller's
+// accounts in the settings (the default flag editable), mode 2 only shows them for picking. Texts
+// are stored with white space collapsed; a number is checked before it is stored and never cut
+// (an empty or too long one is refused, an unusual length or SWIFT asks). GUI thread only.
+namespace Clientdictionaries {
+
+class TBankAccountsPickWnd;
+
+class TBankAccountsFrame : public Velmocommons::TObjectsFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TBankAccountsFrame(QWidget* parent = nullptr);
+
+    QPushButton* BDictionary = nullptr;
+    QPushButton* BUp = nullptr;
+    QPushButton* BDown = nullptr;
+    QPushButton* BDelete = nullptr;
+
+    int Mode() const { return FMode; }
+    // Columns and buttons follow; the rows are made again at the next RefreshItems.
+    void SetMode(int mode);
+    // Not owned; mode 0's dictionary button opens it. Null hides the button.
+    void SetSavedAccountsWindow(TBankAccountsPickWnd* window);
+
+    void ObjectToItem(TItem& item) override;
+    bool ItemToObject(TItem& item, bool validate) override;
+    void SetupColumns() override;
+    // Only a bank-accounts list is taken.
+    void SetObjectList(Datacore::TBasicObjectList* list) override;
+    void UpdateButtons();
+    void BDictionaryClick();
+
+private:
+    int FMode = 0;
+    TBankAccountsPickWnd* FSavedAccounts = nullptr;
+};
+
+} // namespace Clientdictionaries

@@ -1,0 +1,93 @@
+// The authorised party frame offscreen over a real kvserver on 127.0.0.1 (the party countries): a list
+// without a party loads switched off and disabled, switching it on adds an empty party that OK
+// refuses for its role, the questions can be answered No (the frame asks to be shown and stays) or
+// Yes, and Cancel puts the list back.
+#include "client/dictionaries/seller/AuthorizedPartyFrame.h"
+#include "client/dictionaries/seller/AuthorizedPartyRoleFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientdictionaries;
+
+class AuthorizedPartyFrameOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        frame.OnShellLoaded();
+        frame.OnShowRequest = [this](TAuthorizedPartyFrame&) { ++showRequests; };
+        frame.resize(520, frame.sizeHint().height());
+        frame.show();
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    TAuthorizedPartyFrame frame;
+    Gxdataspace::TAuthorizedPartiesList parties;
+    int showRequests = 0;
+};
+
+TEST_F(AuthorizedPartyFrameOverKvserver, SwitchedOnAPartyMustHaveARoleAndAName)
+{
+    Gxdataspace::TAuthorizedParty& gone = *parties.AddNew();
+    gone.SetDeleted(true);
+    frame.FAuthorizedParties = &parties;
+    frame.LoadItems();
+    EXPECT_FALSE(frame.CBUse->isChecked());
+    EXPECT_FALSE(frame.EName->isEnabled());
+    EXPECT_TRUE(frame.ValidateInput()) << "off passes";
+
+    QTest::mouseClick(frame.CBUse, Qt::LeftButton, {}, QPoint(4, frame.CBUse->height() / 2));
+    ASSERT_TRUE(frame.CBUse->isChecked());
+    EXPECT_TRUE(frame.EName->isEnabled());
+    EXPECT_EQ(parties.CountNotDeleted(), 1) << "an empty party added";
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    EXPECT_FALSE(frame.ValidateInput());
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Należy wybrać rolę podmiotu upoważnionego."));
+    EXPECT_EQ(showRequests, 1);
+
+    frame.RoleFrame->SelectValue(2);
+    frame.EName->setFocus();
+    GuiTest::TypeText(frame.EName, QStringLiteral(" Komornik Sądowy Łódź "));
+    frame.ENIP->setText(QStringLiteral("1234567890"));
+    frame.MAddress->setPlainText(QStringLiteral("ul. Piotrkowska 1"));
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    EXPECT_FALSE(frame.ValidateInput()) << "No to the NIP question";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes)});
+    EXPECT_TRUE(frame.ValidateInput()) << "Yes to the NIP and to the country";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(frame, QStringLiteral("AuthorizedPartyFrame")));
+
+    frame.ApplyChanges();
+    const Gxdataspace::TAuthorizedParty& party = *parties.GetVisibleItem(0);
+    EXPECT_EQ(party.Prop<"role">().GetValue(), 2U);
+    EXPECT_EQ(party.GetParty()->Prop<"name">().GetValue(), "Komornik Sądowy Łódź");
+    EXPECT_EQ(party.GetParty()->Prop<"address">().GetValue(), "ul. Piotrkowska 1");
+
+    frame.LoadItems();
+    EXPECT_EQ(frame.RoleFrame->GetSelectedValue(), 2);
+    frame.EName->setText(QStringLiteral("Inny"));
+    frame.ApplyChanges();
+    frame.CancelChanges();
+    EXPECT_EQ(parties.GetVisibleItem(0)->GetParty()->Prop<"name">().GetValue(), "Komornik Sądowy Łódź")
+        << "Cancel puts back the list of the last load";
+}
+
+} // namespace
