@@ -45,7 +45,7 @@ struct TGridFixture
 
     DatacoreTest::TRecordingConnection currencies;
     ClientTest::TRecordingServerConnection connection;
-    Clientdictionaries::TProductWnd editor;
+    Clientdictionaries::TProductWnd editor{connection};
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
     GxdataspaceTest::TTestVatDocument document;
     Clientsettings::TMySettings settings;

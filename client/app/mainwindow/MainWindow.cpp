@@ -469,7 +469,7 @@ void TMainWindow::ShowCustomerAssistants()
 void TMainWindow::ShowProducts(int scope)
 {
     if (FProductWnd == nullptr) {
-        FProductWnd = new Clientdictionaries::TProductWnd(this);
+        FProductWnd = new Clientdictionaries::TProductWnd(FConnection, this);
     }
     // A list kept by the simple view shows the scope of the action that opens it again.
     if (auto* shown = dynamic_cast<Clientdictionaries::TProductsListWnd*>(FProductsWnd)) {
@@ -512,7 +512,11 @@ void TMainWindow::ShowCustomers()
     }
     FWindows.ShowWindow(
         FCustomersWnd,
-        [this] { return new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd); },
+        [this] {
+            auto* list = new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd);
+            list->SetRegonSource(FCustomerLookups->NewCustomerSource());
+            return list;
+        },
         0);
 }
 

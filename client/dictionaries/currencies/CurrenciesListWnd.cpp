@@ -75,7 +75,8 @@ TCurrenciesListWnd::TCurrenciesListWnd(Clientcommons::TServerConnection& connect
     frame.HiddenColumns.insert(IdColumn);
     frame.ClientSort = true;
     frame.AlignByType = true;
-    frame.ColumnLayout = {0.28, 0.28, 0.09, 0.09, 0.13, 0.13};
+    // Each caption fits at the window's default size.
+    frame.ColumnLayout = {0.245, 0.245, 0.09, 0.13, 0.12, 0.17};
     frame.ColumnDecimals = {4, 4, 4, 4, 4, 4};
     QPalette palette = frame.List().palette();
     palette.setColor(QPalette::Text, Qt::darkBlue);

@@ -5,12 +5,14 @@
 #include "client/dictionaries/customers/CustomersQueryRules.h"
 #include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -75,6 +77,11 @@ TCustomersListWnd::TCustomersListWnd(Clientcommons::TServerConnection& connectio
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     PopupMenu->addAction(ActionOpen);
     PopupMenu->addAction(ActionAdd);
+    ActionRegon = new QAction(this);
+    ActionRegon->setObjectName(QStringLiteral("ARegon"));
+    ActionRegon->setVisible(false);
+    connect(ActionRegon, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { AddExternal(); }); });
+    PopupMenu->addAction(ActionRegon);
     PopupMenu->addAction(ActionDelete);
     PopupMenu->addAction(ActionSelectAll);
     frame.SetListPopupMenu(PopupMenu);
@@ -123,6 +130,7 @@ void TCustomersListWnd::OnShellLoaded()
     TObjectListWindowEx::OnShellLoaded();
     BView->setText(ListText("BView"));
     BMenu->setText(ListText("BMenu"));
+    ActionRegon->setText(ListText("ARegon"));
     const std::pair<Listcontrols::TListAutoSearchFilterWnd*, const char*> filters[] = {
         {NameFilter, "NameFilter"},
         {AddressFilter, "AddressFilter"},
@@ -132,6 +140,17 @@ void TCustomersListWnd::OnShellLoaded()
         window->SetDescription(ListText(key));
     }
     UpdateCaption();
+}
+
+void TCustomersListWnd::SetRegonSource(TNewCustomerSource source)
+{
+    FRegonSource = std::move(source);
+    ActionRegon->setVisible(static_cast<bool>(FRegonSource));
+}
+
+std::unique_ptr<Datacore::TBasicDataObject> TCustomersListWnd::GetExternalObject()
+{
+    return FRegonSource ? FRegonSource(*this) : nullptr;
 }
 
 void TCustomersListWnd::BeforeQueryExecute()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "client/dictionaries/customers/CustomersListParts.h"
 #include "client/framework/lists/ObjectListWindowEx.h"
 
 #include <memory>
 
+class QAction;
 class QMenu;
 class QPushButton;
 
@@ -17,9 +19,9 @@ class TListSearchFrame;
 // filters on name, address, VAT number (by its letters and digits) and PESEL (by its digits, shown
 // only when the view lists it), a search in the loaded rows, "(dictionary)" for customers without a
 // price list of their own and the active flag as a check picture, and opening, adding and deleting
-// through the customer editor. The caption counts all and shown rows. Starting documents for the
-// selected customer and adding one from REGON belong to later steps and are not offered. Server
-// errors propagate to the action's handler. GUI thread only.
+// through the customer editor, also one found in REGON once the application gave the source. The
+// caption counts all and shown rows. Starting documents for the selected customer belong to later
+// steps and are not offered. Server errors propagate to the action's handler. GUI thread only.
 namespace Clientdictionaries {
 
 class TCustomersListViewWnd;
@@ -45,9 +47,15 @@ public:
     QPushButton* BMenu = nullptr;
     QPushButton* BRefresh = nullptr;
     QMenu* PopupMenu = nullptr;
+    QAction* ActionRegon = nullptr;
 
     void OnShellLoaded() override;
     void UpdateActions() override;
+    // Offers "Add from REGON"; hidden until given a source.
+    void SetRegonSource(TNewCustomerSource source);
+
+protected:
+    std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject() override;
 
 private:
     void BeforeQueryExecute();
@@ -55,6 +63,7 @@ private:
     void ChangeView();
 
     TCustomersListViewWnd& FView;
+    TNewCustomerSource FRegonSource;
     std::vector<std::string> FParameters;
     std::unique_ptr<Listcontrols::TFrameFilters> FFilters;
 };

@@ -5,10 +5,12 @@
 #include "client/dictionaries/customers/CustomersQueryRules.h"
 #include "client/dictionaries/parties/FormHelpers.h"
 #include "client/framework/forms/BaseForm.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -79,6 +81,7 @@ TCustomersPickWnd::TCustomersPickWnd(Clientcommons::TServerConnection& connectio
 
     auto* regon = new QAction(this);
     regon->setObjectName(QStringLiteral("ARegon"));
+    connect(regon, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { AddExternal(); }); });
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("Panel2"));
     auto* buttons = new QHBoxLayout(bottom);
@@ -125,6 +128,17 @@ void TCustomersPickWnd::OnShellLoaded()
     for (std::size_t i = 0; i < std::size(filters); ++i) {
         filters[i]->SetDescription(PickText(keys[i]));
     }
+}
+
+void TCustomersPickWnd::SetRegonSource(TNewCustomerSource source)
+{
+    FRegonSource = std::move(source);
+    BRegon->setVisible(static_cast<bool>(FRegonSource));
+}
+
+std::unique_ptr<Datacore::TBasicDataObject> TCustomersPickWnd::GetExternalObject()
+{
+    return FRegonSource ? FRegonSource(*this) : nullptr;
 }
 
 Listcontrols::TListAutoSearchFilterWnd* TCustomersPickWnd::FilterOf(std::uint32_t column) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/dictionaries/customers/CustomerChoices.h"
+#include "client/dictionaries/customers/CustomersListParts.h"
 #include "client/framework/lists/ObjectListWindowEx.h"
 
 #include <memory>
@@ -20,8 +21,9 @@ class TListAutoSearchFilterWnd;
 // suppliers or all; the user's change runs the query again), the basic or extended view, and adding
 // a customer through the customer editor. Each opening starts from the caller's search column and
 // range, with the filters emptied. VAT numbers are filtered by their letters and digits, PESELs by
-// digits. The REGON button stays hidden until the look-ups exist. Server errors propagate to the
-// action's handler. One instance serves the program; GUI thread only.
+// digits. The REGON button adds a customer found in REGON, shown once the application gave the
+// source; a customer added here can be picked at once. Server errors propagate to the action's
+// handler. One instance serves the program; GUI thread only.
 namespace Clientdictionaries {
 
 class TCustomersListViewWnd;
@@ -58,9 +60,12 @@ public:
     // Shows the window in a dialog over caller with that search and range; the picked customer's id,
     // none when cancelled.
     std::optional<std::uint32_t> PickOne(QWidget& caller, std::uint32_t searchColumn, int range);
+    // Shows the REGON button; hidden until given a source.
+    void SetRegonSource(TNewCustomerSource source);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject() override;
 
 private:
     void BeforeQueryExecute();
@@ -68,6 +73,7 @@ private:
     Listcontrols::TListAutoSearchFilterWnd* FilterOf(std::uint32_t column) const;
 
     TCustomersListViewWnd& FView;
+    TNewCustomerSource FRegonSource;
     std::vector<std::string> FParameters;
     std::unique_ptr<Listcontrols::TFrameFilters> FFilters;
     bool FPreparing = false;

@@ -6,8 +6,10 @@
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/settings/FormatSettings.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -21,9 +23,9 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr std::uint32_t PriceColumns[] = {466, 467};
+// Each price and the column of its resolution: net, gross and purchase price.
+constexpr std::pair<std::uint32_t, std::uint32_t> PriceColumns[] = {{466, 470}, {467, 470}, {1515, 1516}};
 constexpr std::uint32_t RateColumn = 468;
-constexpr std::uint32_t ResolutionColumn = 470;
 constexpr std::uint32_t StockItemColumn = 489;
 constexpr std::uint32_t QuantityColumns[] = {490, 496, 497, 498, 499};
 // Each watched quantity and its minimum.
@@ -48,22 +50,37 @@ bool Contains(const auto& columns, std::uint32_t column)
 
 } // namespace
 
-std::optional<std::string> ProductCellText(const Datacore::TSelectRecord& record, std::uint32_t column)
+Velmocommons::TFormatSettings ListFormatOf(const QLocale& locale)
+{
+    Velmocommons::TFormatSettings format;
+    format.decimalSeparator = Velmocommons::ToStdString(locale.decimalPoint());
+    format.thousandSeparator = Velmocommons::ToStdString(locale.groupSeparator());
+    return format;
+}
+
+std::optional<std::string> ProductCellText(const Datacore::TSelectRecord& record, std::uint32_t column,
+                                           const Velmocommons::TFormatSettings& list)
 {
     const std::string* text = FieldText(record, column);
     if (text == nullptr) {
         return std::nullopt;
     }
-    if (Contains(PriceColumns, column)) {
-        return PriceCellText(Velmocommons::TextToCurrency(*text, Velmocommons::TFormatSettings{}),
-                             static_cast<unsigned>(FieldNumber(record, ResolutionColumn)));
+    for (const auto& [price, resolution] : PriceColumns) {
+        if (price == column) {
+            // No stock item, no purchase price: the cell stays empty.
+            if (text->empty()) {
+                return std::nullopt;
+            }
+            return PriceCellText(Velmocommons::TextToCurrency(*text, Velmocommons::TFormatSettings{}),
+                                 static_cast<unsigned>(FieldNumber(record, resolution)), list);
+        }
     }
     if (column == RateColumn) {
         return Velmocommons::VatRateToText(FieldNumber(record, column), true, false);
     }
     if (Contains(QuantityColumns, column) && FieldText(record, StockItemColumn) != nullptr) {
         return StockCellText(static_cast<std::uint32_t>(FieldNumber(record, StockItemColumn)),
-                             FieldNumber(record, column));
+                             FieldNumber(record, column), list);
     }
     return std::nullopt;
 }
@@ -81,7 +98,7 @@ bool IsBelowMinimum(const Datacore::TSelectRecord& record, std::uint32_t column)
 bool DrawProductCell(QPainter& painter, const QStyleOptionViewItem& option,
                      const Datacore::TSelectRecord& record, std::uint32_t column)
 {
-    const std::optional<std::string> text = ProductCellText(record, column);
+    const std::optional<std::string> text = ProductCellText(record, column, ListFormatOf(option.locale));
     const bool red = !(option.state & QStyle::State_Selected) && IsBelowMinimum(record, column);
     if (!text && !red) {
         return false;

@@ -1,15 +1,12 @@
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 
-#include "client/framework/forms/QtText.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
-
-#include <QResizeEvent>
 
 namespace Clientdictionaries {
 
 namespace {
 
-constexpr TGtuGroup Groups[] = {
+constexpr TTaxCode Groups[] = {
     {0x1, "Dostawa napojów alkoholowych - alkoholu etylowego, piwa, wina, napojów fermentowanych i wyrobów "
           "pośrednich, w rozumieniu przepisów o podatku akcyzowym"},
     {0x2, "Dostawa towarów, o których mowa w art. 103 ust. 5aa ustawy"},
@@ -43,37 +40,14 @@ constexpr TGtuGroup Groups[] = {
 
 } // namespace
 
-std::span<const TGtuGroup> GtuGroups()
+std::span<const TTaxCode> GtuGroups()
 {
     return Groups;
 }
 
 TProductGroupsDictionaryFrame::TProductGroupsDictionaryFrame(QWidget* parent)
-    : TStaticCheckboxDictionaryFrame(parent)
+    : TTaxCodeListFrame(Groups, &Gxdataspace::ProductGroupsToText, "Kod GTU", "Opis kodu", parent)
 {
-    TwoColumns = true;
-    FirstColumnCaption = QStringLiteral("Kod GTU");
-    SecondColumnCaption = QStringLiteral("Opis kodu");
-    SetShowColumnHeaders(true);
-    FillItems();
-}
-
-void TProductGroupsDictionaryFrame::FillItems()
-{
-    Clear();
-    SetupColumns();
-    for (const TGtuGroup& group : Groups) {
-        AddOption(group.bit, Velmocommons::ToQString(Gxdataspace::ProductGroupsToText(group.bit)),
-                  Velmocommons::ToQString(group.description));
-    }
-}
-
-void TProductGroupsDictionaryFrame::showEvent(QShowEvent* event)
-{
-    TStaticCheckboxDictionaryFrame::showEvent(event);
-    // On a tab shown for the first time the list got its size only now: fit the columns to it.
-    QResizeEvent resized(size(), size());
-    resizeEvent(&resized);
 }
 
 } // namespace Clientdictionaries

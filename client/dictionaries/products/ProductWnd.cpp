@@ -2,13 +2,17 @@
 
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/products/ProductRules.h"
+#include "client/commons/connection/ServerConnection.h"
+#include "client/commons/requests/InventoryRequests.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
@@ -28,6 +32,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <array>
 
 namespace Clientdictionaries {
 
@@ -78,6 +84,12 @@ bool FiscalNameInUse(const std::string& fiscalName, std::uint32_t productId)
     return Velmocommons::AnsiTrimText(reply) == "YES";
 }
 
+// The stock item's quantities in the order of the stock tab's edits.
+std::array<Gxdataspace::TProductQuantity*, 3> MinimumsOf(const Gxdataspace::TStockItem& item)
+{
+    return {item.GetMinInventory(), item.GetMinTotal(), item.GetMinAvailable()};
+}
+
 void SetTextColour(QLineEdit* edit, const QColor& colour)
 {
     QPalette palette = edit->palette();
@@ -87,12 +99,12 @@ void SetTextColour(QLineEdit* edit, const QColor& colour)
 
 } // namespace
 
-TProductWnd::TProductWnd(QWidget* parent) : TObjectBaseWndEx("ProductWnd", parent)
+TProductWnd::TProductWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TObjectBaseWndEx("ProductWnd", parent), FConnection(connection)
 {
     setObjectName(QStringLiteral("ProductWnd"));
     FObjectType = Gxdataspace::TProduct::TypeId;
     FDuplication = Datacore::TDuplicationParams{.duplicates = 1, .param = 1};
-    FDismissOnUpdate = true;
 
     PGC = Named(new QTabWidget(this), "PGC");
     TSProduct = Named(new QWidget(PGC), "TSProduct");
@@ -156,6 +168,47 @@ TProductWnd::TProductWnd(QWidget* parent) : TObjectBaseWndEx("ProductWnd", paren
         Named(new TProductGroupsDictionaryFrame(TSProductGroups), "ProductGroupsDictionaryFrame");
     (new QVBoxLayout(TSProductGroups))->addWidget(ProductGroupsDictionaryFrame);
     PGC->addTab(TSProductGroups, QString());
+
+    TSStock = Named(new QWidget(PGC), "TSStock");
+    ECurrentState = Named(new QLineEdit(TSStock), "ECurrentState");
+    ECurrentState->setEnabled(false);
+    ECurrentState->setAlignment(Qt::AlignCenter);
+    BStockSwitch = Named(new QPushButton(TSStock), "BStockSwitch");
+    BStockSwitch->setAutoDefault(false);
+    EPurchasePrice = Named(new QLineEdit(TSStock), "EPurchasePrice");
+    EPurchasePrice->setAlignment(Qt::AlignRight);
+    auto* minimumsCaption = Named(new QLabel(TSStock), "LMinimumStocks");
+    QFont captionFont = minimumsCaption->font();
+    captionFont.setBold(true);
+    minimumsCaption->setFont(captionFont);
+    FLabels.append(minimumsCaption);
+    auto* stockGrid = new QGridLayout(TSStock);
+    const auto addStockRow = [&](int row, const char* label, QWidget* field) {
+        auto* caption = Named(new QLabel(TSStock), label);
+        caption->setBuddy(field);
+        FLabels.append(caption);
+        FStockWidgets.append({caption, field});
+        stockGrid->addWidget(caption, row, 0);
+        stockGrid->addWidget(field, row, 1);
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
+    };
+    stockGrid->addWidget(BStockSwitch, 0, 0, Qt::AlignLeft);
+    addStockRow(1, "LCurrentState", ECurrentState);
+    addStockRow(2, "LPurchasePrice", EPurchasePrice);
+    stockGrid->addWidget(minimumsCaption, 3, 0, 1, 2);
+    FStockWidgets.append(minimumsCaption);
+    int row = 4;
+    for (auto [edit, name, label] : {std::tuple{&EMinInventory, "EMinInventory", "LMinInventory"},
+                                     std::tuple{&EMinTotal, "EMinTotal", "LMinTotal"},
+                                     std::tuple{&EMinAvailable, "EMinAvailable", "LMinAvailable"}}) {
+        *edit = Named(new QLineEdit(TSStock), name);
+        (*edit)->setAlignment(Qt::AlignCenter);
+        addStockRow(row++, label, *edit);
+    }
+    stockGrid->setColumnStretch(2, 1);
+    stockGrid->setRowStretch(row, 1);
+    PGC->insertTab(PGC->indexOf(TSProductGroups), TSStock, QString());
+    connect(BStockSwitch, &QPushButton::clicked, this, Guarded(this, &TProductWnd::SwitchStockManagement));
     Body().addWidget(PGC);
 
     QWidget* order[] = {EName,       ESymbol,   ENetPrice, EGrossPrice,    CBTaxRate,
@@ -190,6 +243,7 @@ void TProductWnd::OnShellLoaded()
     FCaption = Text("ProductWnd");
     PGC->setTabText(PGC->indexOf(TSProduct), Text("TSProduct"));
     PGC->setTabText(PGC->indexOf(TSProductGroups), Text("TSProductGroups"));
+    PGC->setTabText(PGC->indexOf(TSStock), Text("TSStock"));
     for (QLabel* label : FLabels) {
         label->setText(Text(label->objectName().toLatin1().constData()));
     }
@@ -197,6 +251,7 @@ void TProductWnd::OnShellLoaded()
     LFiscalName->setText(Text("LFiscalName"));
     CBActive->setText(Text("CBActive"));
     LNotice->setText(Text("LNotice"));
+    UpdateControls();
     const QString rateText = CBTaxRate->currentText();
     CBTaxRate->clear();
     CBTaxRate->addItems(Text("CBTaxRate").split(QLatin1Char(';'), Qt::SkipEmptyParts));
@@ -234,7 +289,47 @@ void TProductWnd::ObjectToControls(bool firstTime)
     MRemarks->setPlainText(Velmocommons::ToQString(product.Prop<"remarks">().GetValue()));
     CBActive->setChecked(product.Prop<"active">().GetValue());
     ProductGroupsDictionaryFrame->SetValue(product.Prop<"groups">().GetValue());
+    if (firstTime) {
+        FChanged = false;
+        FStockItemId = 0;
+        if (MayChangeStock()) {
+            // A stock item that cannot be asked for shows the product as not stock-managed.
+            try {
+                FStockItemId = Clientcommons::RequestStockItemId(FConnection, FObjectId);
+            } catch (const std::exception&) {
+                FStockItemId = 0;
+            }
+        }
+        ShowStockItem();
+    }
     ShowPrices();
+}
+
+bool TProductWnd::MayChangeStock() const
+{
+    const auto user = FConnection.User();
+    return user && user->HasDepartmentAccess(Clientcommons::TDepartment::Inventory, true);
+}
+
+void TProductWnd::ShowStockItem()
+{
+    for (QLineEdit* edit : {ECurrentState, EPurchasePrice, EMinInventory, EMinTotal, EMinAvailable}) {
+        edit->clear();
+    }
+    if (FStockItemId != 0) {
+        Gxdataspace::TStockItem item;
+        item.SetId(FStockItemId);
+        item.LoadFromServer(0);
+        ECurrentState->setText(Velmocommons::ToQString(item.GetQuantity()->FormatQuantityPropertyText()));
+        EPurchasePrice->setText(Velmocommons::ToQString(PriceEditText(
+            item.Prop<"purchase_price">().GetValue(), item.Prop<"purchase_price_resolution">().GetValue())));
+        const auto minimums = MinimumsOf(item);
+        QLineEdit* const edits[] = {EMinInventory, EMinTotal, EMinAvailable};
+        for (std::size_t i = 0; i < minimums.size(); ++i) {
+            edits[i]->setText(Velmocommons::ToQString(minimums[i]->FormatQuantityPropertyText()));
+        }
+    }
+    UpdateControls();
 }
 
 void TProductWnd::ShowPrices()
@@ -255,6 +350,11 @@ void TProductWnd::UpdateControls()
     SetTextColour(EGrossPrice, base == TBasePrice::Gross ? BasePriceColour : FollowingPriceColour);
     LFiscalName->setEnabled(CBFiscal->isChecked());
     EFiscalName->setEnabled(CBFiscal->isChecked());
+    BStockSwitch->setText(Text(FStockItemId != 0 ? "BRemoveProductFromStock" : "BAddProductToStock"));
+    for (QWidget* widget : FStockWidgets) {
+        widget->setVisible(FStockItemId != 0);
+    }
+    PGC->setTabVisible(PGC->indexOf(TSStock), MayChangeStock());
 }
 
 void TProductWnd::RecalculatePrices(QWidget* sender)
@@ -299,7 +399,7 @@ bool TProductWnd::eventFilter(QObject* watched, QEvent* event)
 
 void TProductWnd::ShowFault(const char* messageKey, QWidget* field)
 {
-    PGC->setCurrentWidget(TSProduct);
+    PGC->setCurrentWidget(field->parentWidget());
     Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, messageKey));
     field->setFocus();
 }
@@ -321,12 +421,12 @@ bool TProductWnd::ApplyControls(bool validate)
                                   .unitType = Velmocommons::ToStdString(CBUnitType->currentText()),
                                   .fiscal = CBFiscal->isChecked(),
                                   .fiscalName = Velmocommons::ToStdString(EFiscalName->text()),
-                                  .stockManaged = false,
-                                  .minInventory = {},
-                                  .minTotal = {},
-                                  .minAvailable = {}};
+                                  .stockManaged = FStockItemId != 0,
+                                  .minInventory = Velmocommons::ToStdString(EMinInventory->text()),
+                                  .minTotal = Velmocommons::ToStdString(EMinTotal->text()),
+                                  .minAvailable = Velmocommons::ToStdString(EMinAvailable->text())};
         const TProductFault fault = FirstProductFault(input);
-        QWidget* const fields[] = {nullptr, EName, CBUnitType, EFiscalName, EName};
+        QWidget* const fields[] = {nullptr, EName, CBUnitType, EFiscalName, EMinInventory};
         if (fault != TProductFault::None) {
             ShowFault(FaultMessageKey(fault), fields[static_cast<int>(fault)]);
             return false;
@@ -363,19 +463,27 @@ bool TProductWnd::ApplyControls(bool validate)
     return true;
 }
 
-bool TProductWnd::SaveObject(bool closing)
+bool TProductWnd::SaveObject(bool /*closing*/)
 {
     try {
-        // A new product joins the dictionary: the lists and the duplicate check see only those.
-        if (Velmocommons::SaveRequestOf(FEditMode, FObjectId) == Velmocommons::TSaveRequest::Insert) {
-            if (!ValidateInput(true)) {
+        if (!ValidateInput(true)) {
+            return false;
+        }
+        switch (Velmocommons::SaveRequestOf(FEditMode, FObjectId)) {
+        case Velmocommons::TSaveRequest::None:
+            break;
+        case Velmocommons::TSaveRequest::Insert:
+            // A new product joins the dictionary: the lists and the duplicate check see only those.
+            FObjectId = FObject->SaveToServer(FDuplication, DictionaryParam);
+            break;
+        case Velmocommons::TSaveRequest::Update:
+            if (!UpdateWithStockItem()) {
                 return false;
             }
-            FObjectId = FObject->SaveToServer(FDuplication, DictionaryParam);
-            Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
-            return true;
+            break;
         }
-        return TObjectBaseWndEx::SaveObject(closing);
+        Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+        return true;
     } catch (const Datacore::EDatabaseError& error) {
         if (error.Code() != Protocol::ERROR_DUPLICATED_OBJECT) {
             throw;
@@ -383,6 +491,88 @@ bool TProductWnd::SaveObject(bool closing)
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorDuplicate"));
         EName->setFocus();
         return false;
+    }
+}
+
+bool TProductWnd::UpdateWithStockItem()
+{
+    FObject->SetSaveColumns(FObject->GetSaveColumns());
+    if (FStockItemId == 0) {
+        FObject->UpdateOnServer(true, FDuplication);
+        return true;
+    }
+    // Taken for editing before anything is written, so that a refusal leaves both as they were.
+    Gxdataspace::TStockItem item;
+    item.SetId(FStockItemId);
+    try {
+        item.LoadFromServer(1);
+    } catch (const Datacore::EDatabaseError& error) {
+        PGC->setCurrentWidget(TSStock);
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorStockItemNotLoaded") + "\n\n" +
+                               error.what());
+        return false;
+    }
+    try {
+        FObject->UpdateOnServer(false, FDuplication);
+    } catch (const Datacore::EDatabaseError&) {
+        // A refused product (a duplicate name) must not leave its stock item locked for the retry.
+        item.UnlockOnServer();
+        throw;
+    }
+    const TPriceText purchasePrice = ReadPriceText(Velmocommons::ToStdString(EPurchasePrice->text()));
+    item.Prop<"purchase_price">().SetValue(purchasePrice.value);
+    item.Prop<"purchase_price_resolution">().SetValue(static_cast<std::uint8_t>(purchasePrice.resolution));
+    const auto minimums = MinimumsOf(item);
+    QLineEdit* const edits[] = {EMinInventory, EMinTotal, EMinAvailable};
+    for (std::size_t i = 0; i < minimums.size(); ++i) {
+        minimums[i]->SetFromText(Velmocommons::ToStdString(edits[i]->text()), true);
+    }
+    item.SetSaveColumns(item.GetSaveColumns());
+    item.UpdateOnServer(true);
+    FObject->UnlockOnServer();
+    return true;
+}
+
+void TProductWnd::SwitchStockManagement()
+{
+    using namespace Velmocommons;
+    if (FStockItemId != 0) {
+        if (MsgBox(GTL_LngStr(EditorSection, "RemoveFromStockPrompt"), MB_YESNO | MB_ICONWARNING) != IDYES) {
+            return;
+        }
+        Gxdataspace::TStockItem item;
+        item.SetId(FStockItemId);
+        item.DeleteOnServer();
+        FStockItemId = 0;
+        FChanged = true;
+        ShowStockItem();
+        NotifyMsg(GTL_LngStr(EditorSection, "RemoveFromStockNotify"));
+        return;
+    }
+    if (FObjectId == 0) {
+        if (MsgBox(GTL_LngStr(EditorSection, "ProductNotSavedPrompt"), MB_YESNO | MB_ICONQUESTION) != IDYES ||
+            !SaveObject(false)) {
+            return;
+        }
+        FChanged = true;
+    }
+    if (MsgBox(GTL_LngStr(EditorSection, "AddToStockPrompt"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        return;
+    }
+    Gxdataspace::TStockItem item;
+    item.Prop<"product_id">().SetValue(FObjectId);
+    FStockItemId = item.SaveToServer();
+    FChanged = true;
+    ShowStockItem();
+    NotifyMsg(GTL_LngStr(EditorSection, "AddToStockNotify"));
+}
+
+void TProductWnd::done(int result)
+{
+    TObjectBaseWndEx::done(result);
+    // A stock switch is written at once: the caller must refresh even after Cancel.
+    if (FChanged && !isVisible()) {
+        setResult(QDialog::Accepted);
     }
 }
 

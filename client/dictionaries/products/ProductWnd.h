@@ -2,13 +2,20 @@
 
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
 
+#include <cstdint>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QWidget;
+
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
 
 namespace Clientdictionaries {
 class TProductGroupsDictionaryFrame;
@@ -24,8 +31,13 @@ class TProduct;
 // on Enter, and on leaving it only when it was changed; the rate recalculates whenever it is left or chosen.
 // Save first takes a pending price edit, then refuses input in the order of ProductRules, and refuses a
 // second product of the same name (the server's duplicate check), keeping the window open with the input. A
-// new product starts with the company's default unit and rate. One instance serves the program; GUI thread
-// only.
+// new product starts with the company's default unit and rate.
+// For a user who may change the inventory, the stock tab switches the product's stock management on
+// (saving a new product first) or off, at once and after a prompt, and Save also stores the stock
+// item's purchase price and minimum stocks: the stock item is loaded for editing before anything is
+// written (a refusal says so and keeps the window open) and the product keeps its edit lock until the
+// stock item is stored. A window that switched stock management closes accepted, so that its caller
+// refreshes. One instance serves the program; GUI thread only.
 namespace Clientdictionaries {
 
 class TProductWnd : public Velmocommons::TObjectBaseWndEx
@@ -33,7 +45,7 @@ class TProductWnd : public Velmocommons::TObjectBaseWndEx
     Q_OBJECT
 
 public:
-    explicit TProductWnd(QWidget* parent = nullptr);
+    explicit TProductWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
     QTabWidget* PGC = nullptr;
     QWidget* TSProduct = nullptr;
@@ -54,13 +66,22 @@ public:
     QLabel* LNotice = nullptr;
     QWidget* TSProductGroups = nullptr;
     TProductGroupsDictionaryFrame* ProductGroupsDictionaryFrame = nullptr;
+    QWidget* TSStock = nullptr;
+    QLineEdit* ECurrentState = nullptr;
+    QPushButton* BStockSwitch = nullptr;
+    QLineEdit* EPurchasePrice = nullptr;
+    QLineEdit* EMinInventory = nullptr;
+    QLineEdit* EMinTotal = nullptr;
+    QLineEdit* EMinAvailable = nullptr;
 
     bool SaveObject(bool closing) override;
     bool ApplyControls(bool validate) override;
     void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
 
-    // Derived looks: the price colours and the fiscal name's enabling.
+    void done(int result) override;
+
+    // Derived looks: the price colours, the fiscal name's enabling and the stock tab.
     void UpdateControls();
     // Reformats the edited price or rate and recomputes the other price.
     void RecalculatePrices(QWidget* sender);
@@ -72,9 +93,21 @@ protected:
 private:
     void ShowPrices();
     void ShowFault(const char* messageKey, QWidget* field);
+    bool MayChangeStock() const;
+    void ShowStockItem();
+    // The product update and the stock item's, the product's lock held until both are stored.
+    bool UpdateWithStockItem();
+    void SwitchStockManagement();
 
+    Clientcommons::TServerConnection& FConnection;
     Gxdataspace::TProduct* FProduct = nullptr;
+    // 0: the product is not stock-managed, or the user may not change the inventory.
+    std::uint32_t FStockItemId = 0;
+    // Stock management was switched (or the product saved for it) during this opening.
+    bool FChanged = false;
     QList<QLabel*> FLabels;
+    // Shown only for a stock-managed product.
+    QList<QWidget*> FStockWidgets;
 };
 
 } // namespace Clientdictionaries

@@ -150,6 +150,12 @@ void TProductsListWnd::SetScope(int scope)
     FSettingScope = false;
 }
 
+QSize TProductsListWnd::sizeHint() const
+{
+    // The column captions of the stock scopes side by side.
+    return {1400, 480};
+}
+
 int TProductsListWnd::Scope() const
 {
     return TabControl->currentIndex() + 1;
@@ -159,12 +165,12 @@ void TProductsListWnd::BeforeQueryExecute()
 {
     FParameters = {std::to_string(Scope())};
     Query.SetParameters(&FParameters);
-    // Name, EAN, symbol, GTU, unit, net, purchase, VAT, gross, five quantities, fiscal, active;
-    // without stock the purchase price and the quantities are not listed.
+    // Name, EAN, symbol, GTU, unit, net, purchase, VAT, gross, five quantities, fiscal, active, in
+    // proportion to their captions, so that each caption fits at the default size; without stock the
+    // purchase price and the quantities are not listed.
     std::vector<double> shares =
-        Scope() == 3 ? std::vector<double>{0.36, 0.15, 0.13, 0.13, 0.09, 0.10, 0.08, 0.10, 0.08, 0.08}
-                     : std::vector<double>{0.36, 0.15, 0.13, 0.13, 0.09, 0.10, 0.10, 0.08,
-                                           0.10, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08, 0.08};
+        Scope() == 3 ? std::vector<double>{160, 95, 96, 50, 87, 85, 47, 91, 66, 69}
+                     : std::vector<double>{160, 95, 96, 50, 87, 85, 97, 47, 91, 101, 100, 55, 88, 75, 66, 69};
     const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
     for (double& share : shares) {
         share /= total;

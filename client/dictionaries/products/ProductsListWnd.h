@@ -29,6 +29,8 @@ public:
                      QWidget* parent = nullptr);
     ~TProductsListWnd() override;
 
+    QSize sizeHint() const override;
+
     QTabBar* TabControl = nullptr;
     Listcontrols::TListAutoSearchFilterWnd* SuppliersFilter = nullptr;
     QPushButton* BAdd = nullptr;

@@ -55,17 +55,17 @@ std::vector<std::string> PickParameters(const TProductsPickRequest& request)
     return {std::to_string(static_cast<int>(request.scope)), request.fiscalOnly ? "1" : "0"};
 }
 
-std::string PriceCellText(Velmocommons::Currency price, unsigned resolution)
+std::string PriceCellText(Velmocommons::Currency price, unsigned resolution, const Velmocommons::TFormatSettings& list)
 {
-    return Velmocommons::CurrencyToText(price, resolution);
+    return Velmocommons::CurrencyToText(price, resolution, list);
 }
 
-std::string StockCellText(std::uint32_t stockItemId, double quantity)
+std::string StockCellText(std::uint32_t stockItemId, double quantity, const Velmocommons::TFormatSettings& list)
 {
     if (stockItemId == 0) {
         return "-";
     }
-    return Velmocommons::FloatToLocalText(quantity, -1, Velmocommons::UserFormatSettings());
+    return Velmocommons::FloatToLocalText(quantity, -1, list);
 }
 
 } // namespace Clientdictionaries

@@ -6,6 +6,7 @@
 
 namespace Velmocommons {
 class Currency;
+struct TFormatSettings;
 } // namespace Velmocommons
 
 // What the products pick window decides apart from its widgets: the caller's whole request, the
@@ -39,10 +40,11 @@ TProductsPickLayout PickLayoutFor(std::uint32_t documentType, TProductScope scop
 // The query's positional parameters: the scope and the fiscal flag.
 std::vector<std::string> PickParameters(const TProductsPickRequest& request);
 
-// A price cell: resolution decimals (0 means 2), the user's separators.
-std::string PriceCellText(Velmocommons::Currency price, unsigned resolution);
-// A stock cell: "-" without a stock item, else the quantity with as many decimals as it needs and
-// no grouping.
-std::string StockCellText(std::uint32_t stockItemId, double quantity);
+// A price cell: resolution decimals (0 means 2), the list's separators (those of its other number
+// columns).
+std::string PriceCellText(Velmocommons::Currency price, unsigned resolution, const Velmocommons::TFormatSettings& list);
+// A stock cell: "-" without a stock item, else the quantity with as many decimals as it needs, the
+// list's decimal separator and no grouping.
+std::string StockCellText(std::uint32_t stockItemId, double quantity, const Velmocommons::TFormatSettings& list);
 
 } // namespace Clientdictionaries

@@ -44,6 +44,11 @@ void TCustomerLookups::Bind(Clientdictionaries::TCustomerFrame& frame)
                      [this, bound] { Velmocommons::RunGuarded([&] { VatRegister(*bound); }); });
 }
 
+Clientdictionaries::TNewCustomerSource TCustomerLookups::NewCustomerSource()
+{
+    return [this](QWidget& parent) { return RegonLookup.NewCustomer(&parent); };
+}
+
 void TCustomerLookups::Regon(Clientdictionaries::TCustomerFrame& frame)
 {
     if (frame.FCustomer == nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/dictionaries/customers/CustomersListParts.h"
 #include "client/lookups/regon/RegonLookup.h"
 #include "client/lookups/vatregister/VatRegisterLookup.h"
 #include "client/lookups/vies/ViesLookup.h"
@@ -10,8 +11,9 @@ class TCustomerFrame;
 
 // The register look-ups a customer frame offers on its registers menu: REGON fills the frame's
 // customer or replaces it by one already in the dictionary, VIES fills it from a valid check, the
-// VAT payer register shows its reports. The look-ups and their windows live as long as this object;
-// a frame bound to it must not outlive it. Errors of a look-up are shown by the menu's handler.
+// VAT payer register shows its reports; the customer lists add a customer found in REGON. The
+// look-ups and their windows live as long as this object; a frame or list bound to it must not
+// outlive it. Errors of a look-up are shown by the menu's handler.
 // GUI thread only.
 namespace Clientlookups {
 
@@ -28,6 +30,8 @@ public:
     void Regon(Clientdictionaries::TCustomerFrame& frame);
     void Vies(Clientdictionaries::TCustomerFrame& frame);
     void VatRegister(Clientdictionaries::TCustomerFrame& frame);
+    // The customers list's and pick window's "Add from REGON".
+    Clientdictionaries::TNewCustomerSource NewCustomerSource();
 
     TRegonLookup RegonLookup;
     TViesLookup ViesLookup;

@@ -234,8 +234,9 @@ constexpr TQueryColumn DocumentProductColumns[] = {
     {ComputedFieldId<"product_suppliers">(), "PRODUCT_SUPPLIERS", 10, "{495}"},
     {ComputedFieldId<"product_name_ean">(), "PRODUCT_NAME_EAN", 6, "{500}"},
 };
+// P1 1: fiscal products only, as the picker asks for a fiscal receipt.
 constexpr TQueryBranch DocumentProductFrom[] = {
-    {KV_PRODUCT_STOCK, KV_PRODUCT_LISTED " AND tb_products.active{scope}"}};
+    {KV_PRODUCT_STOCK, KV_PRODUCT_LISTED " AND tb_products.active{fiscal}{scope}"}};
 
 constexpr TQueryColumn ProductExportColumns[] = {
     {ColumnId<TProduct, "id">(), "PRODUCT_ID", 3, "tb_products.id"},
@@ -346,7 +347,7 @@ constexpr TQueryDefinition Definitions[] = {
     {22, CurrencyColumns, CurrencyFrom, -1, SwitchA},
     {23, CustomerColumns, CustomerPickerFrom, -1, Always, PrepareCustomers},
     {24, ProductColumns, ProductPickerFrom, -1, SwitchB, PrepareProducts},
-    {40, DocumentProductColumns, DocumentProductFrom, -1, Always, PrepareStockScope},
+    {40, DocumentProductColumns, DocumentProductFrom, -1, Always, PrepareProducts},
     {74, InvoiceCycleColumns, InvoiceCycleFrom},
     {95, InterestRateColumns, InterestRateFrom},
     {105, PriceListColumns, PriceListFrom, -1, Always, PreparePriceLists},

@@ -17,11 +17,14 @@
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/registers/FakeHttpServer.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -147,6 +150,12 @@ TEST_F(CurrenciesOverKvserver, RatesAreUpdatedFromNbpAndRestored)
 {
     EXPECT_EQ(list.windowTitle().left(6), QStringLiteral("Waluty"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.Frame().ColumnsFitted(); }));
+    const QTableView& view = list.Frame().List();
+    for (int c = 0; c < view.model()->columnCount(); ++c) {
+        EXPECT_GE(view.columnWidth(c), view.horizontalHeader()->sectionSizeHint(c))
+            << "a clipped caption at the default size: "
+            << view.model()->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
     EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("CurrenciesList")));
     const Velmocommons::TDateTime requested = *Velmocommons::TryEncodeDate(2024, 4, 1);
 

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
 {
-    TProductWnd editor;
+    TProductWnd editor{server.connection};
     OpenNew(editor);
     EXPECT_EQ(QApplication::focusWidget(), editor.EName);
     EXPECT_EQ(editor.CBUnitType->currentText(), QStringLiteral("szt."));
@@ -125,7 +125,7 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_EQ(stored->Prop<"groups">().GetValue(), 0x1001u) << "GTU_01 and GTU_12";
 
     // Opened again, the product shows what was stored, and an unchanged Save keeps it so.
-    TProductWnd again;
+    TProductWnd again{server.connection};
     again.FObjectId = editor.FObjectId;
     again.SetEditMode(1);
     EXPECT_EQ(again.ProductGroupsDictionaryFrame->GetValue(), 0x1001u);
@@ -141,7 +141,7 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
 
 TEST_F(ProductWndOverKvserver, SaveTakesThePriceStillBeingTyped)
 {
-    TProductWnd editor;
+    TProductWnd editor{server.connection};
     OpenNew(editor);
     GuiTest::TypeText(editor.EName, QStringLiteral("Kabel"));
     editor.ENetPrice->setFocus();
@@ -184,7 +184,7 @@ TEST_F(ProductWndOverKvserver, SaveRefusesInFieldOrderAndKeepsTheInput)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString() + "/" + c.unit.toStdString());
-        TProductWnd editor;
+        TProductWnd editor{server.connection};
         OpenNew(editor);
         GuiTest::TypeText(editor.EName, c.name);
         editor.CBUnitType->setEditText(c.unit);

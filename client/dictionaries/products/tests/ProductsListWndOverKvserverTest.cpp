@@ -13,11 +13,14 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,10 +45,12 @@ protected:
             TProduct product;
             product.Prop<"name">().SetValue(name);
             product.Prop<"unit_type">().SetValue("szt.");
+            product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(12345000));
             ids.push_back(product.SaveToServer(std::nullopt, 1));
         }
         Gxdataspace::TStockItem stockItem;
         stockItem.Prop<"product_id">().SetValue(static_cast<std::uint32_t>(ids[0]));
+        stockItem.GetMinInventory()->Prop<"value">().SetValue(5);
         stockItem.SaveToServer();
     }
     std::vector<std::int64_t> Shown(const TProductsListWnd& list) const
@@ -57,32 +62,54 @@ protected:
         std::sort(keys.begin(), keys.end());
         return keys;
     }
-    std::string StockText(const TProductsListWnd& list, std::int64_t id) const
+    static const Datacore::TSelectRecord* Row(const TProductsListWnd& list, std::int64_t id)
     {
         for (int row = 0; row < list.Frame().GetRecordCount(); ++row) {
-            const Datacore::TSelectRecord& record = *list.Frame().GetVisibleRecord(row);
-            if (list.Frame().KeyOf(record) == id) {
-                return ProductCellText(record, 490).value_or("(stored)");
+            const Datacore::TSelectRecord* record = list.Frame().GetVisibleRecord(row);
+            if (list.Frame().KeyOf(*record) == id) {
+                return record;
             }
         }
-        return "(none)";
+        return nullptr;
+    }
+    // As the list draws it.
+    static std::string CellText(const TProductsListWnd& list, std::int64_t id, std::uint32_t column)
+    {
+        const Datacore::TSelectRecord* record = Row(list, id);
+        return record == nullptr ? "(none)"
+                                 : ProductCellText(*record, column, ListFormatOf(list.Frame().List().locale()))
+                                       .value_or("(stored)");
     }
 
     TLoggedInKvServer server;
     std::vector<std::int64_t> ids;
-    TProductWnd editor;
+    TProductWnd editor{server.connection};
 };
 
 TEST_F(ProductsListWndOverKvserver, ScopesStockTextsDeletingAndAdding)
 {
     TProductsListWnd list(server.recorder, editor);
-    list.resize(900, 360);
+    list.resize(list.sizeHint());
     list.show();
     list.PrepareQuery();
     list.RunQuery();
     EXPECT_EQ(Shown(list), ids);
-    EXPECT_EQ(StockText(list, ids[0]), "0");
-    EXPECT_EQ(StockText(list, ids[1]), "-");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.Frame().ColumnsFitted(); }));
+    const QTableView& view = list.Frame().List();
+    for (int c = 0; c < view.model()->columnCount(); ++c) {
+        if (!view.isColumnHidden(c)) {
+            EXPECT_GE(view.columnWidth(c), view.horizontalHeader()->sectionSizeHint(c))
+                << "a clipped caption at the default size: "
+                << view.model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
+    }
+    EXPECT_EQ(CellText(list, ids[0], 490), "0");
+    EXPECT_EQ(CellText(list, ids[1], 490), "-");
+    EXPECT_TRUE(IsBelowMinimum(*Row(list, ids[0]), 490)) << "0 in stock, 5 at least";
+    EXPECT_FALSE(IsBelowMinimum(*Row(list, ids[1]), 490)) << "no stock item";
+    EXPECT_EQ(CellText(list, ids[0], 466), "1\u00a0234,50") << "the Polish separators of the list's other numbers";
+    EXPECT_EQ(CellText(list, ids[0], 1515), "0,00") << "the purchase price of the stock item";
+    EXPECT_EQ(CellText(list, ids[1], 1515), "(stored)") << "no stock item, no purchase price";
 
     const std::pair<int, std::vector<std::int64_t>> scopes[] = {{2, {ids[0]}}, {3, {ids[1]}}, {1, ids}};
     for (const auto& [scope, shown] : scopes) {

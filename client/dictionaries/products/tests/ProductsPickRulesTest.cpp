@@ -4,6 +4,8 @@
 
 #include "shared/foundation/numbers/Currency.h"
 
+#include "shared/foundation/settings/FormatSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -60,12 +62,16 @@ TEST(ProductsPickRules, ParametersAreTheScopeAndTheFiscalFlag)
 
 TEST(ProductsPickRules, CellTexts)
 {
-    EXPECT_EQ(StockCellText(0, 12), "-");
-    EXPECT_EQ(StockCellText(5, 2.5), "2.5");
-    EXPECT_EQ(StockCellText(5, 1234), "1234");
-    EXPECT_EQ(StockCellText(5, -0.125), "-0.125");
-    EXPECT_EQ(PriceCellText(Velmocommons::Currency::FromScaled(121250), 4), "12.1250");
-    EXPECT_EQ(PriceCellText(Velmocommons::Currency::FromScaled(12345600), 0), "1,234.56");
+    const Velmocommons::TFormatSettings english = Velmocommons::EnglishFormatSettings();
+    const Velmocommons::TFormatSettings polish = Velmocommons::PolishFormatSettings();
+    EXPECT_EQ(StockCellText(0, 12, polish), "-");
+    EXPECT_EQ(StockCellText(5, 2.5, english), "2.5");
+    EXPECT_EQ(StockCellText(5, 2.5, polish), "2,5");
+    EXPECT_EQ(StockCellText(5, 1234, polish), "1234");
+    EXPECT_EQ(StockCellText(5, -0.125, english), "-0.125");
+    EXPECT_EQ(PriceCellText(Velmocommons::Currency::FromScaled(121250), 4, english), "12.1250");
+    EXPECT_EQ(PriceCellText(Velmocommons::Currency::FromScaled(121250), 4, polish), "12,1250");
+    EXPECT_EQ(PriceCellText(Velmocommons::Currency::FromScaled(12345600), 0, english), "1,234.56");
 }
 
 } // namespace

@@ -70,7 +70,7 @@ protected:
 
     TLoggedInKvServer server;
     std::vector<std::int64_t> ids;
-    TProductWnd editor;
+    TProductWnd editor{server.connection};
     QDialog dialog;
     TProductsPickWnd* window = nullptr;
 };

@@ -2,10 +2,16 @@
 // clients ask one fake register on 127.0.0.1: REGON fills the frame's edits, VIES keeps a name the
 // service does not know, and the VAT payer register is asked for the digits of the frame's NIP.
 #include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersListWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/lookups/customers/CustomerLookups.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datacore/requests/SelectResult.h"
 #include "shared/foundation/text/StrConv.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
@@ -94,6 +100,75 @@ protected:
     std::mutex mutex;
     std::vector<std::string> vatTargets;
 };
+
+// Answers the REGON search of the company's NIP, takes its preview, and saves what came in the
+// customer editor.
+void AnswerAddFromRegon(TCustomerLookups& lookups, Clientdictionaries::TCustomerWnd& editor, const char* shot)
+{
+    GuiTest::AnswerModals({[&](QWidget&) {
+                GuiTest::TypeText(lookups.RegonLookup.SearchWnd.ENip, QStringLiteral("5260250995"));
+                lookups.RegonLookup.SearchWnd.BSearch->click();
+            },
+            [&](QWidget&) { lookups.RegonLookup.CompanyInfoWnd.BSelect->click(); },
+            [&editor, shot](QWidget& modal) {
+                ASSERT_EQ(&modal, &editor);
+                EXPECT_EQ(editor.CustomerFrame->EName->text(), QStringLiteral("ŁĄKA SP. Z O.O."));
+                if (shot != nullptr) {
+                    EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QString::fromLatin1(shot)));
+                }
+                editor.BSave->click();
+            }});
+}
+
+TEST_F(CustomerLookupsOverKvserver, TheCustomersListAddsACustomerFoundInRegon)
+{
+    Clientdictionaries::TCustomerWnd editor;
+    Clientdictionaries::TCustomersListViewWnd view;
+    Clientdictionaries::TCustomersListWnd list(server.recorder, editor, view);
+    EXPECT_FALSE(list.ActionRegon->isVisible()) << "no source, no command";
+    list.SetRegonSource(lookups.NewCustomerSource());
+    EXPECT_TRUE(list.ActionRegon->isVisible());
+    EXPECT_EQ(list.ActionRegon->text(), QStringLiteral("Dodaj z REGON..."));
+    list.resize(900, 400);
+    list.show();
+    list.PrepareQuery();
+    list.RunQuery();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 0);
+
+    AnswerAddFromRegon(lookups, editor, nullptr);
+    list.ActionRegon->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_NE(editor.FObjectId, 0U);
+    ASSERT_EQ(list.Frame().GetRecordCount(), 1);
+    EXPECT_EQ(list.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.FObjectId});
+    Gxdataspace::TCustomer stored;
+    stored.SetId(editor.FObjectId);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Prop<"name">().GetValue(), "ŁĄKA SP. Z O.O.");
+    EXPECT_EQ(stored.Prop<"nip">().GetValue(), "5260250995");
+}
+
+TEST_F(CustomerLookupsOverKvserver, TheCustomersPickWindowAddsOneFromRegonToPickAtOnce)
+{
+    Clientdictionaries::TCustomerWnd editor;
+    Clientdictionaries::TCustomersListViewWnd view;
+    Clientdictionaries::TCustomersPickWnd pick(server.recorder, editor, view);
+    pick.SetRegonSource(lookups.NewCustomerSource());
+    pick.SearchColumn = 422;
+    pick.RelationRange = 3;
+    pick.resize(760, 420);
+    pick.PrepareQuery();
+    pick.RunQuery();
+    pick.show();
+    EXPECT_TRUE(pick.BRegon->isVisible());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(pick, QStringLiteral("CustomersPickWndRegon")));
+
+    AnswerAddFromRegon(lookups, editor, "CustomerWndFromRegon");
+    pick.BRegon->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_NE(editor.FObjectId, 0U);
+    EXPECT_EQ(pick.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.FObjectId}) << "ready to be picked";
+}
 
 TEST_F(CustomerLookupsOverKvserver, RegonFillsTheFramesEdits)
 {

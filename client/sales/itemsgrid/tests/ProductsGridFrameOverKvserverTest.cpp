@@ -108,7 +108,7 @@ protected:
 
     TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd editor;
+    Clientdictionaries::TProductWnd editor{server.connection};
     Clientdictionaries::TProductsPickWnd* pick = nullptr;
     QWidget host;
     TProductsGridFrame* grid = nullptr;

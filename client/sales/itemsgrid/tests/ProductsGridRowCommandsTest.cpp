@@ -46,7 +46,7 @@ protected:
 
     DatacoreTest::TRecordingConnection currencies;
     ClientTest::TRecordingServerConnection connection;
-    Clientdictionaries::TProductWnd editor;
+    Clientdictionaries::TProductWnd editor{connection};
     Clientdictionaries::TProductsPickWnd pick{connection, editor};
     Clientsettings::TMySettings settings;
     TProductsGridFrame grid{connection, pick, settings};

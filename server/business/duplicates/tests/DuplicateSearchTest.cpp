@@ -138,4 +138,32 @@ TEST_F(DuplicateSearch, PriceListsAndAssistantsMatchByTrimmedName)
     EXPECT_FALSE(IsDuplicate(assistant));
 }
 
+TEST_F(DuplicateSearch, PolishLettersMatchWhateverTheirCase)
+{
+    Sql("INSERT INTO tb_pricelists (id, name) VALUES (3, 'Łódź Żółć');"
+        "INSERT INTO tb_customers (id, name, nip, pesel) VALUES (7, 'Łódź Śródmieście', '', '');"
+        "INSERT INTO tb_customersdiritems (object) VALUES (7);"
+        "INSERT INTO tb_products (id, name, fiscal_name) VALUES (5, 'Łódź Żółć', 'ŚLĄSK');"
+        "INSERT INTO tb_productsdiritems (object) VALUES (5);");
+    const struct {
+        const char* name;
+        bool duplicate;
+    } cases[] = {
+        {"ŁÓDŹ ŻÓŁĆ", true},
+        {"łódź żółć", true},
+        {" łÓdŹ żÓłĆ ", true},
+        {"Lodz Zolc", false},
+        {"Łódź Żółw", false},
+    };
+    for (const auto& c : cases) {
+        Gxdataspace::TPriceList priceList;
+        priceList.Prop<"name">().SetValue(c.name);
+        EXPECT_EQ(IsDuplicate(priceList), c.duplicate) << c.name;
+        EXPECT_EQ(IsDuplicate(*Product(c.name, "")), c.duplicate) << c.name;
+    }
+    EXPECT_TRUE(IsDuplicate(*Product("Inny", "śląsk"))) << "fiscal names too";
+    EXPECT_TRUE(IsDuplicate(*Customer("ŁÓDŹ ŚRÓDMIEŚCIE", "", "")));
+    EXPECT_FALSE(IsDuplicate(*Customer("Lodz Srodmiescie", "", "")));
+}
+
 } // namespace

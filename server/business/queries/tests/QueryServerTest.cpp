@@ -319,6 +319,21 @@ TEST_F(QueryServerTest, ProductListsRefreshTheLinkTablesFirst)
     }
 }
 
+TEST_F(QueryServerTest, ProductPickersHonourTheFiscalOnlyFlag)
+{
+    const int listed = Number("SELECT COUNT(*) FROM tb_products p WHERE p.active AND EXISTS (SELECT * FROM "
+                              "tb_productsdiritems d WHERE d.object = p.id)");
+    const int fiscal = Number("SELECT COUNT(*) FROM tb_products p WHERE p.active AND p.fiscal AND EXISTS (SELECT * "
+                              "FROM tb_productsdiritems d WHERE d.object = p.id)");
+    ASSERT_GT(fiscal, 0);
+    ASSERT_LT(fiscal, listed) << "the fixture must hold products of both kinds";
+    for (const int query : {24, 40}) {
+        SCOPED_TRACE("query " + std::to_string(query));
+        EXPECT_EQ(Result(query, "&0=1&1=0")->GetRecordCount(), listed);
+        EXPECT_EQ(Result(query, "&0=1&1=1")->GetRecordCount(), fiscal);
+    }
+}
+
 TEST_F(QueryServerTest, OrderingAndWindowsAreAppended)
 {
     const auto ordered = Result(58, D + "&orderbyindex=4&ascending=0&limit=0;5");

@@ -1,0 +1,224 @@
+// The product editor's stock tab against a real kvserver on 127.0.0.1: stock management is switched
+// on (a new product is saved first) and off at once; Save stores the purchase price and minimum
+// stocks with the product, refuses negative minimums and, keeping the input, a duplicate name; a
+// stock item that cannot be opened for editing gives a clear error with nothing written and the
+// window kept open.
+#include "client/commons/requests/InventoryRequests.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "shared/datamodel/documents/ProductQuantity.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientdictionaries;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TProduct;
+using Gxdataspace::TStockItem;
+
+class ProductWndStockOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        TProduct product;
+        product.Prop<"name">().SetValue("Młotek ślusarski");
+        product.Prop<"unit_type">().SetValue("szt.");
+        productId = product.SaveToServer(std::nullopt, 1);
+    }
+    void Open(std::uint32_t id)
+    {
+        editor.FObjectId = id;
+        editor.SetEditMode(1);
+        editor.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(editor));
+    }
+    std::uint32_t StockItemId(std::uint32_t id) { return Clientcommons::RequestStockItemId(server.connection, id); }
+    // Switches stock management on and accepts its prompt and notice.
+    void SwitchOn()
+    {
+        QString notice;
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+        editor.BStockSwitch->click();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(notice, QStringLiteral("Obsługa magazynowa tego towaru została włączona."));
+    }
+    static void Retype(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+
+    TLoggedInKvServer server;
+    std::uint32_t productId = 0;
+    TProductWnd editor{server.connection};
+};
+
+TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
+{
+    Open(productId);
+    EXPECT_TRUE(editor.PGC->isTabVisible(editor.PGC->indexOf(editor.TSStock)));
+    editor.PGC->setCurrentWidget(editor.TSStock);
+    EXPECT_EQ(editor.BStockSwitch->text(), QStringLiteral("Włącz obsługę magazynową..."));
+    EXPECT_FALSE(editor.EMinInventory->isVisible());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStockOff")));
+
+    SwitchOn();
+    const std::uint32_t stockItemId = StockItemId(productId);
+    ASSERT_NE(stockItemId, 0U);
+    EXPECT_EQ(editor.BStockSwitch->text(), QStringLiteral("Wyłącz obsługę magazynową..."));
+    EXPECT_TRUE(editor.EMinInventory->isVisible());
+    EXPECT_EQ(editor.ECurrentState->text(), QStringLiteral("0"));
+
+    Retype(editor.EPurchasePrice, QStringLiteral("12,125"));
+    Retype(editor.EMinInventory, QStringLiteral("5"));
+    Retype(editor.EMinTotal, QStringLiteral("2,5"));
+    Retype(editor.EMinAvailable, QStringLiteral("1"));
+    EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStock")));
+    editor.BSave->click();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+
+    TStockItem stored;
+    stored.SetId(stockItemId);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Prop<"purchase_price">().GetValue(), Velmocommons::Currency::FromScaled(121250));
+    EXPECT_EQ(stored.Prop<"purchase_price_resolution">().GetValue(), 4u);
+    EXPECT_EQ(stored.GetMinInventory()->Prop<"value">().GetValue(), 5);
+    EXPECT_EQ(stored.GetMinTotal()->Prop<"value">().GetValue(), 2.5);
+    EXPECT_EQ(stored.GetMinAvailable()->Prop<"value">().GetValue(), 1);
+    TProduct product;
+    product.SetId(productId);
+    EXPECT_FALSE(product.RequestAction10()) << "the product's lock is released after the stock item is stored";
+    EXPECT_FALSE(stored.RequestAction10());
+
+    // Opened again, the tab shows what was stored.
+    Open(productId);
+    EXPECT_EQ(editor.EPurchasePrice->text(), QStringLiteral("12.1250"));
+    EXPECT_EQ(editor.EMinTotal->text(), QStringLiteral("2.5"));
+    editor.reject();
+}
+
+TEST_F(ProductWndStockOverKvserver, ANegativeMinimumIsRefusedOnTheStockTab)
+{
+    Open(productId);
+    SwitchOn();
+    Retype(editor.EMinAvailable, QStringLiteral("-1"));
+    editor.PGC->setCurrentWidget(editor.TSProduct);
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    editor.BSave->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Stany minimalne nie mogą mieć wartości ujemnych."));
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.PGC->currentWidget(), editor.TSStock);
+    EXPECT_EQ(editor.focusWidget(), editor.EMinInventory);
+    editor.reject();
+    EXPECT_EQ(editor.result(), QDialog::Accepted) << "stock management was switched: the caller refreshes";
+}
+
+TEST_F(ProductWndStockOverKvserver, ARefusedStockItemLoadWritesNothingAndKeepsTheWindow)
+{
+    Open(productId);
+    SwitchOn();
+    const std::uint32_t stockItemId = StockItemId(productId);
+    ASSERT_NE(stockItemId, 0U);
+    TStockItem removedElsewhere;
+    removedElsewhere.SetId(stockItemId);
+    removedElsewhere.DeleteOnServer();
+
+    editor.PGC->setCurrentWidget(editor.TSProduct);
+    Retype(editor.EName, QStringLiteral("Młotek stolarski"));
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    editor.BSave->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można otworzyć pozycji magazynowej tego towaru")))
+        << message.toStdString();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.PGC->currentWidget(), editor.TSStock);
+    EXPECT_EQ(editor.EName->text(), QStringLiteral("Młotek stolarski"));
+    TProduct stored;
+    stored.SetId(productId);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Prop<"name">().GetValue(), "Młotek ślusarski");
+    editor.reject();
+}
+
+TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)
+{
+    TProduct other;
+    other.Prop<"name">().SetValue("Kowadło");
+    other.Prop<"unit_type">().SetValue("szt.");
+    other.SaveToServer(std::nullopt, 1);
+    Open(productId);
+    SwitchOn();
+    Retype(editor.EName, QStringLiteral("kowadło"));
+    QString message;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
+    editor.BSave->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(message, QStringLiteral("Baza danych zawiera już inny towar o tej samej nazwie."));
+    ASSERT_TRUE(editor.isVisible());
+
+    editor.PGC->setCurrentWidget(editor.TSStock);
+    Retype(editor.EMinInventory, QStringLiteral("7"));
+    editor.PGC->setCurrentWidget(editor.TSProduct);
+    Retype(editor.EName, QStringLiteral("Kowadło kowalskie"));
+    editor.BSave->click();
+    EXPECT_FALSE(editor.isVisible());
+    TStockItem stored;
+    stored.SetId(StockItemId(productId));
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.GetMinInventory()->Prop<"value">().GetValue(), 7);
+}
+
+TEST_F(ProductWndStockOverKvserver, ANewProductIsSavedBeforeItsStockItemAndSwitchedOff)
+{
+    Open(0);
+    GuiTest::TypeText(editor.EName, QStringLiteral("Wiertło żółte"));
+    editor.PGC->setCurrentWidget(editor.TSStock);
+    QString notice;
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    editor.BStockSwitch->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    const std::uint32_t newId = editor.FObjectId;
+    ASSERT_NE(newId, 0U);
+    EXPECT_NE(StockItemId(newId), 0U);
+
+    // The final Save updates the product saved for the stock item rather than inserting it again.
+    editor.BSave->click();
+    EXPECT_EQ(editor.FObjectId, newId);
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+
+    Open(newId);
+    editor.PGC->setCurrentWidget(editor.TSStock);
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    editor.BStockSwitch->click();
+    EXPECT_NE(StockItemId(newId), 0U) << "No keeps the stock item";
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    editor.BStockSwitch->click();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(notice, QStringLiteral("Obsługa magazynowa tego towaru została wyłączona."));
+    EXPECT_EQ(StockItemId(newId), 0U);
+    EXPECT_FALSE(editor.EMinInventory->isVisible());
+    editor.reject();
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+}
+
+} // namespace
