@@ -236,7 +236,7 @@ protected:
 
     TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TRegularInvoiceWnd> window;
 };
