@@ -113,10 +113,10 @@ void TPaymentsFrame::FillItem(QTreeWidgetItem& row)
         return;
     const auto columns = PaymentColumns(FExtended);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
-        const TPaymentColumnSpec& spec = columns[static_cast<std::size_t>(column)];
-        row.setTextAlignment(column, AlignmentOf(spec.align));
+        const TPaymentColumnPlan& plan = columns[static_cast<std::size_t>(column)];
+        row.setTextAlignment(column, AlignmentOf(plan.align));
         QString text;
-        switch (spec.column) {
+        switch (plan.column) {
         case TPaymentColumn::Date:
             text = DateText(payment->Prop<"date">().GetValue());
             break;
@@ -139,9 +139,9 @@ void TPaymentsFrame::FillItem(QTreeWidgetItem& row)
         }
         // One space on the aligned side, on both when centred.
         if (!text.isEmpty()) {
-            if (spec.align != TPaymentColumnAlign::Right)
+            if (plan.align != TPaymentColumnAlign::Right)
                 text.prepend(QLatin1Char(' '));
-            if (spec.align != TPaymentColumnAlign::Left)
+            if (plan.align != TPaymentColumnAlign::Left)
                 text.append(QLatin1Char(' '));
         }
         row.setText(column, text.replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -177,8 +177,8 @@ void TPaymentsFrame::Reload()
     PaymentsList->setUpdatesEnabled(false);
     PaymentsList->clear();
     QStringList captions;
-    for (const TPaymentColumnSpec& spec : PaymentColumns(FExtended))
-        captions.append(SalesText(PaymentsSection, spec.captionKey));
+    for (const TPaymentColumnPlan& plan : PaymentColumns(FExtended))
+        captions.append(SalesText(PaymentsSection, plan.captionKey));
     PaymentsList->setColumnCount(static_cast<int>(captions.size()));
     PaymentsList->setHeaderLabels(captions);
     FitColumns();

@@ -261,12 +261,12 @@ void TProductsGridFrame::SetupColumns()
 {
     Listcontrols::TSmartListView& list = ListView();
     list.Columns().Clear();
-    for (const TGridColumnSpec& spec : m_rules.Columns().Columns()) {
+    for (const TGridColumnPlan& plan : m_rules.Columns().Columns()) {
         Listcontrols::TSmartListColumn& column = list.Columns().Add();
-        column.SetCaption(spec.titleKey.empty() ? QString() : Text(spec.titleKey.c_str()));
-        column.SetAlignment(AlignmentOf(spec.alignment));
-        column.Editable = spec.editable;
-        if (spec.column == C::Status) {
+        column.SetCaption(plan.titleKey.empty() ? QString() : Text(plan.titleKey.c_str()));
+        column.SetAlignment(AlignmentOf(plan.alignment));
+        column.Editable = plan.editable;
+        if (plan.column == C::Status) {
             column.EditMode = Listcontrols::emComboList;
             for (const std::string& caption : OrderStatusCaptions())
                 column.StringValues.append(Velmocommons::ToQString(caption));

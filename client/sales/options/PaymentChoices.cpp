@@ -30,7 +30,7 @@ constexpr std::array<const char*, 13> ModeNameKeys{
     "Cash",    "Transfer", "PaidInCash", "PaidByTransfer", "CreditCard", "CashOnDelivery", "Compensation",
     nullptr,   "Voucher",  "Cheque",     "Credit",         "Online",     "Mobile"};
 
-constexpr TPaymentColumnSpec ExtendedColumns[] = {
+constexpr TPaymentColumnPlan ExtendedColumns[] = {
     {TPaymentColumn::Date, "DateCol", 15, TPaymentColumnAlign::Centre},
     {TPaymentColumn::Amount, "AmountCol", 15, TPaymentColumnAlign::Right},
     {TPaymentColumn::Method, "ModeCol", 20, TPaymentColumnAlign::Centre},
@@ -39,7 +39,7 @@ constexpr TPaymentColumnSpec ExtendedColumns[] = {
     {TPaymentColumn::Remarks, "RemarksCol", 21, TPaymentColumnAlign::Left},
 };
 
-constexpr TPaymentColumnSpec SimpleColumns[] = {
+constexpr TPaymentColumnPlan SimpleColumns[] = {
     {TPaymentColumn::Date, "DateCol", 20, TPaymentColumnAlign::Centre},
     {TPaymentColumn::Amount, "AmountCol", 20, TPaymentColumnAlign::Right},
     {TPaymentColumn::Remarks, "RemarksCol", 40, TPaymentColumnAlign::Left},
@@ -77,7 +77,7 @@ const char* PaymentModeNameKey(std::uint32_t mode)
     return mode < ModeNameKeys.size() ? ModeNameKeys[mode] : nullptr;
 }
 
-std::span<const TPaymentColumnSpec> PaymentColumns(bool extended)
+std::span<const TPaymentColumnPlan> PaymentColumns(bool extended)
 {
     if (extended)
         return ExtendedColumns;

@@ -38,7 +38,7 @@ const char* PaymentModeNameKey(std::uint32_t mode);
 // with the extended columns, else date, amount, remarks.
 enum class TPaymentColumn { Date, Amount, Method, OnInvoice, Downpayment, Remarks };
 enum class TPaymentColumnAlign { Left, Centre, Right };
-struct TPaymentColumnSpec
+struct TPaymentColumnPlan
 {
     TPaymentColumn column;
     // Key of section PAYMENTSFRAME.
@@ -47,7 +47,7 @@ struct TPaymentColumnSpec
     int percent;
     TPaymentColumnAlign align;
 };
-std::span<const TPaymentColumnSpec> PaymentColumns(bool extended);
+std::span<const TPaymentColumnPlan> PaymentColumns(bool extended);
 
 // Timing codes 0 date, 1 days, 2 weeks, 3 months are the entries of the timing combo.
 // The code of an entry: 1-3 for entries 1-3, otherwise 0 (date).

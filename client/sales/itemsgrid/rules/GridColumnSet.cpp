@@ -209,10 +209,10 @@ void TGridColumnSet::Add(TGridColumn column, TProductsGridMode mode, const TDocu
 std::vector<double> TGridColumnSet::NormalisedShares() const
 {
     const double sum = std::accumulate(m_columns.begin(), m_columns.end(), 0.0,
-                                       [](double total, const TGridColumnSpec& spec) { return total + spec.share; });
+                                       [](double total, const TGridColumnPlan& plan) { return total + plan.share; });
     std::vector<double> shares;
-    for (const TGridColumnSpec& spec : m_columns)
-        shares.push_back(spec.share / sum);
+    for (const TGridColumnPlan& plan : m_columns)
+        shares.push_back(plan.share / sum);
     return shares;
 }
 

@@ -11,7 +11,7 @@
 // column kind (-1 when absent). Built again whenever the grid rebuilds its rows. No Qt; any thread.
 namespace Clientsales {
 
-struct TGridColumnSpec
+struct TGridColumnPlan
 {
     TGridColumn column = TGridColumn::Name;
     // Empty: the column has no title.
@@ -27,7 +27,7 @@ public:
     TGridColumnSet() { m_index.fill(-1); }
     TGridColumnSet(TProductsGridMode mode, const TDocumentFacts& facts);
 
-    const std::vector<TGridColumnSpec>& Columns() const { return m_columns; }
+    const std::vector<TGridColumnPlan>& Columns() const { return m_columns; }
     int Count() const { return static_cast<int>(m_columns.size()); }
     // -1 when the mode does not show the column.
     int IndexOf(TGridColumn column) const { return m_index[static_cast<std::size_t>(column)]; }
@@ -40,7 +40,7 @@ public:
 private:
     void Add(TGridColumn column, TProductsGridMode mode, const TDocumentFacts& facts);
 
-    std::vector<TGridColumnSpec> m_columns;
+    std::vector<TGridColumnPlan> m_columns;
     std::array<int, GridColumnKinds> m_index{};
 };
 

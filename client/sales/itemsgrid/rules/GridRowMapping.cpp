@@ -123,8 +123,8 @@ const TGridCell* TGridRowMapping::Cell(const std::vector<TGridCell>& cells, TGri
 std::vector<TGridCell> TGridRowMapping::CellsOf(const Datacore::TBasicDataObject& row) const
 {
     std::vector<TGridCell> cells;
-    for (const TGridColumnSpec& spec : m_columns.Columns())
-        cells.push_back({"", spec.editable, ""});
+    for (const TGridColumnPlan& plan : m_columns.Columns())
+        cells.push_back({"", plan.editable, ""});
     if (ProductOfRow(row) == nullptr)
         return cells;
     switch (m_mode) {

@@ -59,8 +59,8 @@ TEST(PaymentChoices, ModeNamesAndColumns)
     };
     for (const TCase& c : {TCase{true, 6, 95}, TCase{false, 3, 80}}) {
         int total = 0;
-        for (const TPaymentColumnSpec& spec : PaymentColumns(c.extended))
-            total += spec.percent;
+        for (const TPaymentColumnPlan& plan : PaymentColumns(c.extended))
+            total += plan.percent;
         EXPECT_EQ(PaymentColumns(c.extended).size(), c.count);
         EXPECT_EQ(total, c.percent);
         EXPECT_EQ(PaymentColumns(c.extended).back().column, TPaymentColumn::Remarks);

@@ -25,8 +25,8 @@ struct TCase
 std::vector<std::string> Titles(const TGridColumnSet& set)
 {
     std::vector<std::string> titles;
-    for (const TGridColumnSpec& spec : set.Columns())
-        titles.push_back(spec.titleKey.empty() ? "-" : spec.titleKey);
+    for (const TGridColumnPlan& plan : set.Columns())
+        titles.push_back(plan.titleKey.empty() ? "-" : plan.titleKey);
     return titles;
 }
 
