@@ -115,9 +115,9 @@ TEST_F(ProductsGridRowCommands, EitherRowOfACorrectionPairTakesThePairAlong)
 TEST_F(ProductsGridRowCommands, MovesExchangeValuesAndStopAtTheEdges)
 {
     for (const char* name : {"a", "b"}) {
-        TRowSpec spec{1000, 23};
-        spec.name = name;
-        AddRow(*document.records, spec);
+        TRowSpec seed{1000, 23};
+        seed.name = name;
+        AddRow(*document.records, seed);
     }
     Show(document.records);
     Datacore::TBasicDataObject* first = document.records->GetItem(0);
@@ -135,9 +135,9 @@ TEST_F(ProductsGridRowCommands, MovesExchangeValuesAndStopAtTheEdges)
 TEST_F(ProductsGridRowCommands, SortingAsksFirstAndTheSelectionFollowsItsProduct)
 {
     for (const char* name : {"c", "d", "b"}) {
-        TRowSpec spec{1000, 23};
-        spec.name = name;
-        AddRow(*document.records, spec);
+        TRowSpec seed{1000, 23};
+        seed.name = name;
+        AddRow(*document.records, seed);
     }
     Show(document.records);
     Select(0);

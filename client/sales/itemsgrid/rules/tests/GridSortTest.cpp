@@ -22,9 +22,9 @@ class GridSort : public ClientsalesTest::GridRulesTest
 protected:
     Gxdataspace::TRegInvoiceRecordBase* Add(const std::string& name, std::int64_t price)
     {
-        TRowSpec spec{price, 23};
-        spec.name = name;
-        return AddRow(*document.records, spec);
+        TRowSpec seed{price, 23};
+        seed.name = name;
+        return AddRow(*document.records, seed);
     }
     std::vector<std::string> Names() const
     {
