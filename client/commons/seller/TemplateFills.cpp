@@ -56,6 +56,21 @@ std::int32_t Signed(std::uint32_t value)
     return static_cast<std::int32_t>(value);
 }
 
+// The party data that the third-party and authorised-party templates both carry.
+template <class TPartyTemplate> void FillPartyData(const TPartyTemplate& from, TCustomer& entity)
+{
+    entity.Prop<"name">().SetValue(from.Name);
+    entity.Prop<"address">().SetValue(from.Address);
+    entity.Prop<"country">().SetValue(Unsigned(from.Country));
+    entity.Prop<"gln">().SetValue(from.Gln);
+    entity.Prop<"nip">().SetValue(from.Nip);
+    entity.Prop<"eori">().SetValue(from.Eori);
+    entity.Prop<"correspondence_address">().SetValue(from.CorrespondenceAddress);
+    entity.Prop<"correspondence_country">().SetValue(Unsigned(from.CorrespondenceCountry));
+    entity.Prop<"phone">().SetValue(from.Phone);
+    entity.Prop<"email">().SetValue(from.Email);
+}
+
 } // namespace
 
 void FillCustomFields(const TCustomFieldTemplates& templates, TCustomFieldsList& list)
@@ -77,17 +92,8 @@ void FillThirdParties(const TThirdPartyTemplates& templates, TThirdPartiesList& 
         to.Prop<"role">().SetValue(Unsigned(from.Role));
         to.Prop<"role_description">().SetValue(from.RoleDescription);
         TCustomer& entity = *to.GetParty();
-        entity.Prop<"name">().SetValue(from.Name);
-        entity.Prop<"address">().SetValue(from.Address);
-        entity.Prop<"country">().SetValue(Unsigned(from.Country));
-        entity.Prop<"gln">().SetValue(from.Gln);
-        entity.Prop<"nip">().SetValue(from.Nip);
+        FillPartyData(from, entity);
         entity.Prop<"nip_type">().SetValue(Unsigned(from.NipType));
-        entity.Prop<"eori">().SetValue(from.Eori);
-        entity.Prop<"correspondence_address">().SetValue(from.CorrespondenceAddress);
-        entity.Prop<"correspondence_country">().SetValue(Unsigned(from.CorrespondenceCountry));
-        entity.Prop<"phone">().SetValue(from.Phone);
-        entity.Prop<"email">().SetValue(from.Email);
         entity.Prop<"customer_no">().SetValue(from.CustomerNo);
         to.Prop<"share">().SetValue(from.Share);
         to.Prop<"use">().SetValue(from.Use);
@@ -101,16 +107,7 @@ void FillAuthorizedParties(const TAuthorizedPartyTemplates& templates, TAuthoriz
     FillFromTemplates(templates, list, [](const TAuthorizedPartyTemplate& from, TAuthorizedParty& to) {
         to.Prop<"role">().SetValue(Unsigned(from.Role));
         TCustomer& entity = *to.GetParty();
-        entity.Prop<"name">().SetValue(from.Name);
-        entity.Prop<"address">().SetValue(from.Address);
-        entity.Prop<"country">().SetValue(Unsigned(from.Country));
-        entity.Prop<"gln">().SetValue(from.Gln);
-        entity.Prop<"nip">().SetValue(from.Nip);
-        entity.Prop<"eori">().SetValue(from.Eori);
-        entity.Prop<"correspondence_address">().SetValue(from.CorrespondenceAddress);
-        entity.Prop<"correspondence_country">().SetValue(Unsigned(from.CorrespondenceCountry));
-        entity.Prop<"phone">().SetValue(from.Phone);
-        entity.Prop<"email">().SetValue(from.Email);
+        FillPartyData(from, entity);
         to.Prop<"print">().SetValue(from.Print);
         return true;
     });
