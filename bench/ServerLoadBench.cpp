@@ -229,12 +229,22 @@ private:
     sqlite3* FConnection = nullptr;
 };
 
+// The server slot of invoices of the given items. Every client thread asks for it at once, and an
+// insert into the map while another thread reads it would corrupt the map: one at a time. A map's
+// elements stay where they are, so the slot outlives the lock.
+std::unique_ptr<TInvoiceBenchServer>& InvoiceServerSlot(int items)
+{
+    static std::mutex mutex;
+    static std::map<int, std::unique_ptr<TInvoiceBenchServer>> servers;
+    const std::lock_guard lock(mutex);
+    return servers[items];
+}
+
 // A run of loads of an invoice of the given items, kept or fresh.
 void RunInvoiceLoads(benchmark::State& state, int items, bool fresh)
 {
-    static std::map<int, std::unique_ptr<TInvoiceBenchServer>> servers;
     static std::unique_ptr<TCommitter> committer;
-    std::unique_ptr<TInvoiceBenchServer>& server = servers[items];
+    std::unique_ptr<TInvoiceBenchServer>& server = InvoiceServerSlot(items);
     const double rate = RunClients<TInvoiceBenchServer>(
         state, server,
         [items, fresh] {
