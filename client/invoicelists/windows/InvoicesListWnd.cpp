@@ -135,6 +135,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("ARefresh"));
     ActionRefresh = refresh;
+    ActionOpen = new QAction(this);
+    ActionOpen->setObjectName(QStringLiteral("AOpen"));
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { ApplyViewKind(); };
 
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -191,6 +193,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     auto* menuButton = Button("BMenu", buttons);
     FPopupMenu = new QMenu(this);
     FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    FPopupMenu->addAction(ActionOpen);
+    FPopupMenu->addSeparator();
     FPopupMenu->addAction(AMakeFullyPaid);
     menuButton->setMenu(FPopupMenu);
     frame.SetListPopupMenu(FPopupMenu);
@@ -361,6 +365,39 @@ void TInvoicesListWnd::NewDocumentOfKind(std::uint32_t kind)
     if (const std::uint32_t id = NewDocument(made); id != 0) {
         DocumentCreated(made, id);
     }
+}
+
+std::uint32_t TInvoicesListWnd::SelectedKind() const
+{
+    if (const std::uint32_t view = ViewKind(); view != 0) {
+        return view;
+    }
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    const Datacore::TSelectField* field =
+        selected.empty() ? nullptr : selected.front()->GetField(Query.result.IndexOfColumn(DocumentKindColumn));
+    return field != nullptr ? field->AsUnsigned() : 0;
+}
+
+void TInvoicesListWnd::OpenSelected()
+{
+    const std::vector<std::int64_t> keys = Frame().SelectedKeys();
+    if (!OpenDocument || keys.empty()) {
+        return;
+    }
+    if (OpenDocument(SelectedKind(), static_cast<std::uint32_t>(keys.front()))) {
+        RefreshList();
+        Q_EMIT ObjectsChanged();
+    }
+}
+
+void TInvoicesListWnd::DefaultAction()
+{
+    // The window is the kind's, chosen when opening: the base's edit window stays unset.
+    if (!PickMode && ActionOpen->isEnabled()) {
+        OpenSelected();
+        return;
+    }
+    TObjectListWindow::DefaultAction();
 }
 
 void TInvoicesListWnd::UpdateActions()
