@@ -287,6 +287,19 @@ void TInvoicesListWnd::ApplyViewKind()
 {
     const bool history = Connection().User().has_value() && Connection().User()->ProvideObjectsHistory;
     Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    // The periods offered follow the documents' dates, which a new document may widen (the first
+    // one gives the list its first period); the query asks for the period chosen from them.
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
+    if (range != Clientcommons::TDateRange{period.Periods().RangeFrom, period.Periods().RangeTo}) {
+        period.Periods().RangeFrom = range.first;
+        period.Periods().RangeTo = range.last;
+        const bool chosen = !period.GetValue(0).isEmpty();
+        period.ReloadValues(Query.result, IssueDateColumn);
+        if (!chosen) {
+            period.SelectCurrent();
+        }
+    }
     FPlan = PlanInvoiceListView(ViewKind(), InvoiceListSwitchesOf(FSettings, history), period.GetValue(0).toStdString(),
                                 period.GetValue(1).toStdString());
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -296,10 +309,6 @@ void TInvoicesListWnd::ApplyViewKind()
     Query.SetQueryId(static_cast<std::uint32_t>(FPlan.queryId));
     Query.SetParameters(&FPlan.parameters);
     ObjectTypeId = FPlan.objectType;
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
     FTotal.reset();
 }
 

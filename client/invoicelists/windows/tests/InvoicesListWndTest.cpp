@@ -270,4 +270,17 @@ TEST_F(InvoicesListWndOverKvserver, OpeningARowHandsItsKindAndIdToTheHookAndShow
     EXPECT_EQ(opened.back(), std::make_pair(1u, vat)) << "the view's kind";
 }
 
+TEST_F(InvoicesListWndOverKvserver, AListOpenedWithoutDocumentsShowsTheFirstOneSavedAfter)
+{
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SetViewKind(1);
+    ASSERT_EQ(list->Frame().GetRecordCount(), 0);
+    EXPECT_TRUE(list->PeriodFilter().GetValue(0).isEmpty()) << "no documents, no period";
+    SaveInvoice("FV/1/2026", false);
+    list->DocumentCreated(1, 1);
+    EXPECT_EQ(list->Frame().GetRecordCount(), 1);
+    EXPECT_FALSE(list->PeriodFilter().GetValue(0).isEmpty()) << "the month of the first document";
+}
+
 } // namespace
