@@ -25,6 +25,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -35,7 +37,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -55,24 +56,6 @@ using SalesEditorTest::TWindowHostEditor;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
 
-// The runs go on without the progress window, whose own modality would meet the test's answers.
-class TQuietProgress final : public Docoutput::TJobProgress
-{
-public:
-    void Start(Docoutput::TJobKind) override {}
-    bool GoOn() override { return true; }
-    void Finish() override {}
-};
-
-std::optional<QString> PdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class InvoiceOutputOverKvserver : public testing::Test
 {
 protected:
@@ -83,11 +66,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         GuiTest::UseClientLanguages(0);
         Docoutput::SetJobProgress(&progress);
-        QPrinter& printer = Docoutput::CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(PrintedPath());
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
+        GuiTest::UsePdfPrinter(PrintedPath());
         Gxdataspace::TProduct product;
         product.Prop<"name">().SetValue("Łożysko kulkowe 6204");
         product.Prop<"unit_type">().SetValue("szt.");
@@ -156,7 +135,7 @@ protected:
     // Three bearings at 40.00 net and 23 %: 147.60 gross.
     static void ExpectPrintout(const QString& path)
     {
-        const std::optional<QString> text = PdfText(path);
+        const std::optional<QString> text = GuiTest::PdfText(path);
         ASSERT_TRUE(text.has_value()) << path.toStdString();
         EXPECT_TRUE(text->contains(QStringLiteral("Spółdzielnia „Źródło”"))) << text->toStdString();
         EXPECT_TRUE(text->contains(QStringLiteral("Łożysko kulkowe 6204"))) << text->toStdString();
@@ -174,7 +153,7 @@ protected:
 
     TLoggedInKvServer server;
     QTemporaryDir folder;
-    TQuietProgress progress;
+    GuiTest::TQuietProgress progress;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
@@ -192,6 +171,10 @@ TEST_F(InvoiceOutputOverKvserver, PrintSavesTheInvoiceFirstAndPrintsItsPartiesIt
         EXPECT_TRUE(window->isVisible()) << "printing keeps the window open";
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before printing";
         EXPECT_TRUE(window->Printed());
+        // The printout's document languages gave the interface its language back, though the
+        // settings name none.
+        ASSERT_EQ(settings.GUILanguage, -1);
+        EXPECT_EQ(Velmocommons::GTL_LngStr("INVOICEBASEWND", "BPrint"), "Drukuj");
         QTest::keyClick(window->EAgreement, Qt::Key_Escape);
     };
     const std::uint32_t id = NewVatInvoice(host);
