@@ -85,9 +85,10 @@ void TInvoiceBaseWnd::BuildOutputButtons(QHBoxLayout& buttons)
     popSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
     // The tool button stands as tall as the push buttons beside it.
     BPDF->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    for (QWidget* button : {static_cast<QWidget*>(BPrint), static_cast<QWidget*>(BPreview),
-                            static_cast<QWidget*>(BPrinter), static_cast<QWidget*>(BPDF)})
-        buttons.addWidget(button);
+    buttons.addWidget(BPrint);
+    buttons.addWidget(BPreview);
+    buttons.addWidget(BPrinter);
+    buttons.addWidget(BPDF);
     connect(BPrint, &QPushButton::clicked, this, [this] {
         Velmocommons::RunGuarded([this] {
             StrictValidation = false;
@@ -199,7 +200,6 @@ void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
 
 bool TInvoiceBaseWnd::SaveObjectFirst()
 {
-    // Print, print from the preview and PDF all save first: the paper is checked before each save.
     return PaperFits() && TObjectBaseWnd::SaveObjectFirst();
 }
 

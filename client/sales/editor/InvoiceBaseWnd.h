@@ -81,7 +81,7 @@ public:
 
 protected:
     virtual Gxdataspace::TRegularInvoiceBase* GetSaleDocument() const = 0;
-    // A printout is saved for only on a sheet that holds it.
+    // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
     QVBoxLayout& Body() const { return *FBody; }
