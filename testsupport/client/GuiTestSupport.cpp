@@ -4,8 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
@@ -95,6 +97,27 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
             text = box->text();
         }
         Press(button)(modal);
+    };
+}
+
+TModalAction LogIn(const QString& host, int port, const QString& login, const QString& password)
+{
+    return [=](QWidget& modal) {
+        auto* path = modal.findChild<QComboBox*>(QStringLiteral("CBPaths"));
+        auto* portEdit = modal.findChild<QLineEdit*>(QStringLiteral("EPort"));
+        auto* loginEdit = modal.findChild<QLineEdit*>(QStringLiteral("ELogin"));
+        auto* passwordEdit = modal.findChild<QLineEdit*>(QStringLiteral("EPassword"));
+        if (path == nullptr || portEdit == nullptr || loginEdit == nullptr || passwordEdit == nullptr) {
+            modal.close(); // not the login window: the test's own checks then fail
+            return;
+        }
+        path->lineEdit()->selectAll();
+        QTest::keyClicks(path->lineEdit(), host);
+        portEdit->selectAll();
+        QTest::keyClicks(portEdit, QString::number(port));
+        QTest::keyClicks(loginEdit, login);
+        QTest::keyClicks(passwordEdit, password);
+        QTest::keyClick(passwordEdit, Qt::Key_Return);
     };
 }
 

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// Helpers of the client's tests: answering modal windows that a step opens, screenshots, languages.
+// Helpers of the client's tests: answering modal windows that a step opens (the login window
+// among them), screenshots, languages.
 namespace GuiTest {
 
 using TModalAction = std::function<void(QWidget& modal)>;
@@ -22,6 +23,10 @@ bool AllModalsAnswered();
 TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.
 TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
+
+// Types the server's address and the user's login and password into the login window (its
+// CBPaths, EPort, ELogin and EPassword) and presses Enter.
+TModalAction LogIn(const QString& host, int port, const QString& login, const QString& password);
 
 // Activates window and waits until the widgets take it as the active one, so focus moves and
 // keys sent to the focus widget land in it. On a loaded machine the window beneath a new modal

@@ -1,11 +1,13 @@
-// The client's main road through the main window over a real kvserver on 127.0.0.1, with the
-// administrator logged in: a customer and two products added in their windows from their lists,
-// a VAT invoice made from the invoices list's New menu, filled by keys (the purchaser and the
-// products picked from the dictionaries), previewed (both pages, screenshot), printed on a
-// PDF-format printer, saved as PDF through the file dialog and saved; both files name the
-// customer, the products and the gross total, the list shows the invoice with its number and
-// sums, and Enter on its row opens it again in the same window.
+// The client's main road over a real kvserver on 127.0.0.1: kvclient starts and the administrator
+// logs in through the login window; from the main window a customer and two products are added in
+// their windows from their lists, a VAT invoice is made from the invoices list's New menu, filled
+// by keys (the purchaser and the products picked from the dictionaries), previewed (both pages,
+// screenshot), printed on a PDF-format printer, saved as PDF through the file dialog and saved;
+// both files name the customer, the products and the gross total, the list shows the invoice with
+// its number and sums, and Enter on its row opens it again in the same window.
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/app/startup/ClientLanguageSetting.h"
+#include "client/app/startup/ClientStartup.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListWnd.h"
@@ -25,11 +27,11 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/requests/SelectResult.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/client/KvServerProcess.h"
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
@@ -72,38 +74,51 @@ const QString GrossTotal = QStringLiteral("178,35");
 class MainRoadOverKvserver : public SettingsTestFolder
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
         SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_NE(server.Port(), 0) << server.Output();
         ASSERT_TRUE(folder.isValid());
-        GuiTest::UseClientLanguages(0);
         Docoutput::SetJobProgress(&progress);
         GuiTest::UsePdfPrinter(PrintedPath());
         TObjectBaseWnd::SetAutoOpenPDF(false);
-        settings.View = 1;
+        // kvclient's start: the interface language of its INI file, the administrator's login.
+        SaveGUILanguageSetting(IniFile(), 0);
+        GuiTest::AnswerModals({GuiTest::LogIn(QStringLiteral("127.0.0.1"), server.Port(),
+                                              QLatin1String(ClientTest::TKvServerProcess::AdministratorLogin),
+                                              QLatin1String(ClientTest::TKvServerProcess::AdministratorPassword))});
+        startup = std::make_unique<TClientStartup>(IniFile(), connection);
+        ASSERT_EQ(startup->Start(), TClientStartup::TResult::Started);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        mainWindow = startup->MainWindow();
+        Clientsettings::TMySettings& settings = startup->Settings();
         settings.InvoiceType = 1;
         settings.SeqNoMode = 2;
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
-        mainWindow.DbClientLoggedIn();
-        mainWindow.show();
-        QCoreApplication::processEvents();
+        // The lists side by side in the advanced view.
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        mainWindow->Action("AAdvancedView")->trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_EQ(mainWindow->Windows().Mode(), 1);
     }
     void TearDown() override
     {
+        if (startup != nullptr && startup->MainWindow() != nullptr)
+            startup->MainWindow()->Windows().DestroyAllWindows();
+        connection.Client().Logout();
         Docoutput::SetJobProgress(nullptr);
         SettingsTestFolder::TearDown();
     }
 
+    std::filesystem::path IniFile() const { return folder.filePath(QStringLiteral("kvclient.ini")).toStdString(); }
     QString PrintedPath() const { return folder.filePath(QStringLiteral("wydruk.pdf")); }
     QString SavedPath() const { return folder.filePath(QStringLiteral("faktura.pdf")); }
 
     template <typename TWindow> TWindow* Shown() const
     {
-        for (TListWindow* window : xdi.Windows()) {
+        for (TListWindow* window : mainWindow->Windows().Windows()) {
             if (auto* found = dynamic_cast<TWindow*>(window))
                 return found;
         }
@@ -112,7 +127,7 @@ protected:
 
     void AddCustomer()
     {
-        mainWindow.Action("ARecipientList")->trigger();
+        mainWindow->Action("ARecipientList")->trigger();
         auto* list = Shown<Clientdictionaries::TCustomersListWnd>();
         ASSERT_NE(list, nullptr);
         GuiTest::AnswerModals({[](QWidget& modal) {
@@ -131,7 +146,7 @@ protected:
 
     void AddProducts()
     {
-        mainWindow.Action("AProductList")->trigger();
+        mainWindow->Action("AProductList")->trigger();
         auto* list = Shown<Clientdictionaries::TProductsListWnd>();
         ASSERT_NE(list, nullptr);
         for (const auto& [name, price] : {std::pair{Bearing, QStringLiteral("40")}, std::pair{Grease, QStringLiteral("12,50")}}) {
@@ -232,19 +247,19 @@ protected:
             EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << " in " << text->toStdString();
     }
 
-    ClientTest::TLoggedInKvServer server;
+    ClientTest::TKvServerProcess server;
     QTemporaryDir folder;
     GuiTest::TQuietProgress progress;
-    Clientsettings::TMySettings settings;
-    TXDI xdi;
-    TMainWindow mainWindow{server.recorder, settings, xdi};
+    Clientcommons::TClientConnection connection;
+    std::unique_ptr<TClientStartup> startup;
+    TMainWindow* mainWindow = nullptr;
 };
 
 TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndSavedAsPdf)
 {
     AddCustomer();
     AddProducts();
-    mainWindow.Action("AInvoiceList")->trigger();
+    mainWindow->Action("AInvoiceList")->trigger();
     auto* list = Shown<Clientinvoicelists::TInvoicesListWnd>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Frame().GetRecordCount(), 0);

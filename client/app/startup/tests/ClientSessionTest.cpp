@@ -1,7 +1,6 @@
 // A session of kvclient against a real kvserver, from the login to the exit: the user lands in the
 // view stored with him, a view switch asks first and only Yes stores it on the server, and the exit
 // writes the address that was used into the local settings file and logs out.
-#include "client/app/login/LoginWindow.h"
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/app/startup/ClientLanguageSetting.h"
@@ -14,8 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,24 +42,12 @@ protected:
 
     std::filesystem::path IniFile() const { return Dir.filePath(QStringLiteral("kvclient.ini")).toStdString(); }
 
-    // Types the administrator's credentials and the server's address into the login window.
-    GuiTest::TModalAction LogIn() const
+    // The administrator's credentials and the server's address, typed into the login window.
+    static GuiTest::TModalAction LogIn()
     {
-        const QString port = QString::number(Server->Port());
-        return [port](QWidget& modal) {
-            auto& window = dynamic_cast<TLoginWindow&>(modal);
-            auto* path = window.findChild<QComboBox*>(QStringLiteral("CBPaths"));
-            path->lineEdit()->selectAll();
-            QTest::keyClicks(path->lineEdit(), QStringLiteral("127.0.0.1"));
-            auto* portEdit = window.findChild<QLineEdit*>(QStringLiteral("EPort"));
-            portEdit->selectAll();
-            QTest::keyClicks(portEdit, port);
-            QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("ELogin")),
-                             QLatin1String(TKvServerProcess::AdministratorLogin));
-            auto* password = window.findChild<QLineEdit*>(QStringLiteral("EPassword"));
-            QTest::keyClicks(password, QLatin1String(TKvServerProcess::AdministratorPassword));
-            QTest::keyClick(password, Qt::Key_Return);
-        };
+        return GuiTest::LogIn(QStringLiteral("127.0.0.1"), Server->Port(),
+                              QLatin1String(TKvServerProcess::AdministratorLogin),
+                              QLatin1String(TKvServerProcess::AdministratorPassword));
     }
 
     // The view stored with the administrator, read again in the client's session (a second login
