@@ -235,9 +235,14 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
 
 TInvoicesListWnd::~TInvoicesListWnd() = default;
 
+bool TInvoicesListWnd::Busy() const
+{
+    return FBatch->Busy();
+}
+
 void TInvoicesListWnd::closeEvent(QCloseEvent* event)
 {
-    if (FBatch->Busy()) {
+    if (Busy()) {
         event->ignore();
         return;
     }

@@ -72,6 +72,7 @@ public:
     // After the user's Yes, one request marks the selected documents as fully paid.
     void MakeFullyPaid();
     void UpdateActions() override;
+    bool Busy() const override;
 
     QAction* AMakeFullyPaid = nullptr;
     // Refreshes and selects the new document when the view shows its kind.
