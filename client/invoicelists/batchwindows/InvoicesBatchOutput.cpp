@@ -34,10 +34,12 @@ TInvoicesBatchOutput::TInvoicesBatchOutput(Clientsettings::TMySettings& settings
     , FViewKind(std::move(viewKind))
     , FPrintDocsWnd(new TPrintDocsWnd(settings, &owner))
     , FSaveDocsWnd(new TSaveDocsWnd(settings, &owner))
-    , FPrintProgress(new TDocsProgressWnd("PRINTDOCSPROGRESSWND", &owner))
-    , FSaveProgress(new TDocsProgressWnd("SAVEDOCSPROGRESSWND", &owner))
+    , FPrintProgress(std::make_unique<TDocsProgressWnd>("PRINTDOCSPROGRESSWND"))
+    , FSaveProgress(std::make_unique<TDocsProgressWnd>("SAVEDOCSPROGRESSWND"))
 {
 }
+
+TInvoicesBatchOutput::~TInvoicesBatchOutput() = default;
 
 std::vector<TBatchRow> TInvoicesBatchOutput::Rows(bool allVisible) const
 {

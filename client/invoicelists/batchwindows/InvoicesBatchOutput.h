@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -32,10 +33,11 @@ class TSaveDocsWnd;
 class TInvoicesBatchOutput
 {
 public:
-    // viewKind: the list's view (0 for all kinds). The dialogs and progress windows are children
-    // of owner.
+    // viewKind: the list's view (0 for all kinds). The dialogs are children of owner; the progress
+    // windows are not, as owner is disabled while they show.
     TInvoicesBatchOutput(Clientsettings::TMySettings& settings, Velmocommons::TSelectResultFrame& frame,
                          QWidget& owner, std::function<std::uint32_t()> viewKind);
+    ~TInvoicesBatchOutput();
     TInvoicesBatchOutput(const TInvoicesBatchOutput&) = delete;
     TInvoicesBatchOutput& operator=(const TInvoicesBatchOutput&) = delete;
 
@@ -60,8 +62,8 @@ private:
     std::function<std::uint32_t()> FViewKind;
     TPrintDocsWnd* FPrintDocsWnd;
     TSaveDocsWnd* FSaveDocsWnd;
-    TDocsProgressWnd* FPrintProgress;
-    TDocsProgressWnd* FSaveProgress;
+    std::unique_ptr<TDocsProgressWnd> FPrintProgress;
+    std::unique_ptr<TDocsProgressWnd> FSaveProgress;
     bool FBusy = false;
     TBatchReport FReport;
 };
