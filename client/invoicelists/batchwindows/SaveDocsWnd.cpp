@@ -118,11 +118,6 @@ std::string TSaveDocsWnd::GetDirectory() const
     return SaveFolderOf(ToStdString(EDirectory->text()));
 }
 
-bool TSaveDocsWnd::GetSignDigitally() const
-{
-    return CBSignDigitally->isChecked();
-}
-
 bool TSaveDocsWnd::GetOverwritePrompt() const
 {
     return CBOverwritePrompt->isChecked();

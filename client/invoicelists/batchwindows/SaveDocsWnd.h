@@ -40,7 +40,6 @@ public:
 
     // The folder without its outer blanks.
     std::string GetDirectory() const;
-    bool GetSignDigitally() const;
     bool GetOverwritePrompt() const;
     bool GetAllVisible() const;
     bool GetSelectedOnly() const;

@@ -91,8 +91,8 @@ protected:
         return printer;
     }
 
-    // A VAT invoice issued today; complete unless the seller is left out.
-    void SaveInvoice(const std::string& number, bool duplicate = false, bool complete = true)
+    // A VAT invoice issued today; complete unless the seller is left out. Its id.
+    std::uint32_t SaveInvoice(const std::string& number, bool duplicate = false, bool complete = true)
     {
         Gxdataspace::TRegularInvoice invoice;
         invoice.Header<"serial_no">().SetValue(number);
@@ -109,7 +109,8 @@ protected:
         buyer.Prop<"address">().SetValue("ul. Żeromskiego 12\r\n25-001 Kielce");
         buyer.Prop<"country">().SetValue(1u);
         invoice.SaveToServer();
-        ASSERT_GT(invoice.GetId(), 0u);
+        EXPECT_GT(invoice.GetId(), 0u);
+        return invoice.GetId();
     }
 
     TInvoicesListWnd& OpenList()
@@ -272,6 +273,25 @@ TEST_F(InvoicesBatchOverKvserver, PrintsAllVisibleRowsAndAbortStopsBeforeTheNext
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(listWindow->isVisible());
     EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(InvoicesBatchOverKvserver, AServerErrorEndsTheBatchAndGivesTheListBack)
+{
+    SaveInvoice("FV/1/2026");
+    const std::uint32_t gone = SaveInvoice("FV/2/2026");
+    TInvoicesListWnd& list = OpenList();
+    Gxdataspace::TRegularInvoice deleted;
+    deleted.SetId(gone);
+    deleted.DeleteOnServer();
+    Printer().setOutputFileName(QString::fromStdString((folder / "wydruk.pdf").string()));
+    TModalDispatcher answers;
+    Command(list, "APrintOrg").trigger();
+
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0], QStringLiteral("Obiekt nie istnieje."));
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_FALSE(list.Busy());
+    EXPECT_FALSE(list.BatchOutput().ProgressWnd(false).isVisible());
 }
 
 } // namespace
