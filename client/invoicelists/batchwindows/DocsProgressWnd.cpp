@@ -1,38 +1,27 @@
 #include "client/invoicelists/batchwindows/DocsProgressWnd.h"
 
 #include "client/framework/forms/QtText.h"
+#include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
 
-#include <utility>
-
 namespace Clientinvoicelists {
 
-namespace {
-
-std::string CaptionKeyOf(const std::string& section)
+TDocsProgressWnd::TDocsProgressWnd(const std::string& captionKey, QWidget* parent)
+    : TProgressWnd(parent), FCaptionKey(captionKey), FSection(Velmocommons::AnsiUpperText(captionKey))
 {
-    // The section's own key is the caption: SAVEDOCSPROGRESSWND -> SaveDocsProgressWnd.
-    return section == "PRINTDOCSPROGRESSWND" ? "PrintDocsProgressWnd" : "SaveDocsProgressWnd";
-}
-
-} // namespace
-
-TDocsProgressWnd::TDocsProgressWnd(std::string captionSection, QWidget* parent)
-    : TProgressWnd(parent), FCaptionSection(std::move(captionSection))
-{
-    setObjectName(QString::fromStdString(CaptionKeyOf(FCaptionSection)));
+    setObjectName(QString::fromStdString(FCaptionKey));
     OnShellLoaded();
 }
 
 void TDocsProgressWnd::OnShellLoaded()
 {
     TProgressWnd::OnShellLoaded();
-    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(FCaptionSection, CaptionKeyOf(FCaptionSection))));
-    if (const std::optional<std::string> abort = Velmocommons::GTL_FindText(FCaptionSection, "BAbort")) {
+    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(FSection, FCaptionKey)));
+    if (const std::optional<std::string> abort = Velmocommons::GTL_FindText(FSection, "BAbort")) {
         BAbort->setText(Velmocommons::ToQString(*abort));
     }
 }

@@ -8,8 +8,9 @@
 // nested event loop while the batch runs on the GUI thread, application-modal so that no other
 // window (the view switch, the list under the batch) can be used meanwhile. The batch asks
 // GoOnBetweenDocuments, which handles the pending events, so Abort, Esc and the close button are
-// seen between documents. The caption is the section's own key: "Printing documents" or "Saving
-// documents". GUI thread only.
+// seen between documents. Its texts come from the section named by its caption key in capitals:
+// "Printing documents" ([PRINTDOCSPROGRESSWND]) or "Saving documents" ([SAVEDOCSPROGRESSWND]).
+// GUI thread only.
 namespace Clientinvoicelists {
 
 class TDocsProgressWnd final : public Velmocommons::TProgressWnd
@@ -17,8 +18,8 @@ class TDocsProgressWnd final : public Velmocommons::TProgressWnd
     Q_OBJECT
 
 public:
-    // captionSection: PRINTDOCSPROGRESSWND or SAVEDOCSPROGRESSWND.
-    TDocsProgressWnd(std::string captionSection, QWidget* parent = nullptr);
+    // captionKey: PrintDocsProgressWnd or SaveDocsProgressWnd.
+    explicit TDocsProgressWnd(const std::string& captionKey, QWidget* parent = nullptr);
 
     // Reset, shown over parent.
     void Begin(QWidget* parent);
@@ -33,7 +34,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::string FCaptionSection;
+    std::string FCaptionKey;
+    std::string FSection;
     bool FRunning = false;
 };
 

@@ -34,8 +34,8 @@ TInvoicesBatchOutput::TInvoicesBatchOutput(Clientsettings::TMySettings& settings
     , FViewKind(std::move(viewKind))
     , FPrintDocsWnd(new TPrintDocsWnd(settings, &owner))
     , FSaveDocsWnd(new TSaveDocsWnd(settings, &owner))
-    , FPrintProgress(std::make_unique<TDocsProgressWnd>("PRINTDOCSPROGRESSWND"))
-    , FSaveProgress(std::make_unique<TDocsProgressWnd>("SAVEDOCSPROGRESSWND"))
+    , FPrintProgress(std::make_unique<TDocsProgressWnd>("PrintDocsProgressWnd"))
+    , FSaveProgress(std::make_unique<TDocsProgressWnd>("SaveDocsProgressWnd"))
 {
 }
 

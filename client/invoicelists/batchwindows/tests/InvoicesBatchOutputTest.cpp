@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -160,14 +161,20 @@ TEST_F(InvoicesBatchOverKvserver, SavesTheSelectedDocumentsThroughTheDialogAndRe
     };
     bool listEnabled = true;
     bool busy = false;
-    answers.progress = [&](TDocsProgressWnd&) {
+    QString caption;
+    bool abortEnabled = false;
+    answers.progress = [&](TDocsProgressWnd& progress) {
         listEnabled = list.isEnabled();
         busy = list.Busy();
+        caption = progress.windowTitle();
+        abortEnabled = progress.BAbort->isEnabled();
     };
     Command(list, "ASaveDoc").trigger();
 
     EXPECT_FALSE(listEnabled);
     EXPECT_TRUE(busy);
+    EXPECT_EQ(caption, QStringLiteral("Trwa zapisywanie dokumentów"));
+    EXPECT_TRUE(abortEnabled);
     EXPECT_TRUE(list.isEnabled());
     EXPECT_FALSE(list.Busy());
     EXPECT_FALSE(list.BatchOutput().ProgressWnd(true).isVisible());
@@ -273,6 +280,29 @@ TEST_F(InvoicesBatchOverKvserver, PrintsAllVisibleRowsAndAbortStopsBeforeTheNext
     ASSERT_FALSE(alive.isNull());
     EXPECT_TRUE(listWindow->isVisible());
     EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST_F(InvoicesBatchOverKvserver, AllVisibleTakesEveryShownRowWithNoneSelected)
+{
+    for (const char* number : {"FV/1/2026", "FV/2/2026", "FV/3/2026"}) {
+        SaveInvoice(number);
+    }
+    TInvoicesListWnd& list = OpenList();
+    list.Frame().List().clearSelection();
+    ASSERT_EQ(list.Frame().GetSelectedCount(), 0);
+    TSaveDocsWnd& dialog = list.BatchOutput().SaveDocsWnd();
+    TModalDispatcher answers;
+    answers.dialog = [&](QWidget&) {
+        dialog.EDirectory->setText(QString::fromStdString(folder.string()));
+        dialog.RBAll->setFocus();
+        QTest::keyClick(dialog.RBAll, Qt::Key_Space);
+        QTimer::singleShot(0, dialog.BStart, &QPushButton::click);
+    };
+    Command(list, "ASaveDoc").trigger();
+    EXPECT_EQ(list.BatchOutput().LastReport().done, 3u);
+    for (const char* name : {"FV_1_2026.pdf", "FV_2_2026.pdf", "FV_3_2026.pdf"}) {
+        EXPECT_EQ(PdfPages(folder / name), 2) << name;
+    }
 }
 
 TEST_F(InvoicesBatchOverKvserver, AServerErrorEndsTheBatchAndGivesTheListBack)
