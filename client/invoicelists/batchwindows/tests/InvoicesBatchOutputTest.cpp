@@ -166,6 +166,9 @@ TEST_F(InvoicesBatchOverKvserver, SavesTheSelectedDocumentsThroughTheDialogAndRe
     answers.progress = [&](TDocsProgressWnd& progress) {
         listEnabled = list.isEnabled();
         busy = list.Busy();
+        if (caption.isEmpty()) {
+            EXPECT_TRUE(GuiTest::SaveScreenshots(progress, QStringLiteral("SaveDocsProgressWnd")));
+        }
         caption = progress.windowTitle();
         abortEnabled = progress.BAbort->isEnabled();
     };
@@ -264,6 +267,9 @@ TEST_F(InvoicesBatchOverKvserver, PrintsAllVisibleRowsAndAbortStopsBeforeTheNext
         if (progress.GetPosition() < 33) {
             return;
         }
+        EXPECT_EQ(progress.windowTitle(), QStringLiteral("Trwa drukowanie dokumentów"));
+        EXPECT_EQ(progress.GetStatus(), QStringLiteral("FV/1/2026"));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(progress, QStringLiteral("PrintDocsProgressWnd")));
         // Neither closing the list nor switching the view happens under the batch.
         listWindow->parentWidget()->close();
         switched = xdi.SetMode(0);
