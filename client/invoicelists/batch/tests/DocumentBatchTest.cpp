@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -36,6 +37,9 @@ public:
     std::unique_ptr<Gxdataspace::TBasicDocument> Load(const TBatchRow& row) override
     {
         loaded.push_back(row.id);
+        if (!numbers.contains(row.id)) {
+            throw std::runtime_error("Obiekt nie istnieje.");
+        }
         auto document = std::make_unique<Gxdataspace::TBasicDocument>();
         document->Header<"serial_no">().SetValue(numbers.at(row.id));
         return document;
@@ -200,6 +204,14 @@ TEST_F(DocumentBatch, IncompleteDocumentsAreSkippedAndCounted)
     EXPECT_EQ(steps.printed, std::vector<std::string>{"FV 2"});
     EXPECT_EQ(steps.copies, (std::vector<std::pair<int, int>>{{0, 3}}));
     EXPECT_EQ(steps.positions, (std::vector<int>{33, 66, 100}));
+}
+
+TEST_F(DocumentBatch, ALoadErrorEndsTheBatchAndKeepsWhatWasDone)
+{
+    steps.numbers = {{1, "FV 1"}, {3, "FV 3"}};
+    EXPECT_THROW(Save({1, 2, 3}), std::runtime_error);
+    EXPECT_EQ(steps.loaded, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_EQ(TestSupport::ReadFile(folder / "FV 1.pdf"), "FV 1");
 }
 
 } // namespace
