@@ -138,6 +138,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     auto* refresh = new QAction(this);
     refresh->setObjectName(QStringLiteral("ARefresh"));
     ActionRefresh = refresh;
+    ActionOpen = new QAction(this);
+    ActionOpen->setObjectName(QStringLiteral("AOpen"));
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { ApplyViewKind(); };
 
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -194,6 +196,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     auto* menuButton = Button("BMenu", buttons);
     FPopupMenu = new QMenu(this);
     FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    FPopupMenu->addAction(ActionOpen);
+    FPopupMenu->addSeparator();
     FPopupMenu->addAction(AMakeFullyPaid);
     FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });
     FBatchActions = std::make_unique<TBatchActions>(*FBatch, *this);
@@ -305,6 +309,19 @@ void TInvoicesListWnd::ApplyViewKind()
 {
     const bool history = Connection().User().has_value() && Connection().User()->ProvideObjectsHistory;
     Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    // The periods offered follow the documents' dates, which a new document may widen (the first
+    // one gives the list its first period); the query asks for the period chosen from them.
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
+    if (range != Clientcommons::TDateRange{period.Periods().RangeFrom, period.Periods().RangeTo}) {
+        period.Periods().RangeFrom = range.first;
+        period.Periods().RangeTo = range.last;
+        const bool chosen = !period.GetValue(0).isEmpty();
+        period.ReloadValues(Query.result, IssueDateColumn);
+        if (!chosen) {
+            period.SelectCurrent();
+        }
+    }
     FPlan = PlanInvoiceListView(ViewKind(), InvoiceListSwitchesOf(FSettings, history), period.GetValue(0).toStdString(),
                                 period.GetValue(1).toStdString());
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -314,10 +331,6 @@ void TInvoicesListWnd::ApplyViewKind()
     Query.SetQueryId(static_cast<std::uint32_t>(FPlan.queryId));
     Query.SetParameters(&FPlan.parameters);
     ObjectTypeId = FPlan.objectType;
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
     FTotal.reset();
 }
 
@@ -383,6 +396,39 @@ void TInvoicesListWnd::NewDocumentOfKind(std::uint32_t kind)
     if (const std::uint32_t id = NewDocument(made); id != 0) {
         DocumentCreated(made, id);
     }
+}
+
+std::uint32_t TInvoicesListWnd::SelectedKind() const
+{
+    if (const std::uint32_t view = ViewKind(); view != 0) {
+        return view;
+    }
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    const Datacore::TSelectField* field =
+        selected.empty() ? nullptr : selected.front()->GetField(Query.result.IndexOfColumn(DocumentKindColumn));
+    return field != nullptr ? field->AsUnsigned() : 0;
+}
+
+void TInvoicesListWnd::OpenSelected()
+{
+    const std::vector<std::int64_t> keys = Frame().SelectedKeys();
+    if (!OpenDocument || keys.empty()) {
+        return;
+    }
+    if (OpenDocument(SelectedKind(), static_cast<std::uint32_t>(keys.front()))) {
+        RefreshList();
+        Q_EMIT ObjectsChanged();
+    }
+}
+
+void TInvoicesListWnd::DefaultAction()
+{
+    // The window is the kind's, chosen when opening: the base's edit window stays unset.
+    if (!PickMode && ActionOpen->isEnabled()) {
+        OpenSelected();
+        return;
+    }
+    TObjectListWindow::DefaultAction();
 }
 
 void TInvoicesListWnd::UpdateActions()

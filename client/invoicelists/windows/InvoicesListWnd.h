@@ -46,6 +46,9 @@ public:
     // Makes, edits and saves a new document of the kind (written back when the window changed it);
     // the new id, 0 when nothing was saved. Null: the new-document commands are disabled.
     std::function<std::uint32_t(Gxdataspace::TDocumentType& kind)> NewDocument;
+    // Opens the stored document of the kind and id in its window; true when the window saved it.
+    // Null: opening does nothing.
+    std::function<bool(std::uint32_t kind, std::uint32_t id)> OpenDocument;
     // Saves the user's custom settings after the view options changed; false with the error.
     std::function<bool(std::string& error)> SaveCustomSettings;
 
@@ -69,6 +72,9 @@ public:
     // Opens the view options; on OK the view is applied again and the settings saved.
     void ShowViewOptions();
     void NewDocumentOfKind(std::uint32_t kind);
+    // The first selected document in the window of its kind; the list refreshes after a save.
+    void OpenSelected() override;
+    void DefaultAction() override;
     // After the user's Yes, one request marks the selected documents as fully paid.
     void MakeFullyPaid();
     void UpdateActions() override;
@@ -88,6 +94,8 @@ private:
     void UpdateCaption();
     bool CanSumSelection();
     void BuildNewMenu();
+    // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.
+    std::uint32_t SelectedKind() const;
 
     Clientsettings::TMySettings& FSettings;
     TInvoiceListViewPlan FPlan;

@@ -1,21 +1,30 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
+#include "client/commons/datainteraction/DocumentFileName.h"
+#include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/numbering/DocumentKindNames.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceCaption.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -23,6 +32,18 @@
 namespace Clientsales {
 
 using Velmocommons::ToQString;
+
+namespace {
+
+QPushButton* ActionButton(const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
 
 TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent)
     : TObjectBaseWnd(std::move(section), parent), FSettings(settings)
@@ -36,18 +57,57 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySetting
     auto* buttons = new QHBoxLayout(ActionPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    BSave = new QPushButton(QStringLiteral("Zapisz"), ActionPanel);
-    BSave->setObjectName(QStringLiteral("BSave"));
-    BSave->setAutoDefault(false);
-    BCancel = new QPushButton(QStringLiteral("Anuluj"), ActionPanel);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
+    BuildOutputButtons(*buttons);
+    buttons->addSpacing(12);
+    BSave = ActionButton("BSave", ActionPanel);
+    BSave->setText(QStringLiteral("Zapisz"));
+    BCancel = ActionButton("BCancel", ActionPanel);
+    BCancel->setText(QStringLiteral("Anuluj"));
     buttons->addWidget(BSave);
     buttons->addWidget(BCancel);
     layout->addWidget(ActionPanel);
     connect(BSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     AdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
+}
+
+void TInvoiceBaseWnd::BuildOutputButtons(QHBoxLayout& buttons)
+{
+    BPrint = ActionButton("BPrint", ActionPanel);
+    BPreview = ActionButton("BPreview", ActionPanel);
+    BPrinter = ActionButton("BPrinter", ActionPanel);
+    BPDF = new QToolButton(ActionPanel);
+    BPDF->setObjectName(QStringLiteral("BPDF"));
+    BPDF->setPopupMode(QToolButton::MenuButtonPopup);
+    BPDF->setMenu(new QMenu(BPDF));
+    BPDF->menu()->setObjectName(QStringLiteral("PdfMenu"));
+    popSaveAsPdf = BPDF->menu()->addAction(QString());
+    popSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    // The tool button stands as tall as the push buttons beside it.
+    BPDF->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    for (QWidget* button : {static_cast<QWidget*>(BPrint), static_cast<QWidget*>(BPreview),
+                            static_cast<QWidget*>(BPrinter), static_cast<QWidget*>(BPDF)})
+        buttons.addWidget(button);
+    connect(BPrint, &QPushButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            PrintDocument(true, false);
+        });
+    });
+    connect(BPreview, &QPushButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            PreviewDocument(true, false);
+        });
+    });
+    connect(BPrinter, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(BPDF, &QToolButton::clicked, this, [this] { ShowButtonMenu(BPDF, BPDF->menu()); });
+    connect(popSaveAsPdf, &QAction::triggered, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            SavePdf(true, false, false);
+        });
+    });
 }
 
 std::string TInvoiceBaseWnd::Text(const char* key) const
@@ -106,7 +166,49 @@ void TInvoiceBaseWnd::done(int result)
 void TInvoiceBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
+    BPDF->setText(ToQString(Text("BPDF")));
+    popSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
     UpdateCaption();
+}
+
+bool TInvoiceBaseWnd::PaperFits() const
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    return Docoutput::CheckInvoicePaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
+}
+
+void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    if (document == nullptr)
+        return;
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
+    script.SetDocument(*document);
+    script.SetPrintMode(AdvancedInvoiceWnd->GetCopyHeaders());
+    script.SetCopyCount(AdvancedInvoiceWnd->GetCopyCount());
+    script.SetTemplate(FSettings.InvoiceTemplate());
+    script.Make(markup);
+}
+
+void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    if (PaperFits())
+        TObjectBaseWnd::PreviewDocument(saveFirst, switchToEdit);
+}
+
+bool TInvoiceBaseWnd::SaveObjectFirst()
+{
+    // Print, print from the preview and PDF all save first: the paper is checked before each save.
+    return PaperFits() && TObjectBaseWnd::SaveObjectFirst();
+}
+
+bool TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
+{
+    // The number is the saved one: the save before the printout may have given it.
+    if (const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument())
+        FPdfFileName = Clientcommons::DocumentFileName(*document);
+    return TObjectBaseWnd::WritePdf(markup, asGraphics);
 }
 
 bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)

@@ -4,6 +4,8 @@
 // server's number and read back equal to what the window showed; a refused insert keeps the window
 // open with everything typed and nothing stored; Discard after a save answers OK; Esc in the grid
 // does not close; the window drawn at 100 % and 200 %.
+#include "InvoiceWindowHost.h"
+
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
@@ -55,33 +57,10 @@ namespace {
 
 using namespace Clientsales;
 using ClientTest::TLoggedInKvServer;
+using SalesEditorTest::TWindowHostEditor;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
-
-// The invoice window of the application, as the factories open it: the handed-in document in
-// mode 2, shown; the test drives it and reports whether it closed with OK.
-class TWindowHostEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    explicit TWindowHostEditor(TRegularInvoiceWnd& window) : FWindow(window) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
-    {
-        FWindow.FExternalObject = &object;
-        FWindow.SetEditMode(static_cast<int>(mode));
-        FWindow.show();
-        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
-        drive();
-        FWindow.FExternalObject = nullptr;
-        return FWindow.result() == QDialog::Accepted;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-    std::function<void()> drive;
-
-private:
-    TRegularInvoiceWnd& FWindow;
-};
 
 class RegularInvoiceWndOverKvserver : public testing::Test
 {
