@@ -225,6 +225,9 @@ protected:
     // Deletes the records of the object and of everything it owns (their ids as LoadObjectStructure
     // leaves them), children first; referential ones stay.
     virtual bool DeleteObjectTree(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest);
+    // Action 8's work on one stored object inside the caller's transaction: its tree, hooks,
+    // directory rows, this session's locks and history; true when there is none.
+    bool DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, bool repair, int& errorCode);
     // A value's column form before it is written: a user's password becomes its salted hash (an
     // empty one stays empty), then the business request object may rewrite it.
     void EncodeColumnValue(std::uint32_t columnId, std::string& value);
@@ -350,9 +353,6 @@ private:
     void RaiseChangeFlags(const TDBObject& entry);
     bool SaveListMember(Datacore::TBasicDataObject& owner, const Datacore::TBasicObjectList& list,
                         Datacore::TBasicDataObject& member, int& errorCode);
-    // Action 8's work on one stored object: its tree, hooks, directory rows, this session's locks and
-    // history; true when there is none.
-    bool DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, bool repair, int& errorCode);
     bool UpdateDuplicate(Datacore::TBasicDataObject& saved, std::uint32_t id, int& errorCode);
     // The stored privileges of the user; none with code 0 when the user has no record.
     std::optional<std::int64_t> StoredPrivileges(std::uint32_t userId, int& errorCode);
