@@ -557,7 +557,11 @@ void TProductsGridFrame::EditDiscounts()
         return;
     if (m_discountWnd == nullptr)
         m_discountWnd = std::make_unique<TDiscountWnd>(this);
-    m_discountWnd->SetAllowedModes(DiscountFlagsOfKind(document->Header<"document_type">().GetValue()));
+    std::uint8_t allowed = DiscountFlagsOfKind(document->Header<"document_type">().GetValue());
+    // A cyclic invoice's template has no customer yet.
+    if (IsCyclicInvoiceTemplate())
+        allowed &= static_cast<std::uint8_t>(~DiscountAllowsCustomer);
+    m_discountWnd->SetAllowedModes(allowed);
     m_discountWnd->SetDocument(document);
     m_discountWnd->LoadFromDocument();
     if (m_discountWnd->exec() != QDialog::Accepted)

@@ -17,6 +17,12 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 
+// A ready text of several lines on one line of the combo.
+QString OneLine(const std::string& text)
+{
+    return ToQString(text).simplified();
+}
+
 QToolButton* StyleButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture)
 {
     auto* button = new QToolButton(parent);
@@ -74,9 +80,20 @@ TDictionaryMemoFrame::TDictionaryMemoFrame(QWidget* parent)
     UpdateButtons();
 }
 
+QHBoxLayout* TDictionaryMemoFrame::ButtonRow() const
+{
+    return static_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
+}
+
 void TDictionaryMemoFrame::AddButton(QWidget* button)
 {
-    static_cast<QHBoxLayout*>(static_cast<QVBoxLayout*>(layout())->itemAt(1)->layout())->addWidget(button);
+    ButtonRow()->addWidget(button);
+}
+
+void TDictionaryMemoFrame::SetCaption(QWidget* label)
+{
+    ButtonRow()->insertWidget(0, label);
+    ButtonRow()->insertSpacing(1, 4);
 }
 
 void TDictionaryMemoFrame::SetMemoText(const std::string& text)
@@ -105,7 +122,7 @@ void TDictionaryMemoFrame::FillCombo()
 {
     CBDictionary->clear();
     for (Datacore::TMemoDictItem* text : FTexts.Texts())
-        CBDictionary->addItem(ToQString(text->value.GetValue()), QVariant::fromValue<void*>(text));
+        CBDictionary->addItem(OneLine(text->value.GetValue()), QVariant::fromValue<void*>(text));
     CBDictionary->setCurrentIndex(CBDictionary->count() > 0 ? 0 : -1);
     UpdateButtons();
 }
@@ -130,7 +147,7 @@ void TDictionaryMemoFrame::StoreText()
     Datacore::TMemoDictItem* added = FTexts.Add(text);
     if (added == nullptr)
         return;
-    CBDictionary->addItem(ToQString(text), QVariant::fromValue<void*>(added));
+    CBDictionary->addItem(OneLine(text), QVariant::fromValue<void*>(added));
     CBDictionary->setCurrentIndex(CBDictionary->count() - 1);
     UpdateButtons();
 }

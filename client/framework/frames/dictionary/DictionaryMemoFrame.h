@@ -8,6 +8,7 @@
 #include <string>
 
 class QComboBox;
+class QHBoxLayout;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -15,7 +16,7 @@ class QToolButton;
 // the text (SBRevert) or is appended as a new line (SBAppend), the text is stored as a new ready
 // text (SBSave, once per text) and the chosen ready text is deleted (SBDelete). The ready texts
 // reach the server with SaveChanges only. The buttons' hints come from the owning window's section.
-// Texts in and out are UTF-8, trimmed. Server errors of LoadTexts and SaveChanges propagate. GUI
+// The combo shows each ready text on one line. Texts in and out are UTF-8, trimmed. Server errors of LoadTexts and SaveChanges propagate. GUI
 // thread only.
 namespace Velmocommons {
 
@@ -48,6 +49,8 @@ public:
     const TReadyTexts& Texts() const { return FTexts; }
     // A further button placed after SBDelete (a translation tags button, say).
     void AddButton(QWidget* button);
+    // The caption of the ready texts, placed before the combo.
+    void SetCaption(QWidget* label);
 
 private:
     void FillCombo();
@@ -55,6 +58,7 @@ private:
     void StoreText();
     void DeleteText();
     QString ChosenText() const;
+    QHBoxLayout* ButtonRow() const;
 
     TReadyTexts FTexts;
 };

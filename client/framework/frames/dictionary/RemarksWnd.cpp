@@ -35,8 +35,8 @@ TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
     setSizeGripEnabled(true);
     LSaved->setObjectName(QStringLiteral("LSaved"));
     LSaved->setBuddy(DictFrame->CBDictionary);
+    DictFrame->SetCaption(LSaved);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(LSaved);
     buttons->addStretch(1);
     buttons->addWidget(BOK);
     buttons->addWidget(BCancel);

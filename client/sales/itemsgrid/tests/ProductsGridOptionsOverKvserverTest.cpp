@@ -1,18 +1,24 @@
 // The grid's document-wide commands in a host window against a real kvserver on 127.0.0.1: the
 // price-list dialog and the prompt bring a customer's price list prices into the rows; a price list
 // that could not be loaded is asked for again later; the item options window's "for all items"
-// reaches every item, which the server stores.
+// reaches every item, which the server stores; the VAT context of an exemption reaches the rows; the
+// remarks menu edits the printed remarks and the KSeF descriptions.
 #include "client/dictionaries/pricelists/PriceListSelectWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/sales/dialogs/InvoiceRemarksWnd.h"
+#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
+#include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
+#include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/PriceListItemsList.h"
@@ -23,6 +29,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -236,6 +243,33 @@ TEST_F(ProductsGridOptionsOverKvserver, AnExemptionSetsItsRateAndLiftingItRestor
     grid->TaxOptionsChanged();
     EXPECT_EQ(rate(0), 8.0) << "the fiscal product asks the dictionary";
     EXPECT_EQ(rate(1), exemption) << "the other keeps its rate";
+}
+
+TEST_F(ProductsGridOptionsOverKvserver, TheRemarksMenuEditsThePrintedRemarksAndTheKsefDescriptions)
+{
+    Show();
+    EXPECT_TRUE(grid->BComment->isVisible());
+    EXPECT_EQ(grid->BComment->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_TRUE(grid->popKad->isVisible());
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& window = dynamic_cast<TInvoiceRemarksWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Dostawa w poniedziałek "));
+        QTest::mouseClick(window.BOK, Qt::LeftButton);
+    }});
+    grid->popPrintableRemarks->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(invoice.Header<"remarks">().GetValue(), "Dostawa w poniedziałek");
+
+    // Cancel leaves the descriptions as they were.
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& window = dynamic_cast<TKsefAdditionalDescriptionsWnd&>(modal);
+        QTest::mouseClick(window.KsefAdditionalDescriptionsFrame->BAdd, Qt::LeftButton);
+        QTest::mouseClick(window.BCancel, Qt::LeftButton);
+    }});
+    grid->popKad->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(invoice.GetKsefAdditionalDescriptions()->GetItemCount(), 0);
 }
 
 } // namespace
