@@ -4,8 +4,6 @@
 // reaches every item, which the server stores; the VAT context of an exemption reaches the rows; the
 // remarks menu edits the printed remarks and the KSeF descriptions.
 #include "client/dictionaries/pricelists/PriceListSelectWnd.h"
-#include "client/dictionaries/products/ProductWnd.h"
-#include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
@@ -15,8 +13,7 @@
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
 #include "client/sales/frames/documents/InvoiceItemProceduresDictionaryFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -25,7 +22,6 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,7 +32,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -47,18 +42,14 @@ using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
 
-class ProductsGridOptionsOverKvserver : public testing::Test
+class ProductsGridOptionsOverKvserver : public GridTest::GridOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        pick = new Clientdictionaries::TProductsPickWnd(server.recorder, editor);
-        grid = new TProductsGridFrame(server.recorder, *pick, settings, &host);
-        (new QVBoxLayout(&host))->addWidget(grid);
-        host.resize(900, 320);
+        GridOverKvserver::SetUp();
+        if (HasFatalFailure())
+            return;
         invoice.InvoiceData<"calculation_mode">().SetValue(1u);
         invoice.Header<"serial_no">().SetValue("FV 7/03/2024");
         for (const auto& [name, grosze] : {std::pair{"Śruba M8", 125}, std::pair{"Łożysko 6204", 3999}}) {
@@ -74,7 +65,11 @@ protected:
             row->GetQuantityObject()->SetFromText("2", true);
         }
     }
-    void TearDown() override { grid->SetObjectList(nullptr); }
+    void TearDown() override
+    {
+        if (grid != nullptr)
+            grid->SetObjectList(nullptr);
+    }
     void Show()
     {
         grid->SetObjectList(invoice.GetRecords());
@@ -107,12 +102,6 @@ protected:
     }
     std::uint32_t Relation() const { return invoice.GetPriceListRelationProperty()->GetValue(); }
 
-    ClientTest::TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd editor{server.connection};
-    Clientdictionaries::TProductsPickWnd* pick = nullptr;
-    QWidget host;
-    TProductsGridFrame* grid = nullptr;
     TRegularInvoice invoice;
 };
 
