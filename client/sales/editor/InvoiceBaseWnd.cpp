@@ -306,6 +306,13 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
         // The rows show the new calculation mode, exemption, simplified form and VAT context.
         if (after != before)
             FItemsGrid->RefreshItems();
+        // Then they take the rate the new VAT context gives them.
+        if (after.reverseCharge != before.reverseCharge)
+            FItemsGrid->ReverseChargeChanged(before.reverseCharge);
+        else if (after.territoriality != before.territoriality || after.euRateItem != before.euRateItem ||
+                 after.exportRateItem != before.exportRateItem || after.taxatedByCustomer != before.taxatedByCustomer ||
+                 after.oss != before.oss || after.isg != before.isg || after.exempted != before.exempted)
+            FItemsGrid->TaxOptionsChanged();
     }
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();

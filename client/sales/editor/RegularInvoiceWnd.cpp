@@ -87,6 +87,7 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
     PurchaserFrame->SetShowPickButtons(customersPick != nullptr);
     PurchaserFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         ProductsGridFrame->RefreshItems();
+        ProductsGridFrame->RecipientChanged();
     };
     IssuerFrame->SetSellerDialog(sellerDialog);
     IssuerFrame->BEdit->setVisible(sellerDialog != nullptr);
