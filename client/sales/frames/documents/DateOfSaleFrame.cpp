@@ -74,8 +74,9 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
         action->setCheckable(true);
         modes->addAction(action);
     }
+    // A split button: the caption keeps clear of the arrow, and either part pops the menu.
     SBMenu->setMenu(PopupMenu);
-    SBMenu->setPopupMode(QToolButton::InstantPopup);
+    SBMenu->setPopupMode(QToolButton::MenuButtonPopup);
     LDate->setBuddy(SBDate);
     LDateEnd->setBuddy(SBDateEnd);
 
@@ -95,6 +96,7 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
     connect(popDay, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Day); });
     connect(popMonth, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Month); });
     connect(popPeriod, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Period); });
+    connect(SBMenu, &QToolButton::clicked, SBMenu, &QToolButton::showMenu);
     connect(SBDate, &QToolButton::clicked, this, [this] { OpenCalendar(false); });
     connect(SBDateEnd, &QToolButton::clicked, this, [this] { OpenCalendar(true); });
     ApplyTexts();
