@@ -3,13 +3,12 @@
 // painted offscreen), beside the data model reading that invoice from the object XML the server
 // sends for it, in the same run. Target: the showing within 2x the reading.
 #include "bench/support/BenchSize.h"
+#include "bench/support/WindowBenchMain.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/languages/InterfaceLanguage.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
@@ -110,14 +109,5 @@ BENCHMARK(BM_WindowShowsLoadedInvoice)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    Gxdataspace::RegisterDataModel();
-    if (!Velmocommons::RegisterInterfaceLanguages())
-        return 1;
-    TheFixture = std::make_unique<TWindowFixture>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheFixture.reset();
-    return 0;
+    return BenchSupport::RunWindowBenchmarks(argc, argv, TheFixture);
 }
