@@ -14,7 +14,8 @@
 
 namespace BenchSupport {
 
-template <typename TFixture> int RunWindowBenchmarks(int argc, char** argv, std::unique_ptr<TFixture>& fixture)
+template <typename TFixture>
+int RunWindowBenchmarks(int argc, char** argv, std::unique_ptr<TFixture>& fixture)
 {
     QApplication application(argc, argv);
     Gxdataspace::RegisterDataModel();

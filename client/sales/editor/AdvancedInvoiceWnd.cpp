@@ -171,7 +171,8 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
         Change([&](TAdvancedOptions s) { return InvoiceModePicked(s, kind, mode); });
     };
     connect(BKsefFooter, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditKsefFooter);
-    connect(BProductGroupsAndProcedures, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditProductGroups);
+    connect(BProductGroupsAndProcedures, &QPushButton::clicked, this,
+            &TAdvancedInvoiceWnd::EditProductGroups);
     // The currency block, the print switch and the second language only change what is shown.
     const auto shown = [this] { Change([](TAdvancedOptions s) { return s; }); };
     CurrencySelectionFrame->OnChange = [shown](Clientdictionaries::TCurrencySelectionFrame&) { shown(); };
@@ -182,14 +183,15 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
 
 void TAdvancedInvoiceWnd::BuildCurrencies(QWidget& group)
 {
-    CurrencySelectionFrame =
-        new Clientdictionaries::TCurrencySelectionFrame(*new Clientdictionaries::TCurrencySelectWnd(this), &group);
+    CurrencySelectionFrame = new Clientdictionaries::TCurrencySelectionFrame(
+        *new Clientdictionaries::TCurrencySelectWnd(this), &group);
     CurrencySelectionFrame->setObjectName(QStringLiteral("CurrencySelectionFrame"));
     LCurrencyRecalcMode = NamedWidget<QLabel>(&group, "LCurrencyRecalcMode");
-    CurrencyRecalcModeFrame = NamedWidget<Clientdictionaries::TCurrencyRecalcModeFrame>(&group, "CurrencyRecalcModeFrame");
+    CurrencyRecalcModeFrame =
+        NamedWidget<Clientdictionaries::TCurrencyRecalcModeFrame>(&group, "CurrencyRecalcModeFrame");
     CBRenderCurrencyRecalc = NamedWidget<QCheckBox>(&group, "CBRenderCurrencyRecalc");
-    CurrencyRecalcVisibilityFrame =
-        NamedWidget<Clientdictionaries::TCurrencyRecalcVisibilityFrame>(&group, "CurrencyRecalcVisibilityFrame");
+    CurrencyRecalcVisibilityFrame = NamedWidget<Clientdictionaries::TCurrencyRecalcVisibilityFrame>(
+        &group, "CurrencyRecalcVisibilityFrame");
     auto* grid = new QGridLayout(&group);
     grid->addWidget(CurrencySelectionFrame, 0, 0, 1, 2);
     grid->addWidget(LCurrencyRecalcMode, 1, 0);
@@ -209,7 +211,8 @@ void TAdvancedInvoiceWnd::OnShellLoaded()
     const int noteWidth = 60 * metrics.averageCharWidth();
     LProductGroupsAndProcedures->setMinimumWidth(noteWidth);
     LProductGroupsAndProcedures->setMinimumHeight(
-        metrics.boundingRect(QRect(0, 0, noteWidth, 0), Qt::TextWordWrap, LProductGroupsAndProcedures->text()).height());
+        metrics.boundingRect(QRect(0, 0, noteWidth, 0), Qt::TextWordWrap, LProductGroupsAndProcedures->text())
+            .height());
     CurrencyRecalcVisibilityFrame->Rebuild(true);
     for (QComboBox* list : {CBEuTransactionRate, CBExportTransactionRate}) {
         const int index = list->currentIndex();
@@ -303,8 +306,9 @@ void TAdvancedInvoiceWnd::UpdateControls()
     LVatDate->setEnabled(e.vatDate);
     VatDateFrame->setEnabled(e.vatDate);
     CurrencySelectionFrame->setEnabled(e.currencies);
-    for (QWidget* row : {static_cast<QWidget*>(LCurrencyRecalcMode), static_cast<QWidget*>(CurrencyRecalcModeFrame),
-                         static_cast<QWidget*>(CBRenderCurrencyRecalc)})
+    for (QWidget* row :
+         {static_cast<QWidget*>(LCurrencyRecalcMode), static_cast<QWidget*>(CurrencyRecalcModeFrame),
+          static_cast<QWidget*>(CBRenderCurrencyRecalc)})
         row->setVisible(e.recalcModeShown);
     CurrencyRecalcVisibilityFrame->setVisible(e.recalcVisibilityShown);
     const std::pair<QWidget*, bool> states[] = {
@@ -388,7 +392,8 @@ int TAdvancedInvoiceWnd::GetCopyCount() const
 
 void TAdvancedInvoiceWnd::accept()
 {
-    switch (AdvancedOptionsRefusalOf(StateOfControls(), CurrencySelectionFrame->IsRecalcWithoutHomeCurrency())) {
+    switch (
+        AdvancedOptionsRefusalOf(StateOfControls(), CurrencySelectionFrame->IsRecalcWithoutHomeCurrency())) {
     case TAdvancedOptionsRefusal::None:
         break;
     case TAdvancedOptionsRefusal::CurrenciesTheSame:

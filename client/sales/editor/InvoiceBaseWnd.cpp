@@ -1,11 +1,11 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
+#include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/numbering/DocumentKindNames.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceCaption.h"
 #include "client/sales/editor/rules/PaymentReceiptNumbers.h"

@@ -24,11 +24,11 @@ class TRegularInvoiceBase;
 // document, the close query, the caption, making the document a duplicate of a stored one and the
 // questions the kinds' windows ask while they validate. A save refuses a number that an attached
 // cash voucher already has. A new document is inserted (the server's id becomes the window's) and
-// shown again; a stored one sends its changed columns; then the owner's RefreshLists runs. A refused save raises the connection's exception: the
-// close query shows it and the window stays open with everything typed. Closing with Discard after
-// a command saved the document during the showing answers OK, so the caller refreshes its lists.
-// Printing, warehouse, payments and KSeF commands come with their own windows. Made once and kept;
-// GUI thread only.
+// shown again; a stored one sends its changed columns; then the owner's RefreshLists runs. A
+// refused save raises the connection's exception: the close query shows it and the window stays
+// open with everything typed. Closing with Discard after a command saved the document during the
+// showing answers OK, so the caller refreshes its lists. Printing, warehouse, payments and KSeF
+// commands come with their own windows. Made once and kept; GUI thread only.
 namespace Clientsales {
 
 struct TStoredDocument

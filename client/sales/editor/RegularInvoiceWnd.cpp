@@ -7,6 +7,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceKindChange.h"
 #include "client/sales/editor/rules/IssueDateFollowers.h"
@@ -17,12 +18,11 @@
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/products/Product.h"
@@ -329,8 +329,8 @@ void TRegularInvoiceWnd::IssueDateChanged()
     const Gxdataspace::TPaymentTerms* terms = FDocument->GetPaymentTerms();
     const TIssueDateFollowers before{DateOfSaleFrame->GetStartDate(), DateOfSaleFrame->GetEndDate(),
                                      terms != nullptr ? terms->Prop<"date">().GetValue() : 0};
-    const bool legacyExempted =
-        FDocument->InvoiceData<"exempted">().GetValue() && FDocument->InvoiceData<"legacy_exempted_dates">().GetValue();
+    const bool legacyExempted = FDocument->InvoiceData<"exempted">().GetValue() &&
+                                FDocument->InvoiceData<"legacy_exempted_dates">().GetValue();
     const TIssueDateFollowers after = FollowIssueDate(before, previous, date, legacyExempted);
     if (after.paymentDate != before.paymentDate)
         PaymentTermsFrame->SetFixedDate(after.paymentDate);
@@ -340,6 +340,9 @@ void TRegularInvoiceWnd::IssueDateChanged()
         DateOfSaleFrame->SaveToDocument();
         DateOfSaleChanged();
     }
+    // A legacy exemption dates the VAT on the issue date, whatever the sale's form.
+    if (legacyExempted)
+        FDocument->InvoiceData<"vat_date">().SetValue(date);
 }
 
 void TRegularInvoiceWnd::DateOfSaleChanged()
@@ -418,9 +421,10 @@ void TRegularInvoiceWnd::UpdateOrderInfo()
 {
     if (FDocument == nullptr)
         return;
-    LOrder->setText(ToQString(Clientcommons::RelatedOrderInfoText(FDocument->InvoiceData<"order_id">().GetValue(),
-                                                                  FDocument->InvoiceData<"scope">().GetValue())
-                                  .caption));
+    LOrder->setText(
+        ToQString(Clientcommons::RelatedOrderInfoText(FDocument->InvoiceData<"order_id">().GetValue(),
+                                                      FDocument->InvoiceData<"scope">().GetValue())
+                      .caption));
 }
 
 void TRegularInvoiceWnd::ProductPicked(const Gxdataspace::TProduct& product)
@@ -444,7 +448,8 @@ void TRegularInvoiceWnd::ForgetMissingStockDocument()
     auto& parentType = FDocument->InvoiceData<"inventory_parent_type">();
     if (parentId.GetValue() == 0 || parentType.GetValue() == 0)
         return;
-    if (Datacore::QueryObjectStatus(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()), parentId.GetValue()))
+    if (Datacore::QueryObjectStatus(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()),
+                                    parentId.GetValue()))
         return;
     parentId.SetValue(0);
     parentType.SetValue(0);

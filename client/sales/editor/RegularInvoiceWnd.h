@@ -45,9 +45,10 @@ class TTDateFrame;
 // delayed ownership; the order the invoice settles. The change handlers keep the document in step:
 // a typed issue date takes along the dates that fell on the old one, a picked product adds its GTU
 // groups to legacy document groups, switching the kind clears what the new kind does not allow and
-// numbers for it. A duplicate's number search picks the stored invoice it copies. Save checks the input in order and says what is
-// missing. Esc closes unless the items grid has the focus. Section REGULARINVOICEWND. Made once
-// and kept; GUI thread only, server requests on it, their failures shown by the close query.
+// numbers for it. A duplicate's number search picks the stored invoice it copies. Save checks the
+// input in order and says what is missing. Esc closes unless the items grid has the focus. Section
+// REGULARINVOICEWND. Made once and kept; GUI thread only, server requests on it, their failures
+// shown by the close query.
 namespace Clientsales {
 
 class TIssuerFrame;

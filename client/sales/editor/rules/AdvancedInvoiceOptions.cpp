@@ -166,7 +166,8 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
     const bool converted = kind != CorrectionNoteKind && kind != DailyReportKind && !rr;
     enabling.recalcModeShown = state.recalc && PlnAndForeign(state) && converted;
     enabling.recalcVisibilityShown = enabling.recalcModeShown && state.renderCurrencyRecalc;
-    enabling.recalcModeEnabled = PlnAndForeign(state) && converted && kind != ReceiptKind && kind != MarginKind &&
+    enabling.recalcModeEnabled = PlnAndForeign(state) && converted && kind != ReceiptKind &&
+                                 kind != MarginKind &&
                                  !(kind == CorrectionKind && state.calculationMode == MixedMode);
     enabling.languages = DocumentTypeUsesDocumentLanguages(kind) && !rr;
     enabling.language2 = enabling.languages && state.useLanguage2;

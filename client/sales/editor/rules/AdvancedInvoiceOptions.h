@@ -11,9 +11,9 @@ class TBasicInvoice;
 // The rules of the advanced invoice options window, without Qt: the options as a state, one
 // function per user event giving the next state (the options that exclude each other are cleared,
 // the intra-Community options pair with their rate), what is enabled and shown for the document
-// kind, correction and currencies, the two refusals of OK, and the state read from and written to the invoice.
-// Rate lists hold item 0 "0%" (stored 0.0) and item 1 "n/a" (stored -2.0). Nothing is written to
-// the invoice before ApplyAdvancedOptions. Any thread; no failures.
+// kind, correction and currencies, the two refusals of OK, and the state read from and written to the
+// invoice. Rate lists hold item 0 "0%" (stored 0.0) and item 1 "n/a" (stored -2.0). Nothing is written to the
+// invoice before ApplyAdvancedOptions. Any thread; no failures.
 namespace Clientsales {
 
 inline constexpr double NotApplicableRate = -2.0;

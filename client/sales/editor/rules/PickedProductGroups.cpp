@@ -5,10 +5,12 @@
 
 namespace Clientsales {
 
-std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TRegularInvoiceBase& invoice, std::uint32_t productGroups)
+std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TRegularInvoiceBase& invoice,
+                                     std::uint32_t productGroups)
 {
     const std::uint32_t groups = invoice.InvoiceData<"product_groups">().GetValue();
-    if (!Gxdataspace::DocumentTypeHasProceduresAndProductGroups(invoice.Header<"document_type">().GetValue()) ||
+    if (!Gxdataspace::DocumentTypeHasProceduresAndProductGroups(
+            invoice.Header<"document_type">().GetValue()) ||
         !invoice.InvoiceData<"legacy_product_groups">().GetValue())
         return groups;
     return groups | productGroups;

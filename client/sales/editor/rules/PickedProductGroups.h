@@ -11,6 +11,7 @@ class TRegularInvoiceBase;
 // gains the product's groups; others keep theirs, which the items give. Any thread; no failures.
 namespace Clientsales {
 
-std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TRegularInvoiceBase& invoice, std::uint32_t productGroups);
+std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TRegularInvoiceBase& invoice,
+                                     std::uint32_t productGroups);
 
 } // namespace Clientsales

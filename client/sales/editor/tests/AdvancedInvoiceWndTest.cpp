@@ -3,13 +3,13 @@
 // refuses an exemption without its description and writes nothing, Cancel leaves the invoice as it
 // was, and OK with the description applies it; the recalculation rows and the second language
 // follow their switches; the GTU button opens the groups window; drawn at 100 % and 200 %.
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
 #include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
 #include "client/dictionaries/currencies/CurrencySelectionFrame.h"
 #include "client/dictionaries/products/ProductGroupsAndProceduresWnd.h"
 #include "client/dictionaries/seller/TerritorialityFrame.h"
 #include "client/framework/languages/DocLanguageFrame.h"
-#include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"

@@ -100,7 +100,8 @@ protected:
             std::int64_t netGrosze;
             double rate;
             std::uint32_t groups;
-        } const seeds[] = {{"Śruba M8", 125, 23, 0b0001}, {"Mąka żytnia", 450, 5, 0b0100}, {"Łożysko 6204", 3999, 8, 0}};
+        } const seeds[] = {
+            {"Śruba M8", 125, 23, 0b0001}, {"Mąka żytnia", 450, 5, 0b0100}, {"Łożysko 6204", 3999, 8, 0}};
         for (const TSeed& seed : seeds) {
             TProduct product;
             product.Prop<"groups">().SetValue(seed.groups);
@@ -322,7 +323,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     EXPECT_EQ(loaded.GetIssuer()->Prop<"name">().GetValue(), "Orvanta Handel sp. z o.o.");
     EXPECT_TRUE(loaded.GetSaleDocumentData()->Prop<"continuous_sale">().GetValue());
     // The date of sale, the VAT date and the fixed payment date followed the typed issue date.
-    EXPECT_EQ(loaded.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue(), *Velmocommons::TryEncodeDate(2024, 3, 5));
+    EXPECT_EQ(loaded.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue(),
+              *Velmocommons::TryEncodeDate(2024, 3, 5));
     EXPECT_EQ(loaded.InvoiceData<"vat_date">().GetValue(), *Velmocommons::TryEncodeDate(2024, 3, 5));
     EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"date">().GetValue(), *Velmocommons::TryEncodeDate(2024, 3, 5));
     EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"mode">().GetValue(), Gxdataspace::PaymentFormTransfer);
@@ -472,8 +474,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSa
                                GuiTest::PressAndKeep(QMessageBox::Ok, said)});
         QTest::mouseClick(window->BSave, Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(said, QStringLiteral("Faktura lub rachunek nie może mieć takiego samego numeru kolejnego jak jeden z "
-                                       "dołączonych dokumentów płatności."));
+        EXPECT_EQ(said, QStringLiteral(
+                            "Faktura lub rachunek nie może mieć takiego samego numeru kolejnego jak jeden z "
+                            "dołączonych dokumentów płatności."));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(invoice.GetId(), 0u);
         window->reject();
@@ -506,7 +509,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
         EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Zakład Szklarski „Wąż”"));
         EXPECT_EQ(window->EAgreement->text(), QStringLiteral("UM/11"));
         EXPECT_EQ(window->SerialNoFrame->GetSerialNo(), "FV/11/2024");
-        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)"))) << window->windowTitle().toStdString();
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)")))
+            << window->windowTitle().toStdString();
         EXPECT_TRUE(window->DuplicateFrame->isVisible());
         window->reject();
     };
@@ -532,7 +536,8 @@ TEST_F(RegularInvoiceWndOverKvserver, AStockDocumentTheServerNoLongerHoldsIsLetG
         window->SetEditMode(2);
         window->FExternalObject = nullptr;
         EXPECT_EQ(invoice.InvoiceData<"inventory_parent_id">().GetValue(), c.kept) << c.parentId;
-        EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), c.kept == 0 ? 0u : 1u) << c.parentId;
+        EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), c.kept == 0 ? 0u : 1u)
+            << c.parentId;
         window->ProductsGridFrame->SetObjectList(nullptr);
     }
 }

@@ -197,7 +197,9 @@ void TDateOfSaleFrame::ApplyTexts()
     const QFontMetrics metrics = EDate->fontMetrics();
     int dateWidth = metrics.horizontalAdvance(QStringLiteral("28.09.2024"));
     for (int month = 1; month <= 12; ++month)
-        dateWidth = std::max(dateWidth, metrics.horizontalAdvance(DateText(*Velmocommons::TryEncodeDate(2024, month, 1), true)));
+        dateWidth =
+            std::max(dateWidth,
+                     metrics.horizontalAdvance(DateText(*Velmocommons::TryEncodeDate(2024, month, 1), true)));
     for (QLineEdit* edit : {EDate, EDateEnd})
         edit->setMinimumWidth(dateWidth + 4 * metrics.averageCharWidth());
     UpdateView();

@@ -253,7 +253,7 @@ TEST(AdvancedInvoiceOptions, TheSecondLanguageFollowsItsSwitchWhereLanguagesPrin
         bool rr;
         bool languages, second;
     } const cases[] = {
-        {1, true, false, true, true}, {1, false, false, true, false}, {8, true, false, true, true},
+        {1, true, false, true, true},   {1, false, false, true, false},  {8, true, false, true, true},
         {3, true, false, false, false}, {10, true, false, false, false}, {5, true, true, false, false},
     };
     for (const TCase& c : cases) {

@@ -30,7 +30,12 @@ TEST(IssueDateFollowers, DatesOnThePreviousIssueDayFollowTheNewOne)
         TIssueDateFollowers after;
     } const cases[] = {
         {"a new invoice dated back", {today, today, today}, today + 0.6, typed, false, {typed, typed, typed}},
-        {"the typed time of day is dropped", {today, 0, today}, today, typed + 0.25, false, {typed, 0, typed}},
+        {"the typed time of day is dropped",
+         {today, 0, today},
+         today,
+         typed + 0.25,
+         false,
+         {typed, 0, typed}},
         {"dates set apart stay", {apart, apart, apart}, today, typed, false, {apart, apart, apart}},
         {"only the end fell on it", {apart, today, apart}, today, typed, false, {apart, typed, apart}},
         {"legacy exemption ties the sale", {apart, apart, apart}, today, typed, true, {typed, apart, apart}},
@@ -38,7 +43,8 @@ TEST(IssueDateFollowers, DatesOnThePreviousIssueDayFollowTheNewOne)
         {"from no issue date nothing follows", {0, 0, today}, 0, typed, false, {0, 0, today}},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(FollowIssueDate(c.before, c.previousIssue, c.newIssue, c.legacyExempted), c.after) << c.name;
+        EXPECT_EQ(FollowIssueDate(c.before, c.previousIssue, c.newIssue, c.legacyExempted), c.after)
+            << c.name;
 }
 
 } // namespace

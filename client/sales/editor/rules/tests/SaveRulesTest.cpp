@@ -42,12 +42,14 @@ TEST_F(SaveRulesTest, ANumberRepeatedByAnAttachedCashVoucherIsFound)
         invoice.Header<"serial_no">().SetValue(c.invoiceNumber);
         bool kp = true;
         for (const char* number : c.receiptNumbers) {
-            auto* receipt = dynamic_cast<Gxdataspace::TPaymentReceipt*>(kp ? invoice.AddKp() : invoice.AddKw());
+            auto* receipt =
+                dynamic_cast<Gxdataspace::TPaymentReceipt*>(kp ? invoice.AddKp() : invoice.AddKw());
             ASSERT_NE(receipt, nullptr);
             receipt->Header<"serial_no">().SetValue(number);
             kp = !kp;
         }
-        EXPECT_EQ(RepeatsPaymentReceiptNumber(invoice), c.repeats) << c.invoiceNumber << " " << c.receiptNumbers.size();
+        EXPECT_EQ(RepeatsPaymentReceiptNumber(invoice), c.repeats)
+            << c.invoiceNumber << " " << c.receiptNumbers.size();
     }
 }
 
