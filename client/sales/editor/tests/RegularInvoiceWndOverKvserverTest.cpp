@@ -556,4 +556,28 @@ TEST_F(RegularInvoiceWndOverKvserver, PickedProductsAddTheirGroupsToLegacyDocume
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
 
+TEST_F(RegularInvoiceWndOverKvserver, ALegacyExemptionTiesTheSaleAndTheVatDateToATypedIssueDate)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        invoice.InvoiceData<"exempted">().SetValue(true);
+        invoice.InvoiceData<"legacy_exempted_dates">().SetValue(true);
+        auto& sale = *invoice.GetSaleDocumentData();
+        sale.Prop<"periodical_sale">().SetValue(true);
+        sale.Prop<"date_of_sale">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 10));
+        sale.Prop<"date_of_sale_end">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 20));
+        window->ObjectToControls(false);
+        EXPECT_FALSE(window->DateOfSaleFrame->isEnabled());
+        TypeInto(&window->IssueDateFrame->EDate(), QStringLiteral("07.02.2024"));
+        QTest::keyClick(&window->IssueDateFrame->EDate(), Qt::Key_Tab);
+        const Velmocommons::TDateTime issued = *Velmocommons::TryEncodeDate(2024, 2, 7);
+        EXPECT_EQ(sale.Prop<"date_of_sale">().GetValue(), issued);
+        EXPECT_EQ(sale.Prop<"date_of_sale_end">().GetValue(), *Velmocommons::TryEncodeDate(2024, 1, 20));
+        EXPECT_EQ(invoice.InvoiceData<"vat_date">().GetValue(), issued);
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
 } // namespace
