@@ -22,38 +22,48 @@ constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UT
 constexpr std::array<std::string_view, 4> MetaBlock = {"<meta>", "<updatedicts></updatedicts>",
                                                        "<updatelists></updatelists>", "</meta>"};
 
-bool HasLineBreak(const std::string& line)
+// Whether every line break of the line is already CR LF, as object XML writes them.
+bool HasOnlyCrLfBreaks(std::string_view line)
 {
-    return line.find('\r') != std::string::npos || line.find('\n') != std::string::npos;
+    for (std::size_t i = line.find_first_of("\r\n"); i != std::string_view::npos;
+         i = line.find_first_of("\r\n", i + 2)) {
+        if (line[i] != '\r' || i + 1 == line.size() || line[i + 1] != '\n') {
+            return false;
+        }
+    }
+    return true;
 }
 
-// The lines written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
-// Replies run to hundreds of thousands of lines: lines are moved, never copied, unless split.
-std::vector<std::string> SplitAtLineBreaks(std::vector<std::string> lines)
+// The line with every CR, LF or CR LF inside it written as CR LF.
+std::string WithCrLfBreaks(const std::string& line)
 {
-    if (std::none_of(lines.begin(), lines.end(), HasLineBreak)) {
-        return lines;
-    }
-    std::vector<std::string> split;
-    split.reserve(lines.size());
-    for (std::string& line : lines) {
-        if (!HasLineBreak(line)) {
-            split.push_back(std::move(line));
-            continue;
-        }
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '\r' || line[i] == '\n') {
-                split.push_back(line.substr(start, i - start));
-                if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') {
-                    ++i;
-                }
-                start = i + 1;
+    std::string normal;
+    normal.reserve(line.size() + line.size() / 16);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\r' || line[i] == '\n') {
+            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') {
+                ++i;
             }
+            normal += "\r\n";
+        } else {
+            normal += line[i];
         }
-        split.push_back(line.substr(start));
     }
-    return split;
+    return normal;
+}
+
+// The lines are written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
+// A line keeps its breaks, each made CR LF, which the framing writes as the lines it splits into.
+// Replies run to megabytes in one line of object XML: lines are moved, never copied, unless a break
+// needs mending.
+std::vector<std::string> WithCrLfBreaks(std::vector<std::string> lines)
+{
+    for (std::string& line : lines) {
+        if (!HasOnlyCrLfBreaks(line)) {
+            line = WithCrLfBreaks(line);
+        }
+    }
+    return lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)
@@ -165,7 +175,7 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
     if (FReplySent) {
         return;
     }
-    FReplyLines = SplitAtLineBreaks(std::move(lines));
+    FReplyLines = WithCrLfBreaks(std::move(lines));
     FPreparedReply.reset();
     FReplySent = true;
 }
