@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Velmoserver {
 
@@ -176,6 +177,18 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
         return;
     }
     FReplyLines = WithCrLfBreaks(std::move(lines));
+    FReplyText.clear();
+    FPreparedReply.reset();
+    FReplySent = true;
+}
+
+void TVelmoServerThread::SendReplyText(std::string text)
+{
+    if (FReplySent) {
+        return;
+    }
+    FReplyLines.clear();
+    FReplyText = std::move(text);
     FPreparedReply.reset();
     FReplySent = true;
 }
@@ -186,7 +199,7 @@ std::string TVelmoServerThread::FramedReply()
     AppendMetaBlock(FReplyLines);
     // A prepared reply is the body so far; only what follows it (a meta block) changes its digest.
     const bool digested = FPreparedReply != nullptr && FReplyLines.empty();
-    std::string text = FPreparedReply ? FPreparedReply->Body : std::string();
+    std::string text = FPreparedReply ? FPreparedReply->Body : std::exchange(FReplyText, std::string());
     text += JoinLines(FReplyLines);
     FReplyLines.clear();
     text += digested ? FPreparedReply->Digest : Digest(text);
@@ -198,7 +211,7 @@ std::string TVelmoServerThread::FramedReply()
 std::shared_ptr<const TPreparedReply> TVelmoServerThread::PrepareReply()
 {
     auto reply = std::make_shared<TPreparedReply>();
-    reply->Body = JoinLines(FReplyLines);
+    reply->Body = std::exchange(FReplyText, std::string()) + JoinLines(FReplyLines);
     reply->Digest = Digest(reply->Body);
     FReplyLines.clear();
     FPreparedReply = reply;
@@ -211,6 +224,7 @@ void TVelmoServerThread::SendPreparedReply(std::shared_ptr<const TPreparedReply>
         return;
     }
     FReplyLines.clear();
+    FReplyText.clear();
     FPreparedReply = std::move(reply);
     FReplySent = true;
 }
