@@ -13,6 +13,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/dialogs/DiscountWnd.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/sales/dialogs/InventoryRemarksWnd.h"
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/options/DiscountRules.h"
@@ -44,6 +45,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
+#include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
@@ -599,6 +601,13 @@ TInvoiceRemarksWnd& TProductsGridFrame::RemarksWindow()
     return *m_remarksWnd;
 }
 
+TInventoryRemarksWnd& TProductsGridFrame::InventoryRemarksWindow()
+{
+    if (m_inventoryRemarksWnd == nullptr)
+        m_inventoryRemarksWnd = std::make_unique<TInventoryRemarksWnd>(this);
+    return *m_inventoryRemarksWnd;
+}
+
 TKsefAdditionalDescriptionsWnd& TProductsGridFrame::KsefDescriptionsWindow()
 {
     if (m_ksefWnd == nullptr)
@@ -770,20 +779,29 @@ void TProductsGridFrame::CommentClicked()
         EditPrintableRemarks();
 }
 
+Velmocommons::TRemarksWnd* TProductsGridFrame::RemarksWindowOfDocument()
+{
+    if (dynamic_cast<Gxdataspace::TBasicInvoice*>(m_rules.Document()) != nullptr)
+        return &RemarksWindow();
+    if (dynamic_cast<Gxdataspace::TInventoryDocument*>(m_rules.Document()) != nullptr)
+        return &InventoryRemarksWindow();
+    return nullptr;
+}
+
 void TProductsGridFrame::EditPrintableRemarks()
 {
-    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(m_rules.Document());
-    if (invoice == nullptr)
+    Velmocommons::TRemarksWnd* dialog = RemarksWindowOfDocument();
+    if (dialog == nullptr)
         return;
-    TInvoiceRemarksWnd& dialog = RemarksWindow();
-    if (!dialog.DictionaryLoaded()) {
+    if (!dialog->DictionaryLoaded()) {
         Velmocommons::TWaitCursor wait;
-        dialog.LoadDictionary();
+        dialog->LoadDictionary();
     }
-    dialog.SetRemarks(invoice->Header<"remarks">().GetValue());
-    if (dialog.exec() == QDialog::Accepted) {
-        invoice->Header<"remarks">().SetValue(dialog.GetRemarks());
-        dialog.SaveDictionary();
+    Gxdataspace::TStockManagingDocument& document = *m_rules.Document();
+    dialog->SetRemarks(document.Header<"remarks">().GetValue());
+    if (dialog->exec() == QDialog::Accepted) {
+        document.Header<"remarks">().SetValue(dialog->GetRemarks());
+        dialog->SaveDictionary();
     }
     m_rules.Refresh();
     UpdateControls();

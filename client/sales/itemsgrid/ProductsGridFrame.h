@@ -29,6 +29,10 @@ namespace Clientsettings {
 class TMySettings;
 } // namespace Clientsettings
 
+namespace Velmocommons {
+class TRemarksWnd;
+} // namespace Velmocommons
+
 namespace Gxdataspace {
 class TPriceList;
 class TProduct;
@@ -47,6 +51,7 @@ namespace Clientsales {
 
 class TDiscountWnd;
 class TExtendedItemOptionsWnd;
+class TInventoryRemarksWnd;
 class TInvoiceRemarksWnd;
 class TKsefAdditionalDescriptionsWnd;
 
@@ -148,7 +153,8 @@ public:
     void ApplyDocumentTaxRate();
     void TaxOptionsChanged() { ApplyDocumentTaxRate(); }
     void ReverseChargeChanged(bool /*previous*/) { ApplyDocumentTaxRate(); }
-    // The printed remarks of an invoice in the remarks window.
+    // The printed remarks of an invoice, or the remarks of a warehouse document, in their remarks
+    // window with their saved remarks.
     void EditPrintableRemarks();
     // The KSeF additional descriptions of an invoice; Cancel reverts them.
     void EditKsefDescriptions();
@@ -159,6 +165,7 @@ public:
     Clientdictionaries::TPriceListSelectWnd& PriceListWindow();
     TExtendedItemOptionsWnd& ItemOptionsWindow();
     TInvoiceRemarksWnd& RemarksWindow();
+    TInventoryRemarksWnd& InventoryRemarksWindow();
     TKsefAdditionalDescriptionsWnd& KsefDescriptionsWindow();
 
 protected:
@@ -178,6 +185,8 @@ private:
     void ListEndEditing(TItem& item, int column);
     void BuildButtons();
     void CommentClicked();
+    // Null for a document without remarks of its own.
+    Velmocommons::TRemarksWnd* RemarksWindowOfDocument();
     // The recipient's price list id; none without a recipient.
     std::optional<std::uint32_t> RecipientPriceList() const;
 
@@ -190,6 +199,7 @@ private:
     std::unique_ptr<Clientdictionaries::TPriceListSelectWnd> m_priceListWnd;
     std::unique_ptr<TExtendedItemOptionsWnd> m_itemOptionsWnd;
     std::unique_ptr<TInvoiceRemarksWnd> m_remarksWnd;
+    std::unique_ptr<TInventoryRemarksWnd> m_inventoryRemarksWnd;
     std::unique_ptr<TKsefAdditionalDescriptionsWnd> m_ksefWnd;
     TPriceListCache m_priceLists;
     QMenu* m_remarksMenu = nullptr;
