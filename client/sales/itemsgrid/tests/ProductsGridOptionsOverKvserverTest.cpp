@@ -18,6 +18,9 @@
 #include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
+#include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/PriceListItemsList.h"
@@ -28,6 +31,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -297,6 +301,26 @@ TEST_F(ProductsGridOptionsOverKvserver, AWarehouseDocumentsRemarksAreItsOwn)
     grid->popPrintableRemarks->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(note.Header<"remarks">().GetValue(), "Odbiór własny");
+    grid->SetObjectList(nullptr);
+}
+
+TEST_F(ProductsGridOptionsOverKvserver, TheZeroRateBoxOfAMarginInvoiceIsStoredAndShowsItsPart)
+{
+    Gxdataspace::TMarginInvoice margin;
+    auto* row = margin.GetRecords()->AddNew();
+    row->SetInserted(true);
+    grid->SetObjectList(margin.GetRecords());
+    grid->RefreshItems();
+    host.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(host));
+    ASSERT_TRUE(grid->CBFlagZeroRate->isVisible());
+    EXPECT_FALSE(grid->LSummary->text().contains(QStringLiteral("stawką 0%")));
+    grid->CBFlagZeroRate->setFocus();
+    QTest::keyClick(grid->CBFlagZeroRate, Qt::Key_Space);
+    EXPECT_TRUE(margin.GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue());
+    EXPECT_TRUE(grid->LSummary->text().contains(QStringLiteral("w tym ze stawką 0%"))) << grid->LSummary->text().toStdString();
+    QTest::keyClick(grid->CBFlagZeroRate, Qt::Key_Space);
+    EXPECT_FALSE(margin.GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue());
     grid->SetObjectList(nullptr);
 }
 
