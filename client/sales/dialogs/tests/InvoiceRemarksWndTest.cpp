@@ -102,6 +102,9 @@ TEST_F(InvoiceRemarksWndTest, ATaggedTextIsSavedAndOnlyInvoiceRemarksAreOffered)
         memo = frame.MText->toPlainText();
         QTest::mouseClick(frame.SBSave, Qt::LeftButton);
         QTest::mouseClick(frame.SBSave, Qt::LeftButton);
+        frame.MText->setFocus();
+        QTest::keyClick(frame.MText, Qt::Key_Tab);
+        EXPECT_TRUE(frame.CBDictionary->hasFocus()) << "Tab leaves the text";
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InvoiceRemarksWnd")));
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
