@@ -10,8 +10,6 @@ namespace {
 
 // The saved texts of kind 1 are the invoice remarks.
 constexpr std::uint32_t InvoiceRemarksKind = 1;
-// Every remarks window keeps 1 on its memo frame.
-constexpr std::uint32_t RemarksTag = 1;
 
 } // namespace
 
@@ -19,7 +17,7 @@ TInvoiceRemarksWnd::TInvoiceRemarksWnd(QWidget* parent)
     : TRemarksWnd("InvoiceRemarksWnd", parent)
     , TranslationTagsButtonFrame(new Velmocommons::TTranslationTagsButtonFrame(DictFrame))
 {
-    SetDictionaryTag(RemarksTag);
+    SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(InvoiceRemarksKind);
     TranslationTagsButtonFrame->FMemo = DictFrame->MText;
     DictFrame->AddButton(TranslationTagsButtonFrame);

@@ -1,7 +1,6 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 
 #include "client/commons/connection/ServerConnection.h"
-#include "client/dictionaries/pricelists/PriceListSelectWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -11,12 +10,7 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/dialogs/DiscountWnd.h"
-#include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
-#include "client/sales/dialogs/InvoiceRemarksWnd.h"
-#include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
-#include "client/sales/options/DiscountRules.h"
-#include "client/sales/options/ExtendedItemRules.h"
+#include "client/sales/itemsgrid/GridDocumentCommands.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
 #include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
@@ -31,19 +25,12 @@
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/documents/BasicInvoice.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/margin/MarginInvoiceData.h"
-#include "shared/datamodel/orders/Order.h"
-#include "shared/datamodel/orders/OrderData.h"
-#include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
-#include "shared/datamodel/stockrecords/StockManagingRecordsListBase.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
@@ -111,7 +98,11 @@ constexpr std::uint32_t StockItemColumn = 489;
 TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connection,
                                        Clientdictionaries::TProductsPickWnd& pickWindow,
                                        Clientsettings::TMySettings& settings, QWidget* parent)
-    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow), m_settings(settings)
+    : TObjectsFrame(parent)
+    , m_connection(connection)
+    , m_pickWindow(pickWindow)
+    , m_settings(settings)
+    , m_commands(std::make_unique<TGridDocumentCommands>(*this))
 {
     setObjectName(QStringLiteral("ProductsGridFrame"));
     FPickMode = 2;
@@ -295,7 +286,7 @@ void TProductsGridFrame::SetupColumns()
         column.Editable = plan.editable;
         if (plan.column == C::Name && NameOpensItemOptions(m_rules.Mode(), m_rules.Facts().kind)) {
             column.ShowEditButton = true;
-            column.EditDialog = &ItemOptionsWindow();
+            column.EditDialog = &m_commands->ItemOptionsWindow();
             column.EditButtonPicture = ItemOptionsPicture;
         }
         if (plan.column == C::Status) {
@@ -552,214 +543,63 @@ void TProductsGridFrame::MoveSelectedRow(int direction)
 
 void TProductsGridFrame::EditDiscounts()
 {
-    Gxdataspace::TStockManagingDocument* document = m_rules.Document();
-    if (document == nullptr)
-        return;
-    if (m_discountWnd == nullptr)
-        m_discountWnd = std::make_unique<TDiscountWnd>(this);
-    std::uint8_t allowed = DiscountFlagsOfKind(document->Header<"document_type">().GetValue());
-    // A cyclic invoice's template has no customer yet.
-    if (IsCyclicInvoiceTemplate())
-        allowed &= static_cast<std::uint8_t>(~DiscountAllowsCustomer);
-    m_discountWnd->SetAllowedModes(allowed);
-    m_discountWnd->SetDocument(document);
-    m_discountWnd->LoadFromDocument();
-    if (m_discountWnd->exec() != QDialog::Accepted)
-        return;
-    m_discountWnd->StoreToDocument();
-    RefreshItems();
+    m_commands->EditDiscounts();
+}
+
+TDiscountWnd* TProductsGridFrame::DiscountWindow() const
+{
+    return m_commands->DiscountWindow();
 }
 
 bool TProductsGridFrame::IsCyclicInvoiceTemplate() const
 {
-    const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(m_rules.Document());
-    return invoice != nullptr && invoice->IsCycleInvoice();
-}
-
-Clientdictionaries::TPriceListSelectWnd& TProductsGridFrame::PriceListWindow()
-{
-    if (m_priceListWnd == nullptr)
-        m_priceListWnd = std::make_unique<Clientdictionaries::TPriceListSelectWnd>(this);
-    return *m_priceListWnd;
-}
-
-TExtendedItemOptionsWnd& TProductsGridFrame::ItemOptionsWindow()
-{
-    if (m_itemOptionsWnd == nullptr) {
-        m_itemOptionsWnd = std::make_unique<TExtendedItemOptionsWnd>(this);
-        m_itemOptionsWnd->OnApplyToAll = [this](TExtendedItemOptionsWnd& sender) { CopyItemOptionToAll(sender); };
-    }
-    return *m_itemOptionsWnd;
-}
-
-TInvoiceRemarksWnd& TProductsGridFrame::RemarksWindow()
-{
-    if (m_remarksWnd == nullptr)
-        m_remarksWnd = std::make_unique<TInvoiceRemarksWnd>(this);
-    return *m_remarksWnd;
-}
-
-TKsefAdditionalDescriptionsWnd& TProductsGridFrame::KsefDescriptionsWindow()
-{
-    if (m_ksefWnd == nullptr)
-        m_ksefWnd = std::make_unique<TKsefAdditionalDescriptionsWnd>(window());
-    return *m_ksefWnd;
+    return m_commands->IsCyclicInvoiceTemplate();
 }
 
 void TProductsGridFrame::SelectPriceList()
 {
-    Gxdataspace::TStockManagingDocument* document = m_rules.Document();
-    if (document == nullptr || !Gxdataspace::DocumentTypeUsesPriceList(m_rules.Facts().kind))
-        return;
-    Datacore::TUnsignedIntegerProperty* id = document->GetPriceListProperty();
-    Datacore::TUnsignedIntegerProperty* relation = document->GetPriceListRelationProperty();
-    if (id == nullptr || relation == nullptr)
-        return;
-    Clientdictionaries::TPriceListSelectWnd& dialog = PriceListWindow();
-    const std::uint8_t flags = PriceListFlagsOfKind(m_rules.Facts().kind, IsCyclicInvoiceTemplate());
-    dialog.FAllowed = {.arbitrary = (flags & PriceListAllowsChosen) != 0,
-                       .customerBound = (flags & PriceListAllowsRecipients) != 0};
-    dialog.SetPriceListId(id->GetValue());
-    dialog.SetRelation(static_cast<int>(relation->GetValue()));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    id->SetValue(dialog.GetPriceListId());
-    relation->SetValue(static_cast<std::uint32_t>(dialog.GetRelation()));
-    if (!m_rules.HasOnlyEmptyItem() && GetItemCount() > 0)
-        UpdatePricesFromPriceList();
-}
-
-std::optional<std::uint32_t> TProductsGridFrame::RecipientPriceList() const
-{
-    const Gxdataspace::TStockManagingDocument* document = m_rules.Document();
-    const Gxdataspace::TCustomer* recipient = document != nullptr ? document->GetRecipient() : nullptr;
-    if (recipient == nullptr)
-        return std::nullopt;
-    return recipient->Prop<"price_list">().GetValue();
-}
-
-const Gxdataspace::TPriceList* TProductsGridFrame::GetEffectivePriceList()
-{
-    const Gxdataspace::TStockManagingDocument* document = m_rules.Document();
-    if (document == nullptr || document->GetPriceListRelationProperty() == nullptr)
-        return nullptr;
-    const std::uint32_t relation = document->GetPriceListRelationProperty()->GetValue();
-    const std::uint32_t own = document->GetPriceListProperty() != nullptr ? document->GetPriceListProperty()->GetValue() : 0;
-    return m_priceLists.Get(EffectivePriceListId(relation, own, RecipientPriceList()));
+    m_commands->SelectPriceList();
 }
 
 void TProductsGridFrame::UpdatePricesFromPriceList()
 {
-    auto* rows = dynamic_cast<Gxdataspace::TStockManagingRecordsListBase*>(Objects());
-    if (rows == nullptr)
-        return;
-    const Gxdataspace::TPriceList* priceList = nullptr;
-    {
-        Velmocommons::TWaitCursor wait;
-        priceList = GetEffectivePriceList();
-    }
-    if (priceList == nullptr || !Velmocommons::ConfirmMsg(Velmocommons::GTL_LngStr(Section, "UpdatePricesPrompt")))
-        return;
-    rows->ApplyPriceList(*priceList);
-    UpdateAllItems();
-    UpdateSummary();
+    m_commands->UpdatePricesFromPriceList();
+}
+
+const Gxdataspace::TPriceList* TProductsGridFrame::GetEffectivePriceList()
+{
+    return m_commands->GetEffectivePriceList();
 }
 
 void TProductsGridFrame::RecipientChanged()
 {
-    const Gxdataspace::TStockManagingDocument* document = m_rules.Document();
-    if (document == nullptr)
-        return;
-    TRecipientChange change;
-    change.relation = document->GetPriceListRelationProperty() != nullptr
-                          ? document->GetPriceListRelationProperty()->GetValue()
-                          : 0;
-    change.recipientPriceList = RecipientPriceList();
-    change.hasRealRows = !m_rules.HasOnlyEmptyItem() && GetItemCount() > 0;
-    change.discountType = m_rules.Facts().discountType;
-    change.discountColumnShown = m_rules.Columns().Has(C::Discount);
-    switch (RecipientChangeActionOf(change)) {
-    case TRecipientChangeAction::UpdatePrices:
-        UpdatePricesFromPriceList();
-        break;
-    case TRecipientChangeAction::ReshowRows:
-        UpdateAllItems();
-        UpdateSummary();
-        break;
-    case TRecipientChangeAction::Nothing:
-        break;
-    }
+    m_commands->RecipientChanged();
 }
-
-namespace {
-
-// The VAT context the rows take: an invoice's or an order's.
-struct TDocumentTaxContext
-{
-    TRowTaxContext row;
-    double rate = 0;
-};
-
-std::optional<TDocumentTaxContext> TaxContextOf(const Gxdataspace::TStockManagingDocument* document)
-{
-    TDocumentTaxContext context;
-    if (const auto* invoice = dynamic_cast<const Gxdataspace::TBasicInvoice*>(document)) {
-        context.row.reverseCharge = invoice->InvoiceData<"reverse_charge">().GetValue();
-        context.row.exempted = invoice->InvoiceData<"exempted">().GetValue();
-        context.row.territoriality = invoice->InvoiceData<"territoriality">().GetValue();
-        context.row.documentRate = invoice->HasDocumentVatRate();
-        context.rate = invoice->GetDocumentVatRate();
-        return context;
-    }
-    if (const auto* order = dynamic_cast<const Gxdataspace::TOrder*>(document)) {
-        context.row.reverseCharge = order->GetOrderData()->Prop<"reverse_charge">().GetValue();
-        context.row.exempted = order->GetOrderData()->Prop<"exempted">().GetValue();
-        context.row.territoriality = order->GetOrderData()->Prop<"territoriality">().GetValue();
-        context.row.documentRate = order->HasDocumentVatRate();
-        context.rate = order->GetDocumentVatRate();
-        return context;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void TProductsGridFrame::ApplyDocumentTaxRate()
 {
-    if (!m_rules.Columns().Has(C::Rate) || !ModeTakesDocumentTaxRate(m_rules.Mode()))
-        return;
-    const std::optional<TDocumentTaxContext> context = TaxContextOf(m_rules.Document());
-    if (!context)
-        return;
-    Velmocommons::TWaitCursor wait;
-    const bool correction = m_rules.Mode() == M::Correction;
-    for (int index = 0; index < GetItemCount(); ++index) {
-        TItem& item = ListView().Items().GetItems(index);
-        Datacore::TBasicDataObject* row = ObjectOf(item);
-        Gxdataspace::TProduct* product = row != nullptr ? ProductOfRow(*row) : nullptr;
-        if (product == nullptr)
-            continue;
-        TRowTaxContext rowContext = context->row;
-        // A correction follows the rate its corrected invoice imposes, never the dictionary.
-        rowContext.productFiscal = !correction && product->Prop<"fiscal">().GetValue();
-        switch (RowTaxActionOf(rowContext)) {
-        case TRowTaxAction::RefreshFromDictionary:
-            if (Gxdataspace::TStockManagingRecordBase* record = ItemOfRow(*row))
-                record->RefreshFiscalData(true);
-            product->RecalculateDependentPrice();
-            break;
-        case TRowTaxAction::TakeDocumentRate:
-            product->Prop<"tax_rate">().SetValue(context->rate);
-            product->RecalculateDependentPrice();
-            if (Gxdataspace::TCrtSubrecord* side = SideOfRow(*row); side != nullptr && !IsBeforeRow(*row))
-                side->Recalculate();
-            break;
-        case TRowTaxAction::Nothing:
-            break;
-        }
-        ObjectToItem(item);
-    }
-    UpdateSummary();
+    m_commands->ApplyDocumentTaxRate();
+}
+
+void TProductsGridFrame::EditPrintableRemarks()
+{
+    m_commands->EditPrintableRemarks();
+}
+
+void TProductsGridFrame::EditKsefDescriptions()
+{
+    m_commands->EditKsefDescriptions();
+}
+
+void TProductsGridFrame::CopyItemOptionToAll(TExtendedItemOptionsWnd& sender)
+{
+    m_commands->CopyItemOptionToAll(sender);
+}
+
+void TProductsGridFrame::RemarksChanged()
+{
+    m_rules.Refresh();
+    UpdateControls();
 }
 
 void TProductsGridFrame::CommentClicked()
@@ -768,44 +608,6 @@ void TProductsGridFrame::CommentClicked()
         BComment->showMenu();
     else
         EditPrintableRemarks();
-}
-
-void TProductsGridFrame::EditPrintableRemarks()
-{
-    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(m_rules.Document());
-    if (invoice == nullptr)
-        return;
-    TInvoiceRemarksWnd& dialog = RemarksWindow();
-    if (!dialog.DictionaryLoaded()) {
-        Velmocommons::TWaitCursor wait;
-        dialog.LoadDictionary();
-    }
-    dialog.SetRemarks(invoice->Header<"remarks">().GetValue());
-    if (dialog.exec() == QDialog::Accepted) {
-        invoice->Header<"remarks">().SetValue(dialog.GetRemarks());
-        dialog.SaveDictionary();
-    }
-    m_rules.Refresh();
-    UpdateControls();
-}
-
-void TProductsGridFrame::EditKsefDescriptions()
-{
-    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(m_rules.Document());
-    if (invoice == nullptr)
-        return;
-    TKsefAdditionalDescriptionsWnd& dialog = KsefDescriptionsWindow();
-    dialog.SetList(invoice->GetKsefAdditionalDescriptions());
-    dialog.SetInvoiceTypeFilter(static_cast<std::uint32_t>(invoice->GetKsefInvoiceType(3)));
-    dialog.SetTemplatesMode(false);
-    dialog.LoadToControls();
-    if (dialog.exec() != QDialog::Accepted)
-        dialog.Revert();
-}
-
-void TProductsGridFrame::CopyItemOptionToAll(TExtendedItemOptionsWnd& sender)
-{
-    CopyProcedureToOtherItems(m_rules.RowObjects(), sender.RowObject());
 }
 
 void TProductsGridFrame::SortRows()

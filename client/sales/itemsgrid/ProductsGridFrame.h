@@ -1,7 +1,6 @@
 #pragma once
 
 #include "client/framework/objectsframe/ObjectsFrame.h"
-#include "client/sales/itemsgrid/PriceListCache.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 
@@ -21,7 +20,6 @@ class TServerConnection;
 } // namespace Clientcommons
 
 namespace Clientdictionaries {
-class TPriceListSelectWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
@@ -47,8 +45,7 @@ namespace Clientsales {
 
 class TDiscountWnd;
 class TExtendedItemOptionsWnd;
-class TInvoiceRemarksWnd;
-class TKsefAdditionalDescriptionsWnd;
+class TGridDocumentCommands;
 
 class TProductsGridFrame : public Velmocommons::TObjectsFrame
 {
@@ -125,13 +122,13 @@ public:
     void MoveSelectedRow(int direction);
     // After a Yes to the prompt, by name in the user's locale, letter case included.
     void SortRows();
-    // The discount dialog over the document; on OK the rows are shown again with its choice.
+    // The document-wide commands (TGridDocumentCommands). The discount dialog over the document;
+    // on OK the rows are shown again with its choice.
     void EditDiscounts();
     // Made on the first EditDiscounts and kept.
-    TDiscountWnd* DiscountWindow() const { return m_discountWnd.get(); }
+    TDiscountWnd* DiscountWindow() const;
     // The template of a cyclic invoice is priced when each invoice is made from it.
     bool IsCyclicInvoiceTemplate() const;
-
     // The price-list dialog; on OK the document takes its choice and, when it has rows, may take
     // the prices (UpdatePricesFromPriceList).
     void SelectPriceList();
@@ -148,18 +145,15 @@ public:
     void ApplyDocumentTaxRate();
     void TaxOptionsChanged() { ApplyDocumentTaxRate(); }
     void ReverseChargeChanged(bool /*previous*/) { ApplyDocumentTaxRate(); }
-    // The printed remarks of an invoice in the remarks window.
+    // The printed remarks of an invoice, or the remarks of a warehouse document, in their remarks
+    // window with their saved remarks.
     void EditPrintableRemarks();
     // The KSeF additional descriptions of an invoice; Cancel reverts them.
     void EditKsefDescriptions();
     // The item options window's "for all items": every other item takes the edited item's procedure.
     void CopyItemOptionToAll(TExtendedItemOptionsWnd& sender);
-
-    // Made on first use and kept.
-    Clientdictionaries::TPriceListSelectWnd& PriceListWindow();
-    TExtendedItemOptionsWnd& ItemOptionsWindow();
-    TInvoiceRemarksWnd& RemarksWindow();
-    TKsefAdditionalDescriptionsWnd& KsefDescriptionsWindow();
+    // The document's remarks changed: the remarks button's caption follows.
+    void RemarksChanged();
 
 protected:
     TItem* AddItemForObject(TObject& object) override;
@@ -178,20 +172,13 @@ private:
     void ListEndEditing(TItem& item, int column);
     void BuildButtons();
     void CommentClicked();
-    // The recipient's price list id; none without a recipient.
-    std::optional<std::uint32_t> RecipientPriceList() const;
 
     Clientcommons::TServerConnection& m_connection;
     Clientdictionaries::TProductsPickWnd& m_pickWindow;
     Clientsettings::TMySettings& m_settings;
     TItemsGridRules m_rules;
     bool m_drawGdnAllowed = true;
-    std::unique_ptr<TDiscountWnd> m_discountWnd;
-    std::unique_ptr<Clientdictionaries::TPriceListSelectWnd> m_priceListWnd;
-    std::unique_ptr<TExtendedItemOptionsWnd> m_itemOptionsWnd;
-    std::unique_ptr<TInvoiceRemarksWnd> m_remarksWnd;
-    std::unique_ptr<TKsefAdditionalDescriptionsWnd> m_ksefWnd;
-    TPriceListCache m_priceLists;
+    std::unique_ptr<TGridDocumentCommands> m_commands;
     QMenu* m_remarksMenu = nullptr;
 };
 

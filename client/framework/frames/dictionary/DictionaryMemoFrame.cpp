@@ -46,6 +46,8 @@ TDictionaryMemoFrame::TDictionaryMemoFrame(QWidget* parent)
     setObjectName(QStringLiteral("DictFrame"));
     MText->setObjectName(QStringLiteral("MText"));
     MText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the text for the saved texts, as in every other field of a window.
+    MText->setTabChangesFocus(true);
     QPalette navy = MText->palette();
     navy.setColor(QPalette::Text, Navy);
     MText->setPalette(navy);

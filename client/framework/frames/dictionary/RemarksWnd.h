@@ -17,6 +17,9 @@ namespace Velmocommons {
 
 class TDictionaryMemoFrame;
 
+// The number every document's remarks window keeps on its memo frame.
+inline constexpr std::uint32_t RemarksWindowTag = 1;
+
 class TRemarksWnd : public TBaseForm
 {
     Q_OBJECT

@@ -1,8 +1,10 @@
 // The invoice remarks window against a real kvserver on 127.0.0.1: the saved invoice remarks are
 // offered (not those of other documents), a typed text is wrapped in language tags and stored as a
 // new saved text, which reaches the server with the remarks' OK; Cancel forgets the saved texts
-// added and deleted while the window was shown.
+// added and deleted while the window was shown. The warehouse documents' remarks window offers their
+// own saved remarks.
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
+#include "client/sales/dialogs/InventoryRemarksWnd.h"
 
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/framework/frames/dictionary/ReadyTexts.h"
@@ -100,6 +102,9 @@ TEST_F(InvoiceRemarksWndTest, ATaggedTextIsSavedAndOnlyInvoiceRemarksAreOffered)
         memo = frame.MText->toPlainText();
         QTest::mouseClick(frame.SBSave, Qt::LeftButton);
         QTest::mouseClick(frame.SBSave, Qt::LeftButton);
+        frame.MText->setFocus();
+        QTest::keyClick(frame.MText, Qt::Key_Tab);
+        EXPECT_TRUE(frame.CBDictionary->hasFocus()) << "Tab leaves the text";
         EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InvoiceRemarksWnd")));
         QTest::mouseClick(window.BOK, Qt::LeftButton);
     }});
@@ -156,6 +161,16 @@ TEST_F(InvoiceRemarksWndTest, ATagWithoutSelectionPutsTheCaretBetweenItsHalves)
     EXPECT_EQ(memo.textCursor().position(), 4);
     GuiTest::TypeText(&memo, QStringLiteral("ąę"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("[U2]ąę[/U2]"));
+}
+
+TEST_F(InvoiceRemarksWndTest, TheWarehouseRemarksWindowOffersTheWarehouseRemarks)
+{
+    Store(5, {"Wydano z magazynu głównego."});
+    Clientsales::TInventoryRemarksWnd inventory;
+    inventory.LoadDictionary();
+    EXPECT_EQ(inventory.windowTitle(), QStringLiteral("Uwagi do dokumentu"));
+    EXPECT_EQ(ComboTexts(*inventory.DictFrame->CBDictionary), (QStringList{QStringLiteral("Wydano z magazynu głównego.")}));
+    EXPECT_EQ(inventory.GetDictionaryTag(), window.GetDictionaryTag());
 }
 
 } // namespace

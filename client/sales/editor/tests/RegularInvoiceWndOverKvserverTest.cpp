@@ -6,7 +6,8 @@
 // does not close; the dates that follow a typed issue date; a number repeated by an attached cash
 // voucher refuses the save; a duplicate copies the stored invoice its number search picks; a stock
 // document the server lost is let go; picked products add their GTU groups to legacy document
-// groups; the window drawn at 100 % and 200 %.
+// groups; a customer with a price list prices the items after the prompt; the window drawn at
+// 100 % and 200 %.
 #include "InvoiceWindowHost.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -31,6 +32,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/PriceListItemsList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
@@ -557,6 +560,55 @@ TEST_F(RegularInvoiceWndOverKvserver, ALegacyExemptionTiesTheSaleAndTheVatDateTo
         window->reject();
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfterThePrompt)
+{
+    TProduct screw;
+    screw.Prop<"name">().SetValue("Wkręt 4x40");
+    screw.Prop<"unit_type">().SetValue("szt.");
+    screw.Prop<"tax_rate">().SetValue(23.0);
+    const std::uint32_t screwId = screw.SaveToServer(std::nullopt, 1);
+    Gxdataspace::TPriceList wholesale;
+    wholesale.Prop<"name">().SetValue("Hurt");
+    Gxdataspace::TPriceListItem& entry = *wholesale.GetItems()->AddNew();
+    entry.SetInserted(true);
+    entry.Prop<"product">().SetValue(screwId);
+    entry.Prop<"calc_by">().SetValue(1u);
+    entry.Prop<"net_price">().SetValue(Currency::FromScaled(9900));
+    entry.Prop<"gross_price">().SetValue(Currency::FromScaled(12177));
+    entry.Prop<"price_resolution">().SetValue(static_cast<std::uint8_t>(2));
+    const std::uint32_t priceList = wholesale.SaveToServer();
+    Gxdataspace::TCustomer customer;
+    customer.Prop<"name">().SetValue("Hurtownia Żuraw");
+    customer.Prop<"price_list">().SetValue(priceList);
+    const std::uint32_t customerId = customer.SaveToServer(std::nullopt, 1);
+    ASSERT_GT(customerId, 0u);
+
+    // New invoices take their prices from the customer's price list.
+    settings.PriceListRelation = 2;
+    TWindowHostEditor host(*window);
+    QString prompt;
+    host.drive = [&] {
+        TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Wkręt 4x40"));
+        TypeIntoCell(0, TGridColumn::NetPrice, QStringLiteral("2.00"));
+        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("2.00"));
+        Gxdataspace::TCustomer chosen;
+        chosen.SetId(customerId);
+        chosen.LoadFromServer(0);
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
+        window->PurchaserFrame->ReplaceCustomer(chosen);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Hurtownia Żuraw"));
+        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0.99"));
+        const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),
+                  Currency::FromScaled(9900));
+        window->reject();
+    };
+    NewVatInvoice(host);
+    EXPECT_EQ(prompt, QStringLiteral("Zapisano ustawienia cennika. Czy zaktualizować ceny produktów na liście zgodnie "
+                                     "z wybranymi ustawieniami?"));
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // price-list dialog and the prompt bring a customer's price list prices into the rows; a price list
 // that could not be loaded is asked for again later; the item options window's "for all items"
 // reaches every item, which the server stores; the VAT context of an exemption reaches the rows; the
-// remarks menu edits the printed remarks and the KSeF descriptions.
+// remarks menu edits the printed remarks and the KSeF descriptions, a warehouse document's remarks
+// their own.
 #include "client/dictionaries/pricelists/PriceListSelectWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/sales/dialogs/ExtendedItemOptionsWnd.h"
+#include "client/sales/dialogs/InventoryRemarksWnd.h"
 #include "client/sales/dialogs/InvoiceRemarksWnd.h"
 #include "client/sales/dialogs/KsefAdditionalDescriptionsWnd.h"
 #include "client/sales/frames/documents/KsefAdditionalDescriptionsFrame.h"
@@ -16,15 +18,20 @@
 #include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
+#include "shared/datamodel/margin/MarginInvoiceRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/PriceList.h"
 #include "shared/datamodel/products/PriceListItemsList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -259,6 +266,62 @@ TEST_F(ProductsGridOptionsOverKvserver, TheRemarksMenuEditsThePrintedRemarksAndT
     grid->popKad->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(invoice.GetKsefAdditionalDescriptions()->GetItemCount(), 0);
+}
+
+TEST_F(ProductsGridOptionsOverKvserver, AWarehouseDocumentsRemarksAreItsOwn)
+{
+    Gxdataspace::TGoodsDispatchedNote note;
+    note.Header<"document_type">().SetValue(Gxdataspace::TGoodsDispatchedNote::Kind);
+    note.GetRecords()->AddNew()->SetInserted(true);
+    grid->SetObjectList(note.GetRecords());
+    grid->RefreshItems();
+    host.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(host));
+    EXPECT_FALSE(grid->popKad->isVisible());
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& window = dynamic_cast<TInventoryRemarksWnd&>(modal);
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Odbiór własny"));
+        // No saved warehouse remarks yet: nothing to take or delete.
+        EXPECT_FALSE(window.DictFrame->SBRevert->isEnabled());
+        EXPECT_FALSE(window.DictFrame->SBAppend->isEnabled());
+        EXPECT_FALSE(window.DictFrame->SBDelete->isEnabled());
+        EXPECT_TRUE(window.DictFrame->SBSave->isEnabled());
+        EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InventoryRemarksWnd")));
+        QTest::keyClick(window.DictFrame->MText, Qt::Key_Escape);
+    }});
+    grid->popPrintableRemarks->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(note.Header<"remarks">().GetValue(), "") << "Esc takes nothing";
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto& window = dynamic_cast<TInventoryRemarksWnd&>(modal);
+        GuiTest::TypeText(window.DictFrame->MText, QStringLiteral("Odbiór własny"));
+        QTest::mouseClick(window.BOK, Qt::LeftButton);
+    }});
+    grid->popPrintableRemarks->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(note.Header<"remarks">().GetValue(), "Odbiór własny");
+    grid->SetObjectList(nullptr);
+}
+
+TEST_F(ProductsGridOptionsOverKvserver, TheZeroRateBoxOfAMarginInvoiceIsStoredAndShowsItsPart)
+{
+    Gxdataspace::TMarginInvoice margin;
+    auto* row = margin.GetRecords()->AddNew();
+    row->SetInserted(true);
+    grid->SetObjectList(margin.GetRecords());
+    grid->RefreshItems();
+    host.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(host));
+    ASSERT_TRUE(grid->CBFlagZeroRate->isVisible());
+    EXPECT_FALSE(grid->LSummary->text().contains(QStringLiteral("stawką 0%")));
+    grid->CBFlagZeroRate->setFocus();
+    QTest::keyClick(grid->CBFlagZeroRate, Qt::Key_Space);
+    EXPECT_TRUE(margin.GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue());
+    EXPECT_TRUE(grid->LSummary->text().contains(QStringLiteral("w tym ze stawką 0%"))) << grid->LSummary->text().toStdString();
+    QTest::keyClick(grid->CBFlagZeroRate, Qt::Key_Space);
+    EXPECT_FALSE(margin.GetMarginInvoiceData()->Prop<"flag_zero_rate">().GetValue());
+    grid->SetObjectList(nullptr);
 }
 
 } // namespace
