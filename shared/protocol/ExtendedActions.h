@@ -74,7 +74,8 @@ namespace Protocol {
     ACTION(CheckVies, 65)                                                                                    \
     ACTION(GetNbpExchangeRate, 66)                                                                           \
     ACTION(GetVatRegisterEntries, 67)                                                                        \
-    ACTION(GetKsefConfig, 68)
+    ACTION(GetKsefConfig, 68)                                                                                \
+    ACTION(DeleteInvoiceKeepingPaymentDocuments, 69)
 
 enum class TExtendedAction : std::int32_t {
 #define KV_EXTENDED_ACTION_ENUMERATOR(name, number) name = number,

@@ -1,7 +1,11 @@
 #include "client/commons/clones/InvoiceClones.h"
 
 #include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/documents/InvoiceDataLists.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/datamodel/sales/SaleDocument.h"
@@ -12,6 +16,9 @@
 namespace Clientcommons {
 
 namespace {
+
+// The numbering mode in which the server numbers new documents.
+constexpr int AutomaticNumbering = 2;
 
 void ClearList(Datacore::TBasicObjectList* list)
 {
@@ -53,13 +60,37 @@ void RenewAsClone(Gxdataspace::TBasicInvoice& copy, Velmocommons::TDateTime now)
     }
 }
 
+// Dates the copied slips and forms today and leaves the slips' numbers to the server; false when
+// there are none.
+bool RenewPaymentDocuments(Gxdataspace::TBasicInvoice& copy, Velmocommons::TDateTime now)
+{
+    bool any = false;
+    for (Datacore::TBasicObjectList* list :
+         {static_cast<Datacore::TBasicObjectList*>(copy.GetRemittanceForms()),
+          static_cast<Datacore::TBasicObjectList*>(copy.GetPaymentReceipts())}) {
+        for (int i = 0; list != nullptr && i < list->GetItemCount(); ++i) {
+            auto* document = dynamic_cast<Gxdataspace::TBasicDocument*>(list->GetItem(i));
+            if (document == nullptr) {
+                continue;
+            }
+            document->Header<"date_of_issue">().SetValue(now);
+            if (list == copy.GetPaymentReceipts()) {
+                document->Header<"serial_no">().SetValue(std::string());
+            }
+            any = true;
+        }
+    }
+    return any;
+}
+
 } // namespace
 
 std::uint32_t CloneInvoiceObject(const Gxdataspace::TBasicInvoice& source, Gxdataspace::TDocumentType& kind,
-                                 bool duplicate, const TFactoryContext& context)
+                                 const TCloneChoice& choice, const TFactoryContext& context)
 {
     const Gxdataspace::TDocumentType sourceKind = source.Header<"document_type">().GetValue();
-    if (sourceKind == 0 || sourceKind > 10) {
+    if ((choice.withPaymentDocuments && context.settings.SeqNoMode != AutomaticNumbering) || sourceKind == 0 ||
+        sourceKind > 10) {
         return 0;
     }
     std::unique_ptr<Datacore::TBasicDataObject> made = Datacore::CreateDataObject(source.GetTypeId(), false);
@@ -70,20 +101,30 @@ std::uint32_t CloneInvoiceObject(const Gxdataspace::TBasicInvoice& source, Gxdat
     copy->AssignAsNew(source, false);
     ClearList(copy->GetPayments());
     const Velmocommons::TDateTime now = Velmocommons::Now();
-    ClearList(copy->GetRemittanceForms());
-    ClearList(copy->GetPaymentReceipts());
-    if (duplicate) {
+    if (!choice.withPaymentDocuments) {
+        ClearList(copy->GetRemittanceForms());
+        ClearList(copy->GetPaymentReceipts());
+    }
+    if (choice.duplicate) {
         MarkDuplicate(*copy, now);
     } else {
         RenewAsClone(*copy, now);
     }
-    context.editor.EditModal(*copy, TEditMode::EditNew);
+    TEditMode mode = TEditMode::EditNew;
+    if (choice.withPaymentDocuments && RenewPaymentDocuments(*copy, now)) {
+        if (!choice.confirmPackage || !choice.confirmPackage()) {
+            return 0;
+        }
+        copy->SaveToServer();
+        mode = TEditMode::LoadSaved;
+    }
+    context.editor.EditModal(*copy, mode);
     kind = copy->Header<"document_type">().GetValue();
     return copy->GetId();
 }
 
-std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind, bool duplicate,
-                           const TFactoryContext& context)
+std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind,
+                           const TCloneChoice& choice, const TFactoryContext& context)
 {
     std::unique_ptr<Datacore::TBasicDataObject> loaded = Datacore::CreateDataObject(typeId, false);
     auto* source = dynamic_cast<Gxdataspace::TBasicInvoice*>(loaded.get());
@@ -92,7 +133,7 @@ std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::
     }
     source->SetId(id);
     source->LoadFromServer(0);
-    return CloneInvoiceObject(*source, kind, duplicate, context);
+    return CloneInvoiceObject(*source, kind, choice, context);
 }
 
 } // namespace Clientcommons

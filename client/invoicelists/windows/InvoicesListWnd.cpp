@@ -7,6 +7,8 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/invoicelists/batchwindows/BatchActions.h"
+#include "client/invoicelists/batchwindows/InvoicesBatchOutput.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
 #include "client/invoicelists/list/FullyPaidRequest.h"
 #include "client/invoicelists/list/PaymentViewOptions.h"
@@ -18,6 +20,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -196,6 +199,9 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     FPopupMenu->addAction(ActionOpen);
     FPopupMenu->addSeparator();
     FPopupMenu->addAction(AMakeFullyPaid);
+    FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });
+    FBatchActions = std::make_unique<TBatchActions>(*FBatch, *this);
+    FBatchActions->AddMenusTo(*FPopupMenu);
     menuButton->setMenu(FPopupMenu);
     frame.SetListPopupMenu(FPopupMenu);
     buttonRow->addWidget(menuButton);
@@ -229,6 +235,22 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     setTabOrder(FTypeFrame->CBInvoiceType, &frame.List());
 
     AssignActionHandlers();
+}
+
+TInvoicesListWnd::~TInvoicesListWnd() = default;
+
+bool TInvoicesListWnd::Busy() const
+{
+    return FBatch->Busy();
+}
+
+void TInvoicesListWnd::closeEvent(QCloseEvent* event)
+{
+    if (Busy()) {
+        event->ignore();
+        return;
+    }
+    TObjectListWindow::closeEvent(event);
 }
 
 void TInvoicesListWnd::BuildNewMenu()
@@ -416,6 +438,7 @@ void TInvoicesListWnd::UpdateActions()
     const std::uint32_t kind = ViewKind();
     AMakeFullyPaid->setEnabled(selected >= 1 && FSettings.ShowPaymentTerms &&
                                (kind == 0 || Gxdataspace::DocumentTypeStoresPaymentInformation(kind)));
+    FBatchActions->UpdateActions(selected);
 }
 
 void TInvoicesListWnd::MakeFullyPaid()
@@ -460,6 +483,7 @@ void TInvoicesListWnd::OnShellLoaded()
     FNewButton->setText(ListText("BNew"));
     findChild<QPushButton*>(QStringLiteral("BMenu"))->setText(ListText("BMenu"));
     AMakeFullyPaid->setText(ListText("AMakeFullyPaid"));
+    FBatchActions->ApplyTexts();
     for (const TNewAction& entry : NewActions) {
         if (QAction* action = FNewMenu->findChild<QAction*>(QString::fromLatin1(entry.name))) {
             action->setText(ListText(entry.name));

@@ -8,6 +8,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ class TMySettings;
 // server's errors propagate to the command that ran.
 namespace Clientinvoicelists {
 
+class TBatchActions;
+class TInvoicesBatchOutput;
 class TInvoicesListPaymentsWnd;
 
 class TInvoicesListWnd : public Velmocommons::TObjectListWindow
@@ -38,6 +41,7 @@ class TInvoicesListWnd : public Velmocommons::TObjectListWindow
 public:
     TInvoicesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                      QWidget* parent = nullptr);
+    ~TInvoicesListWnd() override;
 
     // Makes, edits and saves a new document of the kind (written back when the window changed it);
     // the new id, 0 when nothing was saved. Null: the new-document commands are disabled.
@@ -55,6 +59,9 @@ public:
     const TInvoiceListViewPlan& ViewPlan() const { return FPlan; }
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
     TInvoicesListPaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
+    // The batch print and PDF save of the rows; while it runs the window refuses to close.
+    TInvoicesBatchOutput& BatchOutput() const { return *FBatch; }
+    TBatchActions& BatchActions() const { return *FBatchActions; }
     Clientsales::TInvoiceTypeFrame& InvoiceTypeFrame() const { return *FTypeFrame; }
 
     void ApplyXDIMode(int mode) override;
@@ -71,10 +78,14 @@ public:
     // After the user's Yes, one request marks the selected documents as fully paid.
     void MakeFullyPaid();
     void UpdateActions() override;
+    bool Busy() const override;
 
     QAction* AMakeFullyPaid = nullptr;
     // Refreshes and selects the new document when the view shows its kind.
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ApplyViewKind();
@@ -94,6 +105,8 @@ private:
     Clientsales::TInvoiceTypeFrame* FTypeFrame = nullptr;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     TInvoicesListPaymentsWnd* FPaymentsWnd = nullptr;
+    std::unique_ptr<TInvoicesBatchOutput> FBatch;
+    std::unique_ptr<TBatchActions> FBatchActions;
     QPushButton* FViewButton = nullptr;
     QPushButton* FNewButton = nullptr;
     QMenu* FNewMenu = nullptr;

@@ -13,9 +13,12 @@
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceCaption.h"
+#include "client/sales/editor/rules/PaymentReceiptNumbers.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -28,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 
 namespace Clientsales {
 
@@ -127,6 +131,10 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::TWaitCursor wait;
     if (!ValidateInput(true))
         return false;
+    if (RepeatsPaymentReceiptNumber(*GetSaleDocument())) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("INVOICESLISTWND", "ErrorSlipDuplication"));
+        return false;
+    }
     // Every mode stores the document: the factories hand new ones in for the window to save.
     if (FObject->GetId() != 0) {
         FObject->SetSaveColumns(FObject->GetSaveColumns());
@@ -136,6 +144,8 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
         ObjectToControls(false);
     }
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    if (RefreshLists)
+        RefreshLists();
     if (!closing)
         FSavedDuringShowing = true;
     return true;
@@ -278,6 +288,23 @@ void TInvoiceBaseWnd::UpdateCaption()
     setWindowTitle(ToQString(InvoiceCaption(facts)));
 }
 
+void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
+{
+    Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    const unsigned objectType = Gxdataspace::DocumentTypeToObjectType(kind);
+    if (document == nullptr || objectType != document->GetTypeId())
+        return;
+    Velmocommons::TWaitCursor wait;
+    const std::unique_ptr<Datacore::TBasicDataObject> stored = Datacore::CreateDataObject(objectType, false);
+    auto* source = dynamic_cast<Gxdataspace::TBasicInvoice*>(stored.get());
+    if (source == nullptr)
+        return;
+    source->SetId(id);
+    source->LoadFromServer(0);
+    document->MakeDuplicate(*source);
+    ObjectToControls(false);
+}
+
 void TInvoiceBaseWnd::UpdateActionStates()
 {
     BSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
@@ -294,6 +321,7 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     const TAdvancedOptions before = AdvancedOptionsOf(*document);
     const std::uint32_t currency = document->Header<"base_currency">().GetValue();
     const int ksefType = document->GetKsefInvoiceType(3);
+    const std::uint32_t scope = document->InvoiceData<"scope">().GetValue();
     if (AdvancedInvoiceWnd->exec() != QDialog::Accepted)
         return false;
     AdvancedInvoiceWnd->ApplyToInvoice();
@@ -306,7 +334,16 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
         // The rows show the new calculation mode, exemption, simplified form and VAT context.
         if (after != before)
             FItemsGrid->RefreshItems();
+        // Then they take the rate the new VAT context gives them.
+        if (after.reverseCharge != before.reverseCharge)
+            FItemsGrid->ReverseChargeChanged(before.reverseCharge);
+        else if (after.territoriality != before.territoriality || after.euRateItem != before.euRateItem ||
+                 after.exportRateItem != before.exportRateItem || after.taxatedByCustomer != before.taxatedByCustomer ||
+                 after.oss != before.oss || after.isg != before.isg || after.exempted != before.exempted)
+            FItemsGrid->TaxOptionsChanged();
     }
+    if (document->InvoiceData<"scope">().GetValue() != scope)
+        UpdateOrderInfo();
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
     return true;

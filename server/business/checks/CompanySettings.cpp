@@ -59,4 +59,17 @@ bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view te
     }
 }
 
+std::optional<int> NumberingMode(TGxRequest& request, Clientsettings::TMySettings& settings, int& code)
+{
+    Gxdataspace::TSystemSettings company(nullptr, 0, true);
+    if (!LoadSystemSettings(request, company, code)) {
+        return std::nullopt;
+    }
+    if (!LoadSettingsText(settings, company.Prop<"global_settings">().GetValue())) {
+        code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);
+        return std::nullopt;
+    }
+    return settings.SeqNoMode;
+}
+
 } // namespace Gxserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Clientsettings {
@@ -26,5 +27,10 @@ bool LoadSystemSettings(TGxRequest& request, Gxdataspace::TSystemSettings& setti
 
 // Loads an INI text over the settings; false for a text that is no INI text.
 bool LoadSettingsText(Clientsettings::TMySettings& settings, std::string_view text);
+
+// The numbering mode of new documents (AutomaticNumbering: the server numbers them), with the
+// company settings loaded into settings; none with code when they cannot be read or are no INI text.
+inline constexpr int AutomaticNumbering = 2;
+std::optional<int> NumberingMode(TGxRequest& request, Clientsettings::TMySettings& settings, int& code);
 
 } // namespace Gxserver

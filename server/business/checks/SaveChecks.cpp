@@ -55,7 +55,6 @@ namespace {
 constexpr std::uint32_t HeaderSerialNo = Gxdataspace::TBasicDocumentData::ColumnId<"serial_no">();
 constexpr std::uint32_t UserCustomSettingsScope = Gxdataspace::TSystemUser::ColumnId<"custom_settings_scope">();
 constexpr std::uint32_t UserCustomSettings = Gxdataspace::TSystemUser::ColumnId<"custom_settings">();
-constexpr int AutomaticNumbering = 2;
 
 constexpr std::uint16_t FiscalReceiptTypeId = Gxdataspace::TFiscalReceipt::TypeId;
 constexpr std::uint16_t RemittanceFormType = Gxdataspace::TRemittanceForm::TypeId;
@@ -109,21 +108,6 @@ std::optional<std::string> CleanNumber(TBasicDocument& document, int& code)
         document.Header<"serial_no">().SetValue(*number);
     }
     return number;
-}
-
-// The company settings text of the numbering; none with code when it cannot be read or is no INI
-// text.
-std::optional<int> NumberingMode(TGxRequest& request, Clientsettings::TMySettings& settings, int& code)
-{
-    Gxdataspace::TSystemSettings company(nullptr, 0, true);
-    if (!LoadSystemSettings(request, company, code)) {
-        return std::nullopt;
-    }
-    if (!LoadSettingsText(settings, company.Prop<"global_settings">().GetValue())) {
-        code = Code(TBusinessError::GXERROR_CANNOT_RETRIEVE_SETTINGS);
-        return std::nullopt;
-    }
-    return settings.SeqNoMode;
 }
 
 bool CheckNewDocument(TGxRequest& request, TBasicDocument& document, int& code)

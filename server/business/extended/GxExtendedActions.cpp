@@ -99,6 +99,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{TExtendedAction::GetNbpExchangeRate, &GetNbpExchangeRate, 0},
     TGxExtendedAction{TExtendedAction::GetVatRegisterEntries, &GetVatRegisterEntries, 0},
     TGxExtendedAction{TExtendedAction::GetKsefConfig, &GetKsefConfig, 0},
+    TGxExtendedAction{TExtendedAction::DeleteInvoiceKeepingPaymentDocuments, &DetachPaymentDocuments, DetachAndDelete},
 };
 
 } // namespace

@@ -1,4 +1,6 @@
-// Extended action 12: the cash slips and transfer forms of an invoice cut loose from it.
+// Extended actions 12 and 69: the cash slips and transfer forms of an invoice cut loose from it, and
+// then, for 69, the invoice deleted in the same transaction, so that a refused delete keeps them
+// attached.
 #include "server/business/links/DocumentLinks.h"
 
 #include "server/business/request/GxRequest.h"
@@ -7,6 +9,7 @@
 #include "shared/datamodel/documents/BasicInvoiceData.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/protocol/Actions.h"
 #include "shared/protocol/Errors.h"
 
 #include <optional>
@@ -50,17 +53,28 @@ bool DetachMembers(TGxRequest& request, const Datacore::TBasicObjectList* list)
 
 } // namespace
 
-void DetachPaymentDocuments(TGxRequest& request, int)
+void DetachPaymentDocuments(TGxRequest& request, int scope)
 {
+    const bool deleteInvoice = scope == DetachAndDelete;
     if (!request.Fields().HasField("id") || !request.Fields().HasField("objecttype")) {
         request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+        return;
+    }
+    if (deleteInvoice && (request.AccessRights() == nullptr ||
+                          !request.AccessRights()->MayRunAction(Protocol::ActionDeleteObjects))) {
+        request.ReplyError(Protocol::ERROR_NO_PRIVILEGES);
         return;
     }
     const auto typeId = static_cast<std::uint32_t>(request.Fields().GetInteger("objecttype"));
     std::unique_ptr<Datacore::TBasicDataObject> object = Datacore::CreateDataObject(typeId, false);
     auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(object.get());
     if (invoice == nullptr) {
-        request.ReplyOk();
+        // Only the detach may be asked for anything: a delete names what it deletes.
+        if (deleteInvoice) {
+            request.ReplyError(Protocol::ERROR_INVALID_REQUEST_PARAM);
+        } else {
+            request.ReplyOk();
+        }
         return;
     }
     std::optional<Velmoserver::TTransaction> transaction = request.Database().BeginTransaction(TOnFailure::ReplyError);
@@ -88,8 +102,16 @@ void DetachPaymentDocuments(TGxRequest& request, int)
         return;
     }
     if (!DetachMembers<Gxdataspace::TRemittanceForm, "remittance_form_invoice">(request, invoice->GetRemittanceForms()) ||
-        !DetachMembers<Gxdataspace::TPaymentReceipt, "payment_receipt_invoice">(request, invoice->GetPaymentReceipts()) ||
-        !request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        !DetachMembers<Gxdataspace::TPaymentReceipt, "payment_receipt_invoice">(request, invoice->GetPaymentReceipts())) {
+        return;
+    }
+    if (deleteInvoice && !request.DeleteStoredObject(typeId, invoice->GetId(), code)) {
+        if (!request.ReplySent()) {
+            request.ReplyError(code);
+        }
+        return;
+    }
+    if (!request.Database().CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }
     request.ReplyOk();

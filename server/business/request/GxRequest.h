@@ -63,6 +63,9 @@ public:
     virtual bool UpdateObjectRecord(Datacore::TBasicDataObject& object, int& errorCode,
                                     bool skipRightsTest) = 0;
     virtual bool ObjectIdExists(Datacore::TBasicDataObject& object) = 0;
+    // Deletes a stored object as action 8 does, inside the caller's transaction (the user's right to
+    // delete its type is checked); true also when there is none.
+    virtual bool DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, int& errorCode) = 0;
     // Empties the table and restarts its row ids.
     virtual bool ClearImportTable(std::string_view tableName, Velmoserver::TOnFailure onFailure) = 0;
     // The object history (kept only when the server's switch is on).

@@ -82,6 +82,7 @@ const TExtendedActions ModifyingExtendedActions = {
     TExtendedAction::UpdateCurrencyRatesFromNbp,
     TExtendedAction::DetachPaymentDocuments,
     TExtendedAction::MakeDocumentsFullyPaid,
+    TExtendedAction::DeleteInvoiceKeepingPaymentDocuments,
     TExtendedAction::SearchRegon,
     TExtendedAction::CheckVies,
     TExtendedAction::GetVatRegisterEntries,

@@ -4,6 +4,7 @@
 
 #include "server/business/captions/QueryCaptions.h"
 #include "server/business/checks/DeleteDependents.h"
+#include "server/business/checks/InvoiceSlipNumbers.h"
 #include "server/business/checks/SaveChecks.h"
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/csvhooks/CsvDuplicateItems.h"
@@ -115,7 +116,7 @@ std::string TGxServerThread::GetObjectAlias(int typeId)
 
 bool TGxServerThread::OnCheckInsert(Datacore::TBasicDataObject& object, int& errorCode)
 {
-    return CheckInsertObject(*this, object, errorCode);
+    return CheckInsertObject(*this, object, errorCode) && ClearInvoiceSlipNumbers(*this, object, errorCode);
 }
 
 bool TGxServerThread::OnBeforeInsert(Datacore::TBasicDataObject& object, int& errorCode)
@@ -125,7 +126,7 @@ bool TGxServerThread::OnBeforeInsert(Datacore::TBasicDataObject& object, int& er
 
 bool TGxServerThread::OnAfterInsert(Datacore::TBasicDataObject& object, int& errorCode)
 {
-    return LinkRowsToNewProduct(*this, object, errorCode);
+    return LinkRowsToNewProduct(*this, object, errorCode) && NumberInvoiceSlips(*this, object, errorCode);
 }
 
 bool TGxServerThread::OnCheckUpdate(Datacore::TBasicDataObject& object, int& errorCode)

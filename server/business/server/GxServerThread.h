@@ -38,6 +38,7 @@ public:
                                     bool skipRightsTest) override;
     bool UpdateObjectRecord(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest) override;
     bool ObjectIdExists(Datacore::TBasicDataObject& object) override;
+    bool DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, int& errorCode) override;
     bool ClearImportTable(std::string_view tableName, Velmoserver::TOnFailure onFailure) override;
     void RecordObjectCreated(std::uint32_t typeId, std::uint32_t objectId) override;
     void RecordObjectModified(std::uint32_t typeId, std::uint32_t objectId) override;

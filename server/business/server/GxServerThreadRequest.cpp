@@ -104,6 +104,11 @@ bool TGxServerThread::ObjectIdExists(Datacore::TBasicDataObject& object)
     return TVelmoServerThread::ObjectIdExists(object);
 }
 
+bool TGxServerThread::DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, int& errorCode)
+{
+    return TVelmoServerThread::DeleteStoredObject(typeId, id, false, errorCode);
+}
+
 bool TGxServerThread::ClearImportTable(std::string_view tableName, Velmoserver::TOnFailure onFailure)
 {
     return TVelmoServerThread::ClearImportTable(tableName, onFailure);

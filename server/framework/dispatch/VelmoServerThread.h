@@ -57,6 +57,9 @@ public:
     // Lines holding CR, LF or CR LF are split; once the post has been processed, the meta block is
     // added when cached data changed, and the MD5 line ends the reply.
     virtual void SendReply(std::vector<std::string> lines);
+    // The reply as its text, whole lines each ending in CR LF and holding no other line break, for
+    // replies too large to be held line by line; framed as SendReply's.
+    void SendReplyText(std::string text);
     virtual void ReplyLine(std::string_view text);
     // The XML declaration, then the lines.
     virtual void ReplyXml(std::vector<std::string> lines);
@@ -225,6 +228,9 @@ protected:
     // Deletes the records of the object and of everything it owns (their ids as LoadObjectStructure
     // leaves them), children first; referential ones stay.
     virtual bool DeleteObjectTree(Datacore::TBasicDataObject& object, int& errorCode, bool skipRightsTest);
+    // Action 8's work on one stored object inside the caller's transaction: its tree, hooks,
+    // directory rows, this session's locks and history; true when there is none.
+    bool DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, bool repair, int& errorCode);
     // A value's column form before it is written: a user's password becomes its salted hash (an
     // empty one stays empty), then the business request object may rewrite it.
     void EncodeColumnValue(std::uint32_t columnId, std::string& value);
@@ -319,7 +325,7 @@ private:
     void DispatchSessionAction(int action);
     // The requests after the first of a batch post, in order, up to the first that fails.
     void DispatchBatch(const TPostArray& post);
-    // The reply's lines with the meta block and the MD5 line.
+    // The reply's text or lines with the meta block and the MD5 line.
     std::string FramedReply();
     // The reply sent so far, joined and digested once, to be kept and sent again; it stays the reply.
     std::shared_ptr<const TPreparedReply> PrepareReply();
@@ -350,9 +356,6 @@ private:
     void RaiseChangeFlags(const TDBObject& entry);
     bool SaveListMember(Datacore::TBasicDataObject& owner, const Datacore::TBasicObjectList& list,
                         Datacore::TBasicDataObject& member, int& errorCode);
-    // Action 8's work on one stored object: its tree, hooks, directory rows, this session's locks and
-    // history; true when there is none.
-    bool DeleteStoredObject(std::uint32_t typeId, std::uint32_t id, bool repair, int& errorCode);
     bool UpdateDuplicate(Datacore::TBasicDataObject& saved, std::uint32_t id, int& errorCode);
     // The stored privileges of the user; none with code 0 when the user has no record.
     std::optional<std::int64_t> StoredPrivileges(std::uint32_t userId, int& errorCode);
@@ -432,6 +435,8 @@ private:
     // The effective mode of the object being loaded: 0 read-only, otherwise editable.
     std::int32_t FLoadMode = 0;
     std::vector<std::string> FReplyLines;
+    // A reply given as its text (SendReplyText); FReplyLines then holds only what comes after it.
+    std::string FReplyText;
     // A reply joined and digested before; FReplyLines then holds only what comes after it.
     std::shared_ptr<const TPreparedReply> FPreparedReply;
 };

@@ -1,5 +1,5 @@
 // Clones and duplicates of saved invoices over a real business server on 127.0.0.1: what each
-// copy keeps and renews, and what it leaves behind.
+// copy keeps and renews, what it leaves behind, and the package a clone with slips saves.
 #include "client/commons/clones/InvoiceClones.h"
 
 #include "shared/datamodel/documents/BasicInvoiceData.h"
@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST_F(InvoiceClonesOverKvserver, DuplicateKeepsTheNumberAndCloneRenewsIt)
             ksef = copy.GetBasicInvoiceData()->Prop<"ksef_no">().GetValue();
         };
         TDocumentType kind = 0;
-        EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, c.duplicate,
+        EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, {c.duplicate, false, {}},
                                               {settings, editor, {}, nullptr, 0}),
                   0u);
         EXPECT_EQ(kind, 1u);
@@ -100,11 +102,96 @@ TEST_F(InvoiceClonesOverKvserver, CopiesLeaveThePaymentDocumentsBehind)
         receipts = dynamic_cast<TRegularInvoice&>(object).GetPaymentReceipts()->GetItemCount();
     };
     TDocumentType kind = 0;
-    Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, false, {settings, editor, {}, nullptr, 0});
+    Clientcommons::CloneInvoice(TRegularInvoice::TypeId, id, kind, {}, {settings, editor, {}, nullptr, 0});
     EXPECT_EQ(receipts, 0);
-    EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId + 1000, id, kind, false,
+    EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId + 1000, id, kind, {},
                                           {settings, editor, {}, nullptr, 0}),
               0u);
+}
+
+class CloneWithSlipsOverKvserver : public InvoiceClonesOverKvserver
+{
+protected:
+    // A VAT invoice paid by two KP whose numbers no template makes.
+    std::uint32_t SaveSourceWithSlips()
+    {
+        TRegularInvoice invoice;
+        invoice.Header<"serial_no">().SetValue("FV/6/2026");
+        invoice.Header<"document_type">().SetValue(1u);
+        for (const char* number : {"KP-A", "KP-B"}) {
+            auto* receipt = dynamic_cast<TPaymentReceipt*>(invoice.GetPaymentReceipts()->AddNew());
+            receipt->Header<"document_type">().SetValue(11u);
+            receipt->Header<"serial_no">().SetValue(number);
+            receipt->SetInserted(true);
+        }
+        return invoice.SaveToServer();
+    }
+
+    void NumberAutomatically()
+    {
+        Sql("UPDATE tb_settings SET global_settings = '[SERIALS]\r\nSerialNoMode=2\r\n'");
+        settings.SeqNoMode = 2;
+    }
+
+    std::string InvoiceCount() const { return Rows("SELECT COUNT(*) FROM tb_regularinvoices")[0]; }
+};
+
+TEST_F(CloneWithSlipsOverKvserver, ThePackageIsSavedWithDistinctConsecutiveSlipNumbers)
+{
+    const std::uint32_t source = SaveSourceWithSlips();
+    ASSERT_GT(source, 0u);
+    NumberAutomatically();
+    int questions = 0;
+    TDocumentType kind = 0;
+    const std::uint32_t id = Clientcommons::CloneInvoice(
+        TRegularInvoice::TypeId, source, kind, {false, true, [&questions] { return ++questions > 0; }},
+        {settings, editor, {}, nullptr, 0});
+    ASSERT_GT(id, 0u);
+    EXPECT_NE(id, source);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(kind, 1u);
+    ASSERT_EQ(editor.modes.size(), 1u);
+    EXPECT_EQ(editor.modes[0], Clientcommons::TEditMode::LoadSaved) << "the window opens the saved package";
+
+    TRegularInvoice clone;
+    clone.SetId(id);
+    clone.LoadFromServer(0);
+    const std::string number = clone.Header<"serial_no">().GetValue();
+    ASSERT_TRUE(number.starts_with("FV/1")) << number;
+    const std::string suffix = number.substr(4);
+    std::vector<std::string> slips;
+    for (int i = 0; i < clone.GetPaymentReceipts()->GetItemCount(); ++i) {
+        slips.push_back(dynamic_cast<TPaymentReceipt*>(clone.GetPaymentReceipts()->GetItem(i))
+                            ->Header<"serial_no">()
+                            .GetValue());
+    }
+    EXPECT_EQ(slips, (std::vector<std::string>{"KP/1" + suffix, "KP/2" + suffix}));
+}
+
+TEST_F(CloneWithSlipsOverKvserver, RefusedWithoutAutomaticNumberingOrWhenTheUserSaysNo)
+{
+    const std::uint32_t source = SaveSourceWithSlips();
+    ASSERT_GT(source, 0u);
+    const std::string before = InvoiceCount();
+    TDocumentType kind = 0;
+    int questions = 0;
+    const auto ask = [&questions](bool answer) {
+        return [&questions, answer] {
+            ++questions;
+            return answer;
+        };
+    };
+    EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId, source, kind, {false, true, ask(true)},
+                                          {settings, editor, {}, nullptr, 0}),
+              0u);
+    EXPECT_EQ(questions, 0) << "manual numbering refuses before asking";
+    NumberAutomatically();
+    EXPECT_EQ(Clientcommons::CloneInvoice(TRegularInvoice::TypeId, source, kind, {false, true, ask(false)},
+                                          {settings, editor, {}, nullptr, 0}),
+              0u);
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(editor.modes.empty());
+    EXPECT_EQ(InvoiceCount(), before);
 }
 
 } // namespace

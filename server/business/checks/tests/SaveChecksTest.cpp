@@ -1,7 +1,9 @@
-// The checks before documents, stock items and users are saved, over HTTP against a real database.
+// The checks before documents, stock items and users are saved, and the numbers of the slips saved
+// with an invoice, over HTTP against a real database.
 #include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 
@@ -210,6 +212,45 @@ TEST_F(SaveChecks, ClientsSavingAtOnceGetDistinctConsecutiveNumbers)
         numbers += row + ";";
     }
     EXPECT_EQ(numbers, expected);
+}
+
+// Two KP and a KW paying a new invoice, each with the number the client gave it.
+void AddSlips(Gxdataspace::TRegularInvoice& invoice)
+{
+    for (const std::uint32_t kind : {11u, 11u, 12u}) {
+        auto* slip = dynamic_cast<Gxdataspace::TPaymentReceipt*>(invoice.GetPaymentReceipts()->AddNew());
+        ASSERT_NE(slip, nullptr);
+        slip->Header<"document_type">().SetValue(kind);
+        slip->Header<"serial_no">().SetValue(kind == 11 ? "KP/1" : "KW/1");
+        slip->SetInserted(true);
+    }
+}
+
+TEST_F(SaveChecks, SlipsSavedWithTheirInvoiceGetConsecutiveNumbersOfTheirKind)
+{
+    Sql("UPDATE tb_settings SET global_settings = '[SERIALS]\r\nSerialNoMode=2\r\nTemplate0Prefix=FV/\r\n"
+        "Template10Prefix=KP/\r\nTemplate11Prefix=KW/\r\n'");
+    auto invoice = Invoice("");
+    AddSlips(*invoice);
+    ASSERT_TRUE(Store(*invoice));
+    auto next = Invoice("");
+    AddSlips(*next);
+    ASSERT_TRUE(Store(*next));
+    // The default suffix holds the month and the year of the day.
+    const std::string suffix = invoice->Header<"serial_no">().GetValue().substr(4);
+    std::string expected;
+    for (const char* counter : {"FV/1", "KP/1", "KP/2", "KW/1", "FV/2", "KP/3", "KP/4", "KW/2"}) {
+        expected += counter + suffix + ";";
+    }
+    EXPECT_EQ(StoredNumbers(), expected);
+}
+
+TEST_F(SaveChecks, UnderManualNumberingSlipsKeepTheClientsNumbers)
+{
+    auto invoice = Invoice("FV/7");
+    AddSlips(*invoice);
+    ASSERT_TRUE(Store(*invoice));
+    EXPECT_EQ(StoredNumbers(), "FV/7;KP/1;KP/1;KW/1;");
 }
 
 TEST_F(SaveChecks, WithoutReadableCompanySettingsADocumentCannotBeChecked)

@@ -1,6 +1,6 @@
 // Extended actions 11, 25 and 12 over HTTP: the owner of an invoice-data record, whether a
 // warehouse document was invoiced, and cutting payment documents loose from their invoice, against
-// rows of the business schema.
+// rows of the business schema; and 69, the delete of an invoice that keeps its payment documents.
 #include "testsupport/business/GxDocumentFixture.h"
 #include "testsupport/business/GxServerSupport.h"
 
@@ -140,6 +140,93 @@ TEST_F(DetachPaymentDocumentsTest, InvoiceOpenInAnotherSessionIsRefused)
     EXPECT_EQ(Answer(TExtendedAction::DetachPaymentDocuments, "&id=10002&objecttype=28"), "FAIL 6");
     EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), before);
     EXPECT_EQ(Answer(TExtendedAction::DetachPaymentDocuments, "&id=10001&objecttype=28"), "OK");
+}
+
+} // namespace
+
+namespace {
+
+class DeleteKeepingPaymentDocumentsTest : public DetachPaymentDocumentsTest
+{
+protected:
+    std::vector<std::string> Invoices() const { return Rows("SELECT id FROM tb_regularinvoices WHERE id < 20000 ORDER BY id"); }
+
+    // A user of the given departments who may modify data.
+    std::string Clerk(int departments) const
+    {
+        Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) "
+            "VALUES ('clerk', '" +
+            Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 2, 'CLK', 1, " + std::to_string(departments) +
+            ", 2)");
+        return LogIn("clerk", "clerkPass1");
+    }
+
+    std::string ClerkAnswer(const std::string& session, const std::string& fields) const
+    {
+        const std::vector<std::string> reply =
+            Request(ActionForm(Protocol::ActionExtended) + "&sessionid=" + session +
+                    ExactionField(TExtendedAction::DeleteInvoiceKeepingPaymentDocuments) + fields);
+        return reply.empty() ? "" : reply[0] == "FAIL" && reply.size() > 1 ? "FAIL " + reply[1] : reply[0];
+    }
+};
+
+TEST_F(DeleteKeepingPaymentDocumentsTest, TheInvoiceGoesAndItsSlipsAndFormsStayOnTheirOwn)
+{
+    EXPECT_EQ(Answer(TExtendedAction::DeleteInvoiceKeepingPaymentDocuments, "&id=10002&objecttype=28"), "OK");
+    EXPECT_EQ(Invoices(), (std::vector<std::string>{"10001", "10003"}));
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM tb_basicdocumentdata WHERE id = 10002"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"),
+              (std::vector<std::string>{"110001:10001", "110002:0", "110003:10003", "120001:10001",
+                                        "120002:0", "120003:10003"}));
+    EXPECT_EQ(Links("tb_remittanceforms", "remittance_form_invoice"),
+              (std::vector<std::string>{"130001:10001", "130002:0", "130003:10003"}));
+}
+
+TEST_F(DeleteKeepingPaymentDocumentsTest, ARefusedDeleteLeavesTheSlipsAttached)
+{
+    // Vindication may cut slips loose but may not delete invoices without the sales department.
+    const std::string clerk = Clerk(16);
+    ASSERT_FALSE(clerk.empty());
+    const std::vector<std::string> receipts = Links("tb_paymentreceipts", "payment_receipt_invoice");
+    const std::vector<std::string> forms = Links("tb_remittanceforms", "remittance_form_invoice");
+    EXPECT_EQ(ClerkAnswer(clerk, "&id=10002&objecttype=28"), "FAIL 9");
+    EXPECT_EQ(Invoices(), (std::vector<std::string>{"10001", "10002", "10003"}));
+    EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), receipts);
+    EXPECT_EQ(Links("tb_remittanceforms", "remittance_form_invoice"), forms);
+}
+
+TEST_F(DeleteKeepingPaymentDocumentsTest, OtherRequestsDeleteAndDetachNothing)
+{
+    const std::vector<std::string> receipts = Links("tb_paymentreceipts", "payment_receipt_invoice");
+    const struct
+    {
+        const char* fields;
+        const char* answer;
+    } cases[] = {
+        {"&id=1&objecttype=16", "FAIL 35"}, // a customer is no invoice
+        {"&id=99999&objecttype=28", "FAIL 14"},
+        {"&id=10002", "FAIL 7"},
+        {"&objecttype=28", "FAIL 7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Answer(TExtendedAction::DeleteInvoiceKeepingPaymentDocuments, c.fields), c.answer) << c.fields;
+    }
+    EXPECT_EQ(Invoices(), (std::vector<std::string>{"10001", "10002", "10003"}));
+    EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), receipts);
+}
+
+TEST_F(DeleteKeepingPaymentDocumentsTest, AnInvoiceOpenInAnotherSessionStaysWithItsSlips)
+{
+    const std::string clerk = Clerk(2);
+    ASSERT_FALSE(clerk.empty());
+    const std::vector<std::string> opened = Request(ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + clerk +
+                                                    "&objecttype=28&id=10002&mode=1");
+    ASSERT_FALSE(opened.empty());
+    ASSERT_NE(opened[0], "FAIL");
+    const std::vector<std::string> receipts = Links("tb_paymentreceipts", "payment_receipt_invoice");
+    EXPECT_EQ(Answer(TExtendedAction::DeleteInvoiceKeepingPaymentDocuments, "&id=10002&objecttype=28"), "FAIL 6");
+    EXPECT_EQ(Invoices(), (std::vector<std::string>{"10001", "10002", "10003"}));
+    EXPECT_EQ(Links("tb_paymentreceipts", "payment_receipt_invoice"), receipts);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ struct TRightsCase
 
 const TIds EveryUser = Join({{1, 2, 7, 8, 9, 10, 11}, Range(14, 25), {27, 28, 29, 30, 32, 33, 34, 45, 47, 49, 51},
                              {53, 54, 55, 56, 58, 59, 64, 66}});
-const TIds Modifying = {3, 4, 12, 13, 31, 63, 65, 67};
+const TIds Modifying = {3, 4, 12, 13, 31, 63, 65, 67, 69};
 const TIds CommonQueries = Join({{1, 16, 21, 22, 23, 38, 39, 95, 107, 108, 110, 111, 119, 120}, Range(125, 128)});
 const TIds SalesQueries = Join({CommonQueries, {17}, Range(24, 36), {40}, Range(56, 61), {74, 93, 100, 105}});
 const TIds InventoryQueries = Join({CommonQueries, {17, 24, 35, 36, 79, 80}, Range(82, 86), {103, 105, 112, 113}});

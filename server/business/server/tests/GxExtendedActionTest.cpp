@@ -60,7 +60,7 @@ TEST_F(GxExtendedAction, TheNumberIsReadFromItsDigitsAndUnknownNumbersAreRefused
         {"&exaction=5", unknown},
         {"&exaction=6", unknown},
         {"&exaction=31", unknown},
-        {"&exaction=69", unknown},
+        {"&exaction=70", unknown},
         {"&exaction=-26", unknown},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,37 @@
+#include "client/invoicelists/list/InvoiceListActions.h"
+
+#include "shared/datamodel/documents/DocumentKinds.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Clientinvoicelists {
+
+namespace {
+
+constexpr std::uint32_t CorrectingNote = 4;
+constexpr std::uint32_t DailyReport = 10;
+// VAT, VAT MP, VAT RR and margin invoices can be corrected.
+constexpr std::array<std::uint32_t, 4> CorrectedKinds{1, 2, 3, 9};
+
+} // namespace
+
+TInvoiceListActionStates InvoiceListActionStates(const TInvoiceListSelection& selection)
+{
+    const bool one = selection.count == 1;
+    const std::uint32_t kind = selection.viewKind == 0 ? selection.firstRowKind : selection.viewKind;
+    TInvoiceListActionStates states;
+    states.open = one;
+    states.clone = one;
+    states.cloneWithSlips = one && kind != CorrectingNote && kind != DailyReport;
+    states.duplicate = one;
+    states.correct = one && std::ranges::find(CorrectedKinds, kind) != CorrectedKinds.end();
+    states.deleteWithSlips = selection.count >= 1;
+    // The all-kinds view offers it: each document decides on the server.
+    states.makeFullyPaid = selection.count >= 1 && selection.showPaymentTerms &&
+                           (selection.viewKind == 0 ||
+                            Gxdataspace::DocumentTypeStoresPaymentInformation(selection.viewKind));
+    return states;
+}
+
+} // namespace Clientinvoicelists

@@ -1,0 +1,90 @@
+// The document commands of the invoices list by table: which are available for a selection, what a
+// delete sends per document, and which filters the result's columns leave working.
+#include "client/invoicelists/list/DocumentDeleteRequests.h"
+#include "client/invoicelists/list/InvoiceListActions.h"
+#include "client/invoicelists/list/InvoiceListFilterStates.h"
+
+#include "client/invoicelists/display/tests/InvoiceRows.h"
+
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace Clientinvoicelists;
+using ClientTest::TLoggedInKvServer;
+using InvoiceListsTest::FillRows;
+using InvoiceListsTest::Records;
+
+TEST(InvoiceListActionStates, FollowTheCountAndTheSelectionsKind)
+{
+    struct TCase
+    {
+        const char* name;
+        TInvoiceListSelection selection;
+        TInvoiceListActionStates expected;
+    };
+    const TCase cases[] = {
+        {"nothing selected", {0, 1, 0, true}, {}},
+        {"one VAT invoice", {1, 1, 0, true}, {true, true, true, true, true, true, true}},
+        {"two rows: only the many-row commands", {2, 1, 0, true}, {false, false, false, false, false, true, true}},
+        {"correcting note view", {1, 4, 0, true}, {true, true, false, true, false, true, false}},
+        {"daily report view", {1, 10, 0, true}, {true, true, false, true, false, true, false}},
+        {"receipt: no correction", {1, 7, 0, true}, {true, true, true, true, false, true, true}},
+        {"all view follows the first row", {1, 0, 4, true}, {true, true, false, true, false, true, true}},
+        {"all view with a margin invoice", {1, 0, 9, true}, {true, true, true, true, true, true, true}},
+        {"payment terms hidden", {1, 1, 0, false}, {true, true, true, true, true, true, false}},
+    };
+    for (const TCase& c : cases) {
+        const TInvoiceListActionStates s = InvoiceListActionStates(c.selection);
+        const TInvoiceListActionStates& e = c.expected;
+        EXPECT_EQ((std::vector<bool>{s.open, s.clone, s.cloneWithSlips, s.duplicate, s.correct, s.deleteWithSlips,
+                                     s.makeFullyPaid}),
+                  (std::vector<bool>{e.open, e.clone, e.cloneWithSlips, e.duplicate, e.correct, e.deleteWithSlips,
+                                     e.makeFullyPaid}))
+            << c.name;
+    }
+}
+
+TEST(DocumentDeleteRequests, EachDocumentOfTheSelectionWithItsType)
+{
+    Datacore::TSelectResult all;
+    FillRows(all, {2701, 12}, {{"12", "32"}, {"5", "28"}, {"", "28"}, {"9", ""}});
+    EXPECT_EQ(ListedDocuments(Records(all), 0), (std::vector<TListedDocument>{{32, 12}, {28, 5}}));
+    EXPECT_EQ(ListedDocuments(Records(all), 45), (std::vector<TListedDocument>{{45, 12}, {45, 5}, {45, 9}}));
+}
+
+TEST(DocumentDeleteRequests, KeepingThePaymentDocumentsIsOneServerActionElseAPlainDelete)
+{
+    const TListedDocument document{28, 17};
+    const Datacore::TRequest keeping = DeleteDocumentRequest(document, false);
+    EXPECT_EQ(TLoggedInKvServer::Field(keeping, "action"), "51");
+    EXPECT_EQ(TLoggedInKvServer::Field(keeping, "exaction"), "69");
+    EXPECT_EQ(TLoggedInKvServer::Field(keeping, "id"), "17");
+    EXPECT_EQ(TLoggedInKvServer::Field(keeping, "objecttype"), "28");
+    const Datacore::TRequest with = DeleteDocumentRequest(document, true);
+    EXPECT_EQ(TLoggedInKvServer::Field(with, "action"), "8");
+    EXPECT_EQ(TLoggedInKvServer::Field(with, "id"), "17");
+    EXPECT_EQ(TLoggedInKvServer::Field(with, "objecttype"), "28");
+    EXPECT_EQ(TLoggedInKvServer::Field(DetachPaymentDocumentsRequest(document), "exaction"), "12");
+}
+
+TEST(InvoiceListFilterStates, FollowTheResultsColumns)
+{
+    const auto of = [](std::set<std::uint32_t> columns) {
+        return InvoiceListFilterStates([columns](std::uint32_t column) { return columns.contains(column); });
+    };
+    const TFilterState on{true, true};
+    const TFilterState off{true, false};
+    const TFilterState hidden{false, false};
+    EXPECT_EQ(InvoiceListFilterStates({}), (TInvoiceListFilterStates{on, on, on, on, on})) << "before a result";
+    EXPECT_EQ(of({1795, 422, 2550, 432, 2707}), (TInvoiceListFilterStates{on, on, on, on, on}));
+    EXPECT_EQ(of({1795, 422, 2550}), (TInvoiceListFilterStates{on, on, on, hidden, off}));
+    EXPECT_EQ(of({422, 432}), (TInvoiceListFilterStates{off, on, hidden, on, off}));
+    EXPECT_EQ(of({}), (TInvoiceListFilterStates{off, off, off, hidden, off})) << "the VAT ID filter keeps its place";
+}
+
+} // namespace
