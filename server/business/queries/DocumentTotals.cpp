@@ -25,28 +25,42 @@ constexpr std::uint32_t SettledAmount = 2715;
 
 std::string ItemValues(const TDocumentTotals& kind)
 {
-    if (kind.GrossItems) {
+    switch (kind.Values) {
+    case TItemValues::Gross:
         return "NULL AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_GROSS_MODES) " AS gross, NULL AS tax";
+    case TItemValues::Corrected:
+        return "kv_after.net_value - kv_before.net_value AS net, kv_after.gross_value - kv_before.gross_value AS "
+               "gross, kv_after.tax_amount - kv_before.tax_amount AS tax";
+    case TItemValues::Priced:
+        break;
     }
     return KV_ITEM_VALUE("NETVALUE", KV_DOCUMENT_MODES) " AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_DOCUMENT_MODES)
         " AS gross, " KV_ITEM_VALUE("TAXAMOUNT", KV_DOCUMENT_MODES) " AS tax";
 }
 
-// The items with a product of the documents in the range, in the order the documents' own
-// look-ups read them.
+// The items of the documents in the range, in the order the documents' own look-ups read them:
+// those with a product; of a correction every line, its states before and after, and the
+// product of the state after.
 std::string ItemRows(const TDocumentTotals& kind, std::string_view range)
 {
     const std::string documents(kind.Documents);
     const std::string items(kind.Items);
     const std::string owner = items + "." + std::string(kind.Owner);
-    return "SELECT " + owner + " AS invoice, " + items + ".id AS item, tb_products.tax_rate AS tax_rate, " +
-           "tb_products.name AS name, " + ItemValues(kind) + " FROM tb_basicdocumentdata, " + documents +
-           ", tb_basicinvoicedata, " + items + ", tb_products LEFT JOIN tb_productquantities ON " +
-           "tb_productquantities.id = " + items + ".quantity LEFT JOIN tb_customers ON tb_customers.id = " +
-           "tb_basicdocumentdata.recipient WHERE tb_basicdocumentdata.id = " + documents +
-           ".basic_document_data AND tb_basicinvoicedata.id = " + documents + ".basic_invoice_data AND " + owner +
-           " = " + documents + ".id AND tb_products.id = " + items + ".product AND " + std::string(range) +
-           " ORDER BY " + owner + ", " + items + ".id";
+    const bool corrected = kind.Values == TItemValues::Corrected;
+    const std::string names = corrected ? items + ".name AS name, tb_products.id IS NOT NULL AS rated, "
+                                        : "tb_products.name AS name, ";
+    const std::string parts =
+        corrected ? items + " LEFT JOIN tb_crtsubrecords AS kv_after ON kv_after.id = " + items +
+                        ".after LEFT JOIN tb_crtsubrecords AS kv_before ON kv_before.id = " + items +
+                        ".before LEFT JOIN tb_products ON tb_products.id = kv_after.product"
+                  : items + ", tb_products LEFT JOIN tb_productquantities ON tb_productquantities.id = " + items +
+                        ".quantity LEFT JOIN tb_customers ON tb_customers.id = tb_basicdocumentdata.recipient";
+    const std::string product = corrected ? "" : " AND tb_products.id = " + items + ".product";
+    return "SELECT " + owner + " AS invoice, " + items + ".id AS item, tb_products.tax_rate AS tax_rate, " + names +
+           ItemValues(kind) + " FROM tb_basicdocumentdata, " + documents + ", tb_basicinvoicedata, " + parts +
+           " WHERE tb_basicdocumentdata.id = " + documents + ".basic_document_data AND tb_basicinvoicedata.id = " +
+           documents + ".basic_invoice_data AND " + owner + " = " + documents + ".id" + product + " AND " +
+           std::string(range) + " ORDER BY " + owner + ", " + items + ".id";
 }
 
 std::string Joins(const TDocumentTotals& kind)
@@ -69,7 +83,9 @@ std::string Joins(const TDocumentTotals& kind)
                  "TOTAL(kv_rate.gross_tax) AS gross_tax FROM (SELECT " +
                  items + ".invoice AS invoice, NETTAXAMOUNT(TOTAL(" + items + ".net), " + items +
                  ".tax_rate) AS net_tax, GROSSTAXAMOUNT(TOTAL(" + items + ".gross), " + items +
-                 ".tax_rate) AS gross_tax FROM " + items + " GROUP BY " + items + ".invoice, " + items +
+                 ".tax_rate) AS gross_tax FROM " + items +
+                 (kind.Values == TItemValues::Corrected ? " WHERE " + items + ".rated" : std::string()) + " GROUP BY " +
+                 items + ".invoice, " + items +
                  ".tax_rate) AS kv_rate GROUP BY kv_rate.invoice) AS kv_rates ON kv_rates.invoice = " + documents +
                  ".id";
     }
@@ -92,7 +108,7 @@ std::string Name(std::uint32_t field)
 std::map<std::uint32_t, std::string> Fields(const TDocumentTotals& kind)
 {
     std::map<std::uint32_t, std::string> fields;
-    if (kind.GrossItems) {
+    if (kind.Values == TItemValues::Gross) {
         fields[kind.Gross] = "IFNULL(kv_items.gross, 0.0)";
     } else {
         const std::string net = Name(kind.Net);
@@ -128,17 +144,21 @@ std::map<std::uint32_t, std::string> Fields(const TDocumentTotals& kind)
 
 } // namespace
 
+using enum TItemValues;
+
 const TDocumentTotals RegularInvoiceTotals{
-    "tb_regularinvoices", "tb_reginvoicerecords", "invoice", "kv_item", false, 273, 274, 275, 276, 277, 278, 307, 280,
+    "tb_regularinvoices", "tb_reginvoicerecords", "invoice", "kv_item", Priced, 273, 274, 275, 276, 277, 278, 307, 280,
     300};
 const TDocumentTotals DailyReportTotals{
-    "tb_dailyreports", "tb_dailyrecords", "invoice", "kv_daily_item", false, 603, 604, 605, 606, 607};
-const TDocumentTotals ReceiptTotals{"tb_receipts", "tb_receiptrecords", "receipt", "kv_receipt_item", true, 0, 0, 503,
+    "tb_dailyreports", "tb_dailyrecords", "invoice", "kv_daily_item", Priced, 603, 604, 605, 606, 607};
+const TDocumentTotals ReceiptTotals{"tb_receipts", "tb_receiptrecords", "receipt", "kv_receipt_item", Gross, 0, 0, 503,
                                     504, 505, 506, 525, 507, 520};
 const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", "kv_margin_item",
-                                          true, 0, 0, 543, 544, 545, 546, 567, 548, 560};
-const TDocumentTotals RrInvoiceTotals{"tb_rrinvoices", "tb_rrinvoicerecords", "invoice", "kv_rr_item", false, 735, 736,
+                                          Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560};
+const TDocumentTotals RrInvoiceTotals{"tb_rrinvoices", "tb_rrinvoicerecords", "invoice", "kv_rr_item", Priced, 735, 736,
                                       737, 738, 739, 745, 0, 750, 768};
+const TDocumentTotals CrtInvoiceTotals{"tb_crtinvoices", "tb_crtinvoicerecords", "invoice", "kv_crt_item", Corrected,
+                                       1163, 1164, 1165, 1166, 1167, 1168, 1188, 1170, 1182};
 
 void JoinDocumentTotals(TQueryBuild& build, std::size_t branch, std::string_view range, const TDocumentTotals& kind)
 {

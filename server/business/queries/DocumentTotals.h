@@ -16,6 +16,18 @@
 
 namespace Gxserver {
 
+// How a kind's items are valued.
+enum class TItemValues
+{
+    // By the invoice functions with the document's calculation mode and the product's prices.
+    Priced,
+    // Gross from the gross price, whatever the document's mode (receipts, margin invoices).
+    Gross,
+    // A correction: the corrected state of the line less its state before; the tax by rate follows
+    // the corrected state's product.
+    Corrected,
+};
+
 // A kind of document with items, and its catalog fields that the joins stand in for (0: the kind
 // has no such field).
 struct TDocumentTotals
@@ -26,8 +38,7 @@ struct TDocumentTotals
     std::string_view Owner;
     // The name of the table of its items that the statement makes.
     std::string_view ItemTable;
-    // Items valued gross whatever the document's calculation mode (receipts, margin invoices).
-    bool GrossItems = false;
+    TItemValues Values = TItemValues::Priced;
     std::uint32_t Net = 0;
     std::uint32_t Tax = 0;
     std::uint32_t Gross = 0;
@@ -44,6 +55,7 @@ extern const TDocumentTotals DailyReportTotals;
 extern const TDocumentTotals ReceiptTotals;
 extern const TDocumentTotals MarginInvoiceTotals;
 extern const TDocumentTotals RrInvoiceTotals;
+extern const TDocumentTotals CrtInvoiceTotals;
 
 // Gives the branch the joins and the texts of the kind's fields. range is the template of the
 // branch's issue-date condition (e.g. "{R1}"): the items are read for the documents it lets

@@ -7,8 +7,9 @@
 // "{T2}" the slot bound to parameter 2; "{B}" the branch's own value; "{name}" a value the
 // preparation set (itself a template); a field the build gives the branch a text of its own
 // (BranchFields) stands for that text, and a computed field made of such fields (at any depth) is
-// composed again from its catalog pattern, as the catalog composes it, with them. Column labels are 'S#C#T' and stand in the first branch.
-// A template naming something unknown is a fault of the tables: std::logic_error.
+// composed again from its catalog pattern, as the catalog composes it, with them. Column labels
+// are 'S#C#T' and stand in the first branch. A template naming something unknown is a fault of
+// the tables: std::logic_error.
 #include "server/business/queries/QueryDefinition.h"
 #include "server/business/queries/QueryParameters.h"
 

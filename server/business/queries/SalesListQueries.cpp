@@ -241,9 +241,10 @@ constexpr std::array<TPaymentFilterFields, 7> PaymentFilterFields{{
     {"{2797}", "{549}"},
     {"{2797}", "{751}"},
 }};
-// By branch of query 35; none for the corrections, whose totals compare items before and after.
-constexpr std::array<const TDocumentTotals*, 7> BranchTotals{
-    &RegularInvoiceTotals, &DailyReportTotals, nullptr, nullptr, &ReceiptTotals, &MarginInvoiceTotals, &RrInvoiceTotals};
+// By branch of query 35; none for the correcting notes, which have no totals.
+constexpr std::array<const TDocumentTotals*, 7> BranchTotals{&RegularInvoiceTotals, &DailyReportTotals, nullptr,
+                                                             &CrtInvoiceTotals,     &ReceiptTotals,     &MarginInvoiceTotals,
+                                                             &RrInvoiceTotals};
 constexpr std::size_t CrtInvoiceBranch = 3;
 
 std::string PaidLate(std::string_view due, bool parenthesized)
@@ -366,7 +367,7 @@ constexpr TQueryDefinition Definitions[] = {
     {29, RrInvoiceColumns, RrInvoiceFrom, 3, Always, PrepareKindList<RrInvoiceTotals>},
     {30, MarginInvoiceColumns, MarginInvoiceFrom, 3, Always, PrepareKindList<MarginInvoiceTotals>},
     {31, ReceiptColumns, ReceiptFrom, 3, Always, PrepareKindList<ReceiptTotals>},
-    {32, CrtInvoiceColumns, CrtInvoiceFrom, 3},
+    {32, CrtInvoiceColumns, CrtInvoiceFrom, 3, Always, PrepareKindList<CrtInvoiceTotals>},
     {33, CrtNoteColumns, CrtNoteFrom},
     {34, DailyReportColumns, DailyReportFrom, -1, Always, PrepareKindList<DailyReportTotals>},
     {35, SalesDocumentColumns, SalesDocumentFrom, 3, Always, PrepareSalesDocuments},

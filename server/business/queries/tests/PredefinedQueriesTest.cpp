@@ -189,16 +189,19 @@ TEST_F(PredefinedQueriesTest, AllSalesDocumentsFiltersBranches)
 }
 
 // Each kind's totals, payments and settlements come from joins that read its items, payments and
-// settlements once, not from a sub-select per column and row (the corrections keep the catalog's).
+// settlements once, not from a sub-select per column and row.
 TEST_F(PredefinedQueriesTest, DocumentListsReadTheirItemsAndPaymentsOnce)
 {
     const std::vector<std::string> params{"", "2024-01-01", "2024-12-31", "1"};
-    // The catalog's per-row reads of the items: their values summed, their products' names.
+    // The catalog's per-row reads of the items: their values (of a correction, the differences of
+    // its lines' states) summed, their names.
     const auto readsItemsPerRow = [](const std::string& sql) {
-        return Count(sql, "TOTAL((SELECT") + Count(sql, "GROUP_CONCAT(DISTINCT tb_products.name)");
+        return Count(sql, "TOTAL((SELECT") + Count(sql, "TOTAL(((SELECT") +
+               Count(sql, "GROUP_CONCAT(DISTINCT tb_products.name)") +
+               Count(sql, "GROUP_CONCAT(DISTINCT tb_crtinvoicerecords.name)");
     };
-    const std::pair<std::int32_t, std::size_t> lists[] = {{25, 1}, {26, 1}, {27, 1}, {28, 1},
-                                                          {29, 1}, {30, 1}, {31, 1}, {34, 0}};
+    const std::pair<std::int32_t, std::size_t> lists[] = {{25, 1}, {26, 1}, {27, 1}, {28, 1}, {29, 1},
+                                                          {30, 1}, {31, 1}, {32, 1}, {34, 0}};
     for (const auto& [id, payments] : lists) {
         const std::string sql = Build(id, params);
         EXPECT_EQ(readsItemsPerRow(sql), 0U) << id;
@@ -216,8 +219,8 @@ TEST_F(PredefinedQueriesTest, DocumentListsReadTheirItemsAndPaymentsOnce)
         branches.push_back(all.substr(at, next - at));
     }
     ASSERT_EQ(branches.size(), 7U);
-    const std::size_t branchPayments[] = {1, 0, 0, 0, 1, 1, 1};
-    for (const std::size_t branch : {0, 1, 2, 4, 5, 6}) {
+    const std::size_t branchPayments[] = {1, 0, 0, 1, 1, 1, 1};
+    for (std::size_t branch = 0; branch < branches.size(); ++branch) {
         EXPECT_EQ(readsItemsPerRow(branches[branch]), 0U) << branch;
         EXPECT_EQ(Count(branches[branch], "FROM tb_payments"), branchPayments[branch]) << branch;
     }
