@@ -401,7 +401,10 @@ void TMainWindow::SwitchView(int mode)
                MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }
-    FWindows.SetMode(mode);
+    // A window busy with a batch keeps the view; so does the setting.
+    if (!FWindows.SetMode(mode)) {
+        return;
+    }
     FSettings.View = static_cast<unsigned>(mode);
     std::string error;
     if (SaveCustomSettings && !SaveCustomSettings(error)) {

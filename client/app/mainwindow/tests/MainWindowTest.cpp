@@ -46,6 +46,9 @@ public:
     }
     void PrepareQuery() override {}
     void RunQuery() override {}
+    bool Busy() const override { return busy; }
+
+    bool busy = false;
 };
 
 QString StatusLine(const QWidget& window)
@@ -252,6 +255,24 @@ TEST_F(MainWindowFixture, AViewSwitchAnsweredYesStoresTheViewAndClosesTheListWin
     EXPECT_EQ(savedViews, (std::vector<unsigned>{0, 1}));
     EXPECT_EQ(settings.View, 1u);
     EXPECT_TRUE(window.isMaximized());
+}
+
+TEST_F(MainWindowFixture, AViewSwitchRefusedByABusyListKeepsTheViewAndItsSetting)
+{
+    LogIn(1);
+    auto* busy = dynamic_cast<TTestListWindow*>(OpenListWindow());
+    ASSERT_NE(busy, nullptr);
+    busy->busy = true;
+
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    window.Action("ASimpleView")->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(xdi.Mode(), 1);
+    EXPECT_EQ(settings.View, 1u);
+    EXPECT_TRUE(savedViews.empty());
+    EXPECT_TRUE(window.Action("AAdvancedView")->isChecked());
+    EXPECT_FALSE(window.Action("ASimpleView")->isChecked());
+    busy->busy = false;
 }
 
 TEST_F(MainWindowFixture, AViewSwitchThatCannotBeSavedWarnsAndKeepsTheNewView)
