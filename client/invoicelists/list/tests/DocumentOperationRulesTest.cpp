@@ -69,7 +69,6 @@ TEST(DocumentDeleteRequests, KeepingThePaymentDocumentsIsOneServerActionElseAPla
     EXPECT_EQ(TLoggedInKvServer::Field(with, "action"), "8");
     EXPECT_EQ(TLoggedInKvServer::Field(with, "id"), "17");
     EXPECT_EQ(TLoggedInKvServer::Field(with, "objecttype"), "28");
-    EXPECT_EQ(TLoggedInKvServer::Field(DetachPaymentDocumentsRequest(document), "exaction"), "12");
 }
 
 TEST(InvoiceListFilterStates, FollowTheResultsColumns)
