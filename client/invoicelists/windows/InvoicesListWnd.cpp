@@ -212,6 +212,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     connect(FViewButton, &QPushButton::clicked, this, [this] { ShowViewOptions(); });
     filterRow->addWidget(typeLabel);
     filterRow->addWidget(FTypeFrame);
+    // The typed filters share what room is left; the period keeps its own.
+    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
     filterRow->addWidget(FPeriodFrame);
     // The customer and the products take twice the room of the VAT ID and the PESEL.
     CustomerFilter = AddTypedFilter(*filters, "CustomerFilter", CustomerColumn);
