@@ -14,6 +14,7 @@
 #include "client/invoicelists/list/InvoiceListActions.h"
 #include "client/invoicelists/list/InvoiceListFilterStates.h"
 #include "client/invoicelists/list/PaymentViewOptions.h"
+#include "client/invoicelists/windows/CheckCellPainter.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "client/sales/options/DocumentKindChoices.h"
@@ -119,11 +120,7 @@ bool DrawInvoiceCell(QPainter& painter, const QStyleOptionViewItem& cell, const 
         painter.fillRect(cell.rect, cell.palette.brush(QPalette::Highlight));
     }
     if (look.checkBox) {
-        static const QPixmap on(QStringLiteral(":/invoicelists/check_on.png"));
-        static const QPixmap off(QStringLiteral(":/invoicelists/check_off.png"));
-        const QPixmap& image = look.checked ? on : off;
-        const QSize size = image.deviceIndependentSize().toSize();
-        painter.drawPixmap(QRect(cell.rect.center() - QPoint(size.width() / 2, size.height() / 2), size), image);
+        DrawCheckImage(painter, cell.rect, look.checked);
         return true;
     }
     const QString text = look.text ? Velmocommons::ToQString(*look.text) : value;
