@@ -2,10 +2,10 @@
 
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/forms/ActionButton.h"
-#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/display/InvoiceListColumnIds.h"
@@ -14,7 +14,6 @@
 #include "client/invoicelists/windows/CheckCellPainter.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -163,26 +162,14 @@ void TInvoicesPickWnd::PeriodChanged()
 
 std::optional<TPickedInvoice> TInvoicesPickWnd::PickInvoice(QWidget& caller)
 {
-    // The window lives in a dialog of its own while it is shown, and goes back to its parent on
-    // every exit.
-    QWidget* formerParent = parentWidget();
-    QDialog host(Velmocommons::TBaseForm::FindParentForm(&caller));
-    host.setObjectName(QStringLiteral("InvoicesPickHost"));
-    host.setWindowTitle(windowTitle());
-    (new QVBoxLayout(&host))->addWidget(this);
-    struct TRelease
-    {
-        TInvoicesPickWnd& window;
-        QWidget* parent;
-        ~TRelease() { window.setParent(parent); }
-    } release{*this, formerParent};
-    PrepareQuery();
-    RunQuery();
-    Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
-    show();
-    host.resize(900, 460);
+    const bool accepted =
+        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("InvoicesPickHost"), QSize(900, 460), [this] {
+            PrepareQuery();
+            RunQuery();
+            Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
+        });
     const std::vector<Datacore::TSelectRecord*> selected =
-        host.exec() == QDialog::Accepted ? Frame().SelectedRecords() : std::vector<Datacore::TSelectRecord*>{};
+        accepted ? Frame().SelectedRecords() : std::vector<Datacore::TSelectRecord*>{};
     if (selected.empty()) {
         return std::nullopt;
     }
