@@ -3,8 +3,8 @@
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
@@ -79,8 +79,10 @@ constexpr TNewAction NewActions[] = {
     {"ANewCrt", 5}, {"ANewNote", 4, true}, {"ANewDaily", 10}, {"ANewInternal", 8, true}, {"ANewProForma", 6},
 };
 
-// The commands of later stages: shown in the menu, not yet available.
-constexpr const char* PendingActions[] = {"AFilterGroup", "AOpenGroup", "ANewInGroup", "AShowOrder", "ADrawGDN"};
+// The commands of later stages: shown in the menu, not yet available. The order group's commands,
+// then the goods dispatched note's.
+constexpr const char* PendingOrderActions[] = {"AFilterGroup", "AOpenGroup", "ANewInGroup", "AShowOrder"};
+constexpr const char* PendingDispatchAction = "ADrawGDN";
 
 QAction* NamedAction(const char* name, QObject* parent)
 {
@@ -292,16 +294,18 @@ void TInvoicesListWnd::BuildPopupMenu()
     for (QAction* action : {AClone, ACloneWithSlips, ACorrect, ANullify, ADuplicate}) {
         FPopupMenu->addAction(action);
     }
-    FPopupMenu->addSeparator();
-    for (const char* name : PendingActions) {
+    const auto addPending = [this](const char* name) {
         QAction* action = NamedAction(name, this);
         action->setEnabled(false);
-        if (name == std::string_view("ADrawGDN")) {
-            FPopupMenu->addSeparator();
-            FPopupMenu->addAction(AMakeFullyPaid);
-        }
         FPopupMenu->addAction(action);
+    };
+    FPopupMenu->addSeparator();
+    for (const char* name : PendingOrderActions) {
+        addPending(name);
     }
+    FPopupMenu->addSeparator();
+    FPopupMenu->addAction(AMakeFullyPaid);
+    addPending(PendingDispatchAction);
     FPopupMenu->addSeparator();
     for (QAction* action : {ActionSelectAll, ActionDelete, ADeleteWithSlips}) {
         FPopupMenu->addAction(action);
@@ -592,9 +596,10 @@ void TInvoicesListWnd::OnShellLoaded()
     for (const auto& [action, key] : actions) {
         action->setText(ListText(key));
     }
-    for (const char* name : PendingActions) {
+    for (const char* name : PendingOrderActions) {
         findChild<QAction*>(QString::fromLatin1(name))->setText(ListText(name));
     }
+    findChild<QAction*>(QString::fromLatin1(PendingDispatchAction))->setText(ListText(PendingDispatchAction));
     const std::pair<Listcontrols::TListFilterWnd*, const char*> filters[] = {{CustomerFilter, "CustomerFilter"},
                                                                              {VatNumberFilter, "VatNumberFilter"},
                                                                              {PeselFilter, "PeselFilter"},
