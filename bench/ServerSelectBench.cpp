@@ -1,14 +1,14 @@
 // A predefined query (ActionSelectQuery) of 100, 10,000 and 50,000 rows against iterating the same SQL
 // directly through SQLite on the same file, in the same run. The server's request road is measured
 // twice: in process (the request object from the form fields to the framed reply with its digest,
-// as the listener hands it over) and over loopback HTTP (one keep-alive client), which adds the
-// transfer of the reply. Counters: ms per request; for the server ratio_to_sqlite (the SQLite case
-// of the same size runs first), reply_MB and peak_MB, the process's resident memory above its start
-// while one request runs.
-#define CPPHTTPLIB_OPENSSL_SUPPORT 1
+// as the listener hands it over) and over loopback HTTP through the client's own transport (libcurl,
+// one kept-alive connection), as the client's lists read such replies, which adds the transfer.
+// Counters: ms per request; for the server ratio_to_sqlite (the SQLite case of the same size runs
+// first), reply_MB and peak_MB, the process's resident memory above its start while one request runs.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
+#include "client/connection/transport/HttpTransport.h"
 #include "server/business/server/GxServerThread.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/host/KvServer.h"
@@ -17,7 +17,6 @@
 #include "testsupport/server/ProtocolForm.h"
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -66,7 +65,8 @@ struct TSelectBench
 {
     std::filesystem::path Folder;
     TSelectBenchServer Server;
-    std::unique_ptr<httplib::Client> Client;
+    Network::THttpTransport Transport;
+    std::string Url;
     std::string SessionId;
 
     TSelectBench()
@@ -75,11 +75,7 @@ struct TSelectBench
         ServerBench::InitializeBenchServer(Server, Folder);
         FillDatabase();
         Server.SetActive(true);
-        Client = std::make_unique<httplib::Client>("127.0.0.1", Server.ListeningPort());
-        Client->set_keep_alive(true);
-        Client->set_tcp_nodelay(true);
-        // A loaded machine may take long for a big reply: a benchmark measures, it does not time out.
-        Client->set_read_timeout(std::chrono::minutes(5));
+        Url = "http://127.0.0.1:" + std::to_string(Server.ListeningPort()) + "/";
         const std::string reply =
             Post(TestSupport::ActionForm(Protocol::ActionLogin) +
                  "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=bench&password=benchPass1");
@@ -92,7 +88,6 @@ struct TSelectBench
 
     ~TSelectBench()
     {
-        Client.reset();
         Server.SetActive(false);
         std::filesystem::remove_all(Folder);
     }
@@ -137,13 +132,12 @@ struct TSelectBench
         sqlite3_close(connection);
     }
 
-    std::string Post(const std::string& form) const
+    std::string Post(const std::string& form)
     {
-        const httplib::Result result = Client->Post("/", form, "application/x-www-form-urlencoded");
-        if (!result || result->status != 200) {
-            throw std::runtime_error("The bench request failed.");
-        }
-        return result->body;
+        // A loaded machine may take long for a big reply: a benchmark measures, it does not time out.
+        Network::TTransportOptions options;
+        options.Timeout = std::chrono::minutes(5);
+        return Transport.PostForm(Url, form, options);
     }
 
     static std::string SelectForm(std::int64_t rows, const std::string& sessionId)
@@ -152,7 +146,7 @@ struct TSelectBench
                "&limit=0%3B" + std::to_string(rows) + "&sessionid=" + sessionId;
     }
 
-    std::string Select(std::int64_t rows) const { return Post(SelectForm(rows, SessionId)); }
+    std::string Select(std::int64_t rows) { return Post(SelectForm(rows, SessionId)); }
 
     // The request as the listener hands it to the server, without the socket.
     std::string SelectInProcess(std::int64_t rows)

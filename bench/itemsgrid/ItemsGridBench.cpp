@@ -4,9 +4,9 @@
 // invoice's net, gross and VAT totals, in the same run. Target: the edit within 2x the totals;
 // the grid recomputes one row and the totals, never every row.
 #include "bench/support/BenchSize.h"
+#include "bench/support/WindowBenchMain.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/languages/InterfaceLanguage.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
@@ -14,7 +14,6 @@
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include <benchmark/benchmark.h>
@@ -92,14 +91,5 @@ BENCHMARK(BM_GridQuantityEdit)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    Gxdataspace::RegisterDataModel();
-    if (!Velmocommons::RegisterInterfaceLanguages())
-        return 1;
-    TheFixture = std::make_unique<TGridFixture>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheFixture.reset();
-    return 0;
+    return BenchSupport::RunWindowBenchmarks(argc, argv, TheFixture);
 }

@@ -80,28 +80,35 @@ void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool dupl
     struct TKind
     {
         string_view New, Duplicate, Polish, English;
+        std::uint32_t Kind = 0;
+        // The kind's window is built.
+        bool Wired = false;
     };
     static constexpr TKind kinds[] = {
-        {"ANewVAT", "ADuplicateVAT", "Faktura VAT", "VAT invoice"},
-        {"ANewVATMP", "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice"},
-        {"ANewVATRR", "ADuplicateVATRR", "Faktura VAT RR", "VAT RR invoice"},
-        {"ANewMargin", "ADuplicateMargin", "Faktura VAT marża", "Margin invoice"},
-        {"ANewReceipt", "ADuplicateReceipt", "Rachunek", "Receipt"},
+        {"ANewVAT", "ADuplicateVAT", "Faktura VAT", "VAT invoice", 1, true},
+        {"ANewVATMP", "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice", 2, true},
+        {"ANewVATRR", "ADuplicateVATRR", "Faktura VAT RR", "VAT RR invoice", 3},
+        {"ANewMargin", "ADuplicateMargin", "Faktura VAT marża", "Margin invoice", 9},
+        {"ANewReceipt", "ADuplicateReceipt", "Rachunek", "Receipt", 7},
         {},
-        {"ANewCrt", "ADuplicateCrt", "Faktura korygująca", "Correcting invoice"},
-        {"ANewNote", "ADuplicateNote", "Nota korygująca", "Correcting note"},
+        {"ANewCrt", "ADuplicateCrt", "Faktura korygująca", "Correcting invoice", 5},
+        {"ANewNote", "ADuplicateNote", "Nota korygująca", "Correcting note", 4},
         {},
-        {"ANewDaily", "ADuplicateDaily", "Raport dzienny", "Daily report"},
-        {"ANewInternal", "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice"},
+        {"ANewDaily", "ADuplicateDaily", "Raport dzienny", "Daily report", 10},
+        {"ANewInternal", "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice", 8, true},
         {},
-        {"ANewProForma", "ADuplicateProForma", "Faktura pro forma", "Pro forma"},
+        {"ANewProForma", "ADuplicateProForma", "Faktura pro forma", "Pro forma", 6, true},
     };
     for (const TKind& kind : kinds) {
         if (kind.New.empty()) {
             table.push_back(Sep(parent));
-        } else {
-            table.push_back(Act(duplicates ? kind.Duplicate : kind.New, parent, kind.Polish, kind.English, R::Invoicing));
+            continue;
         }
+        TCommand command = Act(duplicates ? kind.Duplicate : kind.New, parent, kind.Polish, kind.English, R::Invoicing);
+        command.Wired = kind.Wired;
+        command.InvoiceKind = kind.Kind;
+        command.Duplicate = duplicates;
+        table.push_back(command);
     }
 }
 
@@ -279,7 +286,7 @@ std::vector<TCommand> BuildTable()
         return DropDown(name, bar, {}, {}, "ANewOrderLike", "popOrders", TButtonPopup::ArrowOnly, {}, R::Orders, false);
     };
     const auto newInvoice = [](string_view name, string_view bar) {
-        return DropDown(name, bar, "Nowa faktura", "New invoice", {}, "popInvoices", TButtonPopup::ArrowOnly, "newinvoice", R::Invoicing, false);
+        return DropDown(name, bar, "Nowa faktura", "New invoice", {}, "popInvoices", TButtonPopup::ArrowOnly, "newinvoice", R::Invoicing, true);
     };
     const auto ksef = [](string_view name, string_view bar) {
         return DropDown(name, bar, "KSeF", "KSeF", {}, "popKsef", TButtonPopup::Instant, "ksef", R::Invoicing, true);

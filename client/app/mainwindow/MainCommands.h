@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,9 @@ struct TCommand
     TButtonPopup PopupMode = TButtonPopup::None;
     // The calculator an action starts (the values of TCalcType); 0 for none.
     int Calculator = 0;
+    // The document kind a new-invoice or new-duplicate action makes; 0 for none.
+    std::uint32_t InvoiceKind = 0;
+    bool Duplicate = false;
 };
 
 // The whole table, in the order of building: containers before what they hold.

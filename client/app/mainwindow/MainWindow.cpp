@@ -1,5 +1,6 @@
 #include "client/app/mainwindow/MainWindow.h"
 
+#include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainWindowRules.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
@@ -232,12 +233,19 @@ void TMainWindow::ConnectBodies()
         std::function<void()> body;
         if (command.Calculator != 0) {
             body = [kind = static_cast<TCalcType>(command.Calculator)] { RunCalc(kind); };
+        } else if (command.InvoiceKind != 0) {
+            body = [this, kind = command.InvoiceKind, duplicate = command.Duplicate] { NewInvoiceOfKind(kind, duplicate); };
         } else if (const auto found = bodies.find(command.Name); found != bodies.end()) {
             body = found->second;
         } else {
             throw std::logic_error("The main window's action " + std::string(command.Name) + " has no body.");
         }
         connect(Action(command.Name), &QAction::triggered, this, [body] { RunCommand(body); });
+    }
+    // A click beside the arrow makes an invoice of the settings' default kind.
+    for (const char* name : {"TBNewInvoice", "TBNewInvoice2"}) {
+        connect(ToolButton(name), &QToolButton::clicked, this,
+                [this] { RunCommand([this] { NewInvoiceOfKind(static_cast<std::uint32_t>(FSettings.InvoiceType), false); }); });
     }
 }
 
@@ -450,9 +458,31 @@ void TMainWindow::ShowInvoices()
         [this] {
             auto* list = new Clientinvoicelists::TInvoicesListWnd(FConnection, FSettings);
             list->SaveCustomSettings = SaveCustomSettings;
+            InvoiceWindows().Bind(*list);
             return list;
         },
         0);
+}
+
+TInvoiceWindows& TMainWindow::InvoiceWindows()
+{
+    if (FInvoiceWindows == nullptr) {
+        Clientdictionaries::TCustomerWnd& customers = CustomerWnd();
+        FInvoiceWindows = std::make_unique<TInvoiceWindows>(FConnection, FSettings, ProductWnd(), customers,
+                                                            *FCustomersListViewWnd, *this);
+    }
+    return *FInvoiceWindows;
+}
+
+void TMainWindow::NewInvoiceOfKind(std::uint32_t kind, bool duplicate)
+{
+    Gxdataspace::TDocumentType made = kind;
+    const std::uint32_t id = InvoiceWindows().NewInvoice(made, duplicate, *this);
+    // In the simple view the list runs its query each time it shows.
+    if (auto* list = dynamic_cast<Clientinvoicelists::TInvoicesListWnd*>(FInvoicesWnd);
+        id != 0 && list != nullptr && FWindows.Mode() == 1) {
+        list->DocumentCreated(made, id);
+    }
 }
 
 void TMainWindow::ShowCustomerAssistants()
@@ -468,9 +498,6 @@ void TMainWindow::ShowCustomerAssistants()
 
 void TMainWindow::ShowProducts(int scope)
 {
-    if (FProductWnd == nullptr) {
-        FProductWnd = new Clientdictionaries::TProductWnd(FConnection, this);
-    }
     // A list kept by the simple view shows the scope of the action that opens it again.
     if (auto* shown = dynamic_cast<Clientdictionaries::TProductsListWnd*>(FProductsWnd)) {
         shown->SetScope(scope);
@@ -478,7 +505,7 @@ void TMainWindow::ShowProducts(int scope)
     FWindows.ShowWindow(
         FProductsWnd,
         [this, scope] {
-            auto* list = new Clientdictionaries::TProductsListWnd(FConnection, *FProductWnd);
+            auto* list = new Clientdictionaries::TProductsListWnd(FConnection, ProductWnd());
             list->SetScope(scope);
             return list;
         },
@@ -499,7 +526,15 @@ void TMainWindow::ShowCurrencies()
         0);
 }
 
-void TMainWindow::ShowCustomers()
+Clientdictionaries::TProductWnd& TMainWindow::ProductWnd()
+{
+    if (FProductWnd == nullptr) {
+        FProductWnd = new Clientdictionaries::TProductWnd(FConnection, this);
+    }
+    return *FProductWnd;
+}
+
+Clientdictionaries::TCustomerWnd& TMainWindow::CustomerWnd()
 {
     if (FCustomerWnd == nullptr) {
         FCustomerWnd = new Clientdictionaries::TCustomerWnd(this);
@@ -510,6 +545,12 @@ void TMainWindow::ShowCustomers()
             return !SaveCustomSettings || SaveCustomSettings(error);
         };
     }
+    return *FCustomerWnd;
+}
+
+void TMainWindow::ShowCustomers()
+{
+    CustomerWnd();
     FWindows.ShowWindow(
         FCustomersWnd,
         [this] {

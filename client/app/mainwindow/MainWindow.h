@@ -46,6 +46,7 @@ class TUserWnd;
 namespace Velmocommons {
 
 class TAboutWnd;
+class TInvoiceWindows;
 
 class TMainWindow : public QMainWindow, public TTranslatedWindow
 {
@@ -107,6 +108,12 @@ private:
     void ShowAbout();
     void ShowHistory();
     void ShowInvoices();
+    // A new invoice (or duplicate) of the kind; the invoices list shows it when it was saved.
+    void NewInvoiceOfKind(std::uint32_t kind, bool duplicate);
+    TInvoiceWindows& InvoiceWindows();
+    // The dictionaries' editors, made at first use and kept for the run.
+    Clientdictionaries::TProductWnd& ProductWnd();
+    Clientdictionaries::TCustomerWnd& CustomerWnd();
     void ShowCustomerAssistants();
     // scope: 1 all products, 2 stock-managed ones.
     void ShowProducts(int scope);
@@ -151,6 +158,8 @@ private:
     Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
     // The user editor, made with the first users list and kept for the run.
     Clientdictionaries::TUserWnd* FUserWnd = nullptr;
+    // The invoice windows, made at the first invoice command and kept for the run.
+    std::unique_ptr<TInvoiceWindows> FInvoiceWindows;
     bool FFirstActivation = true;
 };
 

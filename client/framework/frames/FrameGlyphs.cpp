@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <utility>
+
 namespace Velmocommons {
 
 namespace {
@@ -42,16 +44,20 @@ void Draw(QPainter& painter, TFrameGlyph glyph, const QColor& colour)
 
 QIcon FrameGlyphIcon(TFrameGlyph glyph, const QColor& colour)
 {
+    // A disabled button shows its glyph in grey, as the style's own pictures are.
+    const std::pair<QIcon::Mode, QColor> modes[] = {{QIcon::Normal, colour}, {QIcon::Disabled, QColor(160, 160, 160)}};
     QIcon icon;
-    for (const int scale : {1, 2}) {
-        QPixmap picture(16 * scale, 16 * scale);
-        picture.setDevicePixelRatio(scale);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        Draw(painter, glyph, colour);
-        painter.end();
-        icon.addPixmap(picture);
+    for (const auto& [mode, modeColour] : modes) {
+        for (const int scale : {1, 2}) {
+            QPixmap picture(16 * scale, 16 * scale);
+            picture.setDevicePixelRatio(scale);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            Draw(painter, glyph, modeColour);
+            painter.end();
+            icon.addPixmap(picture, mode);
+        }
     }
     return icon;
 }

@@ -24,6 +24,9 @@ public:
     virtual void PrepareQuery() = 0;
     // Asks the server for the rows and shows them.
     virtual void RunQuery() = 0;
+    // True while the window runs work that handles events as it goes (a batch print): the view is
+    // not switched, destroying it, meanwhile.
+    virtual bool Busy() const { return false; }
 };
 
 } // namespace Velmocommons

@@ -154,10 +154,13 @@ void TXDI::PlaceInMdiArea(QWidget& child) const
     child.move(std::max(0, (area.width() - size.width()) / 2), std::max(0, (area.height() - size.height()) / 2));
 }
 
-void TXDI::SetMode(int mode)
+bool TXDI::SetMode(int mode)
 {
     if (mode == FMode && FModeApplied) {
-        return;
+        return true;
+    }
+    if (std::ranges::any_of(FEntries, [](const TEntry& entry) { return entry.Window != nullptr && entry.Window->Busy(); })) {
+        return false;
     }
     FModeApplied = true;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -174,6 +177,7 @@ void TXDI::SetMode(int mode)
         }
     }
     Q_EMIT ModeChanged(mode);
+    return true;
 }
 
 bool TXDI::CloseAllWindows()

@@ -47,8 +47,8 @@ public:
     void ShowWindow(TListWindow*& reference, const TFactory& create, int kind);
     // Switches the view (the first call always does, so that every window is arranged once):
     // destroys the registered windows, tells the top-level forms before and after, then
-    // ModeChanged.
-    void SetMode(int mode);
+    // ModeChanged. False, changing nothing, while a registered window is busy.
+    bool SetMode(int mode);
     // Asks every registered window to close; false, leaving it and the later ones open, when one
     // refuses. The simple view keeps its windows for the next showing: true at once.
     bool CloseAllWindows();

@@ -9,6 +9,8 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/invoicelists/batchwindows/BatchActions.h"
+#include "client/invoicelists/batchwindows/InvoicesBatchOutput.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
 #include "client/invoicelists/list/FullyPaidRequest.h"
 #include "client/invoicelists/list/InvoiceListActions.h"
@@ -24,6 +26,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -166,6 +169,7 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     ActionSelectAll = NamedAction("ASelectAll", this);
     auto* refresh = NamedAction("ARefresh", this);
     ActionRefresh = refresh;
+    ActionOpen = NamedAction("AOpen", this);
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { ApplyViewKind(); };
 
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -238,6 +242,9 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     buttonRow->setContentsMargins(0, 0, 0, 0);
     auto* menuButton = Button("BMenu", buttons);
     BuildPopupMenu();
+    FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });
+    FBatchActions = std::make_unique<TBatchActions>(*FBatch, *this);
+    FBatchActions->AddMenusTo(*FPopupMenu);
     menuButton->setMenu(FPopupMenu);
     frame.SetListPopupMenu(FPopupMenu);
     buttonRow->addWidget(menuButton);
@@ -291,7 +298,7 @@ void TInvoicesListWnd::BuildPopupMenu()
 {
     FPopupMenu = new QMenu(this);
     FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    for (QAction* action : {AClone, ACloneWithSlips, ACorrect, ANullify, ADuplicate}) {
+    for (QAction* action : {ActionOpen, AClone, ACloneWithSlips, ACorrect, ANullify, ADuplicate}) {
         FPopupMenu->addAction(action);
     }
     const auto addPending = [this](const char* name) {
@@ -310,6 +317,22 @@ void TInvoicesListWnd::BuildPopupMenu()
     for (QAction* action : {ActionSelectAll, ActionDelete, ADeleteWithSlips}) {
         FPopupMenu->addAction(action);
     }
+}
+
+TInvoicesListWnd::~TInvoicesListWnd() = default;
+
+bool TInvoicesListWnd::Busy() const
+{
+    return FBatch->Busy();
+}
+
+void TInvoicesListWnd::closeEvent(QCloseEvent* event)
+{
+    if (Busy()) {
+        event->ignore();
+        return;
+    }
+    TObjectListWindow::closeEvent(event);
 }
 
 void TInvoicesListWnd::BuildNewMenu()
@@ -388,6 +411,19 @@ void TInvoicesListWnd::ApplyViewKind()
 {
     const bool history = Connection().User().has_value() && Connection().User()->ProvideObjectsHistory;
     Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    // The periods offered follow the documents' dates, which a new document may widen (the first
+    // one gives the list its first period); the query asks for the period chosen from them.
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
+    if (range != Clientcommons::TDateRange{period.Periods().RangeFrom, period.Periods().RangeTo}) {
+        period.Periods().RangeFrom = range.first;
+        period.Periods().RangeTo = range.last;
+        const bool chosen = !period.GetValue(0).isEmpty();
+        period.ReloadValues(Query.result, IssueDateColumn);
+        if (!chosen) {
+            period.SelectCurrent();
+        }
+    }
     FPlan = PlanInvoiceListView(ViewKind(), InvoiceListSwitchesOf(FSettings, history), period.GetValue(0).toStdString(),
                                 period.GetValue(1).toStdString());
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -397,10 +433,6 @@ void TInvoicesListWnd::ApplyViewKind()
     Query.SetQueryId(static_cast<std::uint32_t>(FPlan.queryId));
     Query.SetParameters(&FPlan.parameters);
     ObjectTypeId = FPlan.objectType;
-    const Clientcommons::TDateRange range =
-        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::Invoices);
-    period.Periods().RangeFrom = range.first;
-    period.Periods().RangeTo = range.last;
     FTotal.reset();
 }
 
@@ -468,18 +500,45 @@ void TInvoicesListWnd::NewDocumentOfKind(std::uint32_t kind)
     }
 }
 
+std::uint32_t TInvoicesListWnd::SelectedKind() const
+{
+    if (const std::uint32_t view = ViewKind(); view != 0) {
+        return view;
+    }
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    const Datacore::TSelectField* field =
+        selected.empty() ? nullptr : selected.front()->GetField(Query.result.IndexOfColumn(DocumentKindColumn));
+    return field != nullptr ? field->AsUnsigned() : 0;
+}
+
+void TInvoicesListWnd::OpenSelected()
+{
+    const std::vector<std::int64_t> keys = Frame().SelectedKeys();
+    if (!OpenDocument || keys.empty()) {
+        return;
+    }
+    if (OpenDocument(SelectedKind(), static_cast<std::uint32_t>(keys.front()))) {
+        RefreshList();
+        Q_EMIT ObjectsChanged();
+    }
+}
+
+void TInvoicesListWnd::DefaultAction()
+{
+    // The window is the kind's, chosen when opening: the base's edit window stays unset.
+    if (!PickMode && ActionOpen->isEnabled()) {
+        OpenSelected();
+        return;
+    }
+    TObjectListWindow::DefaultAction();
+}
+
 void TInvoicesListWnd::UpdateActions()
 {
     TObjectListWindow::UpdateActions();
-    std::uint32_t firstRowKind = 0;
-    if (const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords(); !selected.empty()) {
-        const int kindIndex = Query.result.IndexOfColumn(DocumentKindColumn);
-        if (const Datacore::TSelectField* field = selected.front()->GetField(kindIndex)) {
-            firstRowKind = field->AsUnsigned();
-        }
-    }
-    const TInvoiceListActionStates states = InvoiceListActionStates(
-        {Frame().GetSelectedCount(), ViewKind(), firstRowKind, FSettings.ShowPaymentTerms});
+    const int selected = Frame().GetSelectedCount();
+    const TInvoiceListActionStates states =
+        InvoiceListActionStates({selected, ViewKind(), SelectedKind(), FSettings.ShowPaymentTerms});
     const bool clones = static_cast<bool>(CloneDocument);
     AClone->setEnabled(clones && states.clone);
     ACloneWithSlips->setEnabled(clones && states.cloneWithSlips);
@@ -488,6 +547,7 @@ void TInvoicesListWnd::UpdateActions()
     ANullify->setEnabled(false);
     ADeleteWithSlips->setEnabled(states.deleteWithSlips);
     AMakeFullyPaid->setEnabled(states.makeFullyPaid);
+    FBatchActions->UpdateActions(selected);
 }
 
 void TInvoicesListWnd::CloneSelected(bool duplicate, bool withPaymentDocuments)
@@ -607,6 +667,7 @@ void TInvoicesListWnd::OnShellLoaded()
     for (const auto& [filter, key] : filters) {
         filter->SetDescription(ListText(key));
     }
+    FBatchActions->ApplyTexts();
     for (const TNewAction& entry : NewActions) {
         if (QAction* action = FNewMenu->findChild<QAction*>(QString::fromLatin1(entry.name))) {
             action->setText(ListText(entry.name));

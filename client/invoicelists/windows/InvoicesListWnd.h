@@ -11,6 +11,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ class TMySettings;
 // server's errors propagate to the command that ran.
 namespace Clientinvoicelists {
 
+class TBatchActions;
+class TInvoicesBatchOutput;
 class TInvoicesListPaymentsWnd;
 
 class TInvoicesListWnd : public Velmocommons::TObjectListWindow
@@ -43,10 +46,14 @@ class TInvoicesListWnd : public Velmocommons::TObjectListWindow
 public:
     TInvoicesListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                      QWidget* parent = nullptr);
+    ~TInvoicesListWnd() override;
 
     // Makes, edits and saves a new document of the kind (written back when the window changed it);
     // the new id, 0 when nothing was saved. Null: the new-document commands are disabled.
     std::function<std::uint32_t(Gxdataspace::TDocumentType& kind)> NewDocument;
+    // Opens the stored document of the kind and id in its window; true when the window saved it.
+    // Null: opening does nothing.
+    std::function<bool(std::uint32_t kind, std::uint32_t id)> OpenDocument;
     // Saves the user's custom settings after the view options changed; false with the error.
     std::function<bool(std::string& error)> SaveCustomSettings;
     // Makes and edits a copy of the document; the new id (0 when nothing was saved) and its kind.
@@ -62,6 +69,9 @@ public:
     const TInvoiceListViewPlan& ViewPlan() const { return FPlan; }
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
     TInvoicesListPaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
+    // The batch print and PDF save of the rows; while it runs the window refuses to close.
+    TInvoicesBatchOutput& BatchOutput() const { return *FBatch; }
+    TBatchActions& BatchActions() const { return *FBatchActions; }
     Clientsales::TInvoiceTypeFrame& InvoiceTypeFrame() const { return *FTypeFrame; }
 
     void ApplyXDIMode(int mode) override;
@@ -72,6 +82,9 @@ public:
     // Opens the view options; on OK the view is applied again and the settings saved.
     void ShowViewOptions();
     void NewDocumentOfKind(std::uint32_t kind);
+    // The first selected document in the window of its kind; the list refreshes after a save.
+    void OpenSelected() override;
+    void DefaultAction() override;
     // After the user's Yes, one request marks the selected documents as fully paid.
     void MakeFullyPaid();
     void UpdateActions() override;
@@ -83,6 +96,7 @@ public:
     // the payment documents they stay as documents of their own. A failure stops at that document.
     void DeleteDocuments(bool withPaymentDocuments);
     void DeleteSelected() override;
+    bool Busy() const override;
 
     QAction* AMakeFullyPaid = nullptr;
     QAction* AClone = nullptr;
@@ -98,6 +112,9 @@ public:
     // Refreshes and selects the new document when the view shows its kind.
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void ApplyViewKind();
     void ViewKindChanged();
@@ -108,6 +125,8 @@ private:
     void BuildPopupMenu();
     Listcontrols::TListFilterWnd* AddTypedFilter(QWidget& panel, const char* name, std::uint32_t column);
     void SyncFiltersWithColumns();
+    // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.
+    std::uint32_t SelectedKind() const;
 
     Clientsettings::TMySettings& FSettings;
     TInvoiceListViewPlan FPlan;
@@ -117,6 +136,8 @@ private:
     Clientsales::TInvoiceTypeFrame* FTypeFrame = nullptr;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     TInvoicesListPaymentsWnd* FPaymentsWnd = nullptr;
+    std::unique_ptr<TInvoicesBatchOutput> FBatch;
+    std::unique_ptr<TBatchActions> FBatchActions;
     QPushButton* FViewButton = nullptr;
     QPushButton* FNewButton = nullptr;
     QMenu* FNewMenu = nullptr;

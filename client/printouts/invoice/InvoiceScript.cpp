@@ -27,6 +27,7 @@
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/translation/Languages.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateUtils.h"
@@ -100,7 +101,9 @@ void AppendLine(std::string& text, const std::string& line)
 TInvoicePrintOptions InvoicePrintOptions(const Clientsettings::TMySettings& settings)
 {
     TInvoicePrintOptions options;
-    options.GuiLanguage = settings.GUILanguage;
+    // Make returns to the interface language shown now; the stored choice may be unset (-1).
+    const Velmocommons::TLanguageRecord* shown = Velmocommons::GUILanguages().GetActive();
+    options.GuiLanguage = shown != nullptr ? shown->Code() : settings.GUILanguage;
     options.EnforcePolishHeaders = settings.EnforcePolishHeaders;
     options.EnforcePolishHeadersIfNeeded = settings.EnforcePolishHeadersIfNeeded;
     options.SkipUnspecificDateOfSale = settings.SkipUnspecificDateOfSale;

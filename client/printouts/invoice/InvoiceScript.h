@@ -46,6 +46,7 @@ struct TInvoicePrintOptions
     bool PaymentTimingAsDate = false;         // the payment term as its date
 };
 
+// The settings' options; Make returns to the interface language active now.
 TInvoicePrintOptions InvoicePrintOptions(const Clientsettings::TMySettings& settings);
 
 class TInvoiceScript : public TInvoiceLikeScript

@@ -1,10 +1,16 @@
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 
+#include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
+#include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/dictionaries/currencies/CurrencySelectionFrame.h"
+#include "client/dictionaries/products/ProductGroupsAndProceduresWnd.h"
 #include "client/dictionaries/seller/TerritorialityFrame.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/dialogs/KsefFooterWnd.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "client/sales/frames/NamedWidgets.h"
@@ -18,6 +24,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,17 +55,28 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
 
+    auto* currencies = NamedWidget<QGroupBox>(this, "GBCurrencies");
+    BuildCurrencies(*currencies);
+
     auto* document = NamedWidget<QGroupBox>(this, "GBDocument");
+    LLanguage = NamedWidget<QLabel>(document, "LLanguage");
+    DocLanguage1Frame = NamedWidget<Velmocommons::TDocLanguageFrame>(document, "DocLanguage1Frame");
+    CBUseLanguage2 = NamedWidget<QCheckBox>(document, "CBUseLanguage2");
+    DocLanguage2Frame = NamedWidget<Velmocommons::TDocLanguageFrame>(document, "DocLanguage2Frame");
     LPlaceOfIssue = NamedWidget<QLabel>(document, "LPlaceOfIssue");
     EPlaceOfIssue = NamedWidget<QLineEdit>(document, "EPlaceOfIssue");
     BKsefFooter = NamedWidget<QPushButton>(document, "BKsefFooter");
     CopyHeadersFrame = NamedWidget<TCopyHeadersFrame>(document, "CopyHeadersFrame");
     CopyHeadersFrame->SetShowCopyCount(true);
     auto* documentGrid = new QGridLayout(document);
-    documentGrid->addWidget(CopyHeadersFrame, 0, 0, 1, 2);
-    documentGrid->addWidget(LPlaceOfIssue, 1, 0);
-    documentGrid->addWidget(EPlaceOfIssue, 1, 1);
-    documentGrid->addWidget(BKsefFooter, 2, 0, 1, 2, Qt::AlignLeft);
+    documentGrid->addWidget(LLanguage, 0, 0);
+    documentGrid->addWidget(DocLanguage1Frame, 0, 1);
+    documentGrid->addWidget(CBUseLanguage2, 1, 0);
+    documentGrid->addWidget(DocLanguage2Frame, 1, 1);
+    documentGrid->addWidget(CopyHeadersFrame, 2, 0, 1, 2);
+    documentGrid->addWidget(LPlaceOfIssue, 3, 0);
+    documentGrid->addWidget(EPlaceOfIssue, 3, 1);
+    documentGrid->addWidget(BKsefFooter, 4, 0, 1, 2, Qt::AlignLeft);
     documentGrid->setColumnStretch(1, 1);
 
     auto* vat = NamedWidget<QGroupBox>(this, "GBAccountance");
@@ -107,15 +125,26 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
     vatGrid->addWidget(EExemptionTitleDescription, row++, 1, 1, 2);
     for (QCheckBox* option : {CBTp, CBFp, CBExciseRefund})
         vatGrid->addWidget(option, row++, 0, 1, 3);
+    BProductGroupsAndProcedures = NamedWidget<QPushButton>(vat, "BProductGroupsAndProcedures");
+    BProductGroupsAndProcedures->setAutoDefault(false);
+    LProductGroupsAndProcedures = NamedWidget<QLabel>(vat, "LProductGroupsAndProcedures");
+    LProductGroupsAndProcedures->setWordWrap(true);
+    vatGrid->addWidget(BProductGroupsAndProcedures, row++, 0, 1, 3, Qt::AlignLeft);
     vatGrid->setColumnStretch(1, 1);
 
     const TOkCancelButtons buttons = AddOkCancelButtons(*this);
     BOK = buttons.ok;
     BCancel = buttons.cancel;
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(document);
+    left->addStretch(1);
+    columns->addLayout(left, 1);
+    columns->addWidget(vat, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(document);
-    layout->addWidget(vat);
-    layout->addStretch(1);
+    layout->addWidget(currencies);
+    layout->addLayout(columns, 1);
+    layout->addWidget(LProductGroupsAndProcedures);
     layout->addWidget(buttons.box);
 
     using O = TAdvancedOption;
@@ -142,12 +171,49 @@ TAdvancedInvoiceWnd::TAdvancedInvoiceWnd(QWidget* parent) : TBaseForm("AdvancedI
         Change([&](TAdvancedOptions s) { return InvoiceModePicked(s, kind, mode); });
     };
     connect(BKsefFooter, &QPushButton::clicked, this, &TAdvancedInvoiceWnd::EditKsefFooter);
+    connect(BProductGroupsAndProcedures, &QPushButton::clicked, this,
+            &TAdvancedInvoiceWnd::EditProductGroups);
+    // The currency block, the print switch and the second language only change what is shown.
+    const auto shown = [this] { Change([](TAdvancedOptions s) { return s; }); };
+    CurrencySelectionFrame->OnChange = [shown](Clientdictionaries::TCurrencySelectionFrame&) { shown(); };
+    connect(CBRenderCurrencyRecalc, &QCheckBox::toggled, this, shown);
+    connect(CBUseLanguage2, &QCheckBox::toggled, this, shown);
     Velmocommons::GTL_UpdateMe(*this);
+}
+
+void TAdvancedInvoiceWnd::BuildCurrencies(QWidget& group)
+{
+    CurrencySelectionFrame = new Clientdictionaries::TCurrencySelectionFrame(
+        *new Clientdictionaries::TCurrencySelectWnd(this), &group);
+    CurrencySelectionFrame->setObjectName(QStringLiteral("CurrencySelectionFrame"));
+    LCurrencyRecalcMode = NamedWidget<QLabel>(&group, "LCurrencyRecalcMode");
+    CurrencyRecalcModeFrame =
+        NamedWidget<Clientdictionaries::TCurrencyRecalcModeFrame>(&group, "CurrencyRecalcModeFrame");
+    CBRenderCurrencyRecalc = NamedWidget<QCheckBox>(&group, "CBRenderCurrencyRecalc");
+    CurrencyRecalcVisibilityFrame = NamedWidget<Clientdictionaries::TCurrencyRecalcVisibilityFrame>(
+        &group, "CurrencyRecalcVisibilityFrame");
+    auto* grid = new QGridLayout(&group);
+    grid->addWidget(CurrencySelectionFrame, 0, 0, 1, 2);
+    grid->addWidget(LCurrencyRecalcMode, 1, 0);
+    grid->addWidget(CurrencyRecalcModeFrame, 1, 1);
+    grid->addWidget(CBRenderCurrencyRecalc, 2, 0);
+    grid->addWidget(CurrencyRecalcVisibilityFrame, 2, 1);
+    grid->setColumnStretch(1, 1);
 }
 
 void TAdvancedInvoiceWnd::OnShellLoaded()
 {
     TBaseForm::OnShellLoaded();
+    CurrencySelectionFrame->OnShellLoaded("ADVANCEDINVOICEWND");
+    // A wrapped label's height is not part of the dialog's size hint: the note keeps room for its
+    // lines at the narrowest width the dialog gives it.
+    const QFontMetrics metrics = LProductGroupsAndProcedures->fontMetrics();
+    const int noteWidth = 60 * metrics.averageCharWidth();
+    LProductGroupsAndProcedures->setMinimumWidth(noteWidth);
+    LProductGroupsAndProcedures->setMinimumHeight(
+        metrics.boundingRect(QRect(0, 0, noteWidth, 0), Qt::TextWordWrap, LProductGroupsAndProcedures->text())
+            .height());
+    CurrencyRecalcVisibilityFrame->Rebuild(true);
     for (QComboBox* list : {CBEuTransactionRate, CBExportTransactionRate}) {
         const int index = list->currentIndex();
         list->clear();
@@ -186,6 +252,20 @@ TAdvancedOptions TAdvancedInvoiceWnd::StateOfControls() const
     state.fp = CBFp->isChecked();
     state.exciseRefund = CBExciseRefund->isChecked();
     state.calculationMode = InvoiceModeFrame->GetInvoiceMode();
+    const Clientdictionaries::TCurrencyChoice currencies = CurrencySelectionFrame->Choice();
+    state.baseCurrency = currencies.baseCurrency;
+    state.recalcCurrency = currencies.recalcCurrency;
+    state.recalc = currencies.recalc;
+    if (const std::uint32_t mode = CurrencyRecalcModeFrame->GetMode(); mode != 0)
+        state.currencyRecalcMode = mode;
+    state.renderCurrencyRecalc = CBRenderCurrencyRecalc->isChecked();
+    if (const int visibility = CurrencyRecalcVisibilityFrame->GetSelectedValue(); visibility > 0)
+        state.currencyRecalcVisibility = static_cast<std::uint32_t>(visibility);
+    if (DocLanguage1Frame->Selection() >= 0)
+        state.language = static_cast<std::uint32_t>(DocLanguage1Frame->Selection());
+    state.useLanguage2 = CBUseLanguage2->isChecked();
+    if (DocLanguage2Frame->Selection() >= 0)
+        state.language2 = static_cast<std::uint32_t>(DocLanguage2Frame->Selection());
     return state;
 }
 
@@ -208,7 +288,12 @@ void TAdvancedInvoiceWnd::ShowState(const TAdvancedOptions& state)
     CBFp->setChecked(state.fp);
     CBExciseRefund->setChecked(state.exciseRefund);
     InvoiceModeFrame->SetInvoiceMode(state.calculationMode);
-    FLoaded.currencyRecalcMode = state.currencyRecalcMode;
+    CurrencyRecalcModeFrame->SetMode(state.currencyRecalcMode);
+    CBRenderCurrencyRecalc->setChecked(state.renderCurrencyRecalc);
+    CurrencyRecalcVisibilityFrame->SelectValue(static_cast<std::int32_t>(state.currencyRecalcVisibility));
+    DocLanguage1Frame->SetSelection(static_cast<int>(state.language));
+    CBUseLanguage2->setChecked(state.useLanguage2);
+    DocLanguage2Frame->SetSelection(static_cast<int>(state.language2));
     FUpdating = false;
 }
 
@@ -220,7 +305,20 @@ void TAdvancedInvoiceWnd::UpdateControls()
     CopyHeadersFrame->setEnabled(e.copyHeaders);
     LVatDate->setEnabled(e.vatDate);
     VatDateFrame->setEnabled(e.vatDate);
+    CurrencySelectionFrame->setEnabled(e.currencies);
+    for (QWidget* row :
+         {static_cast<QWidget*>(LCurrencyRecalcMode), static_cast<QWidget*>(CurrencyRecalcModeFrame),
+          static_cast<QWidget*>(CBRenderCurrencyRecalc)})
+        row->setVisible(e.recalcModeShown);
+    CurrencyRecalcVisibilityFrame->setVisible(e.recalcVisibilityShown);
     const std::pair<QWidget*, bool> states[] = {
+        {CurrencyRecalcModeFrame, e.recalcModeEnabled},
+        {LLanguage, e.languages},
+        {DocLanguage1Frame, e.languages},
+        {CBUseLanguage2, e.languages},
+        {DocLanguage2Frame, e.language2},
+        {BProductGroupsAndProcedures, e.productGroups},
+        {LProductGroupsAndProcedures, e.productGroups},
         {CBIsg, e.isg},
         {CBOss, e.oss},
         {CBTaxatedByCustomer, e.taxatedByCustomer},
@@ -251,6 +349,11 @@ void TAdvancedInvoiceWnd::LoadFromInvoice()
 {
     if (FInvoice == nullptr)
         return;
+    DocLanguage1Frame->Load();
+    DocLanguage2Frame->Load();
+    Velmocommons::GTL_UpdateMe(*this);
+    CurrencySelectionFrame->FDocument = FInvoice;
+    CurrencySelectionFrame->LoadFromDocument();
     FLoaded = AdvancedOptionsOf(*FInvoice);
     ShowState(FLoaded);
     VatDateFrame->SetDate(FInvoice->InvoiceData<"vat_date">().GetValue());
@@ -263,6 +366,8 @@ void TAdvancedInvoiceWnd::ApplyToInvoice()
 {
     if (FInvoice == nullptr)
         return;
+    // OK checked the rate, so the currency block stores it.
+    CurrencySelectionFrame->SaveToDocument();
     FInvoice->InvoiceData<"vat_date">().SetValue(VatDateFrame->GetDate());
     ApplyAdvancedOptions(StateOfControls(), *FInvoice);
     FInvoice->Header<"place_of_issue">().SetValue(ToStdString(EPlaceOfIssue->text().trimmed()));
@@ -287,10 +392,10 @@ int TAdvancedInvoiceWnd::GetCopyCount() const
 
 void TAdvancedInvoiceWnd::accept()
 {
-    switch (AdvancedOptionsRefusalOf(StateOfControls(), false)) {
+    switch (
+        AdvancedOptionsRefusalOf(StateOfControls(), CurrencySelectionFrame->IsRecalcWithoutHomeCurrency())) {
     case TAdvancedOptionsRefusal::None:
-        TBaseForm::accept();
-        return;
+        break;
     case TAdvancedOptionsRefusal::CurrenciesTheSame:
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorCurrenciesTheSame"));
         return;
@@ -298,6 +403,33 @@ void TAdvancedInvoiceWnd::accept()
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ShellSection(), "ErrorNoExemptionDescription"));
         return;
     }
+    if (!Clientdictionaries::ReadTypedRate(CurrencySelectionFrame->Choice(),
+                                           ToStdString(CurrencySelectionFrame->EExchangeRate->text()),
+                                           ToStdString(CurrencySelectionFrame->EDenominator->text()))) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("CURRENCYSELECTIONFRAME", "ErrorInvalidRate"));
+        CurrencySelectionFrame->EExchangeRate->setFocus();
+        return;
+    }
+    TBaseForm::accept();
+}
+
+void TAdvancedInvoiceWnd::EditProductGroups()
+{
+    if (FInvoice == nullptr)
+        return;
+    if (FProductGroupsWnd == nullptr)
+        FProductGroupsWnd = new Clientdictionaries::TProductGroupsAndProceduresWnd(this);
+    // The window writes the document on its own OK; it pops up over this one only meanwhile.
+    struct TPopupScope
+    {
+        Velmocommons::TBaseForm& window;
+        ~TPopupScope() { window.UninitializeDynamicPopup(); }
+    } scope{*FProductGroupsWnd};
+    FProductGroupsWnd->InitializeDynamicPopup(this);
+    FProductGroupsWnd->SetInvoice(FInvoice);
+    FProductGroupsWnd->ObjectToControls();
+    if (FProductGroupsWnd->exec() == QDialog::Accepted)
+        FProductGroupsWnd->ControlsToObject();
 }
 
 void TAdvancedInvoiceWnd::EditKsefFooter()

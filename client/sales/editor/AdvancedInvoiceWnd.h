@@ -12,15 +12,22 @@ class QLineEdit;
 class QPushButton;
 
 namespace Clientdictionaries {
+class TCurrencyRecalcModeFrame;
+class TCurrencyRecalcVisibilityFrame;
+class TCurrencySelectionFrame;
+class TProductGroupsAndProceduresWnd;
 class TTerritorialityFrame;
 } // namespace Clientdictionaries
 
 namespace Velmocommons {
+class TDocLanguageFrame;
 class TTDateFrame;
 } // namespace Velmocommons
 
-// The dialog of an invoice's less frequent options: place of issue, KSeF footer, copy headers,
-// VAT date, calculation mode, transaction kind with its rate and the VAT options. It binds the
+// The dialog of an invoice's less frequent options: currencies with their recalculation, printing
+// languages, place of issue, KSeF footer, copy headers, VAT date, calculation mode, transaction
+// kind with its rate, the VAT options and the GTU and procedures window (which writes the document
+// on its own OK). It binds the
 // Qt-free TAdvancedOptions: every user change goes through its event functions and the controls
 // show the next state under the updating guard. OK refuses (and writes nothing) with the model's
 // refusals; the document changes only in ApplyToInvoice, which the owner calls after OK. The copy
@@ -49,6 +56,15 @@ public:
     void accept() override;
     void OnShellLoaded() override;
 
+    Clientdictionaries::TCurrencySelectionFrame* CurrencySelectionFrame = nullptr;
+    QLabel* LCurrencyRecalcMode = nullptr;
+    Clientdictionaries::TCurrencyRecalcModeFrame* CurrencyRecalcModeFrame = nullptr;
+    QCheckBox* CBRenderCurrencyRecalc = nullptr;
+    Clientdictionaries::TCurrencyRecalcVisibilityFrame* CurrencyRecalcVisibilityFrame = nullptr;
+    QLabel* LLanguage = nullptr;
+    Velmocommons::TDocLanguageFrame* DocLanguage1Frame = nullptr;
+    QCheckBox* CBUseLanguage2 = nullptr;
+    Velmocommons::TDocLanguageFrame* DocLanguage2Frame = nullptr;
     QLabel* LPlaceOfIssue = nullptr;
     QLineEdit* EPlaceOfIssue = nullptr;
     QPushButton* BKsefFooter = nullptr;
@@ -75,6 +91,8 @@ public:
     QCheckBox* CBTp = nullptr;
     QCheckBox* CBFp = nullptr;
     QCheckBox* CBExciseRefund = nullptr;
+    QPushButton* BProductGroupsAndProcedures = nullptr;
+    QLabel* LProductGroupsAndProcedures = nullptr;
     QPushButton* BOK = nullptr;
     QPushButton* BCancel = nullptr;
 
@@ -85,11 +103,14 @@ private:
     // Runs a user's change through the model.
     template <typename TEvent> void Change(TEvent event);
     void EditKsefFooter();
+    void EditProductGroups();
+    void BuildCurrencies(QWidget& group);
 
     Gxdataspace::TBasicInvoice* FInvoice = nullptr;
     TAdvancedOptions FLoaded;
     std::string FKsefFooter;
     TKsefFooterWnd* FFooterWnd = nullptr;
+    Clientdictionaries::TProductGroupsAndProceduresWnd* FProductGroupsWnd = nullptr;
     bool FUpdating = false;
 };
 

@@ -1,28 +1,53 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
+#include "client/commons/datainteraction/DocumentFileName.h"
+#include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/numbering/DocumentKindNames.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceCaption.h"
+#include "client/sales/editor/rules/PaymentReceiptNumbers.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 
 namespace Clientsales {
 
 using Velmocommons::ToQString;
+
+namespace {
+
+QPushButton* ActionButton(const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
 
 TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent)
     : TObjectBaseWnd(std::move(section), parent), FSettings(settings)
@@ -36,18 +61,57 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySetting
     auto* buttons = new QHBoxLayout(ActionPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    BSave = new QPushButton(QStringLiteral("Zapisz"), ActionPanel);
-    BSave->setObjectName(QStringLiteral("BSave"));
-    BSave->setAutoDefault(false);
-    BCancel = new QPushButton(QStringLiteral("Anuluj"), ActionPanel);
-    BCancel->setObjectName(QStringLiteral("BCancel"));
-    BCancel->setAutoDefault(false);
+    BuildOutputButtons(*buttons);
+    buttons->addSpacing(12);
+    BSave = ActionButton("BSave", ActionPanel);
+    BSave->setText(QStringLiteral("Zapisz"));
+    BCancel = ActionButton("BCancel", ActionPanel);
+    BCancel->setText(QStringLiteral("Anuluj"));
     buttons->addWidget(BSave);
     buttons->addWidget(BCancel);
     layout->addWidget(ActionPanel);
     connect(BSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     AdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
+}
+
+void TInvoiceBaseWnd::BuildOutputButtons(QHBoxLayout& buttons)
+{
+    BPrint = ActionButton("BPrint", ActionPanel);
+    BPreview = ActionButton("BPreview", ActionPanel);
+    BPrinter = ActionButton("BPrinter", ActionPanel);
+    BPDF = new QToolButton(ActionPanel);
+    BPDF->setObjectName(QStringLiteral("BPDF"));
+    BPDF->setPopupMode(QToolButton::MenuButtonPopup);
+    BPDF->setMenu(new QMenu(BPDF));
+    BPDF->menu()->setObjectName(QStringLiteral("PdfMenu"));
+    popSaveAsPdf = BPDF->menu()->addAction(QString());
+    popSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    // The tool button stands as tall as the push buttons beside it.
+    BPDF->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    for (QWidget* button : {static_cast<QWidget*>(BPrint), static_cast<QWidget*>(BPreview),
+                            static_cast<QWidget*>(BPrinter), static_cast<QWidget*>(BPDF)})
+        buttons.addWidget(button);
+    connect(BPrint, &QPushButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            PrintDocument(true, false);
+        });
+    });
+    connect(BPreview, &QPushButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            PreviewDocument(true, false);
+        });
+    });
+    connect(BPrinter, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(BPDF, &QToolButton::clicked, this, [this] { ShowButtonMenu(BPDF, BPDF->menu()); });
+    connect(popSaveAsPdf, &QAction::triggered, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            SavePdf(true, false, false);
+        });
+    });
 }
 
 std::string TInvoiceBaseWnd::Text(const char* key) const
@@ -66,6 +130,10 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::TWaitCursor wait;
     if (!ValidateInput(true))
         return false;
+    if (RepeatsPaymentReceiptNumber(*GetSaleDocument())) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("INVOICESLISTWND", "ErrorSlipDuplication"));
+        return false;
+    }
     // Every mode stores the document: the factories hand new ones in for the window to save.
     if (FObject->GetId() != 0) {
         FObject->SetSaveColumns(FObject->GetSaveColumns());
@@ -75,6 +143,8 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
         ObjectToControls(false);
     }
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    if (RefreshLists)
+        RefreshLists();
     if (!closing)
         FSavedDuringShowing = true;
     return true;
@@ -106,7 +176,49 @@ void TInvoiceBaseWnd::done(int result)
 void TInvoiceBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
+    BPDF->setText(ToQString(Text("BPDF")));
+    popSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
     UpdateCaption();
+}
+
+bool TInvoiceBaseWnd::PaperFits() const
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    return Docoutput::CheckInvoicePaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
+}
+
+void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    if (document == nullptr)
+        return;
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
+    script.SetDocument(*document);
+    script.SetPrintMode(AdvancedInvoiceWnd->GetCopyHeaders());
+    script.SetCopyCount(AdvancedInvoiceWnd->GetCopyCount());
+    script.SetTemplate(FSettings.InvoiceTemplate());
+    script.Make(markup);
+}
+
+void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    if (PaperFits())
+        TObjectBaseWnd::PreviewDocument(saveFirst, switchToEdit);
+}
+
+bool TInvoiceBaseWnd::SaveObjectFirst()
+{
+    // Print, print from the preview and PDF all save first: the paper is checked before each save.
+    return PaperFits() && TObjectBaseWnd::SaveObjectFirst();
+}
+
+bool TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
+{
+    // The number is the saved one: the save before the printout may have given it.
+    if (const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument())
+        FPdfFileName = Clientcommons::DocumentFileName(*document);
+    return TObjectBaseWnd::WritePdf(markup, asGraphics);
 }
 
 bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
@@ -176,6 +288,23 @@ void TInvoiceBaseWnd::UpdateCaption()
     setWindowTitle(ToQString(InvoiceCaption(facts)));
 }
 
+void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
+{
+    Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    const unsigned objectType = Gxdataspace::DocumentTypeToObjectType(kind);
+    if (document == nullptr || objectType != document->GetTypeId())
+        return;
+    Velmocommons::TWaitCursor wait;
+    const std::unique_ptr<Datacore::TBasicDataObject> stored = Datacore::CreateDataObject(objectType, false);
+    auto* source = dynamic_cast<Gxdataspace::TBasicInvoice*>(stored.get());
+    if (source == nullptr)
+        return;
+    source->SetId(id);
+    source->LoadFromServer(0);
+    document->MakeDuplicate(*source);
+    ObjectToControls(false);
+}
+
 void TInvoiceBaseWnd::UpdateActionStates()
 {
     BSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
@@ -192,6 +321,7 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     const TAdvancedOptions before = AdvancedOptionsOf(*document);
     const std::uint32_t currency = document->Header<"base_currency">().GetValue();
     const int ksefType = document->GetKsefInvoiceType(3);
+    const std::uint32_t scope = document->InvoiceData<"scope">().GetValue();
     if (AdvancedInvoiceWnd->exec() != QDialog::Accepted)
         return false;
     AdvancedInvoiceWnd->ApplyToInvoice();
@@ -204,7 +334,16 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
         // The rows show the new calculation mode, exemption, simplified form and VAT context.
         if (after != before)
             FItemsGrid->RefreshItems();
+        // Then they take the rate the new VAT context gives them.
+        if (after.reverseCharge != before.reverseCharge)
+            FItemsGrid->ReverseChargeChanged(before.reverseCharge);
+        else if (after.territoriality != before.territoriality || after.euRateItem != before.euRateItem ||
+                 after.exportRateItem != before.exportRateItem || after.taxatedByCustomer != before.taxatedByCustomer ||
+                 after.oss != before.oss || after.isg != before.isg || after.exempted != before.exempted)
+            FItemsGrid->TaxOptionsChanged();
     }
+    if (document->InvoiceData<"scope">().GetValue() != scope)
+        UpdateOrderInfo();
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
     return true;

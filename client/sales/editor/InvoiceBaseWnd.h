@@ -3,9 +3,16 @@
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/sales/editor/rules/InvoiceChecks.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+class QAction;
+class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -17,15 +24,25 @@ namespace Gxdataspace {
 class TRegularInvoiceBase;
 } // namespace Gxdataspace
 
-// The common editor window of the invoice kinds: the action bar (Save, Discard), saving the
-// document, the close query, the caption and the questions the kinds' windows ask while they
-// validate. A new document is inserted (the server's id becomes the window's) and shown again; a
-// stored one sends its changed columns. A refused save raises the connection's exception: the
-// close query shows it and the window stays open with everything typed. Closing with Discard after
-// a command saved the document during the showing answers OK, so the caller refreshes its lists.
-// Printing, warehouse, payments and KSeF commands come with their own windows. Made once and kept;
-// GUI thread only.
+// The common editor window of the invoice kinds: the action bar (Save, Discard, Print, Preview,
+// Printer, PDF), saving the document, the close query, the caption, making the document a duplicate
+// of a stored one and the questions the kinds' windows ask while they validate. A save refuses a
+// number that an attached cash voucher already has. A new document is inserted (the server's id
+// becomes the window's) and shown again; a stored one sends its changed columns; then the owner's
+// RefreshLists runs. A refused save raises the connection's exception: the close query shows it and
+// the window stays open with everything typed. Closing with Discard after a command saved the
+// document during the showing answers OK, so the caller refreshes its lists. Print and PDF save the
+// document first; nothing is saved, shown or printed when the printer's sheet is smaller than A5.
+// The printout is the invoice layout script with the settings' invoice template and the copy
+// headers of the advanced options; a PDF is named after the document's number. Warehouse, payments
+// and KSeF commands come with their own windows. Made once and kept; GUI thread only.
 namespace Clientsales {
+
+struct TStoredDocument
+{
+    std::uint32_t kind = 0;
+    std::uint32_t id = 0;
+};
 
 class TAdvancedInvoiceWnd;
 class TIssuerFrame;
@@ -42,9 +59,20 @@ public:
     QWidget* ActionPanel = nullptr;
     QPushButton* BSave = nullptr;
     QPushButton* BCancel = nullptr;
+    QPushButton* BPrint = nullptr;
+    QPushButton* BPreview = nullptr;
+    QPushButton* BPrinter = nullptr;
+    QToolButton* BPDF = nullptr;
+    QAction* popSaveAsPdf = nullptr;
 
     // While set, a missing-data question fails with its warning instead of asking.
     bool StrictValidation = false;
+    // Set by the main window: refreshes its open lists that a saved invoice may change (customers,
+    // products, payment documents). Runs after every save.
+    std::function<void()> RefreshLists;
+    // Set by the owner of a pick window of stored invoices: the kind and id the user picked among
+    // the kinds of the filter (one bit per kind), nothing when cancelled.
+    std::function<std::optional<TStoredDocument>(std::uint32_t kindFilter)> PickStoredDocument;
 
     void SetEditMode(int mode) override;
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
@@ -52,6 +80,8 @@ public:
     bool CanCloseOnOk() override;
     void done(int result) override;
     void OnShellLoaded() override;
+    void BuildPrintout(std::vector<std::string>& markup) override;
+    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
 
     // True when the condition is false; otherwise asks the prompt (or, strict, shows the warning).
     bool ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey);
@@ -59,6 +89,11 @@ public:
     bool AskInvoiceChecks(const TInvoiceCheckFacts& facts);
     void UpdateCaption();
     void UpdateActionStates();
+    // Shows the order the document settles; nothing in the base.
+    virtual void UpdateOrderInfo() {}
+    // The edited document becomes a duplicate of the stored document of the kind and id, which is
+    // loaded from the server and shown; a kind of another class changes nothing.
+    void MakeDuplicateOf(std::uint32_t kind, std::uint32_t id);
     bool SavedDuringShowing() const { return FSavedDuringShowing; }
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
@@ -67,6 +102,9 @@ public:
 
 protected:
     virtual Gxdataspace::TRegularInvoiceBase* GetSaleDocument() const = 0;
+    // A printout is saved for only on a sheet that holds it.
+    bool SaveObjectFirst() override;
+    bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
     QVBoxLayout& Body() const { return *FBody; }
     std::string Text(const char* key) const;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
@@ -76,6 +114,9 @@ protected:
 
 private:
     bool AskCheck(TInvoiceCheck check);
+    void BuildOutputButtons(QHBoxLayout& buttons);
+    // Shows the paper error and answers false below an A5 sheet.
+    bool PaperFits() const;
 
     Clientsettings::TMySettings& FSettings;
     QVBoxLayout* FBody = nullptr;

@@ -1,24 +1,31 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/editor/rules/InvoiceKindChange.h"
+#include "client/sales/editor/rules/IssueDateFollowers.h"
+#include "client/sales/editor/rules/PickedProductGroups.h"
 #include "client/sales/editor/rules/RegularInvoiceControls.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 
@@ -87,6 +94,13 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
     PurchaserFrame->SetShowPickButtons(customersPick != nullptr);
     PurchaserFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         ProductsGridFrame->RefreshItems();
+        ProductsGridFrame->RecipientChanged();
+    };
+    ProductsGridFrame->OnProductPicked = [this](TProductsGridFrame&, Gxdataspace::TProduct& product) {
+        ProductPicked(product);
+    };
+    SerialNoFrame->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
+        Velmocommons::RunGuarded([this, kindFilter] { DuplicateRequested(kindFilter); });
     };
     IssuerFrame->SetSellerDialog(sellerDialog);
     IssuerFrame->BEdit->setVisible(sellerDialog != nullptr);
@@ -166,6 +180,8 @@ void TRegularInvoiceWnd::BuildControls()
     BAdvancedEx->setMenu(new QMenu(BAdvancedEx));
     popSettings = BAdvancedEx->menu()->addAction(QString());
     popSettings->setObjectName(QStringLiteral("popSettings"));
+    LOrder = Named<QLabel>(GBInvoice, "LOrder");
+    invoice->addWidget(LOrder, 6, 0, 1, 2, Qt::AlignLeft);
     invoice->addWidget(BAdvancedEx, 6, 1, Qt::AlignRight);
     invoice->setRowStretch(6, 0);
     invoice->setRowStretch(7, 1);
@@ -233,12 +249,14 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
         return;
     FUpdating = true;
     Gxdataspace::TRegularInvoice& document = *FDocument;
-    if (firstTime)
+    if (firstTime) {
         FInitialKind = document.Header<"document_type">().GetValue();
+        ForgetMissingStockDocument();
+    }
     CBInvoiceType->setCurrentIndex(KindToItemIndex(document.Header<"document_type">().GetValue()));
     UpdateCaption();
     SerialNoFrame->SetDocument(&document, 0);
-    SerialNoFrame->SetShowSearch(false);
+    SerialNoFrame->SetShowSearch(document.Header<"duplicate">().GetValue());
     IssueDateFrame->SetDate(document.Header<"date_of_issue">().GetValue());
     DateOfSaleFrame->SetDocument(&document);
     DateOfSaleFrame->LoadFromDocument();
@@ -259,6 +277,7 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
     AdvancedInvoiceWnd->SetInvoice(&document);
     if (firstTime)
         AdvancedInvoiceWnd->LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
+    UpdateOrderInfo();
     ProductsGridFrame->SetObjectList(document.GetRecords());
     ProductsGridFrame->RefreshItems();
     FUpdating = false;
@@ -304,15 +323,27 @@ void TRegularInvoiceWnd::IssueDateChanged()
 {
     if (FDocument == nullptr || FUpdating)
         return;
+    const Velmocommons::TDateTime previous = FDocument->Header<"date_of_issue">().GetValue();
     const Velmocommons::TDateTime date = IssueDateFrame->GetDate();
     FDocument->Header<"date_of_issue">().SetValue(date);
     SerialNoFrame->SetDocument(FDocument, 0);
-    if (FDocument->InvoiceData<"exempted">().GetValue() && FDocument->InvoiceData<"legacy_exempted_dates">().GetValue()) {
-        DateOfSaleFrame->SetStartDate(date);
-        DateOfSaleFrame->UpdateView();
-        FDocument->GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(date);
-        FDocument->InvoiceData<"vat_date">().SetValue(date);
+    const Gxdataspace::TPaymentTerms* terms = FDocument->GetPaymentTerms();
+    const TIssueDateFollowers before{DateOfSaleFrame->GetStartDate(), DateOfSaleFrame->GetEndDate(),
+                                     terms != nullptr ? terms->Prop<"date">().GetValue() : 0};
+    const bool legacyExempted = FDocument->InvoiceData<"exempted">().GetValue() &&
+                                FDocument->InvoiceData<"legacy_exempted_dates">().GetValue();
+    const TIssueDateFollowers after = FollowIssueDate(before, previous, date, legacyExempted);
+    if (after.paymentDate != before.paymentDate)
+        PaymentTermsFrame->SetFixedDate(after.paymentDate);
+    if (after.saleStart != before.saleStart || after.saleEnd != before.saleEnd) {
+        DateOfSaleFrame->SetStartDate(after.saleStart);
+        DateOfSaleFrame->SetEndDate(after.saleEnd);
+        DateOfSaleFrame->SaveToDocument();
+        DateOfSaleChanged();
     }
+    // A legacy exemption dates the VAT on the issue date, whatever the sale's form.
+    if (legacyExempted)
+        FDocument->InvoiceData<"vat_date">().SetValue(date);
 }
 
 void TRegularInvoiceWnd::DateOfSaleChanged()
@@ -334,6 +365,7 @@ void TRegularInvoiceWnd::ScopeChanged()
         Clientcommons::ApplyKsefDescriptionDefaults(*FDocument, Settings());
     }
     UpdateControls();
+    UpdateOrderInfo();
 }
 
 void TRegularInvoiceWnd::PaymentTermsChanged()
@@ -384,6 +416,44 @@ void TRegularInvoiceWnd::SettingsClicked()
     PurchaserFrame->SetSimplified(FDocument->InvoiceData<"simplified">().GetValue());
     DateOfSaleFrame->LoadFromDocument();
     UpdateControls();
+}
+
+void TRegularInvoiceWnd::UpdateOrderInfo()
+{
+    if (FDocument == nullptr)
+        return;
+    LOrder->setText(
+        ToQString(Clientcommons::RelatedOrderInfoText(FDocument->InvoiceData<"order_id">().GetValue(),
+                                                      FDocument->InvoiceData<"scope">().GetValue())
+                      .caption));
+}
+
+void TRegularInvoiceWnd::ProductPicked(const Gxdataspace::TProduct& product)
+{
+    if (FDocument != nullptr)
+        FDocument->InvoiceData<"product_groups">().SetValue(
+            ProductGroupsAfterPick(*FDocument, product.Prop<"groups">().GetValue()));
+}
+
+void TRegularInvoiceWnd::DuplicateRequested(std::uint32_t kindFilter)
+{
+    if (!PickStoredDocument)
+        return;
+    if (const std::optional<TStoredDocument> picked = PickStoredDocument(kindFilter))
+        MakeDuplicateOf(picked->kind, picked->id);
+}
+
+void TRegularInvoiceWnd::ForgetMissingStockDocument()
+{
+    auto& parentId = FDocument->InvoiceData<"inventory_parent_id">();
+    auto& parentType = FDocument->InvoiceData<"inventory_parent_type">();
+    if (parentId.GetValue() == 0 || parentType.GetValue() == 0)
+        return;
+    if (Datacore::QueryObjectStatus(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()),
+                                    parentId.GetValue()))
+        return;
+    parentId.SetValue(0);
+    parentType.SetValue(0);
 }
 
 bool TRegularInvoiceWnd::ItemsGridHasFocus() const

@@ -31,6 +31,7 @@ class TSerialNoFrame;
 } // namespace Companysettingspages
 
 namespace Gxdataspace {
+class TProduct;
 class TRegularInvoice;
 } // namespace Gxdataspace
 
@@ -41,10 +42,13 @@ class TTDateFrame;
 // The editor of VAT, VAT MP, pro forma and internal invoices (a TRegularInvoice): the kind, issue
 // and duplicate dates, number, date of sale and scope; the seller; the purchaser with the
 // undefined recipient of internal invoices; the items grid; the payment terms, agreement and
-// delayed ownership. The change handlers keep the document in step; switching the kind clears what
-// the new kind does not allow and numbers for it. Save checks the input in order and says what is
-// missing. Esc closes unless the items grid has the focus. Section REGULARINVOICEWND. Made once
-// and kept; GUI thread only, server requests on it, their failures shown by the close query.
+// delayed ownership; the order the invoice settles. The change handlers keep the document in step:
+// a typed issue date takes along the dates that fell on the old one, a picked product adds its GTU
+// groups to legacy document groups, switching the kind clears what the new kind does not allow and
+// numbers for it. A duplicate's number search picks the stored invoice it copies. Save checks the
+// input in order and says what is missing. Esc closes unless the items grid has the focus. Section
+// REGULARINVOICEWND. Made once and kept; GUI thread only, server requests on it, their failures
+// shown by the close query.
 namespace Clientsales {
 
 class TIssuerFrame;
@@ -90,6 +94,7 @@ public:
     QLabel* LAgreement = nullptr;
     QLineEdit* EAgreement = nullptr;
     QCheckBox* CBDelayedOwnership = nullptr;
+    QLabel* LOrder = nullptr;
     QToolButton* BAdvancedEx = nullptr;
     QAction* popSettings = nullptr;
 
@@ -98,6 +103,8 @@ public:
     void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
     void UpdateControls();
+    // LOrder shows the order the invoice settles (the server is asked for it).
+    void UpdateOrderInfo() override;
 
     // Kind of a combo item (none selected: VAT) and the item of a kind (another kind: VAT).
     static std::uint32_t ItemIndexToKind(int index);
@@ -117,6 +124,10 @@ private:
     void PaymentTermsChanged();
     void UndefinedRecipientToggled(bool checked);
     void SettingsClicked();
+    void ProductPicked(const Gxdataspace::TProduct& product);
+    void DuplicateRequested(std::uint32_t kindFilter);
+    // A stock document the invoice was drawn from that the server no longer holds is let go.
+    void ForgetMissingStockDocument();
     bool ItemsGridHasFocus() const;
 
     Clientcommons::TServerConnection& FConnection;

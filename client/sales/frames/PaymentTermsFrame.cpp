@@ -120,6 +120,14 @@ void TPaymentTermsFrame::ControlsToTerms()
     FTerms->Prop<"timing">().SetValue(PaymentTimingFrame->GetTiming());
 }
 
+void TPaymentTermsFrame::SetFixedDate(Velmocommons::TDateTime date)
+{
+    if (FTerms == nullptr)
+        return;
+    FTerms->Prop<"date">().SetValue(date);
+    PaymentTimingFrame->SetDate(date);
+}
+
 void TPaymentTermsFrame::ApplyTexts()
 {
     ApplyFrameTexts(*this, PaymentTermsSection);
@@ -149,9 +157,7 @@ void TPaymentTermsFrame::MaturityPicked(const QDate& day)
 {
     if (FTerms == nullptr)
         return;
-    const Velmocommons::TDateTime date = Velmocommons::TDateFieldRules::FromQDate(day);
-    FTerms->Prop<"date">().SetValue(date);
-    PaymentTimingFrame->SetDate(date);
+    SetFixedDate(Velmocommons::TDateFieldRules::FromQDate(day));
     PaymentTimingFrame->SetTiming(0);
     UpdateLayout();
     if (OnTimingChange)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/foundation/dates/DateTimeCore.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -22,7 +24,8 @@ class TCalendarPopup;
 // set by the owner before TermsToControls). The due-date controls show only for cash and bank
 // transfer: the counter for days, weeks and months, the calendar button for a fixed date. The mode
 // list holds all thirteen modes, so terms in mode 12 (mobile) show and keep it. The fixed date is
-// written only by the calendar button. OnPaymentModeChange and OnTimingChange fire after the user's
+// written by the calendar button and by the owner moving it with the issue date
+// (SetFixedDate). OnPaymentModeChange and OnTimingChange fire after the user's
 // choice. Section PAYMENTTERMSFRAME. GUI thread only.
 namespace Clientsales {
 
@@ -45,6 +48,8 @@ public:
     void LockMode(bool locked);
     void TermsToControls();
     void ControlsToTerms();
+    // The terms' fixed date, shown as the first timing entry; the timing stays.
+    void SetFixedDate(Velmocommons::TDateTime date);
     void ApplyTexts();
 
     std::function<void(TPaymentTermsFrame& sender)> OnPaymentModeChange;

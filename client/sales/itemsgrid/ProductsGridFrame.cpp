@@ -10,10 +10,10 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
-#include "client/sales/dialogs/DiscountWnd.h"
-#include "client/sales/options/DiscountRules.h"
+#include "client/sales/itemsgrid/GridDocumentCommands.h"
 #include "client/sales/itemsgrid/ProductsGridCells.h"
 #include "client/sales/itemsgrid/rules/GridCommandStates.h"
+#include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
 #include "client/sales/itemsgrid/rules/GridItemInit.h"
 #include "client/sales/itemsgrid/rules/GridRowCommands.h"
 #include "client/sales/itemsgrid/rules/GridRowMapping.h"
@@ -27,6 +27,8 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/documents/StockManagingDocument.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/margin/MarginInvoiceData.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -86,6 +88,8 @@ int CompareInUserLocale(const std::string& a, const std::string& b)
     return collator.compare(QString::fromStdString(a), QString::fromStdString(b));
 }
 
+// The list control's button picture of the item options.
+constexpr int ItemOptionsPicture = 3;
 constexpr std::uint32_t ProductIdColumn = 461;
 constexpr std::uint32_t StockItemColumn = 489;
 
@@ -94,7 +98,11 @@ constexpr std::uint32_t StockItemColumn = 489;
 TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connection,
                                        Clientdictionaries::TProductsPickWnd& pickWindow,
                                        Clientsettings::TMySettings& settings, QWidget* parent)
-    : TObjectsFrame(parent), m_connection(connection), m_pickWindow(pickWindow), m_settings(settings)
+    : TObjectsFrame(parent)
+    , m_connection(connection)
+    , m_pickWindow(pickWindow)
+    , m_settings(settings)
+    , m_commands(std::make_unique<TGridDocumentCommands>(*this))
 {
     setObjectName(QStringLiteral("ProductsGridFrame"));
     FPickMode = 2;
@@ -206,6 +214,11 @@ void TProductsGridFrame::BuildButtons()
     BPlannedStocks = button("BPlannedStocks", "BPlannedStocks");
     BDiscounts = menuButton("BDiscounts", Text("BDiscounts"));
     item(BDiscounts, popDiscounts, "popDiscounts", [this] { EditDiscounts(); });
+    item(BDiscounts, popPriceLists, "popPriceLists", [this] { SelectPriceList(); });
+    BComment = menuButton("BComment", Text("BCommentEmpty"));
+    item(BComment, popPrintableRemarks, "popPrintableRemarks", [this] { EditPrintableRemarks(); });
+    item(BComment, popKad, "popKad", [this] { EditKsefDescriptions(); });
+    m_remarksMenu = BComment->menu();
     CBFlagZeroRate = new QCheckBox(Text("CBFlagZeroRate"), this);
     CBFlagZeroRate->setObjectName(QStringLiteral("CBFlagZeroRate"));
     LSummary = new QLabel(this);
@@ -225,13 +238,18 @@ void TProductsGridFrame::BuildButtons()
     connect(BDelete, &QToolButton::clicked, this, guarded([this] { DeleteSelectedRow(); }));
     connect(BSort, &QToolButton::clicked, this, guarded([this] { SortRows(); }));
     connect(BPlannedStocks, &QPushButton::clicked, this, guarded(fire(OnPlannedStocks)));
-    connect(CBFlagZeroRate, &QCheckBox::clicked, this, [this] { UpdateSummary(); });
+    connect(BComment, &QToolButton::clicked, this, guarded([this] { CommentClicked(); }));
+    connect(CBFlagZeroRate, &QCheckBox::clicked, this, [this](bool checked) {
+        if (auto* margin = dynamic_cast<Gxdataspace::TMarginInvoice*>(m_rules.Document()))
+            margin->GetMarginInvoiceData()->Prop<"flag_zero_rate">().SetValue(checked);
+        UpdateSummary();
+    });
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     for (QWidget* widget : std::initializer_list<QWidget*>{BAddEmpty, BAddFromList, BAddFiscal, BInventory, BUp, BDown,
                                                            BDelete, BSort, BGDN, BGRN, BDispatchAndReturn,
-                                                           BPlannedStocks, BDiscounts})
+                                                           BPlannedStocks, BDiscounts, BComment})
         row->addWidget(widget);
     row->addStretch(1);
     row->addWidget(LSummary);
@@ -266,6 +284,11 @@ void TProductsGridFrame::SetupColumns()
         column.SetCaption(plan.titleKey.empty() ? QString() : Text(plan.titleKey.c_str()));
         column.SetAlignment(AlignmentOf(plan.alignment));
         column.Editable = plan.editable;
+        if (plan.column == C::Name && NameOpensItemOptions(m_rules.Mode(), m_rules.Facts().kind)) {
+            column.ShowEditButton = true;
+            column.EditDialog = &m_commands->ItemOptionsWindow();
+            column.EditButtonPicture = ItemOptionsPicture;
+        }
         if (plan.column == C::Status) {
             column.EditMode = Listcontrols::emComboList;
             for (const std::string& caption : OrderStatusCaptions())
@@ -520,18 +543,71 @@ void TProductsGridFrame::MoveSelectedRow(int direction)
 
 void TProductsGridFrame::EditDiscounts()
 {
-    Gxdataspace::TStockManagingDocument* document = m_rules.Document();
-    if (document == nullptr)
-        return;
-    if (m_discountWnd == nullptr)
-        m_discountWnd = std::make_unique<TDiscountWnd>(this);
-    m_discountWnd->SetAllowedModes(DiscountFlagsOfKind(document->Header<"document_type">().GetValue()));
-    m_discountWnd->SetDocument(document);
-    m_discountWnd->LoadFromDocument();
-    if (m_discountWnd->exec() != QDialog::Accepted)
-        return;
-    m_discountWnd->StoreToDocument();
-    RefreshItems();
+    m_commands->EditDiscounts();
+}
+
+TDiscountWnd* TProductsGridFrame::DiscountWindow() const
+{
+    return m_commands->DiscountWindow();
+}
+
+bool TProductsGridFrame::IsCyclicInvoiceTemplate() const
+{
+    return m_commands->IsCyclicInvoiceTemplate();
+}
+
+void TProductsGridFrame::SelectPriceList()
+{
+    m_commands->SelectPriceList();
+}
+
+void TProductsGridFrame::UpdatePricesFromPriceList()
+{
+    m_commands->UpdatePricesFromPriceList();
+}
+
+const Gxdataspace::TPriceList* TProductsGridFrame::GetEffectivePriceList()
+{
+    return m_commands->GetEffectivePriceList();
+}
+
+void TProductsGridFrame::RecipientChanged()
+{
+    m_commands->RecipientChanged();
+}
+
+void TProductsGridFrame::ApplyDocumentTaxRate()
+{
+    m_commands->ApplyDocumentTaxRate();
+}
+
+void TProductsGridFrame::EditPrintableRemarks()
+{
+    m_commands->EditPrintableRemarks();
+}
+
+void TProductsGridFrame::EditKsefDescriptions()
+{
+    m_commands->EditKsefDescriptions();
+}
+
+void TProductsGridFrame::CopyItemOptionToAll(TExtendedItemOptionsWnd& sender)
+{
+    m_commands->CopyItemOptionToAll(sender);
+}
+
+void TProductsGridFrame::RemarksChanged()
+{
+    m_rules.Refresh();
+    UpdateControls();
+}
+
+void TProductsGridFrame::CommentClicked()
+{
+    if (BComment->menu() != nullptr)
+        BComment->showMenu();
+    else
+        EditPrintableRemarks();
 }
 
 void TProductsGridFrame::SortRows()
@@ -610,6 +686,15 @@ void TProductsGridFrame::UpdateControls()
     BSort->setEnabled(states.sortEnabled);
     BUp->setEnabled(states.upEnabled);
     BDown->setEnabled(states.downEnabled);
+    BDiscounts->setVisible(states.pricesShown);
+    popDiscounts->setEnabled(states.pricesMenuEnabled);
+    popPriceLists->setEnabled(states.pricesMenuEnabled);
+    BComment->setVisible(states.remarksShown);
+    BComment->setEnabled(states.remarksEnabled);
+    BComment->setText(Text(states.remarksCaptionFilled ? "BCommentEdit" : "BCommentEmpty"));
+    BComment->setPopupMode(states.remarksMenu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    BComment->setMenu(states.remarksMenu ? m_remarksMenu : nullptr);
+    popKad->setVisible(states.ksefDescriptionsShown);
 }
 
 void TProductsGridFrame::UpdateSummary()

@@ -5,11 +5,13 @@
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QToolButton;
 
@@ -26,12 +28,15 @@ class TMySettings;
 } // namespace Clientsettings
 
 namespace Gxdataspace {
+class TPriceList;
 class TProduct;
 } // namespace Gxdataspace
 
 // The items grid of the sales, warehouse and order windows: the item list of one document as rows
 // of the smart list, in the mode the list's item type chooses, with the row commands, the stock
-// commands (fired as events for the owning window to carry out) and the totals line. It binds
+// commands (fired as events for the owning window to carry out), the document-wide commands (discounts,
+// price lists, printed remarks, KSeF descriptions, item options for all items, the VAT context
+// applied to every row) and the totals line. It binds
 // TItemsGridRules: every edited cell goes to the rules, and the cells they rewrite are written
 // under the rules' updating guard. The window owns the document and the list; the grid owns
 // neither. Products are picked through the products pick window. Texts from section
@@ -39,6 +44,8 @@ class TProduct;
 namespace Clientsales {
 
 class TDiscountWnd;
+class TExtendedItemOptionsWnd;
+class TGridDocumentCommands;
 
 class TProductsGridFrame : public Velmocommons::TObjectsFrame
 {
@@ -72,6 +79,10 @@ public:
     QPushButton* BPlannedStocks = nullptr;
     QToolButton* BDiscounts = nullptr;
     QAction* popDiscounts = nullptr;
+    QAction* popPriceLists = nullptr;
+    QToolButton* BComment = nullptr;
+    QAction* popPrintableRemarks = nullptr;
+    QAction* popKad = nullptr;
     QCheckBox* CBFlagZeroRate = nullptr;
     QLabel* LSummary = nullptr;
 
@@ -111,10 +122,38 @@ public:
     void MoveSelectedRow(int direction);
     // After a Yes to the prompt, by name in the user's locale, letter case included.
     void SortRows();
-    // The discount dialog over the document; on OK the rows are shown again with its choice.
+    // The document-wide commands (TGridDocumentCommands). The discount dialog over the document;
+    // on OK the rows are shown again with its choice.
     void EditDiscounts();
     // Made on the first EditDiscounts and kept.
-    TDiscountWnd* DiscountWindow() const { return m_discountWnd.get(); }
+    TDiscountWnd* DiscountWindow() const;
+    // The template of a cyclic invoice is priced when each invoice is made from it.
+    bool IsCyclicInvoiceTemplate() const;
+    // The price-list dialog; on OK the document takes its choice and, when it has rows, may take
+    // the prices (UpdatePricesFromPriceList).
+    void SelectPriceList();
+    // After a Yes to the prompt the rows take the prices of the effective price list; nothing
+    // without one.
+    void UpdatePricesFromPriceList();
+    // Null for none and for one that could not be loaded (tried again on the next call).
+    const Gxdataspace::TPriceList* GetEffectivePriceList();
+    // The window's customer changed: the recipient's price list reprices the rows, or the rows show
+    // the new recipient's discount.
+    void RecipientChanged();
+    // Every row takes the document's VAT context: the dictionary rate of a fiscal product of a
+    // domestic document (asked of the server), or the one rate the document imposes.
+    void ApplyDocumentTaxRate();
+    void TaxOptionsChanged() { ApplyDocumentTaxRate(); }
+    void ReverseChargeChanged(bool /*previous*/) { ApplyDocumentTaxRate(); }
+    // The printed remarks of an invoice, or the remarks of a warehouse document, in their remarks
+    // window with their saved remarks.
+    void EditPrintableRemarks();
+    // The KSeF additional descriptions of an invoice; Cancel reverts them.
+    void EditKsefDescriptions();
+    // The item options window's "for all items": every other item takes the edited item's procedure.
+    void CopyItemOptionToAll(TExtendedItemOptionsWnd& sender);
+    // The document's remarks changed: the remarks button's caption follows.
+    void RemarksChanged();
 
 protected:
     TItem* AddItemForObject(TObject& object) override;
@@ -132,13 +171,15 @@ private:
     std::uint32_t StockMarkerOf(std::uint32_t productId) const;
     void ListEndEditing(TItem& item, int column);
     void BuildButtons();
+    void CommentClicked();
 
     Clientcommons::TServerConnection& m_connection;
     Clientdictionaries::TProductsPickWnd& m_pickWindow;
     Clientsettings::TMySettings& m_settings;
     TItemsGridRules m_rules;
     bool m_drawGdnAllowed = true;
-    std::unique_ptr<TDiscountWnd> m_discountWnd;
+    std::unique_ptr<TGridDocumentCommands> m_commands;
+    QMenu* m_remarksMenu = nullptr;
 };
 
 } // namespace Clientsales

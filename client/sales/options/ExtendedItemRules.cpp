@@ -6,6 +6,7 @@
 #include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/BasicInvoiceData.h"
+#include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoices/OrderSpecificationItem.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderData.h"
@@ -125,6 +126,19 @@ TExtendedItemView ExtendedItemViewFor(const TExtendedItemFacts& facts, bool hasT
     view.procedures = facts.hasOptions && !rr && !facts.legacyProcedures;
     view.groups = !rr && !facts.legacyGroups;
     return view;
+}
+
+void CopyProcedureToOtherItems(const std::vector<Datacore::TBasicDataObject*>& rows, Datacore::TBasicDataObject* edited)
+{
+    const Gxdataspace::TInvoiceItemOptions* source = ItemOptionsOf(edited);
+    if (source == nullptr)
+        return;
+    const std::uint32_t procedure = source->Prop<"procedure">().GetValue();
+    for (Datacore::TBasicDataObject* row : rows) {
+        Gxdataspace::TInvoiceItemOptions* options = ItemOptionsOf(row);
+        if (options != nullptr && options != source)
+            options->Prop<"procedure">().SetValue(procedure);
+    }
 }
 
 } // namespace Clientsales

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Datacore {
 class TBasicDataObject;
@@ -54,5 +55,9 @@ struct TExtendedItemView
     bool operator==(const TExtendedItemView&) const = default;
 };
 TExtendedItemView ExtendedItemViewFor(const TExtendedItemFacts& facts, bool hasTranslatedValuesDialog);
+
+// "For all items": every other item of the rows takes the edited row's procedure, once per item
+// (the two sides of a correction item share its options). Rows without options are skipped.
+void CopyProcedureToOtherItems(const std::vector<Datacore::TBasicDataObject*>& rows, Datacore::TBasicDataObject* edited);
 
 } // namespace Clientsales

@@ -1,9 +1,12 @@
 #include "server/business/queries/QueryBuild.h"
 
+#include "server/catalog/generated/ComputedFields.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/schema/FieldsArray.h"
 
+#include <charconv>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Gxserver {
 
@@ -19,17 +22,95 @@ std::size_t IndexOf(std::string_view digits)
     return static_cast<std::size_t>(std::stoul(std::string(digits)));
 }
 
+using TOwnFields = std::map<std::uint32_t, std::string>;
+
+// The catalog's pattern of a computed field (the last registered, whose text the field keeps); empty
+// for any other field.
+std::string_view Pattern(std::uint32_t id)
+{
+    static const std::unordered_map<std::uint32_t, std::string_view> patterns = [] {
+        std::unordered_map<std::uint32_t, std::string_view> byId;
+        for (const Gxserverdatabase::TComputedField& field : Gxserverdatabase::ComputedFields()) {
+            byId[field.Id] = field.Pattern;
+        }
+        return byId;
+    }();
+    const auto found = patterns.find(id);
+    return found == patterns.end() ? std::string_view() : found->second;
+}
+
+// Calls use for every field reference "{n}" of a pattern, as the catalog composes them (anything
+// else between braces is text).
+template <typename TUse> void ForEachReference(std::string_view pattern, TUse use)
+{
+    for (std::size_t open = pattern.find('{'); open != std::string_view::npos; open = pattern.find('{', open + 1)) {
+        const std::size_t close = pattern.find('}', open);
+        std::uint32_t id = 0;
+        const char* first = pattern.data() + open + 1;
+        const char* last = pattern.data() + (close == std::string_view::npos ? open + 1 : close);
+        const auto [end, error] = std::from_chars(first, last, id);
+        if (close != std::string_view::npos && error == std::errc() && end == last) {
+            use(open, close, id);
+        }
+    }
+}
+
+// Whether the field is, or is made of (at any depth), one of the branch's own fields.
+bool MadeOfOwnFields(std::uint32_t id, const TOwnFields& own, std::unordered_map<std::uint32_t, bool>& known)
+{
+    if (own.contains(id)) {
+        return true;
+    }
+    if (const auto found = known.find(id); found != known.end()) {
+        return found->second;
+    }
+    known[id] = false;
+    bool made = false;
+    ForEachReference(Pattern(id), [&](std::size_t, std::size_t, std::uint32_t part) {
+        made = made || MadeOfOwnFields(part, own, known);
+    });
+    known[id] = made;
+    return made;
+}
+
+std::string FieldText(std::uint32_t id, const TQueryBuild& build, std::size_t branch);
+
+// A catalog pattern composed as the catalog composes it, with the branch's own fields.
+std::string ComposeInBranch(std::string_view pattern, const TQueryBuild& build, std::size_t branch)
+{
+    std::string text;
+    std::size_t done = 0;
+    ForEachReference(pattern, [&](std::size_t open, std::size_t close, std::uint32_t id) {
+        text.append(pattern.substr(done, open - done));
+        text.append(FieldText(id, build, branch));
+        done = close + 1;
+    });
+    text.append(pattern.substr(done));
+    return text;
+}
+
+// A field's text in the branch: its own text there, or the catalog's; a computed field made of the
+// branch's own fields is composed again from its pattern, so that it reads them too.
+std::string FieldText(std::uint32_t id, const TQueryBuild& build, std::size_t branch)
+{
+    const auto fields = build.BranchFields.find(branch);
+    if (fields != build.BranchFields.end()) {
+        const auto own = fields->second.find(id);
+        if (own != fields->second.end()) {
+            return ExpandTemplate(own->second, build, branch);
+        }
+        std::unordered_map<std::uint32_t, bool> known;
+        if (MadeOfOwnFields(id, fields->second, known)) {
+            return ComposeInBranch(Pattern(id), build, branch);
+        }
+    }
+    return build.Context.Fields->GetField(id);
+}
+
 std::string Name(std::string_view name, const TQueryBuild& build, std::size_t branch)
 {
     if (IsDigits(name)) {
-        const auto fields = build.BranchFields.find(branch);
-        if (fields != build.BranchFields.end()) {
-            const auto own = fields->second.find(static_cast<std::uint32_t>(IndexOf(name)));
-            if (own != fields->second.end()) {
-                return ExpandTemplate(own->second, build, branch);
-            }
-        }
-        const std::string& text = build.Context.Fields->GetField(static_cast<std::uint32_t>(IndexOf(name)));
+        const std::string text = FieldText(static_cast<std::uint32_t>(IndexOf(name)), build, branch);
         if (text.empty()) {
             throw std::logic_error("no catalog field " + std::string(name));
         }

@@ -6,7 +6,8 @@
 // issue-date range of parameters 0 and 1 (likewise "{R1}"); "{N0}" parameter 0 as a number;
 // "{T2}" the slot bound to parameter 2; "{B}" the branch's own value; "{name}" a value the
 // preparation set (itself a template); a field the build gives the branch a text of its own
-// (BranchFields) stands for that text. Column labels are 'S#C#T' and stand in the first branch.
+// (BranchFields) stands for that text, and a computed field made of such fields (at any depth) is
+// composed again from its catalog pattern, as the catalog composes it, with them. Column labels are 'S#C#T' and stand in the first branch.
 // A template naming something unknown is a fault of the tables: std::logic_error.
 #include "server/business/queries/QueryDefinition.h"
 #include "server/business/queries/QueryParameters.h"

@@ -1,9 +1,9 @@
 // Sales document lists: one list per document kind, all sales documents together (with the
 // unpaid and paid-late filters), the last number of a document kind, regular invoices by tax rate
 // and the sales documents of one order.
+#include "server/business/queries/DocumentTotals.h"
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
-#include "server/business/queries/RegularInvoiceTotals.h"
 #include "server/business/queries/SalesQueryTexts.h"
 #include "server/business/sqlnames/SqlNames.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -161,10 +161,10 @@ constexpr TQueryColumn DailyReportColumns[] = {
     KV_HISTORY_COLUMNS("{612}", "{613}", "{614}"),
 };
 
-// Queries 25 to 28 read their totals as the sales list's regular invoices do.
-bool PrepareRegularInvoiceList(TQueryBuild& build)
+// The lists of one kind read their totals as the sales list's branch of the kind does.
+template <const TDocumentTotals& Kind> bool PrepareKindList(TQueryBuild& build)
 {
-    JoinRegularInvoiceTotals(build, 0, "{R1}");
+    JoinDocumentTotals(build, 0, "{R1}", Kind);
     return true;
 }
 
@@ -241,7 +241,9 @@ constexpr std::array<TPaymentFilterFields, 7> PaymentFilterFields{{
     {"{2797}", "{549}"},
     {"{2797}", "{751}"},
 }};
-constexpr std::size_t RegularInvoiceBranch = 0;
+// By branch of query 35; none for the corrections, whose totals compare items before and after.
+constexpr std::array<const TDocumentTotals*, 7> BranchTotals{
+    &RegularInvoiceTotals, &DailyReportTotals, nullptr, nullptr, &ReceiptTotals, &MarginInvoiceTotals, &RrInvoiceTotals};
 constexpr std::size_t CrtInvoiceBranch = 3;
 
 std::string PaidLate(std::string_view due, bool parenthesized)
@@ -290,7 +292,11 @@ bool PrepareSalesDocuments(TQueryBuild& build)
         const std::string open = unpaid ? Unpaid(PaymentFilterFields[branch]) : " AND 1";
         build.BranchValues[branch] = kinds + (branch == CrtInvoiceBranch ? open + late : late + open);
     }
-    JoinRegularInvoiceTotals(build, RegularInvoiceBranch, "{R1}");
+    for (const std::size_t branch : build.Branches) {
+        if (BranchTotals[branch] != nullptr) {
+            JoinDocumentTotals(build, branch, "{R1}", *BranchTotals[branch]);
+        }
+    }
     return true;
 }
 
@@ -353,16 +359,16 @@ constexpr TQueryBranch OrderDocumentFrom[] = {
 };
 
 constexpr TQueryDefinition Definitions[] = {
-    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
-    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB, PrepareRegularInvoiceList},
-    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA, PrepareRegularInvoiceList},
-    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always, PrepareRegularInvoiceList},
-    {29, RrInvoiceColumns, RrInvoiceFrom, 3},
-    {30, MarginInvoiceColumns, MarginInvoiceFrom, 3},
-    {31, ReceiptColumns, ReceiptFrom, 3},
+    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB, PrepareKindList<RegularInvoiceTotals>},
+    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB, PrepareKindList<RegularInvoiceTotals>},
+    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA, PrepareKindList<RegularInvoiceTotals>},
+    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always, PrepareKindList<RegularInvoiceTotals>},
+    {29, RrInvoiceColumns, RrInvoiceFrom, 3, Always, PrepareKindList<RrInvoiceTotals>},
+    {30, MarginInvoiceColumns, MarginInvoiceFrom, 3, Always, PrepareKindList<MarginInvoiceTotals>},
+    {31, ReceiptColumns, ReceiptFrom, 3, Always, PrepareKindList<ReceiptTotals>},
     {32, CrtInvoiceColumns, CrtInvoiceFrom, 3},
     {33, CrtNoteColumns, CrtNoteFrom},
-    {34, DailyReportColumns, DailyReportFrom},
+    {34, DailyReportColumns, DailyReportFrom, -1, Always, PrepareKindList<DailyReportTotals>},
     {35, SalesDocumentColumns, SalesDocumentFrom, 3, Always, PrepareSalesDocuments},
     {38, LastNumberColumns, LastNumberFrom, -1, Always, NeedsFirstParameter},
     {44, TaxRateColumns, TaxRateFrom},

@@ -194,6 +194,7 @@ void TVelmoServerThread::DispatchBatch(const TPostArray& post)
         FFields = post.BatchRequest(index);
         FReplySent = false;
         FReplyLines.clear();
+        FReplyText.clear();
         FPreparedReply.reset();
         // The requests before have committed their work: a failure of this one must not hide it.
         const bool dictionariesChanged = FDictionariesChanged;

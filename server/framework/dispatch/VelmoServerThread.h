@@ -57,6 +57,9 @@ public:
     // Lines holding CR, LF or CR LF are split; once the post has been processed, the meta block is
     // added when cached data changed, and the MD5 line ends the reply.
     virtual void SendReply(std::vector<std::string> lines);
+    // The reply as its text, whole lines each ending in CR LF and holding no other line break, for
+    // replies too large to be held line by line; framed as SendReply's.
+    void SendReplyText(std::string text);
     virtual void ReplyLine(std::string_view text);
     // The XML declaration, then the lines.
     virtual void ReplyXml(std::vector<std::string> lines);
@@ -322,7 +325,7 @@ private:
     void DispatchSessionAction(int action);
     // The requests after the first of a batch post, in order, up to the first that fails.
     void DispatchBatch(const TPostArray& post);
-    // The reply's lines with the meta block and the MD5 line.
+    // The reply's text or lines with the meta block and the MD5 line.
     std::string FramedReply();
     // The reply sent so far, joined and digested once, to be kept and sent again; it stays the reply.
     std::shared_ptr<const TPreparedReply> PrepareReply();
@@ -432,6 +435,8 @@ private:
     // The effective mode of the object being loaded: 0 read-only, otherwise editable.
     std::int32_t FLoadMode = 0;
     std::vector<std::string> FReplyLines;
+    // A reply given as its text (SendReplyText); FReplyLines then holds only what comes after it.
+    std::string FReplyText;
     // A reply joined and digested before; FReplyLines then holds only what comes after it.
     std::shared_ptr<const TPreparedReply> FPreparedReply;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Velmoserver {
 
@@ -22,38 +23,48 @@ constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UT
 constexpr std::array<std::string_view, 4> MetaBlock = {"<meta>", "<updatedicts></updatedicts>",
                                                        "<updatelists></updatelists>", "</meta>"};
 
-bool HasLineBreak(const std::string& line)
+// Whether every line break of the line is already CR LF, as object XML writes them.
+bool HasOnlyCrLfBreaks(std::string_view line)
 {
-    return line.find('\r') != std::string::npos || line.find('\n') != std::string::npos;
+    for (std::size_t i = line.find_first_of("\r\n"); i != std::string_view::npos;
+         i = line.find_first_of("\r\n", i + 2)) {
+        if (line[i] != '\r' || i + 1 == line.size() || line[i + 1] != '\n') {
+            return false;
+        }
+    }
+    return true;
 }
 
-// The lines written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
-// Replies run to hundreds of thousands of lines: lines are moved, never copied, unless split.
-std::vector<std::string> SplitAtLineBreaks(std::vector<std::string> lines)
+// The line with every CR, LF or CR LF inside it written as CR LF.
+std::string WithCrLfBreaks(const std::string& line)
 {
-    if (std::none_of(lines.begin(), lines.end(), HasLineBreak)) {
-        return lines;
-    }
-    std::vector<std::string> split;
-    split.reserve(lines.size());
-    for (std::string& line : lines) {
-        if (!HasLineBreak(line)) {
-            split.push_back(std::move(line));
-            continue;
-        }
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '\r' || line[i] == '\n') {
-                split.push_back(line.substr(start, i - start));
-                if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') {
-                    ++i;
-                }
-                start = i + 1;
+    std::string normal;
+    normal.reserve(line.size() + line.size() / 16);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\r' || line[i] == '\n') {
+            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') {
+                ++i;
             }
+            normal += "\r\n";
+        } else {
+            normal += line[i];
         }
-        split.push_back(line.substr(start));
     }
-    return split;
+    return normal;
+}
+
+// The lines are written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
+// A line keeps its breaks, each made CR LF, which the framing writes as the lines it splits into.
+// Replies run to megabytes in one line of object XML: lines are moved, never copied, unless a break
+// needs mending.
+std::vector<std::string> WithCrLfBreaks(std::vector<std::string> lines)
+{
+    for (std::string& line : lines) {
+        if (!HasOnlyCrLfBreaks(line)) {
+            line = WithCrLfBreaks(line);
+        }
+    }
+    return lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines)
@@ -165,7 +176,19 @@ void TVelmoServerThread::SendReply(std::vector<std::string> lines)
     if (FReplySent) {
         return;
     }
-    FReplyLines = SplitAtLineBreaks(std::move(lines));
+    FReplyLines = WithCrLfBreaks(std::move(lines));
+    FReplyText.clear();
+    FPreparedReply.reset();
+    FReplySent = true;
+}
+
+void TVelmoServerThread::SendReplyText(std::string text)
+{
+    if (FReplySent) {
+        return;
+    }
+    FReplyLines.clear();
+    FReplyText = std::move(text);
     FPreparedReply.reset();
     FReplySent = true;
 }
@@ -176,7 +199,7 @@ std::string TVelmoServerThread::FramedReply()
     AppendMetaBlock(FReplyLines);
     // A prepared reply is the body so far; only what follows it (a meta block) changes its digest.
     const bool digested = FPreparedReply != nullptr && FReplyLines.empty();
-    std::string text = FPreparedReply ? FPreparedReply->Body : std::string();
+    std::string text = FPreparedReply ? FPreparedReply->Body : std::exchange(FReplyText, std::string());
     text += JoinLines(FReplyLines);
     FReplyLines.clear();
     text += digested ? FPreparedReply->Digest : Digest(text);
@@ -188,7 +211,7 @@ std::string TVelmoServerThread::FramedReply()
 std::shared_ptr<const TPreparedReply> TVelmoServerThread::PrepareReply()
 {
     auto reply = std::make_shared<TPreparedReply>();
-    reply->Body = JoinLines(FReplyLines);
+    reply->Body = std::exchange(FReplyText, std::string()) + JoinLines(FReplyLines);
     reply->Digest = Digest(reply->Body);
     FReplyLines.clear();
     FPreparedReply = reply;
@@ -201,6 +224,7 @@ void TVelmoServerThread::SendPreparedReply(std::shared_ptr<const TPreparedReply>
         return;
     }
     FReplyLines.clear();
+    FReplyText.clear();
     FPreparedReply = std::move(reply);
     FReplySent = true;
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace XsdTest;
 using Lines = std::vector<std::string>;
 
@@ -173,6 +175,14 @@ TEST_F(XsdTree, AddingAChildTwiceChangesNothing)
     Root().AddChild(std::unique_ptr<TXsdAtom>(&a));
     EXPECT_EQ(Root().ChildCount(), 1);
     EXPECT_EQ(Root().Child(0), &a);
+}
+
+TEST_F(XsdTree, NodesOfAnotherStructureAreNotMadeInThisTree)
+{
+    TBareSchema other;
+    EXPECT_THROW(Root().Add<TXsdElement>("A", 0, &other), std::logic_error);
+    EXPECT_EQ(Root().ChildCount(), 0);
+    EXPECT_EQ(Root().Add<TXsdElement>("B", 0, &Schema).Structure, &Schema);
 }
 
 TEST_F(XsdTree, NamesPrefixesAndPaths)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <unordered_set>
 
 namespace Xsd {
@@ -34,6 +35,26 @@ TXsdAtom::TXsdAtom(TXsdAtom* parent, std::string name, int typeCode, TXsdStructu
       Structure(structure != nullptr ? structure : (parent != nullptr ? parent->Structure : nullptr)),
       TypeCode(typeCode)
 {
+}
+
+void TXsdAtom::operator delete(TXsdAtom* node, std::destroying_delete_t, std::size_t size)
+{
+    TXsdNodePool* pool = node->m_pooled ? node->NodePool() : nullptr;
+    node->~TXsdAtom();
+    if (pool != nullptr)
+        pool->Free(node, size);
+    else
+        ::operator delete(node);
+}
+
+void TXsdAtom::TakeFromPool(TXsdAtom& node)
+{
+    if (node.Structure != Structure) {
+        // Its memory is this structure's, its life the other's: it must not live.
+        node.~TXsdAtom();
+        throw std::logic_error("A node of one structure made in another's tree.");
+    }
+    node.m_pooled = true;
 }
 
 TXsdValueSlot::~TXsdValueSlot() = default;
@@ -172,6 +193,11 @@ int TXsdAtom::IndexOfChild(const TXsdAtom* node) const
 TXsdDocument* TXsdAtom::RootDocument() const
 {
     return Structure != nullptr ? Structure->RootDocument.get() : nullptr;
+}
+
+TXsdNodePool* TXsdAtom::NodePool() const
+{
+    return Structure != nullptr ? &Structure->NodePool : nullptr;
 }
 
 bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view givenName) const

@@ -3,10 +3,14 @@
 // A node of a schema-bound XML tree: an element, an attribute, a list, a sequence. A node owns its
 // typed value (created from its type code by the structure's value factory when first reached; none
 // for type code 0) and its children, which it destroys value first, then children in order. Nodes are made by their
-// parent (Add) and owned by it from then on. One tree belongs to one thread.
+// parent (Add) and owned by it from then on; those made by a node of a structure take their memory
+// from the structure's node pool and must not outlive the structure. One tree belongs to one thread.
+
+#include "shared/xmlschema/tree/XsdNodePool.h"
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,10 +72,30 @@ public:
     TXsdAtom& operator=(const TXsdAtom&) = delete;
     virtual ~TXsdAtom();
 
+    // A node made by Make returns its memory to its structure's pool, any other to the heap.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void* operator new(std::size_t size, TXsdNodePool& pool) { return pool.Allocate(size); }
+    static void operator delete(TXsdAtom* node, std::destroying_delete_t, std::size_t size);
+    // For constructors that throw: heap memory is freed, pooled memory stays with the pool.
+    static void operator delete(void* memory) { ::operator delete(memory); }
+    static void operator delete(void*, TXsdNodePool&) {}
+
+    // Makes a node of class T with this node as parent, in the structure's pool when there is one.
+    // The node belongs to this node's structure (std::logic_error otherwise).
+    template <class T, class... Args> std::unique_ptr<T> Make(Args&&... args)
+    {
+        static_assert(alignof(T) <= TXsdNodePool::Alignment);
+        TXsdNodePool* pool = NodePool();
+        if (pool == nullptr)
+            return std::make_unique<T>(this, std::forward<Args>(args)...);
+        T* node = new (*pool) T(this, std::forward<Args>(args)...);
+        TakeFromPool(*node);
+        return std::unique_ptr<T>(node);
+    }
     // Makes a node of class T with this node as parent and takes it as the last child.
     template <class T, class... Args> T& Add(Args&&... args)
     {
-        auto node = std::make_unique<T>(this, std::forward<Args>(args)...);
+        auto node = Make<T>(std::forward<Args>(args)...);
         T& result = *node;
         AddChild(std::move(node));
         return result;
@@ -106,6 +130,8 @@ public:
     virtual bool IsTransparent() const = 0;
 
     TXsdDocument* RootDocument() const;
+    // The structure's pool; null without a structure.
+    TXsdNodePool* NodePool() const;
     // True when the XML element x is this node's element: same local name, and the namespace that
     // the name's prefix (or the default) stands for in the document's declarations.
     bool IsNamed(const Velmocommons::XmlElement& x) const { return IsNamed(x, Name); }
@@ -130,6 +156,10 @@ private:
     const std::string* m_secondCaption = nullptr;
     // Held in a parent's Children: known without searching them, which large lists cannot afford.
     bool m_owned = false;
+    // The memory is the structure's pool's (Make), not the heap's.
+    bool m_pooled = false;
+
+    void TakeFromPool(TXsdAtom& node);
 };
 
 // Text of a value escaped for element content and double-quoted attributes, appended to the line.

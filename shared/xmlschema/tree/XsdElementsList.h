@@ -41,7 +41,7 @@ template <class T> class TXsdElementsListOf : public TXsdElementsList
 public:
     using TXsdElementsList::TXsdElementsList;
 
-    std::unique_ptr<TXsdElement> CreateItem() override { return std::make_unique<T>(this, Name); }
+    std::unique_ptr<TXsdElement> CreateItem() override { return Make<T>(Name); }
     T& AddItem() { return static_cast<T&>(*AddNew()); }
     T& Item(int index) const { return static_cast<T&>(*Child(index)); }
 };

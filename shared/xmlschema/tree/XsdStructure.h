@@ -6,6 +6,8 @@
 // suppress the exception (or refuse the change); IgnoreValidation silences every missing-node and
 // invalid-value report but not the before-set events. One thread at a time.
 
+#include "shared/xmlschema/tree/XsdNodePool.h"
+
 #include "shared/foundation/values/Multivar.h"
 
 #include <functional>
@@ -41,6 +43,8 @@ public:
     // The factory first: every node asks it for its value while the document builds the tree.
     virtual TXsdDocument& Initialize();
 
+    // Before the tree: its nodes live in it.
+    TXsdNodePool NodePool;
     std::unique_ptr<TXsdDocument> RootDocument;
     std::unique_ptr<TXsdValueFactory> ValueFactory;
     TXsdInvalidValueEvent OnInvalidValue;

@@ -133,8 +133,12 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AUsers");
             expected.insert("ACurrentSessions");
             expected.insert("AStockProductsList");
-            // The invoicing department's list.
+            // The invoicing department's list and the invoice kinds that have their window.
             expected.insert("AInvoiceList");
+            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma"}) {
+                expected.insert(std::string("ANew") + kind);
+                expected.insert(std::string("ADuplicate") + kind);
+            }
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

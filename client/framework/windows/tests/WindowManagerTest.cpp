@@ -38,8 +38,10 @@ public:
     void ApplyXDIMode(int mode) override { appliedMode = mode; }
     void PrepareQuery() override { ++prepared; }
     void RunQuery() override { ++queries; }
+    bool Busy() const override { return busy; }
 
     int appliedMode = -1;
+    bool busy = false;
     int prepared = 0;
     int queries = 0;
     bool refuseClose = false;
@@ -242,6 +244,26 @@ TEST_F(WindowManager, SetModeRunsOnceAtFirstAndThenOnlyOnAChangeDestroyingEveryW
         EXPECT_EQ(windows[i], nullptr);
         EXPECT_TRUE(alive[i].isNull());
     }
+}
+
+TEST_F(WindowManager, ABusyWindowKeepsTheViewUntilItsWorkEnds)
+{
+    QSignalSpy changes(&xdi, &TXDI::ModeChanged);
+    xdi.SetMode(1);
+    TListWindow* window = nullptr;
+    Show(window, QStringLiteral("Faktury"));
+    const QPointer<TListWindow> alive(window);
+    Test(window).busy = true;
+
+    EXPECT_FALSE(xdi.SetMode(0));
+    EXPECT_EQ(xdi.Mode(), 1);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_FALSE(alive.isNull());
+
+    Test(window).busy = false;
+    EXPECT_TRUE(xdi.SetMode(0));
+    EXPECT_EQ(xdi.Mode(), 0);
+    EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(WindowManager, RefreshAllWindowsRequeriesOnlyTheAdvancedViewsOpenWindows)

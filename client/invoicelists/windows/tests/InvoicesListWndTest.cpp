@@ -1,6 +1,7 @@
 // The invoices list over a real kvserver on 127.0.0.1, in the window manager's multi-window view:
 // each view with each payment view option runs its query with the plan's parameters and shows one
-// width per shown column; the view options dialog stores what it offers; the sums and the caption.
+// width per shown column; the view options dialog stores what it offers; the sums and the caption;
+// opening a row hands its kind and id to the main window's hook.
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
@@ -171,6 +172,66 @@ TEST_F(InvoicesListWndOverKvserver, MakeFullyPaidSendsOneRequestWithTheKindsInId
     list->SetViewKind(4);
     list->Frame().SelectAll();
     EXPECT_FALSE(list->AMakeFullyPaid->isEnabled());
+}
+
+TEST_F(InvoicesListWndOverKvserver, OpeningARowHandsItsKindAndIdToTheHookAndShowsWhatItSaved)
+{
+    const auto save = [](const char* number, std::uint32_t kind) {
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.Header<"serial_no">().SetValue(number);
+        invoice.Header<"document_type">().SetValue(kind);
+        invoice.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+        return invoice.SaveToServer();
+    };
+    const std::uint32_t vat = save("FV/1/2026", 1);
+    const std::uint32_t proForma = save("PF/7/2026", 6);
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SetViewKind(0);
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> opened;
+    list->OpenDocument = [&](std::uint32_t kind, std::uint32_t id) {
+        opened.emplace_back(kind, id);
+        // What the window stored meanwhile shows after it closes.
+        save(opened.size() == 1 ? "PF/8/2026" : "PF/9/2026", 6);
+        return true;
+    };
+    list->Frame().SelectByKey(proForma);
+    ASSERT_TRUE(list->ActionOpen->isEnabled());
+    QTableView& rows = list->Frame().List();
+    rows.setFocus();
+    QTest::keyClick(&rows, Qt::Key_Return);
+    ASSERT_EQ(opened, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{6u, proForma}}))
+        << "the kind of the row in the all-kinds view";
+    const auto shownNumbers = [&] {
+        std::vector<QString> numbers;
+        const int column = list->Query.result.IndexOfColumn(1793);
+        for (int row = 0; row < list->Frame().GetRecordCount(); ++row)
+            numbers.push_back(QString::fromStdString(list->Frame().GetVisibleRecord(row)->GetField(column)->AsUtf8()));
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    EXPECT_EQ(shownNumbers(), (std::vector<QString>{QStringLiteral("FV/1/2026"), QStringLiteral("PF/7/2026"), QStringLiteral("PF/8/2026")}))
+        << "refreshed after the save";
+
+    list->SetViewKind(1);
+    list->Frame().SelectByKey(vat);
+    list->ActionOpen->trigger();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened.back(), std::make_pair(1u, vat)) << "the view's kind";
+}
+
+TEST_F(InvoicesListWndOverKvserver, AListOpenedWithoutDocumentsShowsTheFirstOneSavedAfter)
+{
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->SetViewKind(1);
+    ASSERT_EQ(list->Frame().GetRecordCount(), 0);
+    EXPECT_TRUE(list->PeriodFilter().GetValue(0).isEmpty()) << "no documents, no period";
+    SaveInvoice("FV/1/2026", false);
+    list->DocumentCreated(1, 1);
+    EXPECT_EQ(list->Frame().GetRecordCount(), 1);
+    EXPECT_FALSE(list->PeriodFilter().GetValue(0).isEmpty()) << "the month of the first document";
 }
 
 } // namespace

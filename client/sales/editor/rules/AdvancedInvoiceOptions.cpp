@@ -18,6 +18,17 @@ constexpr std::uint32_t EachValueSeparately = 1;
 constexpr std::uint32_t RrKind = 3;
 constexpr std::uint32_t MarginKind = 9;
 
+constexpr std::uint32_t CorrectionNoteKind = 4;
+constexpr std::uint32_t ReceiptKind = 7;
+constexpr std::uint32_t HomeCurrency = 1;
+
+// One of the two is PLN and the other another currency.
+bool PlnAndForeign(const TAdvancedOptions& state)
+{
+    return (state.baseCurrency == HomeCurrency) != (state.recalcCurrency == HomeCurrency) &&
+           state.baseCurrency != 0 && state.recalcCurrency != 0;
+}
+
 int RateItem(double rate)
 {
     return rate == NotApplicableRate ? 1 : 0;
@@ -152,7 +163,14 @@ TAdvancedOptionsEnabling AdvancedOptionsEnablingOf(const TAdvancedOptions& state
     const bool vatOption = !facts.marginCorrection && !rr;
     TAdvancedOptionsEnabling enabling;
     enabling.currencies = !rr;
+    const bool converted = kind != CorrectionNoteKind && kind != DailyReportKind && !rr;
+    enabling.recalcModeShown = state.recalc && PlnAndForeign(state) && converted;
+    enabling.recalcVisibilityShown = enabling.recalcModeShown && state.renderCurrencyRecalc;
+    enabling.recalcModeEnabled = PlnAndForeign(state) && converted && kind != ReceiptKind &&
+                                 kind != MarginKind &&
+                                 !(kind == CorrectionKind && state.calculationMode == MixedMode);
     enabling.languages = DocumentTypeUsesDocumentLanguages(kind) && !rr;
+    enabling.language2 = enabling.languages && state.useLanguage2;
     enabling.copyHeaders = kind != DailyReportKind && !facts.cycleTemplate;
     enabling.vatDate = kind == 1 || kind == 2 || kind == 5 || kind == 8 || kind == 9 || kind == 10;
     enabling.isg = DocumentTypeAllowsIsg(kind) && vatOption;
@@ -206,7 +224,15 @@ TAdvancedOptions AdvancedOptionsOf(const Gxdataspace::TBasicInvoice& invoice)
     state.exciseRefund = invoice.InvoiceData<"excise_refund">().GetValue();
     if (const auto* mode = invoice.GetCalculationModeProperty())
         state.calculationMode = mode->GetValue();
+    state.baseCurrency = invoice.Header<"base_currency">().GetValue();
+    state.recalcCurrency = invoice.Header<"recalc_currency">().GetValue();
+    state.recalc = invoice.Header<"recalc_between_currencies">().GetValue();
     state.currencyRecalcMode = invoice.Header<"currency_recalc_mode">().GetValue();
+    state.renderCurrencyRecalc = invoice.Header<"render_currency_recalc">().GetValue();
+    state.currencyRecalcVisibility = invoice.Header<"currency_recalc_visibility">().GetValue();
+    state.language = invoice.Header<"language">().GetValue();
+    state.useLanguage2 = invoice.Header<"use_language_2">().GetValue();
+    state.language2 = invoice.Header<"language_2">().GetValue();
     return state;
 }
 
@@ -242,7 +268,12 @@ void ApplyAdvancedOptions(const TAdvancedOptions& state, Gxdataspace::TBasicInvo
     invoice.InvoiceData<"taxated_by_customer">().SetValue(state.taxatedByCustomer);
     invoice.InvoiceData<"oss">().SetValue(state.oss);
     invoice.InvoiceData<"isg">().SetValue(state.isg);
+    invoice.Header<"language">().SetValue(state.language);
+    invoice.Header<"language_2">().SetValue(state.language2);
+    invoice.Header<"use_language_2">().SetValue(state.useLanguage2);
     invoice.Header<"currency_recalc_mode">().SetValue(state.currencyRecalcMode);
+    invoice.Header<"render_currency_recalc">().SetValue(state.renderCurrencyRecalc);
+    invoice.Header<"currency_recalc_visibility">().SetValue(state.currencyRecalcVisibility);
     if (auto* mode = invoice.GetCalculationModeProperty())
         mode->SetValue(state.calculationMode);
     invoice.InvoiceData<"reverse_charge">().SetValue(state.reverseCharge);

@@ -11,9 +11,9 @@ class TBasicInvoice;
 // The rules of the advanced invoice options window, without Qt: the options as a state, one
 // function per user event giving the next state (the options that exclude each other are cleared,
 // the intra-Community options pair with their rate), what is enabled and shown for the document
-// kind and correction, the two refusals of OK, and the state read from and written to the invoice.
-// Rate lists hold item 0 "0%" (stored 0.0) and item 1 "n/a" (stored -2.0). Nothing is written to
-// the invoice before ApplyAdvancedOptions. Any thread; no failures.
+// kind, correction and currencies, the two refusals of OK, and the state read from and written to the
+// invoice. Rate lists hold item 0 "0%" (stored 0.0) and item 1 "n/a" (stored -2.0). Nothing is written to the
+// invoice before ApplyAdvancedOptions. Any thread; no failures.
 namespace Clientsales {
 
 inline constexpr double NotApplicableRate = -2.0;
@@ -40,7 +40,18 @@ struct TAdvancedOptions
     bool fp = false;
     bool exciseRefund = false;
     std::uint32_t calculationMode = 3;
+    // The currencies as the currency block holds them (it stores them itself) and how a
+    // recalculated document converts and prints its amounts.
+    std::uint32_t baseCurrency = 0;
+    std::uint32_t recalcCurrency = 0;
+    bool recalc = false;
     std::uint32_t currencyRecalcMode = 1;
+    bool renderCurrencyRecalc = true;
+    std::uint32_t currencyRecalcVisibility = 1;
+    // The printing languages' codes.
+    std::uint32_t language = 0;
+    bool useLanguage2 = false;
+    std::uint32_t language2 = 0;
 
     bool operator==(const TAdvancedOptions&) const = default;
 };
@@ -67,7 +78,13 @@ struct TAdvancedOptionsFacts
 struct TAdvancedOptionsEnabling
 {
     bool currencies = false;
+    // The conversion mode row and the print switch show while the document is recalculated between
+    // PLN and another currency; the visibility list while that prints as well.
+    bool recalcModeShown = false;
+    bool recalcModeEnabled = false;
+    bool recalcVisibilityShown = false;
     bool languages = false;
+    bool language2 = false;
     bool copyHeaders = false;
     bool vatDate = false;
     bool isg = false;

@@ -1,17 +1,26 @@
 // The advanced options window offscreen over a VAT invoice: options checked by keys follow the
 // model (intra-Community reverse charge switches the transaction and clears split payment), OK
 // refuses an exemption without its description and writes nothing, Cancel leaves the invoice as it
-// was, and OK with the description applies it; drawn at 100 % and 200 %.
-#include "client/dictionaries/seller/TerritorialityFrame.h"
+// was, and OK with the description applies it; the recalculation rows and the second language
+// follow their switches; the GTU button opens the groups window; drawn at 100 % and 200 %.
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/dictionaries/currencies/CurrencyRecalcModeFrame.h"
+#include "client/dictionaries/currencies/CurrencyRecalcVisibilityFrame.h"
+#include "client/dictionaries/currencies/CurrencySelectionFrame.h"
+#include "client/dictionaries/products/ProductGroupsAndProceduresWnd.h"
+#include "client/dictionaries/seller/TerritorialityFrame.h"
+#include "client/framework/languages/DocLanguageFrame.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,6 +100,68 @@ TEST_F(AdvancedInvoiceWndTest, OkWithTheDescriptionAppliesTheExemption)
     EXPECT_EQ(invoice.InvoiceData<"exemption_title">().GetValue(), 1u);
     EXPECT_EQ(invoice.InvoiceData<"exemption_title_description">().GetValue(), "art. 43 ust. 1 pkt 37");
     EXPECT_EQ(invoice.InvoiceData<"vat_date">().GetValue(), 45356.0);
+}
+
+// The currency block reads the currency dictionary from the server.
+class AdvancedInvoiceWndOverKvserver : public AdvancedInvoiceWndTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        AdvancedInvoiceWndTest::SetUp();
+    }
+    ClientTest::TLoggedInKvServer server;
+};
+
+TEST_F(AdvancedInvoiceWndOverKvserver, RecalculationRowsAndTheSecondLanguageFollowTheirSwitches)
+{
+    invoice.Header<"base_currency">().SetValue(11u);
+    invoice.Header<"recalc_currency">().SetValue(1u);
+    invoice.Header<"recalc_between_currencies">().SetValue(true);
+    invoice.Header<"exchange_rate">().SetValue(4.3);
+    invoice.Header<"denominator">().SetValue(1);
+    window.LoadFromInvoice();
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    EXPECT_TRUE(window.LCurrencyRecalcMode->isVisible());
+    EXPECT_TRUE(window.CurrencyRecalcModeFrame->isEnabled());
+    EXPECT_TRUE(window.CurrencyRecalcVisibilityFrame->isVisible());
+    EXPECT_FALSE(window.DocLanguage2Frame->isEnabled());
+    Press(window.CBUseLanguage2);
+    EXPECT_TRUE(window.DocLanguage2Frame->isEnabled());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("AdvancedInvoiceWnd_Recalculated")));
+    Press(window.CBRenderCurrencyRecalc);
+    EXPECT_FALSE(window.CurrencyRecalcVisibilityFrame->isVisible());
+    Press(window.CurrencySelectionFrame->CBRecalc);
+    EXPECT_FALSE(window.LCurrencyRecalcMode->isVisible());
+    Press(window.CurrencySelectionFrame->CBRecalc);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+    window.ApplyToInvoice();
+    EXPECT_TRUE(invoice.Header<"use_language_2">().GetValue());
+    EXPECT_FALSE(invoice.Header<"render_currency_recalc">().GetValue());
+    EXPECT_TRUE(invoice.Header<"recalc_between_currencies">().GetValue());
+    EXPECT_EQ(invoice.Header<"base_currency">().GetValue(), 11u);
+}
+
+TEST_F(AdvancedInvoiceWndTest, TheGtuButtonOpensTheGroupsWindowOverTheInvoice)
+{
+    invoice.InvoiceData<"product_groups">().SetValue(0b0101u);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    ASSERT_TRUE(window.BProductGroupsAndProcedures->isEnabled());
+    bool groupsWindow = false;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        groupsWindow = dynamic_cast<Clientdictionaries::TProductGroupsAndProceduresWnd*>(&modal) != nullptr;
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdvancedInvoiceWnd_Gtu")));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    QTest::mouseClick(window.BProductGroupsAndProcedures, Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(groupsWindow);
+    EXPECT_EQ(invoice.InvoiceData<"product_groups">().GetValue(), 0b0101u);
+    window.reject();
 }
 
 } // namespace

@@ -3,7 +3,13 @@
 // terms, three products at 23 %, 8 % and 5 % with each item's own discount), saved with the
 // server's number and read back equal to what the window showed; a refused insert keeps the window
 // open with everything typed and nothing stored; Discard after a save answers OK; Esc in the grid
-// does not close; the window drawn at 100 % and 200 %.
+// does not close; the dates that follow a typed issue date; a number repeated by an attached cash
+// voucher refuses the save; a duplicate copies the stored invoice its number search picks; a stock
+// document the server lost is let go; picked products add their GTU groups to legacy document
+// groups; a customer with a price list prices the items after the prompt; the window drawn at
+// 100 % and 200 %.
+#include "InvoiceWindowHost.h"
+
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
@@ -26,6 +32,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/datamodel/products/PriceListItemsList.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
@@ -55,33 +63,10 @@ namespace {
 
 using namespace Clientsales;
 using ClientTest::TLoggedInKvServer;
+using SalesEditorTest::TWindowHostEditor;
 using Gxdataspace::TProduct;
 using Gxdataspace::TRegularInvoice;
 using Velmocommons::Currency;
-
-// The invoice window of the application, as the factories open it: the handed-in document in
-// mode 2, shown; the test drives it and reports whether it closed with OK.
-class TWindowHostEditor : public Clientcommons::TDocumentEditor
-{
-public:
-    explicit TWindowHostEditor(TRegularInvoiceWnd& window) : FWindow(window) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
-    {
-        FWindow.FExternalObject = &object;
-        FWindow.SetEditMode(static_cast<int>(mode));
-        FWindow.show();
-        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
-        drive();
-        FWindow.FExternalObject = nullptr;
-        return FWindow.result() == QDialog::Accepted;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-    std::function<void()> drive;
-
-private:
-    TRegularInvoiceWnd& FWindow;
-};
 
 class RegularInvoiceWndOverKvserver : public testing::Test
 {
@@ -96,9 +81,12 @@ protected:
             const char* name;
             std::int64_t netGrosze;
             double rate;
-        } const seeds[] = {{"Śruba M8", 125, 23}, {"Mąka żytnia", 450, 5}, {"Łożysko 6204", 3999, 8}};
+            std::uint32_t groups;
+        } const seeds[] = {
+            {"Śruba M8", 125, 23, 0b0001}, {"Mąka żytnia", 450, 5, 0b0100}, {"Łożysko 6204", 3999, 8, 0}};
         for (const TSeed& seed : seeds) {
             TProduct product;
+            product.Prop<"groups">().SetValue(seed.groups);
             product.Prop<"name">().SetValue(seed.name);
             product.Prop<"unit_type">().SetValue("szt.");
             product.Prop<"tax_rate">().SetValue(seed.rate);
@@ -114,13 +102,14 @@ protected:
         window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }
 
-    std::uint32_t NewVatInvoice(TWindowHostEditor& host)
+    std::uint32_t NewInvoiceKindOne(TWindowHostEditor& host, bool duplicate)
     {
         Gxdataspace::TDocumentType kind = 1;
         const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
                                                      &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+        return Clientcommons::NewInvoice(kind, duplicate, nullptr, nullptr, context);
     }
+    std::uint32_t NewVatInvoice(TWindowHostEditor& host) { return NewInvoiceKindOne(host, false); }
 
     TProductsGridFrame& Grid() const { return *window->ProductsGridFrame; }
     Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
@@ -192,8 +181,8 @@ protected:
         TypeInto(window->EAgreement, QStringLiteral("UM/7/2024"));
     }
 
-    // The three products picked, their quantities typed, then each item's own discount.
-    void TypeItems()
+    // The three products picked from the dictionary.
+    void PickProducts()
     {
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
@@ -205,6 +194,12 @@ protected:
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Grid().GetItemCount(), 3);
+    }
+
+    // The three products picked, their quantities typed, then each item's own discount.
+    void TypeItems()
+    {
+        ASSERT_NO_FATAL_FAILURE(PickProducts());
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto& discounts = dynamic_cast<TDiscountWnd&>(modal);
@@ -271,10 +266,14 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     std::string shownNumber;
     std::string shownSummary;
     std::vector<TShownRow> shownRows;
+    int refreshes = 0;
+    window->RefreshLists = [&] { ++refreshes; };
     host.drive = [&] {
         TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
         TypeItems();
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT")));
+        EXPECT_EQ(window->LOrder->text(), QStringLiteral("Zamówienie: NIE"));
+        EXPECT_FALSE(window->SerialNoFrame->SBSearch->isVisible());
         // As the user sees it: after the pending layout of the totals line ran.
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
@@ -290,6 +289,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     };
     const std::uint32_t id = NewVatInvoice(host);
     ASSERT_GT(id, 0u);
+    EXPECT_EQ(refreshes, 1);
 
     TRegularInvoice loaded;
     loaded.SetId(id);
@@ -304,6 +304,11 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     EXPECT_EQ(loaded.GetPurchaser()->Prop<"nip">().GetValue(), "7771234567");
     EXPECT_EQ(loaded.GetIssuer()->Prop<"name">().GetValue(), "Orvanta Handel sp. z o.o.");
     EXPECT_TRUE(loaded.GetSaleDocumentData()->Prop<"continuous_sale">().GetValue());
+    // The date of sale, the VAT date and the fixed payment date followed the typed issue date.
+    EXPECT_EQ(loaded.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue(),
+              *Velmocommons::TryEncodeDate(2024, 3, 5));
+    EXPECT_EQ(loaded.InvoiceData<"vat_date">().GetValue(), *Velmocommons::TryEncodeDate(2024, 3, 5));
+    EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"date">().GetValue(), *Velmocommons::TryEncodeDate(2024, 3, 5));
     EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"mode">().GetValue(), Gxdataspace::PaymentFormTransfer);
     EXPECT_EQ(loaded.GetPaymentTerms()->Prop<"counter">().GetValue(), 14);
     EXPECT_EQ(loaded.InvoiceData<"discount_type">().GetValue(), 3u);
@@ -432,6 +437,178 @@ TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk
         window->reject();
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSave)
+{
+    settings.SeqNoMode = 0;
+    TWindowHostEditor host(*window);
+    int refreshes = 0;
+    window->RefreshLists = [&] { ++refreshes; };
+    host.drive = [&] {
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        auto* voucher = dynamic_cast<Gxdataspace::TBasicDocument*>(invoice.AddKp());
+        ASSERT_NE(voucher, nullptr);
+        voucher->Header<"serial_no">().SetValue("KP/5/2024");
+        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("KP/5/2024"));
+        QString said;
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
+                               GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(said, QStringLiteral(
+                            "Faktura lub rachunek nie może mieć takiego samego numeru kolejnego jak jeden z "
+                            "dołączonych dokumentów płatności."));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(invoice.GetId(), 0u);
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByItsNumberSearch)
+{
+    TRegularInvoice original;
+    original.Header<"serial_no">().SetValue("FV/11/2024");
+    original.Header<"date_of_issue">().SetValue(*Velmocommons::TryEncodeDate(2024, 4, 2));
+    original.GetPurchaser()->Prop<"name">().SetValue("Zakład Szklarski „Wąż”");
+    original.Header<"agreement">().SetValue("UM/11");
+    const std::uint32_t originalId = original.SaveToServer();
+    ASSERT_GT(originalId, 0u);
+
+    settings.SeqNoMode = 0;
+    TWindowHostEditor host(*window);
+    std::uint32_t askedFilter = 0;
+    window->PickStoredDocument = [&](std::uint32_t kindFilter) -> std::optional<TStoredDocument> {
+        askedFilter = kindFilter;
+        return TStoredDocument{1, originalId};
+    };
+    host.drive = [&] {
+        EXPECT_TRUE(window->SerialNoFrame->SBSearch->isVisible());
+        QTest::mouseClick(window->SerialNoFrame->SBSearch, Qt::LeftButton);
+        EXPECT_NE(askedFilter, 0u);
+        EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Zakład Szklarski „Wąż”"));
+        EXPECT_EQ(window->EAgreement->text(), QStringLiteral("UM/11"));
+        EXPECT_EQ(window->SerialNoFrame->GetSerialNo(), "FV/11/2024");
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)")))
+            << window->windowTitle().toStdString();
+        EXPECT_TRUE(window->DuplicateFrame->isVisible());
+        window->reject();
+    };
+    NewInvoiceKindOne(host, true);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, AStockDocumentTheServerNoLongerHoldsIsLetGo)
+{
+    TRegularInvoice stored;
+    stored.Header<"serial_no">().SetValue("FV/12/2024");
+    const std::uint32_t storedId = stored.SaveToServer();
+    ASSERT_GT(storedId, 0u);
+    struct TCase
+    {
+        std::uint32_t parentId;
+        std::uint32_t kept;
+    } const cases[] = {{storedId, storedId}, {storedId + 500, 0}};
+    for (const TCase& c : cases) {
+        TRegularInvoice invoice;
+        invoice.InvoiceData<"inventory_parent_id">().SetValue(c.parentId);
+        invoice.InvoiceData<"inventory_parent_type">().SetValue(1u);
+        window->FExternalObject = &invoice;
+        window->SetEditMode(2);
+        window->FExternalObject = nullptr;
+        EXPECT_EQ(invoice.InvoiceData<"inventory_parent_id">().GetValue(), c.kept) << c.parentId;
+        EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), c.kept == 0 ? 0u : 1u)
+            << c.parentId;
+        window->ProductsGridFrame->SetObjectList(nullptr);
+    }
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, PickedProductsAddTheirGroupsToLegacyDocumentGroups)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        invoice.InvoiceData<"legacy_product_groups">().SetValue(true);
+        invoice.InvoiceData<"product_groups">().SetValue(0b1000u);
+        ASSERT_NO_FATAL_FAILURE(PickProducts());
+        EXPECT_EQ(invoice.InvoiceData<"product_groups">().GetValue(), 0b1101u);
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ALegacyExemptionTiesTheSaleAndTheVatDateToATypedIssueDate)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        invoice.InvoiceData<"exempted">().SetValue(true);
+        invoice.InvoiceData<"legacy_exempted_dates">().SetValue(true);
+        auto& sale = *invoice.GetSaleDocumentData();
+        sale.Prop<"periodical_sale">().SetValue(true);
+        sale.Prop<"date_of_sale">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 10));
+        sale.Prop<"date_of_sale_end">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 20));
+        window->ObjectToControls(false);
+        EXPECT_FALSE(window->DateOfSaleFrame->isEnabled());
+        TypeInto(&window->IssueDateFrame->EDate(), QStringLiteral("07.02.2024"));
+        QTest::keyClick(&window->IssueDateFrame->EDate(), Qt::Key_Tab);
+        const Velmocommons::TDateTime issued = *Velmocommons::TryEncodeDate(2024, 2, 7);
+        EXPECT_EQ(sale.Prop<"date_of_sale">().GetValue(), issued);
+        EXPECT_EQ(sale.Prop<"date_of_sale_end">().GetValue(), *Velmocommons::TryEncodeDate(2024, 1, 20));
+        EXPECT_EQ(invoice.InvoiceData<"vat_date">().GetValue(), issued);
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfterThePrompt)
+{
+    TProduct screw;
+    screw.Prop<"name">().SetValue("Wkręt 4x40");
+    screw.Prop<"unit_type">().SetValue("szt.");
+    screw.Prop<"tax_rate">().SetValue(23.0);
+    const std::uint32_t screwId = screw.SaveToServer(std::nullopt, 1);
+    Gxdataspace::TPriceList wholesale;
+    wholesale.Prop<"name">().SetValue("Hurt");
+    Gxdataspace::TPriceListItem& entry = *wholesale.GetItems()->AddNew();
+    entry.SetInserted(true);
+    entry.Prop<"product">().SetValue(screwId);
+    entry.Prop<"calc_by">().SetValue(1u);
+    entry.Prop<"net_price">().SetValue(Currency::FromScaled(9900));
+    entry.Prop<"gross_price">().SetValue(Currency::FromScaled(12177));
+    entry.Prop<"price_resolution">().SetValue(static_cast<std::uint8_t>(2));
+    const std::uint32_t priceList = wholesale.SaveToServer();
+    Gxdataspace::TCustomer customer;
+    customer.Prop<"name">().SetValue("Hurtownia Żuraw");
+    customer.Prop<"price_list">().SetValue(priceList);
+    const std::uint32_t customerId = customer.SaveToServer(std::nullopt, 1);
+    ASSERT_GT(customerId, 0u);
+
+    // New invoices take their prices from the customer's price list.
+    settings.PriceListRelation = 2;
+    TWindowHostEditor host(*window);
+    QString prompt;
+    host.drive = [&] {
+        TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Wkręt 4x40"));
+        TypeIntoCell(0, TGridColumn::NetPrice, QStringLiteral("2.00"));
+        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("2.00"));
+        Gxdataspace::TCustomer chosen;
+        chosen.SetId(customerId);
+        chosen.LoadFromServer(0);
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
+        window->PurchaserFrame->ReplaceCustomer(chosen);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Hurtownia Żuraw"));
+        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0.99"));
+        const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),
+                  Currency::FromScaled(9900));
+        window->reject();
+    };
+    NewVatInvoice(host);
+    EXPECT_EQ(prompt, QStringLiteral("Zapisano ustawienia cennika. Czy zaktualizować ceny produktów na liście zgodnie "
+                                     "z wybranymi ustawieniami?"));
 }
 
 } // namespace

@@ -74,8 +74,9 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
         action->setCheckable(true);
         modes->addAction(action);
     }
+    // A split button: the caption keeps clear of the arrow, and either part pops the menu.
     SBMenu->setMenu(PopupMenu);
-    SBMenu->setPopupMode(QToolButton::InstantPopup);
+    SBMenu->setPopupMode(QToolButton::MenuButtonPopup);
     LDate->setBuddy(SBDate);
     LDateEnd->setBuddy(SBDateEnd);
 
@@ -95,6 +96,7 @@ TDateOfSaleFrame::TDateOfSaleFrame(QWidget* parent)
     connect(popDay, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Day); });
     connect(popMonth, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Month); });
     connect(popPeriod, &QAction::triggered, this, [this] { ChooseMode(TDateOfSaleMode::Period); });
+    connect(SBMenu, &QToolButton::clicked, SBMenu, &QToolButton::showMenu);
     connect(SBDate, &QToolButton::clicked, this, [this] { OpenCalendar(false); });
     connect(SBDateEnd, &QToolButton::clicked, this, [this] { OpenCalendar(true); });
     ApplyTexts();
@@ -184,12 +186,22 @@ void TDateOfSaleFrame::ApplyTexts()
     popDay->setText(SalesText(DateOfSaleSection, "popDay"));
     popMonth->setText(SalesText(DateOfSaleSection, "popMonth"));
     popPeriod->setText(SalesText(DateOfSaleSection, "popPeriod"));
-    SBMenu->setToolTip(SalesText(DateOfSaleSection, "SBMenu"));
+    SBMenu->setText(SalesText(DateOfSaleSection, "SBMenu"));
+    SBMenu->setToolTip(SBMenu->text());
     // The label column keeps the width of its widest text, so the dates do not move between modes.
     int labelWidth = 0;
     for (const char* key : {"LDateOfSale", "LDateOfSaleBegin", "LDateOfSaleEnd"})
         labelWidth = std::max(labelWidth, LDate->fontMetrics().horizontalAdvance(SalesText(DateOfSaleSection, key)));
     LDate->setMinimumWidth(labelWidth);
+    // The edits keep room for a whole date and for the longest month with its year.
+    const QFontMetrics metrics = EDate->fontMetrics();
+    int dateWidth = metrics.horizontalAdvance(QStringLiteral("28.09.2024"));
+    for (int month = 1; month <= 12; ++month)
+        dateWidth =
+            std::max(dateWidth,
+                     metrics.horizontalAdvance(DateText(*Velmocommons::TryEncodeDate(2024, month, 1), true)));
+    for (QLineEdit* edit : {EDate, EDateEnd})
+        edit->setMinimumWidth(dateWidth + 4 * metrics.averageCharWidth());
     UpdateView();
 }
 

@@ -56,6 +56,7 @@ namespace {
 
 void ReadInvoice(const TBasicInvoice& invoice, TDocumentFacts& facts)
 {
+    facts.basicInvoice = true;
     facts.calculationMode = invoice.InvoiceData<"calculation_mode">().GetValue();
     facts.discountType = invoice.InvoiceData<"discount_type">().GetValue();
     facts.stocksUpdated = invoice.InvoiceData<"stocks_updated">().GetValue();

@@ -55,6 +55,20 @@ void RowCommands(const TGridCommandInput& in, TGridCommandStates& out)
     out.downEnabled = selected && in.selectedRow < in.rowCount - step && in.enabled;
 }
 
+void DocumentOptionCommands(const TGridCommandInput& in, TGridCommandStates& out)
+{
+    out.pricesShown = in.mode != M::OrderSpecification;
+    out.pricesMenuEnabled = in.enabled && !in.facts.fiscalReceiptPrinted;
+    if (!in.facts.hasDocument)
+        return;
+    out.remarksShown = in.mode != M::FiscalReceipt && in.mode != M::Order && in.mode != M::OrderSpecification;
+    out.remarksEnabled = in.enabled;
+    out.remarksMenu = in.mode == M::Regular || in.mode == M::Correction || in.mode == M::Margin;
+    // The menu's caption stays plain: the menu names what it edits.
+    out.remarksCaptionFilled = out.remarksShown && !in.facts.remarksEmpty && !out.remarksMenu;
+    out.ksefDescriptionsShown = in.facts.basicInvoice;
+}
+
 } // namespace
 
 TGridCommandStates CommandStatesOf(const TGridCommandInput& in)
@@ -75,6 +89,7 @@ TGridCommandStates CommandStatesOf(const TGridCommandInput& in)
         RowCommands(in, out);
     const bool warehouseKind = in.facts.kind >= 18 && in.facts.kind <= 21;
     out.newRowByKeyboard = !in.facts.stocksUpdated && in.mode != M::FiscalReceipt && !warehouseKind;
+    DocumentOptionCommands(in, out);
     return out;
 }
 

@@ -4,8 +4,8 @@
 
 // Which buttons and stock menu items under the items grid are shown and enabled, from the mode,
 // the document, the rights and the selection, computed in one pass after every change that can
-// affect them. The remarks, discounts and funds buttons are not the grid's yet and stay hidden.
-// No Qt; any thread.
+// affect them: the stock menus, the row commands, the prices menu and the remarks button. No Qt;
+// any thread.
 namespace Clientsales {
 
 struct TGridCommandInput
@@ -50,6 +50,17 @@ struct TGridCommandStates
     bool downEnabled = false;
     // Moving past the last row adds an empty one.
     bool newRowByKeyboard = false;
+    bool pricesShown = false;
+    // Discounts and price lists.
+    bool pricesMenuEnabled = false;
+    bool remarksShown = false;
+    bool remarksEnabled = false;
+    // The caption says the document has remarks ("Uwagi (...)").
+    bool remarksCaptionFilled = false;
+    // A split button whose menu holds the printed remarks and the KSeF descriptions; otherwise a
+    // push button that edits the printed remarks.
+    bool remarksMenu = false;
+    bool ksefDescriptionsShown = false;
     bool operator==(const TGridCommandStates&) const = default;
 };
 

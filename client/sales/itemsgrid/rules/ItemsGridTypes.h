@@ -59,6 +59,8 @@ struct TDocumentFacts
     bool fiscalReceiptInvoiced = false;
     bool fiscalReceiptPrinted = false;
     bool inventoryDocument = false;
+    // An invoice-like document: it has printed remarks and KSeF descriptions.
+    bool basicInvoice = false;
     std::uint32_t printedBy = 0;
     std::uint32_t currencyId = 0;
     bool remarksEmpty = true;

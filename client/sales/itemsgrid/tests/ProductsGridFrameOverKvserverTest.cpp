@@ -26,6 +26,7 @@
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "client/sales/itemsgrid/tests/GridOverKvserverFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,14 +47,14 @@ using Gxdataspace::TRegularInvoice;
 using Listcontrols::TSmartListView;
 using Velmocommons::Currency;
 
-class ProductsGridOverKvserver : public testing::Test
+class ProductsGridOverKvserver : public GridTest::GridOverKvserver
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
+        GridOverKvserver::SetUp();
+        if (HasFatalFailure())
+            return;
         struct TSeed
         {
             const char* name;
@@ -70,10 +71,6 @@ protected:
             product.RecalculateDependentPrice();
             product.SaveToServer(std::nullopt, 1);
         }
-        pick = new Clientdictionaries::TProductsPickWnd(server.recorder, editor);
-        grid = new TProductsGridFrame(server.recorder, *pick, settings, &host);
-        (new QVBoxLayout(&host))->addWidget(grid);
-        host.resize(900, 320);
     }
     void Show(Datacore::TBasicObjectList* list)
     {
@@ -106,12 +103,6 @@ protected:
         return GuiTest::SaveScreenshots(host, name);
     }
 
-    TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd editor{server.connection};
-    Clientdictionaries::TProductsPickWnd* pick = nullptr;
-    QWidget host;
-    TProductsGridFrame* grid = nullptr;
     TRegularInvoice invoice;
 };
 

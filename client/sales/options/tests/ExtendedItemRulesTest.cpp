@@ -91,4 +91,35 @@ TEST_F(ExtendedItemFactsTest, AVatRrItemAndACorrectionOfOne)
     EXPECT_FALSE(ExtendedItemFactsOf(before).rrCorrection);
 }
 
+TEST_F(ExtendedItemFactsTest, AProcedureForAllItemsReachesEachOtherItemOnce)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    std::vector<Datacore::TBasicDataObject*> rows;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(invoice.GetRecords()->AddNew());
+    ItemOptionsOf(rows[1])->Prop<"procedure">().SetValue(4u);
+    ItemOptionsOf(rows[2])->Prop<"procedure">().SetValue(1u);
+    CopyProcedureToOtherItems(rows, rows[1]);
+    for (Datacore::TBasicDataObject* row : rows)
+        EXPECT_EQ(ItemOptionsOf(row)->Prop<"procedure">().GetValue(), 4u);
+
+    // A correction shows each item as two rows that share the item's options.
+    Gxdataspace::TCrtInvoice correction;
+    std::vector<Datacore::TBasicDataObject*> sides;
+    for (int i = 0; i < 2; ++i) {
+        auto* item = dynamic_cast<Gxdataspace::TCrtInvoiceRecord*>(correction.GetRecords()->AddNew());
+        ASSERT_NE(item, nullptr);
+        sides.push_back(item->GetBefore());
+        sides.push_back(item->GetAfter());
+    }
+    ItemOptionsOf(sides[3])->Prop<"procedure">().SetValue(16u);
+    CopyProcedureToOtherItems(sides, sides[3]);
+    EXPECT_EQ(ItemOptionsOf(sides[0])->Prop<"procedure">().GetValue(), 16u);
+    EXPECT_EQ(ItemOptionsOf(sides[2])->Prop<"procedure">().GetValue(), 16u);
+    // A row without options changes nothing.
+    Gxdataspace::TProduct stranger;
+    CopyProcedureToOtherItems(rows, &stranger);
+    EXPECT_EQ(ItemOptionsOf(rows[0])->Prop<"procedure">().GetValue(), 4u);
+}
+
 } // namespace

@@ -188,18 +188,38 @@ TEST_F(PredefinedQueriesTest, AllSalesDocumentsFiltersBranches)
               7U);
 }
 
-// The regular invoices' totals, payments and settlements come from joins that read each table once,
-// not from a sub-select per column and row.
-TEST_F(PredefinedQueriesTest, RegularInvoicesReadTheirItemsAndPaymentsOnce)
+// Each kind's totals, payments and settlements come from joins that read its items, payments and
+// settlements once, not from a sub-select per column and row (the corrections keep the catalog's).
+TEST_F(PredefinedQueriesTest, DocumentListsReadTheirItemsAndPaymentsOnce)
 {
-    for (const std::int32_t id : {25, 26, 27, 28, 35}) {
-        const std::string sql = Build(id, {"", "2024-01-01", "2024-12-31", "1"});
-        const std::string regular = sql.substr(0, sql.find(" UNION ALL "));
-        EXPECT_EQ(Count(regular, "FROM tb_reginvoicerecords"), 0U) << id;
-        EXPECT_EQ(Count(regular, "tb_reginvoicerecords.invoice = tb_regularinvoices.id"), 1U) << id;
-        EXPECT_EQ(Count(regular, "FROM tb_payments"), 1U) << id;
-        EXPECT_EQ(Count(regular, "FROM tb_settlements"), 1U) << id;
-        EXPECT_EQ(Count(regular, "tb_basicdocumentdata.date_of_issue >= 1704067200"), 2U) << id;
+    const std::vector<std::string> params{"", "2024-01-01", "2024-12-31", "1"};
+    // The catalog's per-row reads of the items: their values summed, their products' names.
+    const auto readsItemsPerRow = [](const std::string& sql) {
+        return Count(sql, "TOTAL((SELECT") + Count(sql, "GROUP_CONCAT(DISTINCT tb_products.name)");
+    };
+    const std::pair<std::int32_t, std::size_t> lists[] = {{25, 1}, {26, 1}, {27, 1}, {28, 1},
+                                                          {29, 1}, {30, 1}, {31, 1}, {34, 0}};
+    for (const auto& [id, payments] : lists) {
+        const std::string sql = Build(id, params);
+        EXPECT_EQ(readsItemsPerRow(sql), 0U) << id;
+        EXPECT_EQ(Count(sql, "FROM tb_payments"), payments) << id;
+        EXPECT_EQ(Count(sql, "FROM tb_settlements"), payments) << id;
+        // The items are read for the listed dates only.
+        EXPECT_EQ(Count(sql, "tb_basicdocumentdata.date_of_issue >= 1704067200"), 2U) << id;
+    }
+    // The sales list: regular invoices, daily reports, correcting notes and invoices, receipts,
+    // margin and RR invoices.
+    const std::string all = Build(35, params);
+    std::vector<std::string> branches;
+    for (std::size_t at = 0, next = 0; next != std::string::npos; at = next + 11) {
+        next = all.find(" UNION ALL ", at);
+        branches.push_back(all.substr(at, next - at));
+    }
+    ASSERT_EQ(branches.size(), 7U);
+    const std::size_t branchPayments[] = {1, 0, 0, 0, 1, 1, 1};
+    for (const std::size_t branch : {0, 1, 2, 4, 5, 6}) {
+        EXPECT_EQ(readsItemsPerRow(branches[branch]), 0U) << branch;
+        EXPECT_EQ(Count(branches[branch], "FROM tb_payments"), branchPayments[branch]) << branch;
     }
 }
 

@@ -1,5 +1,6 @@
 // Action 8: stored objects deleted with everything they own, their directory rows, this session's
 // locks on them and their history, all ids of a request in one transaction.
+#include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/SchemaCatalogs.h"
@@ -134,26 +135,18 @@ bool TVelmoServerThread::DeleteObjectTree(TBasicDataObject& object, int& errorCo
     if (entry == nullptr) {
         return false;
     }
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (!sub.IsObjectList() && !sub.IsReferential() && sub.GetId() != 0 &&
-            !DeleteObjectTree(sub, errorCode, false)) {
-            return false;
-        }
-    }
-    // Each member's tree ends with the member's own row.
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (!sub.IsObjectList()) {
-            continue;
-        }
-        const auto& list = static_cast<const TBasicObjectList&>(sub);
-        for (int n = 0; n < list.GetItemCount(); ++n) {
-            TBasicDataObject& member = *list.GetItem(n);
-            if (!member.IsReferential() && !DeleteObjectTree(member, errorCode, false)) {
-                return false;
-            }
-        }
+    const bool partsDeleted =
+        ForEachPlainPart(object,
+                         [&](TBasicDataObject& sub) {
+                             return sub.IsReferential() || sub.GetId() == 0 ||
+                                    DeleteObjectTree(sub, errorCode, false);
+                         }) &&
+        // Each member's tree ends with the member's own row.
+        ForEachListMember(object, [&](const TBasicObjectList&, TBasicDataObject& member) {
+            return member.IsReferential() || DeleteObjectTree(member, errorCode, false);
+        });
+    if (!partsDeleted) {
+        return false;
     }
     if (!ExecuteSql("DELETE FROM " + GetTablesArray().GetTableName(entry->MainTable) + " WHERE id = ?1",
                     {std::int64_t{object.GetId()}}, TOnFailure::ReplyError)) {

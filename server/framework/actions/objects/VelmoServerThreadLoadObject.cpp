@@ -1,5 +1,6 @@
 // Action 6: stored objects sent to the client as object XML, read-only or for editing; for editing
 // the session takes edit locks on each object's whole tree.
+#include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/db/DataGeneration.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
@@ -41,22 +42,14 @@ bool MayKeepReply(std::int32_t objectType, const std::vector<std::uint32_t>& typ
 
 // Whether an owned record of the tree is missing (its link holds 0), which only a load under the
 // write lock repairs.
-bool NeedsRepair(const TBasicDataObject& object)
+bool NeedsRepair(TBasicDataObject& object)
 {
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        const TBasicDataObject& sub = *object.GetSubObject(i);
-        if (sub.IsObjectList()) {
-            const auto& list = static_cast<const TBasicObjectList&>(sub);
-            for (int n = 0; n < list.GetItemCount(); ++n) {
-                if (NeedsRepair(*list.GetItem(n))) {
-                    return true;
-                }
-            }
-        } else if (sub.GetId() == 0 ? !sub.IsReferential() : NeedsRepair(sub)) {
-            return true;
-        }
-    }
-    return false;
+    const auto sound = [](TBasicDataObject& part) { return !NeedsRepair(part); };
+    return !ForEachPlainPart(object, [&](TBasicDataObject& sub) {
+        return sub.GetId() == 0 ? sub.IsReferential() : sound(sub);
+    }) || !ForEachListMember(object, [&](const TBasicObjectList&, TBasicDataObject& member) {
+        return sound(member);
+    });
 }
 
 // One snapshot of the committed data for all statements of the request until it goes; it takes no

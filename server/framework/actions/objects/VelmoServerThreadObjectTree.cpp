@@ -2,6 +2,7 @@
 // skeleton (link columns, sub-object ids, list members), then its column values, one statement for
 // all the objects of a type at one depth of the tree, however many list members they are. A type's main table
 // holds the id first and then one column per property, in property order.
+#include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -10,6 +11,8 @@
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 
+#include <array>
+#include <atomic>
 #include <charconv>
 #include <string>
 #include <unordered_map>
@@ -41,17 +44,31 @@ std::string MainTableOf(const TDBObject& entry)
     return GetTablesArray().GetTableName(entry.MainTable);
 }
 
-// The objects' distinct ids as a JSON array, for one statement's "IN (SELECT value FROM json_each(?1))".
-std::string IdsText(const std::vector<TBasicDataObject*>& objects)
+// The condition that column is one of the objects' distinct ids, bound to parameter 1: one id is
+// matched as itself, more are read from a JSON array (an IN list over json_each).
+struct TIdMatch
 {
-    std::string ids = "[";
+    std::string Condition;
+    TSqlValue Ids;
+};
+
+TIdMatch MatchIds(const std::string& column, const std::vector<TBasicDataObject*>& objects)
+{
+    std::vector<std::uint32_t> distinct;
     std::unordered_set<std::uint32_t> seen;
     for (const TBasicDataObject* object : objects) {
         if (object != nullptr && seen.insert(object->GetId()).second) {
-            ids += (ids.size() > 1 ? "," : "") + std::to_string(object->GetId());
+            distinct.push_back(object->GetId());
         }
     }
-    return ids + "]";
+    if (distinct.size() == 1) {
+        return {column + " = ?1", std::int64_t{distinct.front()}};
+    }
+    std::string ids = "[";
+    for (const std::uint32_t id : distinct) {
+        ids += (ids.size() > 1 ? "," : "") + std::to_string(id);
+    }
+    return {column + " IN (SELECT value FROM json_each(?1))", ids + "]"};
 }
 
 // Adds the object to the group of its type, made at the end when it is the first of its type.
@@ -67,14 +84,24 @@ void AddToGroup(std::vector<std::vector<TBasicDataObject*>>& groups, TBasicDataO
 }
 
 // Plain (not list) sub-objects hold their ids in link columns of the owner's row.
-bool HasPlainSubObjects(const TBasicDataObject& object)
+bool HasPlainSubObjects(TBasicDataObject& object)
 {
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        if (!object.GetSubObject(i)->IsObjectList()) {
-            return true;
-        }
+    return !ForEachPlainPart(object, [](const TBasicDataObject&) { return false; });
+}
+
+// The same for the objects of a type, learnt once from an object made of it: a type's class fixes
+// its sub-objects. Threads that learn it at once learn the same. A type the factory cannot make
+// answers true, so that its rows are read whole.
+bool TypeHasPlainSubObjects(std::uint16_t typeId)
+{
+    enum : signed char { Unknown, Yes, No };
+    static std::array<std::atomic<signed char>, 65536> known{};
+    std::atomic<signed char>& answer = known[typeId];
+    if (answer.load(std::memory_order_relaxed) == Unknown) {
+        const std::unique_ptr<TBasicDataObject> sample = Datacore::CreateDataObject(typeId, false);
+        answer.store(sample == nullptr || HasPlainSubObjects(*sample) ? Yes : No, std::memory_order_relaxed);
     }
-    return false;
+    return answer.load(std::memory_order_relaxed) == Yes;
 }
 
 // The link columns of the object's plain sub-objects from its row of statement.
@@ -101,7 +128,8 @@ void ReadRowValues(TBasicDataObject& object, sqlite3_stmt* statement)
         if (allColumns || range.Contains(property.GetColumnId())) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i + 1));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, i + 1));
-            PropertyFromSqlText(property, text == nullptr ? std::string_view() : std::string_view(text, size));
+            PropertyFromSqlText(property,
+                                text == nullptr ? std::string_view() : std::string_view(text, size));
         }
     }
 }
@@ -131,16 +159,18 @@ bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objec
         byId.emplace(objects[n]->GetId(), n);
     }
     std::vector<bool> found(objects.size(), false);
+    const TIdMatch match = MatchIds("id", objects);
     TSqliteStatement statement;
-    if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(entry) +
-                              " WHERE id IN (SELECT value FROM json_each(?1))",
+    if (!PrepareStatement((links ? "SELECT * FROM " : "SELECT id FROM ") + MainTableOf(entry) + " WHERE " +
+                              match.Condition,
                           statement, TOnFailure::Quiet) ||
-        !BindParams(statement.get(), {IdsText(objects)})) {
+        !BindParams(statement.get(), {match.Ids})) {
         return false;
     }
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        const auto [first, last] = byId.equal_range(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
+        const auto [first, last] =
+            byId.equal_range(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
         for (auto at = first; at != last; ++at) {
             if (links) {
                 ReadLinkColumns(*objects[at->second], statement.get());
@@ -157,34 +187,31 @@ bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objec
     return result == SQLITE_DONE;
 }
 
-bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>& owners, const TDBObject& entry,
-                                            bool repair)
+bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>& owners,
+                                            const TDBObject& entry, bool repair)
 {
     // The parts of all owners, gathered by type: each group is read by one statement.
     TObjectGroups subs;
     for (TBasicDataObject* owner : owners) {
-        if (owner == nullptr) {
-            continue;
-        }
-        for (int i = 0; i < owner->GetSubObjectCount(); ++i) {
-            TBasicDataObject& sub = *owner->GetSubObject(i);
-            if (sub.IsObjectList()) {
-                continue;
-            }
-            sub.SetId(LinkedId(*owner, sub.GetLinkColumn()));
-            if (sub.GetId() == 0) {
-                if (sub.IsReferential() || !repair) {
-                    continue;
-                }
-                if (!RepairSubObject(*owner, entry, sub)) {
-                    return false;
-                }
-            }
-            // Without sub-objects of its own there is nothing to read here: its row is read with
-            // its values.
-            if (sub.GetSubObjectCount() != 0) {
-                AddToGroup(subs, sub);
-            }
+        const bool linked = owner == nullptr || ForEachPlainPart(*owner, [&](TBasicDataObject& sub) {
+                                sub.SetId(LinkedId(*owner, sub.GetLinkColumn()));
+                                if (sub.GetId() == 0) {
+                                    if (sub.IsReferential() || !repair) {
+                                        return true;
+                                    }
+                                    if (!RepairSubObject(*owner, entry, sub)) {
+                                        return false;
+                                    }
+                                }
+                                // Without sub-objects of its own there is nothing to read here: its row is
+                                // read with its values.
+                                if (sub.GetSubObjectCount() != 0) {
+                                    AddToGroup(subs, sub);
+                                }
+                                return true;
+                            });
+        if (!linked) {
+            return false;
         }
     }
     if (!LoadStructureOfGroups(subs, repair)) {
@@ -237,7 +264,8 @@ bool TVelmoServerThread::LoadStructureOfGroups(TObjectGroups& groups, bool repai
 {
     for (std::vector<TBasicDataObject*>& group : groups) {
         const TDBObject* entry = GetObjectsArray().GetObject(group.front()->GetTypeId());
-        if (entry == nullptr || !ReadStructureRows(group, *entry) || !LoadPartsStructure(group, *entry, repair)) {
+        if (entry == nullptr || !ReadStructureRows(group, *entry) ||
+            !LoadPartsStructure(group, *entry, repair)) {
             return false;
         }
     }
@@ -253,7 +281,8 @@ bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& 
     std::vector<TBasicDataObject*> listOwners;
     TBasicObjectList* sampleList = nullptr;
     for (TBasicDataObject* owner : owners) {
-        if (owner == nullptr || listIndex >= owner->GetSubObjectCount() || !owner->GetSubObject(listIndex)->IsObjectList()) {
+        if (owner == nullptr || listIndex >= owner->GetSubObjectCount() ||
+            !owner->GetSubObject(listIndex)->IsObjectList()) {
             continue;
         }
         auto& list = static_cast<TBasicObjectList&>(*owner->GetSubObject(listIndex));
@@ -269,13 +298,13 @@ bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& 
         return false;
     }
     // Members with plain sub-objects take their links from the list's rows.
-    const std::unique_ptr<TBasicDataObject> sample = Datacore::CreateDataObject(sampleList->GetTypeId(), false);
-    const bool links = sample == nullptr || HasPlainSubObjects(*sample);
+    const bool links = TypeHasPlainSubObjects(sampleList->GetTypeId());
     const TFieldsArray& fields = GetFieldsArray();
     const std::string link = fields.GetField(sampleList->GetLinkColumn());
-    std::string sql = std::string("SELECT ") + (links ? "*" : "id") + ", " + link + " FROM " + MainTableOf(*entry) +
-                      " WHERE " + link + " IN (SELECT value FROM json_each(?1))";
-    TSqlParams params = {IdsText(listOwners)};
+    TIdMatch match = MatchIds(link, listOwners);
+    std::string sql = std::string("SELECT ") + (links ? "*" : "id") + ", " + link + " FROM " +
+                      MainTableOf(*entry) + " WHERE " + match.Condition;
+    TSqlParams params = {std::move(match.Ids)};
     if (sampleList->GetParentTypeColumn() != 0) {
         sql += " AND " + fields.GetField(sampleList->GetParentTypeColumn()) + " = ?2";
         params.emplace_back(std::int64_t{listOwners.front()->GetTypeId()});
@@ -288,7 +317,8 @@ bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& 
     const int ownerColumn = sqlite3_column_count(statement.get()) - 1;
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        const auto list = lists.find(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), ownerColumn)));
+        const auto list =
+            lists.find(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), ownerColumn)));
         if (list == lists.end()) {
             continue;
         }
@@ -357,14 +387,13 @@ bool TVelmoServerThread::LoadValuesOfAll(std::vector<TBasicDataObject*>& objects
     for (std::size_t n = 0; n < objects.size(); ++n) {
         byId.emplace(objects[n]->GetId(), n);
     }
-    const std::string ids = IdsText(objects);
+    const TIdMatch match = MatchIds("id", objects);
     std::vector<bool> found(objects.size(), false);
     {
         TSqliteStatement statement;
-        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) +
-                                  " WHERE id IN (SELECT value FROM json_each(?1))",
-                              statement, TOnFailure::Quiet) ||
-            !BindParams(statement.get(), {ids})) {
+        if (!PrepareStatement("SELECT * FROM " + MainTableOf(*entry) + " WHERE " + match.Condition, statement,
+                              TOnFailure::Quiet) ||
+            !BindParams(statement.get(), {match.Ids})) {
             return false;
         }
         int result = SQLITE_ROW;
@@ -400,25 +429,21 @@ bool TVelmoServerThread::LoadPartsOfAll(const std::vector<TBasicDataObject*>& ow
     // The parts of all owners, gathered by type: each group is read by one statement, however
     // many owners or list members it holds.
     TObjectGroups groups;
-    const auto gather = [&](TBasicDataObject& part) { AddToGroup(groups, part); };
     for (TBasicDataObject* owner : owners) {
         if (owner == nullptr) {
             continue;
         }
-        for (int i = 0; i < owner->GetSubObjectCount(); ++i) {
-            TBasicDataObject& sub = *owner->GetSubObject(i);
-            if (!sub.IsObjectList()) {
-                // An owned part whose link holds 0 was stored before the part existed: defaults.
-                if (sub.GetId() != 0) {
-                    gather(sub);
-                }
-                continue;
+        ForEachPlainPart(*owner, [&](TBasicDataObject& sub) {
+            // An owned part whose link holds 0 was stored before the part existed: defaults.
+            if (sub.GetId() != 0) {
+                AddToGroup(groups, sub);
             }
-            const auto& list = static_cast<const TBasicObjectList&>(sub);
-            for (int n = 0; n < list.GetItemCount(); ++n) {
-                gather(*list.GetItem(n));
-            }
-        }
+            return true;
+        });
+        ForEachListMember(*owner, [&](const TBasicObjectList&, TBasicDataObject& member) {
+            AddToGroup(groups, member);
+            return true;
+        });
     }
     for (std::vector<TBasicDataObject*>& group : groups) {
         if (!LoadValuesOfAll(group, code)) {

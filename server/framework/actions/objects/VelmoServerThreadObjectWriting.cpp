@@ -1,6 +1,7 @@
 // The record writers of object trees: one INSERT or UPDATE per record, table and column names from
 // the catalogs, every value bound. A business table holds the id first and then one column per
 // property, in property order.
+#include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -108,20 +109,23 @@ std::uint32_t TVelmoServerThread::SaveObjectRecords(TBasicDataObject& object, in
     if (entry == nullptr) {
         return 0;
     }
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (sub.IsObjectList() || sub.IsReferential()) {
-            continue;
+    const bool partsSaved = ForEachPlainPart(object, [&](TBasicDataObject& sub) {
+        if (sub.IsReferential()) {
+            return true;
         }
         const std::uint32_t id = SaveObjectRecords(sub, errorCode, false);
         if (id == 0) {
-            return 0;
+            return false;
         }
         // An owner without the link column cannot hold its sub-object.
         if (!SetNumber(object, sub.GetLinkColumn(), id)) {
             errorCode = ERROR_INVALID_REQUEST_PARAM;
-            return 0;
+            return false;
         }
+        return true;
+    });
+    if (!partsSaved) {
+        return 0;
     }
     std::string sql = "INSERT INTO " + GetTablesArray().GetTableName(entry->MainTable) + " VALUES (NULL";
     TSqlParams params;
@@ -138,19 +142,13 @@ std::uint32_t TVelmoServerThread::SaveObjectRecords(TBasicDataObject& object, in
     }
     object.SetId(static_cast<std::uint32_t>(sqlite3_last_insert_rowid(OpenConnection())));
     object.SetInserted(false);
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (!sub.IsObjectList() || sub.IsReferential()) {
-            continue;
-        }
-        const auto& list = static_cast<const TBasicObjectList&>(sub);
-        for (int n = 0; n < list.GetItemCount(); ++n) {
-            TBasicDataObject& member = *list.GetItem(n);
-            if (member.IsInserted() && !member.IsDeleted() &&
-                !SaveListMember(object, list, member, errorCode)) {
-                return 0;
-            }
-        }
+    const bool membersSaved =
+        ForEachListMember(object, [&](const TBasicObjectList& list, TBasicDataObject& member) {
+            return list.IsReferential() || !member.IsInserted() || member.IsDeleted() ||
+                   SaveListMember(object, list, member, errorCode);
+        });
+    if (!membersSaved) {
+        return 0;
     }
     RaiseChangeFlags(*entry);
     return object.GetId();
@@ -162,18 +160,18 @@ bool TVelmoServerThread::UpdateObjectRecord(TBasicDataObject& object, int& error
     if (entry == nullptr) {
         return false;
     }
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (sub.IsObjectList() || sub.IsReferential()) {
-            continue;
+    const bool partsUpdated = ForEachPlainPart(object, [&](TBasicDataObject& sub) {
+        if (sub.IsReferential()) {
+            return true;
         }
         if (sub.GetId() == 0) {
             errorCode = ERROR_OBJECT_DOESNT_EXIST;
             return false;
         }
-        if (!UpdateObjectRecord(sub, errorCode, false)) {
-            return false;
-        }
+        return UpdateObjectRecord(sub, errorCode, false);
+    });
+    if (!partsUpdated) {
+        return false;
     }
 
     const Datacore::TSmartColsRange range = object.GetSaveColumns();
@@ -206,27 +204,19 @@ bool TVelmoServerThread::UpdateObjectRecord(TBasicDataObject& object, int& error
         }
     }
 
-    for (int i = 0; i < object.GetSubObjectCount(); ++i) {
-        TBasicDataObject& sub = *object.GetSubObject(i);
-        if (!sub.IsObjectList()) {
-            continue;
-        }
-        const auto& list = static_cast<const TBasicObjectList&>(sub);
-        for (int n = 0; n < list.GetItemCount(); ++n) {
-            TBasicDataObject& member = *list.GetItem(n);
-            bool written = true;
+    const bool membersWritten =
+        ForEachListMember(object, [&](const TBasicObjectList& list, TBasicDataObject& member) {
             if (member.IsInserted()) {
                 // Added and removed again on the client: there is nothing to store.
-                written = member.IsDeleted() || SaveListMember(object, list, member, errorCode);
-            } else if (member.IsDeleted()) {
-                written = DeleteObjectTree(member, errorCode, false);
-            } else if (member.IsModified()) {
-                written = UpdateObjectRecord(member, errorCode, false);
+                return member.IsDeleted() || SaveListMember(object, list, member, errorCode);
             }
-            if (!written) {
-                return false;
+            if (member.IsDeleted()) {
+                return DeleteObjectTree(member, errorCode, false);
             }
-        }
+            return !member.IsModified() || UpdateObjectRecord(member, errorCode, false);
+        });
+    if (!membersWritten) {
+        return false;
     }
     RaiseChangeFlags(*entry);
     return true;

@@ -1,6 +1,7 @@
 #include "server/framework/actions/select/SelectResultForm.h"
 
 #include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/Utf8.h"
 #include "shared/foundation/values/DbValueUtils.h"
 
@@ -52,6 +53,16 @@ bool IsXmlCharacter(char32_t c)
     return c == U'\t' || c == U'\n' || c == U'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
 }
 
+// U+FFFD in UTF-8.
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+// An ASCII character an attribute value holds as it is: neither markup, nor a quote, nor a control
+// character.
+bool StaysInAttribute(unsigned char c)
+{
+    return c >= 0x20 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
+
 } // namespace
 
 TSelectColumn ParseColumnLabel(std::string_view label)
@@ -77,12 +88,11 @@ bool IsSecondsColumnType(std::uint32_t type)
     return type == Velmocommons::ctDateTime || type == Velmocommons::ctDate || type == Velmocommons::ctTime;
 }
 
-std::string SecondsColumnText(std::uint32_t type, std::optional<std::int64_t> seconds)
+void AppendSecondsColumnText(std::string& text, std::uint32_t type, std::optional<std::int64_t> seconds)
 {
     if (type == Velmocommons::ctTime) {
-        std::string text;
         AppendTime(text, seconds ? std::clamp<std::int64_t>(*seconds, 0, SecondsPerDay - 1) : 0);
-        return text;
+        return;
     }
     const std::int64_t value = !seconds                                            ? ZeroDateSeconds
                                : *seconds >= FirstSecond && *seconds <= LastSecond ? *seconds
@@ -91,8 +101,6 @@ std::string SecondsColumnText(std::uint32_t type, std::optional<std::int64_t> se
     const std::chrono::sys_seconds time{std::chrono::seconds{value}};
     const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day date{day};
-    std::string text;
-    text.reserve(19);
     AppendDigits(text, static_cast<unsigned>(static_cast<int>(date.year())), 4);
     text += '-';
     AppendDigits(text, static_cast<unsigned>(date.month()), 2);
@@ -102,30 +110,36 @@ std::string SecondsColumnText(std::uint32_t type, std::optional<std::int64_t> se
         text += ' ';
         AppendTime(text, (time - day).count());
     }
-    return text;
 }
 
-std::string XmlCharacters(std::string_view text)
+void AppendAttributeValue(std::string& text, std::string_view value)
 {
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x80 && IsXmlCharacter(byte);
-    });
-    if (plain) {
-        return std::string(text);
-    }
-    std::string safe;
-    safe.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const Velmocommons::Utf8CodePoint point = Velmocommons::DecodeUtf8(text, at);
-        if (point.valid && IsXmlCharacter(point.value)) {
-            safe.append(text.substr(at, point.length));
-        } else {
-            Velmocommons::AppendUtf8(safe, Velmocommons::Utf8ReplacementChar);
+    // Runs of characters that stay as they are go in with one append.
+    std::size_t run = 0;
+    const auto replace = [&](std::size_t at, std::size_t length, std::string_view by) {
+        text.append(value.substr(run, at - run));
+        text.append(by);
+        run = at + length;
+    };
+    for (std::size_t at = 0; at < value.size();) {
+        const auto byte = static_cast<unsigned char>(value[at]);
+        if (byte >= 0x80) {
+            const Velmocommons::Utf8CodePoint point = Velmocommons::DecodeUtf8(value, at);
+            if (!point.valid || !IsXmlCharacter(point.value)) {
+                replace(at, point.length, ReplacementCharacter);
+            }
+            at += point.length;
+            continue;
         }
-        at += point.length;
+        if (!IsXmlCharacter(byte)) {
+            replace(at, 1, ReplacementCharacter);
+        } else if (!StaysInAttribute(byte)) {
+            // Rare, and short enough to need no memory of its own.
+            replace(at, 1, Velmocommons::FilterEntitiesIn(value.substr(at, 1)));
+        }
+        ++at;
     }
-    return safe;
+    text.append(value.substr(run));
 }
 
 } // namespace Velmoserver

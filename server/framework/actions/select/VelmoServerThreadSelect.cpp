@@ -1,9 +1,9 @@
 // Predefined select queries (ActionSelectQuery): the SQL of a query id from the extensions or the
-// business query builder, ordering and row window from the request, the rows as select result XML.
-#include "shared/datacore/requests/SelectResult.h"
+// business query builder, ordering and row window from the request, the rows as select result XML
+// written straight into the reply.
 #include "shared/foundation/values/DbValueUtils.h"
 #include "shared/protocol/RequestFields.h"
-#include "server/framework/actions/select/SelectResultForm.h"
+#include "server/framework/actions/select/SelectReplyText.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -39,31 +39,6 @@ std::optional<std::string> LimitClause(std::string_view text)
     }
     clause.resize(clause.size() - 2);
     return clause;
-}
-
-// The value of a result column as the select result writes it (before entity escaping).
-std::string ColumnValue(sqlite3_stmt* statement, int index, std::uint32_t type)
-{
-    if (type == BlobColumnType) {
-        return {};
-    }
-    // Asked before any conversion, which would leave the answer undefined.
-    const int stored = sqlite3_column_type(statement, index);
-    const bool number = stored == SQLITE_INTEGER || stored == SQLITE_FLOAT;
-    if (IsSecondsColumnType(type)) {
-        // NULL and the empty text are the zero date-time; other values read as whole numbers as
-        // SQLite reads them.
-        const bool empty = stored == SQLITE_NULL || (!number && sqlite3_column_bytes(statement, index) == 0);
-        return SecondsColumnText(
-            type, empty ? std::nullopt : std::optional<std::int64_t>(sqlite3_column_int64(statement, index)));
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-    if (text == nullptr) {
-        return {};
-    }
-    const std::string_view value(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
-    // A number's text holds nothing XML could not carry.
-    return number ? std::string(value) : XmlCharacters(value);
 }
 
 } // namespace
@@ -158,27 +133,14 @@ void TVelmoServerThread::SelectQuery()
         }
     }
 
-    Datacore::TSelectResult result;
-    std::vector<TSelectColumn> columns;
-    bool columnsRead = false;
+    std::optional<TSelectReplyText> reply;
     for (;;) {
         const int step = sqlite3_step(statement.get());
-        if (!columnsRead && (step == SQLITE_ROW || step == SQLITE_DONE)) {
-            const int count = sqlite3_column_count(statement.get());
-            for (int i = 0; i < count; ++i) {
-                const char* label = sqlite3_column_name(statement.get(), i);
-                TSelectColumn& column =
-                    columns.emplace_back(label != nullptr ? ParseColumnLabel(label) : TSelectColumn());
-                result.InsertColumn(i, column.Id, column.Type, XmlCharacters(column.Alias));
-            }
-            columnsRead = true;
+        if (!reply && (step == SQLITE_ROW || step == SQLITE_DONE)) {
+            reply.emplace(statement.get());
         }
         if (step == SQLITE_ROW) {
-            Datacore::TSelectRecord& record = *result.NewRecord();
-            record.ReserveFields(columns.size());
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                record.AddField(ColumnValue(statement.get(), static_cast<int>(i), columns[i].Type));
-            }
+            reply->AppendRow(statement.get());
         } else if (step == SQLITE_DONE) {
             if (!AfterSelectQuery(queryId, params, errorCode)) {
                 ReplyError(errorCode);
@@ -191,10 +153,7 @@ void TVelmoServerThread::SelectQuery()
         }
     }
     statement.reset();
-    std::vector<std::string> lines;
-    result.WriteXml(lines);
-    result.Clear();
-    SendReply(std::move(lines));
+    SendReplyText(reply->Finish());
 }
 
 bool TVelmoServerThread::AppendOrderAndLimit(std::string& sql)

@@ -1,5 +1,6 @@
 // The advanced options' model as tables: (state, event) -> state for each option rule, the EU rate
-// rules and the territoriality pick; the enabling by kind and correction; the two OK refusals; the
+// rules and the territoriality pick; the enabling by kind, correction and currencies (the
+// recalculation rows, the second language); the two OK refusals; the
 // round trip with the invoice (rates kept for other transaction kinds, a new exemption dated on the
 // issue date) and events that leave the invoice alone until applied.
 #include "client/sales/editor/rules/AdvancedInvoiceOptions.h"
@@ -202,6 +203,68 @@ TEST(AdvancedInvoiceOptions, EnablingFollowsTheKindAndTheCorrection)
     EXPECT_FALSE(AdvancedOptionsEnablingOf(Export(), {9, false, false, false}).exportRateShown);
 }
 
+TEST(AdvancedInvoiceOptions, CurrencyRowsFollowThePairTheKindAndThePrintSwitch)
+{
+    struct TCase
+    {
+        const char* name;
+        std::uint32_t kind;
+        std::uint32_t base, second;
+        bool recalc, render;
+        std::uint32_t calculationMode;
+        bool rr;
+        bool modeShown, modeEnabled, visibilityShown;
+    } const cases[] = {
+        {"EUR into PLN", 1, 11, 1, true, true, 3, false, true, true, true},
+        {"PLN into EUR", 1, 1, 11, true, true, 3, false, true, true, true},
+        {"not printed", 1, 11, 1, true, false, 3, false, true, true, false},
+        {"recalculation off", 1, 11, 1, false, true, 3, false, false, true, false},
+        {"EUR into USD", 1, 11, 2, true, true, 3, false, false, false, false},
+        {"PLN into PLN", 1, 1, 1, true, true, 3, false, false, false, false},
+        {"no second currency", 1, 11, 0, true, true, 3, false, false, false, false},
+        {"margin invoice", 9, 11, 1, true, true, 3, false, true, false, true},
+        {"receipt", 7, 11, 1, true, true, 3, false, true, false, true},
+        {"correction, mixed", 5, 11, 1, true, true, 3, false, true, false, true},
+        {"correction, net", 5, 11, 1, true, true, 1, false, true, true, true},
+        {"RR correction", 5, 11, 1, true, true, 1, true, false, false, false},
+        {"correction note", 4, 11, 1, true, true, 1, false, false, false, false},
+        {"daily report", 10, 11, 1, true, true, 1, false, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        TAdvancedOptions state;
+        state.baseCurrency = c.base;
+        state.recalcCurrency = c.second;
+        state.recalc = c.recalc;
+        state.renderCurrencyRecalc = c.render;
+        state.calculationMode = c.calculationMode;
+        const TAdvancedOptionsEnabling e = AdvancedOptionsEnablingOf(state, {c.kind, c.rr, false, false});
+        EXPECT_EQ(e.recalcModeShown, c.modeShown) << c.name;
+        EXPECT_EQ(e.recalcModeEnabled, c.modeEnabled) << c.name;
+        EXPECT_EQ(e.recalcVisibilityShown, c.visibilityShown) << c.name;
+    }
+}
+
+TEST(AdvancedInvoiceOptions, TheSecondLanguageFollowsItsSwitchWhereLanguagesPrint)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        bool useSecond;
+        bool rr;
+        bool languages, second;
+    } const cases[] = {
+        {1, true, false, true, true},   {1, false, false, true, false},  {8, true, false, true, true},
+        {3, true, false, false, false}, {10, true, false, false, false}, {5, true, true, false, false},
+    };
+    for (const TCase& c : cases) {
+        TAdvancedOptions state;
+        state.useLanguage2 = c.useSecond;
+        const TAdvancedOptionsEnabling e = AdvancedOptionsEnablingOf(state, {c.kind, c.rr, false, false});
+        EXPECT_EQ(e.languages, c.languages) << c.kind;
+        EXPECT_EQ(e.language2, c.second) << c.kind << " " << c.useSecond;
+    }
+}
+
 TEST(AdvancedInvoiceOptions, OkRefusesInTheirOrder)
 {
     TAdvancedOptions exempted = OptionToggled(Local(), O::Exempted, true);
@@ -259,6 +322,25 @@ TEST_F(AdvancedInvoiceOptionsOnInvoice, StoredRatesShowAndComeBackUnchanged)
                                                       : c.storedEu;
         EXPECT_EQ(invoice.InvoiceData<"eu_transaction_rate">().GetValue(), expected);
     }
+}
+
+TEST_F(AdvancedInvoiceOptionsOnInvoice, LanguagesAndRecalculationSettingsRoundTrip)
+{
+    TAdvancedOptions state = AdvancedOptionsOf(invoice);
+    state.language = 3;
+    state.useLanguage2 = true;
+    state.language2 = 5;
+    state.currencyRecalcMode = 2;
+    state.renderCurrencyRecalc = false;
+    state.currencyRecalcVisibility = 2;
+    ApplyAdvancedOptions(state, invoice);
+    EXPECT_EQ(invoice.Header<"language">().GetValue(), 3u);
+    EXPECT_TRUE(invoice.Header<"use_language_2">().GetValue());
+    EXPECT_EQ(invoice.Header<"language_2">().GetValue(), 5u);
+    EXPECT_EQ(invoice.Header<"currency_recalc_mode">().GetValue(), 2u);
+    EXPECT_FALSE(invoice.Header<"render_currency_recalc">().GetValue());
+    EXPECT_EQ(invoice.Header<"currency_recalc_visibility">().GetValue(), 2u);
+    EXPECT_EQ(AdvancedOptionsOf(invoice), state);
 }
 
 TEST_F(AdvancedInvoiceOptionsOnInvoice, EventsChangeNothingUntilAppliedAndANewExemptionIsDatedOnIssue)

@@ -164,4 +164,42 @@ TEST(GridCommandStates, FiscalReceiptsPickFiscalProductsUntilPrinted)
     EXPECT_FALSE(empty.deleteEnabled);
 }
 
+TEST(GridCommandStates, TheRemarksButtonAndThePricesMenuFollowTheMode)
+{
+    struct TCase
+    {
+        M mode;
+        bool remarksEmpty;
+        bool shown, menu, filledCaption, prices;
+    } const cases[] = {
+        {M::Regular, false, true, true, false, true},      {M::Correction, false, true, true, false, true},
+        {M::Margin, false, true, true, false, true},       {M::Receipt, false, true, false, true, true},
+        {M::Receipt, true, true, false, false, true},      {M::FiscalReceipt, false, false, false, false, true},
+        {M::Order, false, false, false, false, true},      {M::OrderSpecification, false, false, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        TGridCommandInput input = Invoice(1);
+        input.mode = c.mode;
+        input.facts.remarksEmpty = c.remarksEmpty;
+        const TGridCommandStates states = CommandStatesOf(input);
+        const int mode = static_cast<int>(c.mode);
+        EXPECT_EQ(states.remarksShown, c.shown) << mode;
+        EXPECT_EQ(states.remarksMenu, c.menu) << mode;
+        EXPECT_EQ(states.remarksCaptionFilled, c.filledCaption) << mode << " " << c.remarksEmpty;
+        EXPECT_EQ(states.pricesShown, c.prices) << mode;
+    }
+    TGridCommandInput printed = Invoice(22);
+    printed.mode = M::FiscalReceipt;
+    printed.facts.fiscalReceiptPrinted = true;
+    EXPECT_FALSE(CommandStatesOf(printed).pricesMenuEnabled);
+    TGridCommandInput invoice = Invoice(1);
+    invoice.facts.basicInvoice = true;
+    EXPECT_TRUE(CommandStatesOf(invoice).ksefDescriptionsShown);
+    EXPECT_TRUE(CommandStatesOf(invoice).pricesMenuEnabled);
+    invoice.enabled = false;
+    EXPECT_FALSE(CommandStatesOf(invoice).remarksEnabled);
+    EXPECT_FALSE(CommandStatesOf(invoice).pricesMenuEnabled);
+    EXPECT_FALSE(CommandStatesOf(Invoice(19)).ksefDescriptionsShown);
+}
+
 } // namespace

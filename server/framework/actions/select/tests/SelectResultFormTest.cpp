@@ -71,28 +71,35 @@ TEST(SelectResultFormTest, SecondsColumns)
         SCOPED_TRACE(std::to_string(test.type) + " " +
                      (test.seconds ? std::to_string(*test.seconds) : "none"));
         EXPECT_TRUE(IsSecondsColumnType(test.type));
-        EXPECT_EQ(SecondsColumnText(test.type, test.seconds), test.text);
+        std::string text = "x";
+        AppendSecondsColumnText(text, test.type, test.seconds);
+        EXPECT_EQ(text, "x" + std::string(test.text));
     }
     for (const std::uint32_t other : {0u, 1u, 2u, 6u, 10u, 11u, 12u, 13u}) {
         EXPECT_FALSE(IsSecondsColumnType(other)) << other;
     }
 }
 
-TEST(SelectResultFormTest, OnlyCharactersXmlCanCarry)
+TEST(SelectResultFormTest, AttributeValuesHoldOnlyCharactersXmlCanCarryAndNoMarkup)
 {
     const std::string replacement = "\uFFFD";
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},
-        {"Zażółć \"gęślą\" <jaźń> & 'x'", "Zażółć \"gęślą\" <jaźń> & 'x'"},
-        {"tab\tlf\ncr\r", "tab\tlf\ncr\r"},
+        {"Zażółć gęślą jaźń", "Zażółć gęślą jaźń"},
+        {"Zażółć \"gęślą\" <jaźń> & 'x'", "Zażółć &quot;gęślą&quot; &lt;jaźń&gt; &amp; &apos;x&apos;"},
+        {"tab\tlf\ncr\r", "tab&#9;lf&#10;cr&#13;"},
+        {"&amp;", "&amp;amp;"},
         {std::string("a\0b", 3), "a" + replacement + "b"},
         {"\x01\x1f\x7f", replacement + replacement + "\x7f"},
         {"\xff\xc5", replacement + replacement},
+        {"\xc5", replacement},
         {"\xef\xbf\xbe\xef\xbf\xbf\xef\xbf\xbd", replacement + replacement + replacement},
-        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},
+        {"\xf0\x9f\x98\x80<", "\xf0\x9f\x98\x80&lt;"},
     };
-    for (const auto& [text, safe] : cases) {
-        SCOPED_TRACE(testing::PrintToString(text));
-        EXPECT_EQ(XmlCharacters(text), safe);
+    for (const auto& [value, written] : cases) {
+        SCOPED_TRACE(testing::PrintToString(value));
+        std::string text = "<";
+        AppendAttributeValue(text, value);
+        EXPECT_EQ(text, "<" + written);
     }
 }

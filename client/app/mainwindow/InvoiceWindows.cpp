@@ -1,0 +1,116 @@
+#include "client/app/mainwindow/InvoiceWindows.h"
+
+#include "client/commons/connection/ServerConnection.h"
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/commons/seller/PartyCountryRule.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Velmocommons {
+
+namespace {
+
+// The kinds the regular invoice window edits.
+constexpr std::array<std::uint32_t, 4> RegularInvoiceKinds{1, 2, 6, 8};
+
+// Gives the window its modal parent and the object for one showing, also when it raises.
+class TShowingScope
+{
+public:
+    TShowingScope(Clientsales::TRegularInvoiceWnd& window, QWidget* caller, Datacore::TBasicDataObject& object)
+        : FWindow(window)
+    {
+        FWindow.InitializeDynamicPopup(caller);
+        FWindow.FExternalObject = &object;
+        FWindow.FObjectId = object.GetId();
+        FWindow.FLoadReadOnly = false;
+    }
+    ~TShowingScope()
+    {
+        FWindow.FExternalObject = nullptr;
+        FWindow.UninitializeDynamicPopup();
+    }
+    TShowingScope(const TShowingScope&) = delete;
+    TShowingScope& operator=(const TShowingScope&) = delete;
+
+private:
+    Clientsales::TRegularInvoiceWnd& FWindow;
+};
+
+} // namespace
+
+TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                                 TObjectEditor& productEditor, TObjectEditor& customerEditor,
+                                 Clientdictionaries::TCustomersListViewWnd& customersView, QWidget& owner)
+    : FConnection(connection)
+    , FSettings(settings)
+    , FOwner(owner)
+    , FProductsPick(std::make_unique<Clientdictionaries::TProductsPickWnd>(connection, productEditor))
+    , FCustomersPick(std::make_unique<Clientdictionaries::TCustomersPickWnd>(connection, customerEditor, customersView))
+    , FRegularInvoiceWnd(std::make_unique<Clientsales::TRegularInvoiceWnd>(connection, settings, *FProductsPick,
+                                                                          FCustomersPick.get(), nullptr))
+{
+    FEditor.RegisterWindow(Gxdataspace::TRegularInvoice::TypeId,
+                           [this](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
+                               return EditNew(object, mode);
+                           });
+}
+
+TInvoiceWindows::~TInvoiceWindows() = default;
+
+bool TInvoiceWindows::HasWindowForKind(std::uint32_t kind)
+{
+    return std::ranges::find(RegularInvoiceKinds, kind) != RegularInvoiceKinds.end();
+}
+
+Clientsales::TRegularInvoiceWnd& TInvoiceWindows::RegularInvoiceWnd()
+{
+    return *FRegularInvoiceWnd;
+}
+
+bool TInvoiceWindows::EditNew(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode)
+{
+    Clientsales::TRegularInvoiceWnd& window = RegularInvoiceWnd();
+    const TShowingScope showing(window, FCaller != nullptr ? FCaller : &FOwner, object);
+    window.SetEditMode(static_cast<int>(mode));
+    return window.exec() == QDialog::Accepted;
+}
+
+std::uint32_t TInvoiceWindows::NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller)
+{
+    if (!HasWindowForKind(kind)) {
+        return 0;
+    }
+    const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+    const Clientcommons::TFactoryContext context{FSettings, FEditor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(),
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
+    FCaller = &caller;
+    struct TCallerReset
+    {
+        QWidget*& caller;
+        ~TCallerReset() { caller = nullptr; }
+    } const reset{FCaller};
+    return Clientcommons::NewInvoice(kind, duplicate, nullptr, nullptr, context);
+}
+
+bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
+{
+    return HasWindowForKind(kind) && RegularInvoiceWnd().EditObject(caller, id);
+}
+
+void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
+{
+    list.NewDocument = [this, &list](Gxdataspace::TDocumentType& kind) { return NewInvoice(kind, false, list); };
+    list.OpenDocument = [this, &list](std::uint32_t kind, std::uint32_t id) { return EditInvoice(kind, id, list); };
+}
+
+} // namespace Velmocommons

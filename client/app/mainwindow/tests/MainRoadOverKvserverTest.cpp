@@ -1,0 +1,317 @@
+// The client's main road through the main window over a real kvserver on 127.0.0.1, with the
+// administrator logged in: a customer and two products added in their windows from their lists,
+// a VAT invoice made from the invoices list's New menu, filled by keys (the purchaser and the
+// products picked from the dictionaries), previewed (both pages, screenshot), printed on a
+// PDF-format printer, saved as PDF through the file dialog and saved; both files name the
+// customer, the products and the gross total, the list shows the invoice with its number and
+// sums, and Enter on its row opens it again in the same window.
+#include "client/app/mainwindow/MainWindow.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
+#include "client/dictionaries/customers/CustomersListWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsListWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/SumsStrip.h"
+#include "client/framework/windows/WindowManager.h"
+#include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/render/preview/PrintPreviewWnd.h"
+#include "client/render/printing/Printing.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/SettingsTestFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace Velmocommons;
+
+void TypeInto(QWidget* edit, const QString& text)
+{
+    edit->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->selectAll();
+    GuiTest::TypeText(edit, text);
+}
+
+const QString Customer = QStringLiteral("Spółdzielnia „Źródło”");
+const QString Bearing = QStringLiteral("Łożysko kulkowe 6204");
+const QString Grease = QStringLiteral("Smar litowy ŁT-43");
+// 3 x 40.00 + 2 x 12.50 = 145.00 net, 33.35 VAT at 23 %.
+const QString GrossTotal = QStringLiteral("178,35");
+
+class MainRoadOverKvserver : public SettingsTestFolder
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        SettingsTestFolder::SetUp();
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_TRUE(folder.isValid());
+        GuiTest::UseClientLanguages(0);
+        Docoutput::SetJobProgress(&progress);
+        GuiTest::UsePdfPrinter(PrintedPath());
+        TObjectBaseWnd::SetAutoOpenPDF(false);
+        settings.View = 1;
+        settings.InvoiceType = 1;
+        settings.SeqNoMode = 2;
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        mainWindow.DbClientLoggedIn();
+        mainWindow.show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        Docoutput::SetJobProgress(nullptr);
+        SettingsTestFolder::TearDown();
+    }
+
+    QString PrintedPath() const { return folder.filePath(QStringLiteral("wydruk.pdf")); }
+    QString SavedPath() const { return folder.filePath(QStringLiteral("faktura.pdf")); }
+
+    template <typename TWindow> TWindow* Shown() const
+    {
+        for (TListWindow* window : xdi.Windows()) {
+            if (auto* found = dynamic_cast<TWindow*>(window))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void AddCustomer()
+    {
+        mainWindow.Action("ARecipientList")->trigger();
+        auto* list = Shown<Clientdictionaries::TCustomersListWnd>();
+        ASSERT_NE(list, nullptr);
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& editor = dynamic_cast<Clientdictionaries::TCustomerWnd&>(modal);
+            Clientdictionaries::TCustomerFrame& frame = *editor.CustomerFrame;
+            TypeInto(frame.EName, Customer);
+            TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
+            TypeInto(frame.ENIP, QStringLiteral("7251801126"));
+            QTest::mouseClick(editor.BSave, Qt::LeftButton);
+        }});
+        QTest::mouseClick(list->BAdd, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(list->Frame().GetRecordCount(), 1);
+    }
+
+    void AddProducts()
+    {
+        mainWindow.Action("AProductList")->trigger();
+        auto* list = Shown<Clientdictionaries::TProductsListWnd>();
+        ASSERT_NE(list, nullptr);
+        for (const auto& [name, price] : {std::pair{Bearing, QStringLiteral("40")}, std::pair{Grease, QStringLiteral("12,50")}}) {
+            GuiTest::AnswerModals({[name, price](QWidget& modal) {
+                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                auto& editor = dynamic_cast<Clientdictionaries::TProductWnd&>(modal);
+                TypeInto(editor.EName, name);
+                TypeInto(editor.ENetPrice, price);
+                QTest::keyClick(editor.ENetPrice, Qt::Key_Tab);
+                QTest::mouseClick(editor.BSave, Qt::LeftButton);
+            }});
+            QTest::mouseClick(list->BAdd, Qt::LeftButton);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        }
+        EXPECT_EQ(list->Frame().GetRecordCount(), 2);
+    }
+
+    // The purchaser and the products from their pick windows, the quantities typed.
+    static void FillInvoice(Clientsales::TRegularInvoiceWnd& window)
+    {
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* pick = modal.findChild<Clientdictionaries::TCustomersPickWnd*>();
+            ASSERT_NE(pick, nullptr);
+            ASSERT_EQ(pick->Frame().GetRecordCount(), 1);
+            QTableView& rows = pick->Frame().List();
+            rows.setFocus();
+            rows.selectRow(0);
+            QTest::keyClick(&rows, Qt::Key_Return);
+        }});
+        QTest::mouseClick(window.PurchaserFrame->SBName, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        EXPECT_EQ(window.PurchaserFrame->EName->text(), Customer);
+
+        Clientsales::TProductsGridFrame& grid = *window.ProductsGridFrame;
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto* pick = modal.findChild<Clientdictionaries::TProductsPickWnd*>();
+            ASSERT_NE(pick, nullptr);
+            ASSERT_EQ(pick->Frame().GetRecordCount(), 2);
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(grid.BAddFromList, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        ASSERT_EQ(grid.GetItemCount(), 2);
+        Listcontrols::TSmartListView& list = grid.ListView();
+        const int nameColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Name);
+        const int quantityColumn = grid.Rules().Columns().IndexOf(Clientsales::TGridColumn::Quantity);
+        for (int row = 0; row < grid.GetItemCount(); ++row) {
+            Listcontrols::TSmartListItem& item = list.Items().GetItems(row);
+            const bool bearing = item.GetValues(nameColumn).toString() == Bearing;
+            list.Items().Select(item, quantityColumn);
+            list.setFocus();
+            GuiTest::TypeText(&list, bearing ? QStringLiteral("3") : QStringLiteral("2"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+    }
+
+    static void PreviewBothPages(Clientsales::TRegularInvoiceWnd& window)
+    {
+        int pages = 0;
+        GuiTest::AnswerModals({[&pages](QWidget& modal) {
+            auto& preview = dynamic_cast<Docoutput::TPrintPreviewWnd&>(modal);
+            pages = preview.Rules().PageCount();
+            preview.resize(900, 1000);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(GuiTest::SaveScreenshots(preview, QStringLiteral("MainRoadInvoicePreview")));
+            preview.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
+        }});
+        QTest::mouseClick(window.BPreview, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(pages, 2) << "the original and its copy";
+    }
+
+    void SaveAsPdf(Clientsales::TRegularInvoiceWnd& window) const
+    {
+        GuiTest::AnswerModals({[path = SavedPath()](QWidget& modal) {
+            auto& dialog = dynamic_cast<QFileDialog&>(modal);
+            dialog.selectFile(path);
+            static_cast<QDialog&>(dialog).accept();
+        }});
+        QMenu* menu = window.BPDF->menu();
+        QTest::mouseClick(window.BPDF, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    }
+
+    static void ExpectPrintout(const QString& path, const QString& number)
+    {
+        const std::optional<QString> text = GuiTest::PdfText(path);
+        ASSERT_TRUE(text.has_value()) << path.toStdString();
+        for (const QString& expected : {Customer, Bearing, Grease, GrossTotal, number})
+            EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << " in " << text->toStdString();
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    QTemporaryDir folder;
+    GuiTest::TQuietProgress progress;
+    Clientsettings::TMySettings settings;
+    TXDI xdi;
+    TMainWindow mainWindow{server.recorder, settings, xdi};
+};
+
+TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndSavedAsPdf)
+{
+    AddCustomer();
+    AddProducts();
+    mainWindow.Action("AInvoiceList")->trigger();
+    auto* list = Shown<Clientinvoicelists::TInvoicesListWnd>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Frame().GetRecordCount(), 0);
+
+    QString number;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
+        EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("Faktura VAT")));
+        FillInvoice(window);
+        PreviewBothPages(window);
+        EXPECT_EQ(window.Object()->GetId(), 0u) << "a preview saves nothing";
+        QTest::mouseClick(window.BPrint, Qt::LeftButton);
+        EXPECT_NE(window.Object()->GetId(), 0u) << "printing saves first";
+        SaveAsPdf(window);
+        number = QString::fromStdString(window.SerialNoFrame->GetSerialNo());
+        QTest::mouseClick(window.BSave, Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+    }});
+    // The New button's menu, its first command by keys.
+    auto* newButton = list->findChild<QPushButton*>(QStringLiteral("BNew"));
+    ASSERT_NE(newButton, nullptr);
+    ASSERT_TRUE(newButton->isEnabled());
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QWidget* menu = QApplication::activePopupWidget();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_FALSE(number.isEmpty());
+
+    ExpectPrintout(PrintedPath(), number);
+    ExpectPrintout(SavedPath(), number);
+
+    // The list shows the saved invoice with its number and sums.
+    ASSERT_EQ(list->Frame().GetRecordCount(), 1);
+    EXPECT_TRUE(list->windowTitle().contains(QStringLiteral("(łącznie: 1 / widoczne: 1)"))) << list->windowTitle().toStdString();
+    const Datacore::TSelectResult& result = list->Query.result;
+    const Datacore::TSelectRecord& row = *list->Frame().GetVisibleRecord(0);
+    EXPECT_EQ(QString::fromStdString(row.GetField(result.IndexOfColumn(1793))->AsUtf8()), number);
+    EXPECT_EQ(QString::fromStdString(row.GetField(result.IndexOfColumn(422))->AsUtf8()), Customer);
+    EXPECT_DOUBLE_EQ(row.GetField(result.IndexOfColumn(273))->AsFloat(), 145.0);
+    EXPECT_DOUBLE_EQ(row.GetField(result.IndexOfColumn(275))->AsFloat(), 178.35);
+    list->Frame().SelectAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->Frame().Sums().CellText(275).contains(QStringLiteral("178"))) << list->Frame().Sums().CellText(275).toStdString();
+
+    // Enter on the row opens the stored invoice in the same window.
+    GuiTest::AnswerModals({[&number](QWidget& modal) {
+        auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
+        EXPECT_EQ(window.EditMode(), 1);
+        EXPECT_EQ(QString::fromStdString(window.SerialNoFrame->GetSerialNo()), number);
+        EXPECT_EQ(window.ProductsGridFrame->GetItemCount(), 2);
+        window.reject();
+    }});
+    list->Frame().SelectByKey(list->Frame().KeyOf(row));
+    list->Frame().List().setFocus();
+    QTest::keyClick(&list->Frame().List(), Qt::Key_Return);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+
+    QWidget& shot = *list->parentWidget();
+    shot.resize(1180, 420);
+    // The columns follow the new width after the frame's resize delay.
+    QTest::qWait(500);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("MainRoadInvoicesList")));
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "client/framework/frames/dictionary/ReadyTexts.h"
+
+#include "shared/datacore/dictionaries/MemoDictItem.h"
+#include "shared/datacore/objects/BasicObjectList.h"
+
+namespace Velmocommons {
+
+namespace {
+
+using Datacore::TBasicObjectList;
+using Datacore::TMemoDictItem;
+
+// The server's list of the stored remark texts.
+constexpr std::uint32_t ReadyTextsQuery = 1;
+constexpr std::uint32_t LoadReadOnly = 0;
+
+std::unique_ptr<TBasicObjectList> EmptyList()
+{
+    auto list = std::make_unique<TBasicObjectList>(TMemoDictItem::TypeId);
+    list->GetQuery().SetQueryId(ReadyTextsQuery);
+    return list;
+}
+
+// Column 0 stands for all columns.
+Datacore::TSmartColsRange EveryColumn()
+{
+    Datacore::TSmartColsRange range;
+    range.Include(0);
+    return range;
+}
+
+} // namespace
+
+TReadyTexts::TReadyTexts() : FTexts(EmptyList()) {}
+
+TReadyTexts::~TReadyTexts() = default;
+
+void TReadyTexts::Load()
+{
+    std::unique_ptr<TBasicObjectList> loaded = EmptyList();
+    loaded->LoadFromServer(LoadReadOnly);
+    FTexts = std::move(loaded);
+    FBackup.reset();
+    FLoaded = true;
+}
+
+std::vector<TMemoDictItem*> TReadyTexts::Texts() const
+{
+    std::vector<TMemoDictItem*> texts;
+    for (int index = 0; index < FTexts->GetItemCount(); ++index) {
+        auto* text = dynamic_cast<TMemoDictItem*>(FTexts->GetItem(index));
+        if (text != nullptr && !text->IsDeleted() && text->dictId.GetValue() == FKind)
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+bool TReadyTexts::Contains(std::string_view text) const
+{
+    for (const TMemoDictItem* item : Texts())
+        if (item->value.GetValue() == text)
+            return true;
+    return false;
+}
+
+TMemoDictItem* TReadyTexts::Add(const std::string& text)
+{
+    if (Contains(text))
+        return nullptr;
+    auto made = std::make_unique<TMemoDictItem>();
+    made->dictId.SetValue(FKind);
+    made->value.SetValue(text);
+    made->SetInserted(true);
+    made->SetSaveColumns(EveryColumn());
+    if (!FTexts->AddItem(made.get()))
+        return nullptr;
+    return made.release();
+}
+
+void TReadyTexts::Remove(TMemoDictItem* text)
+{
+    if (text != nullptr && FTexts->IndexOfItem(text) >= 0)
+        FTexts->MarkDeletedOrRemove(text);
+}
+
+bool TReadyTexts::HasChanges() const
+{
+    for (int index = 0; index < FTexts->GetItemCount(); ++index) {
+        const Datacore::TBasicDataObject* item = FTexts->GetItem(index);
+        if (item->IsInserted() || item->IsDeleted())
+            return true;
+    }
+    return false;
+}
+
+void TReadyTexts::SaveChanges()
+{
+    if (!HasChanges())
+        return;
+    FTexts->SetSaveColumns(EveryColumn());
+    FTexts->UpdateOnServer(true);
+    // The server gave the added texts their ids: the next load shows them as stored texts.
+    Load();
+}
+
+void TReadyTexts::MakeBackup()
+{
+    FBackup = EmptyList();
+    FBackup->Assign(*FTexts, false);
+}
+
+void TReadyTexts::RestoreBackup()
+{
+    if (FBackup == nullptr)
+        return;
+    std::unique_ptr<TBasicObjectList> restored = EmptyList();
+    restored->Assign(*FBackup, false);
+    FTexts = std::move(restored);
+}
+
+} // namespace Velmocommons

@@ -1,0 +1,114 @@
+#include "client/framework/frames/dictionary/RemarksWnd.h"
+
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Velmocommons {
+
+namespace {
+
+QPushButton* DialogButton(QWidget* parent, const char* name, const char* text)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TRemarksWnd::TRemarksWnd(std::string section, QWidget* parent)
+    : TBaseForm(section, parent)
+    , DictFrame(new TDictionaryMemoFrame(this))
+    , LSaved(new QLabel(QStringLiteral("Zapisane:"), this))
+    , BOK(DialogButton(this, "BOK", "OK"))
+    , BCancel(DialogButton(this, "BCancel", "Anuluj"))
+{
+    setObjectName(QString::fromStdString(section));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    LSaved->setObjectName(QStringLiteral("LSaved"));
+    LSaved->setBuddy(DictFrame->CBDictionary);
+    DictFrame->SetCaption(LSaved);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BOK);
+    buttons->addWidget(BCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DictFrame, 1);
+    layout->addLayout(buttons);
+    setMinimumSize(240, 200);
+    resize(420, 260);
+    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BCancel, &QPushButton::clicked, this, &TRemarksWnd::reject);
+    setTabOrder(DictFrame->MText, DictFrame->CBDictionary);
+    setTabOrder(DictFrame->CBDictionary, BOK);
+    setTabOrder(BOK, BCancel);
+    GTL_UpdateMe(*this);
+}
+
+void TRemarksWnd::SetRemarks(const std::string& remarks)
+{
+    DictFrame->SetMemoText(remarks);
+}
+
+std::string TRemarksWnd::GetRemarks() const
+{
+    return DictFrame->GetMemoText();
+}
+
+void TRemarksWnd::SetDictionaryTag(std::uint32_t tag)
+{
+    DictFrame->OwnerValue = tag;
+}
+
+std::uint32_t TRemarksWnd::GetDictionaryTag() const
+{
+    return DictFrame->OwnerValue;
+}
+
+void TRemarksWnd::SetDictionaryKind(std::uint32_t kind)
+{
+    DictFrame->SetKind(kind);
+}
+
+std::uint32_t TRemarksWnd::GetDictionaryKind() const
+{
+    return DictFrame->Kind();
+}
+
+void TRemarksWnd::SaveDictionary()
+{
+    DictFrame->SaveChanges();
+}
+
+void TRemarksWnd::LoadDictionary()
+{
+    DictFrame->LoadTexts();
+}
+
+bool TRemarksWnd::DictionaryLoaded() const
+{
+    return DictFrame->TextsLoaded();
+}
+
+void TRemarksWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    DictFrame->MakeBackup();
+    DictFrame->MText->setFocus();
+}
+
+void TRemarksWnd::reject()
+{
+    DictFrame->RestoreBackup();
+    TBaseForm::reject();
+}
+
+} // namespace Velmocommons

@@ -1,0 +1,61 @@
+#include "client/invoicelists/batchwindows/DocsProgressWnd.h"
+
+#include "client/framework/forms/QtText.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace Clientinvoicelists {
+
+TDocsProgressWnd::TDocsProgressWnd(const std::string& captionKey, QWidget* parent)
+    : TProgressWnd(parent), FCaptionKey(captionKey), FSection(Velmocommons::AnsiUpperText(captionKey))
+{
+    setObjectName(QString::fromStdString(FCaptionKey));
+    OnShellLoaded();
+}
+
+void TDocsProgressWnd::OnShellLoaded()
+{
+    TProgressWnd::OnShellLoaded();
+    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(FSection, FCaptionKey)));
+    if (const std::optional<std::string> abort = Velmocommons::GTL_FindText(FSection, "BAbort")) {
+        BAbort->setText(Velmocommons::ToQString(*abort));
+    }
+}
+
+void TDocsProgressWnd::Begin(QWidget* parent)
+{
+    Reset();
+    InitializeDynamicPopup(parent);
+    FRunning = true;
+    show();
+    QCoreApplication::processEvents();
+}
+
+bool TDocsProgressWnd::GoOnBetweenDocuments()
+{
+    QCoreApplication::processEvents();
+    return !Aborted();
+}
+
+void TDocsProgressWnd::End()
+{
+    FRunning = false;
+    hide();
+    UninitializeDynamicPopup();
+}
+
+void TDocsProgressWnd::closeEvent(QCloseEvent* event)
+{
+    if (FRunning) {
+        reject();
+        event->ignore();
+        return;
+    }
+    TProgressWnd::closeEvent(event);
+}
+
+} // namespace Clientinvoicelists

@@ -1,0 +1,101 @@
+#include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
+
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/invoicelists/batchwindows/DocsProgressWnd.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/render/printing/Printing.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <stdexcept>
+
+namespace Clientinvoicelists {
+
+namespace {
+
+TOutputFailure FailureOf(const Docoutput::TJobResult& result)
+{
+    if (result.Done()) {
+        return std::nullopt;
+    }
+    return Velmocommons::ToStdString(result.Reason);
+}
+
+} // namespace
+
+TInvoiceBatchSteps::TInvoiceBatchSteps(Clientsettings::TMySettings& settings, TDocsProgressWnd& progress)
+    : FSettings(settings), FProgress(progress)
+{
+}
+
+std::unique_ptr<Gxdataspace::TBasicDocument> TInvoiceBatchSteps::Load(const TBatchRow& row)
+{
+    std::unique_ptr<Datacore::TBasicDataObject> object =
+        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(row.kind), false);
+    auto* document = dynamic_cast<Gxdataspace::TBasicInvoice*>(object.get());
+    if (document == nullptr) {
+        throw std::invalid_argument("no invoice object for document kind " + std::to_string(row.kind));
+    }
+    object.release();
+    std::unique_ptr<Gxdataspace::TBasicDocument> owned(document);
+    owned->SetId(row.id);
+    owned->LoadFromServer(0);
+    return owned;
+}
+
+std::vector<std::string> TInvoiceBatchSteps::Markup(const Gxdataspace::TBasicDocument& document, int copyHeaders,
+                                                    int copyCount)
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
+    // Load makes invoices only.
+    script.SetDocument(dynamic_cast<const Gxdataspace::TBasicInvoice&>(document));
+    script.SetPrintMode(copyHeaders);
+    script.SetCopyCount(copyCount);
+    script.SetTemplate(FSettings.InvoiceTemplate());
+    std::vector<std::string> lines;
+    script.Make(lines);
+    return lines;
+}
+
+TOutputFailure TInvoiceBatchSteps::Print(const std::vector<std::string>& markup)
+{
+    return FailureOf(Docoutput::PrintDocument(markup, false));
+}
+
+TOutputFailure TInvoiceBatchSteps::WritePdf(const std::vector<std::string>& markup, const std::string& path)
+{
+    Docoutput::TPDFParams params;
+    Docoutput::InitPDFParamsFromPrinter(params);
+    params.AsGraphics = true;
+    params.AskForPath = false;
+    return FailureOf(Docoutput::SaveDocumentToPDF(markup, Velmocommons::ToQString(path), params, false));
+}
+
+bool TInvoiceBatchSteps::AskOverwrite(const std::string& path)
+{
+    return Velmocommons::MsgBox(Velmocommons::GTL_LngStr("GENERAL", "FileOverwritePrompt", path),
+                                Velmocommons::MB_YESNO | Velmocommons::MB_ICONQUESTION) == Velmocommons::IDYES;
+}
+
+void TInvoiceBatchSteps::ShowDocument(const std::string& number)
+{
+    FProgress.SetStatus(Velmocommons::ToQString(number));
+}
+
+void TInvoiceBatchSteps::ShowPosition(int percent)
+{
+    FProgress.SetPosition(percent);
+}
+
+bool TInvoiceBatchSteps::Aborted()
+{
+    return !FProgress.GoOnBetweenDocuments();
+}
+
+} // namespace Clientinvoicelists

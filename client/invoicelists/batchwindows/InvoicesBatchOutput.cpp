@@ -1,0 +1,138 @@
+#include "client/invoicelists/batchwindows/InvoicesBatchOutput.h"
+
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/invoicelists/batch/BatchRows.h"
+#include "client/invoicelists/batch/SaveFolderRules.h"
+#include "client/invoicelists/batchwindows/DocsProgressWnd.h"
+#include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
+#include "client/invoicelists/batchwindows/InvoicePaperCheck.h"
+#include "client/invoicelists/batchwindows/PrintDocsWnd.h"
+#include "client/invoicelists/batchwindows/SaveDocsWnd.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QWidget>
+
+#include <utility>
+
+namespace Clientinvoicelists {
+
+namespace {
+
+constexpr const char* ReportSection = "INVOICESLISTWND";
+
+} // namespace
+
+TInvoicesBatchOutput::TInvoicesBatchOutput(Clientsettings::TMySettings& settings,
+                                           Velmocommons::TSelectResultFrame& frame, QWidget& owner,
+                                           std::function<std::uint32_t()> viewKind)
+    : FSettings(settings)
+    , FFrame(frame)
+    , FOwner(owner)
+    , FViewKind(std::move(viewKind))
+    , FPrintDocsWnd(new TPrintDocsWnd(settings, &owner))
+    , FSaveDocsWnd(new TSaveDocsWnd(settings, &owner))
+    , FPrintProgress(std::make_unique<TDocsProgressWnd>("PrintDocsProgressWnd"))
+    , FSaveProgress(std::make_unique<TDocsProgressWnd>("SaveDocsProgressWnd"))
+{
+}
+
+TInvoicesBatchOutput::~TInvoicesBatchOutput() = default;
+
+std::vector<TBatchRow> TInvoicesBatchOutput::Rows(bool allVisible) const
+{
+    if (!allVisible) {
+        return BatchRowsOf(FFrame.SelectedRecords(), FViewKind());
+    }
+    std::vector<Datacore::TSelectRecord*> visible;
+    for (int position = 0; position < FFrame.GetRecordCount(); ++position) {
+        visible.push_back(FFrame.GetVisibleRecord(position));
+    }
+    return BatchRowsOf(visible, FViewKind());
+}
+
+void TInvoicesBatchOutput::ProcessDocuments(int copyHeaders, bool save)
+{
+    if (FBusy) {
+        return;
+    }
+    TBatchOptions options{copyHeaders, static_cast<int>(FSettings.CopyCount), save, {}, false};
+    if (save) {
+        options.folder = FSaveDocsWnd->GetDirectory();
+        options.askOverwrite = FSaveDocsWnd->GetOverwritePrompt();
+        // The folder remembered from an earlier run may be gone since.
+        if (!FolderExists(options.folder)) {
+            Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("SAVEDOCSWND", "DirectoryDoesntExist"));
+            return;
+        }
+    }
+    if (!CheckInvoicePaper()) {
+        return;
+    }
+    Run(Rows(false), options);
+}
+
+void TInvoicesBatchOutput::ProcessDocumentsWithDialog(bool save)
+{
+    if (FBusy) {
+        return;
+    }
+    if (save) {
+        if (FSaveDocsWnd->exec() != QDialog::Accepted) {
+            return;
+        }
+        Run(Rows(FSaveDocsWnd->GetAllVisible()),
+            {FSaveDocsWnd->GetCopyHeaders(), FSaveDocsWnd->GetCopyCount(), true, FSaveDocsWnd->GetDirectory(),
+             FSaveDocsWnd->GetOverwritePrompt()});
+        return;
+    }
+    if (FPrintDocsWnd->exec() != QDialog::Accepted) {
+        return;
+    }
+    Run(Rows(FPrintDocsWnd->AllVisible()),
+        {FPrintDocsWnd->GetCopyHeaders(), FPrintDocsWnd->GetCopyCount(), false, {}, false});
+}
+
+void TInvoicesBatchOutput::Run(const std::vector<TBatchRow>& rows, const TBatchOptions& options)
+{
+    TDocsProgressWnd& progress = ProgressWnd(options.save);
+    // Restores the list and the progress window on every way out, a server error's too.
+    struct TRunning
+    {
+        TInvoicesBatchOutput& batch;
+        TDocsProgressWnd& progress;
+        ~TRunning()
+        {
+            progress.End();
+            batch.FOwner.setEnabled(true);
+            batch.FBusy = false;
+        }
+    };
+    {
+        FBusy = true;
+        const TRunning running{*this, progress};
+        const Velmocommons::TWaitCursor wait;
+        FOwner.setEnabled(false);
+        progress.Begin(&FOwner);
+        FReport = {};
+        TInvoiceBatchSteps steps(FSettings, progress);
+        FReport = RunDocumentBatch(rows, options, steps);
+    }
+    Report();
+}
+
+void TInvoicesBatchOutput::Report() const
+{
+    if (FReport.incomplete > 0) {
+        Velmocommons::WarnMsg(Velmocommons::GTL_LngStr(ReportSection, "CantPrintIncomplete"));
+    }
+    if (FReport.failed > 0) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(
+            ReportSection, "CantOutputDocuments",
+            Velmocommons::GTL_StrArgsA(std::to_string(FReport.failed), FReport.firstFailure), 2));
+    }
+}
+
+} // namespace Clientinvoicelists

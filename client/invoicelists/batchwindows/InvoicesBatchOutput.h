@@ -1,0 +1,71 @@
+#pragma once
+
+#include "client/invoicelists/batch/DocumentBatch.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Velmocommons {
+class TSelectResultFrame;
+} // namespace Velmocommons
+
+// The batch print and PDF save of the invoices list: the quick commands with a fixed copy headers
+// mode (1 original, 2 copy, 0 original + copy) and the settings' copies over the selected rows, and
+// the commands after the print or save dialog, which may take every visible row. A quick save goes
+// to the save dialog's folder and overwrite choice as last left, and refuses a folder that no
+// longer exists. While a batch runs the owner window is disabled and Busy answers true; the
+// progress window shows; both come back on every way out. After the run one warning names the
+// skipped incomplete documents and one error the failed outputs. Server errors propagate to the
+// command's handler. GUI thread only.
+namespace Clientinvoicelists {
+
+class TDocsProgressWnd;
+class TPrintDocsWnd;
+class TSaveDocsWnd;
+
+class TInvoicesBatchOutput
+{
+public:
+    // viewKind: the list's view (0 for all kinds). The dialogs are children of owner; the progress
+    // windows are not, as owner is disabled while they show.
+    TInvoicesBatchOutput(Clientsettings::TMySettings& settings, Velmocommons::TSelectResultFrame& frame,
+                         QWidget& owner, std::function<std::uint32_t()> viewKind);
+    ~TInvoicesBatchOutput();
+    TInvoicesBatchOutput(const TInvoicesBatchOutput&) = delete;
+    TInvoicesBatchOutput& operator=(const TInvoicesBatchOutput&) = delete;
+
+    void ProcessDocuments(int copyHeaders, bool save);
+    void ProcessDocumentsWithDialog(bool save);
+    bool Busy() const { return FBusy; }
+    // What the last batch did.
+    const TBatchReport& LastReport() const { return FReport; }
+
+    TPrintDocsWnd& PrintDocsWnd() const { return *FPrintDocsWnd; }
+    TSaveDocsWnd& SaveDocsWnd() const { return *FSaveDocsWnd; }
+    TDocsProgressWnd& ProgressWnd(bool save) const { return save ? *FSaveProgress : *FPrintProgress; }
+
+private:
+    std::vector<TBatchRow> Rows(bool allVisible) const;
+    void Run(const std::vector<TBatchRow>& rows, const TBatchOptions& options);
+    void Report() const;
+
+    Clientsettings::TMySettings& FSettings;
+    Velmocommons::TSelectResultFrame& FFrame;
+    QWidget& FOwner;
+    std::function<std::uint32_t()> FViewKind;
+    TPrintDocsWnd* FPrintDocsWnd;
+    TSaveDocsWnd* FSaveDocsWnd;
+    std::unique_ptr<TDocsProgressWnd> FPrintProgress;
+    std::unique_ptr<TDocsProgressWnd> FSaveProgress;
+    bool FBusy = false;
+    TBatchReport FReport;
+};
+
+} // namespace Clientinvoicelists

@@ -1,0 +1,18 @@
+#include "client/sales/dialogs/InventoryRemarksWnd.h"
+
+namespace Clientsales {
+
+namespace {
+
+// The saved texts of kind 5 are the warehouse documents' remarks.
+constexpr std::uint32_t InventoryRemarksKind = 5;
+
+} // namespace
+
+TInventoryRemarksWnd::TInventoryRemarksWnd(QWidget* parent) : TRemarksWnd("InventoryRemarksWnd", parent)
+{
+    SetDictionaryTag(Velmocommons::RemarksWindowTag);
+    SetDictionaryKind(InventoryRemarksKind);
+}
+
+} // namespace Clientsales

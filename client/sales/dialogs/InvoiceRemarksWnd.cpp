@@ -1,0 +1,27 @@
+#include "client/sales/dialogs/InvoiceRemarksWnd.h"
+
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
+#include "client/framework/languages/TranslationTagsButtonFrame.h"
+
+namespace Clientsales {
+
+namespace {
+
+// The saved texts of kind 1 are the invoice remarks.
+constexpr std::uint32_t InvoiceRemarksKind = 1;
+
+} // namespace
+
+TInvoiceRemarksWnd::TInvoiceRemarksWnd(QWidget* parent)
+    : TRemarksWnd("InvoiceRemarksWnd", parent)
+    , TranslationTagsButtonFrame(new Velmocommons::TTranslationTagsButtonFrame(DictFrame))
+{
+    SetDictionaryTag(Velmocommons::RemarksWindowTag);
+    SetDictionaryKind(InvoiceRemarksKind);
+    TranslationTagsButtonFrame->FMemo = DictFrame->MText;
+    DictFrame->AddButton(TranslationTagsButtonFrame);
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+} // namespace Clientsales

@@ -1,0 +1,176 @@
+// The invoice remarks window against a real kvserver on 127.0.0.1: the saved invoice remarks are
+// offered (not those of other documents), a typed text is wrapped in language tags and stored as a
+// new saved text, which reaches the server with the remarks' OK; Cancel forgets the saved texts
+// added and deleted while the window was shown. The warehouse documents' remarks window offers their
+// own saved remarks.
+#include "client/sales/dialogs/InvoiceRemarksWnd.h"
+#include "client/sales/dialogs/InventoryRemarksWnd.h"
+
+#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
+#include "client/framework/frames/dictionary/ReadyTexts.h"
+#include "client/framework/languages/TranslationTagsButtonFrame.h"
+#include "shared/datacore/dictionaries/MemoDictItem.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Clientsales::TInvoiceRemarksWnd;
+
+// The saved texts of a kind as the server keeps them.
+std::vector<std::string> StoredTexts(std::uint32_t kind)
+{
+    Velmocommons::TReadyTexts texts;
+    texts.SetKind(kind);
+    texts.Load();
+    std::vector<std::string> values;
+    for (const Datacore::TMemoDictItem* text : texts.Texts())
+        values.push_back(text->value.GetValue());
+    return values;
+}
+
+void Store(std::uint32_t kind, const std::vector<std::string>& values)
+{
+    Velmocommons::TReadyTexts texts;
+    texts.SetKind(kind);
+    texts.Load();
+    for (const std::string& value : values)
+        texts.Add(value);
+    texts.SaveChanges();
+}
+
+QStringList ComboTexts(const QComboBox& combo)
+{
+    QStringList texts;
+    for (int row = 0; row < combo.count(); ++row)
+        texts << combo.itemText(row);
+    return texts;
+}
+
+class InvoiceRemarksWndTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        Store(1, {"Dziękujemy za zakupy.", "Płatne przelewem."});
+        Store(2, {"Prosimy o zapłatę."});
+    }
+    void Tag(const char* language)
+    {
+        QAction* action = window.TranslationTagsButtonFrame->PopupMenu->findChild<QAction*>(QString::fromLatin1(language));
+        ASSERT_NE(action, nullptr) << language;
+        action->trigger();
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    TInvoiceRemarksWnd window;
+};
+
+TEST_F(InvoiceRemarksWndTest, ATaggedTextIsSavedAndOnlyInvoiceRemarksAreOffered)
+{
+    window.LoadDictionary();
+    window.SetRemarks("  Towar odebrano.  ");
+    QStringList offered;
+    QString memo;
+    QString caption;
+    GuiTest::AnswerModals({[&](QWidget&) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        Velmocommons::TDictionaryMemoFrame& frame = *window.DictFrame;
+        caption = window.windowTitle();
+        offered = ComboTexts(*frame.CBDictionary);
+        EXPECT_TRUE(frame.MText->hasFocus());
+        frame.MText->selectAll();
+        Tag("popEnglish");
+        QTest::keyClick(frame.MText, Qt::Key_End);
+        QTest::keyClick(frame.MText, Qt::Key_Return);
+        Tag("popPolish");
+        GuiTest::TypeText(frame.MText, QStringLiteral("Żółw"));
+        memo = frame.MText->toPlainText();
+        QTest::mouseClick(frame.SBSave, Qt::LeftButton);
+        QTest::mouseClick(frame.SBSave, Qt::LeftButton);
+        frame.MText->setFocus();
+        QTest::keyClick(frame.MText, Qt::Key_Tab);
+        EXPECT_TRUE(frame.CBDictionary->hasFocus()) << "Tab leaves the text";
+        EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("InvoiceRemarksWnd")));
+        QTest::mouseClick(window.BOK, Qt::LeftButton);
+    }});
+    ASSERT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_EQ(caption, QStringLiteral("Uwagi na wydruku"));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Dziękujemy za zakupy."), QStringLiteral("Płatne przelewem.")}));
+    EXPECT_EQ(memo, QStringLiteral("[EN]Towar odebrano.[/EN]\n[PL]Żółw[/PL]"));
+    EXPECT_EQ(window.GetRemarks(), "[EN]Towar odebrano.[/EN]\n[PL]Żółw[/PL]");
+    EXPECT_EQ(StoredTexts(1).size(), 2u) << "nothing is sent before SaveDictionary";
+    window.SaveDictionary();
+    EXPECT_EQ(StoredTexts(1), (std::vector<std::string>{"Dziękujemy za zakupy.", "Płatne przelewem.",
+                                                        "[EN]Towar odebrano.[/EN]\n[PL]Żółw[/PL]"}))
+        << "saved once";
+    EXPECT_EQ(StoredTexts(2), (std::vector<std::string>{"Prosimy o zapłatę."}));
+}
+
+TEST_F(InvoiceRemarksWndTest, CancelForgetsTheSavedTextsAddedAndDeleted)
+{
+    window.LoadDictionary();
+    window.SetRemarks("Nowa uwaga");
+    GuiTest::AnswerModals({[&](QWidget&) {
+        Velmocommons::TDictionaryMemoFrame& frame = *window.DictFrame;
+        QTest::mouseClick(frame.SBSave, Qt::LeftButton);
+        frame.CBDictionary->setCurrentIndex(0);
+        QTest::mouseClick(frame.SBDelete, Qt::LeftButton);
+        EXPECT_EQ(ComboTexts(*frame.CBDictionary), (QStringList{QStringLiteral("Płatne przelewem."), QStringLiteral("Nowa uwaga")}));
+        QTest::mouseClick(frame.SBRevert, Qt::LeftButton);
+        EXPECT_EQ(frame.MText->toPlainText(), QStringLiteral("Płatne przelewem."));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    }});
+    ASSERT_EQ(window.exec(), QDialog::Rejected);
+    EXPECT_EQ(ComboTexts(*window.DictFrame->CBDictionary),
+              (QStringList{QStringLiteral("Dziękujemy za zakupy."), QStringLiteral("Płatne przelewem.")}));
+    window.SaveDictionary();
+    EXPECT_EQ(StoredTexts(1), (std::vector<std::string>{"Dziękujemy za zakupy.", "Płatne przelewem."}));
+
+    // Deleted and confirmed, the text leaves the server.
+    GuiTest::AnswerModals({[&](QWidget&) {
+        window.DictFrame->CBDictionary->setCurrentIndex(0);
+        QTest::mouseClick(window.DictFrame->SBDelete, Qt::LeftButton);
+        QTest::mouseClick(window.BOK, Qt::LeftButton);
+    }});
+    ASSERT_EQ(window.exec(), QDialog::Accepted);
+    window.SaveDictionary();
+    EXPECT_EQ(StoredTexts(1), (std::vector<std::string>{"Płatne przelewem."}));
+}
+
+TEST_F(InvoiceRemarksWndTest, ATagWithoutSelectionPutsTheCaretBetweenItsHalves)
+{
+    window.SetRemarks("");
+    Tag("popUser2");
+    QPlainTextEdit& memo = *window.DictFrame->MText;
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("[U2][/U2]"));
+    EXPECT_EQ(memo.textCursor().position(), 4);
+    GuiTest::TypeText(&memo, QStringLiteral("ąę"));
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("[U2]ąę[/U2]"));
+}
+
+TEST_F(InvoiceRemarksWndTest, TheWarehouseRemarksWindowOffersTheWarehouseRemarks)
+{
+    Store(5, {"Wydano z magazynu głównego."});
+    Clientsales::TInventoryRemarksWnd inventory;
+    inventory.LoadDictionary();
+    EXPECT_EQ(inventory.windowTitle(), QStringLiteral("Uwagi do dokumentu"));
+    EXPECT_EQ(ComboTexts(*inventory.DictFrame->CBDictionary), (QStringList{QStringLiteral("Wydano z magazynu głównego.")}));
+    EXPECT_EQ(inventory.GetDictionaryTag(), window.GetDictionaryTag());
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// Print, preview and PDF of the regular invoice window against a real kvserver on 127.0.0.1: a
+// typed VAT invoice printed on a PDF-format printer is saved first and its printout names the
+// purchaser, the product and the gross total; the preview shows both pages (original and copy)
+// and saves nothing until Print is pressed there; Save as PDF proposes the document's file name,
+// writes the chosen file and a later Discard answers OK; a sheet below A5 stops every output
+// before anything is saved.
+#include "InvoiceWindowHost.h"
+
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/render/preview/PrintPreviewWnd.h"
+#include "client/render/printing/Printing.h"
+#include "client/render/sheets/CurrentPrinter.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace Clientsales;
+using ClientTest::TLoggedInKvServer;
+using SalesEditorTest::TWindowHostEditor;
+using Gxdataspace::TRegularInvoice;
+using Velmocommons::Currency;
+
+class InvoiceOutputOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_TRUE(folder.isValid());
+        GuiTest::UseClientLanguages(0);
+        Docoutput::SetJobProgress(&progress);
+        GuiTest::UsePdfPrinter(PrintedPath());
+        Gxdataspace::TProduct product;
+        product.Prop<"name">().SetValue("Łożysko kulkowe 6204");
+        product.Prop<"unit_type">().SetValue("szt.");
+        product.Prop<"tax_rate">().SetValue(23.0);
+        product.Prop<"calc_by">().SetValue(1u);
+        product.Prop<"net_price">().SetValue(Currency::FromScaled(4000 * 100));
+        product.RecalculateDependentPrice();
+        product.SaveToServer(std::nullopt, 1);
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.SeqNoMode = 0;
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+    }
+    void TearDown() override { Docoutput::SetJobProgress(nullptr); }
+
+    QString PrintedPath() const { return folder.filePath(QStringLiteral("wydruk.pdf")); }
+
+    std::uint32_t NewVatInvoice(TWindowHostEditor& host)
+    {
+        Gxdataspace::TDocumentType kind = 1;
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    }
+
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+
+    // The number, the purchaser and three pieces of the product, typed.
+    void TypeInvoice()
+    {
+        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/12/2024"));
+        Clientdictionaries::TCustomerFrame& frame = *window->PurchaserFrame;
+        TypeInto(frame.EName, QStringLiteral("Spółdzielnia „Źródło”"));
+        TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
+        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        GuiTest::TypeText(country, QStringLiteral("PL"));
+        TypeInto(frame.ENIP, QStringLiteral("7251801126"));
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(pick->Frame().GetRecordCount(), 1);
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        TProductsGridFrame& grid = *window->ProductsGridFrame;
+        QTest::mouseClick(grid.BAddFromList, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_EQ(grid.GetItemCount(), 1);
+        Listcontrols::TSmartListView& list = grid.ListView();
+        list.Items().Select(list.Items().GetItems(0), grid.Rules().Columns().IndexOf(TGridColumn::Quantity));
+        list.setFocus();
+        GuiTest::TypeText(&list, QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // Three bearings at 40.00 net and 23 %: 147.60 gross.
+    static void ExpectPrintout(const QString& path)
+    {
+        const std::optional<QString> text = GuiTest::PdfText(path);
+        ASSERT_TRUE(text.has_value()) << path.toStdString();
+        EXPECT_TRUE(text->contains(QStringLiteral("Spółdzielnia „Źródło”"))) << text->toStdString();
+        EXPECT_TRUE(text->contains(QStringLiteral("Łożysko kulkowe 6204"))) << text->toStdString();
+        EXPECT_TRUE(text->contains(QStringLiteral("147,60"))) << text->toStdString();
+        EXPECT_TRUE(text->contains(QStringLiteral("FV/12/2024"))) << text->toStdString();
+    }
+
+    static std::string StoredNumber(std::uint32_t id)
+    {
+        TRegularInvoice loaded;
+        loaded.SetId(id);
+        loaded.LoadFromServer(0);
+        return loaded.Header<"serial_no">().GetValue();
+    }
+
+    TLoggedInKvServer server;
+    QTemporaryDir folder;
+    GuiTest::TQuietProgress progress;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TRegularInvoiceWnd> window;
+};
+
+TEST_F(InvoiceOutputOverKvserver, PrintSavesTheInvoiceFirstAndPrintsItsPartiesItemsAndTotal)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWndOutput")));
+        QTest::mouseClick(window->BPrint, Qt::LeftButton);
+        EXPECT_TRUE(window->isVisible()) << "printing keeps the window open";
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before printing";
+        EXPECT_TRUE(window->Printed());
+        // The printout's document languages gave the interface its language back, though the
+        // settings name none.
+        ASSERT_EQ(settings.GUILanguage, -1);
+        EXPECT_EQ(Velmocommons::GTL_LngStr("INVOICEBASEWND", "BPrint"), "Drukuj");
+        QTest::keyClick(window->EAgreement, Qt::Key_Escape);
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u) << "Discard after the print's save answers OK";
+    EXPECT_EQ(StoredNumber(id), "FV/12/2024");
+    ExpectPrintout(PrintedPath());
+}
+
+TEST_F(InvoiceOutputOverKvserver, ThePreviewShowsBothPagesAndSavesOnlyWhenPrintedFromIt)
+{
+    TWindowHostEditor host(*window);
+    int pages = 0;
+    const auto preview = [&](const char* button, bool screenshot) {
+        QTimer::singleShot(0, [&pages, button, screenshot] {
+            Docoutput::TPrintPreviewWnd& shown = Docoutput::PrintPreviewWnd();
+            EXPECT_TRUE(shown.isVisible());
+            pages = shown.Rules().PageCount();
+            if (screenshot) {
+                shown.resize(900, 1000);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(GuiTest::SaveScreenshots(shown, QStringLiteral("InvoicePreview")));
+            }
+            shown.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        QTest::mouseClick(window->BPreview, Qt::LeftButton);
+    };
+    host.drive = [&] {
+        TypeInvoice();
+        preview("BClose", true);
+        EXPECT_EQ(pages, 2) << "the original and one copy";
+        EXPECT_EQ(window->Object()->GetId(), 0u) << "a preview alone saves nothing";
+        EXPECT_FALSE(QFileInfo::exists(PrintedPath()));
+        preview("BPrint", false);
+        EXPECT_NE(window->Object()->GetId(), 0u) << "printing from the preview saves first";
+        QTest::keyClick(window->EAgreement, Qt::Key_Escape);
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    ExpectPrintout(PrintedPath());
+}
+
+TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheChosenFile)
+{
+    TWindowHostEditor host(*window);
+    const QString chosen = folder.filePath(QStringLiteral("faktura.pdf"));
+    QString proposed;
+    host.drive = [&] {
+        TypeInvoice();
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& dialog = dynamic_cast<QFileDialog&>(modal);
+            proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+            dialog.selectFile(chosen);
+            static_cast<QDialog&>(dialog).accept();
+        }});
+        // The split button's menu, then its one command by keys.
+        QMenu* menu = window->BPDF->menu();
+        QTest::mouseClick(window->BPDF, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        EXPECT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_NE(window->Object()->GetId(), 0u);
+        window->reject();
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    const std::uint32_t id = NewVatInvoice(host);
+    EXPECT_GT(id, 0u) << "Discard after the PDF's save answers OK";
+    EXPECT_EQ(proposed, QStringLiteral("FV_12_2024_7251801126.pdf"));
+    ExpectPrintout(chosen);
+}
+
+TEST_F(InvoiceOutputOverKvserver, ASheetBelowA5StopsEveryOutputBeforeTheSave)
+{
+    Docoutput::CurrentPrinter().setPageSize(QPageSize(QPageSize::A6));
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        for (const auto& run : std::vector<std::function<void()>>{
+                 [&] { QTest::mouseClick(window->BPrint, Qt::LeftButton); },
+                 [&] { QTest::mouseClick(window->BPreview, Qt::LeftButton); },
+                 [&] { window->popSaveAsPdf->trigger(); },
+             }) {
+            QString said;
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+            run();
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            EXPECT_EQ(said, QStringLiteral(
+                                "Aby wydrukować fakturę lub rachunek należy wybrać rozmiar papieru nie mniejszy niż A5."));
+            EXPECT_EQ(window->Object()->GetId(), 0u);
+        }
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+    EXPECT_FALSE(QFileInfo::exists(PrintedPath()));
+}
+
+} // namespace

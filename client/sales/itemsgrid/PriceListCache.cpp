@@ -1,0 +1,46 @@
+#include "client/sales/itemsgrid/PriceListCache.h"
+
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/foundation/application/Exceptions.h"
+
+namespace Clientsales {
+
+namespace {
+
+// Read-only, with the entries.
+constexpr std::uint32_t LoadReadOnly = 0;
+
+void LoadFromServer(Gxdataspace::TPriceList& list)
+{
+    if (!list.ExistsOnServer())
+        throw Velmocommons::Exception("price list " + std::to_string(list.GetId()) + " not found");
+    list.LoadFromServer(LoadReadOnly);
+}
+
+} // namespace
+
+TPriceListCache::TPriceListCache() : TPriceListCache(LoadFromServer) {}
+
+TPriceListCache::TPriceListCache(TLoader loader) : m_loader(std::move(loader)) {}
+
+TPriceListCache::~TPriceListCache() = default;
+
+const Gxdataspace::TPriceList* TPriceListCache::Get(std::uint32_t id)
+{
+    if (id == 0)
+        return nullptr;
+    if (m_list != nullptr && m_list->GetId() == id)
+        return m_list.get();
+    m_list.reset();
+    auto loaded = std::make_unique<Gxdataspace::TPriceList>();
+    loaded->SetId(id);
+    try {
+        m_loader(*loaded);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    m_list = std::move(loaded);
+    return m_list.get();
+}
+
+} // namespace Clientsales

@@ -1,0 +1,53 @@
+#pragma once
+
+// A document kind's totals, payments, settlements, recipient and currency as joins of a query
+// branch over the kind's table, in place of the catalog fields' sub-selects: the catalog's texts
+// look up the items, the payments and the settlements again for every column of every row (the
+// sales list ran about a hundred sub-selects a row for each kind, the RR invoices nearly a
+// thousand), the joins read each of them once, grouped by document. The values are the catalog
+// fields' own: the same expressions over the same rows, summed in the same order; the fields made
+// of these (balances, remaining amounts, the RR fund) are composed from them (QueryBuild.h).
+// Constant texts, used from any thread.
+#include "server/business/queries/QueryBuild.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace Gxserver {
+
+// A kind of document with items, and its catalog fields that the joins stand in for (0: the kind
+// has no such field).
+struct TDocumentTotals
+{
+    std::string_view Documents;
+    std::string_view Items;
+    // The items' column that names their document.
+    std::string_view Owner;
+    // The name of the table of its items that the statement makes.
+    std::string_view ItemTable;
+    // Items valued gross whatever the document's calculation mode (receipts, margin invoices).
+    bool GrossItems = false;
+    std::uint32_t Net = 0;
+    std::uint32_t Tax = 0;
+    std::uint32_t Gross = 0;
+    std::uint32_t Currency = 0;
+    std::uint32_t Products = 0;
+    std::uint32_t Recipient = 0;
+    std::uint32_t RecipientVatNumber = 0;
+    std::uint32_t Paid = 0;
+    std::uint32_t LastPaymentDate = 0;
+};
+
+extern const TDocumentTotals RegularInvoiceTotals;
+extern const TDocumentTotals DailyReportTotals;
+extern const TDocumentTotals ReceiptTotals;
+extern const TDocumentTotals MarginInvoiceTotals;
+extern const TDocumentTotals RrInvoiceTotals;
+
+// Gives the branch the joins and the texts of the kind's fields. range is the template of the
+// branch's issue-date condition (e.g. "{R1}"): the items are read for the documents it lets
+// through only.
+void JoinDocumentTotals(TQueryBuild& build, std::size_t branch, std::string_view range, const TDocumentTotals& kind);
+
+} // namespace Gxserver

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the window tests of print, preview and PDF share: the program's printer made a PDF-format
+// one on A4, a progress that lets every run go on without a window (the progress window's own
+// modality would meet the tests' answers to modal windows) and the text of a written PDF, read
+// back with pdftotext (poppler-utils).
+#include "client/render/printing/JobProgress.h"
+#include "client/render/sheets/CurrentPrinter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace GuiTest {
+
+class TQuietProgress final : public Docoutput::TJobProgress
+{
+public:
+    void Start(Docoutput::TJobKind) override {}
+    bool GoOn() override { return true; }
+    void Finish() override {}
+};
+
+// Printing then writes path.
+inline void UsePdfPrinter(const QString& path)
+{
+    QPrinter& printer = Docoutput::CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// The page texts in their layout; none when the file cannot be read.
+inline std::optional<QString> PdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace GuiTest
