@@ -4,9 +4,9 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/customers/CustomersQueryRules.h"
 #include "client/dictionaries/parties/FormHelpers.h"
-#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,26 +196,15 @@ void TCustomersPickWnd::ChangeView()
 std::optional<std::uint32_t> TCustomersPickWnd::PickOne(QWidget& caller, std::uint32_t searchColumn,
                                                         int range)
 {
-    // The window lives in a dialog of its own while it is shown, and goes back to its parent on every exit.
-    QWidget* formerParent = parentWidget();
-    QDialog host(Velmocommons::TBaseForm::FindParentForm(&caller));
-    host.setObjectName(QStringLiteral("CustomersPickHost"));
-    host.setWindowTitle(windowTitle());
-    (new QVBoxLayout(&host))->addWidget(this);
-    struct TRelease
-    {
-        TCustomersPickWnd& window;
-        QWidget* parent;
-        ~TRelease() { window.setParent(parent); }
-    } release{*this, formerParent};
     SearchColumn = searchColumn;
     RelationRange = range;
-    PrepareQuery();
-    RunQuery();
-    Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
-    show();
-    host.resize(860, 440);
-    if (host.exec() != QDialog::Accepted || Frame().SelectedKeys().empty()) {
+    const bool accepted =
+        Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("CustomersPickHost"), QSize(860, 440), [this] {
+            PrepareQuery();
+            RunQuery();
+            Frame().List().setSelectionMode(QAbstractItemView::SingleSelection);
+        });
+    if (!accepted || Frame().SelectedKeys().empty()) {
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(Frame().SelectedKeys().front());

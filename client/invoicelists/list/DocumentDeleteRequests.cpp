@@ -11,20 +11,6 @@
 
 namespace Clientinvoicelists {
 
-namespace {
-
-Datacore::TRequest ExtendedRequest(Protocol::TExtendedAction action, const TListedDocument& document)
-{
-    Datacore::TRequest request;
-    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction, std::to_string(Protocol::Number(action)));
-    request.AddValue("id", std::to_string(document.id));
-    request.AddValue("objecttype", std::to_string(document.typeId));
-    return request;
-}
-
-} // namespace
-
 std::vector<TListedDocument> ListedDocuments(std::span<Datacore::TSelectRecord* const> selected,
                                              std::uint32_t listTypeId)
 {
@@ -42,19 +28,17 @@ std::vector<TListedDocument> ListedDocuments(std::span<Datacore::TSelectRecord* 
 
 Datacore::TRequest DeleteDocumentRequest(const TListedDocument& document, bool withPaymentDocuments)
 {
-    if (!withPaymentDocuments) {
-        return ExtendedRequest(Protocol::TExtendedAction::DeleteInvoiceKeepingPaymentDocuments, document);
-    }
     Datacore::TRequest request;
-    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionDeleteObjects));
+    if (withPaymentDocuments) {
+        request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionDeleteObjects));
+    } else {
+        request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
+        request.AddValue(Protocol::RequestFields::ExtendedAction,
+                         std::to_string(Protocol::Number(Protocol::TExtendedAction::DeleteInvoiceKeepingPaymentDocuments)));
+    }
     request.AddValue(Protocol::RequestFields::ObjectType, std::to_string(document.typeId));
     request.AddValue(Protocol::RequestFields::Id, std::to_string(document.id));
     return request;
-}
-
-Datacore::TRequest DetachPaymentDocumentsRequest(const TListedDocument& document)
-{
-    return ExtendedRequest(Protocol::TExtendedAction::DetachPaymentDocuments, document);
 }
 
 } // namespace Clientinvoicelists

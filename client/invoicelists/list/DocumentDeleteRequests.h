@@ -29,7 +29,5 @@ struct TListedDocument
 std::vector<TListedDocument> ListedDocuments(std::span<Datacore::TSelectRecord* const> selected,
                                              std::uint32_t listTypeId);
 Datacore::TRequest DeleteDocumentRequest(const TListedDocument& document, bool withPaymentDocuments);
-// Only the detach: sent before a delete that a client extension takes over.
-Datacore::TRequest DetachPaymentDocumentsRequest(const TListedDocument& document);
 
 } // namespace Clientinvoicelists

@@ -1,8 +1,10 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 
 #include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListDeleteHooks.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
@@ -11,12 +13,16 @@
 #include "client/invoicelists/batchwindows/InvoicesBatchOutput.h"
 #include "client/invoicelists/display/InvoiceCellLook.h"
 #include "client/invoicelists/list/FullyPaidRequest.h"
+#include "client/invoicelists/list/InvoiceListActions.h"
+#include "client/invoicelists/list/InvoiceListFilterStates.h"
 #include "client/invoicelists/list/PaymentViewOptions.h"
+#include "client/invoicelists/windows/CheckCellPainter.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "client/sales/options/DocumentKindChoices.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QAction>
@@ -39,6 +45,12 @@ namespace {
 
 constexpr const char* ListSection = "INVOICESLISTWND";
 constexpr std::uint32_t IssueDateColumn = 1795;
+constexpr std::uint32_t CustomerColumn = 422;
+constexpr std::uint32_t VatNumberColumn = 2550;
+constexpr std::uint32_t PeselColumn = 432;
+constexpr std::uint32_t ProductsColumn = 2707;
+// The numbering mode in which the server numbers new documents.
+constexpr int AutomaticNumbering = 2;
 constexpr std::uint32_t DocumentIdColumn = 2701;
 constexpr std::uint32_t DocumentKindColumn = 1792;
 // The period filter compares the stored values, not the shown texts.
@@ -69,6 +81,18 @@ constexpr TNewAction NewActions[] = {
     {"ANewVAT", 1}, {"ANewVATMP", 2},  {"ANewVATRR", 3},       {"ANewMargin", 9},   {"ANewReceipt", 7, true},
     {"ANewCrt", 5}, {"ANewNote", 4, true}, {"ANewDaily", 10}, {"ANewInternal", 8, true}, {"ANewProForma", 6},
 };
+
+// The commands of later stages: shown in the menu, not yet available. The order group's commands,
+// then the goods dispatched note's.
+constexpr const char* PendingOrderActions[] = {"AFilterGroup", "AOpenGroup", "ANewInGroup", "AShowOrder"};
+constexpr const char* PendingDispatchAction = "ADrawGDN";
+
+QAction* NamedAction(const char* name, QObject* parent)
+{
+    auto* action = new QAction(parent);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
 
 QPushButton* Button(const char* name, QWidget* parent)
 {
@@ -101,11 +125,7 @@ bool DrawInvoiceCell(QPainter& painter, const QStyleOptionViewItem& cell, const 
         painter.fillRect(cell.rect, cell.palette.brush(QPalette::Highlight));
     }
     if (look.checkBox) {
-        static const QPixmap on(QStringLiteral(":/invoicelists/check_on.png"));
-        static const QPixmap off(QStringLiteral(":/invoicelists/check_off.png"));
-        const QPixmap& image = look.checked ? on : off;
-        const QSize size = image.deviceIndependentSize().toSize();
-        painter.drawPixmap(QRect(cell.rect.center() - QPoint(size.width() / 2, size.height() / 2), size), image);
+        DrawCheckImage(painter, cell.rect, look.checked);
         return true;
     }
     const QString text = look.text ? Velmocommons::ToQString(*look.text) : value;
@@ -132,14 +152,24 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     setObjectName(QStringLiteral("InvoicesListWnd"));
     setWindowTitle(ListText("InvoicesListWnd"));
 
-    AMakeFullyPaid = new QAction(this);
-    AMakeFullyPaid->setObjectName(QStringLiteral("AMakeFullyPaid"));
-    connect(AMakeFullyPaid, &QAction::triggered, this, [this] { MakeFullyPaid(); });
-    auto* refresh = new QAction(this);
-    refresh->setObjectName(QStringLiteral("ARefresh"));
+    AMakeFullyPaid = NamedAction("AMakeFullyPaid", this);
+    connect(AMakeFullyPaid, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { MakeFullyPaid(); }); });
+    AClone = NamedAction("AClone", this);
+    connect(AClone, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(false, false); }); });
+    ACloneWithSlips = NamedAction("ACloneWithSlips", this);
+    connect(ACloneWithSlips, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneWithSlips(); }); });
+    ADuplicate = NamedAction("ADuplicate", this);
+    connect(ADuplicate, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(true, false); }); });
+    // Corrections open the correction window, which comes later.
+    ACorrect = NamedAction("ACorrect", this);
+    ANullify = NamedAction("ANullify", this);
+    ActionDelete = NamedAction("ADelete", this);
+    ADeleteWithSlips = NamedAction("ADeleteWithSlips", this);
+    connect(ADeleteWithSlips, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DeleteDocuments(true); }); });
+    ActionSelectAll = NamedAction("ASelectAll", this);
+    auto* refresh = NamedAction("ARefresh", this);
     ActionRefresh = refresh;
-    ActionOpen = new QAction(this);
-    ActionOpen->setObjectName(QStringLiteral("AOpen"));
+    ActionOpen = NamedAction("AOpen", this);
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { ApplyViewKind(); };
 
     Velmocommons::TSelectResultFrame& frame = Frame();
@@ -185,8 +215,25 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     connect(FViewButton, &QPushButton::clicked, this, [this] { ShowViewOptions(); });
     filterRow->addWidget(typeLabel);
     filterRow->addWidget(FTypeFrame);
+    // The typed filters share what room is left; the period keeps its own.
+    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
     filterRow->addWidget(FPeriodFrame);
-    filterRow->addStretch(1);
+    // The customer and the products take twice the room of the VAT ID and the PESEL.
+    CustomerFilter = AddTypedFilter(*filters, "CustomerFilter", CustomerColumn);
+    VatNumberFilter = AddTypedFilter(*filters, "VatNumberFilter", VatNumberColumn);
+    PeselFilter = AddTypedFilter(*filters, "PeselFilter", PeselColumn);
+    ProductsFilter = AddTypedFilter(*filters, "ProductsFilter", ProductsColumn);
+    const std::pair<Listcontrols::TListFilterWnd*, int> typed[] = {
+        {CustomerFilter, 2}, {VatNumberFilter, 1}, {PeselFilter, 1}, {ProductsFilter, 2}};
+    for (const auto& [filter, stretch] : typed) {
+        filterRow->addWidget(filter->parentWidget(), stretch);
+    }
+    VatNumberFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
+        value = Velmocommons::ToQString(Velmocommons::StripNonAlphanumericCopy(Velmocommons::ToStdString(value)));
+    };
+    PeselFilter->OnAdjustValue = [](Listcontrols::TListFilterBase&, QString& value) {
+        value = Velmocommons::ToQString(Velmocommons::DigitsOf(Velmocommons::ToStdString(value)));
+    };
     filterRow->addWidget(FViewButton);
 
     auto* buttons = new QWidget(this);
@@ -194,11 +241,7 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     auto* menuButton = Button("BMenu", buttons);
-    FPopupMenu = new QMenu(this);
-    FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    FPopupMenu->addAction(ActionOpen);
-    FPopupMenu->addSeparator();
-    FPopupMenu->addAction(AMakeFullyPaid);
+    BuildPopupMenu();
     FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });
     FBatchActions = std::make_unique<TBatchActions>(*FBatch, *this);
     FBatchActions->AddMenusTo(*FPopupMenu);
@@ -232,9 +275,48 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     layout->addWidget(filters);
     layout->addWidget(&frame, 1);
     layout->addWidget(buttons);
-    setTabOrder(FTypeFrame->CBInvoiceType, &frame.List());
+    setTabOrder(FTypeFrame->CBInvoiceType, CustomerFilter->Combo());
+    setTabOrder(CustomerFilter->Combo(), VatNumberFilter->Combo());
+    setTabOrder(VatNumberFilter->Combo(), PeselFilter->Combo());
+    setTabOrder(PeselFilter->Combo(), ProductsFilter->Combo());
+    setTabOrder(ProductsFilter->Combo(), &frame.List());
 
     AssignActionHandlers();
+}
+
+Listcontrols::TListFilterWnd* TInvoicesListWnd::AddTypedFilter(QWidget& panel, const char* name, std::uint32_t column)
+{
+    auto* filterFrame = new Listcontrols::TListFilterFrame(&panel);
+    filterFrame->setObjectName(QString::fromLatin1(name));
+    Listcontrols::TListFilterWnd* filter = filterFrame->GetFilterWnd();
+    filter->SetTextEntry(true);
+    FFilters.Filters().AddColumnFilter(column, Listcontrols::fvtText, *filter, 0);
+    return filter;
+}
+
+void TInvoicesListWnd::BuildPopupMenu()
+{
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    for (QAction* action : {ActionOpen, AClone, ACloneWithSlips, ACorrect, ANullify, ADuplicate}) {
+        FPopupMenu->addAction(action);
+    }
+    const auto addPending = [this](const char* name) {
+        QAction* action = NamedAction(name, this);
+        action->setEnabled(false);
+        FPopupMenu->addAction(action);
+    };
+    FPopupMenu->addSeparator();
+    for (const char* name : PendingOrderActions) {
+        addPending(name);
+    }
+    FPopupMenu->addSeparator();
+    FPopupMenu->addAction(AMakeFullyPaid);
+    addPending(PendingDispatchAction);
+    FPopupMenu->addSeparator();
+    for (QAction* action : {ActionSelectAll, ActionDelete, ADeleteWithSlips}) {
+        FPopupMenu->addAction(action);
+    }
 }
 
 TInvoicesListWnd::~TInvoicesListWnd() = default;
@@ -297,12 +379,32 @@ void TInvoicesListWnd::RunQuery()
 {
     const Velmocommons::TLoadingScope loading(FLoading);
     TObjectListWindow::RunQuery();
+    SyncFiltersWithColumns();
 }
 
 void TInvoicesListWnd::RefreshList()
 {
     const Velmocommons::TLoadingScope loading(FLoading);
     TObjectListWindow::RefreshList();
+    SyncFiltersWithColumns();
+}
+
+void TInvoicesListWnd::SyncFiltersWithColumns()
+{
+    const Datacore::TSelectResult& result = Query.result;
+    const TInvoiceListFilterStates states =
+        result.GetColumnCount() == 0
+            ? InvoiceListFilterStates({})
+            : InvoiceListFilterStates([&result](std::uint32_t column) { return result.IndexOfColumn(column) >= 0; });
+    const std::pair<QWidget*, TFilterState> filters[] = {{FPeriodFrame, states.period},
+                                                         {CustomerFilter->parentWidget(), states.customer},
+                                                         {VatNumberFilter->parentWidget(), states.vatNumber},
+                                                         {PeselFilter->parentWidget(), states.pesel},
+                                                         {ProductsFilter->parentWidget(), states.products}};
+    for (const auto& [widget, state] : filters) {
+        widget->setVisible(state.visible);
+        widget->setEnabled(state.enabled);
+    }
 }
 
 void TInvoicesListWnd::ApplyViewKind()
@@ -435,10 +537,75 @@ void TInvoicesListWnd::UpdateActions()
 {
     TObjectListWindow::UpdateActions();
     const int selected = Frame().GetSelectedCount();
-    const std::uint32_t kind = ViewKind();
-    AMakeFullyPaid->setEnabled(selected >= 1 && FSettings.ShowPaymentTerms &&
-                               (kind == 0 || Gxdataspace::DocumentTypeStoresPaymentInformation(kind)));
+    const TInvoiceListActionStates states =
+        InvoiceListActionStates({selected, ViewKind(), SelectedKind(), FSettings.ShowPaymentTerms});
+    const bool clones = static_cast<bool>(CloneDocument);
+    AClone->setEnabled(clones && states.clone);
+    ACloneWithSlips->setEnabled(clones && states.cloneWithSlips);
+    ADuplicate->setEnabled(clones && states.duplicate);
+    ACorrect->setEnabled(false);
+    ANullify->setEnabled(false);
+    ADeleteWithSlips->setEnabled(states.deleteWithSlips);
+    AMakeFullyPaid->setEnabled(states.makeFullyPaid);
     FBatchActions->UpdateActions(selected);
+}
+
+void TInvoicesListWnd::CloneSelected(bool duplicate, bool withPaymentDocuments)
+{
+    if (!CloneDocument || Frame().GetSelectedCount() != 1) {
+        return;
+    }
+    const std::vector<TListedDocument> documents = ListedDocuments(Frame().SelectedRecords(), ObjectTypeId);
+    if (documents.empty()) {
+        return;
+    }
+    const Clientcommons::TCloneChoice choice{duplicate, withPaymentDocuments, [] {
+                                                 return Velmocommons::ConfirmMsg(
+                                                     Velmocommons::GTL_LngStr(ListSection, "CloningWithSlipsWarn"));
+                                             }};
+    Gxdataspace::TDocumentType kind = 0;
+    if (const std::uint32_t id = CloneDocument(documents.front(), kind, choice); id != 0) {
+        DocumentCreated(kind, id);
+    }
+}
+
+void TInvoicesListWnd::CloneWithSlips()
+{
+    // The slips of the copy need new numbers, which only the server's numbering can give at once.
+    if (FSettings.SeqNoMode != AutomaticNumbering) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ListSection, "CloningSlipsAutonumber"));
+        return;
+    }
+    CloneSelected(false, true);
+}
+
+void TInvoicesListWnd::DeleteSelected()
+{
+    DeleteDocuments(false);
+}
+
+void TInvoicesListWnd::DeleteDocuments(bool withPaymentDocuments)
+{
+    if (Frame().GetSelectedCount() == 0 || !CanDelete()) {
+        return;
+    }
+    Velmocommons::TWaitCursor wait;
+    Velmocommons::TListDeleteHooks& hooks = Velmocommons::ListDeleteHooks();
+    try {
+        for (const TListedDocument& document : ListedDocuments(Frame().SelectedRecords(), ObjectTypeId)) {
+            const std::uint32_t ids[] = {document.id};
+            if (!hooks.DeleteObjects(*this, document.typeId, ids)) {
+                Connection().Execute(DeleteDocumentRequest(document, withPaymentDocuments));
+            }
+            hooks.AfterObjectsDeleted(*this, document.typeId, ids);
+        }
+    } catch (...) {
+        // What was deleted before the failure is gone: the list shows it.
+        RefreshList();
+        throw;
+    }
+    RefreshList();
+    Q_EMIT ObjectsChanged();
 }
 
 void TInvoicesListWnd::MakeFullyPaid()
@@ -482,7 +649,24 @@ void TInvoicesListWnd::OnShellLoaded()
     FViewButton->setText(ListText("BView"));
     FNewButton->setText(ListText("BNew"));
     findChild<QPushButton*>(QStringLiteral("BMenu"))->setText(ListText("BMenu"));
-    AMakeFullyPaid->setText(ListText("AMakeFullyPaid"));
+    const std::pair<QAction*, const char*> actions[] = {
+        {AMakeFullyPaid, "AMakeFullyPaid"},     {AClone, "AOpenAsNew"},   {ACloneWithSlips, "ACloneWithSlips"},
+        {ADuplicate, "ADuplicate"},             {ACorrect, "ACorrect"},   {ANullify, "ANullify"},
+        {ADeleteWithSlips, "ADeleteWithSlips"}};
+    for (const auto& [action, key] : actions) {
+        action->setText(ListText(key));
+    }
+    for (const char* name : PendingOrderActions) {
+        findChild<QAction*>(QString::fromLatin1(name))->setText(ListText(name));
+    }
+    findChild<QAction*>(QString::fromLatin1(PendingDispatchAction))->setText(ListText(PendingDispatchAction));
+    const std::pair<Listcontrols::TListFilterWnd*, const char*> filters[] = {{CustomerFilter, "CustomerFilter"},
+                                                                             {VatNumberFilter, "VatNumberFilter"},
+                                                                             {PeselFilter, "PeselFilter"},
+                                                                             {ProductsFilter, "ProductsFilter"}};
+    for (const auto& [filter, key] : filters) {
+        filter->SetDescription(ListText(key));
+    }
     FBatchActions->ApplyTexts();
     for (const TNewAction& entry : NewActions) {
         if (QAction* action = FNewMenu->findChild<QAction*>(QString::fromLatin1(entry.name))) {

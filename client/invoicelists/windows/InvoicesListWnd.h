@@ -1,9 +1,12 @@
 #pragma once
 
+#include "client/commons/clones/InvoiceClones.h"
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/invoicelists/display/InvoiceSumBans.h"
+#include "client/invoicelists/list/DocumentDeleteRequests.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/ListFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 
@@ -24,8 +27,10 @@ class TMySettings;
 } // namespace Clientsettings
 
 // The list of saved sales documents: one view per document kind or all kinds together (the kind
-// combo), one period of issue at a time, the payment view options, the cells and sums the display
-// rules decide, and new documents of each kind. Each query run applies the view first, so the
+// combo), one period of issue at a time, typed filters of the customer, VAT ID, PESEL and products,
+// the payment view options, the cells and sums the display rules decide, new documents of each
+// kind, and the commands on the selected documents: clone, duplicate, clone with payment
+// documents, delete with or without them, make fully paid. Each query run applies the view first, so the
 // columns, widths and parameters always follow the combo and the settings. GUI thread only; the
 // server's errors propagate to the command that ran.
 namespace Clientinvoicelists {
@@ -51,6 +56,11 @@ public:
     std::function<bool(std::uint32_t kind, std::uint32_t id)> OpenDocument;
     // Saves the user's custom settings after the view options changed; false with the error.
     std::function<bool(std::string& error)> SaveCustomSettings;
+    // Makes and edits a copy of the document; the new id (0 when nothing was saved) and its kind.
+    // Null: the clone commands are disabled.
+    std::function<std::uint32_t(const TListedDocument& document, Gxdataspace::TDocumentType& kind,
+                                const Clientcommons::TCloneChoice& choice)>
+        CloneDocument;
 
     // 0 for all kinds.
     std::uint32_t ViewKind() const;
@@ -78,9 +88,27 @@ public:
     // After the user's Yes, one request marks the selected documents as fully paid.
     void MakeFullyPaid();
     void UpdateActions() override;
+    // One selected document copied: a clone, or a duplicate keeping its number; with its payment
+    // documents only under automatic numbering.
+    void CloneSelected(bool duplicate, bool withPaymentDocuments);
+    void CloneWithSlips();
+    // Each selected document deleted by its own request, after the user's confirmation; without
+    // the payment documents they stay as documents of their own. A failure stops at that document.
+    void DeleteDocuments(bool withPaymentDocuments);
+    void DeleteSelected() override;
     bool Busy() const override;
 
     QAction* AMakeFullyPaid = nullptr;
+    QAction* AClone = nullptr;
+    QAction* ACloneWithSlips = nullptr;
+    QAction* ADuplicate = nullptr;
+    QAction* ACorrect = nullptr;
+    QAction* ANullify = nullptr;
+    QAction* ADeleteWithSlips = nullptr;
+    Listcontrols::TListFilterWnd* CustomerFilter = nullptr;
+    Listcontrols::TListFilterWnd* VatNumberFilter = nullptr;
+    Listcontrols::TListFilterWnd* PeselFilter = nullptr;
+    Listcontrols::TListFilterWnd* ProductsFilter = nullptr;
     // Refreshes and selects the new document when the view shows its kind.
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
@@ -94,6 +122,9 @@ private:
     void UpdateCaption();
     bool CanSumSelection();
     void BuildNewMenu();
+    void BuildPopupMenu();
+    Listcontrols::TListFilterWnd* AddTypedFilter(QWidget& panel, const char* name, std::uint32_t column);
+    void SyncFiltersWithColumns();
     // The view kind, or in the all-kinds view the kind of the first selected row; 0 for none.
     std::uint32_t SelectedKind() const;
 

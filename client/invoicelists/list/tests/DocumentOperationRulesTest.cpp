@@ -1,8 +1,10 @@
 // The document commands of the invoices list by table: which are available for a selection, what a
-// delete sends per document, and which filters the result's columns leave working.
+// delete sends per document, which filters the result's columns leave working, and the pick window's
+// query.
 #include "client/invoicelists/list/DocumentDeleteRequests.h"
 #include "client/invoicelists/list/InvoiceListActions.h"
 #include "client/invoicelists/list/InvoiceListFilterStates.h"
+#include "client/invoicelists/list/InvoicePickQuery.h"
 
 #include "client/invoicelists/display/tests/InvoiceRows.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -69,7 +72,6 @@ TEST(DocumentDeleteRequests, KeepingThePaymentDocumentsIsOneServerActionElseAPla
     EXPECT_EQ(TLoggedInKvServer::Field(with, "action"), "8");
     EXPECT_EQ(TLoggedInKvServer::Field(with, "id"), "17");
     EXPECT_EQ(TLoggedInKvServer::Field(with, "objecttype"), "28");
-    EXPECT_EQ(TLoggedInKvServer::Field(DetachPaymentDocumentsRequest(document), "exaction"), "12");
 }
 
 TEST(InvoiceListFilterStates, FollowTheResultsColumns)
@@ -85,6 +87,31 @@ TEST(InvoiceListFilterStates, FollowTheResultsColumns)
     EXPECT_EQ(of({1795, 422, 2550}), (TInvoiceListFilterStates{on, on, on, hidden, off}));
     EXPECT_EQ(of({422, 432}), (TInvoiceListFilterStates{off, on, hidden, on, off}));
     EXPECT_EQ(of({}), (TInvoiceListFilterStates{off, off, off, hidden, off})) << "the VAT ID filter keeps its place";
+}
+
+} // namespace
+
+namespace {
+
+TEST(InvoicePickView, KindsInAscendingOrderWithinTheRangeAndNoPayments)
+{
+    using Clientinvoicelists::InvoicePickView;
+    EXPECT_EQ(InvoicePickView({}, "45000", "45030").parameters, (std::vector<std::string>{"", "45000", "45030", "0"}));
+    EXPECT_EQ(InvoicePickView({6, 1, 2}, "a", "b").parameters, (std::vector<std::string>{"1;2;6", "a", "b", "0"}));
+    EXPECT_EQ(InvoicePickView({0, 5, 25, 26}, "", "").parameters, (std::vector<std::string>{"5;25", "", "", "0"}));
+}
+
+TEST(InvoicePickView, TheAllKindsQueryWithoutPaymentOrHistoryColumns)
+{
+    const Clientinvoicelists::TInvoiceListViewPlan plan = Clientinvoicelists::InvoicePickView({1}, "", "");
+    EXPECT_EQ(plan.queryId, 35);
+    EXPECT_EQ(plan.widths.size(), plan.shownColumns.size());
+    for (const std::uint32_t column : {2701u, 12u, 1792u, 2707u, 1799u, 1868u, 1867u}) {
+        EXPECT_TRUE(plan.hiddenColumns.contains(column)) << column;
+    }
+    for (const std::uint32_t column : {2709u, 2710u, 2794u, 27u, 28u, 30u}) {
+        EXPECT_EQ(std::ranges::count(plan.shownColumns, column), 0) << column;
+    }
 }
 
 } // namespace

@@ -5,22 +5,16 @@
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
-#include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/sales/RegularInvoice.h"
-#include "shared/foundation/dates/DateUtils.h"
 #include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
-#include "testsupport/files/SettingsTestFolder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSpinBox>
@@ -37,50 +31,7 @@ namespace {
 
 using namespace Clientinvoicelists;
 using ClientTest::TLoggedInKvServer;
-
-class InvoicesListWndOverKvserver : public SettingsTestFolder
-{
-protected:
-    void SetUp() override
-    {
-        SettingsTestFolder::SetUp();
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        settings.InvoiceType = 0;
-        area.resize(1200, 640);
-        xdi.MdiArea = &area;
-        xdi.SetMode(1);
-        area.show();
-        QCoreApplication::processEvents();
-    }
-
-    // A VAT invoice issued today, due yesterday, storing its payments.
-    void SaveInvoice(const std::string& number, bool duplicate)
-    {
-        Gxdataspace::TRegularInvoice invoice;
-        const double today = std::floor(Velmocommons::Now());
-        invoice.Header<"serial_no">().SetValue(number);
-        invoice.Header<"document_type">().SetValue(1u);
-        invoice.Header<"date_of_issue">().SetValue(today);
-        invoice.Header<"duplicate">().SetValue(duplicate);
-        invoice.GetPaymentTerms()->Prop<"date">().SetValue(today - 1);
-        invoice.GetBasicInvoiceData()->Prop<"store_payment_information">().SetValue(true);
-        invoice.SaveToServer();
-        ASSERT_GT(invoice.GetId(), 0u);
-    }
-
-    TInvoicesListWnd* OpenList()
-    {
-        xdi.ShowWindow(listWindow, [this] { return new TInvoicesListWnd(server.recorder, settings); }, 0);
-        return dynamic_cast<TInvoicesListWnd*>(listWindow);
-    }
-
-    TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Velmocommons::TXDI xdi;
-    QMdiArea area;
-    Velmocommons::TListWindow* listWindow = nullptr;
-};
+using InvoiceListsTest::InvoicesListWndOverKvserver;
 
 TEST_F(InvoicesListWndOverKvserver, EveryViewAndPaymentOptionShowsOneWidthPerColumn)
 {

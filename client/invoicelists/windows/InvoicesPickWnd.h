@@ -1,0 +1,60 @@
+#pragma once
+
+#include "client/framework/lists/ObjectListWindowEx.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QPushButton;
+
+// The window from which a caller (the corrected-invoice frame of the correction windows) picks one
+// saved sales document of the kinds it names: the all-documents query of the invoices list for one
+// period of issue, without payment columns, with a number filter; the fiscal receipt column shows
+// as check images. One instance serves the program: the kinds and the period stay between uses,
+// the query runs anew on each. Server errors propagate to the caller. GUI thread only.
+namespace Clientinvoicelists {
+
+struct TPickedInvoice
+{
+    std::uint32_t id = 0;
+    std::uint32_t kind = 0;
+};
+
+class TInvoicesPickWnd : public Velmocommons::TObjectListWindowEx
+{
+    Q_OBJECT
+
+public:
+    explicit TInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
+
+    // The document kinds listed (1-25); empty lists every kind. Set by the caller before each use.
+    std::set<std::uint32_t> DocumentKinds;
+
+    Listcontrols::TListAutoSearchFilterWnd* SeqNoFilter = nullptr;
+    QPushButton* BPick = nullptr;
+    QPushButton* BCancel = nullptr;
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
+    const std::vector<std::string>& Parameters() const { return FParameters; }
+
+    void PrepareQuery() override;
+    void OnShellLoaded() override;
+    // Shows the window in a dialog over the caller; the chosen document, none when cancelled.
+    std::optional<TPickedInvoice> PickInvoice(QWidget& caller);
+
+private:
+    void SetQueryParameters();
+    void PeriodChanged();
+
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    std::vector<std::string> FParameters;
+    bool FLoading = false;
+    Listcontrols::TFrameFilters FFilters{Frame()};
+};
+
+} // namespace Clientinvoicelists

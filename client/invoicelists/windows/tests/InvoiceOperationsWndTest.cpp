@@ -1,0 +1,248 @@
+// The document commands of the invoices list over a real kvserver on 127.0.0.1: deleting with and
+// without the payment documents, clones and duplicates through the list, the clone with payment
+// documents refused without automatic numbering, and the typed filters.
+#include "client/commons/clones/InvoiceClones.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/invoicelists/windows/tests/InvoicesListFixture.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace Clientinvoicelists;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TPaymentReceipt;
+using Gxdataspace::TRegularInvoice;
+using InvoiceListsTest::InvoicesListWndOverKvserver;
+
+// Saves what it is asked to edit, as a user pressing OK would.
+class TSavingEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
+    {
+        modes.push_back(mode);
+        auto& document = dynamic_cast<Gxdataspace::TBasicDocument&>(object);
+        if (document.Header<"serial_no">().GetValue().empty()) {
+            document.Header<"serial_no">().SetValue(number);
+        }
+        if (mode != Clientcommons::TEditMode::LoadSaved) {
+            object.SaveToServer();
+        }
+        return true;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+    std::vector<Clientcommons::TEditMode> modes;
+    std::string number;
+};
+
+class InvoiceOperationsOverKvserver : public InvoicesListWndOverKvserver
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    // A VAT invoice paid by one KP; the ids of both.
+    std::pair<std::uint32_t, std::uint32_t> SavePaidInvoice(const std::string& number)
+    {
+        TRegularInvoice invoice;
+        auto* receipt = dynamic_cast<TPaymentReceipt*>(invoice.GetPaymentReceipts()->AddNew());
+        if (receipt == nullptr) {
+            ADD_FAILURE() << "no receipt made";
+            return {};
+        }
+        receipt->Header<"document_type">().SetValue(11u);
+        receipt->Header<"serial_no">().SetValue("KP/" + number);
+        receipt->SetInserted(true);
+        const std::uint32_t id = SaveInvoice(invoice, number, false);
+        TRegularInvoice saved;
+        saved.SetId(id);
+        saved.LoadFromServer(0);
+        if (saved.GetPaymentReceipts()->GetItemCount() != 1) {
+            ADD_FAILURE() << "the receipt was not saved";
+            return {id, 0};
+        }
+        return {id, saved.GetPaymentReceipts()->GetItem(0)->GetId()};
+    }
+
+    // The receipt's invoice link; none when the receipt is gone.
+    std::optional<std::uint32_t> ReceiptInvoice(std::uint32_t id)
+    {
+        TPaymentReceipt receipt;
+        receipt.SetId(id);
+        try {
+            receipt.LoadFromServer(0);
+        } catch (...) {
+            return std::nullopt;
+        }
+        return receipt.Prop<"payment_receipt_invoice">().GetValue();
+    }
+
+    // The requests sent since the last call: "8" for a delete, the extended action's number else.
+    std::vector<std::string> SentDeletes()
+    {
+        std::vector<std::string> sent;
+        for (const Datacore::TRequest& request : server.recorder.requests) {
+            const std::string action = TLoggedInKvServer::Field(request, "action");
+            const std::string extended = TLoggedInKvServer::Field(request, "exaction");
+            if (action == "8") {
+                sent.push_back(action);
+            } else if (action == "51" && (extended == "12" || extended == "69")) {
+                sent.push_back(extended);
+            }
+        }
+        server.recorder.requests.clear();
+        return sent;
+    }
+
+    TInvoicesListWnd* OpenVatList()
+    {
+        TInvoicesListWnd* list = OpenList();
+        list->SetViewKind(1);
+        return list;
+    }
+};
+
+TEST_F(InvoiceOperationsOverKvserver, DeleteKeepsThePaymentDocumentsOrTakesThemAlong)
+{
+    const auto [kept, keptReceipt] = SavePaidInvoice("FV/1/2026");
+    const auto [taken, takenReceipt] = SavePaidInvoice("FV/2/2026");
+    ASSERT_EQ(ReceiptInvoice(keptReceipt), kept);
+    TInvoicesListWnd* list = OpenVatList();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 2);
+
+    list->Frame().SelectByKey(kept);
+    ASSERT_TRUE(list->ActionDelete->isEnabled());
+    server.recorder.requests.clear();
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    list->ActionDelete->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(SentDeletes(), std::vector<std::string>{"69"}) << "detach and delete in one request";
+    EXPECT_EQ(ReceiptInvoice(keptReceipt), 0u) << "the KP stays as a document of its own";
+    ASSERT_EQ(list->Frame().GetRecordCount(), 1);
+
+    list->Frame().SelectByKey(taken);
+    ASSERT_TRUE(list->ADeleteWithSlips->isEnabled());
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    list->ADeleteWithSlips->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(SentDeletes(), std::vector<std::string>{"8"});
+    EXPECT_EQ(ReceiptInvoice(takenReceipt), std::nullopt);
+    EXPECT_EQ(list->Frame().GetRecordCount(), 0);
+}
+
+TEST_F(InvoiceOperationsOverKvserver, DeclinedDeleteSendsNothing)
+{
+    const auto [id, receipt] = SavePaidInvoice("FV/3/2026");
+    TInvoicesListWnd* list = OpenVatList();
+    list->Frame().SelectByKey(id);
+    server.recorder.requests.clear();
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
+    list->ADeleteWithSlips->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(SentDeletes().empty());
+    EXPECT_EQ(ReceiptInvoice(receipt), id);
+}
+
+TEST_F(InvoiceOperationsOverKvserver, CloneAndDuplicateAppearSelectedInTheList)
+{
+    const std::uint32_t source = SaveInvoice("FV/4/2026", false);
+    TInvoicesListWnd* list = OpenList();
+    TSavingEditor editor;
+    list->CloneDocument = [this, &editor](const TListedDocument& document, Gxdataspace::TDocumentType& kind,
+                                          const Clientcommons::TCloneChoice& choice) {
+        return Clientcommons::CloneInvoice(document.typeId, document.id, kind, choice,
+                                           {settings, editor, {}, nullptr, 0});
+    };
+    list->SetViewKind(1);
+    EXPECT_FALSE(list->ADuplicate->isEnabled()) << "nothing selected";
+    list->Frame().SelectByKey(source);
+    ASSERT_TRUE(list->ADuplicate->isEnabled());
+    list->ADuplicate->trigger();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 2);
+    const std::vector<std::int64_t> selected = list->Frame().SelectedKeys();
+    ASSERT_EQ(selected.size(), 1u);
+    ASSERT_NE(selected[0], source);
+    TRegularInvoice duplicate;
+    duplicate.SetId(static_cast<std::uint32_t>(selected[0]));
+    duplicate.LoadFromServer(0);
+    EXPECT_EQ(duplicate.Header<"serial_no">().GetValue(), "FV/4/2026");
+    EXPECT_TRUE(duplicate.Header<"duplicate">().GetValue());
+
+    // A clone has no number until its window gives it one.
+    list->Frame().SelectByKey(source);
+    editor.number = "FV/5/2026";
+    list->AClone->trigger();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 3);
+    ASSERT_EQ(list->Frame().SelectedKeys().size(), 1u);
+    TRegularInvoice clone;
+    clone.SetId(static_cast<std::uint32_t>(list->Frame().SelectedKeys()[0]));
+    clone.LoadFromServer(0);
+    EXPECT_FALSE(clone.Header<"duplicate">().GetValue());
+}
+
+TEST_F(InvoiceOperationsOverKvserver, CloneWithSlipsIsRefusedWithoutAutomaticNumbering)
+{
+    const auto [id, receipt] = SavePaidInvoice("FV/6/2026");
+    TInvoicesListWnd* list = OpenList();
+    std::vector<bool> asked;
+    list->CloneDocument = [&asked](const TListedDocument&, Gxdataspace::TDocumentType&,
+                                   const Clientcommons::TCloneChoice& choice) {
+        asked.push_back(choice.withPaymentDocuments);
+        return 0u;
+    };
+    list->SetViewKind(1);
+    list->Frame().SelectByKey(id);
+    ASSERT_TRUE(list->ACloneWithSlips->isEnabled());
+    QString shown;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, shown)});
+    list->ACloneWithSlips->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(shown.contains(QStringLiteral("automatyczne numerowanie"))) << shown.toStdString();
+    EXPECT_TRUE(asked.empty());
+
+    settings.SeqNoMode = 2;
+    list->ACloneWithSlips->trigger();
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    list->SetViewKind(4);
+    EXPECT_FALSE(list->ACloneWithSlips->isEnabled()) << "no correcting note is cloned with slips";
+}
+
+TEST_F(InvoiceOperationsOverKvserver, TypedFiltersKeepTheMatchingRows)
+{
+    SaveInvoice("FV/7/2026", false);
+    SaveInvoice("FV/8/2026", false);
+    TInvoicesListWnd* list = OpenVatList();
+    ASSERT_EQ(list->Frame().GetRecordCount(), 2);
+    for (Listcontrols::TListFilterWnd* filter :
+         {list->CustomerFilter, list->VatNumberFilter, list->PeselFilter, list->ProductsFilter}) {
+        EXPECT_TRUE(filter->IsTextEntry());
+    }
+    EXPECT_TRUE(list->CustomerFilter->parentWidget()->isEnabled());
+    // The VAT ID is typed as printed: only its letters and digits are compared.
+    QTest::mouseClick(list->VatNumberFilter->CheckButton(), Qt::LeftButton);
+    ASSERT_TRUE(list->VatNumberFilter->IsActive());
+    list->VatNumberFilter->Combo()->setFocus();
+    QTest::keyClicks(list->VatNumberFilter->Combo(), QStringLiteral("PL 123-45"));
+    EXPECT_EQ(list->VatNumberFilter->GetValue(0), QStringLiteral("PL12345"));
+    EXPECT_EQ(list->Frame().GetRecordCount(), 0) << "no invoice has that buyer";
+    QTest::mouseClick(list->VatNumberFilter->CheckButton(), Qt::LeftButton);
+    EXPECT_EQ(list->Frame().GetRecordCount(), 2);
+    QWidget& shot = *list->parentWidget();
+    shot.resize(1180, 420);
+    EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("InvoicesListFilters")));
+}
+
+} // namespace
