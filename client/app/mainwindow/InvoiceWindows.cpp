@@ -1,11 +1,13 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 
 #include "client/commons/connection/ServerConnection.h"
+#include "client/commons/clones/InvoiceClones.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -62,6 +64,21 @@ TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection, C
                            [this](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
                                return EditNew(object, mode);
                            });
+    FRegularInvoiceWnd->PickStoredDocument =
+        [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
+        Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
+        pick.DocumentKinds.clear();
+        for (std::uint32_t kind = 1; kind <= 25; ++kind) {
+            if ((kindFilter & (1u << kind)) != 0) {
+                pick.DocumentKinds.insert(kind);
+            }
+        }
+        const std::optional<Clientinvoicelists::TPickedInvoice> picked = pick.PickInvoice(*FRegularInvoiceWnd);
+        if (!picked) {
+            return std::nullopt;
+        }
+        return Clientsales::TStoredDocument{picked->kind, picked->id};
+    };
 }
 
 TInvoiceWindows::~TInvoiceWindows() = default;
@@ -84,22 +101,38 @@ bool TInvoiceWindows::EditNew(Datacore::TBasicDataObject& object, Clientcommons:
     return window.exec() == QDialog::Accepted;
 }
 
-std::uint32_t TInvoiceWindows::NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller)
+Clientcommons::TFactoryContext TInvoiceWindows::FactoryContext()
 {
-    if (!HasWindowForKind(kind)) {
-        return 0;
-    }
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    const Clientcommons::TFactoryContext context{FSettings, FEditor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(),
-                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
+    return {FSettings, FEditor, Clientcommons::CompanyCountryRule(), &Gxdataspace::Currencies(),
+            user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
+}
+
+template <typename TWork> auto TInvoiceWindows::WithCaller(QWidget& caller, TWork work)
+{
     FCaller = &caller;
     struct TCallerReset
     {
         QWidget*& caller;
         ~TCallerReset() { caller = nullptr; }
     } const reset{FCaller};
-    return Clientcommons::NewInvoice(kind, duplicate, nullptr, nullptr, context);
+    return work();
+}
+
+std::uint32_t TInvoiceWindows::NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller)
+{
+    if (!HasWindowForKind(kind)) {
+        return 0;
+    }
+    return WithCaller(caller, [&] {
+        return Clientcommons::NewInvoice(kind, duplicate, nullptr, nullptr, FactoryContext());
+    });
+}
+
+std::uint32_t TInvoiceWindows::CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind,
+                                            const Clientcommons::TCloneChoice& choice, QWidget& caller)
+{
+    return WithCaller(caller, [&] { return Clientcommons::CloneInvoice(typeId, id, kind, choice, FactoryContext()); });
 }
 
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
@@ -107,10 +140,22 @@ bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget&
     return HasWindowForKind(kind) && RegularInvoiceWnd().EditObject(caller, id);
 }
 
+Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
+{
+    if (FInvoicesPick == nullptr) {
+        FInvoicesPick = std::make_unique<Clientinvoicelists::TInvoicesPickWnd>(FConnection);
+    }
+    return *FInvoicesPick;
+}
+
 void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
 {
     list.NewDocument = [this, &list](Gxdataspace::TDocumentType& kind) { return NewInvoice(kind, false, list); };
     list.OpenDocument = [this, &list](std::uint32_t kind, std::uint32_t id) { return EditInvoice(kind, id, list); };
+    list.CloneDocument = [this, &list](const Clientinvoicelists::TListedDocument& document,
+                                       Gxdataspace::TDocumentType& kind, const Clientcommons::TCloneChoice& choice) {
+        return CloneInvoice(document.typeId, document.id, kind, choice, list);
+    };
 }
 
 } // namespace Velmocommons

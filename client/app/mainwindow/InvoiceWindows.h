@@ -18,8 +18,14 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
+namespace Clientcommons {
+struct TCloneChoice;
+struct TFactoryContext;
+} // namespace Clientcommons
+
 namespace Clientinvoicelists {
 class TInvoicesListWnd;
+class TInvoicesPickWnd;
 } // namespace Clientinvoicelists
 
 namespace Clientsales {
@@ -37,7 +43,8 @@ class TObjectEditor;
 // The invoice windows the main window opens: the regular invoice window (VAT, VAT MP, pro forma,
 // internal), made at first use with its products pick and customers pick and kept for the run,
 // new invoices made by the document factory and shown in it, stored ones opened in it by kind and
-// id, and the invoices list's hooks for both. Kinds without a window yet are ignored. The editors
+// id, clones of stored ones, the invoices pick its duplicates search opens, and the invoices
+// list's hooks. Kinds without a window yet are ignored. The editors
 // and the connection are the caller's and outlive this object. GUI thread only; the windows'
 // failures pass through.
 namespace Velmocommons {
@@ -60,14 +67,22 @@ public:
     std::uint32_t NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller);
     // The stored invoice in its kind's window over caller; true when the window saved it.
     bool EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller);
-    // Sets the list's new-document and open hooks to these windows; before the list's texts are
-    // loaded, which enable its new-document button.
+    // A clone or duplicate of the stored invoice of the type id and id, edited over caller; its id,
+    // 0 when nothing was saved or the new kind has no window.
+    std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind,
+                               const Clientcommons::TCloneChoice& choice, QWidget& caller);
+    // Sets the list's new-document, open and clone hooks to these windows; before the list's texts
+    // are loaded, which enable its commands.
     void Bind(Clientinvoicelists::TInvoicesListWnd& list);
 
     Clientsales::TRegularInvoiceWnd& RegularInvoiceWnd();
 
 private:
     bool EditNew(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode);
+    Clientcommons::TFactoryContext FactoryContext();
+    // Runs work with caller as the modal parent of the windows it opens.
+    template <typename TWork> auto WithCaller(QWidget& caller, TWork work);
+    Clientinvoicelists::TInvoicesPickWnd& InvoicesPick();
 
     Clientcommons::TServerConnection& FConnection;
     Clientsettings::TMySettings& FSettings;
@@ -76,8 +91,10 @@ private:
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> FProductsPick;
     std::unique_ptr<Clientdictionaries::TCustomersPickWnd> FCustomersPick;
     std::unique_ptr<Clientsales::TRegularInvoiceWnd> FRegularInvoiceWnd;
+    std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
+
 };
 
 } // namespace Velmocommons

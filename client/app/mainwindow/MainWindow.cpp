@@ -27,6 +27,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/Calcs.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -473,6 +474,14 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
         Clientdictionaries::TCustomerWnd& customers = CustomerWnd();
         FInvoiceWindows = std::make_unique<TInvoiceWindows>(FConnection, FSettings, ProductWnd(), customers,
                                                             *FCustomersListViewWnd, *this);
+        // A saved invoice changes stock levels and customers' balances.
+        FInvoiceWindows->RegularInvoiceWnd().RefreshLists = [this] {
+            for (TListWindow* list : {FCustomersWnd, FProductsWnd}) {
+                if (auto* objects = dynamic_cast<TObjectListWindow*>(list)) {
+                    objects->RefreshList();
+                }
+            }
+        };
     }
     return *FInvoiceWindows;
 }

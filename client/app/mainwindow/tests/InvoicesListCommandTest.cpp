@@ -1,11 +1,16 @@
 // The main window's invoice commands over a real kvserver: the saved invoices command opens the
 // invoices list once and shows the same window again; each new-invoice and new-duplicate command
 // of the regular kinds, and the new invoice button with the default kind, opens the invoice window
-// on a new document of its kind.
+// on a new document of its kind; the list's clone commands and the invoice window's duplicate
+// search and list refresh are wired to the main window's windows.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
+#include "client/invoicelists/windows/InvoicesPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -15,9 +20,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -112,6 +122,75 @@ TEST_F(InvoicesListCommand, EachRegularKindsCommandOpensTheInvoiceWindowOnANewDo
         EXPECT_EQ(duplicate, c.duplicate) << c.command;
         EXPECT_FALSE(stored) << c.command;
     }
+}
+
+TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSearchPicksStoredInvoices)
+{
+    Gxdataspace::TRegularInvoice stored;
+    stored.Header<"serial_no">().SetValue("FV/7/2026");
+    stored.Header<"document_type">().SetValue(1u);
+    stored.Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+    const std::uint32_t storedId = stored.SaveToServer();
+    ASSERT_GT(storedId, 0u);
+
+    mainWindow.Action("AInvoiceList")->trigger();
+    ASSERT_EQ(Lists().size(), 1u);
+    Clientinvoicelists::TInvoicesListWnd& list = *Lists().front();
+    list.SetViewKind(1);
+    list.Frame().SelectByKey(storedId);
+    ASSERT_TRUE(list.AClone->isEnabled());
+
+    // The clone opens in the regular invoice window, unsaved and without the source's number.
+    std::string cloneNumber = "<not shown>";
+    std::uint32_t cloneId = 1;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* window = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal);
+        auto* invoice = window != nullptr ? dynamic_cast<Gxdataspace::TRegularInvoice*>(window->Object()) : nullptr;
+        if (invoice == nullptr) {
+            ADD_FAILURE() << "not the invoice window: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        cloneNumber = invoice->Header<"serial_no">().GetValue();
+        cloneId = invoice->GetId();
+        window->reject();
+    }});
+    list.AClone->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_NE(cloneNumber, "FV/7/2026");
+    EXPECT_EQ(cloneId, 0u);
+
+    // A new duplicate's number search picks the stored invoice among its kind's in the invoices pick.
+    std::set<std::uint32_t> listedKinds;
+    const GuiTest::TModalAction pickStored = [&](QWidget& modal) {
+        auto* pick = modal.findChild<Clientinvoicelists::TInvoicesPickWnd*>();
+        if (pick == nullptr) {
+            ADD_FAILURE() << "not the invoices pick: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        listedKinds = pick->DocumentKinds;
+        pick->Frame().SelectByKey(storedId);
+        QTest::mouseClick(pick->BPick, Qt::LeftButton);
+    };
+    std::string duplicateNumber;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* window = dynamic_cast<Clientsales::TRegularInvoiceWnd*>(&modal);
+        if (window == nullptr) {
+            ADD_FAILURE() << "not the invoice window: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        // Answered from inside this answer: the pick is modal over the invoice window.
+        GuiTest::AnswerModals({pickStored});
+        QTest::mouseClick(window->SerialNoFrame->SBSearch, Qt::LeftButton);
+        duplicateNumber = window->SerialNoFrame->GetSerialNo();
+        window->reject();
+    }});
+    mainWindow.Action("ADuplicateVAT")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(listedKinds, std::set<std::uint32_t>{1});
+    EXPECT_EQ(duplicateNumber, "FV/7/2026");
 }
 
 } // namespace
