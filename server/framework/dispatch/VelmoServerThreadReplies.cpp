@@ -25,10 +25,15 @@ constexpr std::array<std::string_view, 4> MetaBlock = {"<meta>", "<updatedicts><
 // Whether every line break of the line is already CR LF, as object XML writes them.
 bool HasOnlyCrLfBreaks(std::string_view line)
 {
-    for (std::size_t i = line.find_first_of("\r\n"); i != std::string_view::npos;
-         i = line.find_first_of("\r\n", i + 2)) {
-        if (line[i] != '\r' || i + 1 == line.size() || line[i + 1] != '\n') {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\n') {
             return false;
+        }
+        if (line[i] == '\r') {
+            if (i + 1 == line.size() || line[i + 1] != '\n') {
+                return false;
+            }
+            ++i;
         }
     }
     return true;
