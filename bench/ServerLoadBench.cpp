@@ -9,7 +9,8 @@
 // through a connection of its own before every load, so that no reply is kept. Each runs for 3
 // seconds at least: a shorter run is swayed by a single late client. Counters: req_per_s, p99_ms and,
 // for the server, ratio_to_bare. The peak case loads a 1,000-item invoice afresh in process: ms,
-// reply_MB and peak_MB, the resident memory one load adds at its highest.
+// reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
+// client's cost of a load, kept or fresh, in us_per_load.
 #include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
 #include "bench/support/ServerBenchSupport.h"
@@ -319,6 +320,31 @@ void BM_ServerLoadInvoicePeak(benchmark::State& state)
     state.counters["peak_MB"] = peak;
 }
 
+// One client's loads in process, one after another, without the network and the other clients: the
+// server's own cost of a load, steadier than the rates on a busy machine. Counter us_per_load.
+void BM_ServerLoadInvoiceInProcess(benchmark::State& state)
+{
+    const bool fresh = state.range(1) != 0;
+    TInvoiceBenchServer server(static_cast<int>(state.range(0)));
+    TCommitter committer(server.Folder / "kv.dat");
+    const THttpRequestInfo request{"127.0.0.1", server.LoadForm(server.Sessions[0])};
+    double seconds = 0;
+    for (auto _ : state) {
+        if (fresh) {
+            committer.Commit();
+        }
+        THttpResponseInfo response;
+        const auto started = std::chrono::steady_clock::now();
+        server.Server.OnCommandGet(request, response);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (!response.Content.starts_with("<?xml")) {
+            state.SkipWithError(response.Content.c_str());
+            break;
+        }
+    }
+    state.counters["us_per_load"] = seconds * 1e6 / static_cast<double>(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
@@ -335,4 +361,8 @@ BENCHMARK(BM_ServerLoadInvoiceFresh)
     ->Threads(ClientThreads)
     ->UseRealTime()
     ->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoiceInProcess)
+    ->ArgNames({"items", "fresh"})
+    ->ArgsProduct({{10, 100}, {0, 1}})
+    ->MinTime(BenchSize::Pick(2.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoicePeak)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::Pick(1.0, 0.001));

@@ -26,31 +26,36 @@ constexpr std::array<std::string_view, 4> MetaBlock = {"<meta>", "<updatedicts><
 // Whether every line break of the line is already CR LF, as object XML writes them.
 bool HasOnlyCrLfBreaks(std::string_view line)
 {
-    for (std::size_t i = line.find_first_of("\r\n"); i != std::string_view::npos;
-         i = line.find_first_of("\r\n", i + 2)) {
-        if (line[i] != '\r' || i + 1 == line.size() || line[i + 1] != '\n') {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\n') {
             return false;
+        }
+        if (line[i] == '\r') {
+            if (i + 1 == line.size() || line[i + 1] != '\n') {
+                return false;
+            }
+            ++i;
         }
     }
     return true;
 }
 
-// The line with every CR, LF or CR LF inside it written as CR LF.
-std::string WithCrLfBreaks(const std::string& line)
+// CR LF, then a lone CR or LF, each become the replacement.
+std::string ReplaceLineBreaks(std::string_view text, std::string_view replacement)
 {
-    std::string normal;
-    normal.reserve(line.size() + line.size() / 16);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\r' || line[i] == '\n') {
-            if (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n') {
+    std::string replaced;
+    replaced.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
-            normal += "\r\n";
+            replaced += replacement;
         } else {
-            normal += line[i];
+            replaced += text[i];
         }
     }
-    return normal;
+    return replaced;
 }
 
 // The lines are written out with CR LF and read back: every CR, LF or CR LF inside a line splits it.
@@ -61,7 +66,7 @@ std::vector<std::string> WithCrLfBreaks(std::vector<std::string> lines)
 {
     for (std::string& line : lines) {
         if (!HasOnlyCrLfBreaks(line)) {
-            line = WithCrLfBreaks(line);
+            line = ReplaceLineBreaks(line, "\r\n");
         }
     }
     return lines;
@@ -94,24 +99,6 @@ std::string Digest(const std::string& body)
         --last;
     }
     return Md5HexOfAnsi(std::string_view(body).substr(first, last - first));
-}
-
-// CR LF, then a lone CR or LF, each become one space.
-std::string WithoutLineBreaks(std::string_view message)
-{
-    std::string cleaned;
-    cleaned.reserve(message.size());
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '\r' || message[i] == '\n') {
-            if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') {
-                ++i;
-            }
-            cleaned += ' ';
-        } else {
-            cleaned += message[i];
-        }
-    }
-    return cleaned;
 }
 
 // Fields whose values never reach a log or a dump: the password, the session id, and object XML
@@ -278,7 +265,7 @@ void TVelmoServerThread::ReplyError(int code, std::string_view message, int deta
             text = GTL_LngStr_2(FLanguage, DbServerSection, key);
         }
     }
-    text = WithoutLineBreaks(text);
+    text = ReplaceLineBreaks(text, " ");
 
     if (TVelmoServerLog* log = FServer ? FServer->Log() : nullptr) {
         const std::string login = SessionVariable(SessionVariables::Login);

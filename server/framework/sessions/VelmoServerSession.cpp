@@ -1,12 +1,13 @@
 #include "server/framework/sessions/VelmoServerSession.h"
 
+#include "server/framework/dispatch/VelmoServerConst.h"
+#include "server/framework/http/PostArray.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/text/StrUtils.h"
-#include "server/framework/dispatch/VelmoServerConst.h"
-#include "server/framework/http/PostArray.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,8 +15,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -108,17 +107,33 @@ void TVelmoServerSession::Load()
     if (FId.empty()) {
         return;
     }
-    const std::filesystem::path path = FilePath();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::optional<std::string> text = ReadRegularFile(FilePath());
+    if (!text) {
         RaiseFileError("Unable to open a session file in", FFolder);
     }
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        RaiseFileError("Unable to read a session file in", FFolder);
+    SetStoredText(std::move(*text));
+}
+
+void TVelmoServerSession::OpenFromRequest()
+{
+    if (!FId.empty()) {
+        return;
     }
+    const std::string requested = FFields.GetRaw(RequestFields::SessionId);
+    if (!IsWellFormedId(requested)) {
+        return;
+    }
+    std::optional<std::string> text = ReadRegularFile(FilePath(requested));
+    if (!text) {
+        return;
+    }
+    FId = requested;
+    SetStoredText(std::move(*text));
+}
+
+void TVelmoServerSession::SetStoredText(std::string text)
+{
     FVariables.clear();
-    FStoredText = text;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -139,20 +154,48 @@ void TVelmoServerSession::Load()
             FVariables.push_back({name, std::string(line.substr(equals + 1))});
         }
     }
+    FStoredText = std::move(text);
 }
 
-void TVelmoServerSession::OpenFromRequest()
+std::optional<std::string> TVelmoServerSession::ReadRegularFile(const std::filesystem::path& path) const
 {
-    if (!FId.empty()) {
-        return;
+    // Every request reads its session's file: plain calls, one descriptor, no stream.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
     }
-    const std::string requested = FFields.GetRaw(RequestFields::SessionId);
-    std::error_code error;
-    if (!IsWellFormedId(requested) || !std::filesystem::is_regular_file(FilePath(requested), error)) {
-        return;
+    struct stat info
+    {
+    };
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
     }
-    FId = requested;
-    Load();
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == text.size()) {
+            // A file that grew since fstat is read to its end.
+            text.resize(text.size() + 256);
+        }
+        const ssize_t read = ::read(descriptor, text.data() + size, text.size() - size);
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read < 0) {
+            const int failure = errno;
+            ::close(descriptor);
+            errno = failure;
+            RaiseFileError("Unable to read a session file in", FFolder);
+        }
+        if (read == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(read);
+    }
+    ::close(descriptor);
+    text.resize(size);
+    return text;
 }
 
 void TVelmoServerSession::Create()

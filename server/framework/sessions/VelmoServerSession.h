@@ -85,6 +85,11 @@ public:
     std::string GetVariableAt(std::size_t index) const;
 
 private:
+    // Takes the variables of a file's text.
+    void SetStoredText(std::string text);
+    // The whole file; none when it cannot be opened or is no regular file. EFileError when it
+    // cannot be read.
+    std::optional<std::string> ReadRegularFile(const std::filesystem::path& path) const;
     const TField* FindVariable(std::string_view name) const;
     TField* FindVariable(std::string_view name);
     void EnsureFolder() const;

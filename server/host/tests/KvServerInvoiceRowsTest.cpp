@@ -1,5 +1,6 @@
 // VAT invoice rows with their item options, stored and loaded through the kvserver program over
-// HTTP as the client writes them: product copy, quantity and item options, in this order.
+// HTTP as the client writes them: product copy, quantity and item options, in this order; and rows
+// that another program changes in kv.dat while kvserver runs.
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/invoiceparts/InvoiceItemOptions.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
@@ -11,6 +12,8 @@
 #include "testsupport/server/ServerTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <memory>
 #include <string>
@@ -101,6 +104,26 @@ protected:
     std::string FSession;
 };
 
+// Commits sql to the database through the sqlite3 shell, a program of its own; its exit status.
+int CommitWithTheSqliteShell(const std::filesystem::path& database, const std::string& sql)
+{
+    const std::string path = database.string();
+    // kvserver writes its access stamps meanwhile: the shell waits for the write lock as kvserver does.
+    std::vector<char*> argv{const_cast<char*>("sqlite3"),
+                            const_cast<char*>("-bail"),
+                            const_cast<char*>("-cmd"),
+                            const_cast<char*>(".timeout 10000"),
+                            const_cast<char*>(path.c_str()),
+                            const_cast<char*>(sql.c_str()),
+                            nullptr};
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, "sqlite3", nullptr, nullptr, argv.data(), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 std::unique_ptr<TRegularInvoice> InvoiceOf(const std::vector<TRowValues>& rows)
 {
     auto invoice = std::make_unique<TRegularInvoice>();
@@ -163,6 +186,30 @@ TEST_F(KvServerInvoiceRows, ARowStoredWithoutOptionsLoadsWithDefaultOptions)
     EXPECT_EQ(row.GetItemOptions()->Prop<"uu_id">().GetValue(), "");
     EXPECT_EQ(row.GetItemOptions()->Prop<"custom_procedure">().GetValue(),
               defaults.Prop<"custom_procedure">().GetValue());
+}
+
+TEST_F(KvServerInvoiceRows, ALoadAfterAnotherProgramsCommitGivesTheNewValues)
+{
+    const std::unique_ptr<TRegularInvoice> invoice = InvoiceOf({{"Wino", 2, 0, 0x4, "line-1"}});
+    ASSERT_TRUE(ReadInto(Insert(*invoice), *invoice));
+    const auto productName = [&] {
+        TRegularInvoice loaded;
+        const bool read = ReadInto(Load(TRegularInvoice::TypeId, invoice->GetId()), loaded) &&
+                          loaded.GetRecords()->GetItemCount() == 1;
+        return read ? dynamic_cast<TRegInvoiceRecord*>(loaded.GetRecords()->GetItem(0))
+                          ->GetProduct()
+                          ->Prop<"name">()
+                          .GetValue()
+                    : std::string("<not loaded>");
+    };
+    // The second load may be served from what the first one read.
+    ASSERT_EQ(productName(), "Wino");
+    ASSERT_EQ(productName(), "Wino");
+    ASSERT_EQ(CommitWithTheSqliteShell(Database(),
+                                       "UPDATE tb_products SET name = 'Wino białe' WHERE name = 'Wino';"),
+              0);
+    EXPECT_EQ(productName(), "Wino białe");
+    EXPECT_EQ(productName(), "Wino białe");
 }
 
 } // namespace

@@ -11,12 +11,12 @@
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Velmoserver {
@@ -55,12 +55,14 @@ struct TIdMatch
 TIdMatch MatchIds(const std::string& column, const std::vector<TBasicDataObject*>& objects)
 {
     std::vector<std::uint32_t> distinct;
-    std::unordered_set<std::uint32_t> seen;
+    distinct.reserve(objects.size());
     for (const TBasicDataObject* object : objects) {
-        if (object != nullptr && seen.insert(object->GetId()).second) {
+        if (object != nullptr) {
             distinct.push_back(object->GetId());
         }
     }
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     if (distinct.size() == 1) {
         return {column + " = ?1", std::int64_t{distinct.front()}};
     }
