@@ -10,6 +10,8 @@
 #include "shared/foundation/files/XmlUtils.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_set>
@@ -149,12 +151,30 @@ namespace {
 
 // The one copy of each label text. Bindings give the same few hundred labels to every tree, so a
 // node points to the shared text instead of owning a copy; trees of different threads share them.
-const std::string* SharedLabel(std::string_view text)
+const std::string* SharedLabelOf(std::string_view text)
 {
     static std::mutex guard;
     static std::unordered_set<std::string> labels;
     const std::lock_guard<std::mutex> lock(guard);
     return &*labels.emplace(text).first;
+}
+
+// The labels come from the bindings' literals, passed again for every node made: the thread keeps
+// the last label found for each address, and compares the text itself before it trusts one.
+const std::string* SharedLabel(std::string_view text)
+{
+    struct TSeen
+    {
+        const char* Data = nullptr;
+        const std::string* Label = nullptr;
+    };
+    constexpr int SlotBits = 9;
+    thread_local std::array<TSeen, std::size_t{1} << SlotBits> seen;
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text.data());
+    TSeen& slot = seen[(address * 0x9E3779B97F4A7C15ULL) >> (64 - SlotBits)];
+    if (slot.Label == nullptr || slot.Data != text.data() || *slot.Label != text)
+        slot = {text.data(), SharedLabelOf(text)};
+    return slot.Label;
 }
 
 } // namespace
