@@ -186,7 +186,7 @@ private:
     {
         std::unique_ptr<Xsd::TXsdValue> value;
         static_cast<void>(((Tag::Rows[I].Code == typeCode
-                                ? (value = std::make_unique<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
+                                ? (value = Xsd::TXsdValue::Make<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
                                 : false) ||
                            ...));
         return value;
