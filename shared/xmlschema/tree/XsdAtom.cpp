@@ -220,17 +220,19 @@ TXsdNodePool* TXsdAtom::NodePool() const
     return Structure != nullptr ? &Structure->NodePool : nullptr;
 }
 
-bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view givenName) const
+bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view name) const
+{
+    return x.HasLocalName(LocalPartOf(name)) && x.NamespaceUri() == NamespaceOfName(name);
+}
+
+std::string_view TXsdAtom::NamespaceOfName(std::string_view givenName) const
 {
     const std::string_view name = Trimmed(givenName);
     const std::size_t colon = name.rfind(':');
-    if (!x.HasLocalName(LocalPartOf(name)))
-        return false;
     const std::string_view prefix =
         colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
     const TXsdDocument* document = RootDocument();
-    const std::string_view uri = document != nullptr ? document->NamespaceOf(prefix) : std::string_view();
-    return x.NamespaceUri() == uri;
+    return document != nullptr ? document->NamespaceOf(prefix) : std::string_view();
 }
 
 std::string_view TXsdAtom::LocalPartOf(std::string_view name)

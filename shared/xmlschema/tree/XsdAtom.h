@@ -137,6 +137,9 @@ public:
     bool IsNamed(const Velmocommons::XmlElement& x) const { return IsNamed(x, Name); }
     // The same for another name given in this node's tree.
     bool IsNamed(const Velmocommons::XmlElement& x, std::string_view name) const;
+    // The namespace a name given in this node's tree stands for: its prefix's, or the default.
+    // Readers look it up once for many elements.
+    std::string_view NamespaceOfName(std::string_view name) const;
     // The local part of a name given in a tree: trimmed, without the prefix before the last ":".
     static std::string_view LocalPartOf(std::string_view name);
 

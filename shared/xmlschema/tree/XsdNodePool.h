@@ -26,7 +26,7 @@ public:
     // Memory for size bytes aligned to Alignment; throws std::bad_alloc.
     void* Allocate(std::size_t size);
     // Memory given by Allocate with the same size.
-    void Free(void* memory, std::size_t size);
+    void Free(void* memory, std::size_t size) noexcept;
 
 private:
     static constexpr std::size_t Granule = Alignment;
