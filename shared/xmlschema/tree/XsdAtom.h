@@ -2,9 +2,10 @@
 
 // A node of a schema-bound XML tree: an element, an attribute, a list, a sequence. A node owns its
 // typed value (created from its type code by the structure's value factory when first reached; none
-// for type code 0) and its children, which it destroys value first, then children in order. Nodes are made by their
-// parent (Add) and owned by it from then on; those made by a node of a structure take their memory
-// from the structure's node pool and must not outlive the structure. One tree belongs to one thread.
+// for type code 0) and its children, which it destroys value first, then children in order. Nodes
+// are made by their parent (Add) and owned by it from then on; those made by a node of a structure
+// take their memory from the structure's node pool and must not outlive the structure. One tree
+// belongs to one thread.
 
 #include "shared/xmlschema/tree/XsdNodePool.h"
 

@@ -196,10 +196,11 @@ private:
     static std::unique_ptr<Xsd::TXsdValue> Create(int typeCode, Xsd::TXsdAtom* owner, std::index_sequence<I...>)
     {
         std::unique_ptr<Xsd::TXsdValue> value;
-        static_cast<void>(((Tag::Rows[I].Code == typeCode
-                                ? (value = Xsd::TXsdValue::Make<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
-                                : false) ||
-                           ...));
+        static_cast<void>(
+            ((Tag::Rows[I].Code == typeCode
+                  ? (value = Xsd::TXsdValue::Make<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
+                  : false) ||
+             ...));
         return value;
     }
 };
