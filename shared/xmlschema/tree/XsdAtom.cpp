@@ -96,9 +96,10 @@ void TXsdAtom::AddChild(std::unique_ptr<TXsdAtom> node)
         return;
     }
     node->m_owned = true;
-    // Complex types have a handful of children: one allocation instead of four growths.
-    if (Children.empty())
-        Children.reserve(8);
+    // Complex types have a handful of children, rows of invoices and registers a few dozen: room
+    // for eight, then for 32, then doubling, instead of a growth every few children.
+    if (Children.size() == Children.capacity())
+        Children.reserve(Children.empty() ? 8 : Children.size() == 8 ? 32 : 2 * Children.size());
     Children.push_back(std::move(node));
 }
 
