@@ -78,7 +78,7 @@ void XmlDocument::Deleter::operator()(_xmlDoc* doc) const
     xmlFreeDoc(doc);
 }
 
-XmlDocument XmlDocument::Parse(std::string_view text)
+XmlDocument XmlDocument::Parse(std::string_view text, bool dropLayout)
 {
     // The library's first initialisation is not safe to race from request threads.
     static std::once_flag initialised;
@@ -98,8 +98,8 @@ XmlDocument XmlDocument::Parse(std::string_view text)
     // No XML_PARSE_NOENT and no DTD loading: external entities and DTDs are never fetched.
     // XML_PARSE_HUGE lifts the 10 MB limit on one text (binary values travel as hex text); with
     // entities refused, nothing can grow beyond the input.
-    const int options =
-        XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE | XML_PARSE_NOERROR |
+                        XML_PARSE_NOWARNING | (dropLayout ? XML_PARSE_NOBLANKS : 0);
     XmlDocument document(
         xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()), nullptr, nullptr, options));
 

@@ -81,7 +81,10 @@ public:
     // The text is UTF-8 unless its declaration names another encoding. Nothing outside the text is
     // ever read: no network, no external DTD, and a document declaring entities is refused.
     // EXmlError when the text is no well-formed document with a root element.
-    static XmlDocument Parse(std::string_view text);
+    // dropLayout: the line breaks and indentation between elements of element-only content are
+    // left out (text of a leaf, blank or not, and of mixed content stays), for readers that never
+    // look at them and walk the elements of large documents.
+    static XmlDocument Parse(std::string_view text, bool dropLayout = false);
 
     XmlElement Root() const;
 

@@ -40,8 +40,9 @@ public:
         Reset();
         int n = 0;
         const std::string_view local = this->LocalPartOf(this->Name);
+        const std::string_view uri = this->NamespaceOfName(this->Name);
         for (const Velmocommons::XmlElement& input : elements) {
-            if (!input.HasLocalName(local) || !IsNamed(input))
+            if (!input.HasLocalName(local) || input.NamespaceUri() != uri)
                 continue;
             if (n == Max) {
                 if (Structure != nullptr && Structure->IgnoreValidation)

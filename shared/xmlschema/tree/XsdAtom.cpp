@@ -10,6 +10,8 @@
 #include "shared/foundation/files/XmlUtils.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_set>
@@ -94,9 +96,10 @@ void TXsdAtom::AddChild(std::unique_ptr<TXsdAtom> node)
         return;
     }
     node->m_owned = true;
-    // Complex types have a handful of children: one allocation instead of four growths.
-    if (Children.empty())
-        Children.reserve(8);
+    // Complex types have a handful of children, rows of invoices and registers a few dozen: room
+    // for eight, then for 32, then doubling, instead of a growth every few children.
+    if (Children.size() == Children.capacity())
+        Children.reserve(Children.empty() ? 8 : Children.size() == 8 ? 32 : 2 * Children.size());
     Children.push_back(std::move(node));
 }
 
@@ -149,12 +152,30 @@ namespace {
 
 // The one copy of each label text. Bindings give the same few hundred labels to every tree, so a
 // node points to the shared text instead of owning a copy; trees of different threads share them.
-const std::string* SharedLabel(std::string_view text)
+const std::string* SharedLabelOf(std::string_view text)
 {
     static std::mutex guard;
     static std::unordered_set<std::string> labels;
     const std::lock_guard<std::mutex> lock(guard);
     return &*labels.emplace(text).first;
+}
+
+// The labels come from the bindings' literals, passed again for every node made: the thread keeps
+// the last label found for each address, and compares the text itself before it trusts one.
+const std::string* SharedLabel(std::string_view text)
+{
+    struct TSeen
+    {
+        const char* Data = nullptr;
+        const std::string* Label = nullptr;
+    };
+    constexpr int SlotBits = 9;
+    thread_local std::array<TSeen, std::size_t{1} << SlotBits> seen;
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(text.data());
+    TSeen& slot = seen[(address * 0x9E3779B97F4A7C15ULL) >> (64 - SlotBits)];
+    if (slot.Label == nullptr || slot.Data != text.data() || *slot.Label != text)
+        slot = {text.data(), SharedLabelOf(text)};
+    return slot.Label;
 }
 
 } // namespace
@@ -200,17 +221,19 @@ TXsdNodePool* TXsdAtom::NodePool() const
     return Structure != nullptr ? &Structure->NodePool : nullptr;
 }
 
-bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view givenName) const
+bool TXsdAtom::IsNamed(const Velmocommons::XmlElement& x, std::string_view name) const
+{
+    return x.HasLocalName(LocalPartOf(name)) && x.NamespaceUri() == NamespaceOfName(name);
+}
+
+std::string_view TXsdAtom::NamespaceOfName(std::string_view givenName) const
 {
     const std::string_view name = Trimmed(givenName);
     const std::size_t colon = name.rfind(':');
-    if (!x.HasLocalName(LocalPartOf(name)))
-        return false;
     const std::string_view prefix =
         colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
     const TXsdDocument* document = RootDocument();
-    const std::string_view uri = document != nullptr ? document->NamespaceOf(prefix) : std::string_view();
-    return x.NamespaceUri() == uri;
+    return document != nullptr ? document->NamespaceOf(prefix) : std::string_view();
 }
 
 std::string_view TXsdAtom::LocalPartOf(std::string_view name)

@@ -2,9 +2,10 @@
 
 // A node of a schema-bound XML tree: an element, an attribute, a list, a sequence. A node owns its
 // typed value (created from its type code by the structure's value factory when first reached; none
-// for type code 0) and its children, which it destroys value first, then children in order. Nodes are made by their
-// parent (Add) and owned by it from then on; those made by a node of a structure take their memory
-// from the structure's node pool and must not outlive the structure. One tree belongs to one thread.
+// for type code 0) and its children, which it destroys value first, then children in order. Nodes
+// are made by their parent (Add) and owned by it from then on; those made by a node of a structure
+// take their memory from the structure's node pool and must not outlive the structure. One tree
+// belongs to one thread.
 
 #include "shared/xmlschema/tree/XsdNodePool.h"
 
@@ -137,6 +138,9 @@ public:
     bool IsNamed(const Velmocommons::XmlElement& x) const { return IsNamed(x, Name); }
     // The same for another name given in this node's tree.
     bool IsNamed(const Velmocommons::XmlElement& x, std::string_view name) const;
+    // The namespace a name given in this node's tree stands for: its prefix's, or the default.
+    // Readers look it up once for many elements.
+    std::string_view NamespaceOfName(std::string_view name) const;
     // The local part of a name given in a tree: trimmed, without the prefix before the last ":".
     static std::string_view LocalPartOf(std::string_view name);
 

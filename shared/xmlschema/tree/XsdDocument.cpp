@@ -60,7 +60,7 @@ bool TXsdDocument::LoadFromXml(std::string_view text)
 {
     std::optional<Velmocommons::XmlDocument> parsed;
     try {
-        parsed.emplace(Velmocommons::XmlDocument::Parse(text));
+        parsed.emplace(Velmocommons::XmlDocument::Parse(text, true));
     } catch (const Velmocommons::EXmlError&) {
         return false;
     }

@@ -107,6 +107,8 @@ void TXsdElement::ReadChildren(const XmlElement& x)
     inputNames.reserve(inputs.size());
     for (const XmlElement& input : inputs)
         inputNames.push_back(input.LocalName());
+    // Names without a prefix, nearly all, stand for the default namespace: looked up once here.
+    const std::string_view defaultUri = NamespaceOfName({});
     for (const std::unique_ptr<TXsdAtom>& node : Children) {
         if (!node->IsElement())
             continue;
@@ -123,8 +125,10 @@ void TXsdElement::ReadChildren(const XmlElement& x)
             match = x;
         } else {
             const std::string_view local = LocalPartOf(child.Name);
+            const bool prefixed = child.Name.find(':') != std::string::npos;
             for (std::size_t i = 0; i < inputs.size(); ++i)
-                if (inputNames[i] == local && child.IsNamed(inputs[i])) {
+                if (inputNames[i] == local &&
+                    (prefixed ? child.IsNamed(inputs[i]) : inputs[i].NamespaceUri() == defaultUri)) {
                     match = inputs[i];
                     break;
                 }

@@ -32,8 +32,9 @@ void TXsdElementsList::ReadItems(const Velmocommons::XmlElement&, const std::vec
 {
     Clear();
     const std::string_view local = LocalPartOf(Name);
+    const std::string_view uri = NamespaceOfName(Name);
     for (const Velmocommons::XmlElement& input : elements) {
-        if (!input.HasLocalName(local) || !IsNamed(input))
+        if (!input.HasLocalName(local) || input.NamespaceUri() != uri)
             continue;
         TXsdElement* item = AddNew();
         if (item == nullptr)

@@ -38,7 +38,7 @@ void* TXsdNodePool::Allocate(std::size_t size)
     return made;
 }
 
-void TXsdNodePool::Free(void* memory, std::size_t size)
+void TXsdNodePool::Free(void* memory, std::size_t size) noexcept
 {
     if (size > LargestPooled) {
         ::operator delete(memory);

@@ -4,8 +4,8 @@
 // together; taking them from a few large blocks instead of one heap allocation each makes building,
 // reading and destroying the tree several times cheaper. A freed node's memory is kept for the next
 // node of the same size; the blocks go back to the heap when the pool is destroyed, so every node
-// taken from it must be destroyed first. Sizes in bytes. Memory is aligned for pointers and the
-// scalars nodes hold (Alignment), not for over-aligned types. Not thread-safe: one tree, one thread.
+// taken from it must be destroyed first. Sizes in bytes. Memory is aligned as the heap's (Alignment),
+// not for over-aligned types. Not thread-safe: one tree, one thread.
 
 #include <array>
 #include <cstddef>
@@ -21,12 +21,12 @@ public:
     TXsdNodePool& operator=(const TXsdNodePool&) = delete;
     ~TXsdNodePool();
 
-    static constexpr std::size_t Alignment = alignof(void*);
+    static constexpr std::size_t Alignment = alignof(std::max_align_t);
 
     // Memory for size bytes aligned to Alignment; throws std::bad_alloc.
     void* Allocate(std::size_t size);
     // Memory given by Allocate with the same size.
-    void Free(void* memory, std::size_t size);
+    void Free(void* memory, std::size_t size) noexcept;
 
 private:
     static constexpr std::size_t Granule = Alignment;

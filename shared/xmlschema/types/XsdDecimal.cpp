@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <string_view>
 
 namespace Xsd {
 
@@ -47,10 +49,17 @@ int SignificantDigits(const std::string& number)
     return count;
 }
 
+// Decimals of a number's shortest text, which takes the exponent form where that is shorter
+// ("1e-07" has seven).
 int DecimalsOf(const std::string& number)
 {
-    const std::size_t point = number.find('.');
-    return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    const std::size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = std::string_view(number).substr(0, exponentAt);
+    const std::size_t point = mantissa.find('.');
+    int decimals = point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    if (exponentAt != std::string::npos)
+        decimals -= std::stoi(number.substr(exponentAt + 1));
+    return std::max(decimals, 0);
 }
 
 } // namespace
@@ -78,11 +87,19 @@ void TXsdDecimal::ParseText(const std::string& text)
         RaiseInvalidFormat(text);
         return;
     }
+    // The shortest text of the number answers every digit check, and tells whether rounding to the
+    // fraction digits could change it at all.
     const std::string shortest = Velmocommons::FloatToSqlText(x, -1);
     if (TotalDigits >= 0 && SignificantDigits(shortest) > TotalDigits)
         RaiseInvalidFormat(shortest);
-    if (!Coerce)
-        CheckFractionDigits(x);
+    const bool fractionFits = FractionDigits < 0 || DecimalsOf(shortest) <= FractionDigits;
+    if (Coerce) {
+        StoreChecked(x, fractionFits);
+        return;
+    }
+    // Reported here for the text and again by the value's own path.
+    if (!fractionFits)
+        RaiseInvalidFormat(shortest);
     StoreValue(x);
 }
 
@@ -97,17 +114,20 @@ void TXsdDecimal::CheckFractionDigits(double value)
 
 void TXsdDecimal::StoreValue(TMultiVar value)
 {
-    if (FractionDigits >= 0) {
+    if (!Coerce)
+        CheckFractionDigits(static_cast<double>(value.AsFloat()));
+    StoreChecked(std::move(value), false);
+}
+
+void TXsdDecimal::StoreChecked(TMultiVar value, bool fractionFits)
+{
+    if (Coerce && !fractionFits && FractionDigits >= 0) {
+        // Rounded on the decimal the number shows, so 1.005 gives 1.01 as people expect.
         const double number = static_cast<double>(value.AsFloat());
-        if (Coerce) {
-            // Rounded on the decimal the number shows, so 1.005 gives 1.01 as people expect.
-            const std::int64_t units =
-                Velmocommons::TExactQuotient(Velmocommons::ExactDecimalOf(number))
-                    .RoundedUnits(FractionDigits, Velmocommons::TRounding::HalfAwayFromZero);
-            value = Velmocommons::ToDouble(Velmocommons::TExactDecimal{units, -FractionDigits});
-        } else {
-            CheckFractionDigits(number);
-        }
+        const std::int64_t units =
+            Velmocommons::TExactQuotient(Velmocommons::ExactDecimalOf(number))
+                .RoundedUnits(FractionDigits, Velmocommons::TRounding::HalfAwayFromZero);
+        value = Velmocommons::ToDouble(Velmocommons::TExactDecimal{units, -FractionDigits});
     }
     CheckRange(value);
     CheckEnumeration(value);

@@ -25,6 +25,9 @@ protected:
 private:
     // With Coerce clear, RaiseInvalidFormat when the number has more than FractionDigits decimals.
     void CheckFractionDigits(double value);
+    // Rounds to FractionDigits under Coerce unless the number has no more decimals (fractionFits),
+    // then checks the range and enumeration and keeps the value.
+    void StoreChecked(Velmocommons::TMultiVar value, bool fractionFits);
 };
 
 } // namespace Xsd

@@ -17,6 +17,21 @@ using Velmocommons::TMultiVarKind;
 
 TXsdValue::~TXsdValue() = default;
 
+void TXsdValue::operator delete(TXsdValue* value, std::destroying_delete_t, std::size_t size)
+{
+    TXsdNodePool* pool = value->m_pool;
+    value->~TXsdValue();
+    if (pool != nullptr)
+        pool->Free(value, size);
+    else
+        ::operator delete(value);
+}
+
+TXsdNodePool* TXsdValue::PoolOf(const TXsdAtom* owner)
+{
+    return owner != nullptr ? owner->NodePool() : nullptr;
+}
+
 std::string TXsdValue::TextOf(const TMultiVar& value)
 {
     switch (value.Kind()) {

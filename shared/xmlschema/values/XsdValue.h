@@ -11,12 +11,17 @@
 // Generated types read their enumeration from a shared immutable table (UseSharedEnumeration) and
 // copy it into Enumeration only when a caller changes or reaches for a writable item, so a value
 // still behaves as owning its items while thousands of values of one type build no strings.
+//
+// Values made through Make for a node of a structure live in the structure's node pool, as the
+// nodes do, and must not outlive the structure.
 
+#include "shared/xmlschema/tree/XsdNodePool.h"
 #include "shared/xmlschema/values/XsdEnumeratedItem.h"
 
 #include "shared/foundation/values/Multivar.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -31,6 +36,25 @@ public:
     explicit TXsdValue(TXsdAtom* owner) : Owner(owner) {}
     TXsdValue(const TXsdValue&) = delete;
     TXsdValue& operator=(const TXsdValue&) = delete;
+
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void* operator new(std::size_t size, TXsdNodePool& pool) { return pool.Allocate(size); }
+    static void operator delete(TXsdValue* value, std::destroying_delete_t, std::size_t size);
+    // For constructors that throw: heap memory is freed, pooled memory stays with the pool.
+    static void operator delete(void* memory) { ::operator delete(memory); }
+    static void operator delete(void*, TXsdNodePool&) {}
+
+    // A new value of class T for the node, in the pool of the node's structure when it has one.
+    template <class T> static std::unique_ptr<T> Make(TXsdAtom* owner)
+    {
+        static_assert(alignof(T) <= TXsdNodePool::Alignment);
+        TXsdNodePool* pool = PoolOf(owner);
+        if (pool == nullptr)
+            return std::make_unique<T>(owner);
+        T* value = new (*pool) T(owner);
+        static_cast<TXsdValue*>(value)->m_pool = pool;
+        return std::unique_ptr<T>(value);
+    }
     virtual ~TXsdValue();
 
     // The typed text of a value (also for enumeration items in pick lists).
@@ -107,7 +131,11 @@ private:
     // The index of the first item equal to the value; -1 when none is.
     int FindEnumItem(const Velmocommons::TMultiVar& value) const;
 
+    static TXsdNodePool* PoolOf(const TXsdAtom* owner);
+
     const std::vector<TXsdEnumeratedItem>* m_shared = nullptr;
+    // Where the value's memory came from (Make); null: the heap.
+    TXsdNodePool* m_pool = nullptr;
 };
 
 } // namespace Xsd

@@ -19,25 +19,25 @@ std::unique_ptr<TXsdValue> TXsdValueFactory::CreateValue(int typeCode, TXsdAtom*
 {
     switch (typeCode) {
     case XsdToken:
-        return std::make_unique<TXsdToken>(owner);
+        return TXsdValue::Make<TXsdToken>(owner);
     case XsdString:
-        return std::make_unique<TXsdString>(owner);
+        return TXsdValue::Make<TXsdString>(owner);
     case XsdDecimal:
-        return std::make_unique<TXsdDecimal>(owner);
+        return TXsdValue::Make<TXsdDecimal>(owner);
     case XsdDate:
-        return std::make_unique<TXsdDate>(owner);
+        return TXsdValue::Make<TXsdDate>(owner);
     case XsdDateTime:
-        return std::make_unique<TXsdDateTime>(owner);
+        return TXsdValue::Make<TXsdDateTime>(owner);
     case XsdInteger:
-        return std::make_unique<TXsdInteger>(owner);
+        return TXsdValue::Make<TXsdInteger>(owner);
     case XsdNonNegativeInteger:
-        return std::make_unique<TXsdNonNegativeInteger>(owner);
+        return TXsdValue::Make<TXsdNonNegativeInteger>(owner);
     case XsdByte:
-        return std::make_unique<TXsdByte>(owner);
+        return TXsdValue::Make<TXsdByte>(owner);
     case XsdBoolean:
-        return std::make_unique<TXsdBoolean>(owner);
+        return TXsdValue::Make<TXsdBoolean>(owner);
     case XsdGYear:
-        return std::make_unique<TXsdGYear>(owner);
+        return TXsdValue::Make<TXsdGYear>(owner);
     default:
         return nullptr;
     }

@@ -5,6 +5,8 @@
 // its own codes win. Generated factories override CreateValue only and answer their own range.
 // Code 0 (complex nodes) is answered by none.
 
+#include "shared/xmlschema/values/XsdValue.h"
+
 #include <memory>
 #include <vector>
 
@@ -29,7 +31,7 @@ enum TXsdBuiltInType : int {
 // For generated factories: a value of class T with its facets set by setup.
 template <class T, class Setup> std::unique_ptr<TXsdValue> MakeXsdValue(TXsdAtom* owner, Setup&& setup)
 {
-    auto value = std::make_unique<T>(owner);
+    auto value = TXsdValue::Make<T>(owner);
     setup(*value);
     return value;
 }

@@ -59,6 +59,25 @@ TEST(XmlUtils, WalksElementsAndReadsDecodedContent)
     EXPECT_EQ(GetXmlContentText(XmlElement(), 0), "");
 }
 
+TEST(XmlUtils, DropsTheLayoutBetweenElementsOnlyWhenAsked)
+{
+    const std::string text = "<r>\r\n  <a>x</a>\r\n  <b>  </b>\r\n  <c>t<d/> </c>\r\n</r>";
+    const XmlDocument kept = XmlDocument::Parse(text);
+    EXPECT_EQ(kept.Root().ContentCount(), 4);
+    EXPECT_EQ(GetXmlContentText(kept.Root(), 0), "\n  ");
+
+    const XmlDocument dropped = XmlDocument::Parse(text, true);
+    const XmlElement root = dropped.Root();
+    EXPECT_EQ(root.ContentCount(), 0);
+    EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"a", "b", "c"}));
+    const std::vector<XmlElement> children = root.ChildElements();
+    EXPECT_EQ(GetXmlContentText(children[0], 0), "x");
+    // A leaf's blank text and the blanks of mixed content are content, not layout.
+    EXPECT_EQ(GetXmlContentText(children[1], 0), "  ");
+    EXPECT_EQ(children[2].ContentCount(), 2);
+    EXPECT_EQ(GetXmlContentText(children[2], 1), " ");
+}
+
 TEST(XmlUtils, ReadsAttributesDecodedOrRaw)
 {
     const XmlDocument doc = XmlDocument::Parse(

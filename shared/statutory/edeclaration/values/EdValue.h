@@ -17,7 +17,9 @@
 #include "shared/xmlschema/types/XsdToken.h"
 #include "shared/xmlschema/values/XsdValueFactory.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -177,18 +179,28 @@ template <class Tag> class TEdValueFactory : public Xsd::TXsdValueFactory
 public:
     std::unique_ptr<Xsd::TXsdValue> CreateValue(int typeCode, Xsd::TXsdAtom* owner) override
     {
+        // Factories are asked in turn: most codes asked of this one belong to another.
+        if (typeCode < LowestCode || typeCode > HighestCode)
+            return nullptr;
         return Create(typeCode, owner, std::make_index_sequence<std::size(Tag::Rows)>());
     }
 
 private:
+    static constexpr auto CodeBefore = [](const TEdRow& a, const TEdRow& b) { return a.Code < b.Code; };
+    static constexpr int LowestCode =
+        std::min_element(std::begin(Tag::Rows), std::end(Tag::Rows), CodeBefore)->Code;
+    static constexpr int HighestCode =
+        std::max_element(std::begin(Tag::Rows), std::end(Tag::Rows), CodeBefore)->Code;
+
     template <std::size_t... I>
     static std::unique_ptr<Xsd::TXsdValue> Create(int typeCode, Xsd::TXsdAtom* owner, std::index_sequence<I...>)
     {
         std::unique_ptr<Xsd::TXsdValue> value;
-        static_cast<void>(((Tag::Rows[I].Code == typeCode
-                                ? (value = std::make_unique<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
-                                : false) ||
-                           ...));
+        static_cast<void>(
+            ((Tag::Rows[I].Code == typeCode
+                  ? (value = Xsd::TXsdValue::Make<TEdValue<Tag, Tag::Rows[I].Code>>(owner), true)
+                  : false) ||
+             ...));
         return value;
     }
 };
