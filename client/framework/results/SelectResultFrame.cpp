@@ -520,7 +520,13 @@ void TSelectResultFrame::StopResizeTimer()
 void TSelectResultFrame::FitColumns()
 {
     m_fit.Keep(ColumnWidths());
-    const std::vector<int> widths = m_fit.Fit(UsableWidth());
+    std::vector<int> captions;
+    if (CaptionsReadable) {
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            captions.push_back(m_list->horizontalHeader()->sectionSizeHint(c));
+        }
+    }
+    const std::vector<int> widths = m_fit.Fit(UsableWidth(), captions);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }

@@ -20,9 +20,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -138,6 +140,43 @@ TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("InvoicesList%1").arg(kind)));
     }
+}
+
+// At the window's usual width every view's captions stay whole; a view whose captions fit fills
+// the list exactly, the others scroll sideways.
+TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsCaptionsReadableAndScrollsOnlyWhenNeeded)
+{
+    settings.ShowPaymentTerms = true;
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->parentWidget()->resize(1180, 420);
+    bool scrolled = false;
+    bool filled = false;
+    for (std::uint32_t kind = 0; kind < InvoiceListViewCount; ++kind) {
+        list->SetViewKind(kind);
+        Velmocommons::TSelectResultFrame& frame = list->Frame();
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); })) << kind;
+        QCoreApplication::processEvents();
+        const QHeaderView& header = *frame.List().horizontalHeader();
+        int captions = 0;
+        int widths = 0;
+        for (int column = 0; column < header.count(); ++column) {
+            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
+                << kind << " column " << column;
+            captions += header.sectionSizeHint(column);
+            widths += header.sectionSize(column);
+        }
+        const int usable = frame.List().viewport()->width();
+        if (captions <= usable) {
+            EXPECT_EQ(widths, usable) << kind;
+            EXPECT_FALSE(frame.List().horizontalScrollBar()->isVisible()) << kind;
+        } else {
+            EXPECT_TRUE(frame.List().horizontalScrollBar()->isVisible()) << kind;
+        }
+        (captions <= usable ? filled : scrolled) = true;
+    }
+    EXPECT_TRUE(filled);
+    EXPECT_TRUE(scrolled);
 }
 
 TEST_F(InvoicesListWndOverKvserver, ViewOptionsOnOkApplyTheColumnsAndSave)
