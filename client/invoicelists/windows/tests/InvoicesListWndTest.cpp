@@ -142,10 +142,11 @@ TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
     }
 }
 
-// At the window's usual width every view's captions stay whole; a view whose captions fit fills
-// the list exactly, the others scroll sideways.
-TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsCaptionsReadableAndScrollsOnlyWhenNeeded)
+// At the window's usual width every view's captions and texts stay whole (a duplicate's number is
+// the longest); a view whose columns fit fills the list exactly, the others scroll sideways.
+TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsColumnsReadableAndScrollsOnlyWhenNeeded)
 {
+    SaveInvoice("FV/1/2026", true);
     settings.ShowPaymentTerms = true;
     TInvoicesListWnd* list = OpenList();
     ASSERT_NE(list, nullptr);
@@ -158,23 +159,25 @@ TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsCaptionsReadableAndScrollsO
         ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); })) << kind;
         QCoreApplication::processEvents();
         const QHeaderView& header = *frame.List().horizontalHeader();
-        int captions = 0;
+        const QAbstractItemView& rows = frame.List();
+        int needed = 0;
         int widths = 0;
         for (int column = 0; column < header.count(); ++column) {
-            EXPECT_GE(header.sectionSize(column), header.sectionSizeHint(column))
-                << kind << " column " << column;
-            captions += header.sectionSizeHint(column);
+            const int readable = std::max(header.sectionSizeHint(column), rows.sizeHintForColumn(column));
+            EXPECT_GE(header.sectionSize(column), readable) << kind << " column " << column;
+            needed += readable;
             widths += header.sectionSize(column);
         }
         const int usable = frame.List().viewport()->width();
-        if (captions <= usable) {
+        if (needed <= usable) {
             EXPECT_EQ(widths, usable) << kind;
             EXPECT_FALSE(frame.List().horizontalScrollBar()->isVisible()) << kind;
         } else {
             EXPECT_TRUE(frame.List().horizontalScrollBar()->isVisible()) << kind;
         }
-        (captions <= usable ? filled : scrolled) = true;
+        (needed <= usable ? filled : scrolled) = true;
     }
+    EXPECT_EQ(list->Frame().GetRecordCount(), 0) << "the last view lists no invoices";
     EXPECT_TRUE(filled);
     EXPECT_TRUE(scrolled);
 }
