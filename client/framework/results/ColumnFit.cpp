@@ -28,9 +28,9 @@ void TColumnFit::Keep(const std::vector<int>& shownWidths)
     }
 }
 
-std::vector<int> TColumnFit::Fit(double usableWidth)
+std::vector<int> TColumnFit::Fit(double usableWidth, const std::vector<int>& minimums)
 {
-    m_fittedWidths = WidthsFromLayout(m_fractions, static_cast<int>(m_fractions.size()), usableWidth);
+    m_fittedWidths = WidthsWithMinimums(m_fractions, minimums, usableWidth);
     m_fittedWidth = usableWidth;
     return m_fittedWidths;
 }

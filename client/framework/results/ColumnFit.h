@@ -15,8 +15,9 @@ public:
     void Reset(const std::vector<double>& layout, int count);
     // Call with the widths shown now before a fit or before reading the fractions.
     void Keep(const std::vector<int>& shownWidths);
-    // The widths for a list W wide; remembered as the last fit.
-    std::vector<int> Fit(double usableWidth);
+    // The widths for a list W wide; remembered as the last fit. With one minimum per column no
+    // column is narrower than its own (see WidthsWithMinimums).
+    std::vector<int> Fit(double usableWidth, const std::vector<int>& minimums = {});
     // The widths the list took from the last fit; it may have raised some to its minimum.
     void Applied(const std::vector<int>& shownWidths) { m_fittedWidths = shownWidths; }
     // True when the last fit was made for another W.

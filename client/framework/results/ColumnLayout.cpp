@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace Velmocommons {
 
@@ -30,6 +31,59 @@ std::vector<int> WidthsFromLayout(const std::vector<double>& layout, int count, 
     sum += layout.back();
     // Earlier columns may have taken more than the whole; the last one then gets nothing.
     widths.push_back(std::max(0, static_cast<int>(std::floor(usableWidth * sum + 0.5)) - total));
+    return widths;
+}
+
+std::vector<int> WidthsWithMinimums(const std::vector<double>& layout, const std::vector<int>& minimums,
+                                    double usableWidth)
+{
+    std::vector<int> widths = WidthsFromLayout(layout, static_cast<int>(layout.size()), usableWidth);
+    if (widths.empty() || minimums.size() != widths.size()) {
+        return widths;
+    }
+    const int whole = std::accumulate(widths.begin(), widths.end(), 0);
+    const int needed = std::accumulate(minimums.begin(), minimums.end(), 0);
+    if (needed > whole) {
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            widths[c] = std::max(widths[c], minimums[c]);
+        }
+        return widths;
+    }
+    // Hold at their minimum the columns whose part of what the others leave falls below it, until
+    // no more do; each hold only shrinks the others' parts. The parts follow the widths above.
+    const std::vector<int> shares = widths;
+    std::vector<bool> held(widths.size(), false);
+    int rest = whole;
+    int weight = whole;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (!held[c] && (weight <= 0 || static_cast<double>(rest) * shares[c] / weight < minimums[c])) {
+                held[c] = true;
+                rest -= minimums[c];
+                weight -= shares[c];
+                changed = true;
+            }
+        }
+    }
+    // The free columns divide the rest with the rounding carried along, so they add up to it.
+    int start = 0;
+    int given = 0;
+    bool anyFree = false;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        if (held[c]) {
+            widths[c] = minimums[c];
+            continue;
+        }
+        start += shares[c];
+        const int end = static_cast<int>(std::floor(static_cast<double>(rest) * start / weight + 0.5));
+        widths[c] = end - given;
+        given = end;
+        anyFree = true;
+    }
+    if (!anyFree) {
+        widths.back() += rest; // no column had a share: the last takes the rest
+    }
     return widths;
 }
 

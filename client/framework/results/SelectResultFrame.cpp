@@ -520,7 +520,15 @@ void TSelectResultFrame::StopResizeTimer()
 void TSelectResultFrame::FitColumns()
 {
     m_fit.Keep(ColumnWidths());
-    const std::vector<int> widths = m_fit.Fit(UsableWidth());
+    std::vector<int> readable;
+    if (ColumnsReadable) {
+        const QAbstractItemView& rows = *m_list; // the table's own hint is not public
+        for (int c = 0; c < m_model->columnCount(); ++c) {
+            readable.push_back(
+                std::max(m_list->horizontalHeader()->sectionSizeHint(c), rows.sizeHintForColumn(c)));
+        }
+    }
+    const std::vector<int> widths = m_fit.Fit(UsableWidth(), readable);
     for (std::size_t c = 0; c < widths.size(); ++c) {
         m_list->setColumnWidth(static_cast<int>(c), widths[c]);
     }

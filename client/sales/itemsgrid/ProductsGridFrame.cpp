@@ -168,11 +168,12 @@ void TProductsGridFrame::BuildButtons()
         made->setIcon(style()->standardIcon(icon));
         return made;
     };
+    // Split buttons: the caption keeps clear of the arrow, and either part pops the menu.
     const auto menuButton = [this](const char* name, const QString& caption) {
         auto* made = new QToolButton(this);
         made->setObjectName(QString::fromLatin1(name));
         made->setText(caption);
-        made->setPopupMode(QToolButton::InstantPopup);
+        made->setPopupMode(QToolButton::MenuButtonPopup);
         made->setMenu(new QMenu(made));
         return made;
     };
@@ -239,6 +240,8 @@ void TProductsGridFrame::BuildButtons()
     connect(BSort, &QToolButton::clicked, this, guarded([this] { SortRows(); }));
     connect(BPlannedStocks, &QPushButton::clicked, this, guarded(fire(OnPlannedStocks)));
     connect(BComment, &QToolButton::clicked, this, guarded([this] { CommentClicked(); }));
+    for (QToolButton* menuOwner : {BGDN, BGRN, BDispatchAndReturn, BDiscounts})
+        connect(menuOwner, &QToolButton::clicked, menuOwner, &QToolButton::showMenu);
     connect(CBFlagZeroRate, &QCheckBox::clicked, this, [this](bool checked) {
         if (auto* margin = dynamic_cast<Gxdataspace::TMarginInvoice*>(m_rules.Document()))
             margin->GetMarginInvoiceData()->Prop<"flag_zero_rate">().SetValue(checked);

@@ -27,24 +27,35 @@ using namespace Velmocommons;
 
 constexpr int FirstUserFrame = 4; // after PL, EN, DE, NL
 
-void RegisterUserLanguages()
+// The document languages are process-wide and the tests save into the user-defined ones: each
+// test registers its two from absent files (so with the Polish texts) under the Polish interface,
+// and takes them out again after its window is gone, so no test sees another's texts.
+class TUserLanguages
 {
-    static const bool registered = [] {
+public:
+    TUserLanguages()
+    {
         GuiTest::UseClientLanguages(0);
-        LoadDocLang(31, "/nonexistent/kv-user1.lng"); // no file: the Polish texts
+        LoadDocLang(31, "/nonexistent/kv-user1.lng");
         LoadDocLang(32, "/nonexistent/kv-user2.lng");
         ActivateGUILang(0);
-        return true;
-    }();
-    (void)registered;
-}
+    }
+    TUserLanguages(const TUserLanguages&) = delete;
+    TUserLanguages& operator=(const TUserLanguages&) = delete;
+    ~TUserLanguages()
+    {
+        for (const int code : {31, 32}) {
+            DocLanguages().Delete(DocLanguages().FindByCode(code));
+        }
+        ActivateGUILang(0);
+    }
+};
 
 class TranslatorWndTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        RegisterUserLanguages();
         Window.show();
         ASSERT_EQ(Window.Frames().size(), 6u);
     }
@@ -93,6 +104,8 @@ protected:
         return text;
     }
 
+    // Before the window, so it is built with the user languages and gone before they are.
+    TUserLanguages UserLanguages;
     TTranslatorWnd Window;
 };
 

@@ -277,6 +277,35 @@ TEST(ColumnLayoutTest, WidthsFollowTheFractionsAndTheLastColumnTakesTheRounding)
     EXPECT_TRUE(LayoutFromWidths({10}, 0).empty());
 }
 
+struct TMinimumsCase
+{
+    const char* name;
+    std::vector<double> layout;
+    std::vector<int> minimums;
+    double width;
+    std::vector<int> widths;
+};
+
+TEST(ColumnLayoutTest, MinimumsHoldNarrowColumnsAndTheOthersShareTheRest)
+{
+    const std::vector<TMinimumsCase> cases = {
+        {"no minimum reached", {0.5, 0.25, 0.25}, {0, 0, 0}, 301, {151, 75, 75}},
+        {"no minimums", {0.5, 0.25, 0.25}, {}, 301, {151, 75, 75}},
+        {"one held", {0.5, 0.25, 0.25}, {10, 120, 10}, 300, {120, 120, 60}},
+        // Holding the second shrinks the third's share below its minimum too.
+        {"held in turn", {0.5, 0.3, 0.2}, {0, 140, 70}, 300, {90, 140, 70}},
+        {"minimums fill the list", {0.5, 0.25, 0.25}, {100, 100, 100}, 300, {100, 100, 100}},
+        {"the last free column takes the rest", {0.4, 0.3, 0.3}, {50, 100, 100}, 300, {100, 100, 100}},
+        // A layout that does not fit the columns shares the list equally.
+        {"0 entry", {0.5, 0}, {0, 150}, 200, {50, 150}},
+        {"minimums wider than the list", {0.5, 0.25, 0.25}, {100, 200, 10}, 300, {150, 200, 75}},
+    };
+    for (const TMinimumsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WidthsWithMinimums(c.layout, c.minimums, c.width), c.widths);
+    }
+}
+
 struct TFitCase
 {
     const char* name;
@@ -339,6 +368,12 @@ TEST(ColumnFitTest, FractionsFollowADraggedSectionOverTheWidthOfTheLastFit)
     fit.Keep({30, 20});
     EXPECT_EQ(fit.Fractions(), (std::vector<double>{0.75, 0.25}));
     EXPECT_EQ(fit.Fit(400), (std::vector<int>{300, 100}));
+    // Minimums hold a column for one width and give way at a wider one, the fractions kept.
+    fit.Reset({0.5, 0.25, 0.25}, 3);
+    EXPECT_EQ(fit.Fit(300, {10, 120, 10}), (std::vector<int>{120, 120, 60}));
+    fit.Applied({120, 120, 60});
+    fit.Keep({120, 120, 60});
+    EXPECT_EQ(fit.Fit(800, {10, 120, 10}), (std::vector<int>{400, 200, 200}));
     fit.Reset({}, 0);
     EXPECT_TRUE(fit.Fit(500).empty());
 }

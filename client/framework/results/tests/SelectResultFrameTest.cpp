@@ -418,4 +418,27 @@ TEST_F(SelectResultFrameFixture, TheFirstShowFillsTheViewportWithTheStoredFracti
     EXPECT_EQ(Sum(frame.ColumnWidths()), frame.List().viewport()->width());
 }
 
+// Readable columns: at 640 px a layout that gives the numbers a sliver still shows them whole and
+// fills the list; at 200 px the columns are wider than the list and it scrolls.
+TEST_F(SelectResultFrameFixture, ReadableColumnsHoldTheirTextsAndScrollOnlyWhenTheyDoNotFit)
+{
+    frame.ColumnsReadable = true;
+    frame.ColumnLayout = {0.3, 0.01, 0.2, 0.2, 0.09, 0.1, 0.05, 0.05};
+    Load();
+    frame.RestoreColumnWidths();
+    const QAbstractItemView& rows = frame.List();
+    const int numbers =
+        std::max(frame.List().horizontalHeader()->sectionSizeHint(1), rows.sizeHintForColumn(1));
+    EXPECT_GT(numbers, frame.List().fontMetrics().horizontalAdvance(QString::fromUtf8("Łódź/2/2024")));
+    EXPECT_EQ(frame.List().columnWidth(1), numbers);
+    EXPECT_EQ(Sum(frame.ColumnWidths()), frame.List().viewport()->width());
+
+    frame.resize(200, 240);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame.ColumnsFitted(); }));
+    QCoreApplication::processEvents();
+    EXPECT_GE(frame.List().columnWidth(1), numbers);
+    EXPECT_GT(Sum(frame.ColumnWidths()), frame.List().viewport()->width());
+    EXPECT_GT(frame.List().horizontalScrollBar()->maximum(), 0);
+}
+
 } // namespace

@@ -15,8 +15,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -89,6 +92,46 @@ TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("InvoicesList%1").arg(kind)));
     }
+}
+
+// At the window's usual width every view's captions and texts stay whole (a duplicate's number is
+// the longest); a view whose columns fit fills the list exactly, the others scroll sideways.
+TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsColumnsReadableAndScrollsOnlyWhenNeeded)
+{
+    SaveInvoice("FV/1/2026", true);
+    settings.ShowPaymentTerms = true;
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->parentWidget()->resize(1180, 420);
+    bool scrolled = false;
+    bool filled = false;
+    for (std::uint32_t kind = 0; kind < InvoiceListViewCount; ++kind) {
+        list->SetViewKind(kind);
+        Velmocommons::TSelectResultFrame& frame = list->Frame();
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); })) << kind;
+        QCoreApplication::processEvents();
+        const QHeaderView& header = *frame.List().horizontalHeader();
+        const QAbstractItemView& rows = frame.List();
+        int needed = 0;
+        int widths = 0;
+        for (int column = 0; column < header.count(); ++column) {
+            const int readable = std::max(header.sectionSizeHint(column), rows.sizeHintForColumn(column));
+            EXPECT_GE(header.sectionSize(column), readable) << kind << " column " << column;
+            needed += readable;
+            widths += header.sectionSize(column);
+        }
+        const int usable = frame.List().viewport()->width();
+        if (needed <= usable) {
+            EXPECT_EQ(widths, usable) << kind;
+            EXPECT_FALSE(frame.List().horizontalScrollBar()->isVisible()) << kind;
+        } else {
+            EXPECT_TRUE(frame.List().horizontalScrollBar()->isVisible()) << kind;
+        }
+        (needed <= usable ? filled : scrolled) = true;
+    }
+    EXPECT_EQ(list->Frame().GetRecordCount(), 0) << "the last view lists no invoices";
+    EXPECT_TRUE(filled);
+    EXPECT_TRUE(scrolled);
 }
 
 TEST_F(InvoicesListWndOverKvserver, ViewOptionsOnOkApplyTheColumnsAndSave)

@@ -30,10 +30,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
-#include <QToolButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -296,6 +299,34 @@ TEST_F(ProductsGridOverKvserver, ACorrectionAndAnOrderAreDrawn)
     EXPECT_TRUE(grid->BDispatchAndReturn->isVisible());
     EXPECT_TRUE(Screenshots(QStringLiteral("ProductsGrid_mode5")));
     grid->SetObjectList(nullptr);
+}
+
+// Each menu button is a split button: it is as wide as the same button without a menu plus its
+// arrow, so the caption stays clear of the arrow, and
+// a click on the caption pops the menu too.
+TEST_F(ProductsGridOverKvserver, MenuButtonsKeepTheirCaptionsClearOfTheArrowAndPopTheirMenus)
+{
+    host.show();
+    for (QToolButton* button : {grid->BGDN, grid->BGRN, grid->BDispatchAndReturn, grid->BDiscounts}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const int arrow = button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+        EXPECT_EQ(button->popupMode(), QToolButton::MenuButtonPopup);
+        QToolButton plain(&host);
+        plain.setText(button->text());
+        EXPECT_GE(button->sizeHint().width(), plain.sizeHint().width() + arrow)
+            << "a caption " << button->fontMetrics().horizontalAdvance(button->text()) << " px wide";
+        button->setVisible(true);
+        button->setEnabled(true);
+        QCoreApplication::processEvents();
+        QWidget* popped = nullptr;
+        QTimer::singleShot(0, [&popped] {
+            popped = QApplication::activePopupWidget();
+            if (popped != nullptr)
+                popped->close();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 4, button->height() / 2));
+        EXPECT_EQ(popped, button->menu());
+    }
 }
 
 } // namespace
