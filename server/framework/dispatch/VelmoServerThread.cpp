@@ -1,5 +1,6 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 
+#include "server/framework/dispatch/ReadSnapshot.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/http/RequestIntegers.h"
@@ -55,6 +56,20 @@ bool IsBatchableAction(int action)
     case ActionNoReply18:
     case ActionNoReply19:
     case ActionSessionPolicy:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The actions that the session itself answers, without the user's rights.
+bool IsSessionAction(int action)
+{
+    switch (action) {
+    case ActionNoReply18:
+    case ActionLogout:
+    case ActionLogin:
+    case ActionNoReply19:
         return false;
     default:
         return true;
@@ -148,7 +163,15 @@ void TVelmoServerThread::Dispatch()
         GetSessionPolicy();
         return;
     }
-    if (!LoadSession()) {
+    // Every request of a session reads its row and its user's rights: in one snapshot, rather than
+    // a read transaction each. The rights are only read ahead; they are checked where they were.
+    TReadSnapshot lookups(*this, true, TOnFailure::Quiet);
+    const bool loggedIn = LoadSession();
+    if (loggedIn && IsSessionAction(action)) {
+        FAccessRightsLoaded = LoadAccessRights(TextToInt(SessionVariable(SessionVariables::Id)));
+    }
+    lookups.End();
+    if (!loggedIn) {
         switch (action) {
         case ActionLogin:
             Login();

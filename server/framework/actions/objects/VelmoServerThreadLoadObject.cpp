@@ -2,6 +2,7 @@
 // the session takes edit locks on each object's whole tree.
 #include "server/framework/actions/objects/ObjectParts.h"
 #include "server/framework/db/DataGeneration.h"
+#include "server/framework/dispatch/ReadSnapshot.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -51,34 +52,6 @@ bool NeedsRepair(TBasicDataObject& object)
         return sound(member);
     });
 }
-
-// One snapshot of the committed data for all statements of the request until it goes; it takes no
-// write lock.
-class TReadSnapshot
-{
-public:
-    TReadSnapshot(TRequestConnection& connection, bool begin)
-        : FConnection(connection),
-          FOpen(begin && connection.ExecuteSql("BEGIN DEFERRED TRANSACTION", TOnFailure::ReplyError))
-    {
-    }
-    TReadSnapshot(const TReadSnapshot&) = delete;
-    TReadSnapshot& operator=(const TReadSnapshot&) = delete;
-    ~TReadSnapshot() { End(); }
-    bool IsOpen() const { return FOpen; }
-    // Nothing was written in it: ending it is a rollback.
-    void End()
-    {
-        if (FOpen) {
-            FOpen = false;
-            FConnection.ExecuteSql("ROLLBACK TRANSACTION", TOnFailure::Quiet);
-        }
-    }
-
-private:
-    TRequestConnection& FConnection;
-    bool FOpen;
-};
 
 } // namespace
 
@@ -222,7 +195,7 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     }
     std::optional<TTransaction> transaction =
         underWriteLock ? BeginTransaction(TOnFailure::ReplyError) : std::nullopt;
-    TReadSnapshot snapshot(*this, !underWriteLock);
+    TReadSnapshot snapshot(*this, !underWriteLock, TOnFailure::ReplyError);
     if (underWriteLock ? !transaction : !snapshot.IsOpen()) {
         return true;
     }
