@@ -43,9 +43,15 @@ bool TRequestConnection::CheckDatabase()
 
 void TRequestConnection::NoticeCommitsOfOthers()
 {
+    if (FCommitsNoticed) {
+        return;
+    }
     // Without a connection nothing is read, and nothing is kept either.
-    if (OpenConnection() != nullptr && FConnection->OthersCommittedSinceLastCheck()) {
-        MoveDataGeneration();
+    if (OpenConnection() != nullptr) {
+        FCommitsNoticed = true;
+        if (FConnection->OthersCommittedSinceLastCheck()) {
+            MoveDataGeneration();
+        }
     }
 }
 

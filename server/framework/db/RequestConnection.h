@@ -39,7 +39,9 @@ public:
     bool CheckDatabase();
     // Moves the data generation when another connection, of this program or another, has committed
     // to the file since this connection last looked (read once before a load may use kept replies).
+    // Looks once until ForgetNoticedCommits, so that the dispatcher may look in its own snapshot.
     void NoticeCommitsOfOthers();
+    void ForgetNoticedCommits() { FCommitsNoticed = false; }
 
     // Each answers false on failure; onFailure says whether the request also replies the error.
     bool PrepareStatement(std::string_view sql, TSqliteStatement& statement, TOnFailure onFailure);
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<TSqliteConnection> FConnection;
     // A connection on which a statement failed is closed, never handed to another request.
     bool FConnectionFailed = false;
+    bool FCommitsNoticed = false;
     std::string FLastQuery;
     std::string FLastSqlError;
 };

@@ -169,6 +169,9 @@ void TVelmoServerThread::Dispatch()
     const bool loggedIn = LoadSession();
     if (loggedIn && IsSessionAction(action)) {
         FAccessRightsLoaded = LoadAccessRights(TextToInt(SessionVariable(SessionVariables::Id)));
+        if (action == ActionLoadObject) {
+            NoticeCommitsOfOthers();
+        }
     }
     lookups.End();
     if (!loggedIn) {
@@ -219,6 +222,7 @@ void TVelmoServerThread::DispatchBatch(const TPostArray& post)
         FReplyLines.clear();
         FReplyText.clear();
         FPreparedReply.reset();
+        ForgetNoticedCommits();
         // The requests before have committed their work: a failure of this one must not hide it.
         const bool dictionariesChanged = FDictionariesChanged;
         const bool listsChanged = FListsChanged;
