@@ -49,6 +49,8 @@ TInvoicesPickWnd::TInvoicesPickWnd(Clientcommons::TServerConnection& connection,
     frame.KeyColumn = InvoiceListColumn::DocumentId;
     frame.ClientSort = true;
     frame.AlignByType = true;
+    // Twelve columns in a dialog: they stay readable and the list scrolls sideways.
+    frame.ColumnsReadable = true;
     QPalette palette = frame.List().palette();
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
     frame.List().setPalette(palette);

@@ -1,17 +1,20 @@
 // The invoices pick window over a real kvserver on 127.0.0.1: the kinds and the period it asks for,
-// picking with the keyboard, and no choice without a selected row.
+// picking with the keyboard, no choice without a selected row, and columns as wide as their texts.
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "shared/datamodel/receipts/Receipt.h"
 
 #include <QDialog>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,17 @@ TEST_F(InvoicesPickOverKvserver, ListsTheChosenKindsAndReturnsThePickedDocument)
     picked = Pick(pick, [this, &shown, invoice](QDialog& host) {
         shown = pick.Frame().GetRecordCount();
         EXPECT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("InvoicesPick")));
+        // No header or cell is cut: the columns keep their texts' widths.
+        QTest::qWaitFor([this] { return pick.Frame().ColumnsFitted(); });
+        const QHeaderView& header = *pick.Frame().List().horizontalHeader();
+        const QAbstractItemView& rows = pick.Frame().List();
+        for (int column = 0; column < header.count(); ++column) {
+            if (!header.isSectionHidden(column)) {
+                EXPECT_GE(header.sectionSize(column),
+                          std::max(header.sectionSizeHint(column), rows.sizeHintForColumn(column)))
+                    << "column " << column;
+            }
+        }
         // Enter on no row chooses nothing and keeps the window open.
         pick.Frame().List().clearSelection();
         pick.BPick->click();
