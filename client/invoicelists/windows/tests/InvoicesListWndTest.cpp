@@ -94,6 +94,23 @@ TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
     }
 }
 
+// The months come after the window is laid out: the period's box still shows its month whole, as
+// wide as a box that shows only that name needs.
+TEST_F(InvoicesListWndOverKvserver, ThePeriodShowsItsMonthWhole)
+{
+    SaveInvoice("FV/1/2026", false);
+    TInvoicesListWnd* list = OpenList();
+    ASSERT_NE(list, nullptr);
+    list->parentWidget()->resize(1180, 420);
+    QCoreApplication::processEvents();
+    const QComboBox& period = *list->PeriodFilter().Combo();
+    ASSERT_FALSE(period.currentText().isEmpty());
+    QComboBox whole;
+    whole.setFont(period.font());
+    whole.addItem(period.currentText());
+    EXPECT_GE(period.width(), whole.sizeHint().width()) << period.currentText().toStdString();
+}
+
 // At the window's usual width every view's captions and texts stay whole (a duplicate's number is
 // the longest); a view whose columns fit fills the list exactly, the others scroll sideways.
 TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsColumnsReadableAndScrollsOnlyWhenNeeded)

@@ -9,9 +9,28 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace Listcontrols {
+
+namespace {
+
+// The widest caption an entry can have, months and quarters with their year.
+int WidestCaption(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int month = 0; month <= 12; ++month)
+        widest = std::max(widest, metrics.horizontalAdvance(MonthName(month) + QStringLiteral(" 0000")));
+    for (int quarter = 0; quarter <= 4; ++quarter)
+        widest = std::max(widest, metrics.horizontalAdvance(QuarterName(quarter) + QStringLiteral(" 0000")));
+    return widest;
+}
+
+} // namespace
 
 TListMonthFilterWnd::TListMonthFilterWnd(QWidget* parent) : TListMonthFilterWnd(false, parent) {}
 
@@ -24,6 +43,12 @@ TListMonthFilterWnd::TListMonthFilterWnd(bool withQuarters, QWidget* parent)
     m_combo->setObjectName(QStringLiteral("CBMonths"));
     m_combo->setMaxVisibleItems(16);
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Lists lay the box out before its entries come: it is made wide enough for any of them.
+    QStyleOptionComboBox option;
+    option.initFrom(m_combo);
+    const QSize caption(WidestCaption(m_combo->fontMetrics()), m_combo->fontMetrics().height());
+    m_combo->setMinimumWidth(
+        m_combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, caption, m_combo).width());
     UseNavyText(m_combo);
 
     auto* layout = new QGridLayout(this);
