@@ -260,7 +260,10 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (xml.ends_with("\r\n")) {
         xml.resize(xml.size() - 2);
     }
-    SendReply({std::move(xml)});
+    // Moved into its line: a list made from braces would copy it.
+    std::vector<std::string> lines;
+    lines.push_back(std::move(xml));
+    SendReply(std::move(lines));
     return true;
 }
 
