@@ -256,14 +256,12 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (result) {
         result->WriteXml(xml, true, false);
     }
-    // The framing ends every line itself.
-    if (xml.ends_with("\r\n")) {
-        xml.resize(xml.size() - 2);
+    // Object XML ends each of its lines with CR LF and holds no other break (texts carry theirs as
+    // character references): it goes out as the reply's text, neither scanned nor copied.
+    if (!xml.ends_with("\r\n")) {
+        xml += "\r\n";
     }
-    // Moved into its line: a list made from braces would copy it.
-    std::vector<std::string> lines;
-    lines.push_back(std::move(xml));
-    SendReply(std::move(lines));
+    SendReplyText(std::move(xml));
     return true;
 }
 
