@@ -28,6 +28,7 @@ class TVelmoServer;
 struct TCsvImportFormat;
 struct TCsvImportParams;
 struct TDBObject;
+struct TTreeValues;
 
 // The request object: made for one HTTP request, it reads the form fields, picks the client's
 // language, opens the request's own database connection, checks the session and calls the handler
@@ -382,19 +383,28 @@ private:
     // Objects of one type read together by the skeleton and values passes, groups in the order
     // their first object was met.
     using TObjectGroups = std::vector<std::vector<Datacore::TBasicDataObject*>>;
-    // The rows of objects of one type (entry's): the links of their plain sub-objects; an object
-    // without a row becomes null.
-    bool ReadStructureRows(std::vector<Datacore::TBasicDataObject*>& objects, const TDBObject& entry);
+    // The skeleton as LoadObjectStructure reads it; with values, every row of the tree is read once,
+    // its values with it (values gathers what the values pass would then need).
+    bool LoadObjectTree(Datacore::TBasicDataObject& object, bool& found, bool repair, TTreeValues* values);
+    // After a one-pass read: the rights to the top object, a missing owned record, and the read-only
+    // mark of the read objects. False with code 37, 9 or 12.
+    bool SettleTreeValues(Datacore::TBasicDataObject& object, TTreeValues& values, int& code);
+    // Whether the user may read the values of the top object (objects owned by another always).
+    bool MayLoadValues(const Datacore::TBasicDataObject& object, int& code, bool skipRightsTest);
+    // The rows of objects of one type (entry's): the links of their plain sub-objects, and the
+    // values too when values is given; an object without a row becomes null.
+    bool ReadStructureRows(std::vector<Datacore::TBasicDataObject*>& objects, const TDBObject& entry,
+                           TTreeValues* values);
     // The skeleton below owners of one type whose rows are read (null owners skipped): sub-object
     // ids (repaired where asked) and list members, each type of part read together.
     bool LoadPartsStructure(const std::vector<Datacore::TBasicDataObject*>& owners, const TDBObject& entry,
-                            bool repair);
+                            bool repair, TTreeValues* values);
     // Each group's rows, then the skeleton below them.
-    bool LoadStructureOfGroups(TObjectGroups& groups, bool repair);
+    bool LoadStructureOfGroups(TObjectGroups& groups, bool repair, TTreeValues* values);
     // The members of the owners' lists at listIndex, in one statement; those with parts of their
     // own join members.
     bool LoadListsMembers(const std::vector<Datacore::TBasicDataObject*>& owners, int listIndex,
-                          TObjectGroups& members);
+                          TObjectGroups& members, TTreeValues* values);
     // The values of objects of one type and of all they own, the rows of each type read together.
     // An object of objects whose row is missing becomes null when it is a reference or owned by
     // nothing (the caller decides); otherwise code 12.
@@ -411,8 +421,8 @@ private:
                        const TAccessRightsRecord& rights);
     bool LoadObjects(std::int32_t objectType, const std::vector<std::uint32_t>& ids,
                      const std::vector<std::uint32_t>& types, std::int32_t mode, bool underWriteLock);
-    // Action 6 for one object whose structure is read: locks as the mode asks, values, history.
-    bool LoadOneObject(Datacore::TBasicDataObject& object, std::int32_t mode);
+    // Action 6 for one object read with its values: locks as the mode asks, rights, history.
+    bool LoadOneObject(Datacore::TBasicDataObject& object, std::int32_t mode, TTreeValues& values);
     // The object that "objecttype" and "id" name (actions 10, 11); null once replied.
     std::unique_ptr<Datacore::TBasicDataObject> RequestedObject();
     // Whether a live lock of this session (or of another) is on the object; none when the test fails.

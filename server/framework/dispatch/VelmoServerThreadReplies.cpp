@@ -23,18 +23,18 @@ constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UT
 constexpr std::array<std::string_view, 4> MetaBlock = {"<meta>", "<updatedicts></updatedicts>",
                                                        "<updatelists></updatelists>", "</meta>"};
 
-// Whether every line break of the line is already CR LF, as object XML writes them.
+// Whether every line break of the line is already CR LF, as object XML writes them. Breaks are few
+// in a long line: each character is looked for alone, which runs at memchr's speed.
 bool HasOnlyCrLfBreaks(std::string_view line)
 {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\n') {
+    for (std::size_t at = line.find('\n'); at != std::string_view::npos; at = line.find('\n', at + 1)) {
+        if (at == 0 || line[at - 1] != '\r') {
             return false;
         }
-        if (line[i] == '\r') {
-            if (i + 1 == line.size() || line[i + 1] != '\n') {
-                return false;
-            }
-            ++i;
+    }
+    for (std::size_t at = line.find('\r'); at != std::string_view::npos; at = line.find('\r', at + 1)) {
+        if (at + 1 == line.size() || line[at + 1] != '\n') {
+            return false;
         }
     }
     return true;
@@ -72,20 +72,23 @@ std::vector<std::string> WithCrLfBreaks(std::vector<std::string> lines)
     return lines;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines)
+// The lines, each ended by CR LF, after the text, with room for extra bytes more: replies run to
+// megabytes, and each growth would copy them.
+void AppendLines(std::string& text, const std::vector<std::string>& lines, std::size_t extra)
 {
-    std::size_t size = 0;
+    std::size_t size = text.size() + extra;
     for (const std::string& line : lines) {
         size += line.size() + 2;
     }
-    std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";
     }
-    return text;
 }
+
+// The digest line's length.
+constexpr std::size_t DigestLineSize = 32 + 2;
 
 // The digest covers the body without its blanks and control characters at both ends.
 std::string Digest(const std::string& body)
@@ -186,8 +189,14 @@ std::string TVelmoServerThread::FramedReply()
     AppendMetaBlock(FReplyLines);
     // A prepared reply is the body so far; only what follows it (a meta block) changes its digest.
     const bool digested = FPreparedReply != nullptr && FReplyLines.empty();
-    std::string text = FPreparedReply ? FPreparedReply->Body : std::exchange(FReplyText, std::string());
-    text += JoinLines(FReplyLines);
+    std::string text;
+    if (FPreparedReply) {
+        text.reserve(FPreparedReply->Body.size() + DigestLineSize);
+        text += FPreparedReply->Body;
+    } else {
+        text = std::exchange(FReplyText, std::string());
+    }
+    AppendLines(text, FReplyLines, DigestLineSize);
     FReplyLines.clear();
     text += digested ? FPreparedReply->Digest : Digest(text);
     text += "\r\n";
@@ -198,7 +207,8 @@ std::string TVelmoServerThread::FramedReply()
 std::shared_ptr<const TPreparedReply> TVelmoServerThread::PrepareReply()
 {
     auto reply = std::make_shared<TPreparedReply>();
-    reply->Body = std::exchange(FReplyText, std::string()) + JoinLines(FReplyLines);
+    reply->Body = std::exchange(FReplyText, std::string());
+    AppendLines(reply->Body, FReplyLines, 0);
     reply->Digest = Digest(reply->Body);
     FReplyLines.clear();
     FPreparedReply = reply;

@@ -16,7 +16,12 @@ namespace Datacore {
 
 namespace {
 
+// The writer's literals with their lengths: a reply writes them for every field of every object.
 constexpr std::string_view ObjectLineEnd = "\r\n";
+constexpr std::string_view FieldStart = "<fld column=\"";
+constexpr std::string_view FieldValue = "\" value=\"";
+constexpr std::string_view FieldEnd = " />\r\n";
+constexpr std::string_view RecordEnd = "</record>\r\n";
 
 void AppendNumber(std::string& text, std::uint64_t number)
 {
@@ -29,7 +34,7 @@ void AppendObjectAttribute(std::string& text, std::string_view name, std::uint64
 {
     text += ' ';
     text += name;
-    text += "=\"";
+    text += std::string_view("=\"");
     AppendNumber(text, number);
     text += '"';
 }
@@ -84,7 +89,7 @@ XmlElement RecordOfDocument(const Velmocommons::XmlDocument& document)
 
 void TBasicDataObject::WriteRecordStart(std::string& text, bool fullForm) const
 {
-    text += "<record accessmode=\"";
+    text += std::string_view("<record accessmode=\"");
     text += m_readOnly ? '0' : '1';
     text += '"';
     AppendObjectAttribute(text, "type", m_typeId);
@@ -96,8 +101,7 @@ void TBasicDataObject::WriteRecordStart(std::string& text, bool fullForm) const
         AppendObjectAttribute(text, "referential", m_referential);
         AppendObjectAttribute(text, "linkcolumn", m_linkColumn);
     }
-    text += " >";
-    text += ObjectLineEnd;
+    text += std::string_view(" >\r\n");
 }
 
 void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullForm) const
@@ -115,20 +119,18 @@ void TBasicDataObject::WriteXml(std::string& text, bool withWrapper, bool fullFo
     WriteRecordStart(text, fullForm);
     for (int i = 0; i < GetPropertyCount(); ++i) {
         const TObjectProperty* property = GetProperty(i);
-        text += "<fld column=\"";
+        text += FieldStart;
         AppendNumber(text, property->GetColumnId());
-        text += "\" value=\"";
+        text += FieldValue;
         text += property->AsXmlValue();
         text += '"';
         if (fullForm)
             AppendObjectAttribute(text, "type", static_cast<std::uint64_t>(property->GetType()));
-        text += " />";
-        text += ObjectLineEnd;
+        text += FieldEnd;
     }
     for (int i = 0; i < GetSubObjectCount(); ++i)
         GetSubObject(i)->WriteXml(text, false, fullForm);
-    text += "</record>";
-    text += ObjectLineEnd;
+    text += RecordEnd;
     if (wrapper) {
         text += "</object>";
         text += ObjectLineEnd;

@@ -4,12 +4,14 @@
 #include "shared/datacore/properties/DateProperties.h"
 #include "shared/datacore/properties/NumberProperties.h"
 #include "shared/datacore/properties/StringProperties.h"
+#include "shared/foundation/application/Exceptions.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace Gxdataspace {
 
@@ -117,8 +119,54 @@ template <std::size_t N> constexpr std::size_t IndexOfColumn(const TColumn (&tab
     return N;
 }
 
-// The property of a row with its default and tags, attached to the owner as its next property.
-std::unique_ptr<Datacore::TObjectProperty> CreateColumnProperty(Datacore::TBasicDataObject& owner,
-                                                                const TColumn& column);
+// visit(std::integral_constant<TColumnKind, K>()) for the kind K; EConvertError for no kind.
+template <typename TVisit> constexpr decltype(auto) VisitColumnKind(TColumnKind kind, TVisit visit)
+{
+    switch (kind) {
+    case TColumnKind::Boolean:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Boolean>());
+    case TColumnKind::Integer:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Integer>());
+    case TColumnKind::UnsignedInteger:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::UnsignedInteger>());
+    case TColumnKind::Double:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Double>());
+    case TColumnKind::Currency:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Currency>());
+    case TColumnKind::Varchar:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Varchar>());
+    case TColumnKind::DateTime:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::DateTime>());
+    case TColumnKind::Date:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Date>());
+    case TColumnKind::Time:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Time>());
+    case TColumnKind::Text:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Text>());
+    case TColumnKind::Blob:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Blob>());
+    case TColumnKind::Byte:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Byte>());
+    case TColumnKind::Word:
+        return visit(std::integral_constant<TColumnKind, TColumnKind::Word>());
+    }
+    throw Velmocommons::EConvertError("A column has no kind.");
+}
+
+// The size and the alignment of a kind's property class.
+constexpr std::size_t PropertySize(TColumnKind kind)
+{
+    return VisitColumnKind(kind, [](auto k) { return sizeof(typename TPropertyOfKind<decltype(k)::value>::Type); });
+}
+constexpr std::size_t PropertyAlignment(TColumnKind kind)
+{
+    return VisitColumnKind(kind,
+                           [](auto k) { return alignof(typename TPropertyOfKind<decltype(k)::value>::Type); });
+}
+
+// The property of a row with its default and tags, made at place (PropertySize bytes aligned to
+// PropertyAlignment) and attached to the owner as its next property. The caller destroys it.
+Datacore::TObjectProperty* MakeColumnPropertyAt(void* place, Datacore::TBasicDataObject& owner,
+                                                const TColumn& column);
 
 } // namespace Gxdataspace

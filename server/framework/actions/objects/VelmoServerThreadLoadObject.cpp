@@ -1,6 +1,7 @@
 // Action 6: stored objects sent to the client as object XML, read-only or for editing; for editing
 // the session takes edit locks on each object's whole tree.
 #include "server/framework/actions/objects/ObjectParts.h"
+#include "server/framework/actions/objects/TreeValues.h"
 #include "server/framework/db/DataGeneration.h"
 #include "server/framework/dispatch/ReadSnapshot.h"
 #include "server/framework/dispatch/VelmoServer.h"
@@ -53,27 +54,33 @@ bool NeedsRepair(TBasicDataObject& object)
     });
 }
 
+// The request's "columns" as a range: all columns without the field, none when it lists none.
+std::optional<Datacore::TSmartColsRange> RequestedColumns(const TPostArray& fields)
+{
+    Datacore::TSmartColsRange range;
+    if (!fields.HasField("columns")) {
+        range.Include(Datacore::AllColumns);
+        return range;
+    }
+    std::vector<std::uint32_t> columns;
+    if (Velmocommons::SplitTextToNumbers(U';', fields.GetText("columns"), columns) == 0) {
+        return std::nullopt;
+    }
+    for (std::uint32_t column : columns) {
+        range.Include(column);
+    }
+    return range;
+}
+
 } // namespace
 
 void TVelmoServerThread::ApplyRequestedColumns(TBasicDataObject& object)
 {
-    if (!FFields.HasField("columns")) {
-        Datacore::TSmartColsRange all;
-        all.Include(Datacore::AllColumns);
-        object.SetRetrieveColumns(all);
-        object.SetSaveColumns(all);
-        return;
+    const std::optional<Datacore::TSmartColsRange> range = RequestedColumns(FFields);
+    if (range) {
+        object.SetRetrieveColumns(*range);
+        object.SetSaveColumns(*range);
     }
-    std::vector<std::uint32_t> columns;
-    if (Velmocommons::SplitTextToNumbers(U';', FFields.GetText("columns"), columns) == 0) {
-        return;
-    }
-    Datacore::TSmartColsRange range;
-    for (std::uint32_t column : columns) {
-        range.Include(column);
-    }
-    object.SetRetrieveColumns(range);
-    object.SetSaveColumns(range);
 }
 
 void TVelmoServerThread::LoadObject()
@@ -200,6 +207,9 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         return true;
     }
     std::string xml;
+    // Every object of the tree reads the same columns; a field that lists none leaves a new
+    // object's range, which reads all.
+    const Datacore::TSmartColsRange columns = RequestedColumns(FFields).value_or(Datacore::TSmartColsRange());
     // Without a list only the first id is read.
     const std::size_t count = result ? ids.size() : 1;
     for (std::size_t i = 0; i < count; ++i) {
@@ -211,7 +221,9 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         }
         object->SetId(ids[i]);
         bool found = false;
-        if (!LoadObjectStructure(*object, found, underWriteLock)) {
+        TTreeValues values;
+        values.Columns = columns;
+        if (!LoadObjectTree(*object, found, underWriteLock, &values)) {
             ReplyError(ERROR_DBQUERY_FAILED);
             return true;
         }
@@ -222,7 +234,7 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         if (!underWriteLock && NeedsRepair(*object)) {
             return false;
         }
-        if (!LoadOneObject(*object, mode)) {
+        if (!LoadOneObject(*object, mode, values)) {
             return true;
         }
         if (ReplySent()) {
@@ -244,15 +256,16 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (result) {
         result->WriteXml(xml, true, false);
     }
-    // The framing ends every line itself.
-    if (xml.ends_with("\r\n")) {
-        xml.resize(xml.size() - 2);
+    // Object XML ends each of its lines with CR LF and holds no other break (texts carry theirs as
+    // character references): it goes out as the reply's text, neither scanned nor copied.
+    if (!xml.ends_with("\r\n")) {
+        xml += "\r\n";
     }
-    SendReply({std::move(xml)});
+    SendReplyText(std::move(xml));
     return true;
 }
 
-bool TVelmoServerThread::LoadOneObject(TBasicDataObject& object, std::int32_t mode)
+bool TVelmoServerThread::LoadOneObject(TBasicDataObject& object, std::int32_t mode, TTreeValues& values)
 {
     FLoadMode = mode;
     if (FLoadMode == LoadForEditing || FLoadMode == LoadForEditingIfFree) {
@@ -269,9 +282,8 @@ bool TVelmoServerThread::LoadOneObject(TBasicDataObject& object, std::int32_t mo
             FLoadMode = LoadReadOnly;
         }
     }
-    ApplyRequestedColumns(object);
     int code = 0;
-    if (!LoadObjectValues(object, code, false)) {
+    if (!SettleTreeValues(object, values, code)) {
         ReplyError(code);
         return false;
     }

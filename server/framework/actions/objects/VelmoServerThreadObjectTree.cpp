@@ -1,8 +1,10 @@
 // Reading a stored object tree into a data object made with the right type and id: first its
 // skeleton (link columns, sub-object ids, list members), then its column values, one statement for
-// all the objects of a type at one depth of the tree, however many list members they are. A type's main table
-// holds the id first and then one column per property, in property order.
+// all the objects of a type at one depth of the tree, however many list members they are. A load
+// reads both in one pass, each row once. A type's main table holds the id first and then one column
+// per property, in property order.
 #include "server/framework/actions/objects/ObjectParts.h"
+#include "server/framework/actions/objects/TreeValues.h"
 #include "server/framework/db/DbValueConversions.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
@@ -118,21 +120,40 @@ void ReadLinkColumns(TBasicDataObject& object, sqlite3_stmt* statement)
     }
 }
 
-// The object's column values from its row of statement: the id first, then one column per property.
-void ReadRowValues(TBasicDataObject& object, sqlite3_stmt* statement)
+// The object's column values in range from its row of statement (the id first, then one column per
+// property); with links, the link columns of plain sub-objects outside the range too.
+void ReadRowValues(TBasicDataObject& object, sqlite3_stmt* statement, const Datacore::TSmartColsRange& range,
+                   bool links)
 {
     // A range without members asks for every column, as a new object's does.
-    const Datacore::TSmartColsRange& range = object.RetrieveColumns();
     const bool allColumns = range.IsEmpty() || range.Contains(Datacore::AllColumns);
     const int columns = sqlite3_column_count(statement);
     for (int i = 0; i < object.GetPropertyCount() && i + 1 < columns; ++i) {
         Datacore::TObjectProperty& property = *object.GetProperty(i);
-        if (allColumns || range.Contains(property.GetColumnId())) {
+        const unsigned column = property.GetColumnId();
+        if (allColumns || range.Contains(column)) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i + 1));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, i + 1));
             PropertyFromSqlText(property,
                                 text == nullptr ? std::string_view() : std::string_view(text, size));
+        } else if (links && object.IsSubObjectLinkColumn(column)) {
+            PropertyFromSqlText(property, std::to_string(sqlite3_column_int64(statement, i + 1)));
         }
+    }
+}
+
+// The row of statement for one object of a one-pass read.
+void ReadTreeRow(TBasicDataObject& object, sqlite3_stmt* statement, TTreeValues& values)
+{
+    ReadRowValues(object, statement, values.Columns, true);
+    values.Read.push_back(&object);
+}
+
+// An owned object without its row fails the load; a reference without one stays empty.
+void NoteMissingRow(const TBasicDataObject& object, TTreeValues* values)
+{
+    if (values != nullptr && !object.IsReferential() && object.GetOwner() != nullptr) {
+        values->OwnedRecordMissing = true;
     }
 }
 
@@ -140,22 +161,44 @@ void ReadRowValues(TBasicDataObject& object, sqlite3_stmt* statement)
 
 bool TVelmoServerThread::LoadObjectStructure(TBasicDataObject& object, bool& found, bool repair)
 {
+    return LoadObjectTree(object, found, repair, nullptr);
+}
+
+bool TVelmoServerThread::LoadObjectTree(TBasicDataObject& object, bool& found, bool repair, TTreeValues* values)
+{
     const TDBObject* entry = GetObjectsArray().GetObject(object.GetTypeId());
     if (entry == nullptr) {
         return false;
     }
     std::vector<TBasicDataObject*> objects{&object};
-    if (!ReadStructureRows(objects, *entry)) {
+    if (!ReadStructureRows(objects, *entry, values)) {
         return false;
     }
     found = objects.front() != nullptr;
-    return !found || LoadPartsStructure(objects, *entry, repair);
+    return !found || LoadPartsStructure(objects, *entry, repair, values);
 }
 
-bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objects, const TDBObject& entry)
+bool TVelmoServerThread::SettleTreeValues(TBasicDataObject& object, TTreeValues& values, int& code)
 {
-    // The whole rows only for the links of plain sub-objects; otherwise whether they are there.
-    const bool links = HasPlainSubObjects(*objects.front());
+    if (!MayLoadValues(object, code, false)) {
+        return false;
+    }
+    if (values.OwnedRecordMissing) {
+        code = ERROR_OBJECT_DOESNT_EXIST;
+        return false;
+    }
+    for (TBasicDataObject* read : values.Read) {
+        read->SetReadOnly(FLoadMode == 0);
+    }
+    return true;
+}
+
+bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objects, const TDBObject& entry,
+                                           TTreeValues* values)
+{
+    // The whole rows for the values or for the links of plain sub-objects; otherwise whether they
+    // are there.
+    const bool links = values != nullptr || HasPlainSubObjects(*objects.front());
     std::unordered_multimap<std::uint32_t, std::size_t> byId;
     for (std::size_t n = 0; n < objects.size(); ++n) {
         byId.emplace(objects[n]->GetId(), n);
@@ -174,7 +217,9 @@ bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objec
         const auto [first, last] =
             byId.equal_range(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
         for (auto at = first; at != last; ++at) {
-            if (links) {
+            if (values != nullptr) {
+                ReadTreeRow(*objects[at->second], statement.get(), *values);
+            } else if (links) {
                 ReadLinkColumns(*objects[at->second], statement.get());
             }
             found[at->second] = true;
@@ -183,6 +228,7 @@ bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objec
     // An object without its row has no parts to read: it is marked null.
     for (std::size_t n = 0; n < objects.size(); ++n) {
         if (!found[n]) {
+            NoteMissingRow(*objects[n], values);
             objects[n] = nullptr;
         }
     }
@@ -190,7 +236,7 @@ bool TVelmoServerThread::ReadStructureRows(std::vector<TBasicDataObject*>& objec
 }
 
 bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>& owners,
-                                            const TDBObject& entry, bool repair)
+                                            const TDBObject& entry, bool repair, TTreeValues* values)
 {
     // The parts of all owners, gathered by type: each group is read by one statement.
     TObjectGroups subs;
@@ -205,9 +251,9 @@ bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>
                                         return false;
                                     }
                                 }
-                                // Without sub-objects of its own there is nothing to read here: its row is
-                                // read with its values.
-                                if (sub.GetSubObjectCount() != 0) {
+                                // Without sub-objects of its own and without values there is nothing to
+                                // read here: its row is read with its values.
+                                if (values != nullptr || sub.GetSubObjectCount() != 0) {
                                     AddToGroup(subs, sub);
                                 }
                                 return true;
@@ -216,7 +262,7 @@ bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>
             return false;
         }
     }
-    if (!LoadStructureOfGroups(subs, repair)) {
+    if (!LoadStructureOfGroups(subs, repair, values)) {
         return false;
     }
     TObjectGroups members;
@@ -228,14 +274,14 @@ bool TVelmoServerThread::LoadPartsStructure(const std::vector<TBasicDataObject*>
         }
     }
     for (int i = 0; first != nullptr && i < first->GetSubObjectCount(); ++i) {
-        if (first->GetSubObject(i)->IsObjectList() && !LoadListsMembers(owners, i, members)) {
+        if (first->GetSubObject(i)->IsObjectList() && !LoadListsMembers(owners, i, members, values)) {
             return false;
         }
     }
     // The members' rows came with their lists: their parts are next.
     for (std::vector<TBasicDataObject*>& group : members) {
         const TDBObject* memberEntry = GetObjectsArray().GetObject(group.front()->GetTypeId());
-        if (memberEntry == nullptr || !LoadPartsStructure(group, *memberEntry, repair)) {
+        if (memberEntry == nullptr || !LoadPartsStructure(group, *memberEntry, repair, values)) {
             return false;
         }
     }
@@ -262,12 +308,12 @@ bool TVelmoServerThread::RepairSubObject(TBasicDataObject& owner, const TDBObjec
                       {std::int64_t{id}, std::int64_t{owner.GetId()}}, TOnFailure::Quiet);
 }
 
-bool TVelmoServerThread::LoadStructureOfGroups(TObjectGroups& groups, bool repair)
+bool TVelmoServerThread::LoadStructureOfGroups(TObjectGroups& groups, bool repair, TTreeValues* values)
 {
     for (std::vector<TBasicDataObject*>& group : groups) {
         const TDBObject* entry = GetObjectsArray().GetObject(group.front()->GetTypeId());
-        if (entry == nullptr || !ReadStructureRows(group, *entry) ||
-            !LoadPartsStructure(group, *entry, repair)) {
+        if (entry == nullptr || !ReadStructureRows(group, *entry, values) ||
+            !LoadPartsStructure(group, *entry, repair, values)) {
             return false;
         }
     }
@@ -275,7 +321,7 @@ bool TVelmoServerThread::LoadStructureOfGroups(TObjectGroups& groups, bool repai
 }
 
 bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& owners, int listIndex,
-                                          TObjectGroups& members)
+                                          TObjectGroups& members, TTreeValues* values)
 {
     // The lists at one place of owners of one type: one statement for all their members, in id
     // order, each row followed by the id of the owner it belongs to.
@@ -299,8 +345,8 @@ bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& 
     if (entry == nullptr) {
         return false;
     }
-    // Members with plain sub-objects take their links from the list's rows.
-    const bool links = TypeHasPlainSubObjects(sampleList->GetTypeId());
+    // Members with plain sub-objects take their links from the list's rows, as all take their values.
+    const bool links = values != nullptr || TypeHasPlainSubObjects(sampleList->GetTypeId());
     const TFieldsArray& fields = GetFieldsArray();
     const std::string link = fields.GetField(sampleList->GetLinkColumn());
     TIdMatch match = MatchIds(link, listOwners);
@@ -329,7 +375,9 @@ bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& 
             return false;
         }
         member->SetId(static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0)));
-        if (links) {
+        if (values != nullptr) {
+            ReadTreeRow(*member, statement.get(), *values);
+        } else if (links) {
             ReadLinkColumns(*member, statement.get());
         }
         if (member->GetSubObjectCount() != 0) {
@@ -339,7 +387,7 @@ bool TVelmoServerThread::LoadListsMembers(const std::vector<TBasicDataObject*>& 
     return result == SQLITE_DONE;
 }
 
-bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, bool skipRightsTest)
+bool TVelmoServerThread::MayLoadValues(const TBasicDataObject& object, int& code, bool skipRightsTest)
 {
     const TAccessRightsRecord* rights = AccessRights();
     if (rights == nullptr) {
@@ -349,6 +397,14 @@ bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, b
     if (object.GetOwner() == nullptr && !skipRightsTest &&
         !rights->MayAccessType(object.GetTypeId(), TObjectAccess::Load)) {
         code = ERROR_NO_PRIVILEGES;
+        return false;
+    }
+    return true;
+}
+
+bool TVelmoServerThread::LoadObjectValues(TBasicDataObject& object, int& code, bool skipRightsTest)
+{
+    if (!MayLoadValues(object, code, skipRightsTest)) {
         return false;
     }
     code = ERROR_DBQUERY_FAILED;
@@ -403,7 +459,8 @@ bool TVelmoServerThread::LoadValuesOfAll(std::vector<TBasicDataObject*>& objects
             const auto id = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 0));
             const auto [first, last] = byId.equal_range(id);
             for (auto at = first; at != last; ++at) {
-                ReadRowValues(*objects[at->second], statement.get());
+                ReadRowValues(*objects[at->second], statement.get(), objects[at->second]->RetrieveColumns(),
+                              false);
                 objects[at->second]->SetReadOnly(FLoadMode == 0);
                 found[at->second] = true;
             }

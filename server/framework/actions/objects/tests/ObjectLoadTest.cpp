@@ -97,6 +97,16 @@ TEST_F(ObjectLoad, ReadsTheWholeTreeReadOnlyOrForEditing)
     EXPECT_EQ(Locks(admin).size(), 2 * treeLocks.size());
 }
 
+TEST_F(ObjectLoad, BreaksInAStoredTextLeaveTheReplyLinesWhole)
+{
+    // The one-line text property makes LF and CR LF spaces; the CR left travels as a reference.
+    Sql("UPDATE tb_testdocumentdata SET note = 'a' || char(13) || 'b' || char(10) || 'c' || char(13, 10) || "
+        "'d' WHERE id = 7");
+    std::vector<std::string> expected = DocumentOne("0");
+    std::replace(expected.begin(), expected.end(), Field(1902, "first note"), Field(1902, "a&#13;b c d"));
+    EXPECT_EQ(Load(LoginAs("admin"), "objecttype=17&id=1&mode=0"), expected);
+}
+
 TEST_F(ObjectLoad, ModesAgainstATreeThatAnotherSessionLocked)
 {
     const std::string admin = LoginAs("admin");
