@@ -13,13 +13,21 @@ constexpr std::uint32_t SettledAmount = 2715;
 #define KV_ITEM_DISCOUNT                                                                                             \
     "(CASE tb_basicinvoicedata.discount_type WHEN 3 THEN tb_products.discount WHEN 1 THEN tb_customers.discount "   \
     "WHEN 0 THEN (0.0) ELSE tb_basicinvoicedata.discount END)"
+// Which of a document's sums its fields read (Fields below), by its calculation mode: the net unless
+// the mode is 2 or none, the gross unless it is 1, the items' tax in mode 3, the tax by rate of the
+// net in mode 1 and of the gross in mode 2. An item's value that no field of its document reads is
+// not computed.
+#define KV_MODE "tb_basicinvoicedata.calculation_mode"
+#define KV_READS_NET "(" KV_MODE " != 2) IS 1"
+#define KV_READS_GROSS "(" KV_MODE " = 1) IS NOT 1"
+#define KV_READS_TAX "(" KV_MODE " = 3) IS 1"
 // An item's value by one of the invoice functions with the calculation mode and the way of
-// calculating: none without its quantity.
-#define KV_ITEM_VALUE(function, modes)                                                                               \
-    "(CASE WHEN tb_productquantities.id IS NULL THEN NULL ELSE " function "(" modes ", tb_products.net_price, "     \
-    "tb_products.gross_price, tb_products.tax_rate, tb_productquantities.value, " KV_ITEM_DISCOUNT                  \
-    ", tb_products.price_resolution) END)"
-#define KV_DOCUMENT_MODES "tb_basicinvoicedata.calculation_mode, tb_products.calc_by"
+// calculating: none without its quantity or where its document does not read it.
+#define KV_ITEM_VALUE(function, modes, reads)                                                                        \
+    "(CASE WHEN tb_productquantities.id IS NULL OR NOT (" reads ") THEN NULL ELSE " function "(" modes                \
+    ", tb_products.net_price, tb_products.gross_price, tb_products.tax_rate, tb_productquantities.value, "          \
+    KV_ITEM_DISCOUNT ", tb_products.price_resolution) END)"
+#define KV_DOCUMENT_MODES KV_MODE ", tb_products.calc_by"
 // Gross, calculated from the gross price.
 #define KV_GROSS_MODES "3, 2"
 
@@ -27,15 +35,16 @@ std::string ItemValues(const TDocumentTotals& kind)
 {
     switch (kind.Values) {
     case TItemValues::Gross:
-        return "NULL AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_GROSS_MODES) " AS gross, NULL AS tax";
+        return "NULL AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_GROSS_MODES, "1") " AS gross, NULL AS tax";
     case TItemValues::Corrected:
         return "kv_after.net_value - kv_before.net_value AS net, kv_after.gross_value - kv_before.gross_value AS "
                "gross, kv_after.tax_amount - kv_before.tax_amount AS tax";
     case TItemValues::Priced:
         break;
     }
-    return KV_ITEM_VALUE("NETVALUE", KV_DOCUMENT_MODES) " AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_DOCUMENT_MODES)
-        " AS gross, " KV_ITEM_VALUE("TAXAMOUNT", KV_DOCUMENT_MODES) " AS tax";
+    return KV_ITEM_VALUE("NETVALUE", KV_DOCUMENT_MODES, KV_READS_NET) " AS net, " KV_ITEM_VALUE(
+        "GROSSVALUE", KV_DOCUMENT_MODES, KV_READS_GROSS) " AS gross, " KV_ITEM_VALUE("TAXAMOUNT", KV_DOCUMENT_MODES,
+                                                                                     KV_READS_TAX) " AS tax";
 }
 
 // Each document in the range with its items, one row per item (one row without an item for a
@@ -60,7 +69,8 @@ std::string ItemRows(const TDocumentTotals& kind, std::string_view range)
                   : " LEFT JOIN tb_products ON tb_products.id = " + items +
                         ".product LEFT JOIN tb_productquantities ON tb_productquantities.id = " + items +
                         ".quantity LEFT JOIN tb_customers ON tb_customers.id = tb_basicdocumentdata.recipient";
-    return "SELECT " + documents + ".id AS invoice, " + items + ".id AS item, tb_products.tax_rate AS tax_rate, " +
+    return "SELECT " + documents + ".id AS invoice, " + items + ".id AS item, " KV_MODE " AS mode, " +
+           "tb_products.tax_rate AS tax_rate, " +
            flags + ItemValues(kind) + " FROM tb_basicdocumentdata, " + documents + ", tb_basicinvoicedata LEFT JOIN " +
            items + " ON " + items + "." + std::string(kind.Owner) + " = " + documents + ".id" + parts +
            " WHERE tb_basicdocumentdata.id = " + documents + ".basic_document_data AND tb_basicinvoicedata.id = " +
@@ -69,7 +79,8 @@ std::string ItemRows(const TDocumentTotals& kind, std::string_view range)
 }
 
 // One row per document in the range: its totals, its products and (of a kind with tax by rate) the
-// tax of its items by rate, in one pass over its items; then its payments and settlements.
+// tax of its items by rate (where its mode reads it), in one pass over its items; then its payments
+// and settlements.
 std::string Joins(const TDocumentTotals& kind, std::string_view range)
 {
     const std::string documents(kind.Documents);
@@ -81,13 +92,13 @@ std::string Joins(const TDocumentTotals& kind, std::string_view range)
         joins += "LEFT JOIN tb_currencies AS kv_currency ON kv_currency.id = tb_basicdocumentdata.base_currency ";
     }
     const std::string counted = " FILTER (WHERE kv_item.counted)";
-    const std::string rated = " FILTER (WHERE kv_item.rated)";
+    const std::string rated = " FILTER (WHERE kv_item.rated AND kv_item.mode = ";
     joins += "JOIN (SELECT kv_item.invoice AS invoice, TOTAL(kv_item.net)" + counted + " AS net, TOTAL(kv_item.gross)" +
              counted + " AS gross, TOTAL(kv_item.tax)" + counted +
              " AS tax, REPLACE(GROUP_CONCAT(DISTINCT kv_item.name)" + counted + ", ',', '\r\n') AS products";
     if (kind.Tax != 0) {
         joins += ", NETTAXBYRATE(kv_item.net, kv_item.tax_rate)" + rated +
-                 " AS net_tax, GROSSTAXBYRATE(kv_item.gross, kv_item.tax_rate)" + rated + " AS gross_tax";
+                 "1) AS net_tax, GROSSTAXBYRATE(kv_item.gross, kv_item.tax_rate)" + rated + "2) AS gross_tax";
     }
     joins += " FROM (" + ItemRows(kind, range) + ") AS kv_item GROUP BY kv_item.invoice) AS kv_items ON "
              "kv_items.invoice = " +
