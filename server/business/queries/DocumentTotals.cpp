@@ -13,13 +13,21 @@ constexpr std::uint32_t SettledAmount = 2715;
 #define KV_ITEM_DISCOUNT                                                                                             \
     "(CASE tb_basicinvoicedata.discount_type WHEN 3 THEN tb_products.discount WHEN 1 THEN tb_customers.discount "   \
     "WHEN 0 THEN (0.0) ELSE tb_basicinvoicedata.discount END)"
+// Which of a document's sums its fields read (Fields below), by its calculation mode: the net unless
+// the mode is 2 or none, the gross unless it is 1, the items' tax in mode 3, the tax by rate of the
+// net in mode 1 and of the gross in mode 2. An item's value that no field of its document reads is
+// not computed.
+#define KV_MODE "tb_basicinvoicedata.calculation_mode"
+#define KV_READS_NET "(" KV_MODE " != 2) IS 1"
+#define KV_READS_GROSS "(" KV_MODE " = 1) IS NOT 1"
+#define KV_READS_TAX "(" KV_MODE " = 3) IS 1"
 // An item's value by one of the invoice functions with the calculation mode and the way of
-// calculating: none without its quantity.
-#define KV_ITEM_VALUE(function, modes)                                                                               \
-    "(CASE WHEN tb_productquantities.id IS NULL THEN NULL ELSE " function "(" modes ", tb_products.net_price, "     \
-    "tb_products.gross_price, tb_products.tax_rate, tb_productquantities.value, " KV_ITEM_DISCOUNT                  \
-    ", tb_products.price_resolution) END)"
-#define KV_DOCUMENT_MODES "tb_basicinvoicedata.calculation_mode, tb_products.calc_by"
+// calculating: none without its quantity or where its document does not read it.
+#define KV_ITEM_VALUE(function, modes, reads)                                                                        \
+    "(CASE WHEN tb_productquantities.id IS NULL OR NOT (" reads ") THEN NULL ELSE " function "(" modes                \
+    ", tb_products.net_price, tb_products.gross_price, tb_products.tax_rate, tb_productquantities.value, "          \
+    KV_ITEM_DISCOUNT ", tb_products.price_resolution) END)"
+#define KV_DOCUMENT_MODES KV_MODE ", tb_products.calc_by"
 // Gross, calculated from the gross price.
 #define KV_GROSS_MODES "3, 2"
 
@@ -27,45 +35,54 @@ std::string ItemValues(const TDocumentTotals& kind)
 {
     switch (kind.Values) {
     case TItemValues::Gross:
-        return "NULL AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_GROSS_MODES) " AS gross, NULL AS tax";
+        return "NULL AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_GROSS_MODES, "1") " AS gross, NULL AS tax";
     case TItemValues::Corrected:
         return "kv_after.net_value - kv_before.net_value AS net, kv_after.gross_value - kv_before.gross_value AS "
                "gross, kv_after.tax_amount - kv_before.tax_amount AS tax";
     case TItemValues::Priced:
         break;
     }
-    return KV_ITEM_VALUE("NETVALUE", KV_DOCUMENT_MODES) " AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_DOCUMENT_MODES)
-        " AS gross, " KV_ITEM_VALUE("TAXAMOUNT", KV_DOCUMENT_MODES) " AS tax";
+    return KV_ITEM_VALUE("NETVALUE", KV_DOCUMENT_MODES, KV_READS_NET) " AS net, " KV_ITEM_VALUE(
+        "GROSSVALUE", KV_DOCUMENT_MODES, KV_READS_GROSS) " AS gross, " KV_ITEM_VALUE("TAXAMOUNT", KV_DOCUMENT_MODES,
+                                                                                     KV_READS_TAX) " AS tax";
 }
 
-// The items of the documents in the range, in the order the documents' own look-ups read them:
-// those with a product; of a correction every line, its states before and after, and the
-// product of the state after.
+// Each document in the range with its items, one row per item (one row without an item for a
+// document that has none), in the order of the documents and then of their items: the order
+// their groupings read the amounts in. counted: the row is an item that the totals count (of a
+// priced or gross kind those with a product; of a correction every line, its states before and
+// after, and the product of the state after); rated: one whose tax by rate counts. The documents
+// and their items come from the index on the items' owner, so no grouping sorts.
 std::string ItemRows(const TDocumentTotals& kind, std::string_view range)
 {
     const std::string documents(kind.Documents);
     const std::string items(kind.Items);
-    const std::string owner = items + "." + std::string(kind.Owner);
     const bool corrected = kind.Values == TItemValues::Corrected;
-    const std::string names = corrected ? items + ".name AS name, tb_products.id IS NOT NULL AS rated, "
-                                        : "tb_products.name AS name, ";
+    const std::string flags = corrected ? items + ".id IS NOT NULL AS counted, tb_products.id IS NOT NULL AS rated, " +
+                                              items + ".name AS name, "
+                                        : "tb_products.id IS NOT NULL AS counted, tb_products.id IS NOT NULL AS "
+                                          "rated, tb_products.name AS name, ";
     const std::string parts =
-        corrected ? items + " LEFT JOIN tb_crtsubrecords AS kv_after ON kv_after.id = " + items +
+        corrected ? " LEFT JOIN tb_crtsubrecords AS kv_after ON kv_after.id = " + items +
                         ".after LEFT JOIN tb_crtsubrecords AS kv_before ON kv_before.id = " + items +
                         ".before LEFT JOIN tb_products ON tb_products.id = kv_after.product"
-                  : items + ", tb_products LEFT JOIN tb_productquantities ON tb_productquantities.id = " + items +
+                  : " LEFT JOIN tb_products ON tb_products.id = " + items +
+                        ".product LEFT JOIN tb_productquantities ON tb_productquantities.id = " + items +
                         ".quantity LEFT JOIN tb_customers ON tb_customers.id = tb_basicdocumentdata.recipient";
-    const std::string product = corrected ? "" : " AND tb_products.id = " + items + ".product";
-    return "SELECT " + owner + " AS invoice, " + items + ".id AS item, tb_products.tax_rate AS tax_rate, " + names +
-           ItemValues(kind) + " FROM tb_basicdocumentdata, " + documents + ", tb_basicinvoicedata, " + parts +
+    return "SELECT " + documents + ".id AS invoice, " + items + ".id AS item, " KV_MODE " AS mode, " +
+           "tb_products.tax_rate AS tax_rate, " +
+           flags + ItemValues(kind) + " FROM tb_basicdocumentdata, " + documents + ", tb_basicinvoicedata LEFT JOIN " +
+           items + " ON " + items + "." + std::string(kind.Owner) + " = " + documents + ".id" + parts +
            " WHERE tb_basicdocumentdata.id = " + documents + ".basic_document_data AND tb_basicinvoicedata.id = " +
-           documents + ".basic_invoice_data AND " + owner + " = " + documents + ".id" + product + " AND " +
-           std::string(range) + " ORDER BY " + owner + ", " + items + ".id";
+           documents + ".basic_invoice_data AND " + std::string(range) + " ORDER BY " + documents + ".id, " + items +
+           ".id";
 }
 
-std::string Joins(const TDocumentTotals& kind)
+// One row per document in the range: its totals, its products and (of a kind with tax by rate) the
+// tax of its items by rate (where its mode reads it), in one pass over its items; then its payments
+// and settlements.
+std::string Joins(const TDocumentTotals& kind, std::string_view range)
 {
-    const std::string items(kind.ItemTable);
     const std::string documents(kind.Documents);
     std::string joins;
     if (kind.Recipient != 0) {
@@ -74,21 +91,18 @@ std::string Joins(const TDocumentTotals& kind)
     if (kind.Currency != 0) {
         joins += "LEFT JOIN tb_currencies AS kv_currency ON kv_currency.id = tb_basicdocumentdata.base_currency ";
     }
-    joins += "LEFT JOIN (SELECT " + items + ".invoice AS invoice, TOTAL(" + items + ".net) AS net, TOTAL(" + items +
-             ".gross) AS gross, TOTAL(" + items + ".tax) AS tax, REPLACE(GROUP_CONCAT(DISTINCT " + items +
-             ".name), ',', '\r\n') AS products FROM " + items + " GROUP BY " + items +
-             ".invoice) AS kv_items ON kv_items.invoice = " + documents + ".id";
+    const std::string counted = " FILTER (WHERE kv_item.counted)";
+    const std::string rated = " FILTER (WHERE kv_item.rated AND kv_item.mode = ";
+    joins += "JOIN (SELECT kv_item.invoice AS invoice, TOTAL(kv_item.net)" + counted + " AS net, TOTAL(kv_item.gross)" +
+             counted + " AS gross, TOTAL(kv_item.tax)" + counted +
+             " AS tax, REPLACE(GROUP_CONCAT(DISTINCT kv_item.name)" + counted + ", ',', '\r\n') AS products";
     if (kind.Tax != 0) {
-        joins += " LEFT JOIN (SELECT kv_rate.invoice AS invoice, TOTAL(kv_rate.net_tax) AS net_tax, "
-                 "TOTAL(kv_rate.gross_tax) AS gross_tax FROM (SELECT " +
-                 items + ".invoice AS invoice, NETTAXAMOUNT(TOTAL(" + items + ".net), " + items +
-                 ".tax_rate) AS net_tax, GROSSTAXAMOUNT(TOTAL(" + items + ".gross), " + items +
-                 ".tax_rate) AS gross_tax FROM " + items +
-                 (kind.Values == TItemValues::Corrected ? " WHERE " + items + ".rated" : std::string()) + " GROUP BY " +
-                 items + ".invoice, " + items +
-                 ".tax_rate) AS kv_rate GROUP BY kv_rate.invoice) AS kv_rates ON kv_rates.invoice = " + documents +
-                 ".id";
+        joins += ", NETTAXBYRATE(kv_item.net, kv_item.tax_rate)" + rated +
+                 "1) AS net_tax, GROSSTAXBYRATE(kv_item.gross, kv_item.tax_rate)" + rated + "2) AS gross_tax";
     }
+    joins += " FROM (" + ItemRows(kind, range) + ") AS kv_item GROUP BY kv_item.invoice) AS kv_items ON "
+             "kv_items.invoice = " +
+             documents + ".id";
     if (kind.Paid != 0) {
         joins += " LEFT JOIN (SELECT tb_payments.document_id AS id, TOTAL(tb_payments.amount) AS paid, "
                  "MAX(tb_payments.date) AS last_date FROM tb_payments WHERE tb_payments.document_type = 22 GROUP BY "
@@ -109,17 +123,16 @@ std::map<std::uint32_t, std::string> Fields(const TDocumentTotals& kind)
 {
     std::map<std::uint32_t, std::string> fields;
     if (kind.Values == TItemValues::Gross) {
-        fields[kind.Gross] = "IFNULL(kv_items.gross, 0.0)";
+        fields[kind.Gross] = "kv_items.gross";
     } else {
         const std::string net = Name(kind.Net);
         const std::string tax = Name(kind.Tax);
-        fields[kind.Tax] = "(CASE tb_basicinvoicedata.calculation_mode WHEN 3 THEN IFNULL(kv_items.tax, 0.0) WHEN 1 "
-                           "THEN IFNULL(kv_rates.net_tax, 0.0) WHEN 2 THEN IFNULL(kv_rates.gross_tax, 0.0) ELSE 0.0 END)";
-        fields[kind.Net] = "(CASE tb_basicinvoicedata.calculation_mode != 2 WHEN 1 THEN IFNULL(kv_items.net, 0.0) "
-                           "ELSE IFNULL(kv_items.gross, 0.0) - " +
+        fields[kind.Tax] = "(CASE tb_basicinvoicedata.calculation_mode WHEN 3 THEN kv_items.tax WHEN 1 THEN "
+                           "kv_items.net_tax WHEN 2 THEN kv_items.gross_tax ELSE 0.0 END)";
+        fields[kind.Net] = "(CASE tb_basicinvoicedata.calculation_mode != 2 WHEN 1 THEN kv_items.net ELSE "
+                           "kv_items.gross - " +
                            tax + " END)";
-        fields[kind.Gross] = "(CASE tb_basicinvoicedata.calculation_mode != 1 WHEN 1 THEN IFNULL(kv_items.gross, "
-                             "0.0) ELSE " +
+        fields[kind.Gross] = "(CASE tb_basicinvoicedata.calculation_mode != 1 WHEN 1 THEN kv_items.gross ELSE " +
                              net + " + " + tax + " END)";
     }
     fields[kind.Products] = "kv_items.products";
@@ -147,25 +160,21 @@ std::map<std::uint32_t, std::string> Fields(const TDocumentTotals& kind)
 using enum TItemValues;
 
 const TDocumentTotals RegularInvoiceTotals{
-    "tb_regularinvoices", "tb_reginvoicerecords", "invoice", "kv_item", Priced, 273, 274, 275, 276, 277, 278, 307, 280,
+    "tb_regularinvoices", "tb_reginvoicerecords", "invoice", Priced, 273, 274, 275, 276, 277, 278, 307, 280,
     300};
 const TDocumentTotals DailyReportTotals{
-    "tb_dailyreports", "tb_dailyrecords", "invoice", "kv_daily_item", Priced, 603, 604, 605, 606, 607};
-const TDocumentTotals ReceiptTotals{"tb_receipts", "tb_receiptrecords", "receipt", "kv_receipt_item", Gross, 0, 0, 503,
+    "tb_dailyreports", "tb_dailyrecords", "invoice", Priced, 603, 604, 605, 606, 607};
+const TDocumentTotals ReceiptTotals{"tb_receipts", "tb_receiptrecords", "receipt", Gross, 0, 0, 503,
                                     504, 505, 506, 525, 507, 520};
-const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", "kv_margin_item",
-                                          Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560};
-const TDocumentTotals RrInvoiceTotals{"tb_rrinvoices", "tb_rrinvoicerecords", "invoice", "kv_rr_item", Priced, 735, 736,
+const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560};
+const TDocumentTotals RrInvoiceTotals{"tb_rrinvoices", "tb_rrinvoicerecords", "invoice", Priced, 735, 736,
                                       737, 738, 739, 745, 0, 750, 768};
-const TDocumentTotals CrtInvoiceTotals{"tb_crtinvoices", "tb_crtinvoicerecords", "invoice", "kv_crt_item", Corrected,
+const TDocumentTotals CrtInvoiceTotals{"tb_crtinvoices", "tb_crtinvoicerecords", "invoice", Corrected,
                                        1163, 1164, 1165, 1166, 1167, 1168, 1188, 1170, 1182};
 
 void JoinDocumentTotals(TQueryBuild& build, std::size_t branch, std::string_view range, const TDocumentTotals& kind)
 {
-    // Read once, for both the totals and the tax by rate.
-    build.With += (build.With.empty() ? "" : ", ") + std::string(kind.ItemTable) + " AS MATERIALIZED (" +
-                  ItemRows(kind, range) + ")";
-    build.BranchJoins[branch] = Joins(kind);
+    build.BranchJoins[branch] = Joins(kind, range);
     build.BranchFields[branch] = Fields(kind);
 }
 

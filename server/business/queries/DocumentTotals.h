@@ -4,7 +4,9 @@
 // branch over the kind's table, in place of the catalog fields' sub-selects: the catalog's texts
 // look up the items, the payments and the settlements again for every column of every row (the
 // sales list ran about a hundred sub-selects a row for each kind, the RR invoices nearly a
-// thousand), the joins read each of them once, grouped by document. The values are the catalog
+// thousand), the joins read each of them once, grouped by document: the documents and their items
+// in one pass in the order of the documents, so that the branch walks its groupings in their
+// order and builds no index over them. The values are the catalog
 // fields' own: the same expressions over the same rows, summed in the same order; the fields made
 // of these (balances, remaining amounts, the RR fund) are composed from them (QueryBuild.h).
 // Constant texts, used from any thread.
@@ -36,8 +38,6 @@ struct TDocumentTotals
     std::string_view Items;
     // The items' column that names their document.
     std::string_view Owner;
-    // The name of the table of its items that the statement makes.
-    std::string_view ItemTable;
     TItemValues Values = TItemValues::Priced;
     std::uint32_t Net = 0;
     std::uint32_t Tax = 0;

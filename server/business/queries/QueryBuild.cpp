@@ -242,12 +242,8 @@ std::string WriteQuery(const TQueryDefinition& definition, const TQueryBuild& bu
         }
     }
     std::string sql;
-    if (!build.With.empty()) {
-        sql = "WITH " + ExpandTemplate(build.With, build, branches.front()) + " ";
-    }
-    const std::size_t start = sql.size();
     for (const std::size_t branch : branches) {
-        const bool first = sql.size() == start;
+        const bool first = sql.empty();
         if (!first) {
             sql += " UNION ALL ";
         }

@@ -57,9 +57,6 @@ public:
     std::map<std::size_t, std::map<std::uint32_t, std::string>> BranchFields;
     // Joins written after the FROM list of a branch, by the branch's index (a template).
     std::map<std::size_t, std::string> BranchJoins;
-    // The common table expressions that the statement starts with, without "WITH" (a template, in
-    // the first branch written); empty for none.
-    std::string With;
 
     void Set(std::uint32_t switches, bool on) { Switches = on ? Switches | switches : Switches & ~switches; }
     bool IsOn(std::uint32_t switches) const { return (Switches & switches) == switches; }

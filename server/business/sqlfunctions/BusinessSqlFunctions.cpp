@@ -101,6 +101,13 @@ void RegisterBusinessSqlFunctions(sqlite3* connection, Velmocommons::TShellIndex
             RaiseSqliteError(connection);
         }
     }
+    for (const TBusinessSqlAggregate& aggregate : TaxByRateAggregates) {
+        if (sqlite3_create_function_v2(connection, aggregate.name, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       nullptr, nullptr, aggregate.step, aggregate.final,
+                                       nullptr) != SQLITE_OK) {
+            RaiseSqliteError(connection);
+        }
+    }
 }
 
 bool SetBusinessSqlLanguage(sqlite3* connection, Velmocommons::TShellIndex requestLanguage)

@@ -9,8 +9,8 @@ namespace Gxserver {
 // The business server's SQL functions, used by the computed columns of the field catalog, the
 // predefined list queries and the duplicate searches.
 //
-// RegisterBusinessSqlFunctions is the one entry point: it registers all 42 scalar functions on the
-// connection (UTF-8, deterministic), after the framework's own (Velmoserver::RegisterSqlFunctions).
+// RegisterBusinessSqlFunctions is the one entry point: it registers all 42 scalar functions and the
+// 2 aggregates on the connection (UTF-8, deterministic), after the framework's own (Velmoserver::RegisterSqlFunctions).
 // Call it once per new connection; a pooled connection keeps them. requestLanguage is the shell
 // index of the request's language (TVelmoServerThread::Language), used by DOCUMENTTYPEALIAS and
 // JPKINVOICETYPEALIAS; SetBusinessSqlLanguage changes it when another request takes the connection.
@@ -71,6 +71,11 @@ namespace Gxserver {
 //   CUSTOMERRELATIONALIAS, SUPPLYSTATUSALIAS (code, shell)
 //   FILTERVATNUMBER(text)                  only the ASCII letters and digits
 //   FILTERPESEL(text)                      only the digits
+// Aggregates:
+//   NETTAXBYRATE, GROSSTAXBYRATE(amount, rate %)
+//                                          NETTAXAMOUNT (GROSSTAXAMOUNT) of each rate's TOTAL of the
+//                                          amounts, TOTAL of those in the order of the rates: what a
+//                                          GROUP BY rate gives, in one pass (0.0 over no rows)
 //
 // Threads: a connection is used by one thread at a time; the functions read only the translation
 // registry and the connection's own language.

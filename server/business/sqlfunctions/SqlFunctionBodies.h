@@ -6,6 +6,8 @@
 #include "server/business/captions/CodeCaptions.h"
 #include "server/business/sqlfunctions/SqlCall.h"
 
+#include <array>
+
 namespace Gxserver {
 
 // The connection's request language, the user data of the functions that show captions in it.
@@ -51,6 +53,15 @@ void CalculateInterest(const TSqlCall& call);
 void NetValue(const TSqlCall& call);
 void GrossValue(const TSqlCall& call);
 void TaxAmount(const TSqlCall& call);
+
+// Aggregates of an item's amount and tax rate: the tax of the amounts summed by rate.
+struct TBusinessSqlAggregate
+{
+    const char* name;
+    void (*step)(sqlite3_context*, int, sqlite3_value**) noexcept;
+    void (*final)(sqlite3_context*) noexcept;
+};
+extern const std::array<TBusinessSqlAggregate, 2> TaxByRateAggregates;
 
 // Dates.
 void Delay(const TSqlCall& call);

@@ -1,5 +1,6 @@
 #include "server/business/sqlfunctions/tests/BusinessSqlTest.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -25,6 +26,50 @@ TEST_F(MoneySqlFunctionsTest, VatOfNetAndGrossAmounts)
         {"GROSSTAXAMOUNT(NULL, 23)", "real:0.0"},
         {"GROSSTAXAMOUNT(-1e300, 23)", "null"},
     });
+}
+
+// The tax by rate in one pass is the tax of each rate's total, summed: what grouping the amounts by
+// rate gives, to the last bit.
+TEST_F(MoneySqlFunctionsTest, TaxByRateIsTheTaxOfEachRatesTotal)
+{
+    const struct
+    {
+        std::string rows;
+        std::string net;
+        std::string gross;
+    } cases[] = {
+        // 0.06 at 23 % is 0.01 of tax where the two lines alone would make 0.02.
+        {"(0.03, 23), (0.03, 23), (100, 8)", "real:8.01", "real:7.42"},
+        {"(100, 23), (1, 23)", "real:23.23", "real:18.89"},
+        {"(123, 23), (100, 8)", "real:36.29", "real:30.41"},
+        // No amount, no rate (read as 0 %), a negative rate code.
+        {"(NULL, 23), (100, NULL), (50, -1), (10, 23)", "real:2.3", "real:1.87"},
+        // A rate whose total is beyond money gives nothing; the others count.
+        {"(1e300, 23), (100, 8)", "real:8.0", "real:7.41"},
+        // Each rate summed as TOTAL sums (1e15 and back leave 0.2, not 0.25); a text rate is a rate
+        // of its own.
+        {"(0.1, 23), (0.2, 50), (0.3, 23), (1e15, 50), (-1e15, 50), (0.7, 8), ('12.5', '23')", "real:3.13",
+         "real:2.53"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const std::string items = "(SELECT column1 AS amount, column2 AS rate FROM (VALUES " + c.rows + "))";
+        for (const auto& [aggregate, function, expected] :
+             {std::tuple{"NETTAXBYRATE", "NETTAXAMOUNT", c.net},
+              std::tuple{"GROSSTAXBYRATE", "GROSSTAXAMOUNT", c.gross}}) {
+            const std::string once =
+                std::string("(SELECT ") + aggregate + "(amount, rate) FROM " + items + ")";
+            const std::string grouped = std::string("(SELECT TOTAL(tax) FROM (SELECT ") + function +
+                                        "(TOTAL(amount), rate) AS tax FROM " + items + " GROUP BY rate))";
+            EXPECT_EQ(Evaluate(once), expected) << aggregate;
+            EXPECT_EQ(Evaluate(once + " = " + grouped), "integer:1") << aggregate;
+        }
+    }
+    // Over no rows, as TOTAL: 0.0.
+    EXPECT_EQ(Evaluate("(SELECT NETTAXBYRATE(column1, column2) FROM (VALUES (100, 23)) WHERE 0)"),
+              "real:0.0");
+    EXPECT_EQ(Evaluate("(SELECT GROSSTAXBYRATE(column1, column2) FILTER (WHERE 0) FROM (VALUES (100, 23)))"),
+              "real:0.0");
 }
 
 // Interest is due per day at 1/365 of the yearly rate in percent, both days counted: the one rule of
