@@ -8,7 +8,9 @@
 // run, so the loads after each client's first send the kept reply; a fresh run commits to the file
 // through a connection of its own before every load, so that no reply is kept. Each runs for 3
 // seconds at least: a shorter run is swayed by a single late client. Counters: req_per_s, p99_ms and,
-// for the server, ratio_to_bare. The peak case loads a 1,000-item invoice afresh in process: ms,
+// for the server, ratio_to_bare. The listener case puts the server's listener with the bare reply
+// beside the bare handler; the in-process threads case gives the loads to the server from 16 threads
+// without the network: the two tell the listener's share from the server's own. The peak case loads a 1,000-item invoice afresh in process: ms,
 // reply_MB and peak_MB, the resident memory one load adds at its highest. The in-process cases give one
 // client's cost of a load, kept or fresh, in us_per_load.
 #include "bench/support/BenchKvServer.h"
@@ -28,11 +30,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 using namespace Velmoserver;
@@ -186,6 +190,36 @@ void BM_ServerLoadBare(benchmark::State& state)
         });
     if (state.thread_index() == 0) {
         g_bareRate = rate;
+    }
+}
+
+// The server's own listener with the bare handler's fixed reply: what the listener costs apart from
+// the requests' work.
+struct TBareListener
+{
+    THttpListener Listener;
+    int Port = 0;
+    TBareListener()
+        : Listener([](const THttpRequestInfo&, THttpResponseInfo& response) {
+              response.Content = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
+          })
+    {
+        Listener.Start("127.0.0.1", 0, nullptr, {});
+        Port = Listener.Port();
+    }
+};
+
+void BM_ServerLoadListener(benchmark::State& state)
+{
+    static std::unique_ptr<TBareListener> server;
+    const double rate = RunClients<TBareListener>(
+        state, server, [] { return std::make_unique<TBareListener>(); },
+        [](int) {
+            return std::string(TestSupport::ActionForm(Protocol::ActionLoadObject) +
+                               "&objecttype=4&id=1&mode=0");
+        });
+    if (state.thread_index() == 0 && g_bareRate > 0) {
+        state.counters["ratio_to_bare"] = rate / g_bareRate;
     }
 }
 
@@ -345,9 +379,52 @@ void BM_ServerLoadInvoiceInProcess(benchmark::State& state)
     state.counters["us_per_load"] = seconds * 1e6 / static_cast<double>(state.iterations());
 }
 
+// The clients' loads handed to the server in process from ClientThreads threads at once, each in
+// its own session: what the server's own locks allow without the listener. Counter req_per_s.
+void BM_ServerLoadInvoiceInProcessThreads(benchmark::State& state)
+{
+    static std::unique_ptr<TInvoiceBenchServer> server;
+    static std::unique_ptr<TCommitter> committer;
+    static TClock::time_point started;
+    static std::atomic<std::int64_t> loads = 0;
+    const bool fresh = state.range(1) != 0;
+    if (state.thread_index() == 0) {
+        server = std::make_unique<TInvoiceBenchServer>(static_cast<int>(state.range(0)));
+        committer = fresh ? std::make_unique<TCommitter>(server->Folder / "kv.dat") : nullptr;
+        loads = 0;
+    }
+    std::optional<THttpRequestInfo> request;
+    for (auto _ : state) {
+        if (!request) {
+            request = THttpRequestInfo{"127.0.0.1", server->LoadForm(server->Sessions[static_cast<std::size_t>(
+                                                        state.thread_index())])};
+            if (state.thread_index() == 0) {
+                started = TClock::now();
+            }
+        }
+        if (fresh) {
+            committer->Commit();
+        }
+        THttpResponseInfo response;
+        server->Server.OnCommandGet(*request, response);
+        if (!response.Content.starts_with("<?xml")) {
+            state.SkipWithError(response.Content.c_str());
+            break;
+        }
+        ++loads;
+    }
+    if (state.thread_index() == 0) {
+        const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+        state.counters["req_per_s"] = static_cast<double>(loads) / seconds;
+        committer.reset();
+        server.reset();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_ServerLoadBare)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
+BENCHMARK(BM_ServerLoadListener)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadKvServer)->Threads(ClientThreads)->UseRealTime()->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoice)
     ->Arg(10)
@@ -365,4 +442,10 @@ BENCHMARK(BM_ServerLoadInvoiceInProcess)
     ->ArgNames({"items", "fresh"})
     ->ArgsProduct({{10, 100}, {0, 1}})
     ->MinTime(BenchSize::Pick(2.0, 0.001));
+BENCHMARK(BM_ServerLoadInvoiceInProcessThreads)
+    ->ArgNames({"items", "fresh"})
+    ->ArgsProduct({{10}, {0, 1}})
+    ->Threads(ClientThreads)
+    ->UseRealTime()
+    ->MinTime(BenchSize::Pick(3.0, 0.001));
 BENCHMARK(BM_ServerLoadInvoicePeak)->Unit(benchmark::kMillisecond)->MinTime(BenchSize::Pick(1.0, 0.001));

@@ -16,7 +16,9 @@ namespace Velmoserver {
 // connection at once (epoll, non-blocking sockets, TLS handshakes and reads that never wait), read
 // each request whole and only then give it to the request workers, which write the reply at once; a
 // client slow to take it is served by the loop. So clients that send slowly or not at all cost a
-// socket and a few bytes, never a worker.
+// socket and a few bytes, never a worker. A worker whose reply went out whole waits a moment on the
+// kept connection and serves the next request itself when it comes whole and small (at most half of
+// the workers wait so), as busy clients send one request after another.
 //
 // Limits: a connection with no request under way is closed after IdleSeconds; a request's TLS
 // handshake and head must arrive within HeadSeconds, and after that grace its body must keep up an

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -32,6 +33,11 @@ constexpr std::size_t LargeBytes = 1024 * 1024;
 constexpr auto SweepInterval = std::chrono::milliseconds(100);
 // How long no reply may have come from the workers before large replies' memory goes back.
 constexpr auto QuietBeforeTrim = std::chrono::seconds(1);
+// How long a worker that has written a reply waits for the connection's next request, and the bytes
+// it reads while it waits.
+constexpr auto LingerTime = std::chrono::milliseconds(2);
+constexpr std::size_t LingerReadChunk = 16 * 1024;
+constexpr std::size_t MaxLingerBytes = TEventListener::SmallBodyBytes + 16 * 1024;
 
 bool IsFormBody(const std::string& contentType)
 {
@@ -277,14 +283,19 @@ void TEventLoop::Accept()
         } else {
             BecomeIdle(*connection);
         }
-        // Edge-triggered, once for the connection's life: every state reads or writes until the socket
-        // would block, and a state that waits (for a worker, for the budget) tries again when it ends.
-        epoll_event event{};
-        event.events = EPOLLIN | EPOLLOUT | EPOLLET;
-        event.data.u64 = id;
-        ::epoll_ctl(FEpollFd, EPOLL_CTL_ADD, fd, &event);
+        // Edge-triggered: every state reads or writes until the socket would block, and a state that
+        // waits (for a worker, for the budget) tries again when it ends.
+        Watch(fd, id, EPOLL_CTL_ADD, true);
         FConnections.emplace(id, std::move(connection));
     }
+}
+
+void TEventLoop::Watch(int fd, std::uint64_t id, int operation, bool reading)
+{
+    epoll_event event{};
+    event.events = (reading ? EPOLLIN | EPOLLOUT : 0) | EPOLLET;
+    event.data.u64 = id;
+    ::epoll_ctl(FEpollFd, operation, fd, &event);
 }
 
 void TEventLoop::Advance(TConnection& connection)
@@ -474,11 +485,6 @@ bool TEventLoop::Reserve(TConnection& connection, std::size_t bytes)
 
 void TEventLoop::Dispatch(TConnection& connection)
 {
-    struct TJob
-    {
-        std::optional<TBodyBudget::TReservation> Reservation;
-        THttpRequestInfo Request;
-    };
     const THttpRequestHead& head = connection.Parser.Head();
     auto job = std::make_shared<TJob>();
     job->Reservation = std::move(connection.Reservation);
@@ -493,16 +499,26 @@ void TEventLoop::Dispatch(TConnection& connection)
     }
     connection.Body = std::string();
     const bool keepAlive = head.KeepAlive;
-    // The next request has come already (pipelined): the loop must look again once this one is done.
-    const bool pipelined = !connection.In.empty();
     connection.Parser.Reset();
     connection.State = TState::Processing;
     connection.Stirred = false;
     ++FShared.InWorkers;
-    // While the request is processed only its worker touches the socket: it writes the reply at once,
-    // and this thread takes over what the client could not take yet.
-    FShared.Workers->Run([this, &stream = connection.Stream, &stirred = connection.Stirred,
-                          id = connection.Id, keepAlive, pipelined, large, job = std::move(job)]() mutable {
+    // The worker reads the client's next requests while it has the connection: this thread is not
+    // woken for them.
+    Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, false);
+    // While the request is processed only its worker touches the socket (and the connection's
+    // buffered bytes and parser): it writes the reply at once, and this thread takes over what the
+    // client could not take yet.
+    FShared.Workers->Run([this, &connection, keepAlive, large, job = std::move(job)]() mutable {
+        Serve(connection, std::move(job), keepAlive, large);
+    });
+}
+
+void TEventLoop::Serve(TConnection& connection, std::shared_ptr<TJob> job, bool keepAlive, bool large)
+{
+    // The connection needs the loop's turn at once (bytes are buffered, or the peer has gone).
+    bool loopNeeded = false;
+    for (;;) {
         THttpResponseInfo response;
         int status = 200;
         try {
@@ -522,25 +538,123 @@ void TEventLoop::Dispatch(TConnection& connection)
         std::string body = std::move(response.Content);
         response = THttpResponseInfo();
         std::size_t sent = 0;
-        const TSocketStream::TIo io = WriteFrom(stream, head, body, sent);
+        const TSocketStream::TIo io = WriteFrom(connection.Stream, head, body, sent);
         const bool failed = io != TSocketStream::TIo::Done && !MustWait(io);
         const bool close = !keepAlive || status != 200;
         const bool written = io == TSocketStream::TIo::Done;
+        if (written && !close && !failed) {
+            if (body.size() >= LargeBytes) {
+                FShared.LargeSinceTrim = true;
+            }
+            job = TakeNextRequest(connection, keepAlive, loopNeeded);
+            if (job) {
+                large = false;
+                continue;
+            }
+        }
         // A reply written whole on a kept connection needs nothing more of the loop until the client's
         // next request stirs the socket; waking the loop now would cost a thread switch. Stirred is
         // read after the completion is queued (the loop sets it before it takes the queue) and under
         // the queue's lock: once the loop has taken the completion it may close and free the
         // connection that holds it.
-        bool wake = close || failed || !written || pipelined;
+        bool wake = close || failed || !written || loopNeeded || !connection.In.empty();
+        // Watched again before the loop may take the connection back (and close its descriptor).
+        Watch(connection.Stream.Fd(), connection.Id, EPOLL_CTL_MOD, true);
         {
             const std::lock_guard lock(FCompletionMutex);
-            FCompletions.push_back({id, std::move(head), std::move(body), sent, close, failed});
-            wake = wake || stirred;
+            FCompletions.push_back({connection.Id, std::move(head), std::move(body), sent, close, failed});
+            wake = wake || connection.Stirred;
         }
         if (wake) {
             Wake();
         }
-    });
+        return;
+    }
+}
+
+std::shared_ptr<TEventLoop::TJob> TEventLoop::TakeNextRequest(TConnection& connection, bool& keepAlive,
+                                                              bool& loopNeeded)
+{
+    // A kept-alive client mostly sends its next request as soon as it has the reply. The worker
+    // waits a moment for it and serves it itself: through the loop it would take two thread
+    // switches more (the loop's wake-up and the hand-over to a worker), which cost more than a
+    // small request's whole work. Never more than half of the workers wait so, and only for whole
+    // small requests; anything else goes back to the loop, which parses the buffered bytes afresh.
+    if (FStopping) {
+        return nullptr;
+    }
+    if (FShared.LingeringWorkers.fetch_add(1) >= THttpListener::WorkerCount / 2) {
+        --FShared.LingeringWorkers;
+        return nullptr;
+    }
+    const TClock::time_point until = TClock::now() + LingerTime;
+    std::shared_ptr<TJob> job;
+    bool readMore = connection.In.empty();
+    while (!job && !loopNeeded) {
+        if (readMore) {
+            // Events of the bytes read here need no turn of the loop; those of later ones do.
+            connection.Stirred = false;
+            TSocketStream::TIo io = TSocketStream::TIo::Done;
+            const std::size_t before = connection.In.size();
+            while (io == TSocketStream::TIo::Done && connection.In.size() < MaxLingerBytes) {
+                const std::size_t size = connection.In.size();
+                std::size_t got = 0;
+                connection.In.resize(size + LingerReadChunk);
+                io = connection.Stream.Read(connection.In.data() + size, LingerReadChunk, got);
+                connection.In.resize(size + got);
+            }
+            if (io != TSocketStream::TIo::WantRead && io != TSocketStream::TIo::Done) {
+                // The peer has gone or the stream wants what only the loop waits for.
+                loopNeeded = true;
+                break;
+            }
+            if (connection.In.size() == before) {
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - TClock::now());
+                pollfd ready{connection.Stream.Fd(), POLLIN, 0};
+                if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                    break;
+                }
+                continue;
+            }
+        }
+        readMore = true;
+        job = TakeBufferedRequest(connection, keepAlive, loopNeeded);
+        if (!job && (connection.In.size() >= MaxLingerBytes || TClock::now() >= until)) {
+            loopNeeded = true;
+        }
+    }
+    --FShared.LingeringWorkers;
+    return job;
+}
+
+std::shared_ptr<TEventLoop::TJob> TEventLoop::TakeBufferedRequest(TConnection& connection, bool& keepAlive,
+                                                                  bool& loopNeeded)
+{
+    THttpRequestParser& parser = connection.Parser;
+    const THttpRequestParser::TResult result = parser.Parse(connection.In);
+    const THttpRequestHead& head = parser.Head();
+    std::shared_ptr<TJob> job;
+    if (result == THttpRequestParser::TResult::Complete) {
+        const std::size_t length = parser.HeadLength() + head.ContentLength;
+        if (head.ContentLength <= TEventListener::SmallBodyBytes && connection.In.size() >= length) {
+            job = std::make_shared<TJob>();
+            job->Request.RemoteAddress = connection.RemoteAddress;
+            if (IsFormBody(head.ContentType)) {
+                job->Request.FormBody = connection.In.substr(parser.HeadLength(), head.ContentLength);
+            }
+            keepAlive = head.KeepAlive;
+            connection.In.erase(0, length);
+        } else {
+            // A large body takes its budget in the loop; a client that waits for the interim reply
+            // sends nothing more.
+            loopNeeded = head.ContentLength > TEventListener::SmallBodyBytes || head.ExpectsContinue;
+        }
+    } else if (result == THttpRequestParser::TResult::Failed) {
+        loopNeeded = true;
+    }
+    // The loop, or the next try, parses from the first byte.
+    parser.Reset();
+    return job;
 }
 
 void TEventLoop::TakeCompletions()

@@ -34,6 +34,8 @@ struct TEventLoopShared
     std::vector<TEventLoop*> Loops;
     // Requests given to the workers whose reply is not yet taken back by their loop.
     std::atomic<std::size_t> InWorkers = 0;
+    // Workers waiting on their connection for its next request.
+    std::atomic<std::size_t> LingeringWorkers = 0;
     // Large bodies or replies were handled since memory was last given back.
     std::atomic<bool> LargeSinceTrim = false;
     // When a loop last took a reply from the workers (steady clock ticks): memory goes back only
@@ -73,6 +75,12 @@ private:
     using TClock = std::chrono::steady_clock;
     enum class TState { Handshake, Idle, Head, Body, Budget, Processing, Writing, Lingering };
     struct TConnection;
+    // A request given to a worker.
+    struct TJob
+    {
+        std::optional<TBodyBudget::TReservation> Reservation;
+        THttpRequestInfo Request;
+    };
     struct TCompletion
     {
         std::uint64_t Id;
@@ -87,6 +95,9 @@ private:
 
     void Loop();
     void Accept();
+    // Registers the socket with the loop's queue, or changes what it waits for: readable and
+    // writable, or (reading false) only the peer's end.
+    void Watch(int fd, std::uint64_t id, int operation, bool reading);
     void Advance(TConnection& connection);
     void Handshake(TConnection& connection);
     void ReadRequest(TConnection& connection);
@@ -97,6 +108,15 @@ private:
     // Grows a large body's reservation to hold bytes more; false when the connection has to wait.
     bool Reserve(TConnection& connection, std::size_t bytes);
     void Dispatch(TConnection& connection);
+    // On a worker: answers the job's request and the ones the client sends at once after it (see
+    // TakeNextRequest), then gives the connection back to the loop.
+    void Serve(TConnection& connection, std::shared_ptr<TJob> job, bool keepAlive, bool large);
+    // On a worker whose reply was written whole: the connection's next request, when it comes whole
+    // within a moment; null otherwise, the bytes read kept in the connection's buffer, and
+    // loopNeeded set when the loop must look at the connection at once.
+    std::shared_ptr<TJob> TakeNextRequest(TConnection& connection, bool& keepAlive, bool& loopNeeded);
+    // The request whose bytes are all buffered; loopNeeded when only the loop can go on with them.
+    std::shared_ptr<TJob> TakeBufferedRequest(TConnection& connection, bool& keepAlive, bool& loopNeeded);
     void WriteReply(TConnection& connection);
     void Reply(TConnection& connection, std::string head, std::string body, bool close);
     void ReplyError(TConnection& connection, int status);

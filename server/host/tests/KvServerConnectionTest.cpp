@@ -8,6 +8,7 @@
 #include <atomic>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 using namespace KvServerTest;
 
@@ -214,6 +215,14 @@ TEST_F(KvServerConnections, KeptAliveConnectionsCarryPipelinedAndContinuedReques
     const THttpReply second = connection.ReadReply();
     EXPECT_EQ(second.Status, 200);
     EXPECT_TRUE(second.Body.starts_with("FAIL\r\n")) << second.Body;
+    // A request in two writes, at once or after a pause, is taken whole.
+    const std::string split = Post(TestSupport::ActionForm(Protocol::ActionLogout));
+    for (const auto pause : {0ms, 50ms}) {
+        ASSERT_TRUE(connection.Send(split.substr(0, 40)));
+        std::this_thread::sleep_for(pause);
+        ASSERT_TRUE(connection.Send(split.substr(40)));
+        EXPECT_EQ(connection.ReadReply().Body, OkReply) << pause.count() << " ms";
+    }
     // A client that waits for leave to send its body gets it, then the reply.
     ASSERT_TRUE(connection.Send("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 8\r\n\r\n"));
     EXPECT_EQ(connection.ReadReply().Status, 100);
