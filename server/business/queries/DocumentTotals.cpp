@@ -95,7 +95,7 @@ std::string Joins(const TDocumentTotals& kind, std::string_view range)
     const std::string rated = " FILTER (WHERE kv_item.rated AND kv_item.mode = ";
     joins += "JOIN (SELECT kv_item.invoice AS invoice, TOTAL(kv_item.net)" + counted + " AS net, TOTAL(kv_item.gross)" +
              counted + " AS gross, TOTAL(kv_item.tax)" + counted +
-             " AS tax, REPLACE(GROUP_CONCAT(DISTINCT kv_item.name)" + counted + ", ',', '\r\n') AS products";
+             " AS tax, DISTINCTLINES(kv_item.name)" + counted + " AS products";
     if (kind.Tax != 0) {
         joins += ", NETTAXBYRATE(kv_item.net, kv_item.tax_rate)" + rated +
                  "1) AS net_tax, GROSSTAXBYRATE(kv_item.gross, kv_item.tax_rate)" + rated + "2) AS gross_tax";

@@ -101,13 +101,17 @@ void RegisterBusinessSqlFunctions(sqlite3* connection, Velmocommons::TShellIndex
             RaiseSqliteError(connection);
         }
     }
-    for (const TBusinessSqlAggregate& aggregate : TaxByRateAggregates) {
-        if (sqlite3_create_function_v2(connection, aggregate.name, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                       nullptr, nullptr, aggregate.step, aggregate.final,
-                                       nullptr) != SQLITE_OK) {
+    const auto registerAggregate = [connection](const TBusinessSqlAggregate& aggregate) {
+        if (sqlite3_create_function_v2(connection, aggregate.name, aggregate.arguments,
+                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, aggregate.step,
+                                       aggregate.final, nullptr) != SQLITE_OK) {
             RaiseSqliteError(connection);
         }
+    };
+    for (const TBusinessSqlAggregate& aggregate : TaxByRateAggregates) {
+        registerAggregate(aggregate);
     }
+    registerAggregate(DistinctLinesAggregate);
 }
 
 bool SetBusinessSqlLanguage(sqlite3* connection, Velmocommons::TShellIndex requestLanguage)

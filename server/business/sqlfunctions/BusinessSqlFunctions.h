@@ -10,10 +10,11 @@ namespace Gxserver {
 // predefined list queries and the duplicate searches.
 //
 // RegisterBusinessSqlFunctions is the one entry point: it registers all 42 scalar functions and the
-// 2 aggregates on the connection (UTF-8, deterministic), after the framework's own (Velmoserver::RegisterSqlFunctions).
-// Call it once per new connection; a pooled connection keeps them. requestLanguage is the shell
-// index of the request's language (TVelmoServerThread::Language), used by DOCUMENTTYPEALIAS and
-// JPKINVOICETYPEALIAS; SetBusinessSqlLanguage changes it when another request takes the connection.
+// 3 aggregates on the connection (UTF-8, deterministic), after the framework's own
+// (Velmoserver::RegisterSqlFunctions). Call it once per new connection; a pooled connection keeps
+// them. requestLanguage is the shell index of the request's language (TVelmoServerThread::Language),
+// used by DOCUMENTTYPEALIAS and JPKINVOICETYPEALIAS; SetBusinessSqlLanguage changes it when another
+// request takes the connection.
 // EServerDatabaseError when SQLite refuses a registration.
 //
 // Conventions of the functions (none raises an SQL error for any argument):
@@ -76,6 +77,9 @@ namespace Gxserver {
 //                                          NETTAXAMOUNT (GROSSTAXAMOUNT) of each rate's TOTAL of the
 //                                          amounts, TOTAL of those in the order of the rates: what a
 //                                          GROUP BY rate gives, in one pass (0.0 over no rows)
+//   DISTINCTLINES(text)                    the distinct values in the order of the rows, one a line
+//                                          (CR LF), each comma within them a line break too:
+//                                          REPLACE(GROUP_CONCAT(DISTINCT text), ',', CR LF)
 //
 // Threads: a connection is used by one thread at a time; the functions read only the translation
 // registry and the connection's own language.

@@ -54,14 +54,18 @@ void NetValue(const TSqlCall& call);
 void GrossValue(const TSqlCall& call);
 void TaxAmount(const TSqlCall& call);
 
-// Aggregates of an item's amount and tax rate: the tax of the amounts summed by rate.
+// Aggregates.
 struct TBusinessSqlAggregate
 {
     const char* name;
+    int arguments;
     void (*step)(sqlite3_context*, int, sqlite3_value**) noexcept;
     void (*final)(sqlite3_context*) noexcept;
 };
+// Of an item's amount and tax rate: the tax of the amounts summed by rate.
 extern const std::array<TBusinessSqlAggregate, 2> TaxByRateAggregates;
+// Of a text: the distinct values, one a line.
+extern const TBusinessSqlAggregate DistinctLinesAggregate;
 
 // Dates.
 void Delay(const TSqlCall& call);

@@ -203,8 +203,8 @@ void TaxByRateFinal(sqlite3_context* context) noexcept
 } // namespace
 
 const std::array<TBusinessSqlAggregate, 2> TaxByRateAggregates = {{
-    {"NETTAXBYRATE", TaxByRateStep, TaxByRateFinal<Velmocommons::VatFromNet>},
-    {"GROSSTAXBYRATE", TaxByRateStep, TaxByRateFinal<Velmocommons::VatFromGross>},
+    {"NETTAXBYRATE", 2, TaxByRateStep, TaxByRateFinal<Velmocommons::VatFromNet>},
+    {"GROSSTAXBYRATE", 2, TaxByRateStep, TaxByRateFinal<Velmocommons::VatFromGross>},
 }};
 
 } // namespace Gxserver

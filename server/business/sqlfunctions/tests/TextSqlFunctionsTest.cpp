@@ -6,6 +6,34 @@ namespace {
 
 using TextSqlFunctionsTest = BusinessSqlTest;
 
+// The distinct values one a line are what the lists made of GROUP_CONCAT(DISTINCT) with its commas
+// as line breaks: first seen first, NULL passed over, an empty value still a line.
+TEST_F(TextSqlFunctionsTest, DistinctLinesAreTheDistinctValuesInTheirOrder)
+{
+    const struct
+    {
+        std::string rows;
+        std::string expected;
+    } cases[] = {
+        {"('Śruba'), ('Nakrętka'), ('Śruba')", "text:Śruba\r\nNakrętka"},
+        {"('a,b'), (NULL), ('a,b'), ('c')", "text:a\r\nb\r\nc"},
+        {"(''), ('x'), ('')", "text:\r\nx"},
+        {"(''), ('')", "text:"},
+        {"(NULL), (NULL)", "null"},
+        {"('1'), (x'31'), ('A'), ('a')", "text:1\r\n1\r\nA\r\na"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const std::string values = " FROM (VALUES " + c.rows + "))";
+        EXPECT_EQ(Evaluate("(SELECT DISTINCTLINES(column1)" + values), c.expected);
+        EXPECT_EQ(Evaluate("(SELECT DISTINCTLINES(column1) IS REPLACE(GROUP_CONCAT(DISTINCT column1), ',', "
+                           "char(13, 10))" +
+                           values),
+                  "integer:1");
+    }
+    EXPECT_EQ(Evaluate("(SELECT DISTINCTLINES(column1) FROM (VALUES ('a')) WHERE 0)"), "null");
+}
+
 TEST_F(TextSqlFunctionsTest, CsvValuesOfRatesAndPrices)
 {
     ExpectCases({
