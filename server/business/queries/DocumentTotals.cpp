@@ -111,6 +111,11 @@ std::string Joins(const TDocumentTotals& kind, std::string_view range)
                  "tb_settlements WHERE tb_settlements.parent_type = 22 GROUP BY tb_settlements.parent_id) AS "
                  "kv_settled ON kv_settled.id = tb_basicinvoicedata.id";
     }
+    if (kind.DeliveryNote != 0) {
+        joins += " LEFT JOIN tb_gdns AS kv_gdn ON tb_basicinvoicedata.inventory_parent_type = 18 AND kv_gdn.id = "
+                 "tb_basicinvoicedata.inventory_parent_id LEFT JOIN tb_basicdocumentdata AS kv_gdn_document ON "
+                 "kv_gdn_document.id = kv_gdn.basic_document_data";
+    }
     return joins;
 }
 
@@ -152,6 +157,9 @@ std::map<std::uint32_t, std::string> Fields(const TDocumentTotals& kind)
         fields[kind.LastPaymentDate] = "(CASE (tb_basicinvoicedata.store_payment_information AND kv_payments.id IS "
                                        "NOT NULL) WHEN 1 THEN kv_payments.last_date ELSE -2209161600 END)";
     }
+    if (kind.DeliveryNote != 0) {
+        fields[kind.DeliveryNote] = "kv_gdn_document.serial_no";
+    }
     return fields;
 }
 
@@ -161,12 +169,12 @@ using enum TItemValues;
 
 const TDocumentTotals RegularInvoiceTotals{
     "tb_regularinvoices", "tb_reginvoicerecords", "invoice", Priced, 273, 274, 275, 276, 277, 278, 307, 280,
-    300};
+    300, 306};
 const TDocumentTotals DailyReportTotals{
     "tb_dailyreports", "tb_dailyrecords", "invoice", Priced, 603, 604, 605, 606, 607};
 const TDocumentTotals ReceiptTotals{"tb_receipts", "tb_receiptrecords", "receipt", Gross, 0, 0, 503,
-                                    504, 505, 506, 525, 507, 520};
-const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560};
+                                    504, 505, 506, 525, 507, 520, 524};
+const TDocumentTotals MarginInvoiceTotals{"tb_margininvoices", "tb_margininvoicerecords", "invoice", Gross, 0, 0, 543, 544, 545, 546, 567, 548, 560, 566};
 const TDocumentTotals RrInvoiceTotals{"tb_rrinvoices", "tb_rrinvoicerecords", "invoice", Priced, 735, 736,
                                       737, 738, 739, 745, 0, 750, 768};
 const TDocumentTotals CrtInvoiceTotals{"tb_crtinvoices", "tb_crtinvoicerecords", "invoice", Corrected,

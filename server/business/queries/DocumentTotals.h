@@ -48,6 +48,8 @@ struct TDocumentTotals
     std::uint32_t RecipientVatNumber = 0;
     std::uint32_t Paid = 0;
     std::uint32_t LastPaymentDate = 0;
+    // The serial number of the delivery note the document was issued with.
+    std::uint32_t DeliveryNote = 0;
 };
 
 extern const TDocumentTotals RegularInvoiceTotals;
