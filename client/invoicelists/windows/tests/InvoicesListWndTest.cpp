@@ -89,6 +89,9 @@ TEST_F(InvoicesListWndOverKvserver, ShowsTheViewsAndSumsEachNumberOnce)
     shot.resize(1180, 420);
     for (std::uint32_t kind = 0; kind < InvoiceListViewCount; ++kind) {
         list->SetViewKind(kind);
+        // Taken once the columns have their widths, as a user sees the view.
+        Velmocommons::TSelectResultFrame& frame = list->Frame();
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.ColumnsFitted(); })) << kind;
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("InvoicesList%1").arg(kind)));
     }
