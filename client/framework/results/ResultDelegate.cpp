@@ -5,6 +5,7 @@
 #include "client/framework/windows/CheckStateImages.h"
 #include "shared/datacore/requests/SelectResult.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -81,6 +82,19 @@ void TResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     }
     cell.rect = plan.text;
     QStyledItemDelegate::paint(painter, cell, index);
+}
+
+QSize TResultDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const Datacore::TSelectRecord* record = RecordOf(index);
+    if (!cellText || record == nullptr) {
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text = cellText(*record, ColumnIdOf(index), cell.text);
+    const QStyle* style = cell.widget != nullptr ? cell.widget->style() : QApplication::style();
+    return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget);
 }
 
 bool TResultDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

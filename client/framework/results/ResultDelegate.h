@@ -42,6 +42,11 @@ using TDrawCell =
     std::function<bool(QPainter& painter, const QStyleOptionViewItem& cell,
                        const Datacore::TSelectRecord& record, std::uint32_t columnId, const QString& text)>;
 
+// The text the owner shows in a cell of the column id in place of its value (answers text to keep
+// it), so that the cell's width is measured by what is drawn.
+using TCellText = std::function<QString(const Datacore::TSelectRecord& record, std::uint32_t columnId,
+                                        const QString& text)>;
+
 class TResultDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -52,6 +57,7 @@ public:
     bool marksEnabled = false;
     bool highlightSelection = true;
     TDrawCell onDrawCell;
+    TCellText cellText;
     TImageList stateImages;
     TImageList smallImages;
     std::function<TItemImages(const Datacore::TSelectRecord& record)> itemImages;
@@ -61,6 +67,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

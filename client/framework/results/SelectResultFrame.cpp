@@ -140,6 +140,11 @@ void TSelectResultFrame::SetOnDrawCell(TDrawCell draw)
     m_list->viewport()->update();
 }
 
+void TSelectResultFrame::SetOnCellText(TCellText text)
+{
+    m_delegate->cellText = std::move(text);
+}
+
 void TSelectResultFrame::SetStateImages(TImageList images)
 {
     m_delegate->stateImages = std::move(images);

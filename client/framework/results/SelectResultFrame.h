@@ -80,6 +80,8 @@ public:
 
     // The owner draws cells itself (see TDrawCell).
     void SetOnDrawCell(TDrawCell draw);
+    // What such drawing shows in place of a value, for the columns' widths (see TCellText).
+    void SetOnCellText(TCellText text);
     // The images at the left of each row's first cell: state images, then small images; which one
     // a row shows the owner answers by the record.
     void SetStateImages(TImageList images);

@@ -181,15 +181,15 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateCaption(); };
     frame.SetOnDrawCell([this](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                                std::uint32_t columnId, const QString& text) {
-        TInvoiceListLookSettings look{ViewKind(), FSettings.HilightOverduePayments, FSettings.PaymentOverdue,
-                                      std::floor(Velmocommons::Now())};
-        look.texts.notApplicable = Velmocommons::GTL_LngStr(ListSection, "NotApplicable");
-        look.texts.paymentNotApplicable = look.texts.notApplicable;
-        look.texts.orderDeleted = Velmocommons::GTL_LngStr(ListSection, "OrderDeleted");
-        look.texts.duplicate = Velmocommons::GTL_LngStr(ListSection, "Duplicate");
         const bool selected = (cell.state & QStyle::State_Selected) != 0;
         return DrawInvoiceCell(painter, cell,
-                               InvoiceCellLook(record, columnId, look, selected, Frame().List().hasFocus()), text);
+                               InvoiceCellLook(record, columnId, LookSettings(), selected, Frame().List().hasFocus()),
+                               text);
+    });
+    // A duplicate's number is measured with its mark.
+    frame.SetOnCellText([this](const Datacore::TSelectRecord& record, std::uint32_t columnId, const QString& text) {
+        const std::optional<std::string> shown = InvoiceCellLook(record, columnId, LookSettings(), false, true).text;
+        return shown ? QString::fromStdString(*shown) : text;
     });
     Velmocommons::TSumsStrip& sums = frame.Sums();
     sums.ShowSums = true;
@@ -550,6 +550,17 @@ void TInvoicesListWnd::UpdateActions()
     ADeleteWithSlips->setEnabled(states.deleteWithSlips);
     AMakeFullyPaid->setEnabled(states.makeFullyPaid);
     FBatchActions->UpdateActions(selected);
+}
+
+TInvoiceListLookSettings TInvoicesListWnd::LookSettings() const
+{
+    TInvoiceListLookSettings look{ViewKind(), FSettings.HilightOverduePayments, FSettings.PaymentOverdue,
+                                  std::floor(Velmocommons::Now())};
+    look.texts.notApplicable = Velmocommons::GTL_LngStr(ListSection, "NotApplicable");
+    look.texts.paymentNotApplicable = look.texts.notApplicable;
+    look.texts.orderDeleted = Velmocommons::GTL_LngStr(ListSection, "OrderDeleted");
+    look.texts.duplicate = Velmocommons::GTL_LngStr(ListSection, "Duplicate");
+    return look;
 }
 
 void TInvoicesListWnd::CloneSelected(bool duplicate, bool withPaymentDocuments)

@@ -2,6 +2,7 @@
 
 #include "client/commons/clones/InvoiceClones.h"
 #include "client/framework/lists/ObjectListWindow.h"
+#include "client/invoicelists/display/InvoiceCellLook.h"
 #include "client/invoicelists/display/InvoiceSumBans.h"
 #include "client/invoicelists/list/DocumentDeleteRequests.h"
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
@@ -88,6 +89,8 @@ public:
     // After the user's Yes, one request marks the selected documents as fully paid.
     void MakeFullyPaid();
     void UpdateActions() override;
+    // How the cells look in the current view, with today's date and the interface's texts.
+    TInvoiceListLookSettings LookSettings() const;
     // One selected document copied: a clone, or a duplicate keeping its number; with its payment
     // documents only under automatic numbering.
     void CloneSelected(bool duplicate, bool withPaymentDocuments);

@@ -140,6 +140,14 @@ TEST_F(InvoicesListWndOverKvserver, EveryViewKeepsItsColumnsReadableAndScrollsOn
             needed += readable;
             widths += header.sectionSize(column);
         }
+        // The duplicate's number is drawn with its mark, and measured with it.
+        const std::vector<Velmocommons::TFrameColumn>& shown = frame.Model().Columns();
+        const auto number = std::find_if(shown.begin(), shown.end(),
+                                         [](const Velmocommons::TFrameColumn& column) { return column.id == 1793; });
+        if (frame.GetRecordCount() > 0 && number != shown.end()) {
+            const int marked = rows.fontMetrics().horizontalAdvance(QStringLiteral("FV/1/2026 (duplikat)"));
+            EXPECT_GT(header.sectionSize(static_cast<int>(number - shown.begin())), marked) << kind;
+        }
         const int usable = frame.List().viewport()->width();
         if (needed <= usable) {
             EXPECT_EQ(widths, usable) << kind;
