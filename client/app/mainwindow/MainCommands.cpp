@@ -1,5 +1,7 @@
 #include "client/app/mainwindow/MainCommands.h"
 
+#include "client/app/mainwindow/InvoiceWindows.h"
+
 #include <algorithm>
 
 namespace Velmocommons {
@@ -81,12 +83,10 @@ void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool dupl
     {
         string_view New, Duplicate, Polish, English;
         std::uint32_t Kind = 0;
-        // The kind's window is built.
-        bool Wired = false;
     };
     static constexpr TKind kinds[] = {
-        {"ANewVAT", "ADuplicateVAT", "Faktura VAT", "VAT invoice", 1, true},
-        {"ANewVATMP", "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice", 2, true},
+        {"ANewVAT", "ADuplicateVAT", "Faktura VAT", "VAT invoice", 1},
+        {"ANewVATMP", "ADuplicateVATMP", "Faktura VAT MP", "VAT MP invoice", 2},
         {"ANewVATRR", "ADuplicateVATRR", "Faktura VAT RR", "VAT RR invoice", 3},
         {"ANewMargin", "ADuplicateMargin", "Faktura VAT marża", "Margin invoice", 9},
         {"ANewReceipt", "ADuplicateReceipt", "Rachunek", "Receipt", 7},
@@ -95,9 +95,9 @@ void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool dupl
         {"ANewNote", "ADuplicateNote", "Nota korygująca", "Correcting note", 4},
         {},
         {"ANewDaily", "ADuplicateDaily", "Raport dzienny", "Daily report", 10},
-        {"ANewInternal", "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice", 8, true},
+        {"ANewInternal", "ADuplicateInternal", "Faktura wewnętrzna", "Internal invoice", 8},
         {},
-        {"ANewProForma", "ADuplicateProForma", "Faktura pro forma", "Pro forma", 6, true},
+        {"ANewProForma", "ADuplicateProForma", "Faktura pro forma", "Pro forma", 6},
     };
     for (const TKind& kind : kinds) {
         if (kind.New.empty()) {
@@ -105,7 +105,7 @@ void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool dupl
             continue;
         }
         TCommand command = Act(duplicates ? kind.Duplicate : kind.New, parent, kind.Polish, kind.English, R::Invoicing);
-        command.Wired = kind.Wired;
+        command.Wired = TInvoiceWindows::HasWindowForKind(kind.Kind);
         command.InvoiceKind = kind.Kind;
         command.Duplicate = duplicates;
         table.push_back(command);

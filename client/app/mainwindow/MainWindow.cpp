@@ -474,8 +474,12 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
         Clientdictionaries::TCustomerWnd& customers = CustomerWnd();
         FInvoiceWindows = std::make_unique<TInvoiceWindows>(FConnection, FSettings, ProductWnd(), customers,
                                                             *FCustomersListViewWnd, *this);
-        // A saved invoice changes stock levels and customers' balances.
+        // A saved invoice changes stock levels and customers' balances. The simple view queries a
+        // list again whenever it shows it.
         FInvoiceWindows->RegularInvoiceWnd().RefreshLists = [this] {
+            if (FWindows.Mode() != 1) {
+                return;
+            }
             for (TListWindow* list : {FCustomersWnd, FProductsWnd}) {
                 if (auto* objects = dynamic_cast<TObjectListWindow*>(list)) {
                     objects->RefreshList();

@@ -321,7 +321,6 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
     const TAdvancedOptions before = AdvancedOptionsOf(*document);
     const std::uint32_t currency = document->Header<"base_currency">().GetValue();
     const int ksefType = document->GetKsefInvoiceType(3);
-    const std::uint32_t scope = document->InvoiceData<"scope">().GetValue();
     if (AdvancedInvoiceWnd->exec() != QDialog::Accepted)
         return false;
     AdvancedInvoiceWnd->ApplyToInvoice();
@@ -342,8 +341,6 @@ bool TInvoiceBaseWnd::ShowAdvancedOptions()
                  after.oss != before.oss || after.isg != before.isg || after.exempted != before.exempted)
             FItemsGrid->TaxOptionsChanged();
     }
-    if (document->InvoiceData<"scope">().GetValue() != scope)
-        UpdateOrderInfo();
     if (FIssuerFrame != nullptr)
         FIssuerFrame->UpdateIssuerText();
     return true;

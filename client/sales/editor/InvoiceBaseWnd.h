@@ -89,8 +89,6 @@ public:
     bool AskInvoiceChecks(const TInvoiceCheckFacts& facts);
     void UpdateCaption();
     void UpdateActionStates();
-    // Shows the order the document settles; nothing in the base.
-    virtual void UpdateOrderInfo() {}
     // The edited document becomes a duplicate of the stored document of the kind and id, which is
     // loaded from the server and shown; a kind of another class changes nothing.
     void MakeDuplicateOf(std::uint32_t kind, std::uint32_t id);

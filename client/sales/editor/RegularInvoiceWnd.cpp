@@ -363,9 +363,9 @@ void TRegularInvoiceWnd::ScopeChanged()
     if (scope != FDocument->InvoiceData<"scope">().GetValue()) {
         FDocument->InvoiceData<"scope">().SetValue(scope);
         Clientcommons::ApplyKsefDescriptionDefaults(*FDocument, Settings());
+        UpdateOrderInfo();
     }
     UpdateControls();
-    UpdateOrderInfo();
 }
 
 void TRegularInvoiceWnd::PaymentTermsChanged()

@@ -104,7 +104,7 @@ public:
     void OnShellLoaded() override;
     void UpdateControls();
     // LOrder shows the order the invoice settles (the server is asked for it).
-    void UpdateOrderInfo() override;
+    void UpdateOrderInfo();
 
     // Kind of a combo item (none selected: VAT) and the item of a kind (another kind: VAT).
     static std::uint32_t ItemIndexToKind(int index);

@@ -549,29 +549,9 @@ void TProductsGridFrame::EditDiscounts()
     m_commands->EditDiscounts();
 }
 
-TDiscountWnd* TProductsGridFrame::DiscountWindow() const
-{
-    return m_commands->DiscountWindow();
-}
-
-bool TProductsGridFrame::IsCyclicInvoiceTemplate() const
-{
-    return m_commands->IsCyclicInvoiceTemplate();
-}
-
 void TProductsGridFrame::SelectPriceList()
 {
     m_commands->SelectPriceList();
-}
-
-void TProductsGridFrame::UpdatePricesFromPriceList()
-{
-    m_commands->UpdatePricesFromPriceList();
-}
-
-const Gxdataspace::TPriceList* TProductsGridFrame::GetEffectivePriceList()
-{
-    return m_commands->GetEffectivePriceList();
 }
 
 void TProductsGridFrame::RecipientChanged()
@@ -592,11 +572,6 @@ void TProductsGridFrame::EditPrintableRemarks()
 void TProductsGridFrame::EditKsefDescriptions()
 {
     m_commands->EditKsefDescriptions();
-}
-
-void TProductsGridFrame::CopyItemOptionToAll(TExtendedItemOptionsWnd& sender)
-{
-    m_commands->CopyItemOptionToAll(sender);
 }
 
 void TProductsGridFrame::RemarksChanged()

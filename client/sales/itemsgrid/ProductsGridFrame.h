@@ -28,7 +28,6 @@ class TMySettings;
 } // namespace Clientsettings
 
 namespace Gxdataspace {
-class TPriceList;
 class TProduct;
 } // namespace Gxdataspace
 
@@ -43,8 +42,6 @@ class TProduct;
 // PRODUCTSGRIDFRAME. Server errors propagate to the window's handler. GUI thread only.
 namespace Clientsales {
 
-class TDiscountWnd;
-class TExtendedItemOptionsWnd;
 class TGridDocumentCommands;
 
 class TProductsGridFrame : public Velmocommons::TObjectsFrame
@@ -125,18 +122,9 @@ public:
     // The document-wide commands (TGridDocumentCommands). The discount dialog over the document;
     // on OK the rows are shown again with its choice.
     void EditDiscounts();
-    // Made on the first EditDiscounts and kept.
-    TDiscountWnd* DiscountWindow() const;
-    // The template of a cyclic invoice is priced when each invoice is made from it.
-    bool IsCyclicInvoiceTemplate() const;
     // The price-list dialog; on OK the document takes its choice and, when it has rows, may take
-    // the prices (UpdatePricesFromPriceList).
+    // the prices of the effective price list after a Yes to the prompt.
     void SelectPriceList();
-    // After a Yes to the prompt the rows take the prices of the effective price list; nothing
-    // without one.
-    void UpdatePricesFromPriceList();
-    // Null for none and for one that could not be loaded (tried again on the next call).
-    const Gxdataspace::TPriceList* GetEffectivePriceList();
     // The window's customer changed: the recipient's price list reprices the rows, or the rows show
     // the new recipient's discount.
     void RecipientChanged();
@@ -150,8 +138,6 @@ public:
     void EditPrintableRemarks();
     // The KSeF additional descriptions of an invoice; Cancel reverts them.
     void EditKsefDescriptions();
-    // The item options window's "for all items": every other item takes the edited item's procedure.
-    void CopyItemOptionToAll(TExtendedItemOptionsWnd& sender);
     // The document's remarks changed: the remarks button's caption follows.
     void RemarksChanged();
 
