@@ -62,8 +62,8 @@ bool IsBatchableAction(int action)
     }
 }
 
-// The actions that the session itself answers, without the user's rights.
-bool IsSessionAction(int action)
+// All but the actions that the session itself answers, without the user's rights.
+bool NeedsUserRights(int action)
 {
     switch (action) {
     case ActionNoReply18:
@@ -167,7 +167,7 @@ void TVelmoServerThread::Dispatch()
     // a read transaction each. The rights are only read ahead; they are checked where they were.
     TReadSnapshot lookups(*this, true, TOnFailure::Quiet);
     const bool loggedIn = LoadSession();
-    if (loggedIn && IsSessionAction(action)) {
+    if (loggedIn && NeedsUserRights(action)) {
         FAccessRightsLoaded = LoadAccessRights(TextToInt(SessionVariable(SessionVariables::Id)));
         if (action == ActionLoadObject) {
             NoticeCommitsOfOthers();

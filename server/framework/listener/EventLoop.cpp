@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -597,11 +598,10 @@ std::shared_ptr<TEventLoop::TJob> TEventLoop::TakeNextRequest(TConnection& conne
             TSocketStream::TIo io = TSocketStream::TIo::Done;
             const std::size_t before = connection.In.size();
             while (io == TSocketStream::TIo::Done && connection.In.size() < MaxLingerBytes) {
-                const std::size_t size = connection.In.size();
+                std::array<char, LingerReadChunk> chunk;
                 std::size_t got = 0;
-                connection.In.resize(size + LingerReadChunk);
-                io = connection.Stream.Read(connection.In.data() + size, LingerReadChunk, got);
-                connection.In.resize(size + got);
+                io = connection.Stream.Read(chunk.data(), chunk.size(), got);
+                connection.In.append(chunk.data(), got);
             }
             if (io != TSocketStream::TIo::WantRead && io != TSocketStream::TIo::Done) {
                 // The peer has gone or the stream wants what only the loop waits for.
