@@ -111,20 +111,19 @@ bool TKsef2Client::SendSessionInvoice(TInteractiveSessionInvoicesParams& params)
         RaiseNotAuthenticated();
     }
     RequireReferenceNumber(params.Session != nullptr ? params.Session->ReferenceNumber : std::string());
-    const std::string invoiceHash = Sha256Base64(params.Invoice);
-    std::string cipher;
+    TEncryptedInvoice encrypted;
     try {
-        cipher = Aes256CbcEncrypt(params.Invoice, params.Session->Key(), params.Session->Iv());
+        encrypted = EncryptInvoice(params.Invoice, params.Session->Key(), params.Session->Iv());
     } catch (const ECryptoStepFailed& error) {
         LastCryptoError = error.what();
         RaiseCryptoFailure(Ksef2Text("ErrorEncryptInvoice"));
     }
     TJsonBody body;
-    body.String("invoiceHash", invoiceHash)
-        .Number("invoiceSize", static_cast<std::int64_t>(params.Invoice.size()))
-        .String("encryptedInvoiceHash", Sha256Base64(cipher))
-        .Number("encryptedInvoiceSize", static_cast<std::int64_t>(cipher.size()))
-        .String("encryptedInvoiceContent", Base64Encode(cipher));
+    body.String("invoiceHash", encrypted.InvoiceHash)
+        .Number("invoiceSize", static_cast<std::int64_t>(encrypted.InvoiceSize))
+        .String("encryptedInvoiceHash", encrypted.EncryptedHash)
+        .Number("encryptedInvoiceSize", static_cast<std::int64_t>(encrypted.EncryptedSize))
+        .String("encryptedInvoiceContent", encrypted.EncryptedContent);
     const std::string correctedHash = TrimmedControls(params.HashOfCorrectedInvoice);
     body.Bool("offlineMode", params.OfflineMode);
     if (params.OfflineMode && !correctedHash.empty()) {
@@ -140,7 +139,7 @@ bool TKsef2Client::SendSessionInvoice(TInteractiveSessionInvoicesParams& params)
     ExpectStatus(*this, request, 202, {400, 401, 403, 429});
     const TJsonValue reply = ParseReply(*this, request);
     params.ReferenceNumber = JsonGetString(reply.get(), "referenceNumber");
-    params.InvoiceHash = invoiceHash;
+    params.InvoiceHash = encrypted.InvoiceHash;
     return true;
 }
 

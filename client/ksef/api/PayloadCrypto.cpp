@@ -123,6 +123,18 @@ std::string Aes256CbcDecrypt(std::string_view cipher, std::string_view key, std:
     return AesCbc(cipher, key, iv, false);
 }
 
+TEncryptedInvoice EncryptInvoice(std::string_view invoice, std::string_view key, std::string_view iv)
+{
+    TEncryptedInvoice encrypted;
+    encrypted.InvoiceHash = Sha256Base64(invoice);
+    encrypted.InvoiceSize = invoice.size();
+    const std::string cipher = Aes256CbcEncrypt(invoice, key, iv);
+    encrypted.EncryptedHash = Sha256Base64(cipher);
+    encrypted.EncryptedSize = cipher.size();
+    encrypted.EncryptedContent = Base64Encode(cipher);
+    return encrypted;
+}
+
 std::string RsaOaepEncrypt(std::string_view bytes, std::string_view certificateDer)
 {
     const unsigned char* der = Bytes(certificateDer);

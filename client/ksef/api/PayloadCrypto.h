@@ -35,6 +35,19 @@ std::string Aes256CbcDecrypt(std::string_view cipher, std::string_view key, std:
 // The bytes encrypted under the public key of a DER certificate.
 std::string RsaOaepEncrypt(std::string_view bytes, std::string_view certificateDer);
 
+// An invoice as a session sends it: the hash and size of its bytes, and of their cipher text under
+// the session's key, with the cipher text in Base64.
+struct TEncryptedInvoice
+{
+    std::string InvoiceHash;
+    std::size_t InvoiceSize = 0;
+    std::string EncryptedHash;
+    std::size_t EncryptedSize = 0;
+    std::string EncryptedContent;
+};
+
+TEncryptedInvoice EncryptInvoice(std::string_view invoice, std::string_view key, std::string_view iv);
+
 // OpenSSL's queued error texts, emptied; "" when there are none.
 std::string TakeOpenSslErrors();
 

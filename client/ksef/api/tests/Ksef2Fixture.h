@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FailingRandom.h"
+
 #include "client/ksef/api/Ksef2Client.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/files/TestFiles.h"

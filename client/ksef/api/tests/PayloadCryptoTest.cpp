@@ -1,8 +1,8 @@
 #include "client/ksef/api/InteractiveSessions.h"
 #include "client/ksef/api/PayloadCrypto.h"
+#include "FailingRandom.h"
 
 #include <gtest/gtest.h>
-#include <openssl/rand.h>
 
 using namespace Ksef2client;
 
@@ -110,25 +110,14 @@ TEST(KeyMaterial, IsFreshFor32KeyBytesAnd16IvBytes)
     EXPECT_NE(first.Iv(), second.Iv());
 }
 
-// A generator that gives nothing, in place of OpenSSL's for one test.
-int NoBytes(unsigned char*, int)
-{
-    return 0;
-}
-
 TEST(KeyMaterial, AFailingGeneratorRaisesInsteadOfHandingOutAKey)
 {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    const RAND_METHOD* original = RAND_get_rand_method();
-    RAND_METHOD failing = *original;
-    failing.bytes = NoBytes;
-    ASSERT_EQ(RAND_set_rand_method(&failing), 1);
     TInteractiveSession session;
-    EXPECT_THROW(session.GenerateKeyMaterial(), ECryptoStepFailed);
-    EXPECT_THROW(RandomBytes(32), ECryptoStepFailed);
-    RAND_set_rand_method(original);
-#pragma GCC diagnostic pop
+    {
+        const TFailingRandom failing;
+        EXPECT_THROW(session.GenerateKeyMaterial(), ECryptoStepFailed);
+        EXPECT_THROW(RandomBytes(32), ECryptoStepFailed);
+    }
     EXPECT_TRUE(session.Key().empty());
     EXPECT_EQ(RandomBytes(32).size(), 32u);
 }
