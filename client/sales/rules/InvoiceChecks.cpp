@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/InvoiceChecks.h"
+#include "client/sales/rules/InvoiceChecks.h"
 
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/DocumentKinds.h"

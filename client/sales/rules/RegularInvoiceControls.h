@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/datamodel/documents/DocumentKinds.h"
+
 namespace Gxdataspace {
 class TRegularInvoiceBase;
 } // namespace Gxdataspace
@@ -8,7 +10,8 @@ class TRegularInvoiceBase;
 // date of a duplicate, the scope of kinds with advance invoices, the delayed ownership for cash or
 // transfer outside internal invoices, the undefined recipient of internal invoices (which disables
 // the purchaser), and the date of sale unless a legacy exemption ties it to the issue date.
-// Any thread; no failures.
+// The kind list offers VAT, VAT MP, pro forma and internal invoices in that order. Any thread; no
+// failures.
 namespace Clientsales {
 
 struct TRegularInvoiceControls
@@ -23,5 +26,10 @@ struct TRegularInvoiceControls
 };
 
 TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvoiceBase& invoice);
+
+// The kind of an item of the kind list (none or out of range: VAT) and the item of a kind (a kind
+// the list does not offer: VAT's).
+Gxdataspace::TDocumentType RegularInvoiceKindAt(int index);
+int RegularInvoiceKindIndex(Gxdataspace::TDocumentType kind);
 
 } // namespace Clientsales

@@ -1,6 +1,6 @@
 // The invoice checks as tables: the simplified invoice's limits by currency code, the first failing
 // check of each case (the blank number ending the list), and the facts read from an invoice.
-#include "client/sales/editor/rules/InvoiceChecks.h"
+#include "client/sales/rules/InvoiceChecks.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"

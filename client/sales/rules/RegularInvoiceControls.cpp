@@ -1,8 +1,10 @@
-#include "client/sales/editor/rules/RegularInvoiceControls.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
+
+#include <array>
 
 namespace Clientsales {
 
@@ -11,6 +13,7 @@ namespace {
 constexpr Gxdataspace::TDocumentType InternalInvoice = 8;
 // Cash and bank transfer.
 constexpr std::uint32_t LastModeWithOwnership = 1;
+constexpr std::array<Gxdataspace::TDocumentType, 4> ListedKinds{1, 2, 6, 8};
 
 } // namespace
 
@@ -30,6 +33,21 @@ TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvo
     controls.dateOfSaleEnabled =
         !(invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"legacy_exempted_dates">().GetValue());
     return controls;
+}
+
+Gxdataspace::TDocumentType RegularInvoiceKindAt(int index)
+{
+    return index >= 0 && index < static_cast<int>(ListedKinds.size()) ? ListedKinds[static_cast<std::size_t>(index)]
+                                                                       : ListedKinds[0];
+}
+
+int RegularInvoiceKindIndex(Gxdataspace::TDocumentType kind)
+{
+    for (std::size_t index = 0; index < ListedKinds.size(); ++index) {
+        if (ListedKinds[index] == kind)
+            return static_cast<int>(index);
+    }
+    return 0;
 }
 
 } // namespace Clientsales

@@ -1,9 +1,9 @@
 // The invoice window's rules over real invoices, as tables: captions (correction, number,
 // duplicate, read-only, KSeF status), kind switching (what each kind clears, the number's kind,
 // remarks kept when the new kind's defaults are blank) and what the regular window shows.
-#include "client/sales/editor/rules/InvoiceCaption.h"
-#include "client/sales/editor/rules/InvoiceKindChange.h"
-#include "client/sales/editor/rules/RegularInvoiceControls.h"
+#include "client/sales/rules/InvoiceCaption.h"
+#include "client/sales/rules/InvoiceKindChange.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
@@ -133,6 +133,23 @@ TEST_F(InvoiceEditorRulesTest, TheRegularWindowShowsByKindTermsAndRecipient)
         EXPECT_FALSE(controls.duplicateShown);
         EXPECT_TRUE(controls.dateOfSaleEnabled);
     }
+}
+
+TEST_F(InvoiceEditorRulesTest, TheKindListMapsItsItemsAndKindsBothWays)
+{
+    struct TCase
+    {
+        int index;
+        std::uint32_t kind;
+        int indexOfKind;
+    } const cases[] = {{0, 1, 0}, {1, 2, 1}, {2, 6, 2}, {3, 8, 3}, {-1, 1, 0}, {4, 1, 0}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(RegularInvoiceKindAt(c.index), c.kind) << c.index;
+        EXPECT_EQ(RegularInvoiceKindIndex(c.kind), c.indexOfKind) << c.kind;
+    }
+    // Kinds the list does not offer show as VAT.
+    for (const std::uint32_t kind : {0u, 3u, 5u, 9u, 58u})
+        EXPECT_EQ(RegularInvoiceKindIndex(kind), 0) << kind;
 }
 
 } // namespace
