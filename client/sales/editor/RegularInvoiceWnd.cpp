@@ -35,6 +35,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <vector>
+
 namespace Clientsales {
 
 namespace {
@@ -43,6 +45,21 @@ using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
 constexpr std::uint16_t RegularInvoiceType = 28;
+
+// Moves the widgets inside frame that take the focus, in their own order, to follow previous in
+// the tab order (Qt leaves a widget without a focus policy, such as the frame itself, alone).
+void FollowInTabOrder(QWidget* previous, QWidget* frame)
+{
+    std::vector<QWidget*> widgets;
+    for (QWidget* next = frame->nextInFocusChain(); frame->isAncestorOf(next); next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            widgets.push_back(next);
+    }
+    for (QWidget* widget : widgets) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
 
 // The ISO code of the invoice's currency in the currency dictionary; empty when it is not there.
 std::string CurrencyCode(std::uint32_t currencyId)
@@ -95,9 +112,8 @@ void TRegularInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& pro
     FUi->BAdvancedEx->setMenu(new QMenu(FUi->BAdvancedEx));
     FUi->BAdvancedEx->menu()->addAction(FUi->popSettings);
     // The frames made here take their places in the tab order of the form.
-    setTabOrder(FUi->CBInvoiceType, FSerialNoFrame);
-    setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
-    setTabOrder(FUi->CBDelayedOwnership, FProductsGrid);
+    FollowInTabOrder(FUi->CBInvoiceType, FSerialNoFrame);
+    FollowInTabOrder(FUi->CBDelayedOwnership, FProductsGrid);
 }
 
 void TRegularInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,

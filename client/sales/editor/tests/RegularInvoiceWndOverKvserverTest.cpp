@@ -331,6 +331,44 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     Grid().SetObjectList(nullptr);
 }
 
+// Tab walks the form as it is laid out: the invoice box top to bottom, the purchaser, the payment
+// terms, the items and then the action bar; the frames put into the form take their places.
+TEST_F(RegularInvoiceWndOverKvserver, TabFollowsTheLayout)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        const char* const expected[] = {"CBInvoiceType", "SerialNoFrame", "IssueDateFrame",
+                                        "DateOfSaleFrame", "InvoiceScopeFrame", "BAdvancedEx",
+                                        "PurchaserFrame", "PaymentTermsFrame", "EAgreement",
+                                        "ProductsGridFrame", "BPrint", "BSave", "BCancel"};
+        // The widgets Tab stops at, in the order of the focus chain, from the kind list round.
+        std::vector<QWidget*> stops;
+        QWidget* first = &Part<QComboBox>("CBInvoiceType");
+        QWidget* widget = first;
+        do {
+            if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0)
+                stops.push_back(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != first && stops.size() < 500);
+        const auto firstStopIn = [&](const char* name) {
+            QWidget& target = Part<QWidget>(name);
+            for (std::size_t index = 0; index < stops.size(); ++index) {
+                if (stops[index] == &target || target.isAncestorOf(stops[index]))
+                    return static_cast<int>(index);
+            }
+            return -1;
+        };
+        int previous = -1;
+        for (const char* name : expected) {
+            const int index = firstStopIn(name);
+            EXPECT_GT(index, previous) << name;
+            previous = std::max(previous, index);
+        }
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
 TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEverythingTyped)
 {
     TRegularInvoice taken;
