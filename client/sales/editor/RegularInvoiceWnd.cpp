@@ -20,7 +20,6 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
-#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
@@ -59,18 +58,6 @@ void FollowInTabOrder(QWidget* previous, QWidget* frame)
         QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-}
-
-// The ISO code of the invoice's currency in the currency dictionary; empty when it is not there.
-std::string CurrencyCode(std::uint32_t currencyId)
-{
-    const Gxdataspace::TCurrenciesList& currencies = Gxdataspace::Currencies();
-    for (int index = 0; index < currencies.GetItemCount(); ++index) {
-        const Gxdataspace::TCurrency* currency = currencies.GetItem(index);
-        if (currency->GetId() == currencyId)
-            return currency->Prop<"iso">().GetValue();
-    }
-    return {};
 }
 
 } // namespace
@@ -343,7 +330,8 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
     document.UpdateProductGroupsFromRecords();
     if (!validate)
         return true;
-    return AskInvoiceChecks(InvoiceCheckFactsOf(document, CurrencyCode(document.Header<"base_currency">().GetValue())));
+    return AskInvoiceChecks(InvoiceCheckFactsOf(
+        document, CurrencyCodeOf(document.Header<"base_currency">().GetValue(), Gxdataspace::Currencies())));
 }
 
 void TRegularInvoiceWnd::SettingsClicked()
