@@ -1,7 +1,7 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 
-#include "client/commons/connection/ServerConnection.h"
 #include "client/commons/clones/InvoiceClones.h"
+#include "client/commons/connection/ServerConnection.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
@@ -20,10 +20,11 @@ namespace Velmocommons {
 
 namespace {
 
-template <typename TWindow> std::unique_ptr<Clientsales::TInvoiceBaseWnd> MakeEditor(const TInvoiceEditorParts& parts)
+template <typename TWindow>
+std::unique_ptr<Clientsales::TInvoiceBaseWnd> MakeEditor(const TInvoiceEditorParts& parts)
 {
-    return std::make_unique<TWindow>(parts.connection, parts.settings, parts.productsPick, parts.customersPick,
-                                     nullptr);
+    return std::make_unique<TWindow>(parts.connection, parts.settings, parts.productsPick,
+                                     parts.customersPick, nullptr);
 }
 
 // Gives the window its modal parent and the object for one showing, also when it raises.
@@ -63,25 +64,26 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
 const TInvoiceEditorRow* InvoiceEditorOfKind(Gxdataspace::TDocumentType kind)
 {
     const std::vector<TInvoiceEditorRow>& rows = InvoiceEditors();
-    const auto row =
-        std::ranges::find_if(rows, [kind](const TInvoiceEditorRow& r) { return std::ranges::find(r.kinds, kind) != r.kinds.end(); });
+    const auto row = std::ranges::find_if(rows, [kind](const TInvoiceEditorRow& r) {
+        return std::ranges::find(r.kinds, kind) != r.kinds.end();
+    });
     return row != rows.end() ? &*row : nullptr;
 }
 
-TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
-                                 TObjectEditor& productEditor, TObjectEditor& customerEditor,
+TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection,
+                                 Clientsettings::TMySettings& settings, TObjectEditor& productEditor,
+                                 TObjectEditor& customerEditor,
                                  Clientdictionaries::TCustomersListViewWnd& customersView, QWidget& owner)
-    : FConnection(connection)
-    , FSettings(settings)
-    , FOwner(owner)
-    , FProductsPick(std::make_unique<Clientdictionaries::TProductsPickWnd>(connection, productEditor))
-    , FCustomersPick(std::make_unique<Clientdictionaries::TCustomersPickWnd>(connection, customerEditor, customersView))
+    : FConnection(connection), FSettings(settings), FOwner(owner),
+      FProductsPick(std::make_unique<Clientdictionaries::TProductsPickWnd>(connection, productEditor)),
+      FCustomersPick(
+          std::make_unique<Clientdictionaries::TCustomersPickWnd>(connection, customerEditor, customersView))
 {
     for (const TInvoiceEditorRow& row : InvoiceEditors()) {
-        FEditor.RegisterWindow(row.objectType,
-                               [this, &row](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
-                                   return EditNew(row, object, mode);
-                               });
+        FEditor.RegisterWindow(
+            row.objectType, [this, &row](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
+                return EditNew(row, object, mode);
+            });
     }
 }
 
@@ -109,7 +111,8 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     window = row.make({FConnection, FSettings, *FProductsPick, FCustomersPick.get()});
     window->RefreshLists = FRefreshLists;
     Clientsales::TInvoiceBaseWnd& made = *window;
-    made.PickStoredDocument = [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
+    made.PickStoredDocument =
+        [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
         pick.DocumentKinds.clear();
         for (std::uint32_t kind = 1; kind <= 25; ++kind) {
@@ -163,10 +166,12 @@ std::uint32_t TInvoiceWindows::NewInvoice(Gxdataspace::TDocumentType& kind, bool
     });
 }
 
-std::uint32_t TInvoiceWindows::CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind,
+std::uint32_t TInvoiceWindows::CloneInvoice(std::uint32_t typeId, std::uint32_t id,
+                                            Gxdataspace::TDocumentType& kind,
                                             const Clientcommons::TCloneChoice& choice, QWidget& caller)
 {
-    return WithCaller(caller, [&] { return Clientcommons::CloneInvoice(typeId, id, kind, choice, FactoryContext()); });
+    return WithCaller(
+        caller, [&] { return Clientcommons::CloneInvoice(typeId, id, kind, choice, FactoryContext()); });
 }
 
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
@@ -184,10 +189,15 @@ Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
 
 void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
 {
-    list.NewDocument = [this, &list](Gxdataspace::TDocumentType& kind) { return NewInvoice(kind, false, list); };
-    list.OpenDocument = [this, &list](std::uint32_t kind, std::uint32_t id) { return EditInvoice(kind, id, list); };
+    list.NewDocument = [this, &list](Gxdataspace::TDocumentType& kind) {
+        return NewInvoice(kind, false, list);
+    };
+    list.OpenDocument = [this, &list](std::uint32_t kind, std::uint32_t id) {
+        return EditInvoice(kind, id, list);
+    };
     list.CloneDocument = [this, &list](const Clientinvoicelists::TListedDocument& document,
-                                       Gxdataspace::TDocumentType& kind, const Clientcommons::TCloneChoice& choice) {
+                                       Gxdataspace::TDocumentType& kind,
+                                       const Clientcommons::TCloneChoice& choice) {
         return CloneInvoice(document.typeId, document.id, kind, choice, list);
     };
 }

@@ -105,7 +105,8 @@ public:
 
 private:
     Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
-    bool EditNew(const TInvoiceEditorRow& row, Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode);
+    bool EditNew(const TInvoiceEditorRow& row, Datacore::TBasicDataObject& object,
+                 Clientcommons::TEditMode mode);
     Clientcommons::TFactoryContext FactoryContext();
     // Runs work with caller as the modal parent of the windows it opens.
     template <typename TWork> auto WithCaller(QWidget& caller, TWork work);

@@ -10,14 +10,14 @@
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
-#include "client/sales/rules/InvoiceCaption.h"
-#include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/EditedInvoice.h"
+#include "client/sales/rules/InvoiceCaption.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
-#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -103,7 +103,8 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
             PreviewDocument(true, false);
         });
     });
-    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(printer, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
     connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
     connect(FSaveAsPdf, &QAction::triggered, this, [this] {
         Velmocommons::RunGuarded([this] {

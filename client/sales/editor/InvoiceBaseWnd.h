@@ -25,18 +25,20 @@ class TBasicInvoice;
 } // namespace Gxdataspace
 
 // The common editor window of every invoice kind (a TBasicInvoice: sale documents, corrections,
-// daily reports); a kind's window lays out its controls in Body() and answers GetDocument(). The base holds the action bar (Save, Discard, Print, Preview,
-// Printer, PDF; object names BSave, BCancel, BPrint, BPreview, BPrinter, BPDF), saving the document, the close query, the caption, making the document a duplicate
-// of a stored one and the questions the kinds' windows ask while they validate. A save refuses a sale
-// document's number that an attached cash voucher already has. A new document is inserted (the server's id
-// becomes the window's) and shown again; a stored one sends its changed columns; then the owner's
-// RefreshLists runs. A refused save raises the connection's exception: the close query shows it and
-// the window stays open with everything typed. Closing with Discard after a command saved the
-// document during the showing answers OK, so the caller refreshes its lists. Print and PDF save the
-// document first; nothing is saved, shown or printed when the printer's sheet is smaller than A5.
-// The printout is the invoice layout script with the settings' invoice template and the copy
-// headers of the advanced options; a PDF is named after the document's number. Warehouse, payments
-// and KSeF commands come with their own windows. Made once and kept; GUI thread only.
+// daily reports); a kind's window lays out its controls in Body() and answers GetDocument(). The
+// base holds the action bar (Save, Discard, Print, Preview, Printer, PDF; object names BSave,
+// BCancel, BPrint, BPreview, BPrinter, BPDF), saving the document, the close query, the caption,
+// making the document a duplicate of a stored one and the questions the kinds' windows ask while
+// they validate. A save refuses a sale document's number that an attached cash voucher already has.
+// A new document is inserted (the server's id becomes the window's) and shown again; a stored one
+// sends its changed columns; then the owner's RefreshLists runs. A refused save raises the
+// connection's exception: the close query shows it and the window stays open with everything typed.
+// Closing with Discard after a command saved the document during the showing answers OK, so the
+// caller refreshes its lists. Print and PDF save the document first; nothing is saved, shown or
+// printed when the printer's sheet is smaller than A5. The printout is the invoice layout script
+// with the settings' invoice template and the copy headers of the advanced options; a PDF is named
+// after the document's number. Warehouse, payments and KSeF commands come with their own windows.
+// Made once and kept; GUI thread only.
 namespace Clientsales {
 
 struct TStoredDocument

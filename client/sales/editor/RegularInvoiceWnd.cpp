@@ -9,15 +9,15 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
-#include "client/sales/rules/InvoiceKindChange.h"
-#include "client/sales/rules/IssueDateFollowers.h"
-#include "client/sales/rules/PickedProductGroups.h"
-#include "client/sales/rules/RegularInvoiceControls.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/InvoiceKindChange.h"
+#include "client/sales/rules/IssueDateFollowers.h"
+#include "client/sales/rules/PickedProductGroups.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -50,7 +50,8 @@ constexpr std::uint16_t RegularInvoiceType = 28;
 void FollowInTabOrder(QWidget* previous, QWidget* frame)
 {
     std::vector<QWidget*> widgets;
-    for (QWidget* next = frame->nextInFocusChain(); frame->isAncestorOf(next); next = next->nextInFocusChain()) {
+    for (QWidget* next = frame->nextInFocusChain(); frame->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
         if (next->focusPolicy() != Qt::NoFocus)
             widgets.push_back(next);
     }
@@ -67,9 +68,8 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
-    : TInvoiceBaseWnd("RegularInvoiceWnd", settings, parent)
-    , FConnection(connection)
-    , FUi(std::make_unique<Ui::TRegularInvoiceWnd>())
+    : TInvoiceBaseWnd("RegularInvoiceWnd", settings, parent), FConnection(connection),
+      FUi(std::make_unique<Ui::TRegularInvoiceWnd>())
 {
     setObjectName(QStringLiteral("RegularInvoiceWnd"));
     FObjectType = RegularInvoiceType;
@@ -131,7 +131,8 @@ void TRegularInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* 
     FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { ScopeChanged(); };
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
-    connect(FUi->CBUndefinedRecipient, &QCheckBox::toggled, this, &TRegularInvoiceWnd::UndefinedRecipientToggled);
+    connect(FUi->CBUndefinedRecipient, &QCheckBox::toggled, this,
+            &TRegularInvoiceWnd::UndefinedRecipientToggled);
     connect(FUi->BAdvancedEx, &QToolButton::clicked, this,
             [this] { ShowButtonMenu(FUi->BAdvancedEx, FUi->BAdvancedEx->menu()); });
     connect(FUi->popSettings, &QAction::triggered, this,
@@ -143,7 +144,8 @@ void TRegularInvoiceWnd::OnShellLoaded()
     TInvoiceBaseWnd::OnShellLoaded();
     const int index = FUi->CBInvoiceType->currentIndex();
     FUi->CBInvoiceType->clear();
-    FUi->CBInvoiceType->addItems(ToQString(Text("CBInvoiceType")).split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    FUi->CBInvoiceType->addItems(
+        ToQString(Text("CBInvoiceType")).split(QLatin1Char(';'), Qt::SkipEmptyParts));
     FUi->CBInvoiceType->setCurrentIndex(index < 0 ? 0 : index);
     FUi->InvoiceScopeFrame->Rebuild(true);
     FUi->IssuerFrame->ApplyTexts();
@@ -177,7 +179,8 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
         FInitialKind = document.Header<"document_type">().GetValue();
         ForgetMissingStockDocument();
     }
-    FUi->CBInvoiceType->setCurrentIndex(RegularInvoiceKindIndex(document.Header<"document_type">().GetValue()));
+    FUi->CBInvoiceType->setCurrentIndex(
+        RegularInvoiceKindIndex(document.Header<"document_type">().GetValue()));
     UpdateCaption();
     FSerialNoFrame->SetDocument(&document, 0);
     FSerialNoFrame->SetShowSearch(document.Header<"duplicate">().GetValue());
@@ -185,7 +188,8 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
     FUi->DateOfSaleFrame->SetDocument(&document);
     FUi->DateOfSaleFrame->LoadFromDocument();
     FUi->DuplicateFrame->SetDate(document.Header<"duplicate_date">().GetValue());
-    FUi->InvoiceScopeFrame->SelectValue(static_cast<std::int32_t>(document.InvoiceData<"scope">().GetValue()));
+    FUi->InvoiceScopeFrame->SelectValue(
+        static_cast<std::int32_t>(document.InvoiceData<"scope">().GetValue()));
     FUi->IssuerFrame->SetDocument(&document);
     FUi->IssuerFrame->ReloadIssuer();
     FUi->PurchaserFrame->FCustomer = document.GetPurchaser();
@@ -200,7 +204,8 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
         document.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().GetValue());
     AdvancedOptions().SetInvoice(&document);
     if (firstTime)
-        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
+        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
+                                                  static_cast<int>(Settings().CopyCount));
     UpdateOrderInfo();
     FProductsGrid->SetObjectList(document.GetRecords());
     FProductsGrid->RefreshItems();
@@ -228,7 +233,8 @@ void TRegularInvoiceWnd::KindSelected(int index)
 {
     if (FDocument == nullptr)
         return;
-    const TKindChange change = ApplyKindChange(*FDocument, RegularInvoiceKindAt(index), FInitialKind, Settings());
+    const TKindChange change =
+        ApplyKindChange(*FDocument, RegularInvoiceKindAt(index), FInitialKind, Settings());
     FSerialNoFrame->SetDocument(FDocument, change.numberPreviousKind);
     if (change.simplifiedCleared)
         FUi->PurchaserFrame->SetSimplified(false);
@@ -274,9 +280,10 @@ void TRegularInvoiceWnd::DateOfSaleChanged()
 {
     if (FDocument == nullptr)
         return;
-    FDocument->InvoiceData<"vat_date">().SetValue(FUi->DateOfSaleFrame->IsDayMode() || FUi->DateOfSaleFrame->Mode() == TDateOfSaleMode::Month
-                                                      ? FUi->DateOfSaleFrame->GetStartDate()
-                                                      : FUi->DateOfSaleFrame->GetEndDate());
+    FDocument->InvoiceData<"vat_date">().SetValue(
+        FUi->DateOfSaleFrame->IsDayMode() || FUi->DateOfSaleFrame->Mode() == TDateOfSaleMode::Month
+            ? FUi->DateOfSaleFrame->GetStartDate()
+            : FUi->DateOfSaleFrame->GetEndDate());
 }
 
 void TRegularInvoiceWnd::ScopeChanged()
@@ -318,13 +325,15 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
     document.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     FUi->DateOfSaleFrame->SaveToDocument();
     document.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
-    document.InvoiceData<"scope">().SetValue(static_cast<std::uint32_t>(FUi->InvoiceScopeFrame->GetSelectedValue()));
+    document.InvoiceData<"scope">().SetValue(
+        static_cast<std::uint32_t>(FUi->InvoiceScopeFrame->GetSelectedValue()));
     FUi->IssuerFrame->CommitIssuer();
     FUi->PurchaserFrame->ControlsToObject();
     document.Header<"undefined_recipient">().SetValue(FUi->CBUndefinedRecipient->isChecked());
     FUi->PaymentTermsFrame->ControlsToTerms();
     document.Header<"agreement">().SetValue(ToStdString(FUi->EAgreement->text().trimmed()));
-    document.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(FUi->CBDelayedOwnership->isChecked());
+    document.GetSaleDocumentData()->Prop<"delayed_ownership_transfer">().SetValue(
+        FUi->CBDelayedOwnership->isChecked());
     if (!FProductsGrid->ValidateItems(validate))
         return false;
     document.UpdateProductGroupsFromRecords();

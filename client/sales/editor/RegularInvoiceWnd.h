@@ -32,17 +32,17 @@ class TRegularInvoice;
 } // namespace Gxdataspace
 
 // The editor of VAT, VAT MP, pro forma and internal invoices (a TRegularInvoice), laid out by
-// RegularInvoiceWnd.ui, whose object names are the section's keys; the number field
-// (SerialNoFrame) and the items grid (ProductsGridFrame) take the connection and go into the
-// form's places. It shows the kind, issue and duplicate dates, number, date of sale and scope; the
-// seller; the purchaser with the undefined recipient of internal invoices; the items grid; the
-// payment terms, agreement and delayed ownership; the order the invoice settles. The change handlers keep the document in step:
-// a typed issue date takes along the dates that fell on the old one, a picked product adds its GTU
-// groups to legacy document groups, switching the kind clears what the new kind does not allow and
-// numbers for it. A duplicate's number search picks the stored invoice it copies. Save checks the
-// input in order and says what is missing. Esc closes unless the items grid has the focus. Section
-// REGULARINVOICEWND. Made once and kept; GUI thread only, server requests on it, their failures
-// shown by the close query.
+// RegularInvoiceWnd.ui, whose object names are the section's keys; the number field (SerialNoFrame)
+// and the items grid (ProductsGridFrame) take the connection and go into the form's places. It
+// shows the kind, issue and duplicate dates, number, date of sale and scope; the seller; the
+// purchaser with the undefined recipient of internal invoices; the items grid; the payment terms,
+// agreement and delayed ownership; the order the invoice settles. The change handlers keep the
+// document in step: a typed issue date takes along the dates that fell on the old one, a picked
+// product adds its GTU groups to legacy document groups, switching the kind clears what the new
+// kind does not allow and numbers for it. A duplicate's number search picks the stored invoice it
+// copies. Save checks the input in order and says what is missing. Esc closes unless the items grid
+// has the focus. Section REGULARINVOICEWND. Made once and kept; GUI thread only, server requests on
+// it, their failures shown by the close query.
 namespace Clientsales {
 
 class TIssuerSellerDialog;
@@ -73,7 +73,8 @@ protected:
 
 private:
     void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
-    void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick, TIssuerSellerDialog* sellerDialog);
+    void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick,
+                         TIssuerSellerDialog* sellerDialog);
     void UpdateControls();
     // LOrder shows the order the invoice settles (the server is asked for it).
     void UpdateOrderInfo();

@@ -78,10 +78,12 @@ TEST(InvoiceWindowsOverKvserver, EachRowMakesAWindowThatShowsANewDocumentOfEachO
     Clientdictionaries::TProductWnd productEditor(connection);
     Clientdictionaries::TProductsPickWnd pick(connection, productEditor);
     for (const TInvoiceEditorRow& row : InvoiceEditors()) {
-        const std::unique_ptr<Clientsales::TInvoiceBaseWnd> window = row.make({connection, settings, pick, nullptr});
+        const std::unique_ptr<Clientsales::TInvoiceBaseWnd> window =
+            row.make({connection, settings, pick, nullptr});
         ASSERT_NE(window, nullptr) << row.objectType;
         for (const std::uint32_t kind : row.kinds) {
-            const std::unique_ptr<Datacore::TBasicDataObject> document = Datacore::CreateDataObject(row.objectType, false);
+            const std::unique_ptr<Datacore::TBasicDataObject> document =
+                Datacore::CreateDataObject(row.objectType, false);
             auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(document.get());
             ASSERT_NE(invoice, nullptr) << row.objectType;
             invoice->Header<"document_type">().SetValue(kind);

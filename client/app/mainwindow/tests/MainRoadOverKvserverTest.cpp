@@ -177,12 +177,15 @@ protected:
             rows.selectRow(0);
             QTest::keyClick(&rows, Qt::Key_Return);
         }});
-        QTest::mouseClick(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").SBName, Qt::LeftButton);
+        QTest::mouseClick(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").SBName,
+                          Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").EName->text(), Customer);
+        EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").EName->text(),
+                  Customer);
 
-        Clientsales::TProductsGridFrame& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
+        Clientsales::TProductsGridFrame& grid =
+            GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto* pick = modal.findChild<Clientdictionaries::TProductsPickWnd*>();
@@ -275,7 +278,8 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BPrint"), Qt::LeftButton);
         EXPECT_NE(window.Object()->GetId(), 0u) << "printing saves first";
         SaveAsPdf(window);
-        number = QString::fromStdString(GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
+        number = QString::fromStdString(
+            GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
         QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     }});
@@ -313,8 +317,12 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     GuiTest::AnswerModals({[&number](QWidget& modal) {
         auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
         EXPECT_EQ(window.EditMode(), 1);
-        EXPECT_EQ(QString::fromStdString(GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()), number);
-        EXPECT_EQ(GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(), 2);
+        EXPECT_EQ(
+            QString::fromStdString(
+                GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
+            number);
+        EXPECT_EQ(GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(),
+                  2);
         window.reject();
     }});
     list->Frame().SelectByKey(list->Frame().KeyOf(row));

@@ -85,7 +85,10 @@ protected:
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }
 
     // A widget of the window by its object name.
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
     QString PrintedPath() const { return folder.filePath(QStringLiteral("wydruk.pdf")); }
 
     std::uint32_t NewVatInvoice(TWindowHostEditor& host)
@@ -107,8 +110,10 @@ protected:
     // The number, the purchaser and three pieces of the product, typed.
     void TypeInvoice()
     {
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/12/2024"));
-        Clientdictionaries::TCustomerFrame& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/12/2024"));
+        Clientdictionaries::TCustomerFrame& frame =
+            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
         TypeInto(frame.EName, QStringLiteral("Spółdzielnia „Źródło”"));
         TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
         QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();

@@ -24,7 +24,8 @@ using Gxdataspace::TCrtInvoice;
 class TCorrectionEditor : public Clientsales::TInvoiceBaseWnd
 {
 public:
-    explicit TCorrectionEditor(Clientsettings::TMySettings& settings) : TInvoiceBaseWnd("CrtInvoiceWnd", settings)
+    explicit TCorrectionEditor(Clientsettings::TMySettings& settings)
+        : TInvoiceBaseWnd("CrtInvoiceWnd", settings)
     {
         FObjectType = TCrtInvoice::TypeId;
     }

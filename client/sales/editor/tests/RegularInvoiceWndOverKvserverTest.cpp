@@ -112,7 +112,10 @@ protected:
     std::uint32_t NewVatInvoice(TWindowHostEditor& host) { return NewInvoiceKindOne(host, false); }
 
     // A widget of the window by its object name.
-    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
     TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
     Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
     int RowOf(const QString& name) const
@@ -147,7 +150,8 @@ protected:
     // The purchaser, dates, payment terms and agreement, typed.
     void TypeHeader(const QString& purchaser)
     {
-        Clientdictionaries::TCustomerFrame& frame = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+        Clientdictionaries::TCustomerFrame& frame =
+            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
         TypeInto(frame.EName, purchaser);
         TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
         QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
@@ -158,7 +162,8 @@ protected:
         TypeInto(frame.ENIP, QStringLiteral("7771234567"));
         TypeInto(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), QStringLiteral("05.03.2024"));
         QTest::keyClick(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), Qt::Key_Tab);
-        EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(), *Velmocommons::TryEncodeDate(2024, 3, 5));
+        EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(),
+                  *Velmocommons::TryEncodeDate(2024, 3, 5));
         // Continuous sale: the whole month, chosen from the frame's menu by keys.
         QTimer::singleShot(0, [this] {
             QMenu* menu = Part<TDateOfSaleFrame>("DateOfSaleFrame").PopupMenu;
@@ -337,10 +342,19 @@ TEST_F(RegularInvoiceWndOverKvserver, TabFollowsTheLayout)
 {
     TWindowHostEditor host(*window);
     host.drive = [&] {
-        const char* const expected[] = {"CBInvoiceType", "SerialNoFrame", "IssueDateFrame",
-                                        "DateOfSaleFrame", "InvoiceScopeFrame", "BAdvancedEx",
-                                        "PurchaserFrame", "PaymentTermsFrame", "EAgreement",
-                                        "ProductsGridFrame", "BPrint", "BSave", "BCancel"};
+        const char* const expected[] = {"CBInvoiceType",
+                                        "SerialNoFrame",
+                                        "IssueDateFrame",
+                                        "DateOfSaleFrame",
+                                        "InvoiceScopeFrame",
+                                        "BAdvancedEx",
+                                        "PurchaserFrame",
+                                        "PaymentTermsFrame",
+                                        "EAgreement",
+                                        "ProductsGridFrame",
+                                        "BPrint",
+                                        "BSave",
+                                        "BCancel"};
         // The widgets Tab stops at, in the order of the focus chain, from the kind list round.
         std::vector<QWidget*> stops;
         QWidget* first = &Part<QComboBox>("CBInvoiceType");
@@ -382,7 +396,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
         TypeItems();
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
@@ -390,7 +405,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         EXPECT_FALSE(refusal.isEmpty());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->Object()->GetId(), 0u);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(), QStringLiteral("Piekarnia Ćma"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Piekarnia Ćma"));
         EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/7/2024");
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
         EXPECT_EQ(Grid().GetItemCount(), 3);
@@ -401,7 +417,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/8/2024"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/8/2024"));
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };
@@ -421,7 +438,8 @@ TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Kwiaciarnia Źdźbło"));
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/9/2024"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/9/2024"));
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         // A command of the window (print, payments) saves before it runs.
         ASSERT_TRUE(window->SaveObject(false));
@@ -490,7 +508,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSa
         auto* voucher = dynamic_cast<Gxdataspace::TBasicDocument*>(invoice.AddKp());
         ASSERT_NE(voucher, nullptr);
         voucher->Header<"serial_no">().SetValue("KP/5/2024");
-        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("KP/5/2024"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("KP/5/2024"));
         QString said;
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
                                GuiTest::PressAndKeep(QMessageBox::Ok, said)});
@@ -526,9 +545,11 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
     };
     host.drive = [&] {
         EXPECT_TRUE(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
-        QTest::mouseClick(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch, Qt::LeftButton);
+        QTest::mouseClick(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch,
+                          Qt::LeftButton);
         EXPECT_NE(askedFilter, 0u);
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(), QStringLiteral("Zakład Szklarski „Wąż”"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Zakład Szklarski „Wąż”"));
         EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/11"));
         EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/11/2024");
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)")))
@@ -639,7 +660,8 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
         Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").ReplaceCustomer(chosen);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(), QStringLiteral("Hurtownia Żuraw"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Hurtownia Żuraw"));
         EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0.99"));
         const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),

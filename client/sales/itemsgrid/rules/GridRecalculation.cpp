@@ -76,8 +76,7 @@ void RecalculateVatRow(const TGridRow& row, TProduct& product, C edited, TWrites
 }
 
 // Receipts and margin invoices: the single price is the gross one.
-void RecalculateGrossRow(const TGridRow& row, TProduct& product, C edited, C priceColumn,
-                         TWrites& writes)
+void RecalculateGrossRow(const TGridRow& row, TProduct& product, C edited, C priceColumn, TWrites& writes)
 {
     const bool priceEdited = edited == priceColumn;
     if (priceEdited) {

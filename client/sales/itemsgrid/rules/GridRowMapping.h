@@ -34,16 +34,14 @@ public:
     std::vector<TGridCell> CellsOf(const TGridRow& row) const;
     // cells: one per column, as the row holds them. editedPriceColumn, when not -1, is the one price
     // cell whose digits give the price decimals (the mixed method's edited price).
-    void WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells,
-                   int editedPriceColumn) const;
+    void WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells, int editedPriceColumn) const;
 
 private:
     void FillVatRow(const TGridRow& row, std::vector<TGridCell>& cells) const;
     void FillGrossRow(const TGridRow& row, std::vector<TGridCell>& cells) const;
     void FillCorrectionRow(const TGridRow& row, std::vector<TGridCell>& cells) const;
     void FillMarker(const TGridRow& row, std::vector<TGridCell>& cells) const;
-    void ReadVatRow(const TGridRow& row, const std::vector<TGridCell>& cells,
-                    int editedPriceColumn) const;
+    void ReadVatRow(const TGridRow& row, const std::vector<TGridCell>& cells, int editedPriceColumn) const;
     void ReadGrossRow(const TGridRow& row, const std::vector<TGridCell>& cells) const;
     void ReadCorrectionRow(const TGridRow& row, const std::vector<TGridCell>& cells,
                            int editedPriceColumn) const;

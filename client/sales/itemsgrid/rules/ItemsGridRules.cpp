@@ -67,8 +67,7 @@ void TItemsGridRules::WriteBack(const TGridRow& row, const std::vector<TGridCell
     TGridRowMapping(m_mode, m_facts, m_columns).WriteBack(row, cells, -1);
 }
 
-TCellChange TItemsGridRules::CellChanged(const TGridRow* row, int column,
-                                         const std::vector<TGridCell>& cells)
+TCellChange TItemsGridRules::CellChanged(const TGridRow* row, int column, const std::vector<TGridCell>& cells)
 {
     TCellChange change;
     if (m_updating)

@@ -230,7 +230,9 @@ TEST_F(CorrectionRows, ACorrectionItemGivesABeforeAndAnAfterRow)
     EXPECT_EQ(rows[0], item.GetBefore());
     EXPECT_EQ(rows[1], item.GetAfter());
     const TGridColumnSet& columns = rules.Columns();
-    const auto cell = [&](int row, C column) { return rules.CellsOf(TGridRow(*rows[row]))[columns.IndexOf(column)]; };
+    const auto cell = [&](int row, C column) {
+        return rules.CellsOf(TGridRow(*rows[row]))[columns.IndexOf(column)];
+    };
     EXPECT_EQ(cell(0, C::Name).text, "Towar");
     EXPECT_EQ(cell(0, C::CrtStage).text, "przed");
     EXPECT_EQ(cell(1, C::CrtStage).text, "po");
