@@ -9,6 +9,7 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
@@ -56,7 +57,9 @@ private:
 const std::vector<TInvoiceEditorRow>& InvoiceEditors()
 {
     static const std::vector<TInvoiceEditorRow> rows{
-        {Gxdataspace::TRegularInvoice::TypeId, {1, 2, 6, 8}, MakeEditor<Clientsales::TRegularInvoiceWnd>},
+        {Gxdataspace::TRegularInvoice::TypeId,
+         {Clientsales::RegularInvoiceKinds.begin(), Clientsales::RegularInvoiceKinds.end()},
+         MakeEditor<Clientsales::TRegularInvoiceWnd>},
     };
     return rows;
 }

@@ -4,8 +4,6 @@
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
 
-#include <array>
-
 namespace Clientsales {
 
 namespace {
@@ -13,7 +11,6 @@ namespace {
 constexpr Gxdataspace::TDocumentType InternalInvoice = 8;
 // Cash and bank transfer.
 constexpr std::uint32_t LastModeWithOwnership = 1;
-constexpr std::array<Gxdataspace::TDocumentType, 4> ListedKinds{1, 2, 6, 8};
 
 } // namespace
 
@@ -37,14 +34,15 @@ TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvo
 
 Gxdataspace::TDocumentType RegularInvoiceKindAt(int index)
 {
-    return index >= 0 && index < static_cast<int>(ListedKinds.size()) ? ListedKinds[static_cast<std::size_t>(index)]
-                                                                       : ListedKinds[0];
+    return index >= 0 && index < static_cast<int>(RegularInvoiceKinds.size())
+               ? RegularInvoiceKinds[static_cast<std::size_t>(index)]
+               : RegularInvoiceKinds[0];
 }
 
 int RegularInvoiceKindIndex(Gxdataspace::TDocumentType kind)
 {
-    for (std::size_t index = 0; index < ListedKinds.size(); ++index) {
-        if (ListedKinds[index] == kind)
+    for (std::size_t index = 0; index < RegularInvoiceKinds.size(); ++index) {
+        if (RegularInvoiceKinds[index] == kind)
             return static_cast<int>(index);
     }
     return 0;

@@ -2,6 +2,8 @@
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 
+#include <array>
+
 namespace Gxdataspace {
 class TRegularInvoiceBase;
 } // namespace Gxdataspace
@@ -26,6 +28,9 @@ struct TRegularInvoiceControls
 };
 
 TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvoiceBase& invoice);
+
+// The kinds the window edits, in the order of its kind list.
+inline constexpr std::array<Gxdataspace::TDocumentType, 4> RegularInvoiceKinds{1, 2, 6, 8};
 
 // The kind of an item of the kind list (none or out of range: VAT) and the item of a kind (a kind
 // the list does not offer: VAT's).
