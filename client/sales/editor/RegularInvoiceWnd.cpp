@@ -43,7 +43,7 @@ namespace {
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-constexpr std::uint16_t RegularInvoiceType = 28;
+constexpr std::uint16_t RegularInvoiceType = Gxdataspace::TRegularInvoice::TypeId;
 
 // Moves the widgets inside frame that take the focus, in their own order, to follow previous in
 // the tab order (Qt leaves a widget without a focus policy, such as the frame itself, alone).

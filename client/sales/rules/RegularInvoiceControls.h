@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <array>
 
@@ -30,7 +32,9 @@ struct TRegularInvoiceControls
 TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvoiceBase& invoice);
 
 // The kinds the window edits, in the order of its kind list.
-inline constexpr std::array<Gxdataspace::TDocumentType, 4> RegularInvoiceKinds{1, 2, 6, 8};
+inline constexpr std::array<Gxdataspace::TDocumentType, 4> RegularInvoiceKinds{
+    Protocol::Code(Protocol::TDocumentKind::Vat), Protocol::Code(Protocol::TDocumentKind::VatMp),
+    Protocol::Code(Protocol::TDocumentKind::ProForma), Protocol::Code(Protocol::TDocumentKind::Internal)};
 
 // The kind of an item of the kind list (none or out of range: VAT) and the item of a kind (a kind
 // the list does not offer: VAT's).

@@ -13,6 +13,8 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -61,7 +63,11 @@ TEST(InvoiceWindowsTest, EveryKindTheNewDocumentMenuOffersHasAnEditorOfItsObject
     for (const auto& [kind, count] : editorsOfKind)
         EXPECT_EQ(count, 1) << "kind " << kind;
     // Kinds without a window are not offered and open nothing.
-    for (const std::uint32_t kind : {3u, 4u, 5u, 9u, 10u}) {
+    using Protocol::TDocumentKind;
+    for (const TDocumentKind named : {TDocumentKind::VatRr, TDocumentKind::CorrectingNote,
+                                      TDocumentKind::CorrectingInvoice, TDocumentKind::Margin,
+                                      TDocumentKind::DailyReport}) {
+        const std::uint32_t kind = Protocol::Code(named);
         EXPECT_EQ(InvoiceEditorOfKind(kind), nullptr) << kind;
         EXPECT_FALSE(offered.contains({kind, false})) << kind;
     }

@@ -8,6 +8,8 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -67,7 +69,7 @@ TEST_F(NonSaleInvoiceWndOverKvserver, ACorrectionIsCaptionedAndSavedThroughTheBa
 {
     TCrtInvoice correction;
     correction.Header<"serial_no">().SetValue("KOR/3/2024");
-    correction.Corrected<"ci_type">().SetValue(1u);
+    correction.Corrected<"ci_type">().SetValue(Protocol::Code(Protocol::TDocumentKind::Vat));
     correction.Corrected<"ci_serial_no">().SetValue("FV/3/2024");
     auto* voucher = dynamic_cast<Gxdataspace::TPaymentReceipt*>(correction.AddKp());
     ASSERT_NE(voucher, nullptr);

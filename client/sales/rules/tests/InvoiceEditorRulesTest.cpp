@@ -137,19 +137,23 @@ TEST_F(InvoiceEditorRulesTest, TheRegularWindowShowsByKindTermsAndRecipient)
 
 TEST_F(InvoiceEditorRulesTest, TheKindListMapsItsItemsAndKindsBothWays)
 {
+    using Protocol::TDocumentKind;
     struct TCase
     {
         int index;
-        std::uint32_t kind;
+        TDocumentKind kind;
         int indexOfKind;
-    } const cases[] = {{0, 1, 0}, {1, 2, 1}, {2, 6, 2}, {3, 8, 3}, {-1, 1, 0}, {4, 1, 0}};
+    } const cases[] = {{0, TDocumentKind::Vat, 0},      {1, TDocumentKind::VatMp, 1},
+                       {2, TDocumentKind::ProForma, 2}, {3, TDocumentKind::Internal, 3},
+                       {-1, TDocumentKind::Vat, 0},     {4, TDocumentKind::Vat, 0}};
     for (const TCase& c : cases) {
-        EXPECT_EQ(RegularInvoiceKindAt(c.index), c.kind) << c.index;
-        EXPECT_EQ(RegularInvoiceKindIndex(c.kind), c.indexOfKind) << c.kind;
+        EXPECT_EQ(RegularInvoiceKindAt(c.index), Protocol::Code(c.kind)) << c.index;
+        EXPECT_EQ(RegularInvoiceKindIndex(Protocol::Code(c.kind)), c.indexOfKind) << c.index;
     }
-    // Kinds the list does not offer show as VAT.
-    for (const std::uint32_t kind : {0u, 3u, 5u, 9u, 58u})
-        EXPECT_EQ(RegularInvoiceKindIndex(kind), 0) << kind;
+    // Kinds the list does not offer, and no kind, show as VAT.
+    for (const TDocumentKind kind : {TDocumentKind::VatRr, TDocumentKind::CorrectingInvoice, TDocumentKind::Margin})
+        EXPECT_EQ(RegularInvoiceKindIndex(Protocol::Code(kind)), 0) << Protocol::Code(kind);
+    EXPECT_EQ(RegularInvoiceKindIndex(0), 0);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +75,10 @@ TEST_F(SaveRulesTest, TheEditorBaseRefusesARepeatedReceiptNumberOnlyForSaleDocum
         {"correction",
          [] {
              auto correction = std::make_unique<Gxdataspace::TCrtInvoice>();
-             correction->Corrected<"ci_type">().SetValue(2u);
+             correction->Corrected<"ci_type">().SetValue(Protocol::Code(Protocol::TDocumentKind::VatMp));
              return correction;
          },
-         false, 2},
+         false, Protocol::Code(Protocol::TDocumentKind::VatMp)},
         {"daily report", [] { return std::make_unique<Gxdataspace::TDailyReport>(); }, false, 0},
     };
     for (const TCase& c : cases) {
