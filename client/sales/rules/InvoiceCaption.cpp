@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/InvoiceCaption.h"
+#include "client/sales/rules/InvoiceCaption.h"
 
 #include "shared/foundation/translation/GuiTransl.h"
 

@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/RegularInvoiceControls.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
@@ -30,6 +30,22 @@ TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvo
     controls.dateOfSaleEnabled =
         !(invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"legacy_exempted_dates">().GetValue());
     return controls;
+}
+
+Gxdataspace::TDocumentType RegularInvoiceKindAt(int index)
+{
+    return index >= 0 && index < static_cast<int>(RegularInvoiceKinds.size())
+               ? RegularInvoiceKinds[static_cast<std::size_t>(index)]
+               : RegularInvoiceKinds[0];
+}
+
+int RegularInvoiceKindIndex(Gxdataspace::TDocumentType kind)
+{
+    for (std::size_t index = 0; index < RegularInvoiceKinds.size(); ++index) {
+        if (RegularInvoiceKinds[index] == kind)
+            return static_cast<int>(index);
+    }
+    return 0;
 }
 
 } // namespace Clientsales

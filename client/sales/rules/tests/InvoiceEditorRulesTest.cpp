@@ -1,9 +1,9 @@
 // The invoice window's rules over real invoices, as tables: captions (correction, number,
 // duplicate, read-only, KSeF status), kind switching (what each kind clears, the number's kind,
 // remarks kept when the new kind's defaults are blank) and what the regular window shows.
-#include "client/sales/editor/rules/InvoiceCaption.h"
-#include "client/sales/editor/rules/InvoiceKindChange.h"
-#include "client/sales/editor/rules/RegularInvoiceControls.h"
+#include "client/sales/rules/InvoiceCaption.h"
+#include "client/sales/rules/InvoiceKindChange.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
@@ -133,6 +133,27 @@ TEST_F(InvoiceEditorRulesTest, TheRegularWindowShowsByKindTermsAndRecipient)
         EXPECT_FALSE(controls.duplicateShown);
         EXPECT_TRUE(controls.dateOfSaleEnabled);
     }
+}
+
+TEST_F(InvoiceEditorRulesTest, TheKindListMapsItsItemsAndKindsBothWays)
+{
+    using Protocol::TDocumentKind;
+    struct TCase
+    {
+        int index;
+        TDocumentKind kind;
+        int indexOfKind;
+    } const cases[] = {{0, TDocumentKind::Vat, 0},      {1, TDocumentKind::VatMp, 1},
+                       {2, TDocumentKind::ProForma, 2}, {3, TDocumentKind::Internal, 3},
+                       {-1, TDocumentKind::Vat, 0},     {4, TDocumentKind::Vat, 0}};
+    for (const TCase& c : cases) {
+        EXPECT_EQ(RegularInvoiceKindAt(c.index), Protocol::Code(c.kind)) << c.index;
+        EXPECT_EQ(RegularInvoiceKindIndex(Protocol::Code(c.kind)), c.indexOfKind) << c.index;
+    }
+    // Kinds the list does not offer, and no kind, show as VAT.
+    for (const TDocumentKind kind : {TDocumentKind::VatRr, TDocumentKind::CorrectingInvoice, TDocumentKind::Margin})
+        EXPECT_EQ(RegularInvoiceKindIndex(Protocol::Code(kind)), 0) << Protocol::Code(kind);
+    EXPECT_EQ(RegularInvoiceKindIndex(0), 0);
 }
 
 } // namespace

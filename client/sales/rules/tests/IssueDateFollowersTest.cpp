@@ -1,7 +1,7 @@
 // The dates that move with a typed issue date, as a table: what fell on the old issue day follows,
 // what the user set apart stays, the legacy exemption ties the date of sale, the time of day is
 // dropped and a cleared issue date moves nothing.
-#include "client/sales/editor/rules/IssueDateFollowers.h"
+#include "client/sales/rules/IssueDateFollowers.h"
 
 #include <gtest/gtest.h>
 

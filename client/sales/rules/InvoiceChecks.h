@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
 namespace Gxdataspace {
 class TRegularInvoiceBase;
 } // namespace Gxdataspace
@@ -54,5 +56,7 @@ bool IsInvoiceCheckError(TInvoiceCheck check);
 
 // The facts of an invoice; currencyCode names its base currency.
 TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& invoice, std::string currencyCode);
+// The ISO code of the currency of the id in the dictionary; empty when it is not there.
+std::string CurrencyCodeOf(std::uint32_t currencyId, const Gxdataspace::TCurrenciesList& currencies);
 
 } // namespace Clientsales

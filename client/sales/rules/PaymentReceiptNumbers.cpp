@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/PaymentReceiptNumbers.h"
+#include "client/sales/rules/PaymentReceiptNumbers.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/InvoiceDataLists.h"

@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/AdvancedInvoiceOptions.h"
+#include "client/sales/rules/AdvancedInvoiceOptions.h"
 
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"

@@ -3,7 +3,7 @@
 // recalculation rows, the second language); the two OK refusals; the
 // round trip with the invoice (rates kept for other transaction kinds, a new exemption dated on the
 // issue date) and events that leave the invoice alone until applied.
-#include "client/sales/editor/rules/AdvancedInvoiceOptions.h"
+#include "client/sales/rules/AdvancedInvoiceOptions.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"

@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/InvoiceKindChange.h"
+#include "client/sales/rules/InvoiceKindChange.h"
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "shared/companysettings/MySettings.h"

@@ -1,5 +1,6 @@
-#include "client/sales/editor/rules/InvoiceChecks.h"
+#include "client/sales/rules/InvoiceChecks.h"
 
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/parties/Customer.h"
@@ -95,6 +96,16 @@ TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& i
     facts.grossTotal = invoice.GetGrossTotal();
     facts.deviatingTaxRates = invoice.HasDocumentVatRate() && invoice.HasRecordsWithOtherVatRate();
     return facts;
+}
+
+std::string CurrencyCodeOf(std::uint32_t currencyId, const Gxdataspace::TCurrenciesList& currencies)
+{
+    for (int index = 0; index < currencies.GetItemCount(); ++index) {
+        const Gxdataspace::TCurrency* currency = currencies.GetItem(index);
+        if (currency->GetId() == currencyId)
+            return currency->Prop<"iso">().GetValue();
+    }
+    return {};
 }
 
 } // namespace Clientsales

@@ -1,12 +1,15 @@
 // The invoice checks as tables: the simplified invoice's limits by currency code, the first failing
 // check of each case (the blank number ending the list), and the facts read from an invoice.
-#include "client/sales/editor/rules/InvoiceChecks.h"
+#include "client/sales/rules/InvoiceChecks.h"
 
+#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,25 @@ TEST(InvoiceChecksTest, SimplifiedLimitsFollowTheCurrencyCode)
     for (const TCase& c : cases)
         EXPECT_EQ(SimplifiedInvoiceCheck(c.simplified, c.code, Grosze(c.grosze)), c.expected)
             << c.code << " " << c.grosze;
+}
+
+TEST(InvoiceChecksTest, TheCurrencyCodeComesFromTheDictionaryById)
+{
+    Gxdataspace::RegisterDataModel();
+    Gxdataspace::TCurrenciesList currencies;
+    for (const auto& [id, iso] : {std::pair<std::uint32_t, const char*>{1, "PLN"}, {7, "EUR"}}) {
+        Gxdataspace::TCurrency* currency = currencies.AddNew();
+        ASSERT_NE(currency, nullptr);
+        currency->SetId(id);
+        currency->Prop<"iso">().SetValue(iso);
+    }
+    struct TCase
+    {
+        std::uint32_t id;
+        const char* code;
+    } const cases[] = {{1, "PLN"}, {7, "EUR"}, {2, ""}, {0, ""}};
+    for (const TCase& c : cases)
+        EXPECT_EQ(CurrencyCodeOf(c.id, currencies), c.code) << c.id;
 }
 
 TEST(InvoiceChecksTest, TheFirstFailingCheckComesInTheWindowsOrder)

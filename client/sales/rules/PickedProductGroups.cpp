@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/PickedProductGroups.h"
+#include "client/sales/rules/PickedProductGroups.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"

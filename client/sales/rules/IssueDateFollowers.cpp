@@ -1,4 +1,4 @@
-#include "client/sales/editor/rules/IssueDateFollowers.h"
+#include "client/sales/rules/IssueDateFollowers.h"
 
 #include <cmath>
 
