@@ -30,7 +30,6 @@ using namespace Codes;
 using namespace KsefFa_v3_0;
 using Velmocommons::Currency;
 
-
 // The elements that a row and an order row share, under their own names in each.
 struct TItemElements
 {
@@ -59,9 +58,8 @@ std::string Translated(const Gxdataspace::TTranslatedValuesList* translations, s
 constexpr std::uint32_t ProductNameColumn = 462;
 constexpr std::uint32_t ProductUnitColumn = 464;
 constexpr std::uint32_t CorrectionNameColumn = 1122;
-constexpr std::uint32_t CorrectionUnitColumn = 1108;
-
 constexpr std::uint32_t CorrectionBeforeUnitColumn = 1107;
+constexpr std::uint32_t CorrectionUnitColumn = 1108;
 
 // One side of a correction row with its own quantity, prices and values.
 TRowSource SideSource(const Gxdataspace::TCrtInvoiceRecord& record, const Gxdataspace::TCrtSubrecord& side,
@@ -104,8 +102,7 @@ std::vector<TRowSource> CorrectionSources(const Gxdataspace::TCrtInvoiceRecord& 
     return {after};
 }
 
-} // namespace
-
+// None for a record that is no row of a document.
 std::vector<TRowSource> RowSourcesOf(const Datacore::TBasicDataObject& record, std::uint32_t language)
 {
     if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record))
@@ -130,8 +127,6 @@ std::vector<TRowSource> RowSourcesOf(const Datacore::TBasicDataObject& record, s
     }
     return {source};
 }
-
-namespace {
 
 template <class TRow> TItemElements RowElements(TRow& r)
 {

@@ -7,13 +7,7 @@
 
 #include "shared/foundation/numbers/Currency.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
-
-namespace Datacore {
-class TBasicDataObject;
-}
 
 namespace Gxdataspace {
 class TInvoiceItemOptions;
@@ -35,8 +29,5 @@ struct TRowSource
     // The state of a correction row before the correction.
     bool Before = false;
 };
-
-// None for a record that is no row of a document.
-std::vector<TRowSource> RowSourcesOf(const Datacore::TBasicDataObject& record, std::uint32_t language);
 
 } // namespace KsefGenerator

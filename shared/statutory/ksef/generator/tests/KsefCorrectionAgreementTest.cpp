@@ -5,13 +5,11 @@
 // the state after less the VAT of the state before, each as an invoice of that state carries it);
 // the rows alone explain them; the JPK files carry the same VAT per rate; and the invoice plus its
 // correction carry the VAT of a new invoice of the corrected state.
+#include "JpkFilesFixture.h"
 #include "KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
-#include "shared/statutory/jpk/builders/JpkFaInvoicesList.h"
-#include "shared/statutory/jpk/builders/JpkV7InvoicesList.h"
-#include "shared/statutory/jpkfa/generated/JpkFa_v4_0.h"
 
 #include "testsupport/datamodel/CorrectionFixture.h"
 
@@ -264,37 +262,41 @@ TEST_P(KsefCorrectionAgreement, EveryFileCarriesTheVatOfTheCorrectedState)
     std::erase_if(sum, [](const auto& amount) { return amount.second == 0; });
     EXPECT_EQ(sum, vatOf(Generate(corrected.invoice).Xml));
 
-    // The JPK files carry the same VAT per rate (JPK_V7 in złoty).
-    Gxdataspace::TJpkFaInvoicesList jpkFa;
-    jpkFa.Add(CorrectionOf(invoice, c));
-    JpkFa_v4_0::TJpkFa fileFa;
-    fileFa.Initialize();
-    jpkFa.FillJpkFa_v4_0(fileFa.Document());
-    Xsd::TXmlLineList lines;
-    fileFa.RootDocument->WriteXml(lines);
+    // The JPK files, valid against their schemas, carry the same VAT per rate (JPK_V7 in złoty, and
+    // JPK_FA for an invoice recalculated into złoty too).
     const std::map<std::string, std::int64_t> faVat = AmountsNamed(fa.Xml, "P_14_[0-9]W?");
-    // JPK_FA shows an invoice recalculated into złoty in złoty.
-    std::map<std::string, std::int64_t> faVatInJpkCurrency;
+    std::map<std::string, std::int64_t> inPln, v7Vat;
     for (const auto& [element, amount] : faVat)
         if (element.ends_with("W") == c.euro)
-            faVatInJpkCurrency[c.euro ? element.substr(0, element.size() - 1) : element] = amount;
-    std::map<std::string, std::int64_t> jpkFaVat = AmountsNamed(lines.Text(), "P_14_[0-9]W?");
+            inPln[c.euro ? element.substr(0, element.size() - 1) : element] = amount;
+    const char* const v7Elements[] = {"K_20", "K_18", "K_16"};
+    for (std::size_t g = 0; g < std::size(Rates); ++g)
+        if (const auto found = inPln.find("P_14_" + std::to_string(g + 1)); found != inPln.end())
+            v7Vat[v7Elements[g]] = found->second;
+
+    Gxdataspace::TJpkFaInvoicesList jpkFa;
+    jpkFa.Add(CorrectionOf(invoice, c));
+    const TJpkFile fileFa = JpkFaFile(jpkFa);
+    EXPECT_EQ(fileFa.SchemaErrors, std::vector<std::string>()) << fileFa.Xml;
+    std::map<std::string, std::int64_t> jpkFaVat = AmountsNamed(fileFa.Xml, "P_14_[0-9]W?");
     std::erase_if(jpkFaVat, [](const auto& amount) { return amount.second == 0; });
-    EXPECT_EQ(jpkFaVat, faVatInJpkCurrency) << lines.Text();
+    EXPECT_EQ(jpkFaVat, inPln) << fileFa.Xml;
 
     Gxdataspace::TJpkV7InvoicesList jpkV7;
     jpkV7.DomesticVatQualification = Gxdataspace::VatQualificationDomestic;
     jpkV7.Add(CorrectionOf(invoice, c));
-    const Gxdataspace::TJpkV7Register registered = jpkV7.Collect({});
-    ASSERT_EQ(registered.Sales.size(), 1u);
-    const Gxdataspace::TRegisterAmounts& k = registered.Sales[0].K;
-    const int vatElements[] = {20, 18, 16};
+    const TJpkFile fileV7 = JpkV7File(jpkV7);
+    EXPECT_EQ(fileV7.SchemaErrors, std::vector<std::string>()) << fileV7.Xml;
+    std::map<std::string, std::int64_t> jpkV7Vat = AmountsNamed(fileV7.Xml, "K_20|K_18|K_16");
+    std::erase_if(jpkV7Vat, [](const auto& amount) { return amount.second == 0; });
+    EXPECT_EQ(jpkV7Vat, v7Vat) << fileV7.Xml;
+
+    // And that VAT is the test's own: the state after less the state before, in złoty at 4.30 for
+    // the euro invoice.
     for (std::size_t g = 0; g < std::size(Rates); ++g) {
-        SCOPED_TRACE(Rates[g]);
-        const std::string element = "P_14_" + std::to_string(g + 1) + (c.euro ? "W" : "");
-        const std::int64_t inFa = faVat.count(element) ? faVat.at(element) : 0;
-        EXPECT_EQ(k[static_cast<std::size_t>(vatElements[g])], GxdataspaceTest::Grosze(inFa));
-        EXPECT_EQ(inFa, c.euro ? vatPln[Rates[g]] : expected.count(element) ? expected.at(element) : 0);
+        const std::string element = "P_14_" + std::to_string(g + 1);
+        const std::int64_t own = c.euro ? vatPln[Rates[g]] : expected.count(element) ? expected.at(element) : 0;
+        EXPECT_EQ(inPln.count(element) ? inPln.at(element) : 0, own) << element;
     }
 }
 
