@@ -592,7 +592,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
     host.drive = [&] {
         TypeIntoCell(0, TGridColumn::Name, QStringLiteral("Wkręt 4x40"));
         TypeIntoCell(0, TGridColumn::NetPrice, QStringLiteral("2.00"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("2.00"));
+        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("2,00"));
         Gxdataspace::TCustomer chosen;
         chosen.SetId(customerId);
         chosen.LoadFromServer(0);
@@ -600,7 +600,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         window->PurchaserFrame->ReplaceCustomer(chosen);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Hurtownia Żuraw"));
-        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0.99"));
+        EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0,99"));
         const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),
                   Currency::FromScaled(9900));
