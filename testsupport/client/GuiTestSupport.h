@@ -2,11 +2,11 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <ostream>
-
-class QWidget;
+#include <stdexcept>
 
 // Helpers of the client's tests: answering modal windows that a step opens (the login window
 // among them), screenshots, languages.
@@ -41,6 +41,18 @@ void TypeText(QWidget* widget, const QString& text);
 bool SaveScreenshots(QWidget& window, const QString& name);
 // Where SaveScreenshots writes the picture of name at scale (1 or 2).
 QString ScreenshotPath(const QString& name, int scale);
+
+// The widget of the type under window whose object name (its shell key) is name; throws, failing
+// the test, when there is none.
+template <typename TWidget> TWidget* Child(const QWidget& window, const char* name)
+{
+    auto* found = window.findChild<TWidget*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        throw std::runtime_error(std::string("no widget ") + name + " of that type in " +
+                                 window.objectName().toStdString());
+    }
+    return found;
+}
 
 // The client's languages, registered once per test process; interface language `code` active.
 void UseClientLanguages(int code = 0);

@@ -54,7 +54,8 @@ class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
 
 public:
     // settings: the caller's, kept for the window's life.
-    TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                    Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
 
     QWidget* ActionPanel = nullptr;
     QPushButton* BSave = nullptr;

@@ -80,7 +80,7 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
-    : TInvoiceBaseWnd("RegularInvoiceWnd", settings, parent), FConnection(connection)
+    : TInvoiceBaseWnd("RegularInvoiceWnd", connection, settings, parent), FConnection(connection)
 {
     setObjectName(QStringLiteral("RegularInvoiceWnd"));
     FObjectType = RegularInvoiceType;
