@@ -4,7 +4,7 @@
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
-#include "client/dictionaries/products/ProductRules.h"
+#include "client/dictionaries/rules/ProductRules.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/forms/GuardedHandler.h"
