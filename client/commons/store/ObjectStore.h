@@ -24,8 +24,9 @@ class TSelectQuery;
 // raises EInvalidResponse with the object left as it was. GUI thread only.
 namespace Clientcommons {
 
-// How a load takes the object: to read it, or for editing (the server holds its edit lock).
-enum class TLoadMode : std::uint32_t { Read = 0, Edit = 1 };
+// How a load takes the object: to read it; for editing (the server takes its edit lock and refuses
+// an object another session holds); for editing when no other session holds it, else to read it.
+enum class TLoadMode : std::uint32_t { Read = 0, Edit = 1, EditIfFree = 2 };
 
 // What a save sends beside the object.
 struct TSaveOptions

@@ -47,7 +47,7 @@ void TObjectBaseWndEx::SetEditMode(int mode)
     TObjectBaseWnd::SetEditMode(mode);
     if (LoadsObject(mode, FObjectId)) {
         BeforeLoadObject();
-        Store().Load(*FObject, static_cast<Clientcommons::TLoadMode>(LoadModeOf(FLoadReadOnly)));
+        Store().Load(*FObject, LoadModeOf(FLoadReadOnly));
         AfterLoadObject();
     }
     const bool readOnly = FObject != nullptr && FObject->IsReadOnly();

@@ -81,6 +81,9 @@ TEST_F(ObjectStoreTest, EachOperationSendsItsRequestThroughTheConnection)
         {"load for editing",
          [](TObjectStore& target, TChildObject& child) { target.Load(child, TLoadMode::Edit); },
          {Action(Protocol::ActionLoadObject), {"objecttype", "101"}, {"mode", "1"}, {"id", "41"}}},
+        {"load for editing when free",
+         [](TObjectStore& target, TChildObject& child) { target.Load(child, TLoadMode::EditIfFree); },
+         {Action(Protocol::ActionLoadObject), {"objecttype", "101"}, {"mode", "2"}, {"id", "41"}}},
         {"insert into the dictionary with a duplicate check",
          [](TObjectStore& target, TChildObject& child) {
              target.Insert(child, {.duplication = Datacore::TDuplicationParams{1, 1}, .dictionaryParam = 1});

@@ -272,7 +272,7 @@ TEST_F(ObjectBaseWndTest, TheLoadAndTheLockReleaseGoThroughTheWindowsConnection)
     };
     ASSERT_EQ(recording.requests.size(), 2U);
     EXPECT_EQ(field(recording.requests[0], "action"), std::to_string(Protocol::ActionLoadObject));
-    EXPECT_EQ(field(recording.requests[0], "mode"), std::to_string(LoadModeOf(false)));
+    EXPECT_EQ(field(recording.requests[0], "mode"), "2") << "for editing when no other session holds it";
     EXPECT_EQ(field(recording.requests[0], "id"), "12");
     EXPECT_EQ(field(recording.requests[1], "action"), std::to_string(Protocol::ActionUnlockObjects));
     EXPECT_EQ(field(recording.requests[1], "id"), "12");
