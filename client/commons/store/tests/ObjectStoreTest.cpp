@@ -7,6 +7,8 @@
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/datacore/TestDataObjects.h"
 
@@ -197,7 +199,7 @@ TEST_F(ObjectStoreTest, AReferentialObjectIsNeitherUpdatedNorDeletedAndAListIsRe
 TEST_F(ObjectStoreTest, ASelectRunsTheQueryEventsAroundItsRequest)
 {
     Datacore::TSelectQuery query;
-    query.SetQueryId(17);
+    query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::ProductDirectory));
     std::vector<std::string> events;
     query.OnBeforeExecute = [&](Datacore::TSelectQuery& self) {
         events.push_back("before");
@@ -214,7 +216,7 @@ TEST_F(ObjectStoreTest, ASelectRunsTheQueryEventsAroundItsRequest)
     store.Select(query);
     EXPECT_EQ(events, (std::vector<std::string>{"before", "after 2"}));
     EXPECT_EQ(OnlyRequest(), (TFields{Action(Protocol::ActionSelectQuery),
-                                      {"query", "17"},
+                                      {"query", std::to_string(Protocol::Code(Protocol::TPredefinedQuery::ProductDirectory))},
                                       {"0", "Łódź"},
                                       {"ascending", "1"},
                                       {"orderbyindex", "1"}}));

@@ -7,6 +7,7 @@
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/Actions.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
@@ -27,7 +28,7 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TCustomerAssistant;
 
-constexpr unsigned FullName = 2352;
+constexpr unsigned FullName = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "full_name">();
 
 // Records every request and answers it with the error the test chose.
 class TRefusingConnection : public Clientcommons::TServerConnection
@@ -75,7 +76,7 @@ public:
     explicit TNameWnd(Clientcommons::TServerConnection& connection)
         : TObjectBaseWndEx("NameTestWnd", connection)
     {
-        FObjectType = 105;
+        FObjectType = Gxdataspace::TCustomerAssistant::TypeId;
         FCaption = QStringLiteral("Osoba");
         edit = new QLineEdit(this);
         Body().addWidget(edit);

@@ -25,9 +25,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 using namespace Listcontrols;
+
+// The symbol of the id column of the canned customers below (no server's column).
+constexpr std::uint32_t IdSymbol = 1;
 
 // Answers every query with the reply of the customers below and counts the runs.
 class TCustomersServer : public Clientcommons::TServerConnection
@@ -39,12 +45,12 @@ public:
     TCustomersServer()
     {
         Datacore::TSelectResult customers;
-        customers.LoadFromLists({"1", "2", "3", "4"}, {"Id", "Nazwa", "Miasto", "Saldo"}, {"2", "6", "6", "5"},
-                                {"1", "Alfa", "Łódź", "10.50",    //
-                                 "2", "Beta", "Kraków", "2.25",   //
-                                 "3", "Gamma", "łódź", "0",       //
-                                 "4", "Delta", "Gdańsk", "1234.5", //
-                                 "5", "Żuraw", "Łódź", "7"});
+        customers.LoadFromLists({std::to_string(IdSymbol), "2", "3", "4"}, {"Id", "Nazwa", "Miasto", "Saldo"},
+                                {"2", "6", "6", "5"}, {"1", "Alfa",  "Łódź",   "10.50",  //
+                                                       "2", "Beta",  "Kraków", "2.25",   //
+                                                       "3", "Gamma", "łódź",   "0",      //
+                                                       "4", "Delta", "Gdańsk", "1234.5", //
+                                                       "5", "Żuraw", "Łódź",   "7"});
         std::vector<std::string> lines;
         customers.WriteXml(lines);
         for (const auto& line : lines)
@@ -67,7 +73,7 @@ protected:
     {
         GuiTest::UseClientLanguages(0);
         frame.Query = &query;
-        frame.KeyColumn = 1;
+        frame.KeyColumn = IdSymbol;
         frame.resize(640, 260);
     }
 
@@ -164,7 +170,7 @@ TEST_F(FrameFiltersFixture, HeaderFiltersNarrowTheFrameAndTheirStateMovesToAnoth
     Datacore::TSelectQuery otherQuery;
     Velmocommons::TSelectResultFrame other{server};
     other.Query = &otherQuery;
-    other.KeyColumn = 1;
+    other.KeyColumn = IdSymbol;
     TFrameFilters otherFilters(other);
     otherFilters.SetHeaderFiltersEnabled(true);
     other.RefreshResults(false);
