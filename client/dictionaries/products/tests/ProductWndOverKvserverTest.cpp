@@ -107,10 +107,10 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EFiscalName").isEnabled());
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), QStringLiteral("WKRET ZOLTY"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
-    &GuiTest::Child<QTabWidget>(editor, "PGC")
-        ->setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProductGroups"));
-    &GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(editor, "ProductGroupsDictionaryFrame")
-        ->SetValue(0x1001);
+    GuiTest::Child<QTabWidget>(editor, "PGC")
+        .setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProductGroups"));
+    GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(editor, "ProductGroupsDictionaryFrame")
+        .SetValue(0x1001);
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndGroups")));
     GuiTest::Child<QLineEdit>(editor, "EFiscalName").setFocus();
     QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), Qt::Key_Return);
@@ -134,9 +134,9 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     TProductWnd again{server.connection};
     again.FObjectId = editor.FObjectId;
     again.SetEditMode(1);
-    EXPECT_EQ(&GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(
+    EXPECT_EQ(GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(
                   again, "ProductGroupsDictionaryFrame")
-                  ->GetValue(),
+                  .GetValue(),
               0x1001u);
     EXPECT_EQ(GuiTest::Child<QLineEdit>(again, "EGrossPrice").text(), QStringLiteral("1123,45"));
     again.show();
