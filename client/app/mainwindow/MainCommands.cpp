@@ -348,11 +348,7 @@ const std::vector<TCommand>& MainCommands()
 
 const TCommand* FindMainCommand(std::string_view name)
 {
-    const std::vector<TCommand>& table = MainCommands();
-    const auto found = std::find_if(table.begin(), table.end(), [name](const TCommand& command) {
-        return command.Name == name && command.Kind != TCommandKind::Place;
-    });
-    return found != table.end() ? &*found : nullptr;
+    return FindCommand(MainCommands(), name);
 }
 
 } // namespace Velmocommons

@@ -158,7 +158,7 @@ protected:
                 QTest::keyClick(editor.ENetPrice, Qt::Key_Tab);
                 QTest::mouseClick(editor.BSave, Qt::LeftButton);
             }});
-            QTest::mouseClick(list->BAdd, Qt::LeftButton);
+            QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
         }
         EXPECT_EQ(list->Frame().GetRecordCount(), 2);
