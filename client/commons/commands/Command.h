@@ -64,8 +64,9 @@ struct TCommand
     // The document kind a new-invoice or new-duplicate action makes; 0 for none.
     std::uint32_t InvoiceKind = 0;
     bool Duplicate = false;
-    // The registered window the action opens (TWindowRegistry); empty for none.
+    // The registered window the action opens (TWindowRegistry) and what it tells the window.
     std::string_view Window = {};
+    int WindowArgument = 0;
     // A list window's button that Enter presses.
     bool Default = false;
     // A list window's button captioned by its own key, not by its action's text.
