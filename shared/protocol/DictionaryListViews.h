@@ -40,6 +40,11 @@ inline constexpr TListColumnWidth CurrenciesColumns[] = {{322, 0.245}, {325, 0.2
                                                          {330, 0.13},  {331, 0.12},  {332, 0.17}};
 inline constexpr TListView Currencies{22, 31, 321, {}, CurrenciesColumns};
 
-inline constexpr TListView Dictionaries[] = {Products, ProductsPick, Users, Assistants, Sessions, Currencies};
+// The customers' columns follow the user's view setting (the customers query's rules).
+inline constexpr TListView Customers{16, 16, 421};
+inline constexpr TListView CustomersPick{23, 16, 421};
+
+inline constexpr TListView Dictionaries[] = {Products, ProductsPick, Users,     Assistants,
+                                              Sessions, Currencies,   Customers, CustomersPick};
 
 } // namespace Protocol::ListViews

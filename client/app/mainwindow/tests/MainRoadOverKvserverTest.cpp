@@ -139,7 +139,7 @@ protected:
             TypeInto(frame.ENIP, QStringLiteral("7251801126"));
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
         }});
-        QTest::mouseClick(list->BAdd, Qt::LeftButton);
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(list->Frame().GetRecordCount(), 1);
     }
