@@ -44,7 +44,13 @@ inline constexpr TListView Currencies{22, 31, 321, {}, CurrenciesColumns};
 inline constexpr TListView Customers{16, 16, 421};
 inline constexpr TListView CustomersPick{23, 16, 421};
 
-inline constexpr TListView Dictionaries[] = {Products, ProductsPick, Users,     Assistants,
-                                              Sessions, Currencies,   Customers, CustomersPick};
+// The customers whose NIP is about to be searched in REGON: name, address, country and VAT number;
+// the price list says nothing about the NIP.
+inline constexpr std::uint32_t RegonCustomersHidden[] = {432, 2545, 2541, 440};
+inline constexpr TListColumnWidth RegonCustomersColumns[] = {{422, 0.34}, {423, 0.36}, {446, 0.14}, {2550, 0.16}};
+inline constexpr TListView RegonCustomers{23, 16, 421, RegonCustomersHidden, RegonCustomersColumns};
+
+inline constexpr TListView Dictionaries[] = {Products,   ProductsPick, Users,         Assistants,    Sessions,
+                                              Currencies, Customers,    CustomersPick, RegonCustomers};
 
 } // namespace Protocol::ListViews
