@@ -74,18 +74,19 @@ inline constexpr TListColumnWidth DailyReport[] = {
 } // namespace InvoiceListColumns
 
 // Indexed by view code.
+using Q = TPredefinedQuery;
 inline constexpr std::array<TListView, 11> InvoiceListViews{{
-    {35, 0, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::All},
-    {25, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Vat},
-    {26, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::VatMp},
-    {29, 45, InvoiceListKeyColumn, InvoiceListVatRrHiddenColumns, InvoiceListColumns::VatRr},
-    {33, 44, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::CrtNote},
-    {32, 58, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::CrtInvoice},
-    {27, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Proforma},
-    {31, 32, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Receipt},
-    {28, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Internal},
-    {30, 35, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Margin},
-    {34, 38, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::DailyReport},
+    {Q::SalesDocuments, 0, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::All},
+    {Q::VatInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Vat},
+    {Q::VatMpInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::VatMp},
+    {Q::VatRrInvoices, 45, InvoiceListKeyColumn, InvoiceListVatRrHiddenColumns, InvoiceListColumns::VatRr},
+    {Q::CorrectingNotes, 44, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::CrtNote},
+    {Q::CorrectingInvoices, 58, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::CrtInvoice},
+    {Q::ProformaInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Proforma},
+    {Q::Receipts, 32, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Receipt},
+    {Q::InternalInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Internal},
+    {Q::MarginInvoices, 35, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Margin},
+    {Q::DailyReports, 38, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::DailyReport},
 }};
 
 } // namespace Protocol

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/protocol/PredefinedQueries.h"
+
 #include <cstdint>
 #include <span>
 
@@ -28,7 +30,7 @@ struct TListColumnWidth
 
 struct TListView
 {
-    std::int32_t QueryId;
+    TPredefinedQuery Query;
     std::uint32_t ObjectType;
     std::uint32_t KeyColumn;
     std::span<const std::uint32_t> Hidden = {};

@@ -2,6 +2,8 @@
 
 #include "client/dictionaries/assistants/CheckPictureDelegate.h"
 #include "client/framework/lists/ListCommands.h"
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/DictionaryListViews.h"
 
 namespace Clientdictionaries {
@@ -10,7 +12,7 @@ namespace {
 
 using namespace Velmocommons::ListCommands;
 
-constexpr std::uint32_t AssistantActiveColumn = 2353;
+constexpr std::uint32_t AssistantActiveColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "active">();
 
 constexpr Velmocommons::TCommand AssistantsListCommands[] = {
     Menu("PopupMenu"),     Put("AOpen", "PopupMenu"),          Gap("PopupMenu"),

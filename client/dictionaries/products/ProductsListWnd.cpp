@@ -6,6 +6,7 @@
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/DictionaryListViews.h"
 
@@ -18,13 +19,13 @@ namespace {
 using namespace Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;
 
-constexpr std::uint32_t ListStockItemColumn = 489;
+constexpr std::uint32_t ListStockItemColumn = Fieldnames::ComputedFieldId<"product_stock_item">();
 // The supplier filter accepts a row when one line of its suppliers' names is the supplier.
 constexpr std::int32_t ListWholeLine = 3;
 
 constexpr Velmocommons::TListFilter ProductsListFilters[] = {
     {TListFilterKind::Own, "TabControl"},
-    {TListFilterKind::Text, "SuppliersFilter", 495, 1, ListWholeLine},
+    {TListFilterKind::Text, "SuppliersFilter", Fieldnames::ComputedFieldId<"product_suppliers">(), 1, ListWholeLine},
 };
 constexpr Velmocommons::TCommand ProductsListCommands[] = {
     Menu("PopupMenu"),       Put("AOpen", "PopupMenu"),         Put("AAdd", "PopupMenu"),

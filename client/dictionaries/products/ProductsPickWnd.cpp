@@ -6,6 +6,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/DictionaryListViews.h"
 
 #include <QComboBox>
@@ -26,10 +27,10 @@ using Velmocommons::TListFilterKind;
 constexpr std::int32_t PickWholeLine = 3;
 
 constexpr Velmocommons::TListFilter ProductsPickFilters[] = {
-    {TListFilterKind::Text, "NameFilter", 500, 2},
+    {TListFilterKind::Text, "NameFilter", Fieldnames::ComputedFieldId<"product_name_ean">(), 2},
     {TListFilterKind::Own, "LRange"},
     {TListFilterKind::Own, "ProductsRangeFrame"},
-    {TListFilterKind::Text, "SuppliersFilter", 495, 2, PickWholeLine, 1},
+    {TListFilterKind::Text, "SuppliersFilter", Fieldnames::ComputedFieldId<"product_suppliers">(), 2, PickWholeLine, 1},
 };
 constexpr Velmocommons::TCommand ProductsPickCommands[] = {
     Panel("Panel1", "Top"),          Put("NameFilter", "Panel1"),      Put("LRange", "Panel1"),

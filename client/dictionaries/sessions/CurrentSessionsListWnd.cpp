@@ -7,10 +7,12 @@
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/DictionaryListViews.h"
 #include "shared/protocol/RequestFields.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <QAction>
 
@@ -20,8 +22,8 @@ namespace {
 
 using namespace Velmocommons::ListCommands;
 
-constexpr std::uint32_t LastAccessColumn = 154;
-constexpr std::uint32_t OpenedObjectsColumn = 156;
+constexpr std::uint32_t LastAccessColumn = Kvschema::ColumnId(Kvschema::Core::Sessions, "lastaccess");
+constexpr std::uint32_t OpenedObjectsColumn = Fieldnames::ComputedFieldId<"sessions_has_opened_objects">();
 
 constexpr Velmocommons::TCommand SessionsListCommands[] = {
     OwnAction("AAdminLogout"),

@@ -2,7 +2,10 @@
 
 #include "client/dictionaries/assistants/CheckPictureDelegate.h"
 #include "client/framework/lists/ListCommands.h"
+#include "shared/datamodel/system/SystemUser.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/protocol/DictionaryListViews.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <QAction>
 
@@ -12,8 +15,9 @@ namespace {
 
 using namespace Velmocommons::ListCommands;
 
-constexpr std::uint32_t UserActiveColumn = 7;
-constexpr std::uint32_t ObjectsHistoryColumn = 1965;
+constexpr std::uint32_t UserActiveColumn = Kvschema::ColumnId(Kvschema::Core::Users, "active");
+constexpr std::uint32_t ObjectsHistoryColumn =
+    Fieldnames::ColumnId<Gxdataspace::TSystemUser, "provide_objects_history">();
 
 constexpr Velmocommons::TCommand UsersListCommands[] = {
     Panel("Panel3", "Bottom"),           Button("BAdd", "Panel3", "AAdd"), Button("BOpen", "Panel3", "AOpen"),

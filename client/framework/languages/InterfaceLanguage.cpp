@@ -20,9 +20,13 @@ constexpr std::pair<int, int> DocumentShells[]{{0, 20111}, {1, 20112}, {2, 20113
 
 bool RegisterInterfaceLanguages()
 {
-    InitGUITransl();
-    LoadEmbeddedGUILang(0, PolishInterface);
-    LoadEmbeddedGUILang(1, EnglishInterface);
+    // Once per process: the engine's shells and the records naming them belong together, so a
+    // later start (the tests start the client more than once in a process) keeps both.
+    if (GUILanguages().FindByCode(0) == nullptr) {
+        InitGUITransl();
+        LoadEmbeddedGUILang(0, PolishInterface);
+        LoadEmbeddedGUILang(1, EnglishInterface);
+    }
     TLanguageRecord* polish = GUILanguages().FindByCode(0);
     return polish->Activate() && polish->Load();
 }
@@ -31,7 +35,9 @@ bool RegisterDocumentLanguages()
 {
     bool loaded = true;
     for (const auto& [code, resid] : DocumentShells) {
-        loaded = LoadEmbeddedDocLang(code, resid) && loaded;
+        if (DocLanguages().FindByCode(code) == nullptr) {
+            loaded = LoadEmbeddedDocLang(code, resid) && loaded;
+        }
     }
     return ActivateGUILang(0) && loaded;
 }

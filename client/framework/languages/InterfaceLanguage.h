@@ -5,10 +5,11 @@
 namespace Velmocommons {
 
 // Start-up, in this order. Starts the translation engine and registers interface languages 0
-// (loaded into shell 0, active) and 1; false when the Polish shell cannot be loaded.
+// (loaded into shell 0, active) and 1; false when the Polish shell cannot be loaded. A second call
+// in the process registers nothing again and activates language 0.
 bool RegisterInterfaceLanguages();
-// Registers the document languages 0, 1, 2 and 5 (shells 1 to 4) and activates interface
-// language 0 again; false when a document shell cannot be loaded.
+// Registers the document languages 0, 1, 2 and 5 (shells 1 to 4) not yet registered and activates
+// interface language 0 again; false when a document shell cannot be loaded.
 bool RegisterDocumentLanguages();
 
 // Loads interface language code into shell 0, activates it and applies it to every window;

@@ -10,6 +10,7 @@
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -68,7 +69,7 @@ TDeclaredListWindow::TDeclaredListWindow(const TListWindowSpec& spec, Clientcomm
     EditWnd = editor;
     ObjectTypeId = spec.View.ObjectType;
     PickMode = spec.Pick;
-    Query.SetQueryId(spec.View.QueryId);
+    Query.SetQueryId(Protocol::Code(spec.View.Query));
 
     TSelectResultFrame& frame = Frame();
     frame.KeyColumn = spec.View.KeyColumn;

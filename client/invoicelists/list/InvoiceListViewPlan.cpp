@@ -1,5 +1,6 @@
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 
+#include "shared/protocol/Codes.h"
 #include "shared/protocol/InvoiceListViews.h"
 
 #include <numeric>
@@ -37,7 +38,7 @@ TInvoiceListViewPlan PlanInvoiceListView(std::uint32_t viewCode, const TInvoiceL
     }
     const Protocol::TListView& view = Protocol::InvoiceListViews[viewCode];
     TInvoiceListViewPlan plan;
-    plan.queryId = view.QueryId;
+    plan.queryId = Protocol::Code(view.Query);
     plan.objectType = view.ObjectType;
     plan.hiddenColumns.insert(view.Hidden.begin(), view.Hidden.end());
     for (const Protocol::TListColumnWidth& column : view.Columns) {

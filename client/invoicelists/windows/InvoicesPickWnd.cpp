@@ -13,6 +13,8 @@
 #include "client/invoicelists/list/InvoicePickQuery.h"
 #include "client/invoicelists/windows/CheckCellPainter.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/InvoiceListViews.h"
 
@@ -28,7 +30,8 @@ namespace {
 
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t PeriodRawValues = 23;
-constexpr std::uint32_t PickIssueDateColumn = 1795;
+constexpr std::uint32_t PickIssueDateColumn =
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 
 namespace Rows = Velmocommons::ListCommands;
 using Velmocommons::TListFilterKind;

@@ -60,7 +60,7 @@ constexpr bool ViewMatchesQuery(std::span<const TQueryDefinition> definitions, c
 {
     const TQueryDefinition* query = nullptr;
     for (const TQueryDefinition& definition : definitions) {
-        if (definition.Id == view.QueryId) {
+        if (definition.Id == view.Query) {
             query = &definition;
         }
     }

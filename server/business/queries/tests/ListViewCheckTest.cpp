@@ -21,7 +21,9 @@ constexpr TQueryColumn Columns[] = {
     {6, "SHORT", 6, "short", Always, SwitchA},
 };
 constexpr TQueryBranch From[] = {{"t", ""}};
-constexpr TQueryDefinition Queries[] = {{7, Columns, From}};
+constexpr Protocol::TPredefinedQuery Listed = Protocol::TPredefinedQuery::Users;
+constexpr Protocol::TPredefinedQuery Other = Protocol::TPredefinedQuery::Sessions;
+constexpr TQueryDefinition Queries[] = {{Listed, Columns, From}};
 
 constexpr TListColumnWidth Right[] = {
     {2, 1}, {3, 1, TListColumnGroup::Payment}, {4, 1}, {5, 1, TListColumnGroup::History}, {6, 1}};
@@ -38,7 +40,7 @@ constexpr TListColumnWidth Extra[] = {{2, 1},
 constexpr TListColumnWidth NameOnly[] = {{2, 1}};
 constexpr std::uint32_t HideAllButName[] = {3, 4, 5, 6};
 
-static_assert(ViewMatchesQuery(Queries, TListView{7, 0, 1, {}, Right}), "checked while compiling");
+static_assert(ViewMatchesQuery(Queries, TListView{Listed, 0, 1, {}, Right}), "checked while compiling");
 
 TEST(ListViewCheck, ShownColumnsMustFollowTheQuery)
 {
@@ -48,16 +50,16 @@ TEST(ListViewCheck, ShownColumnsMustFollowTheQuery)
         TListView view;
         bool matches;
     } const cases[] = {
-        {"in order, groups by switch", {7, 0, 1, {}, Right}, true},
-        {"out of order", {7, 0, 1, {}, Swapped}, false},
-        {"a payment column without its group", {7, 0, 1, {}, NoGroup}, false},
-        {"a returned column not listed", {7, 0, 1, {}, Missing}, false},
-        {"a listed column not returned", {7, 0, 1, {}, Extra}, false},
-        {"the others hidden by name", {7, 0, 1, HideAllButName, NameOnly}, true},
-        {"the others hidden as a pick list", {7, 0, 1, {}, NameOnly, true}, true},
-        {"no widths: the key alone", {7, 0, 1}, true},
-        {"a key the query does not return", {7, 0, 9}, false},
-        {"an unknown query", {8, 0, 1}, false},
+        {"in order, groups by switch", {Listed, 0, 1, {}, Right}, true},
+        {"out of order", {Listed, 0, 1, {}, Swapped}, false},
+        {"a payment column without its group", {Listed, 0, 1, {}, NoGroup}, false},
+        {"a returned column not listed", {Listed, 0, 1, {}, Missing}, false},
+        {"a listed column not returned", {Listed, 0, 1, {}, Extra}, false},
+        {"the others hidden by name", {Listed, 0, 1, HideAllButName, NameOnly}, true},
+        {"the others hidden as a pick list", {Listed, 0, 1, {}, NameOnly, true}, true},
+        {"no widths: the key alone", {Listed, 0, 1}, true},
+        {"a key the query does not return", {Listed, 0, 9}, false},
+        {"an unknown query", {Other, 0, 1}, false},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(ViewMatchesQuery(Queries, c.view), c.matches) << c.what;
