@@ -1,5 +1,7 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 
+#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+#include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/factories/InvoiceFactory.h"
@@ -11,6 +13,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
@@ -60,6 +63,12 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
         {Gxdataspace::TRegularInvoice::TypeId,
          {Clientsales::RegularInvoiceKinds.begin(), Clientsales::RegularInvoiceKinds.end()},
          MakeEditor<Clientsales::TRegularInvoiceWnd>},
+        {Gxdataspace::TCrtInvoice::TypeId,
+         {Gxdataspace::TCrtInvoice::Kind},
+         [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
+             return std::make_unique<Clientaccountingdocs::TCrtInvoiceWnd>(parts.connection, parts.settings,
+                                                                           parts.productsPick, parts.customersPick);
+         }},
     };
     return rows;
 }
@@ -177,6 +186,13 @@ std::uint32_t TInvoiceWindows::CloneInvoice(std::uint32_t typeId, std::uint32_t 
         caller, [&] { return Clientcommons::CloneInvoice(typeId, id, kind, choice, FactoryContext()); });
 }
 
+std::uint32_t TInvoiceWindows::CorrectInvoice(std::uint32_t typeId, std::uint32_t id, bool nullify,
+                                              QWidget& caller)
+{
+    return WithCaller(caller,
+                      [&] { return Clientcommons::MakeInvoiceCorrection(typeId, id, nullify, FactoryContext()); });
+}
+
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
 {
     const TInvoiceEditorRow* row = InvoiceEditorOfKind(kind);
@@ -202,6 +218,9 @@ void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
                                        Gxdataspace::TDocumentType& kind,
                                        const Clientcommons::TCloneChoice& choice) {
         return CloneInvoice(document.typeId, document.id, kind, choice, list);
+    };
+    list.CorrectDocument = [this, &list](const Clientinvoicelists::TListedDocument& document, bool nullify) {
+        return CorrectInvoice(document.typeId, document.id, nullify, list);
     };
 }
 

@@ -96,8 +96,11 @@ public:
     // 0 when nothing was saved or the new kind has no window.
     std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind,
                                const Clientcommons::TCloneChoice& choice, QWidget& caller);
-    // Sets the list's new-document, open and clone hooks to these windows; before the list's texts
-    // are loaded, which enable its commands.
+    // The correction invoice of the stored invoice of the type id and id (to zero when nullify),
+    // edited over caller; its id, 0 when nothing was saved.
+    std::uint32_t CorrectInvoice(std::uint32_t typeId, std::uint32_t id, bool nullify, QWidget& caller);
+    // Sets the list's new-document, open, clone and correct hooks to these windows; before the
+    // list's texts are loaded, which enable its commands.
     void Bind(Clientinvoicelists::TInvoicesListWnd& list);
     // Runs after every save in any of the windows: refreshes the open lists a saved invoice may
     // change.

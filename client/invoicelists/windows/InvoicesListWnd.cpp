@@ -25,6 +25,8 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -169,6 +171,8 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     // Corrections open the correction window, which comes later.
     ACorrect = NamedAction("ACorrect", this);
     ANullify = NamedAction("ANullify", this);
+    connect(ACorrect, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CorrectSelected(false); }); });
+    connect(ANullify, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CorrectSelected(true); }); });
     ActionDelete = NamedAction("ADelete", this);
     ADeleteWithSlips = NamedAction("ADeleteWithSlips", this);
     connect(ADeleteWithSlips, &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { DeleteDocuments(true); }); });
@@ -551,8 +555,9 @@ void TInvoicesListWnd::UpdateActions()
     AClone->setEnabled(clones && states.clone);
     ACloneWithSlips->setEnabled(clones && states.cloneWithSlips);
     ADuplicate->setEnabled(clones && states.duplicate);
-    ACorrect->setEnabled(false);
-    ANullify->setEnabled(false);
+    const bool corrections = static_cast<bool>(CorrectDocument) && states.correct;
+    ACorrect->setEnabled(corrections);
+    ANullify->setEnabled(corrections);
     ADeleteWithSlips->setEnabled(states.deleteWithSlips);
     AMakeFullyPaid->setEnabled(states.makeFullyPaid);
     FBatchActions->UpdateActions(selected);
@@ -585,6 +590,20 @@ void TInvoicesListWnd::CloneSelected(bool duplicate, bool withPaymentDocuments)
     Gxdataspace::TDocumentType kind = 0;
     if (const std::uint32_t id = CloneDocument(documents.front(), kind, choice); id != 0) {
         DocumentCreated(kind, id);
+    }
+}
+
+void TInvoicesListWnd::CorrectSelected(bool nullify)
+{
+    if (!CorrectDocument || Frame().GetSelectedCount() != 1) {
+        return;
+    }
+    const std::vector<TListedDocument> documents = ListedDocuments(Frame().SelectedRecords(), ObjectTypeId);
+    if (documents.empty()) {
+        return;
+    }
+    if (const std::uint32_t id = CorrectDocument(documents.front(), nullify); id != 0) {
+        DocumentCreated(Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice), id);
     }
 }
 

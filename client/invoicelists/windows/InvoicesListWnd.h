@@ -62,6 +62,9 @@ public:
     std::function<std::uint32_t(const TListedDocument& document, Gxdataspace::TDocumentType& kind,
                                 const Clientcommons::TCloneChoice& choice)>
         CloneDocument;
+    // Makes and edits the correction invoice of the document, to zero when nullify; the new id, 0
+    // when nothing was saved. Null: the correct and nullify commands are disabled.
+    std::function<std::uint32_t(const TListedDocument& document, bool nullify)> CorrectDocument;
 
     // 0 for all kinds.
     std::uint32_t ViewKind() const;
@@ -95,6 +98,8 @@ public:
     // documents only under automatic numbering.
     void CloneSelected(bool duplicate, bool withPaymentDocuments);
     void CloneWithSlips();
+    // One selected VAT, margin or RR invoice corrected, or with nullify corrected to zero.
+    void CorrectSelected(bool nullify);
     // Each selected document deleted by its own request, after the user's confirmation; without
     // the payment documents they stay as documents of their own. A failure stops at that document.
     void DeleteDocuments(bool withPaymentDocuments);

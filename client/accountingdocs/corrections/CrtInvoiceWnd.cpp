@@ -1,0 +1,340 @@
+#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+
+#include "client/accountingdocs/corrections/CrtChoiceFrames.h"
+#include "client/accountingdocs/rules/CrtInvoiceChecks.h"
+#include "client/accountingdocs/rules/CrtInvoiceLayout.h"
+#include "client/commons/requests/RelatedOrderInfo.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/frames/documents/InvoiceScopeFrame.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/InvoiceChecks.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
+#include "ui_CrtInvoiceWnd.h" // made by uic from CrtInvoiceWnd.ui
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
+
+std::string Trimmed(const QLineEdit& edit)
+{
+    return ToStdString(edit.text().trimmed());
+}
+
+} // namespace
+
+TCrtInvoiceWnd::TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                               Clientdictionaries::TProductsPickWnd& productsPick,
+                               Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
+    : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings, parent), FConnection(connection),
+      FUi(std::make_unique<Ui::TCrtInvoiceWnd>())
+{
+    setObjectName(QStringLiteral("CrtInvoiceWnd"));
+    FObjectType = Gxdataspace::TCrtInvoice::TypeId;
+    BuildControls(productsPick);
+    ConnectControls(customersPick);
+    Velmocommons::GTL_UpdateMe(*this);
+    resize(1120, 820);
+}
+
+TCrtInvoiceWnd::~TCrtInvoiceWnd() = default;
+
+void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& productsPick)
+{
+    auto* body = new QWidget(this);
+    FUi->setupUi(body);
+    Body().addWidget(body, 1);
+    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBCrt);
+    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
+    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FProductsGrid = new Clientsales::TProductsGridFrame(FConnection, productsPick, Settings(), FUi->GBCorrection);
+    FProductsGrid->setObjectName(QStringLiteral("ProductsGridFrame"));
+    FUi->ItemsLayout->addWidget(FProductsGrid);
+    FItemsGrid = FProductsGrid;
+    FIssuerFrame = FUi->IssuerFrame;
+    for (Velmocommons::TTDateFrame* date : {FUi->IssueDateFrame, FUi->DuplicateFrame, FUi->CIIssueDateFrame})
+        date->SetEditable(true);
+    // The number comes first in the tab order, the grid after the correction's fields.
+    QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
+    QWidget::setTabOrder(FUi->CBAdjustRecords, FProductsGrid);
+}
+
+void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick)
+{
+    Clientdictionaries::TCustomerFrame& purchaser = *FUi->PurchaserFrame;
+    purchaser.FPickWnd = customersPick;
+    purchaser.SetKind(Clientdictionaries::DocumentPartyKind);
+    purchaser.SetShowPickButtons(customersPick != nullptr);
+    purchaser.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { PurchaserPicked(); };
+    FUi->IssuerFrame->SetSellerDialog(nullptr);
+    FUi->IssuerFrame->BEdit->setVisible(false);
+    FUi->IssuerFrame->BDefault->setVisible(false);
+    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
+    FUi->InvoiceScopeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) {
+        UpdateLayout();
+        UpdateOrderInfo();
+    };
+    FUi->CrtModeFrame->OnChange = [this](Velmocommons::TStaticDictionaryListFrame&) { UpdateLayout(); };
+    connect(FUi->CBAdjustRecords, &QCheckBox::toggled, this, [this] {
+        if (!FLoading)
+            UpdateLayout();
+    });
+    connect(FUi->BAdvancedEx, &QPushButton::clicked, this, &TCrtInvoiceWnd::AdvancedClicked);
+}
+
+void TCrtInvoiceWnd::OnShellLoaded()
+{
+    TInvoiceBaseWnd::OnShellLoaded();
+    FUi->InvoiceScopeFrame->Rebuild(true);
+    FUi->CrtModeFrame->Rebuild(true);
+    FUi->CrtMarginProcedureFrame->Rebuild(true);
+    FUi->IssuerFrame->ApplyTexts();
+    UpdateLayout();
+}
+
+Gxdataspace::TBasicInvoice* TCrtInvoiceWnd::GetDocument() const
+{
+    return FDocument;
+}
+
+void TCrtInvoiceWnd::SetEditMode(int mode)
+{
+    TInvoiceBaseWnd::SetEditMode(mode);
+    FDocument = dynamic_cast<Gxdataspace::TCrtInvoice*>(FObject);
+    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
+        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
+    ObjectToControls(true);
+}
+
+void TCrtInvoiceWnd::ObjectToControls(bool firstTime)
+{
+    if (FDocument == nullptr)
+        return;
+    Gxdataspace::TCrtInvoice& document = *FDocument;
+    struct TLoadingScope
+    {
+        bool& loading;
+        ~TLoadingScope() { loading = false; }
+    } const loading{FLoading = true};
+    const bool rr = document.IsRrCorrection();
+    UpdateCaption();
+    FSerialNoFrame->SetDocument(&document, 0);
+    FSerialNoFrame->SetShowSearch(false);
+    FUi->IssueDateFrame->SetDate(document.Header<"date_of_issue">().GetValue());
+    FUi->DuplicateFrame->SetDate(document.Header<"duplicate_date">().GetValue());
+    if (document.IsMarginCorrection())
+        FUi->CrtMarginProcedureFrame->SelectValue(
+            static_cast<std::int32_t>(document.CrtData<"crt_margin_procedure">().GetValue()));
+    FUi->InvoiceScopeFrame->SelectValue(static_cast<std::int32_t>(document.InvoiceData<"scope">().GetValue()));
+    AdvancedOptions().SetInvoice(&document);
+    if (firstTime)
+        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders, static_cast<int>(Settings().CopyCount));
+    UpdateOrderInfo();
+    FUi->IssuerFrame->SetDocument(&document);
+    FUi->IssuerFrame->ReloadIssuer();
+    FUi->ECISerialNo->setText(ToQString(document.Corrected<"ci_serial_no">().GetValue()));
+    FUi->CIIssueDateFrame->SetDate(document.Corrected<"ci_date_of_issue">().GetValue());
+    FUi->EKsefNo->setText(ToQString(document.Corrected<"ci_ksef_no">().GetValue()));
+    Clientdictionaries::TCustomerFrame& purchaser = *FUi->PurchaserFrame;
+    purchaser.FCustomer = document.GetRecipient();
+    purchaser.FDocument = &document;
+    purchaser.SetSimplified(document.InvoiceData<"simplified">().GetValue());
+    purchaser.SetShowNipType(!rr);
+    purchaser.SetKind(rr ? Clientdictionaries::RrSupplierKind : Clientdictionaries::DocumentPartyKind);
+    purchaser.SetActualRecipientsAllowed(!rr);
+    purchaser.ObjectToControls();
+    FUi->EReason->setText(ToQString(document.CrtData<"crt_reason">().GetValue()));
+    FUi->CBAdjustRecords->setChecked(document.CrtData<"adjust_records">().GetValue());
+    FUi->CrtModeFrame->Rebuild(true);
+    FUi->CrtModeFrame->SelectValue(static_cast<std::int32_t>(document.CrtData<"crt_mode">().GetValue()));
+    FUi->ECrtModeOtherDate->setText(ToQString(document.CrtData<"crt_mode_other_date">().GetValue()));
+    FUi->EAdjustSerialNo->setText(ToQString(document.CrtData<"crt_serial_no">().GetValue()));
+    FUi->ESettlement->setText(ToQString(document.CrtData<"settlement">().GetValue()));
+    FProductsGrid->SetObjectList(document.GetRecords());
+    FProductsGrid->RefreshItems();
+    FLoading = false;
+    UpdateLayout();
+}
+
+void TCrtInvoiceWnd::UpdateLayout()
+{
+    UpdateActionStates();
+    if (FDocument == nullptr)
+        return;
+    const TCrtInvoiceLayout layout = CrtInvoiceLayoutOf(
+        {FDocument->CrtData<"legacy_layout">().GetValue(), FDocument->Corrected<"ci_type">().GetValue(),
+         FDocument->Header<"duplicate">().GetValue(), FUi->CBAdjustRecords->isChecked(),
+         static_cast<std::uint32_t>(FUi->CrtModeFrame->GetSelectedValue())});
+    FUi->LDuplicate->setVisible(layout.duplicateShown);
+    FUi->DuplicateFrame->setVisible(layout.duplicateShown);
+    FUi->InvoiceScopeFrame->setEnabled(layout.scopeEnabled);
+    FUi->LScope->setEnabled(layout.scopeEnabled);
+    FUi->LCrtMarginProcedure->setVisible(layout.marginProcedureShown);
+    FUi->CrtMarginProcedureFrame->setVisible(layout.marginProcedureShown);
+    FProductsGrid->setEnabled(layout.itemsEnabled);
+    FUi->GBSeller->setTitle(ToQString(Text(layout.sellerCaptionKey)));
+    FUi->GBPurchaser->setTitle(ToQString(Text(layout.purchaserCaptionKey)));
+    for (QWidget* widget : {static_cast<QWidget*>(FUi->LAdjustSerialNo), static_cast<QWidget*>(FUi->EAdjustSerialNo),
+                            static_cast<QWidget*>(FUi->CBAdjustRecords)})
+        widget->setEnabled(layout.currentLayoutControlsEnabled);
+    FUi->LSettlement->setVisible(layout.settlementShown);
+    FUi->ESettlement->setVisible(layout.settlementShown);
+    FUi->LMode->setVisible(layout.modeShown);
+    FUi->CrtModeFrame->setVisible(layout.modeShown);
+    FUi->ECrtModeOtherDate->setVisible(layout.modeShown);
+    FUi->ECrtModeOtherDate->setEnabled(layout.otherDateEnabled);
+    FUi->EKsefNo->setEnabled(layout.correctedKsefNoEnabled);
+}
+
+void TCrtInvoiceWnd::UpdateOrderInfo()
+{
+    if (FDocument == nullptr)
+        return;
+    FUi->LOrder->setText(
+        ToQString(Clientcommons::RelatedOrderInfoText(FDocument->InvoiceData<"order_id">().GetValue(),
+                                                      FDocument->InvoiceData<"scope">().GetValue())
+                      .caption));
+}
+
+void TCrtInvoiceWnd::IssueDateChanged()
+{
+    if (FDocument == nullptr || FLoading)
+        return;
+    const Velmocommons::TDateTime date = FUi->IssueDateFrame->GetDate();
+    FDocument->InvoiceData<"vat_date">().SetValue(date);
+    FDocument->Header<"date_of_issue">().SetValue(date);
+    // A number proposed for the old date's period is proposed again for the new one.
+    FSerialNoFrame->SetDocument(FDocument, 0);
+}
+
+void TCrtInvoiceWnd::PurchaserPicked()
+{
+    if (FDocument == nullptr)
+        return;
+    if (FDocument->IsRrCorrection())
+        FDocument->ResetRRCorrectedSeller();
+    else
+        FDocument->ResetCorrectedPurchaser();
+    FProductsGrid->RefreshItems();
+    FProductsGrid->RecipientChanged();
+}
+
+void TCrtInvoiceWnd::AdvancedClicked()
+{
+    if (FDocument == nullptr)
+        return;
+    const bool simplified = FDocument->InvoiceData<"simplified">().GetValue();
+    if (!ShowAdvancedOptions())
+        return;
+    const bool nowSimplified = FDocument->InvoiceData<"simplified">().GetValue();
+    FUi->PurchaserFrame->SetSimplified(nowSimplified);
+    if (nowSimplified != simplified && FDocument->CanResetCorrectedPurchaser())
+        FDocument->ResetCorrectedPurchaser();
+    UpdateLayout();
+}
+
+bool TCrtInvoiceWnd::ApplyControls(bool validate)
+{
+    if (FDocument == nullptr)
+        return false;
+    Gxdataspace::TCrtInvoice& document = *FDocument;
+    const std::uint32_t correctedKind = document.Corrected<"ci_type">().GetValue();
+    document.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
+    document.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    document.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
+    document.InvoiceData<"scope">().SetValue(CrtInvoiceScope(
+        correctedKind, static_cast<std::uint32_t>(FUi->InvoiceScopeFrame->GetSelectedValue())));
+    if (document.IsMarginCorrection())
+        document.CrtData<"crt_margin_procedure">().SetValue(
+            static_cast<std::uint32_t>(FUi->CrtMarginProcedureFrame->GetSelectedValue()));
+    FUi->IssuerFrame->CommitIssuer();
+    FUi->PurchaserFrame->ControlsToObject();
+    document.Corrected<"ci_serial_no">().SetValue(Trimmed(*FUi->ECISerialNo));
+    document.Corrected<"ci_date_of_issue">().SetValue(FUi->CIIssueDateFrame->GetDate());
+    document.Corrected<"ci_ksef_no">().SetValue(Trimmed(*FUi->EKsefNo));
+    document.CrtData<"crt_reason">().SetValue(Trimmed(*FUi->EReason));
+    if (document.CrtData<"legacy_layout">().GetValue()) {
+        document.CrtData<"settlement">().SetValue(Trimmed(*FUi->ESettlement));
+        document.CrtData<"adjust_records">().SetValue(true);
+    } else {
+        document.CrtData<"crt_serial_no">().SetValue(Trimmed(*FUi->EAdjustSerialNo));
+        document.CrtData<"adjust_records">().SetValue(FUi->CBAdjustRecords->isChecked());
+        document.CrtData<"crt_mode">().SetValue(static_cast<std::uint32_t>(FUi->CrtModeFrame->GetSelectedValue()));
+        document.CrtData<"crt_mode_other_date">().SetValue(Trimmed(*FUi->ECrtModeOtherDate));
+    }
+    if (!FProductsGrid->ValidateItems(validate))
+        return false;
+    document.UpdateProductGroupsFromRecords();
+    return !validate || AskChecks();
+}
+
+bool TCrtInvoiceWnd::AskChecks()
+{
+    for (const TCrtInvoiceCheck& check : FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument))) {
+        bool passed = false;
+        switch (check.answer) {
+        case TCrtCheckAnswer::Error:
+            Velmocommons::ErrorMsg(Text(check.promptKey));
+            break;
+        case TCrtCheckAnswer::MissingData:
+            passed = ConfirmMissingData(true, check.promptKey, check.warningKey);
+            break;
+        case TCrtCheckAnswer::InvalidVatNumber:
+        case TCrtCheckAnswer::Warning:
+            passed = Velmocommons::MsgBox(Text(check.promptKey), Velmocommons::MB_YESNO |
+                                                                     Velmocommons::MB_ICONWARNING) ==
+                     Velmocommons::IDYES;
+            break;
+        }
+        if (!passed)
+            return false;
+    }
+    // The simplified invoice's limits and the transaction's fixed rate, as any invoice asks them.
+    Clientsales::TInvoiceCheckFacts limits;
+    limits.simplified = FDocument->InvoiceData<"simplified">().GetValue();
+    limits.currencyCode =
+        Clientsales::CurrencyCodeOf(FDocument->Header<"base_currency">().GetValue(), Gxdataspace::Currencies());
+    limits.grossTotal = FDocument->GetGrossTotal();
+    limits.deviatingTaxRates = FDocument->HasDocumentVatRate() && FDocument->HasRecordsWithOtherVatRate();
+    return AskInvoiceChecks(limits);
+}
+
+bool TCrtInvoiceWnd::ItemsGridHasFocus() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && FProductsGrid->isAncestorOf(focus);
+}
+
+void TCrtInvoiceWnd::keyPressEvent(QKeyEvent* event)
+{
+    // Esc ends an edit in the items grid, never the window.
+    if (event->key() == Qt::Key_Escape && ItemsGridHasFocus()) {
+        event->accept();
+        return;
+    }
+    TInvoiceBaseWnd::keyPressEvent(event);
+}
+
+void TCrtInvoiceWnd::showEvent(QShowEvent* event)
+{
+    TInvoiceBaseWnd::showEvent(event);
+    FSerialNoFrame->setFocus();
+}
+
+} // namespace Clientaccountingdocs

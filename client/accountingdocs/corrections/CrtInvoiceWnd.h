@@ -1,0 +1,86 @@
+#pragma once
+
+#include "client/sales/editor/InvoiceBaseWnd.h"
+
+#include <memory>
+
+namespace Ui {
+class TCrtInvoiceWnd;
+} // namespace Ui
+
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
+namespace Clientdictionaries {
+class TCustomersPickWnd;
+class TProductsPickWnd;
+} // namespace Clientdictionaries
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Companysettingspages {
+class TSerialNoFrame;
+} // namespace Companysettingspages
+
+namespace Gxdataspace {
+class TCrtInvoice;
+} // namespace Gxdataspace
+
+// The editor of a correction invoice (a TCrtInvoice), laid out by CrtInvoiceWnd.ui, whose object
+// names are the section's keys; the number field (SerialNoFrame) and the items grid in its
+// correction mode (ProductsGridFrame) take the connection and go into the form's places. It shows
+// the correction's number, dates, scope and margin procedure; the corrected invoice's number, issue
+// date and KSeF number; the issuer and the recipient, whose groups read as the corrected kind has
+// them; the settlement mode with its other date (a free-text settlement in the legacy layout), the
+// reason, the corrected number, whether the items are corrected, and the before and after rows.
+// The rules of CrtInvoiceLayout decide what shows; the checks of CrtInvoiceChecks run before a
+// save. A picked recipient becomes the corrected invoice's party as well. Esc closes unless the
+// items grid has the focus. Section CRTINVOICEWND. Made once and kept; GUI thread only, server
+// requests on it, their failures shown by the close query.
+namespace Clientaccountingdocs {
+
+class TCrtInvoiceWnd : public Clientsales::TInvoiceBaseWnd
+{
+    Q_OBJECT
+
+public:
+    // All are the caller's and outlive the window; customersPick may be null (no recipient pick).
+    TCrtInvoiceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                   Clientdictionaries::TProductsPickWnd& productsPick,
+                   Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
+    ~TCrtInvoiceWnd() override;
+
+    void SetEditMode(int mode) override;
+    bool ApplyControls(bool validate) override;
+    void ObjectToControls(bool firstTime) override;
+    void OnShellLoaded() override;
+
+protected:
+    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls(Clientdictionaries::TProductsPickWnd& productsPick);
+    void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick);
+    void UpdateLayout();
+    void UpdateOrderInfo();
+    void IssueDateChanged();
+    void PurchaserPicked();
+    void AdvancedClicked();
+    bool AskChecks();
+    bool ItemsGridHasFocus() const;
+
+    Clientcommons::TServerConnection& FConnection;
+    std::unique_ptr<Ui::TCrtInvoiceWnd> FUi;
+    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
+    Gxdataspace::TCrtInvoice* FDocument = nullptr;
+    // True while the document fills the controls: their change signals change nothing.
+    bool FLoading = false;
+};
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,290 @@
+// The correction invoice window against a real kvserver on 127.0.0.1, opened from the invoices
+// list: Correct on a saved VAT invoice with items at 23 % and 8 % shows each item before and after
+// alike; typed with keys (a lower quantity, a rate 23 -> 8, the reason, settlement mode 3 with its
+// date) it saves with the server's number and reads back with the differences the data model
+// computes. Nullify empties every after side. A blank number keeps the window open with what was
+// typed and stores nothing. The window drawn at 100 % and 200 %.
+#include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+
+#include "client/commons/clones/InvoiceCorrection.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/invoicelists/windows/tests/InvoicesListFixture.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/editor/tests/InvoiceWindowHost.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Clientaccountingdocs::TCrtInvoiceWnd;
+using Clientsales::TGridColumn;
+using Clientsales::TProductsGridFrame;
+using Gxdataspace::TCrtInvoice;
+using SalesEditorTest::TWindowHostEditor;
+using Velmocommons::Currency;
+
+void SetParty(Gxdataspace::TCustomer& party, const char* name, const char* address, const char* nip)
+{
+    party.Prop<"name">().SetValue(name);
+    party.Prop<"address">().SetValue(address);
+    party.Prop<"nip">().SetValue(nip);
+    party.Prop<"country">().SetValue(1u);
+}
+
+class CrtInvoiceWndOverKvserver : public InvoiceListsTest::InvoicesListWndOverKvserver
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        InvoicesListWndOverKvserver::SetUp();
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TCrtInvoiceWnd>(server.recorder, settings, *pick, nullptr);
+    }
+
+    // A VAT invoice with 3 x 10.00 at 23 % and 2 x 4.50 at 8 %.
+    std::uint32_t SaveTwoRateInvoice()
+    {
+        Gxdataspace::TRegularInvoice invoice;
+        SetParty(*invoice.GetIssuer(), "Orvanta Handel sp. z o.o.", "ul. Długa 1, 00-001 Warszawa", "1234563218");
+        SetParty(*invoice.GetRecipient(), "Hurtownia „Żółw”", "ul. Łąkowa 5, 02-495 Warszawa", "7771234567");
+        GxdataspaceTest::AddRow(*invoice.GetRecords(), {1000, 23, 3, Gxdataspace::CalcByNet, 0, "Śruba M8"})
+            ->SetInserted(true);
+        GxdataspaceTest::AddRow(*invoice.GetRecords(), {450, 8, 2, Gxdataspace::CalcByNet, 0, "Mąka żytnia", "kg"})
+            ->SetInserted(true);
+        return SaveInvoice(invoice, "FV/1/2026", false);
+    }
+
+    Clientinvoicelists::TInvoicesListWnd& CorrectingList(TWindowHostEditor& host)
+    {
+        Clientinvoicelists::TInvoicesListWnd* list = OpenList();
+        list->CorrectDocument = [this, &host](const Clientinvoicelists::TListedDocument& document, bool nullify) {
+            made = Clientcommons::MakeInvoiceCorrection(document.typeId, document.id, nullify,
+                                                        {settings, host, {}, &Gxdataspace::Currencies(), 0});
+            return made;
+        };
+        list->SetViewKind(0);
+        return *list;
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
+    TCrtInvoice& Shown() const { return dynamic_cast<TCrtInvoice&>(*window->Object()); }
+
+    void TypeIntoCell(int row, TGridColumn column, const QString& text)
+    {
+        List().Items().Select(List().Items().GetItems(row), Grid().Rules().Columns().IndexOf(column));
+        List().setFocus();
+        GuiTest::TypeText(&List(), text.left(1));
+        ASSERT_TRUE(List().Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static void TypeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TCrtInvoiceWnd> window;
+    // The id the last correction was saved with, 0 when it was not.
+    std::uint32_t made = 0;
+};
+
+TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDifferences)
+{
+    settings.SeqNoMode = 2;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    std::string shownNumber;
+    host.drive = [&] {
+        const TCrtInvoice& shown = Shown();
+        ASSERT_EQ(shown.GetRecords()->GetItemCount(), 2);
+        ASSERT_EQ(Grid().GetItemCount(), 4) << "a before and an after row per item";
+        for (int i = 0; i < 2; ++i) {
+            const Gxdataspace::TCrtInvoiceRecord& item = *shown.GetRecords()->GetCrtRecord(i);
+            EXPECT_EQ(item.GetAfter()->Prop<"net_value">().GetValue(), item.GetBefore()->Prop<"net_value">().GetValue());
+            EXPECT_EQ(item.GetAfter()->Prop<"tax_amount">().GetValue(), item.GetBefore()->Prop<"tax_amount">().GetValue());
+        }
+        EXPECT_EQ(Part<QLineEdit>("ECISerialNo").text(), QStringLiteral("FV/1/2026"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Hurtownia „Żółw”"));
+        EXPECT_EQ(Part<QGroupBox>("GBSeller").title(), QStringLiteral("Sprzedawca (wystawca faktury korygującej):"));
+        EXPECT_FALSE(Part<QWidget>("CrtMarginProcedureFrame").isVisible());
+
+        TypeIntoCell(3, TGridColumn::Quantity, QStringLiteral("1"));
+        TypeIntoCell(1, TGridColumn::Rate, QStringLiteral("8"));
+        TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Zwrot części towaru – błędna stawka"));
+        auto* mode = Part<QWidget>("CrtModeFrame").findChild<QComboBox*>();
+        ASSERT_NE(mode, nullptr);
+        EXPECT_FALSE(Part<QLineEdit>("ECrtModeOtherDate").isEnabled());
+        mode->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(mode, Qt::Key_Down);
+        EXPECT_TRUE(Part<QLineEdit>("ECrtModeOtherDate").isEnabled()) << "mode 3 asks for its date";
+        TypeInto(&Part<QLineEdit>("ECrtModeOtherDate"), QStringLiteral("2026-04-30"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("CrtInvoiceWnd")));
+        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        EXPECT_FALSE(shownNumber.empty());
+
+        QString ratesQuestion;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, ratesQuestion)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(ratesQuestion.contains(QStringLiteral("stawek"))) << ratesQuestion.toStdString();
+        EXPECT_FALSE(window->isVisible());
+    };
+    list.Frame().SelectByKey(invoiceId);
+    ASSERT_TRUE(list.ACorrect->isEnabled());
+    list.ACorrect->trigger();
+    ASSERT_GT(made, 0u);
+    EXPECT_EQ(list.Frame().SelectedKeys(), std::vector<std::int64_t>{made}) << "the new correction is selected";
+
+    TCrtInvoice stored;
+    stored.SetId(made);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Header<"serial_no">().GetValue(), shownNumber);
+    EXPECT_EQ(stored.Corrected<"ci_serial_no">().GetValue(), "FV/1/2026");
+    EXPECT_EQ(stored.Corrected<"ci_type">().GetValue(), 1u);
+    EXPECT_EQ(stored.CrtData<"crt_mode">().GetValue(), 3u);
+    EXPECT_EQ(stored.CrtData<"crt_mode_other_date">().GetValue(), "2026-04-30");
+    EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Zwrot części towaru – błędna stawka");
+    ASSERT_EQ(stored.GetRecords()->GetItemCount(), 2);
+    const Gxdataspace::TCrtInvoiceRecord& screw = *stored.GetRecords()->GetCrtRecord(0);
+    const Gxdataspace::TCrtInvoiceRecord& flour = *stored.GetRecords()->GetCrtRecord(1);
+    EXPECT_EQ(screw.GetAfter()->GetProduct()->Prop<"tax_rate">().GetValue(), 8.0);
+    EXPECT_EQ(screw.GetBefore()->GetProduct()->Prop<"tax_rate">().GetValue(), 23.0);
+    EXPECT_DOUBLE_EQ(flour.GetAfter()->GetQuantity(), 1.0);
+    // Net: the screws keep 30.00, the flour loses 4.50. VAT: 2.40 - 6.90 for the screws, 0.36 - 0.72
+    // for the flour.
+    EXPECT_EQ(stored.GetNetTotal(), Currency::FromScaled(-450 * 100));
+    EXPECT_EQ(stored.GetVatTotal(), Currency::FromScaled((240 - 690 + 36 - 72) * 100));
+
+    // Opened again by its id, the stored correction shows what was saved; Esc closes it.
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, window.get());
+        EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Zwrot części towaru – błędna stawka"));
+        EXPECT_EQ(Part<QLineEdit>("ECrtModeOtherDate").text(), QStringLiteral("2026-04-30"));
+        EXPECT_EQ(Part<QLineEdit>("ECISerialNo").text(), QStringLiteral("FV/1/2026"));
+        EXPECT_EQ(Grid().GetItemCount(), 4);
+        Part<QLineEdit>("EReason").setFocus();
+        QTest::keyClick(&Part<QLineEdit>("EReason"), Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window->EditObject(list, stored.GetId())) << "closed without a save";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, NullifyEmptiesEveryAfterSide)
+{
+    settings.SeqNoMode = 2;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.SetId(invoiceId);
+    invoice.LoadFromServer(0);
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    host.drive = [&] {
+        for (int i = 0; i < Shown().GetRecords()->GetItemCount(); ++i)
+            EXPECT_EQ(Shown().GetRecords()->GetCrtRecord(i)->GetAfter()->GetQuantity(), 0.0) << i;
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    list.Frame().SelectByKey(invoiceId);
+    ASSERT_TRUE(list.ANullify->isEnabled());
+    list.ANullify->trigger();
+    ASSERT_GT(made, 0u);
+    TCrtInvoice stored;
+    stored.SetId(made);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.GetGrossTotal(), -invoice.GetGrossTotal());
+    EXPECT_EQ(stored.GetGrossTotal(), Currency::FromScaled(-(3690 + 972) * 100));
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing)
+{
+    settings.SeqNoMode = 0;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    const int listed = list.Frame().GetRecordCount();
+    host.drive = [&] {
+        TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Rabat posprzedażowy"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QString());
+        QString error;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(error.contains(QStringLiteral("numeru kolejnego"))) << error.toStdString();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown().GetId(), 0u);
+        EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Rabat posprzedażowy"));
+        // The number typed, the same window saves.
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("KOR/1/2026"));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    ASSERT_EQ(list.Frame().GetRecordCount(), listed + 1) << "one correction, stored once";
+    ASSERT_GT(made, 0u);
+    TCrtInvoice stored;
+    stored.SetId(made);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "KOR/1/2026");
+    EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Rabat posprzedażowy");
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, AnRrInvoiceItsSupplierPrintedIsRefused)
+{
+    Gxdataspace::TRRInvoice invoice;
+    invoice.Header<"document_type">().SetValue(3u);
+    invoice.Header<"serial_no">().SetValue("RR/1/2026");
+    invoice.Header<"printed_by">().SetValue(1u);
+    const std::uint32_t invoiceId = invoice.SaveToServer();
+    ASSERT_GT(invoiceId, 0u);
+    TWindowHostEditor host(*window);
+    bool opened = false;
+    host.drive = [&] { opened = true; };
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    list.Frame().SelectByKey(invoiceId);
+    ASSERT_TRUE(list.ACorrect->isEnabled());
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    list.ACorrect->trigger();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_FALSE(refusal.isEmpty());
+    EXPECT_FALSE(opened);
+}
+
+} // namespace

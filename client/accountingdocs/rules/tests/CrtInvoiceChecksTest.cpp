@@ -1,0 +1,123 @@
+// The correction invoice's checks as tables: which fail and in what order for each set of facts,
+// the blank number ending the list without a question, the VAT numbers compared by letters and
+// digits, and the facts read from a correction.
+#include "client/accountingdocs/rules/CrtInvoiceChecks.h"
+
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientaccountingdocs;
+using Gxdataspace::TCrtInvoice;
+
+std::vector<std::string> PromptsOf(const TCrtInvoiceCheckFacts& facts)
+{
+    std::vector<std::string> prompts;
+    for (const TCrtInvoiceCheck& check : FailingCrtInvoiceChecks(facts))
+        prompts.emplace_back(check.promptKey);
+    return prompts;
+}
+
+TCrtInvoiceCheckFacts Facts(std::uint32_t flags)
+{
+    TCrtInvoiceCheckFacts facts;
+    facts.missingDataFlags = flags;
+    return facts;
+}
+
+TEST(CrtInvoiceChecksTest, TheBlankNumberIsAnErrorThatEndsTheList)
+{
+    const std::vector<TCrtInvoiceCheck> failing =
+        FailingCrtInvoiceChecks(Facts(1 | TCrtInvoice::MissingRecipientData | TCrtInvoice::MissingItemData));
+    ASSERT_EQ(failing.size(), 1u);
+    EXPECT_EQ(failing.front().answer, TCrtCheckAnswer::Error);
+    EXPECT_STREQ(failing.front().promptKey, "ErrorNoSerialNo");
+}
+
+TEST(CrtInvoiceChecksTest, FailingChecksComeInTheirOrder)
+{
+    const std::uint32_t allBlanks = TCrtInvoice::MissingCorrectedNumber | TCrtInvoice::MissingRecipientData |
+                                    TCrtInvoice::MissingIssuerData | TCrtInvoice::MissingItemData;
+    TCrtInvoiceCheckFacts everything = Facts(allBlanks);
+    everything.checkVatNumber = true;
+    everything.recipientNip = "123";
+    everything.adjustIssuer = true;
+    everything.issuerNip = "1111111111";
+    everything.correctedSellerNip = "2222222222";
+    everything.adjustRecipient = true;
+    everything.correctedPurchaserNip = "3333333333";
+    everything.changedTaxRates = true;
+
+    TCrtInvoiceCheckFacts itemsNotCorrected = Facts(TCrtInvoice::MissingItemData);
+    itemsNotCorrected.adjustRecords = false;
+    TCrtInvoiceCheckFacts rr = everything;
+    rr.missingDataFlags = 0;
+    rr.rrCorrection = true;
+    TCrtInvoiceCheckFacts legacy = rr;
+    legacy.rrCorrection = false;
+    legacy.legacyLayout = true;
+    TCrtInvoiceCheckFacts duplicate = Facts(0);
+    duplicate.changedTaxRates = true;
+    duplicate.duplicate = true;
+    TCrtInvoiceCheckFacts sameNips = Facts(0);
+    sameNips.adjustIssuer = true;
+    sameNips.issuerNip = "123-123-45-67";
+    sameNips.correctedSellerNip = "1231234567";
+    TCrtInvoiceCheckFacts foreign = Facts(0);
+    foreign.recipientNip = "123";
+
+    struct TCase
+    {
+        const char* name;
+        TCrtInvoiceCheckFacts facts;
+        std::vector<std::string> prompts;
+    } const cases[] = {
+        {"everything",
+         everything,
+         {"NoCorrectedSerialNoPrompt", "PurchaserBlanksPrompt", "SellerBlanksPrompt", "ProductsBlanksPrompt",
+          "InvalidNIPPrompt", "DiffIssuerNIPsPrompt", "DiffRecipientNIPsPrompt", "DifferentRatesWarn"}},
+        {"items not corrected", itemsNotCorrected, {}},
+        {"rr compares no parties", rr, {"InvalidNIPPrompt", "DifferentRatesWarn"}},
+        {"legacy compares no parties", legacy, {"InvalidNIPPrompt", "DifferentRatesWarn"}},
+        {"a duplicate keeps its rates", duplicate, {}},
+        {"dashes do not count", sameNips, {}},
+        {"a foreign number is not checked", foreign, {}},
+        {"nothing missing", Facts(0), {}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(PromptsOf(c.facts), c.prompts) << c.name;
+}
+
+TEST(CrtInvoiceChecksTest, VatNumbersCompareByLettersAndDigits)
+{
+    EXPECT_TRUE(SameNip("123-123-45-67", "1231234567"));
+    EXPECT_TRUE(SameNip("PL 123 123 45 67", "PL1231234567"));
+    EXPECT_FALSE(SameNip("1231234567", "1231234568"));
+    EXPECT_FALSE(SameNip("PL1231234567", "1231234567"));
+}
+
+TEST(CrtInvoiceChecksTest, FactsAreReadFromTheCorrection)
+{
+    Gxdataspace::RegisterDataModel();
+    TCrtInvoice correction;
+    correction.Corrected<"ci_type">().SetValue(3u);
+    correction.CrtData<"adjust_issuer">().SetValue(true);
+    correction.CrtData<"adjust_records">().SetValue(false);
+    correction.GetRecipient()->Prop<"nip">().SetValue("525-000-00-00");
+    correction.Header<"duplicate">().SetValue(true);
+
+    const TCrtInvoiceCheckFacts facts = CrtInvoiceCheckFactsOf(correction);
+    EXPECT_TRUE(facts.rrCorrection);
+    EXPECT_TRUE(facts.adjustIssuer);
+    EXPECT_FALSE(facts.adjustRecords);
+    EXPECT_TRUE(facts.duplicate);
+    EXPECT_EQ(facts.recipientNip, "525-000-00-00");
+    EXPECT_TRUE(facts.checkVatNumber);
+    EXPECT_NE(facts.missingDataFlags & 1u, 0u) << "no number yet";
+}
+
+} // namespace
