@@ -103,6 +103,7 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_TRUE(editor.EFiscalName->isEnabled());
     GuiTest::TypeText(editor.EFiscalName, QStringLiteral("WKRET ZOLTY"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
+    GuiTest::ExpectMatchesGoldenImage(editor, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/ProductWnd.png"));
     editor.PGC->setCurrentWidget(editor.TSProductGroups);
     editor.ProductGroupsDictionaryFrame->SetValue(0x1001);
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndGroups")));
