@@ -161,17 +161,23 @@ struct THttpReply
     std::string Body;
 };
 
-// One blocking connection from 127.0.0.1 to 127.0.0.1.
+// One blocking connection to 127.0.0.1, from 127.0.0.1 or another loopback address (127.0.0.2 for
+// a second client address).
 class TRawConnection
 {
 public:
-    explicit TRawConnection(int port) : FFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    explicit TRawConnection(int port, const char* from = "127.0.0.1")
+        : FFd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &source.sin_addr);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (FFd >= 0 && ::connect(FFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (FFd >= 0 && (::bind(FFd, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+                         ::connect(FFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)) {
             ::close(FFd);
             FFd = -1;
         }

@@ -1,7 +1,7 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 
-#include "client/commons/connection/ServerConnection.h"
 #include "client/commons/clones/InvoiceClones.h"
+#include "client/commons/connection/ServerConnection.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/commons/seller/PartyCountryRule.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
@@ -12,6 +12,8 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +22,13 @@ namespace Velmocommons {
 
 namespace {
 
+using Protocol::Code;
+using Protocol::TDocumentKind;
+
 // The kinds the regular invoice window edits.
-constexpr std::array<std::uint32_t, 4> RegularInvoiceKinds{1, 2, 6, 8};
+constexpr std::array<std::uint32_t, 4> RegularInvoiceKinds{
+    Code(TDocumentKind::Vat), Code(TDocumentKind::VatMp), Code(TDocumentKind::ProForma),
+    Code(TDocumentKind::Internal)};
 
 // Gives the window its modal parent and the object for one showing, also when it raises.
 class TShowingScope

@@ -12,8 +12,13 @@ bool RegisterInterfaceLanguages();
 // interface language 0 again; false when a document shell cannot be loaded.
 bool RegisterDocumentLanguages();
 
-// Loads interface language code into shell 0, activates it and applies it to every window;
-// false when no such language is registered or its shell cannot be loaded.
+// Loads interface language code into shell 0, activates it and applies it, with its formats, to
+// every window; false when no such language is registered or its shell cannot be loaded.
 bool ChangeGUILanguage(int code);
+
+// Dates, numbers and Qt's own dialogs follow the interface language whatever the process locale
+// says: Polish (0) takes the Polish formats and Qt's Polish translations, another language the
+// environment's formats.
+void ApplyInterfaceFormats(int code);
 
 } // namespace Velmocommons

@@ -28,6 +28,8 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,8 +53,10 @@ namespace {
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
 
-constexpr std::uint16_t RegularInvoiceType = 28;
-constexpr std::array<std::uint32_t, 4> ComboKinds{1, 2, 6, 8};
+constexpr std::uint16_t RegularInvoiceType = Gxdataspace::TRegularInvoice::TypeId;
+constexpr std::array<std::uint32_t, 4> ComboKinds{
+    Protocol::Code(Protocol::TDocumentKind::Vat), Protocol::Code(Protocol::TDocumentKind::VatMp),
+    Protocol::Code(Protocol::TDocumentKind::ProForma), Protocol::Code(Protocol::TDocumentKind::Internal)};
 
 template <typename TWidget, typename... TArgs> TWidget* Named(QWidget* parent, const char* name, TArgs&&... args)
 {

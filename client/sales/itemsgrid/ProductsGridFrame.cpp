@@ -31,6 +31,7 @@
 #include "shared/datamodel/margin/MarginInvoiceData.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QCheckBox>
@@ -90,8 +91,8 @@ int CompareInUserLocale(const std::string& a, const std::string& b)
 
 // The list control's button picture of the item options.
 constexpr int ItemOptionsPicture = 3;
-constexpr std::uint32_t ProductIdColumn = 461;
-constexpr std::uint32_t StockItemColumn = 489;
+constexpr std::uint32_t ProductIdColumn = Fieldnames::ColumnId<Gxdataspace::TProduct, "id">();
+constexpr std::uint32_t StockItemColumn = Fieldnames::ComputedFieldId<"product_stock_item">();
 
 } // namespace
 

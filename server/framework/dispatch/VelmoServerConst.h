@@ -18,6 +18,10 @@ inline constexpr std::string_view DbServerSection = "DBSERVER";
 // The ids one load (action 6) may name: well above a batch printout's, well below what would hold a
 // worker for seconds and its reply memory in hundreds of megabytes.
 inline constexpr std::size_t MaxLoadIds = 2000;
+// The text of a login refused unchecked while its address's or the server's checks are all taken.
+inline constexpr std::string_view LoginBusyTextKey = "LOGIN_BUSY";
+// The text of a load refused because its reply would outgrow MaxReplyMB (%s: the megabytes).
+inline constexpr std::string_view ReplyTooLargeTextKey = "REPLY_TOO_LARGE";
 // The text of a login refused unchecked until its back-off ends (%s: the seconds to wait).
 inline constexpr std::string_view LoginThrottledTextKey = "LOGIN_THROTTLED";
 

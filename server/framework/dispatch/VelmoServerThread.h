@@ -6,6 +6,7 @@
 #include "server/framework/http/HttpListener.h"
 #include "server/framework/http/PostArray.h"
 #include "server/framework/sessions/AccessRightsRecord.h"
+#include "server/framework/sessions/LoginThrottle.h"
 #include "server/framework/sessions/VelmoServerSession.h"
 
 #include <cstdint>
@@ -176,6 +177,9 @@ protected:
     virtual void GetUserStatus();
     virtual void GetSessionPolicy();
     virtual void Login();
+    // A login refused unchecked: the server busy, or the seconds to wait after failures.
+    void ReplyLoginRefused(TLoginThrottle::TRefusal refusal, const std::string& address,
+                           const std::string& login);
     virtual void HandleAction9() {}
     virtual void HandleAction13() {}
     virtual void HandleAction18() {}
@@ -423,6 +427,9 @@ private:
                      const std::vector<std::uint32_t>& types, std::int32_t mode, bool underWriteLock);
     // Action 6 for one object read with its values: locks as the mode asks, rights, history.
     bool LoadOneObject(Datacore::TBasicDataObject& object, std::int32_t mode, TTreeValues& values);
+    // The settings' cap of a load's reply in bytes, and error 35 naming it for a reply that outgrew it.
+    std::size_t MaxReplyBytes() const;
+    void ReplyTooLarge();
     // The object that "objecttype" and "id" name (actions 10, 11); null once replied.
     std::unique_ptr<Datacore::TBasicDataObject> RequestedObject();
     // Whether a live lock of this session (or of another) is on the object; none when the test fails.

@@ -12,6 +12,8 @@ constexpr std::int32_t MaxPort = 65535;
 // 1 GiB a dump and 1 TiB of dumps: beyond any sensible need, and within the 64 bits of a size.
 constexpr std::int32_t MaxDumpSizeKB = 1024 * 1024;
 constexpr std::int32_t MaxDumpFolderSizeMB = 1024 * 1024;
+// 64 GiB: more than a server's memory.
+constexpr std::int32_t MaxReplyMB = 64 * 1024;
 // More than any process may open.
 constexpr std::int32_t MaxConnections = 1024 * 1024;
 
@@ -40,6 +42,7 @@ std::vector<TSettingRange> ServerSettingRanges()
         {"HTTPSERVER", "UseSSL", 0, 1},
         {"HTTPSERVER", "MaxConnections", 1, MaxConnections},
         {"HTTPSERVER", "MaxConnectionsPerAddress", 1, MaxConnections},
+        {"HTTPSERVER", "MaxReplyMB", 1, MaxReplyMB},
         {"LOGS", "EnableProtocolLog", 0, 1},
         {"LOGS", "LogRequestsOnError", 0, 1},
         {"LOGS", "LogQueriesOnError", 0, 1},

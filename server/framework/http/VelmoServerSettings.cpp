@@ -25,6 +25,7 @@ void TVelmoServerSettings::DoLoad(TDBSafeMemIniFile& ini)
     MaxConnections = ini.ReadInteger(SectionHttpServer, "MaxConnections", MaxConnections);
     MaxConnectionsPerAddress =
         ini.ReadInteger(SectionHttpServer, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
+    MaxReplyMB = ini.ReadInteger(SectionHttpServer, "MaxReplyMB", MaxReplyMB);
     EnableProtocolLog = ini.ReadBool(SectionLogs, "EnableProtocolLog", EnableProtocolLog);
     LogRequestsOnError = ini.ReadBool(SectionLogs, "LogRequestsOnError", LogRequestsOnError);
     LogQueriesOnError = ini.ReadBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
@@ -41,6 +42,7 @@ void TVelmoServerSettings::DoSave(TDBSafeMemIniFile& ini) const
     ini.WriteString(SectionHttpServer, "SSLPrivateKeyFile", SSLPrivateKeyFile);
     ini.WriteInteger(SectionHttpServer, "MaxConnections", MaxConnections);
     ini.WriteInteger(SectionHttpServer, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
+    ini.WriteInteger(SectionHttpServer, "MaxReplyMB", MaxReplyMB);
     ini.WriteBool(SectionLogs, "EnableProtocolLog", EnableProtocolLog);
     ini.WriteBool(SectionLogs, "LogRequestsOnError", LogRequestsOnError);
     ini.WriteBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
@@ -57,6 +59,7 @@ void TVelmoServerSettings::DoLoad(const TRegistryKey& key)
     SSLPrivateKeyFile = ReadString(key, "SSLPrivateKeyFile", SSLPrivateKeyFile);
     MaxConnections = ReadInteger(key, "MaxConnections", MaxConnections);
     MaxConnectionsPerAddress = ReadInteger(key, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
+    MaxReplyMB = ReadInteger(key, "MaxReplyMB", MaxReplyMB);
     EnableProtocolLog = ReadBool(key, "EnableProtocolLog", EnableProtocolLog);
     LogRequestsOnError = ReadBool(key, "LogRequestsOnError", LogRequestsOnError);
     LogQueriesOnError = ReadBool(key, "LogQueriesOnError", LogQueriesOnError);
@@ -73,6 +76,7 @@ void TVelmoServerSettings::DoSave(const TRegistryKey& key) const
     WriteString(key, "SSLPrivateKeyFile", SSLPrivateKeyFile);
     WriteInteger(key, "MaxConnections", MaxConnections);
     WriteInteger(key, "MaxConnectionsPerAddress", MaxConnectionsPerAddress);
+    WriteInteger(key, "MaxReplyMB", MaxReplyMB);
     WriteBool(key, "EnableProtocolLog", EnableProtocolLog);
     WriteBool(key, "LogRequestsOnError", LogRequestsOnError);
     WriteBool(key, "LogQueriesOnError", LogQueriesOnError);

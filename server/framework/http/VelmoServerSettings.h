@@ -19,6 +19,9 @@ namespace Velmoserver {
 // at most MaxConnectionsPerAddress of them from one client address; idle connections give way to new
 // ones as THttpListener::TConnectionLimits says.
 //
+// Replies: a load whose reply outgrows MaxReplyMB MiB is refused with error 35 as soon as it does,
+// so that no request holds more than that of the server's memory for its reply.
+//
 // Dumps of failed requests and queries: each keeps at most MaxDumpSizeKB KiB (the start, marked as
 // cut), and together they keep at most MaxDumpFolderSizeMB MiB, the oldest removed first.
 class TVelmoServerSettings : public Velmocommons::TAppSettingsBase
@@ -31,6 +34,7 @@ public:
     std::string SSLPrivateKeyFile;
     std::int32_t MaxConnections = 10000;
     std::int32_t MaxConnectionsPerAddress = 300;
+    std::int32_t MaxReplyMB = 128;
     bool EnableProtocolLog = true;
     bool LogRequestsOnError = true;
     bool LogQueriesOnError = true;

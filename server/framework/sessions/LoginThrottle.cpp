@@ -13,11 +13,57 @@ std::string TLoginThrottle::Key(std::string_view address, std::string_view login
     return key;
 }
 
+std::string_view TLoginThrottle::AddressOf(const std::string& key)
+{
+    return std::string_view(key).substr(0, key.find('\n'));
+}
+
 std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_view address,
                                                                  std::string_view login, std::int64_t now)
 {
+    TRefusal refusal = TRefusal::None;
+    return TryBegin(address, login, now, refusal);
+}
+
+bool TLoginThrottle::IsTrusted(const std::string& key, std::int64_t now) const
+{
+    const auto found = FTrusted.find(key);
+    return found != FTrusted.end() && now < found->second;
+}
+
+TLoginThrottle::TAddressLoad& TLoginThrottle::LoadOf(std::string_view address, std::int64_t now)
+{
+    if (FLoads.size() >= FPolicy.MaxAddresses) {
+        std::erase_if(FLoads, [&](const auto& item) {
+            return item.second.Checking == 0 && now - item.second.WindowStart >= FPolicy.AddressWindow;
+        });
+    }
+    TAddressLoad& load = FLoads[std::string(address)];
+    if (now - load.WindowStart >= FPolicy.AddressWindow) {
+        load.Failures = 0;
+        load.WindowStart = now;
+    }
+    return load;
+}
+
+std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_view address,
+                                                                 std::string_view login, std::int64_t now,
+                                                                 TRefusal& refusal)
+{
     const std::string key = Key(address, login);
     const std::lock_guard guard(FLock);
+    refusal = TRefusal::None;
+    TAddressLoad& load = LoadOf(address, now);
+    if (!IsTrusted(key, now)) {
+        if (load.Failures >= FPolicy.MaxFailuresPerAddress) {
+            refusal = TRefusal::Failures;
+            return std::nullopt;
+        }
+        if (load.Checking >= FPolicy.MaxChecksPerAddress) {
+            refusal = TRefusal::Busy;
+            return std::nullopt;
+        }
+    }
     auto found = FAddresses.find(key);
     if (found != FAddresses.end() && found->second.Checking == 0 &&
         now - found->second.LastSeen >= FPolicy.ForgetAfter && now >= found->second.BlockedUntil) {
@@ -35,15 +81,29 @@ std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_vie
     // Guesses sent side by side would otherwise all be checked before the first failure counts: checks
     // under way count as failures, and after a failure one runs at a time.
     if (now < entry.BlockedUntil || entry.Checking > (entry.Failures > 0 ? 0 : FPolicy.FreeFailures)) {
+        refusal = TRefusal::Failures;
         return std::nullopt;
     }
     ++entry.Checking;
+    ++load.Checking;
     return std::optional<TAttempt>(std::in_place, *this, key, now);
 }
 
 void TLoginThrottle::Finish(const std::string& key, bool matched, std::int64_t now)
 {
     const std::lock_guard guard(FLock);
+    TAddressLoad& load = LoadOf(AddressOf(key), now);
+    load.Checking = std::max(0, load.Checking - 1);
+    if (matched) {
+        if (FTrusted.size() >= FPolicy.MaxAddresses) {
+            std::erase_if(FTrusted, [&](const auto& item) { return now >= item.second; });
+        }
+        if (FTrusted.size() < FPolicy.MaxAddresses) {
+            FTrusted[key] = now + FPolicy.TrustFor;
+        }
+    } else {
+        ++load.Failures;
+    }
     const auto found = FAddresses.find(key);
     if (found == FAddresses.end()) {
         return;
@@ -68,6 +128,9 @@ void TLoginThrottle::Finish(const std::string& key, bool matched, std::int64_t n
 void TLoginThrottle::Withdraw(const std::string& key)
 {
     const std::lock_guard guard(FLock);
+    if (const auto load = FLoads.find(std::string(AddressOf(key))); load != FLoads.end()) {
+        load->second.Checking = std::max(0, load->second.Checking - 1);
+    }
     if (const auto found = FAddresses.find(key); found != FAddresses.end()) {
         found->second.Checking = std::max(0, found->second.Checking - 1);
     }
@@ -77,8 +140,16 @@ std::int64_t TLoginThrottle::WindowLeft(std::string_view address, std::string_vi
                                         std::int64_t now) const
 {
     const std::lock_guard guard(FLock);
-    const auto found = FAddresses.find(Key(address, login));
-    return found == FAddresses.end() ? 0 : std::max<std::int64_t>(0, found->second.BlockedUntil - now);
+    std::int64_t left = 0;
+    if (const auto found = FAddresses.find(Key(address, login)); found != FAddresses.end()) {
+        left = found->second.BlockedUntil - now;
+    }
+    const auto load = FLoads.find(std::string(address));
+    if (load != FLoads.end() && load->second.Failures >= FPolicy.MaxFailuresPerAddress &&
+        !IsTrusted(Key(address, login), now)) {
+        left = std::max(left, load->second.WindowStart + FPolicy.AddressWindow - now);
+    }
+    return std::max<std::int64_t>(0, left);
 }
 
 std::int64_t TLoginThrottle::WindowAfter(int failures) const

@@ -20,6 +20,12 @@ namespace Velmoserver {
 // most one check runs at a time. A successful check ends it all; so does a quiet spell, after which
 // the pair is forgotten. Nobody is locked out for longer than the cap.
 //
+// Each address across all its logins as well, so that one address guessing new names cannot take
+// the checks from the others: at most MaxChecksPerAddress of its checks run at once (more are told
+// the server is busy), and after MaxFailuresPerAddress failures within AddressWindow its logins wait
+// for the window's end. A login that has succeeded from the address passes both, so a guesser on an
+// office's address slows its users down but does not lock them out.
+//
 // Times are whole seconds of the server's clock. Thread-safe.
 class TLoginThrottle
 {
@@ -34,6 +40,21 @@ public:
         std::int64_t ForgetAfter = 15 * 60;
         // Addresses and logins remembered at most; beyond it the stalest are forgotten first.
         std::size_t MaxAddresses = 10000;
+        std::int32_t MaxChecksPerAddress = 8;
+        std::int32_t MaxFailuresPerAddress = 30;
+        std::int64_t AddressWindow = 60;
+        // How long a login that succeeded from an address passes that address's caps.
+        std::int64_t TrustFor = 7 * 24 * 60 * 60;
+    };
+
+    // Why TryBegin refused a check.
+    enum class TRefusal
+    {
+        None,
+        // The login's or the address's failures: wait WindowLeft seconds.
+        Failures,
+        // The address's checks under way: try again in a moment.
+        Busy,
     };
 
     TLoginThrottle() = default;
@@ -88,6 +109,8 @@ public:
     // while its checks under way and failures reach the free ones, or while another check runs after
     // a failure.
     std::optional<TAttempt> TryBegin(std::string_view address, std::string_view login, std::int64_t now);
+    std::optional<TAttempt> TryBegin(std::string_view address, std::string_view login, std::int64_t now,
+                                     TRefusal& refusal);
 
     // Seconds until the login from the address may try again; 0 when it may now.
     std::int64_t WindowLeft(std::string_view address, std::string_view login, std::int64_t now) const;
@@ -105,13 +128,27 @@ private:
         std::int64_t LastSeen = 0;
     };
 
+    struct TAddressLoad
+    {
+        int Checking = 0;
+        int Failures = 0;
+        std::int64_t WindowStart = 0;
+    };
+
+    static std::string_view AddressOf(const std::string& key);
     std::int64_t WindowAfter(int failures) const;
+    bool IsTrusted(const std::string& key, std::int64_t now) const;
+    // Where the address's window has passed, a new one.
+    TAddressLoad& LoadOf(std::string_view address, std::int64_t now);
     // Makes room for one more address.
     void Prune(std::int64_t now);
 
     TPolicy FPolicy;
     mutable std::mutex FLock;
     std::unordered_map<std::string, TAddress> FAddresses;
+    std::unordered_map<std::string, TAddressLoad> FLoads;
+    // Address and login pairs that succeeded, with the time their trust ends.
+    std::unordered_map<std::string, std::int64_t> FTrusted;
 };
 
 } // namespace Velmoserver

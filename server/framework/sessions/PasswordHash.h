@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,9 @@ TPasswordMatch MatchPassword(std::string_view password, std::string_view stored)
 // password against it takes as long as against a user's, so that a login that does not exist is
 // answered no sooner than a wrong password.
 const std::string& UnmatchablePasswordHash();
+
+// How long one check against UnmatchablePasswordHash takes, measured once: what a login that does
+// not exist waits instead of checking.
+std::chrono::microseconds TypicalPasswordCheck();
 
 } // namespace Velmoserver

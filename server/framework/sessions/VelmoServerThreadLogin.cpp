@@ -11,6 +11,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace Velmoserver {
 
@@ -146,6 +147,19 @@ void TVelmoServerThread::OnLoginUser(const TSQLiteSelectRow&) {}
 
 void TVelmoServerThread::OnLoginReply(std::vector<std::string>&, const TSQLiteSelectRow&) {}
 
+void TVelmoServerThread::ReplyLoginRefused(TLoginThrottle::TRefusal refusal, const std::string& address,
+                                           const std::string& login)
+{
+    if (refusal == TLoginThrottle::TRefusal::Busy) {
+        ReplyError(ERROR_AUTH_FAILED, Velmocommons::GTL_LngStr_2(Language(), DbServerSection, LoginBusyTextKey));
+        return;
+    }
+    const std::int64_t wait =
+        std::max<std::int64_t>(1, Server().LoginThrottle().WindowLeft(address, login, ClockNow()));
+    ReplyError(ERROR_AUTH_FAILED, Velmocommons::GTL_LngStr_2(Language(), DbServerSection, LoginThrottledTextKey,
+                                                             std::to_string(wait)));
+}
+
 void TVelmoServerThread::Login()
 {
     if (!Fields().HasField(RequestFields::Login) || !Fields().HasField(RequestFields::Password) ||
@@ -157,23 +171,16 @@ void TVelmoServerThread::Login()
         ReplyError(ERROR_INCOMPATIBLE_CLIENT);
         return;
     }
-    // A login in its back-off window, or beyond the checks the machine runs at once, is answered at
-    // once with a text that says to wait: the worker is not held and the guess is not checked.
+    // A login in its back-off window, beyond its address's checks, or beyond the checks the machine
+    // runs at once, is answered at once with a text that says to wait: the worker is not held and
+    // the guess is not checked.
     const std::string& address = RequestInfo().RemoteAddress;
     const std::string login = Fields().GetRaw(RequestFields::Login);
+    TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
     std::optional<TLoginThrottle::TAttempt> attempt =
-        Server().LoginThrottle().TryBegin(address, login, ClockNow());
-    const TPasswordCheckSlots::TSlot slot =
-        attempt ? Server().PasswordChecks().Take() : TPasswordCheckSlots::TSlot(nullptr);
-    if (!slot) {
-        if (attempt) {
-            attempt->Withdraw();
-        }
-        const std::int64_t wait =
-            std::max<std::int64_t>(1, Server().LoginThrottle().WindowLeft(address, login, ClockNow()));
-        ReplyError(ERROR_AUTH_FAILED,
-                   Velmocommons::GTL_LngStr_2(Language(), DbServerSection, LoginThrottledTextKey,
-                                              std::to_string(wait)));
+        Server().LoginThrottle().TryBegin(address, login, ClockNow(), refusal);
+    if (!attempt) {
+        ReplyLoginRefused(refusal, address, login);
         return;
     }
     // The stored hash is salted and slow on purpose, so the password is checked here rather than in
@@ -185,9 +192,20 @@ void TVelmoServerThread::Login()
     }
     const std::string storedPassword =
         checked.GetRowCount() == 0 ? std::string() : checked.GetRow(0).GetString(Column(UserPassword));
-    // A login that does not exist costs the same check, so the time of the answer does not tell.
-    const TPasswordMatch match =
-        MatchPassword(password, storedPassword.empty() ? UnmatchablePasswordHash() : storedPassword);
+    // A login that does not exist takes as long as a check, so the time of the answer does not tell,
+    // but it takes no core: new names guessed side by side cannot fill the checks' slots.
+    TPasswordMatch match = TPasswordMatch::None;
+    if (storedPassword.empty()) {
+        std::this_thread::sleep_for(TypicalPasswordCheck());
+    } else {
+        const TPasswordCheckSlots::TSlot slot = Server().PasswordChecks().Take();
+        if (!slot) {
+            attempt->Withdraw();
+            ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
+            return;
+        }
+        match = MatchPassword(password, storedPassword);
+    }
     attempt->Finish(match != TPasswordMatch::None, ClockNow());
     if (match == TPasswordMatch::None) {
         ReplyError(ERROR_AUTH_FAILED);

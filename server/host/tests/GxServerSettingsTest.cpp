@@ -55,7 +55,7 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
     EXPECT_EQ(
         body,
         "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n"
-        "MaxConnections=10000\nMaxConnectionsPerAddress=300\n\n"
+        "MaxConnections=10000\nMaxConnectionsPerAddress=300\nMaxReplyMB=128\n\n"
         "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\nMaxDumpSizeKB=256\n"
         "MaxDumpFolderSizeMB=100\n\n"
         "[REGON]\nEnableRegonSearch=1\n"

@@ -8,6 +8,7 @@
 #include "testsupport/server/KvServerRunner.h"
 #include "testsupport/server/ProtocolForm.h"
 
+#include "KvServerClient.h"
 #include "KvServerRun.h"
 
 #include <gtest/gtest.h>
@@ -22,18 +23,9 @@ using namespace KvServerTest;
 namespace {
 
 const std::string OkReply = "OK\r\n" + Velmocommons::Md5HexOfAnsi("OK") + "\r\n";
-const std::string Version = "&clientver=KV220ORV26&clientlang=en";
-
 std::filesystem::path KvServerProgram()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kvserver";
-}
-
-std::string Post(const std::string& body)
-{
-    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-           "Content-Length: " +
-           std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 // A head that announces a body of length, and the first bytes of the body.
@@ -42,19 +34,6 @@ std::string Head(std::size_t length,
 {
     return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(length) + "\r\n\r\n" +
            start;
-}
-
-// The reply lines before the digest.
-std::vector<std::string> Lines(const std::string& body)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = body.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(body.substr(start, end - start));
-    }
-    if (!lines.empty()) {
-        lines.pop_back();
-    }
-    return lines;
 }
 
 class KvServerHostileClient : public testing::Test
@@ -76,7 +55,7 @@ protected:
     THttpReply Ask(const std::string& form) const
     {
         TRawConnection connection(FServer->Port());
-        connection.Send(Post(form));
+        connection.Send(FormRequest(form));
         return connection.ReadReply(20s);
     }
 
@@ -85,7 +64,7 @@ protected:
     std::vector<std::string> LogIn(const std::string& login, const std::string& password) const
     {
         return AskLines(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=" + login +
-                        "&password=" + password + Version);
+                        "&password=" + password + ClientVersion);
     }
 
     std::string SessionOf(const std::vector<std::string>& reply) const
@@ -127,7 +106,7 @@ TEST_F(KvServerHostileClient, AnAddressAtACapHasAnIdleConnectionGiveWayButNoBusy
     };
     const Case cases[] = {{"its own cap", "MaxConnections=100\nMaxConnectionsPerAddress=20\n"},
                           {"the server's cap", "MaxConnections=20\nMaxConnectionsPerAddress=100\n"}};
-    const std::string logout = Post(TestSupport::ActionForm(Protocol::ActionLogout));
+    const std::string logout = FormRequest(TestSupport::ActionForm(Protocol::ActionLogout));
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Start(test.caps);
@@ -241,7 +220,7 @@ TEST_F(KvServerHostileClient, LoginsAreThrottledPerAddressAndLoginWithTheirOwnTe
     for (int i = 0; i < 20; ++i) {
         burst.push_back(std::make_unique<TRawConnection>(FServer->Port()));
         ASSERT_TRUE(burst.back()->Send(
-            Post(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=clerk&password=x" + Version)));
+            FormRequest(TestSupport::ActionForm(Protocol::ActionLogin) + "&login=clerk&password=x" + ClientVersion)));
     }
     int checked = 0;
     for (const auto& connection : burst) {
@@ -322,7 +301,7 @@ TEST_F(KvServerHostileClient, MemoryGoesBackAfterABurstAndEmptyFieldsCostNothing
 
     TRawConnection connection(FServer->Port());
     const std::string large =
-        Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(30 * 1000 * 1000, 'x'));
+        FormRequest(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(30 * 1000 * 1000, 'x'));
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(connection.Send(large));
         ASSERT_EQ(connection.ReadReply(20s).Body, OkReply) << i;

@@ -198,7 +198,7 @@ TEST_F(KvServerStartup, TheSettingsFileKeepsItsLinesAndOnlyGainsTheKeysItLacks)
     EXPECT_TRUE(
         completed.starts_with("; our server\n[HTTPSERVER]\nPort=0\n; loopback only\nListenAddress=127.0.0.1\n"
                               "UseSSL=0\nSSLCertificateFile=\nSSLPrivateKeyFile=\nMaxConnections="
-                              "10000\nMaxConnectionsPerAddress=300\n\n"
+                              "10000\nMaxConnectionsPerAddress=300\nMaxReplyMB=128\n\n"
                               "[LOGS]\nMaxDumpSizeKB=64\n"
                               "EnableProtocolLog=1\n"))
         << completed;

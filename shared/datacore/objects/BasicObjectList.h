@@ -84,6 +84,10 @@ public:
     // List XML: a record with the item count (and in the full form type, link column and parent type
     // column) holding the items' records, deleted ones included.
     void WriteXml(std::string& text, bool withWrapper, bool fullForm) const override;
+    // The same XML in two halves around items written apart (the short form, wrapped), for a reply
+    // that writes each item as it is read and keeps none: the start names count items.
+    void WriteXmlStart(std::string& text, std::size_t count) const;
+    static void WriteXmlEnd(std::string& text);
     // Builds a generic list; EInvalidResponse without a "type".
     void ReadFromXml(Velmocommons::XmlElement record) override;
     // In place: each record updates the item at its place (nothing when the counts differ).
@@ -169,6 +173,8 @@ private:
     TBasicDataObject* InsertCreated(std::unique_ptr<TBasicDataObject> item, int index);
     void RecordItemAction(std::int32_t kind, TBasicDataObject* item, int index);
     void ClearInsertedItems();
+    void WriteStart(std::string& text, std::uint64_t count, bool wrapper, bool fullForm) const;
+    static void WriteEnd(std::string& text, bool wrapper);
     // The ids (and type ids) of the items for requests.
     void CollectIds(std::vector<std::uint32_t>& ids, std::vector<std::uint32_t>* types, bool skipDeleted,
                     bool skipReferential) const;

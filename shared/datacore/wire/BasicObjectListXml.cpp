@@ -54,6 +54,24 @@ bool IsRecord(XmlElement element)
 void TBasicObjectList::WriteXml(std::string& text, bool withWrapper, bool fullForm) const
 {
     const bool wrapper = withWrapper || m_owner == nullptr;
+    WriteStart(text, static_cast<std::uint64_t>(GetItemCount()), wrapper, fullForm);
+    for (int i = 0; i < GetItemCount(); ++i)
+        Item(i)->WriteXml(text, false, fullForm);
+    WriteEnd(text, wrapper);
+}
+
+void TBasicObjectList::WriteXmlStart(std::string& text, std::size_t count) const
+{
+    WriteStart(text, count, true, false);
+}
+
+void TBasicObjectList::WriteXmlEnd(std::string& text)
+{
+    WriteEnd(text, true);
+}
+
+void TBasicObjectList::WriteStart(std::string& text, std::uint64_t count, bool wrapper, bool fullForm) const
+{
     if (wrapper) {
         text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
         text += LineEnd;
@@ -61,7 +79,7 @@ void TBasicObjectList::WriteXml(std::string& text, bool withWrapper, bool fullFo
         text += LineEnd;
     }
     text += "<record";
-    AppendAttribute(text, "listcount", static_cast<std::uint64_t>(GetItemCount()));
+    AppendAttribute(text, "listcount", count);
     if (fullForm) {
         AppendAttribute(text, "type", m_typeId);
         AppendAttribute(text, "linkcolumn", m_linkColumn);
@@ -69,8 +87,10 @@ void TBasicObjectList::WriteXml(std::string& text, bool withWrapper, bool fullFo
     }
     text += " >";
     text += LineEnd;
-    for (int i = 0; i < GetItemCount(); ++i)
-        Item(i)->WriteXml(text, false, fullForm);
+}
+
+void TBasicObjectList::WriteEnd(std::string& text, bool wrapper)
+{
     text += "</record>";
     text += LineEnd;
     if (wrapper) {

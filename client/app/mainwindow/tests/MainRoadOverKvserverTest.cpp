@@ -29,6 +29,9 @@
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
@@ -301,10 +304,23 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     EXPECT_TRUE(list->windowTitle().contains(QStringLiteral("(łącznie: 1 / widoczne: 1)"))) << list->windowTitle().toStdString();
     const Datacore::TSelectResult& result = list->Query.result;
     const Datacore::TSelectRecord& row = *list->Frame().GetVisibleRecord(0);
-    EXPECT_EQ(QString::fromStdString(row.GetField(result.IndexOfColumn(1793))->AsUtf8()), number);
-    EXPECT_EQ(QString::fromStdString(row.GetField(result.IndexOfColumn(422))->AsUtf8()), Customer);
-    EXPECT_DOUBLE_EQ(row.GetField(result.IndexOfColumn(273))->AsFloat(), 145.0);
-    EXPECT_DOUBLE_EQ(row.GetField(result.IndexOfColumn(275))->AsFloat(), 178.35);
+    EXPECT_EQ(QString::fromStdString(
+                  row.GetField(result.IndexOfColumn(
+                                   Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">()))
+                      ->AsUtf8()),
+              number);
+    EXPECT_EQ(QString::fromStdString(
+                  row.GetField(result.IndexOfColumn(Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">()))
+                      ->AsUtf8()),
+              Customer);
+    EXPECT_DOUBLE_EQ(
+        row.GetField(result.IndexOfColumn(Fieldnames::ComputedFieldId<"regularinvoice_net_value">()))
+            ->AsFloat(),
+        145.0);
+    EXPECT_DOUBLE_EQ(
+        row.GetField(result.IndexOfColumn(Fieldnames::ComputedFieldId<"regularinvoice_gross_value">()))
+            ->AsFloat(),
+        178.35);
     list->Frame().SelectAll();
     QCoreApplication::processEvents();
     EXPECT_TRUE(list->Frame().Sums().CellText(275).contains(QStringLiteral("178"))) << list->Frame().Sums().CellText(275).toStdString();

@@ -3,6 +3,8 @@
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientsales {
 
@@ -11,15 +13,15 @@ namespace {
 constexpr std::uint32_t LocalTransaction = 0;
 constexpr std::uint32_t EuTransaction = 1;
 constexpr std::uint32_t ExportTransaction = 2;
-constexpr std::uint32_t CorrectionKind = 5;
-constexpr std::uint32_t DailyReportKind = 10;
+constexpr std::uint32_t CorrectionKind = Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice);
+constexpr std::uint32_t DailyReportKind = Protocol::Code(Protocol::TDocumentKind::DailyReport);
 constexpr std::uint32_t MixedMode = 3;
 constexpr std::uint32_t EachValueSeparately = 1;
-constexpr std::uint32_t RrKind = 3;
-constexpr std::uint32_t MarginKind = 9;
+constexpr std::uint32_t RrKind = Protocol::Code(Protocol::TDocumentKind::VatRr);
+constexpr std::uint32_t MarginKind = Protocol::Code(Protocol::TDocumentKind::Margin);
 
-constexpr std::uint32_t CorrectionNoteKind = 4;
-constexpr std::uint32_t ReceiptKind = 7;
+constexpr std::uint32_t CorrectionNoteKind = Protocol::Code(Protocol::TDocumentKind::CorrectingNote);
+constexpr std::uint32_t ReceiptKind = Protocol::Code(Protocol::TDocumentKind::Receipt);
 constexpr std::uint32_t HomeCurrency = 1;
 
 // One of the two is PLN and the other another currency.

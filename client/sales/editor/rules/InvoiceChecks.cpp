@@ -5,13 +5,15 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/sales/RegularInvoiceBase.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientsales {
 
 namespace {
 
 constexpr std::uint32_t MissingSerialNo = Gxdataspace::TBasicDocument::MissingSerialNo;
-constexpr std::uint32_t InternalInvoiceKind = 8;
+constexpr std::uint32_t InternalInvoiceKind = Protocol::Code(Protocol::TDocumentKind::Internal);
 
 struct TBlankCheck
 {

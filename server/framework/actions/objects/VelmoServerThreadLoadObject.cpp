@@ -12,6 +12,7 @@
 #include "shared/datacore/objects/BasicObjectList.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
 #include <memory>
@@ -206,7 +207,13 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     if (underWriteLock ? !transaction : !snapshot.IsOpen()) {
         return true;
     }
+    // Each object goes into the reply as soon as it is read, and none is kept: a reply's memory is
+    // its text, which the settings cap.
     std::string xml;
+    if (result) {
+        result->WriteXmlStart(xml, ids.size());
+    }
+    const std::size_t maxBytes = MaxReplyBytes();
     // Every object of the tree reads the same columns; a field that lists none leaves a new
     // object's range, which reads all.
     const Datacore::TSmartColsRange columns = RequestedColumns(FFields).value_or(Datacore::TSmartColsRange());
@@ -243,9 +250,16 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
         // Nothing of a user's stored password, not even its hash, reaches a client.
         ClearUserPasswords(*object);
         if (result) {
-            result->AddItem(object.release());
+            TBasicDataObject* item = object.release();
+            result->AddItem(item);
+            item->WriteXml(xml, false, false);
+            result->RemoveItem(item);
         } else {
             object->WriteXml(xml, true, false);
+        }
+        if (xml.size() > maxBytes) {
+            ReplyTooLarge();
+            return true;
         }
     }
     if (ReplySent() || (transaction && !CommitTransaction(*transaction, TOnFailure::ReplyError))) {
@@ -254,7 +268,7 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     // The reply may write the session's refresh flag, which is no part of the snapshot.
     snapshot.End();
     if (result) {
-        result->WriteXml(xml, true, false);
+        TBasicObjectList::WriteXmlEnd(xml);
     }
     // Object XML ends each of its lines with CR LF and holds no other break (texts carry theirs as
     // character references): it goes out as the reply's text, neither scanned nor copied.
@@ -263,6 +277,20 @@ bool TVelmoServerThread::LoadObjects(std::int32_t objectType, const std::vector<
     }
     SendReplyText(std::move(xml));
     return true;
+}
+
+std::size_t TVelmoServerThread::MaxReplyBytes() const
+{
+    const TVelmoServerSettings* settings = Server().Settings();
+    const std::int32_t megabytes = settings != nullptr ? settings->MaxReplyMB : TVelmoServerSettings().MaxReplyMB;
+    return static_cast<std::size_t>(std::max(megabytes, 1)) * 1024 * 1024;
+}
+
+void TVelmoServerThread::ReplyTooLarge()
+{
+    ReplyError(ERROR_INVALID_REQUEST_PARAM,
+               Velmocommons::GTL_LngStr_2(Language(), DbServerSection, ReplyTooLargeTextKey,
+                            std::to_string(MaxReplyBytes() / (1024 * 1024))));
 }
 
 bool TVelmoServerThread::LoadOneObject(TBasicDataObject& object, std::int32_t mode, TTreeValues& values)

@@ -148,3 +148,64 @@ TEST(LoginThrottle, AThrottledLoginHoldsBackOnlyItsOwnAddressAndLogin)
         EXPECT_EQ(throttle.TryBegin(test.address, test.login, 0).has_value(), test.allowed);
     }
 }
+
+// Before, guesses of a new login name each were all checked: one address took every check.
+TEST(LoginThrottle, AnAddressGuessingNewNamesIsCappedAcrossLoginsButNotAPastSuccess)
+{
+    TLoginThrottle::TPolicy policy{3, 1, 8, 900, 100};
+    policy.MaxChecksPerAddress = 2;
+    policy.MaxFailuresPerAddress = 5;
+    policy.AddressWindow = 60;
+    TLoginThrottle throttle(policy);
+    // The admin logged in from A once: that pair passes A's caps from then on.
+    throttle.TryBegin(A, "admin", 0)->Finish(true, 0);
+
+    TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
+    std::optional<TLoginThrottle::TAttempt> first = throttle.TryBegin(A, "guess0", 0, refusal);
+    std::optional<TLoginThrottle::TAttempt> second = throttle.TryBegin(A, "guess1", 0, refusal);
+    ASSERT_TRUE(first && second);
+    struct Case
+    {
+        const char* name;
+        const char* address;
+        const char* login;
+        bool checked;
+        TLoginThrottle::TRefusal refusal;
+    };
+    const Case inFlight[] = {
+        {"a third new name beside two under way", A, "guess2", false, TLoginThrottle::TRefusal::Busy},
+        {"another address", B, "guess2", true, TLoginThrottle::TRefusal::None},
+        {"the admin who logged in from there", A, "admin", true, TLoginThrottle::TRefusal::None},
+    };
+    for (const Case& test : inFlight) {
+        SCOPED_TRACE(test.name);
+        std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(test.address, test.login, 1, refusal);
+        EXPECT_EQ(attempt.has_value(), test.checked);
+        EXPECT_EQ(refusal, test.refusal);
+        if (attempt) {
+            attempt->Withdraw();
+        }
+    }
+    first->Finish(false, 1);
+    second->Finish(false, 1);
+    for (int i = 2; i < 5; ++i) {
+        throttle.TryBegin(A, "guess" + std::to_string(i), 2)->Finish(false, 2);
+    }
+    // Five failures of five names: the address waits for its window's end, its past success does not.
+    const Case afterFailures[] = {
+        {"a new name", A, "guess9", false, TLoginThrottle::TRefusal::Failures},
+        {"another address", B, "guess9", true, TLoginThrottle::TRefusal::None},
+        {"the admin who logged in from there", A, "admin", true, TLoginThrottle::TRefusal::None},
+    };
+    for (const Case& test : afterFailures) {
+        SCOPED_TRACE(test.name);
+        std::optional<TLoginThrottle::TAttempt> attempt = throttle.TryBegin(test.address, test.login, 3, refusal);
+        EXPECT_EQ(attempt.has_value(), test.checked);
+        EXPECT_EQ(refusal, test.refusal);
+        if (attempt) {
+            attempt->Withdraw();
+        }
+    }
+    EXPECT_EQ(throttle.WindowLeft(A, "guess9", 3), 57);
+    EXPECT_TRUE(throttle.TryBegin(A, "guess9", 60)) << "a new window";
+}

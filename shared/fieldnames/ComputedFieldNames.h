@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string_view>
 
-namespace Gxserverdatabase {
+namespace Fieldnames {
 
 struct TComputedFieldName
 {
@@ -202,4 +202,4 @@ template <Gxdataspace::TColumnName Name> constexpr std::uint32_t ComputedFieldId
     return ComputedFieldNames[index].Id;
 }
 
-} // namespace Gxserverdatabase
+} // namespace Fieldnames

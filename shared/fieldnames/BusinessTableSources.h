@@ -97,12 +97,11 @@
 #include "shared/datamodel/warehouse/StockTakingData.h"
 #include "shared/datamodel/warehouse/StockTakingItem.h"
 
-
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-namespace Gxserverdatabase {
+namespace Fieldnames {
 
 // A business table: its catalog id (the type id of its class), its name, its id column and the
 // columns its class declares.
@@ -224,4 +223,4 @@ constexpr std::uint32_t IdColumnOf(std::uint32_t tableId)
     return 0;
 }
 
-} // namespace Gxserverdatabase
+} // namespace Fieldnames

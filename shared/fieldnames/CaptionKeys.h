@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace Gxserverdatabase {
+namespace Fieldnames {
 
 enum class TCaptionShell {
     Request, // the shell the request asked for
@@ -472,4 +472,4 @@ inline std::span<const TCaptionKey> CaptionKeys()
     return CaptionKeyTable;
 }
 
-} // namespace Gxserverdatabase
+} // namespace Fieldnames

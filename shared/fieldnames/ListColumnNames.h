@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Gxserverdatabase {
+namespace Fieldnames {
 
 struct TListColumnName
 {
@@ -17,4 +17,4 @@ inline constexpr TListColumnName UncaptionedListColumns[] = {
     {2549, "CUSTOMER_RELATION"},
 };
 
-} // namespace Gxserverdatabase
+} // namespace Fieldnames
