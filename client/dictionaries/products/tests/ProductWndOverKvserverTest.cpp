@@ -108,10 +108,10 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), QStringLiteral("WKRET ZOLTY"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
     GuiTest::ExpectMatchesGoldenImage(editor, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/ProductWnd.png"));
-    &GuiTest::Child<QTabWidget>(editor, "PGC")
-        ->setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProductGroups"));
-    &GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(editor, "ProductGroupsDictionaryFrame")
-        ->SetValue(0x1001);
+    GuiTest::Child<QTabWidget>(editor, "PGC")
+        .setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProductGroups"));
+    GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(editor, "ProductGroupsDictionaryFrame")
+        .SetValue(0x1001);
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndGroups")));
     GuiTest::Child<QLineEdit>(editor, "EFiscalName").setFocus();
     QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), Qt::Key_Return);
@@ -135,9 +135,9 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     TProductWnd again{server.connection};
     again.FObjectId = editor.FObjectId;
     again.SetEditMode(1);
-    EXPECT_EQ(&GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(
+    EXPECT_EQ(GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(
                   again, "ProductGroupsDictionaryFrame")
-                  ->GetValue(),
+                  .GetValue(),
               0x1001u);
     EXPECT_EQ(GuiTest::Child<QLineEdit>(again, "EGrossPrice").text(), QStringLiteral("1123,45"));
     again.show();

@@ -75,9 +75,9 @@ protected:
 TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
 {
     Open(productId);
-    EXPECT_TRUE(&GuiTest::Child<QTabWidget>(editor, "PGC")
-                    ->isTabVisible(&GuiTest::Child<QTabWidget>(editor, "PGC")
-                                       ->indexOf(&GuiTest::Child<QWidget>(editor, "TSStock"))));
+    EXPECT_TRUE(GuiTest::Child<QTabWidget>(editor, "PGC")
+                    .isTabVisible(GuiTest::Child<QTabWidget>(editor, "PGC")
+                                       .indexOf(&GuiTest::Child<QWidget>(editor, "TSStock"))));
     GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSStock"));
     EXPECT_EQ(GuiTest::Child<QPushButton>(editor, "BStockSwitch").text(),
               QStringLiteral("Włącz obsługę magazynową..."));
