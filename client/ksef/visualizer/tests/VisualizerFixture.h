@@ -49,6 +49,54 @@ inline std::string WithPlaceholders(std::string text, const std::vector<std::pai
     return text;
 }
 
+// The parts of a small invoice written by hand; the reader finds elements in any order, so each
+// part is appended inside its parent.
+struct TInvoiceXml
+{
+    std::string P2 = "FV 1/2026";
+    // Inside Podmiot1, Podmiot2 (null: no buyer), the root, Fa.
+    std::string Seller;
+    std::string Buyer = "<DaneIdentyfikacyjne><NIP>6808208874</NIP><Nazwa>Nabywca</Nazwa></DaneIdentyfikacyjne>"
+                        "<JST>2</JST><GV>2</GV>";
+    bool HasBuyer = true;
+    std::string Root;
+    std::string Fa;
+    // The whole Adnotacje element; empty: none (read without validation).
+    std::string Annotations = "<Adnotacje><P_16>2</P_16><P_17>2</P_17><P_18>2</P_18><P_18A>2</P_18A>"
+                              "<Zwolnienie><P_19N>1</P_19N></Zwolnienie><NoweSrodkiTransportu><P_22N>1</P_22N>"
+                              "</NoweSrodkiTransportu><P_23>2</P_23><PMarzy><P_PMarzyN>1</P_PMarzyN></PMarzy>"
+                              "</Adnotacje>";
+};
+
+inline std::string Text(const TInvoiceXml& x)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Faktura xmlns=\"http://crd.gov.pl/wzor/2025/06/25/13775/\">"
+           "<Naglowek><KodFormularza kodSystemowy=\"FA (3)\" wersjaSchemy=\"1-0E\">FA</KodFormularza>"
+           "<WariantFormularza>3</WariantFormularza><DataWytworzeniaFa>2026-03-02T10:00:00Z</DataWytworzeniaFa>"
+           "</Naglowek><Podmiot1><DaneIdentyfikacyjne><NIP>5265877635</NIP><Nazwa>Sprzedawca</Nazwa>"
+           "</DaneIdentyfikacyjne><Adres><KodKraju>PL</KodKraju><AdresL1>ul. Kępa 3</AdresL1></Adres>" +
+           x.Seller + "</Podmiot1>" + (x.HasBuyer ? "<Podmiot2>" + x.Buyer + "</Podmiot2>" : std::string()) +
+           x.Root + "<Fa><KodWaluty>PLN</KodWaluty><P_1>2026-03-02</P_1><P_2>" + x.P2 +
+           "</P_2><P_15>123.00</P_15>" + x.Annotations + "<RodzajFaktury>VAT</RodzajFaktury>" + x.Fa +
+           "</Fa></Faktura>";
+}
+
+// Read without validation when the invoice lacks what the schema requires (a buyer, annotations).
+inline std::unique_ptr<KsefFa_v3_0::TKsefFa> Read(const TInvoiceXml& x)
+{
+    auto schema = std::make_unique<KsefFa_v3_0::TKsefFa>();
+    schema->Initialize();
+    schema->IgnoreValidation = !x.HasBuyer || x.Annotations.empty();
+    EXPECT_TRUE(schema->RootDocument->LoadFromXml(Text(x)));
+    return schema;
+}
+
+// One invoice row of the number with the elements given.
+inline std::string Row(int number, const std::string& elements)
+{
+    return "<FaWiersz><NrWierszaFa>" + std::to_string(number) + "</NrWierszaFa>" + elements + "</FaWiersz>";
+}
+
 inline TLines Render(Ksefvisualizer::TKsef2InvoiceVisualizer& visualizer, KsefFa_v3_0::TKsefFa& document)
 {
     visualizer.Document = &document;
