@@ -21,9 +21,16 @@ inline std::string TextOf(const Xsd::TXsdElement& element)
     return element.Value->GetText();
 }
 
+// The binding's caption, else the caption of the repeated element whose item this is (items are
+// named as their list and rarely captioned), else the element's name.
 inline std::string CaptionOf(const Xsd::TXsdAtom& atom)
 {
-    return atom.Caption().empty() ? atom.Name : atom.Caption();
+    if (!atom.Caption().empty())
+        return atom.Caption();
+    const Xsd::TXsdAtom* list = atom.Parent;
+    if (list != nullptr && list->IsList() && list->Name == atom.Name && !list->Caption().empty())
+        return list->Caption();
+    return atom.Name;
 }
 
 } // namespace Ksefvisualizer
