@@ -7,6 +7,8 @@
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 namespace Ksefvisualizer {
 
@@ -15,35 +17,50 @@ using Docoutput::StrForRender;
 
 namespace {
 
-// The elements of one row that the table reads, under the names of the invoice row; an order row
-// has no date, gross price, discount, gross value or exchange rate (null).
+// The elements of one row that the table reads, under the names of the invoice row, each null
+// when the row lacks it (an order row has no date, gross price, discount, gross value or exchange
+// rate): the row is read once however often the table asks. The name is shown whether present
+// or not.
 struct TItemFields
 {
     const Xsd::TXsdElement *UuId, *Date, *Name, *Index, *Gtin, *Pkwiu, *Cn, *Pkob, *Attachment15, *Gtu, *Procedure;
     const Xsd::TXsdElement *Unit, *Quantity, *NetPrice, *GrossPrice, *Discount, *NetValue, *VatValue, *GrossValue;
     const Xsd::TXsdElement *Rate, *OssRate, *Excise, *ExchangeRate;
+    bool NamePresent = false;
 };
+
+TItemFields Resolved(TItemFields fields)
+{
+    fields.NamePresent = !fields.Name->Omitted;
+    for (const Xsd::TXsdElement** field :
+         {&fields.UuId, &fields.Date, &fields.Index, &fields.Gtin, &fields.Pkwiu, &fields.Cn, &fields.Pkob,
+          &fields.Attachment15, &fields.Gtu, &fields.Procedure, &fields.Unit, &fields.Quantity, &fields.NetPrice,
+          &fields.GrossPrice, &fields.Discount, &fields.NetValue, &fields.VatValue, &fields.GrossValue, &fields.Rate,
+          &fields.OssRate, &fields.Excise, &fields.ExchangeRate})
+        if (*field != nullptr && (*field)->Omitted)
+            *field = nullptr;
+    return fields;
+}
 
 TItemFields FieldsOf(const TKsefFa_FakturaFaWiersz& row)
 {
-    return {&row.UU_ID, &row.P_6A,    &row.P_7,     &row.Indeks,      &row.GTIN,   &row.PKWiU,
-            &row.CN,    &row.PKOB,    &row.P_12_Zal_15, &row.GTU,     &row.Procedura, &row.P_8A,
-            &row.P_8B,  &row.P_9A,    &row.P_9B,    &row.P_10,        &row.P_11,   &row.P_11Vat,
-            &row.P_11A, &row.P_12,    &row.P_12_XII, &row.KwotaAkcyzy, &row.KursWaluty};
+    return Resolved({&row.UU_ID, &row.P_6A,    &row.P_7,     &row.Indeks,      &row.GTIN,   &row.PKWiU,
+                    &row.CN,    &row.PKOB,    &row.P_12_Zal_15, &row.GTU,     &row.Procedura, &row.P_8A,
+                    &row.P_8B,  &row.P_9A,    &row.P_9B,    &row.P_10,        &row.P_11,   &row.P_11Vat,
+                    &row.P_11A, &row.P_12,    &row.P_12_XII, &row.KwotaAkcyzy, &row.KursWaluty});
 }
 
 TItemFields FieldsOf(const TKsefFa_FakturaFaZamowienieWiersz& row)
 {
-    return {&row.UU_IDZ, nullptr,       &row.P_7Z,   &row.IndeksZ,      &row.GTINZ,   &row.PKWiUZ,
-            &row.CNZ,    &row.PKOBZ,    &row.P_12Z_Zal_15, &row.GTUZ,   &row.ProceduraZ, &row.P_8AZ,
-            &row.P_8BZ,  &row.P_9AZ,    nullptr,     nullptr,           &row.P_11NettoZ, &row.P_11VatZ,
-            nullptr,     &row.P_12Z,    &row.P_12Z_XII, &row.KwotaAkcyzyZ, nullptr};
+    return Resolved({&row.UU_IDZ, nullptr,       &row.P_7Z,   &row.IndeksZ,      &row.GTINZ,   &row.PKWiUZ,
+                    &row.CNZ,    &row.PKOBZ,    &row.P_12Z_Zal_15, &row.GTUZ,   &row.ProceduraZ, &row.P_8AZ,
+                    &row.P_8BZ,  &row.P_9AZ,    nullptr,     nullptr,           &row.P_11NettoZ, &row.P_11VatZ,
+                    nullptr,     &row.P_12Z,    &row.P_12Z_XII, &row.KwotaAkcyzyZ, nullptr});
 }
 
-// A field of the row that the row has: the order rows lack some.
 bool Filled(const Xsd::TXsdElement* field)
 {
-    return field != nullptr && !field->Omitted;
+    return field != nullptr;
 }
 
 std::string FieldText(const Xsd::TXsdElement* field)
@@ -51,52 +68,51 @@ std::string FieldText(const Xsd::TXsdElement* field)
     return Filled(field) ? field->Value->GetText() : std::string();
 }
 
-std::string Joined(const std::vector<std::string>& texts)
+// Appends the text to a list joined by " | ".
+void Join(std::string& list, std::string_view text)
 {
-    std::string joined;
-    for (const std::string& text : texts)
-        joined += (joined.empty() ? "" : " | ") + text;
-    return joined;
+    if (!list.empty())
+        list += " | ";
+    list += text;
 }
 
-std::string ProductCell(const TItemFields& f)
+void ProductCell(std::string& out, const TItemFields& f, bool)
 {
-    std::string cell = StrForRender(f.Name->Value->GetText());
-    std::vector<std::string> codes;
+    out += StrForRender(f.Name->Value->GetText());
+    std::string codes;
     const std::pair<const char*, const Xsd::TXsdElement*> labelled[] = {
         {"Indeks: ", f.Index}, {"GTIN: ", f.Gtin}, {"PKWiU: ", f.Pkwiu}, {"CN: ", f.Cn}, {"PKOB: ", f.Pkob}};
     for (const auto& [label, element] : labelled)
         if (Filled(element))
-            codes.push_back(label + FieldText(element));
-    std::vector<std::string> markers;
+            Join(codes, label + FieldText(element));
+    std::string markers;
     if (Filled(f.Attachment15))
-        markers.push_back("Załącznik 15");
+        Join(markers, "Załącznik 15");
     for (const Xsd::TXsdElement* element : {f.Gtu, f.Procedure})
         if (Filled(element))
-            markers.push_back(FieldText(element));
+            Join(markers, FieldText(element));
     if (!codes.empty())
-        cell += "<br/>" + StrForRender(Joined(codes));
+        out.append("<br/>").append(StrForRender(codes));
     if (!markers.empty())
-        cell += "<br/>" + StrForRender(Joined(markers));
-    return cell;
+        out.append("<br/>").append(StrForRender(markers));
 }
 
-std::string QuantityCell(const TItemFields& f)
+void QuantityCell(std::string& out, const TItemFields& f, bool)
 {
     if (Filled(f.Quantity) && Filled(f.Unit))
-        return StrForRender(FieldText(f.Quantity) + " x " + FieldText(f.Unit));
-    return StrForRender(Filled(f.Quantity) ? FieldText(f.Quantity) : FieldText(f.Unit));
+        out += StrForRender(FieldText(f.Quantity) + " x " + FieldText(f.Unit));
+    else
+        out += StrForRender(Filled(f.Quantity) ? FieldText(f.Quantity) : FieldText(f.Unit));
 }
 
-std::string RateCell(const TItemFields& f, bool margin)
+void RateCell(std::string& out, const TItemFields& f, bool margin)
 {
     if (margin)
-        return StrForRender("marża");
-    if (Filled(f.Rate))
-        return StrForRender(f.Rate->Value->EnumLabelOf(f.Rate->Value->GetValue()));
-    if (Filled(f.OssRate))
-        return StrForRender(FieldText(f.OssRate) + " OSS");
-    return {};
+        out += StrForRender("marża");
+    else if (Filled(f.Rate))
+        out += StrForRender(f.Rate->Value->EnumLabelOf(f.Rate->Value->GetValue()));
+    else if (Filled(f.OssRate))
+        out += StrForRender(FieldText(f.OssRate) + " OSS");
 }
 
 struct TColumn
@@ -105,7 +121,8 @@ struct TColumn
     const char* CellClass;
     // Whether the row fills the column; the ordinal column is always shown.
     bool (*Fills)(const TItemFields&, bool margin);
-    std::string (*Content)(const TItemFields&, bool margin);
+    // Appends the cell's content, escaped.
+    void (*Content)(std::string& out, const TItemFields&, bool margin);
 };
 
 template <const Xsd::TXsdElement* TItemFields::*Field> bool Fills(const TItemFields& f, bool)
@@ -113,9 +130,9 @@ template <const Xsd::TXsdElement* TItemFields::*Field> bool Fills(const TItemFie
     return Filled(f.*Field);
 }
 
-template <const Xsd::TXsdElement* TItemFields::*Field> std::string Text(const TItemFields& f, bool)
+template <const Xsd::TXsdElement* TItemFields::*Field> void Text(std::string& out, const TItemFields& f, bool)
 {
-    return StrForRender(FieldText(f.*Field));
+    out += StrForRender(FieldText(f.*Field));
 }
 
 const std::array<TColumn, 14> Columns = {{
@@ -124,15 +141,14 @@ const std::array<TColumn, 14> Columns = {{
     {"Data wystawienia", "cell-date", Fills<&TItemFields::Date>, Text<&TItemFields::Date>},
     {"Towar lub usługa", "cell-product",
      [](const TItemFields& f, bool) {
-         for (const Xsd::TXsdElement* e : {f.Name, f.Index, f.Gtin, f.Pkwiu, f.Cn, f.Pkob, f.Attachment15, f.Gtu,
-                                           f.Procedure})
+         for (const Xsd::TXsdElement* e : {f.Index, f.Gtin, f.Pkwiu, f.Cn, f.Pkob, f.Attachment15, f.Gtu, f.Procedure})
              if (Filled(e))
                  return true;
-         return false;
+         return f.NamePresent;
      },
-     [](const TItemFields& f, bool) { return ProductCell(f); }},
+     ProductCell},
     {"Ilość / miara", "cell-qty", [](const TItemFields& f, bool) { return Filled(f.Unit) || Filled(f.Quantity); },
-     [](const TItemFields& f, bool) { return QuantityCell(f); }},
+     QuantityCell},
     {"Cena netto", "cell-amount", Fills<&TItemFields::NetPrice>, Text<&TItemFields::NetPrice>},
     {"Cena brutto", "cell-amount", Fills<&TItemFields::GrossPrice>, Text<&TItemFields::GrossPrice>},
     {"Rabat", "cell-amount", Fills<&TItemFields::Discount>, Text<&TItemFields::Discount>},
@@ -176,15 +192,19 @@ bool IsBefore(const Xsd::TXsdElement& marker)
 template <class TInfo>
 int WriteItemsTable(std::vector<std::string>& out, const std::vector<TInfo>& groups, bool margin)
 {
+    // The fields of each group's current row and row before (when a pair), read once.
+    std::vector<std::pair<TItemFields, TItemFields>> fields;
+    fields.reserve(groups.size());
     TColumnSet shown{};
     shown[0] = true;
-    for (const TInfo& group : groups)
-        for (const auto* row : {group.Row, group.RowBefore})
-            if (row != nullptr) {
-                const TItemFields fields = FieldsOf(*row);
-                for (std::size_t c = 1; c < Columns.size(); ++c)
-                    shown[c] = shown[c] || Columns[c].Fills(fields, margin);
-            }
+    for (const TInfo& group : groups) {
+        auto& read = fields.emplace_back(FieldsOf(*group.Row), TItemFields{});
+        if (group.RowBefore != nullptr)
+            read.second = FieldsOf(*group.RowBefore);
+        for (std::size_t c = 1; c < Columns.size(); ++c)
+            shown[c] = shown[c] || Columns[c].Fills(read.first, margin) ||
+                       (group.RowBefore != nullptr && Columns[c].Fills(read.second, margin));
+    }
     std::size_t last = 0;
     int count = 0;
     for (std::size_t c = 0; c < Columns.size(); ++c)
@@ -200,30 +220,32 @@ int WriteItemsTable(std::vector<std::string>& out, const std::vector<TInfo>& gro
                           StrForRender(Columns[c].Title) + "</th>");
     out.push_back("</tr>");
 
-    auto writeLine = [&](const TItemFields& fields, const std::string& dataSuffix, const std::string* ordinal) {
+    auto writeLine = [&](const TItemFields& row, std::string_view dataSuffix, const std::string* ordinal) {
         out.push_back("<tr>");
         if (ordinal != nullptr)
             out.push_back(*ordinal);
         for (std::size_t c = 1; c < Columns.size(); ++c)
-            if (shown[c])
-                out.push_back(std::string("<td class=\"") + Columns[c].CellClass + " " + dataSuffix + "\">" +
-                              Columns[c].Content(fields, margin) + "</td>");
+            if (shown[c]) {
+                std::string& cell = out.emplace_back();
+                cell.reserve(64);
+                cell.append("<td class=\"").append(Columns[c].CellClass).append(" ").append(dataSuffix).append("\">");
+                Columns[c].Content(cell, row, margin);
+                cell.append("</td>");
+            }
         out.push_back("</tr>");
     };
-    int counter = 1;
-    for (std::size_t g = 0; g < groups.size(); ++g, ++counter) {
-        const TInfo& group = groups[g];
-        const std::string number = std::to_string(counter);
-        if (group.RowBefore == nullptr) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::string number = std::to_string(g + 1);
+        if (groups[g].RowBefore == nullptr) {
             const std::string ordinal = "<td class=\"cell-no \">" + number + "</td>";
-            writeLine(FieldsOf(*group.Row), "", &ordinal);
+            writeLine(fields[g].first, "", &ordinal);
             continue;
         }
         const bool afterSingle = g > 0 && groups[g - 1].RowBefore == nullptr;
         const std::string top = afterSingle ? " framed-top" : "";
         const std::string ordinal = "<td class=\"cell-no " + top + " framed-bottom\" rowspan=\"2\">" + number + "</td>";
-        writeLine(FieldsOf(*group.RowBefore), top, &ordinal);
-        writeLine(FieldsOf(*group.Row), " framed-bottom", nullptr);
+        writeLine(fields[g].second, top, &ordinal);
+        writeLine(fields[g].first, " framed-bottom", nullptr);
     }
     return count;
 }
