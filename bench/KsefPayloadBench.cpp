@@ -16,7 +16,7 @@ namespace {
 const std::string& Invoice()
 {
     // About 1 MB; a few rows in the smoke run.
-    static const std::string invoice = KsefTest::Fa3InvoiceXml(BenchSize::Pick(4200, 3));
+    static const std::string invoice = KsefTest::Fa3InvoiceXml(BenchSize::Pick(5100, 3));
     return invoice;
 }
 

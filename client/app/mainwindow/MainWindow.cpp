@@ -476,7 +476,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
                                                             *FCustomersListViewWnd, *this);
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
-        FInvoiceWindows->RegularInvoiceWnd().RefreshLists = [this] {
+        FInvoiceWindows->SetRefreshLists([this] {
             if (FWindows.Mode() != 1) {
                 return;
             }
@@ -485,7 +485,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
                     objects->RefreshList();
                 }
             }
-        };
+        });
     }
     return *FInvoiceWindows;
 }
@@ -504,7 +504,7 @@ void TMainWindow::NewInvoiceOfKind(std::uint32_t kind, bool duplicate)
 void TMainWindow::ShowCustomerAssistants()
 {
     if (FCustomerAssistantWnd == nullptr) {
-        FCustomerAssistantWnd = new Clientdictionaries::TCustomerAssistantWnd(this);
+        FCustomerAssistantWnd = new Clientdictionaries::TCustomerAssistantWnd(FConnection, this);
     }
     FWindows.ShowWindow(
         FCustomerAssistantsWnd,
@@ -531,7 +531,7 @@ void TMainWindow::ShowProducts(int scope)
 void TMainWindow::ShowCurrencies()
 {
     if (FCurrencyWnd == nullptr) {
-        FCurrencyWnd = new Clientdictionaries::TCurrencyWnd(this);
+        FCurrencyWnd = new Clientdictionaries::TCurrencyWnd(FConnection, this);
         FUpdateCurrencyRatesWnd = new Clientdictionaries::TUpdateCurrencyRatesWnd(this);
     }
     FWindows.ShowWindow(
@@ -553,7 +553,7 @@ Clientdictionaries::TProductWnd& TMainWindow::ProductWnd()
 Clientdictionaries::TCustomerWnd& TMainWindow::CustomerWnd()
 {
     if (FCustomerWnd == nullptr) {
-        FCustomerWnd = new Clientdictionaries::TCustomerWnd(this);
+        FCustomerWnd = new Clientdictionaries::TCustomerWnd(FConnection, this);
         FCustomerLookups = std::make_unique<Clientlookups::TCustomerLookups>(FConnection, FCustomerWnd);
         FCustomerLookups->Bind(*FCustomerWnd->CustomerFrame);
         FCustomersListViewWnd = new Clientdictionaries::TCustomersListViewWnd(this);

@@ -2,7 +2,7 @@
 
 #include "client/dictionaries/products/ProceduresDictionaryFrame.h"
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
-#include "client/dictionaries/products/TaxMarkingsRules.h"
+#include "client/dictionaries/rules/TaxMarkingsRules.h"
 #include "client/framework/forms/WindowTexts.h"
 
 #include <QCheckBox>

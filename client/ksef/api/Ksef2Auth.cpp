@@ -122,17 +122,20 @@ bool TKsef2Client::AuthXades(TAuthXadesParams& params)
         return false;
     }
 
-    const std::string keyBase64 = TrimmedControls(params.PrivateKeyBase64);
+    std::string keyBase64 = TrimmedControls(params.PrivateKeyBase64);
+    const bool keyFromBase64 = !keyBase64.empty();
     TPrivateKey key;
     try {
-        std::string keyBytes = !keyBase64.empty() ? Velmocommons::StrConv_Base64Decode(keyBase64)
-                                                  : ReadCredentialFile(params.PrivateKeyFile);
+        std::string keyBytes = keyFromBase64 ? Velmocommons::StrConv_Base64Decode(keyBase64)
+                                             : ReadCredentialFile(params.PrivateKeyFile);
+        Wipe(keyBase64);
         key = LoadPrivateKey(keyBytes, password);
     } catch (const ECryptoStepFailed& error) {
+        Wipe(keyBase64);
         Wipe(password);
         LastCryptoError = error.what();
-        RaiseCryptoFailure(!keyBase64.empty() ? Ksef2Text("ErrorLoadPrivKeyBin")
-                                              : Ksef2Text("ErrorLoadPrivKey", params.PrivateKeyFile));
+        RaiseCryptoFailure(keyFromBase64 ? Ksef2Text("ErrorLoadPrivKeyBin")
+                                         : Ksef2Text("ErrorLoadPrivKey", params.PrivateKeyFile));
     }
     if (!KeyMatchesCertificate(certificate.get(), key.get())) {
         LastCryptoError = "The private key does not belong to the certificate.";

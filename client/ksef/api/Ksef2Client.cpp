@@ -71,6 +71,10 @@ void TKsef2Client::ExecuteRequest(Restclient::TRestRequest& request)
 {
     Restclient::TRestClient restClient;
     restClient.BaseUrl = GetApiBaseUrl();
+    // Tokens and signed requests cross it: never in the clear.
+    if (restClient.BaseUrl.rfind("https://", 0) != 0) {
+        throw Velmocommons::Exception("The KSeF API address is no https:// address: " + restClient.BaseUrl);
+    }
     restClient.TrustedCertificatesFile = Settings.TrustedCertificatesFile;
     restClient.ConnectTimeoutMs = Settings.ConnectTimeoutMs;
     restClient.CancelFlag = CancelFlag;

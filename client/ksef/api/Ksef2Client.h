@@ -2,6 +2,7 @@
 
 #include "client/ksef/api/InteractiveSessions.h"
 #include "client/ksef/api/Ksef2Records.h"
+#include "client/ksef/api/Ksef2Settings.h"
 #include "client/ksef/api/PublicKeyCertificates.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 
@@ -21,17 +22,6 @@ enum class TKsef2Mode
     Test = 0,
     Demo = 1,
     Production = 2,
-};
-
-// Where the API is reached: the base URL of each environment (each ends in "/v2/") and the
-// certificates the client trusts (empty: the system's store). Keys of kvclient.ini.
-struct TKsef2Settings
-{
-    std::string TestApiUrl = "https://api-test.ksef.mf.gov.pl/v2/";
-    std::string DemoApiUrl = "https://api-demo.ksef.mf.gov.pl/v2/";
-    std::string ProductionApiUrl = "https://api.ksef.mf.gov.pl/v2/";
-    std::string TrustedCertificatesFile;
-    long ConnectTimeoutMs = 30000;
 };
 
 // "Now" and the pauses between polls, injected so that tests never wait.
@@ -77,6 +67,7 @@ public:
     TPublicKeyCertificatesList PublicKeyCertificates;
     TInteractiveSessionsList InteractiveSessions;
 
+    // Without a handler the key is opened with an empty password.
     TPasswordRequest OnPrivateKeyPasswordRequest;
     TWaitExpired OnAuthStatusWaitExpired;
     TNotify OnTokensChanged;

@@ -137,7 +137,7 @@ protected:
     RegisterTest::TFakeHttpServer nbp{
         [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); }};
     TLoggedInKvServer server{"[NBP]\nApiUrl=" + nbp.BaseUrl() + "\n"};
-    TCurrencyWnd editor;
+    TCurrencyWnd editor{server.connection};
     TUpdateCurrencyRatesWnd prompt;
     TCurrenciesListWnd list{server.recorder, editor, prompt};
     std::uint32_t euro = 0;

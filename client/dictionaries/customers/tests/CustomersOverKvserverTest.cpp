@@ -107,7 +107,7 @@ protected:
 
 TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
 {
-    TCustomerWnd editor;
+    TCustomerWnd editor{server.connection};
     OpenNew(editor);
     TCustomerFrame& frame = *editor.CustomerFrame;
     EXPECT_EQ(QApplication::focusWidget(), frame.EName);
@@ -288,7 +288,7 @@ TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWi
     foreign.Prop<"relation">().SetValue(3);
     const std::uint32_t id = foreign.SaveToServer(std::nullopt, 0);
 
-    TCustomerWnd editor;
+    TCustomerWnd editor{server.connection};
     editor.FObjectId = id;
     editor.SetEditMode(1);
     editor.show();
@@ -318,7 +318,7 @@ TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWi
 
 TEST_F(CustomersOverKvserver, ADuplicateIsRefusedAndTheWindowKeepsTheInput)
 {
-    TCustomerWnd editor;
+    TCustomerWnd editor{server.connection};
     OpenNew(editor);
     TCustomerFrame& frame = *editor.CustomerFrame;
     GuiTest::TypeText(frame.EName, QStringLiteral("Inna nazwa tej samej firmy"));
@@ -340,7 +340,7 @@ TEST_F(CustomersOverKvserver, ADuplicateIsRefusedAndTheWindowKeepsTheInput)
 
 TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
 {
-    TCustomerWnd editor;
+    TCustomerWnd editor{server.connection};
     OpenNew(editor);
     TCustomerFrame& frame = *editor.CustomerFrame;
     editor.CustomerFrame->Country1Frame->SelectById(0);
@@ -455,7 +455,7 @@ TEST_F(CustomersOverKvserver, TheViewDialogStoresOnlyAChangedView)
     EXPECT_EQ(saves, 1);
 
     // The extended view lists the PESEL, so its filter shows.
-    TCustomerWnd editor;
+    TCustomerWnd editor{server.connection};
     QDialog host;
     auto* list = new TCustomersListWnd(server.recorder, editor, view);
     (new QVBoxLayout(&host))->addWidget(list);

@@ -119,8 +119,10 @@ TEST_F(CurrentSessionsOverKvserver, AnotherClientsSessionIsListedWithoutItsIdAnd
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
     list.BAdminLogout->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    ASSERT_EQ(server.recorder.requests.size(), 1U);
+    // The logout, then the list's query run again.
+    ASSERT_EQ(server.recorder.requests.size(), 2U);
     EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.front(), "action"), "17");
+    EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.back(), "action"), "3");
     EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.front(), "id"), std::to_string(session));
     EXPECT_FALSE(OtherSessionAlive());
     EXPECT_EQ(SessionOf("magazynier"), 0) << "the list ran again";

@@ -92,6 +92,18 @@ TEST_F(Ksef2AuthTest, TheSignedRequestHoldsTheChallengeAndTheContextAndGoesAsXml
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
 
+TEST_F(Ksef2AuthTest, TheContextOfANewAuthorisationIsTheOneItsTypeNames)
+{
+    TCreateNewAuthParams params = Credentials(TKeyKind::EcP256);
+    params.ContextType = 1;
+    params.NipVatUeIdentifier = "5265877635-DE123456789";
+    ASSERT_TRUE(FClient.CreateNewAuth(params));
+    EXPECT_EQ(FClient.ContextType, 1);
+    EXPECT_EQ(FClient.ContextIdentifier, "5265877635-DE123456789");
+    EXPECT_NE(FFake.RequestsTo("POST /auth/xades-signature").at(0).Body.find("<NipVatUe>5265877635-DE123456789</NipVatUe>"),
+              std::string::npos);
+}
+
 TEST_F(Ksef2AuthTest, ACancelledPasswordSendsNothingAfterTheChallenge)
 {
     const TCreateNewAuthParams params = Credentials(TKeyKind::EcP256);

@@ -122,7 +122,7 @@ void AnswerAddFromRegon(TCustomerLookups& lookups, Clientdictionaries::TCustomer
 
 TEST_F(CustomerLookupsOverKvserver, TheCustomersListAddsACustomerFoundInRegon)
 {
-    Clientdictionaries::TCustomerWnd editor;
+    Clientdictionaries::TCustomerWnd editor{server.connection};
     Clientdictionaries::TCustomersListViewWnd view;
     Clientdictionaries::TCustomersListWnd list(server.recorder, editor, view);
     EXPECT_FALSE(list.ActionRegon->isVisible()) << "no source, no command";
@@ -150,7 +150,7 @@ TEST_F(CustomerLookupsOverKvserver, TheCustomersListAddsACustomerFoundInRegon)
 
 TEST_F(CustomerLookupsOverKvserver, TheCustomersPickWindowAddsOneFromRegonToPickAtOnce)
 {
-    Clientdictionaries::TCustomerWnd editor;
+    Clientdictionaries::TCustomerWnd editor{server.connection};
     Clientdictionaries::TCustomersListViewWnd view;
     Clientdictionaries::TCustomersPickWnd pick(server.recorder, editor, view);
     pick.SetRegonSource(lookups.NewCustomerSource());
