@@ -1,7 +1,5 @@
 // Invoices of the data model turned into FA(3) trees by the generator, then into pages, pinned line
-// for line (KV_UPDATE_GOLDEN=1 rewrites the golden files after an intended change). A correction
-// downloaded from KSeF may carry the rows before the correction beside the current ones: those are
-// added to the generated correction as another program would write them.
+// for line (KV_UPDATE_GOLDEN=1 rewrites the golden files after an intended change).
 #include "VisualizerFixture.h"
 
 #include "shared/statutory/ksef/generator/tests/KsefGeneratorFixture.h"
@@ -72,19 +70,15 @@ TEST_F(VisualizerGenerated, ACorrectionWithRowsBeforeAndAfter)
                               "ul. Żeromskiego 12\r\n25-001 Kielce", "6570011469");
     for (int i = 0; i < 4; ++i)
         GxdataspaceTest::AddItem(correction, {23, 10000, 2300, 12300, 2}, {23, 8000, 1840, 9840, 2});
-    // Rows 1, 3 and 4 as they stood before: a pair first, a pair after the single row 2, two pairs.
+    // The generator writes each item as its row before (StanPrzed) and its row after, numbered
+    // apart; a document that numbers the two alike shows them as a pair. Items 1, 3 and 4 so: a
+    // pair first, a pair after the single rows of item 2, two pairs in a row.
     ExpectPage(correction, "VisualizerGeneratedTest.correction.html", [](KsefFa_v3_0::TKsefFa_FakturaFa& fa) {
-        for (const char* number : {"1", "3", "4"}) {
-            auto& row = fa.FaWiersz.AddItem();
-            for (const auto& child : row.Children)
-                child->Omitted = static_cast<Xsd::TXsdElement&>(*child).Required == 0;
-            const std::pair<Xsd::TXsdElement*, const char*> values[] = {
-                {&row.NrWierszaFa, number}, {&row.P_7, "Towar"},   {&row.P_8A, "szt."},   {&row.P_8B, "2"},
-                {&row.P_9A, "50.00"},       {&row.P_11, "100.00"}, {&row.P_12, "23"},     {&row.StanPrzed, "1"}};
-            for (const auto& [element, text] : values) {
-                element->Value->SetText(text);
-                element->Omitted = false;
-            }
+        ASSERT_EQ(fa.FaWiersz.ChildCount(), 8);
+        for (int before : {0, 4, 6}) {
+            auto& row = fa.FaWiersz.Item(before);
+            ASSERT_EQ(row.StanPrzed.Value->GetText(), "1");
+            row.NrWierszaFa.Value->SetText(fa.FaWiersz.Item(before + 1).NrWierszaFa.Value->GetText());
         }
     });
 }
