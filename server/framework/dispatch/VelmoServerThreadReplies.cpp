@@ -267,7 +267,9 @@ void TVelmoServerThread::ReplyError(int code, std::string_view message, int deta
     std::string text(message);
     if (text.empty()) {
         const std::string_view key = ErrorTextKey(code);
-        if (key.empty()) {
+        if (code == ERROR_DBQUERY_FAILED && LastFailureWasDiskFull()) {
+            text = GTL_LngStr_2(FLanguage, DbServerSection, DiskFullTextKey);
+        } else if (key.empty()) {
             text = GetCustomErrorText(code, detailNumber);
         } else if (code == ERROR_CSV_TO_MANY_IMPORT_LINES) {
             text = GTL_LngStr_2(FLanguage, DbServerSection, key, CsvImportLineLimitText);
