@@ -273,3 +273,45 @@ TEST_F(KvServerSmallDisk, TheLogsStopAtTheirCapsAndASaveOnAFullDiskSaysSo)
     EXPECT_FALSE(SessionOf(LogIn(FPort, "admin", "admin")).empty()) << "room again";
     EXPECT_EQ(Stop(), 0);
 }
+
+// Before, 8 bodies from 4 addresses sent fast to just under 32 MiB and then stalled kept the whole
+// body budget for about 500 s (their average rate stayed high), and every other address's request
+// over 64 KiB got 503 meanwhile.
+TEST_F(KvServerExhaustion, BodiesSentFastThenStalledGiveTheBudgetBackWithinSeconds)
+{
+    StartWith("");
+    const std::size_t mib = 1024 * 1024;
+    const std::string body(32 * mib - 1024, 'x');
+    const char* const addresses[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::vector<std::unique_ptr<TRawConnection>> stalled;
+    std::vector<std::thread> senders;
+    for (const char* address : addresses) {
+        for (int i = 0; i < 2; ++i) {
+            stalled.push_back(std::make_unique<TRawConnection>(FPort, address));
+            senders.emplace_back([&connection = *stalled.back(), &body, mib] {
+                connection.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                std::to_string(32 * mib) + "\r\n\r\n");
+                connection.Send(body);
+            });
+        }
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    const auto stall = std::chrono::steady_clock::now();
+    // A request over 64 KiB of another address goes through once the stalled bodies are ended.
+    const std::string large = TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(100000, 'x');
+    auto servedAfter = std::chrono::steady_clock::duration::max();
+    while (std::chrono::steady_clock::now() - stall < 40s) {
+        if (Ask(FPort, large).Status == 200) {
+            servedAfter = std::chrono::steady_clock::now() - stall;
+            break;
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_LT(servedAfter, 20s);
+    for (const auto& connection : stalled) {
+        EXPECT_EQ(connection->ReadReply(20s).Status, 408);
+    }
+    EXPECT_EQ(Stop(), 0);
+}
