@@ -108,7 +108,8 @@ std::string Digest(const std::string& body)
 // that may be a user's (it carries a new password in plain text).
 bool IsSecretField(std::string_view name, const TPostArray& fields)
 {
-    if (name == RequestFields::Password || name == RequestFields::SessionId) {
+    if (name == RequestFields::Password || name == RequestFields::Password1 || name == RequestFields::Password2 ||
+        name == RequestFields::SessionId) {
         return true;
     }
     constexpr int UserTypeId = 1;
