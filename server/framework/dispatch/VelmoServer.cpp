@@ -12,6 +12,9 @@ using Velmocommons::Exception;
 
 TVelmoServer::~TVelmoServer()
 {
+    // The last access times are written (or a warning logged) while the log and the database are
+    // still there.
+    FAccessStamps.Stop();
     FSchedulerThread.reset();
     FListener.reset();
     FConnectionPool.Clear();
@@ -61,7 +64,9 @@ void TVelmoServer::SetActive(bool active)
     } else {
         StopAutobackups();
         FListener->Stop();
-        FAccessStamps.Stop();
+        if (!FAccessStamps.Stop()) {
+            FLog->Warning("Access times of the object history are left unwritten at shutdown", {});
+        }
         FConnectionPool.Clear();
         FKeeper.reset();
         FLog->Notice("Server on port " + port + " has been shut down.");
