@@ -4,6 +4,7 @@
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/application/MyApplication.h"
+#include "server/framework/backup/BackupStage.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
 
 namespace Velmoserver {
@@ -58,6 +59,9 @@ void TVelmoServer::SetActive(bool active)
         FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
         // Only a start that succeeded writes to the configuration file.
         UpdateConfigurationFile();
+        // Stages of backups killed on their way.
+        SweepStages(DataDirectory() / "Autobackup");
+        SweepStages(std::filesystem::temp_directory_path());
         StartAutobackups();
         FAccessStamps.Start(
             [this](const std::vector<TAccessStamp>& stamps) { return WriteAccessStamps(stamps); });
