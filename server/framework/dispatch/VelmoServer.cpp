@@ -6,6 +6,7 @@
 #include "shared/foundation/application/MyApplication.h"
 #include "server/framework/backup/BackupStage.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/listener/ServerTlsContext.h"
 
 namespace Velmoserver {
 
@@ -101,6 +102,12 @@ void TVelmoServer::StartListener()
     }
     const THttpListener::TTlsFiles files{TlsFile(settings->SSLCertificateFile),
                                          TlsFile(settings->SSLPrivateKeyFile)};
+    // Served still, so that the office is not cut off, but clients will refuse it.
+    if (CertificateHasExpired(files.CertificateFile)) {
+        FLog->Warning("The TLS certificate " + files.CertificateFile.string() +
+                          " has expired: clients that check it refuse the connection; renew it",
+                      {});
+    }
     FListener->Start(FListenAddress, FPort, &files, limits);
 }
 
