@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake)
+
 # Warnings for the project's own targets (not for third-party sources).
 function(kv_project_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wsuggest-override
@@ -11,7 +13,8 @@ endfunction()
 # main() (GoogleTest's own when none is named); PCH names the kind of precompiled headers of the
 # area (std, or qt for the areas on the client framework), whose test kind the executable takes.
 # Tests whose names match the GoogleTest filter SERIAL share files of the process and hold a lock
-# of the executable while they run; the others run in parallel.
+# of the executable while they run; the others run in parallel. The window tests (MAIN
+# testsupport_client_main) are registered a suite at a time (TestSuites.cmake).
 function(kv_add_tests name)
   cmake_parse_arguments(ARG "QT" "DIR;MAIN;SERIAL;PCH" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -36,6 +39,15 @@ function(kv_add_tests name)
     kv_precompile_headers(${name} gtest)
   elseif(ARG_PCH)
     kv_precompile_headers(${name} ${ARG_PCH}test)
+  endif()
+  if(ARG_MAIN STREQUAL "testsupport_client_main")
+    # The window tests: a fixture's tests share one kvserver program, so a suite is one CTest test.
+    kv_add_test_suites(${name} ENVIRONMENT "${environment}" TIMEOUT 300 EXCLUDE "${ARG_SERIAL}")
+    if(ARG_SERIAL)
+      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "${ARG_SERIAL}"
+                           PROPERTIES ENVIRONMENT "${environment}" ${properties} RESOURCE_LOCK ${name})
+    endif()
+    return()
   endif()
   set(properties ENVIRONMENT "${environment}" ${properties})
   if(ARG_SERIAL)

@@ -7,10 +7,10 @@ packages=(
   nodejs npm ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libzip-dev libssl-dev libpcre2-dev libjansson-dev libxml2-dev libicu-dev
-  libcpp-httplib-dev libcurl4-openssl-dev libqrencode-dev zbar-tools qpdf
+  libcpp-httplib-dev libcurl4-openssl-dev libqrencode-dev zbar-tools qpdf libxmlsec1-dev xmlsec1
   qt6-base-dev qt6-base-dev-tools libgl-dev libxml2-utils fonts-liberation2 poppler-utils
   locales
-  iso-codes python3
+  iso-codes python3 qt6-translations-l10n
 )
 
 missing=()

@@ -13,7 +13,7 @@ import re
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-CATALOG = [os.path.join(ROOT, 'server/catalog/tables/BusinessTableSources.h'),
+CATALOG = [os.path.join(ROOT, 'shared/fieldnames/BusinessTableSources.h'),
            os.path.join(ROOT, 'server/catalog/tables/BusinessTypeTables.cpp')]
 LINKS = os.path.join(ROOT, 'server/catalog/generated/LinkFields.cpp')
 MODEL = os.path.join(ROOT, 'shared/datamodel')

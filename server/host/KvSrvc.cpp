@@ -5,10 +5,12 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <array>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace Velmoserver {
@@ -55,6 +57,22 @@ void RemoveNewDatabase(const std::filesystem::path& database)
     }
 }
 
+// Tells the program that started the server that it serves, and on which port. A reader that went
+// away costs nothing: the server serves all the same.
+void TellReady(int fd, int port)
+{
+    const std::string line = std::to_string(port) + "\n";
+    std::string_view left = line;
+    while (!left.empty()) {
+        const ssize_t written = ::write(fd, left.data(), left.size());
+        if (written <= 0) {
+            break;
+        }
+        left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    ::close(fd);
+}
+
 sigset_t StopSignals()
 {
     sigset_t signals;
@@ -70,7 +88,7 @@ TKvSrvc::TKvSrvc() = default;
 
 TKvSrvc::~TKvSrvc() = default;
 
-int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
+int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder, int readyFd)
 {
     const sigset_t stopSignals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
@@ -94,6 +112,9 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder)
         // database is ready and before the listener serves.
         FPidFile = std::make_unique<TPidFile>(dataFolder);
         FServer->SetActive(true);
+        if (readyFd != -1) {
+            TellReady(readyFd, FServer->ListeningPort());
+        }
     } catch (const std::exception& error) {
         if (FServer && FServer->Log()) {
             FServer->Log()->Error("The server could not start", error.what());

@@ -22,7 +22,10 @@ public:
     //
     // Call it before the process starts any thread: it blocks SIGTERM and SIGINT for every thread
     // so that only the wait here receives them.
-    int ServiceExecute(const std::filesystem::path& dataFolder);
+    //
+    // readyFd (when not -1) gets the listening port and "\n" once the listener serves, and is closed
+    // then or when the start fails.
+    int ServiceExecute(const std::filesystem::path& dataFolder, int readyFd = -1);
 
 private:
     std::unique_ptr<TPidFile> FPidFile;

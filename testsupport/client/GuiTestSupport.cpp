@@ -1,16 +1,21 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include "client/framework/languages/InterfaceLanguage.h"
+#include "testsupport/pictures/PictureDifference.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <stdexcept>
@@ -60,6 +65,11 @@ void PollModals()
         action(*modal);
     }
     QTimer::singleShot(10, &PollModals);
+}
+
+QString ScreenshotPath(const QString& name, int scale)
+{
+    return QStringLiteral(KV_SCREENSHOT_DIR "/%1_%2.png").arg(name).arg(scale * 100);
 }
 
 } // namespace
@@ -138,13 +148,11 @@ void TypeText(QWidget* widget, const QString& text)
     }
 }
 
-QString ScreenshotPath(const QString& name, int scale)
-{
-    return QStringLiteral(KV_SCREENSHOT_DIR "/%1_%2.png").arg(name).arg(scale * 100);
-}
-
 bool SaveScreenshots(QWidget& window, const QString& name)
 {
+    if (qEnvironmentVariable("KV_SCREENSHOTS") != QLatin1String("1")) {
+        return true;
+    }
     if (!QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR))) {
         return false;
     }
@@ -158,6 +166,29 @@ bool SaveScreenshots(QWidget& window, const QString& name)
         }
     }
     return true;
+}
+
+void ExpectMatchesGoldenImage(QWidget& window, const QString& golden)
+{
+    QImage drawn(window.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    window.render(&drawn);
+    if (qEnvironmentVariable("KV_UPDATE_GOLDEN") == QLatin1String("1")) {
+        ASSERT_TRUE(drawn.save(golden, "PNG")) << golden.toStdString();
+    }
+    const QImage expected(golden);
+    ASSERT_FALSE(expected.isNull()) << "no golden picture " << golden.toStdString()
+                                    << "; KV_UPDATE_GOLDEN=1 writes it";
+    const double difference = PictureTest::DifferingShare(drawn, expected);
+    if (difference > GoldenPixelBudget) {
+        const QString kept = QStringLiteral(KV_SCREENSHOT_DIR "/golden/") + QFileInfo(golden).fileName();
+        QDir().mkpath(QFileInfo(kept).path());
+        drawn.save(kept, "PNG");
+        ADD_FAILURE() << golden.toStdString() << ": " << difference * 100 << "% of the pixels differ ("
+                      << drawn.width() << "x" << drawn.height() << " drawn, " << expected.width() << "x"
+                      << expected.height() << " golden); the picture drawn is " << kept.toStdString()
+                      << "; KV_UPDATE_GOLDEN=1 rewrites the golden one after an intended change";
+    }
 }
 
 void UseClientLanguages(int code)

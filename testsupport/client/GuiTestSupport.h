@@ -2,9 +2,12 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 class QWidget;
 
@@ -36,14 +39,31 @@ bool ActivateWindow(QWidget& window);
 // Types text into widget key by key, Polish letters too (QTest::keyClicks takes ASCII only).
 void TypeText(QWidget* widget, const QString& text);
 
-// Draws the window at scale 1 and 2 (device pixel ratio 2, as on a high-density screen) to
-// <build folder>/screenshots/<name>_100.png and <name>_200.png; false when either was not saved.
+// With KV_SCREENSHOTS=1 in the environment, draws the window at scale 1 and 2 (device pixel ratio 2,
+// as on a high-density screen) to <build folder>/screenshots/<name>_100.png and <name>_200.png;
+// false when either was not saved. Without the switch it draws nothing and gives true.
 bool SaveScreenshots(QWidget& window, const QString& name);
-// Where SaveScreenshots writes the picture of name at scale (1 or 2).
-QString ScreenshotPath(const QString& name, int scale);
+
+// Expects the window drawn at scale 1 to look like the golden picture (a PNG beside the test: pass
+// KV_TEST_SOURCE_DIR "/golden/<name>.png"): the same size, and at most GoldenPixelBudget of its
+// pixels clearly off (testsupport/pictures/PictureDifference.h). On a failure the picture drawn goes
+// to <build folder>/screenshots/golden/<name>.png; with KV_UPDATE_GOLDEN=1 the golden picture is
+// rewritten first (after an intended change).
+inline constexpr double GoldenPixelBudget = 0.0001;
+void ExpectMatchesGoldenImage(QWidget& window, const QString& golden);
 
 // The client's languages, registered once per test process; interface language `code` active.
 void UseClientLanguages(int code = 0);
+
+// The child of window with the object name (a window's widgets are named by its shell keys);
+// std::logic_error when it has none of that type.
+template <typename TChild> TChild& Child(const QWidget& window, const char* name)
+{
+    auto* child = window.findChild<TChild*>(QLatin1String(name));
+    if (child == nullptr)
+        throw std::logic_error(std::string("no child named ") + name);
+    return *child;
+}
 
 } // namespace GuiTest
 

@@ -1,18 +1,13 @@
 #include "testsupport/client/KvServerProcess.h"
 
-#include <atomic>
+#include "testsupport/client/SharedKvServers.h"
+
 #include <fstream>
 #include <iterator>
 
 namespace ClientTest {
 
 namespace {
-
-std::string FolderName()
-{
-    static std::atomic<int> count{0};
-    return "client-" + std::to_string(++count);
-}
 
 std::string ReadAll(const std::filesystem::path& path)
 {
@@ -23,14 +18,31 @@ std::string ReadAll(const std::filesystem::path& path)
 } // namespace
 
 TKvServerProcess::TKvServerProcess(const std::string& moreSettings)
-    : FRunner(KVSERVER_PATH, FolderName(),
-              std::string("[ADMINISTRATOR]\nInitialPassword=") + AdministratorPassword + "\n" + moreSettings)
+    : FRunner(TSharedKvServers::Instance().Acquire(std::string("[ADMINISTRATOR]\nInitialPassword=") +
+                                                   AdministratorPassword + "\n" + moreSettings))
 {
+    if (FRunner == nullptr) {
+        FFailure = TSharedKvServers::Instance().Failure();
+    }
+}
+
+TKvServerProcess::~TKvServerProcess()
+{
+    TSharedKvServers::Instance().Release(FRunner);
+}
+
+const std::filesystem::path& TKvServerProcess::DataFolder() const
+{
+    static const std::filesystem::path none;
+    return FRunner != nullptr ? FRunner->Folder() : none;
 }
 
 std::string TKvServerProcess::Output() const
 {
-    return ReadAll(FRunner.Folder() / "Logs" / "service.log") + ReadAll(FRunner.Folder() / "stderr.txt");
+    if (FRunner == nullptr) {
+        return FFailure;
+    }
+    return ReadAll(FRunner->Folder() / "Logs" / "service.log") + ReadAll(FRunner->Folder() / "stderr.txt");
 }
 
 } // namespace ClientTest

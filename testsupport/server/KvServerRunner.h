@@ -18,7 +18,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -47,9 +46,10 @@ class TKvServerRunner
 public:
     // Starts the program on a new folder named after name, listening on a free port of 127.0.0.1,
     // with further lines of section HTTPSERVER (and further sections after them); Port() is 0 when
-    // it ended or did not come up within 30 s.
+    // it ended or did not come up within 30 s. database: a file copied in as the folder's kv.dat
+    // first, so the start opens it instead of creating one.
     TKvServerRunner(const std::filesystem::path& program, const std::string& name,
-                    const std::string& httpServer = "")
+                    const std::string& httpServer = "", const std::filesystem::path& database = {})
         : FFolder(std::filesystem::temp_directory_path() /
                   ("kv-run-" + std::to_string(::getpid()) + "-" + name))
     {
@@ -57,30 +57,35 @@ public:
         std::filesystem::create_directories(FFolder);
         std::ofstream(FFolder / "kvserver.ini") << "[HTTPSERVER]\nPort=0\nListenAddress=127.0.0.1\n"
                                                 << httpServer;
+        if (!database.empty()) {
+            std::filesystem::copy_file(database, FFolder / "kv.dat");
+        }
+        // The server writes its port to the pipe once it serves; the pipe ends unwritten when the
+        // start fails.
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0) {
+            return;
+        }
         const std::string folder = FFolder.string();
+        const std::string readyFd = std::to_string(ReadyFd);
         std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>("--data"),
-                                const_cast<char*>(folder.c_str()), nullptr};
+                                const_cast<char*>(folder.c_str()), const_cast<char*>("--ready-fd"),
+                                const_cast<char*>(readyFd.c_str()), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, (FFolder / "stderr.txt").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], ReadyFd);
         if (::posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
             FPid = 0;
         }
         posix_spawn_file_actions_destroy(&actions);
-        const std::regex up(R"(\[notice\] Server up on port (\d+)\.)");
+        ::close(ready[1]);
         // A first start creates the database, which takes seconds on a loaded machine.
-        for (auto waited = 0ms; FPid > 0 && FPort == 0 && waited < 30s; waited += 10ms) {
-            std::ifstream file(FFolder / "Logs" / "service.log", std::ios::binary);
-            const std::string log{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-            std::smatch match;
-            if (std::regex_search(log, match, up)) {
-                FPort = std::stoi(match[1]);
-            } else if (::waitpid(FPid, nullptr, WNOHANG) == FPid) {
-                FPid = 0; // it ended without coming up
-            } else {
-                std::this_thread::sleep_for(10ms);
-            }
+        const std::string line = ReadLine(ready[0], 30s);
+        ::close(ready[0]);
+        if (FPid > 0 && !line.empty() && line.back() == '\n') {
+            FPort = std::stoi(line);
         }
     }
 
@@ -98,6 +103,14 @@ public:
 
     int Port() const { return FPort; }
     pid_t Pid() const { return FPid; }
+    // Whether the program still runs; one that ended is reaped.
+    bool Running()
+    {
+        if (FPid > 0 && ::waitpid(FPid, nullptr, WNOHANG) == FPid) {
+            FPid = 0;
+        }
+        return FPid > 0;
+    }
     const std::filesystem::path& Folder() const { return FFolder; }
 
     // A line of /proc/<pid>/status such as "VmRSS" or "VmHWM", in kB; -1 when absent.
@@ -113,6 +126,28 @@ public:
     }
 
 private:
+    // The descriptor the program gets the pipe on.
+    static constexpr int ReadyFd = 3;
+
+    // What comes from fd up to and with the first line end; less when it ends or time runs out.
+    static std::string ReadLine(int fd, std::chrono::milliseconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        std::string line;
+        while (line.empty() || line.back() != '\n') {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd readable{fd, POLLIN, 0};
+            char letter = 0;
+            if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) <= 0 ||
+                ::read(fd, &letter, 1) != 1) {
+                break;
+            }
+            line += letter;
+        }
+        return line;
+    }
+
     std::filesystem::path FFolder;
     pid_t FPid = 0;
     int FPort = 0;

@@ -9,7 +9,10 @@
 #include "client/listcontrols/filters/rules/FilterStateXml.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "shared/protocol/RequestFields.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -22,10 +25,10 @@ namespace Velmocommons {
 namespace {
 
 constexpr const char* Section = "HISTORYWND";
-constexpr std::uint32_t HistoryQuery = 4;
-constexpr std::uint32_t HistoryEventType = 3;
-constexpr std::uint32_t IdColumn = 61;
-constexpr std::uint32_t TimeColumn = 65;
+constexpr std::uint32_t HistoryQuery = Protocol::Code(Protocol::TPredefinedQuery::LoginHistory);
+constexpr std::uint32_t HistoryEventType = Kvschema::Core::History.TypeId;
+constexpr std::uint32_t IdColumn = Kvschema::ColumnId(Kvschema::Core::History, "id");
+constexpr std::uint32_t TimeColumn = Kvschema::ColumnId(Kvschema::Core::History, "time");
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t RawValues = 23;
 // The whole range heads the period drop-down.

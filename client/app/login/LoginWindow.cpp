@@ -20,7 +20,7 @@ TLoginWindow::TLoginWindow(QWidget* parent)
     FUi->CBPaths->setCompleter(nullptr);
     FUi->LResetPassword->setVisible(false);
     connect(FUi->BOK, &QPushButton::clicked, this, Guarded(this, &TLoginWindow::OnOkClick));
-    connect(FUi->BCancel, &QPushButton::clicked, this, [this] { done(Rejected); });
+    connect(FUi->BCancel, &QPushButton::clicked, this, &TLoginWindow::reject);
     connect(FUi->BNetwork, &QPushButton::clicked, this, [this] { SetNetworkSectionShown(!NetworkSectionShown()); });
     connect(FUi->BHowToStart, &QPushButton::clicked, this, [this] { HowToStartWindow().exec(); });
     connect(FUi->LResetPassword, &QLabel::linkActivated, this, Guarded(this, &TLoginWindow::OnResetPasswordClick));
@@ -77,11 +77,6 @@ THowToStartWnd& TLoginWindow::HowToStartWindow()
         FHowToStart = std::make_unique<THowToStartWnd>(this);
     }
     return *FHowToStart;
-}
-
-void TLoginWindow::reject()
-{
-    // Esc and the close button leave the window open: it closes by OK or Cancel.
 }
 
 void TLoginWindow::OnOkClick()

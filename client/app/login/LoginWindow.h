@@ -37,8 +37,6 @@ public:
     // Built on first use and kept.
     THowToStartWnd& HowToStartWindow();
 
-    void reject() override;
-
 private:
     void Prepare(const Network::TLoginPromptValues& values, const std::vector<std::string>& rememberedServers);
     void OnOkClick();

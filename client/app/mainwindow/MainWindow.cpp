@@ -476,7 +476,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
                                                             *FCustomersListViewWnd, *this);
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
-        FInvoiceWindows->RegularInvoiceWnd().RefreshLists = [this] {
+        FInvoiceWindows->SetRefreshLists([this] {
             if (FWindows.Mode() != 1) {
                 return;
             }
@@ -485,7 +485,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
                     objects->RefreshList();
                 }
             }
-        };
+        });
     }
     return *FInvoiceWindows;
 }

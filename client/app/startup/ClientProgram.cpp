@@ -4,6 +4,8 @@
 #include "client/app/startup/QuitOnSignal.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/framework/windows/Calcs.h"
+#include "client/ksef/api/Ksef2Client.h"
+#include "client/ksef/api/XadesSigner.h"
 
 #include <QApplication>
 
@@ -12,6 +14,8 @@ namespace Velmocommons {
 int RunClient(const std::filesystem::path& iniFile)
 {
     TQuitOnSignal quitOnSignal;
+    Ksef2client::InitXmlSecurity();
+    Ksef2client::SetKsef2Settings(Ksef2client::LoadKsef2Settings(iniFile));
     // The server connection: the application's, handed to the windows.
     Clientcommons::TClientConnection connection;
     TClientStartup startup(iniFile, connection, [&quitOnSignal] { return quitOnSignal.QuitRequested(); });

@@ -86,7 +86,7 @@ void TClientStartup::StartSteps()
     Clientfiscal::StartFiscalDevices(Clientfiscal::DefaultEmulatorFolder());
     ConnectionFromLocalSettings();
     CloseSplash();
-    LoginLoop(FConnection.Client(), *FLoginPrompt);
+    LogIn();
     // The smart lists' currency column reads the codes from the cache.
     Clientcommons::SmartListDictionary();
     ShowMainWindow();
@@ -156,7 +156,15 @@ bool TClientStartup::ConfirmLogout()
 
 void TClientStartup::LoginAgain()
 {
+    LogIn();
+}
+
+void TClientStartup::LogIn()
+{
     LoginLoop(FConnection.Client(), *FLoginPrompt);
+    // The next start offers the server that took this login, even when this run never reaches the
+    // exit (killed, crashed, the machine switched off).
+    FSettingsExchange.SaveLocalSettings(FConnection.Client().Settings(), true);
 }
 
 bool TClientStartup::ConfirmExit()

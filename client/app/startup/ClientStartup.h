@@ -60,6 +60,8 @@ private:
     // The main window's session steps: after a logout, before the program ends.
     bool ConfirmLogout();
     void LoginAgain();
+    // The login loop; the address and port that logged in are written to the local settings at once.
+    void LogIn();
     bool ConfirmExit();
     bool StopRequested() const;
     void CloseSplash();

@@ -1,15 +1,19 @@
 #include "client/commons/datainteraction/DataInteraction.h"
 
 #include "client/commons/factories/DocumentDefaults.h"
-#include "client/commons/factories/DocumentKindNumbers.h"
 #include "shared/datamodel/documents/DocumentHooks.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/ExtendedActions.h"
 
 #include <string>
 
 namespace Clientcommons {
+
+using Protocol::Code;
+using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
 
@@ -19,7 +23,8 @@ void DocumentDerived(const TBasicDocument& source, TBasicDocument& target, Clien
     const TDocumentType sourceKind =
         source.GetBasicDocumentData() != nullptr ? source.Header<"document_type">().GetValue() : 0;
     auto* note = dynamic_cast<TGoodsReceivedNote*>(&target);
-    if (note != nullptr && note->GetNoteData() != nullptr && sourceKind != Kinds::Supply && sourceKind != Kinds::VatRR) {
+    if (note != nullptr && note->GetNoteData() != nullptr && sourceKind != Code(TDocumentKind::Supply) &&
+        sourceKind != Code(TDocumentKind::VatRr)) {
         note->GetNoteData()->Prop<"include_purchase_prices">().SetValue(settings.GRNIncludePurchasePrices);
     }
 }

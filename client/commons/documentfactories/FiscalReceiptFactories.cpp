@@ -1,14 +1,19 @@
 #include "client/commons/documentfactories/FiscalReceiptFactories.h"
 
 #include "client/commons/documentfactories/DocumentSteps.h"
-#include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/PriceListPricing.h"
 #include "client/commons/factories/PricingCodes.h"
 #include "client/commons/seller/SellerData.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientcommons {
+
+using Protocol::Code;
+using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
 
@@ -22,7 +27,10 @@ void ApplyReceiptPricing(TFiscalReceipt& receipt, const Clientsettings::TMySetti
     receipt.GetPriceListProperty()->SetValue(settings.PriceListId);
     const std::uint32_t relation = Unsigned(settings.PriceListRelation);
     receipt.GetPriceListRelationProperty()->SetValue(
-        DocumentTypeUsesPriceList(Kinds::FiscalReceipt) && relation != Pricing::RelationDictionaryPrices ? relation : 0);
+        DocumentTypeUsesPriceList(Code(TDocumentKind::FiscalReceipt)) &&
+                relation != Pricing::RelationDictionaryPrices
+            ? relation
+            : 0);
 }
 
 } // namespace

@@ -3,13 +3,18 @@
 #include "client/commons/documentfactories/DocumentSteps.h"
 #include "client/commons/factories/CurrencyDefaults.h"
 #include "client/commons/factories/DocumentDefaults.h"
-#include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/render/templates/DocumentTemplate.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/vindication/AppointedDate.h"
 #include "shared/datamodel/vindication/ReminderRecord.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientcommons {
+
+using Protocol::Code;
+using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
 
@@ -67,7 +72,7 @@ void PrepareReminder(TReminder& reminder, const TCustomer* party, const TBasicIn
     reminder.GetReminderData()->Prop<"requested_payment_date_mode">().SetValue(
         Unsigned(settings.ReminderRequestedPaymentDateMode));
     reminder.Header<"hide_serial_no">().SetValue(settings.ReminderHideSerialNo);
-    const bool demand = reminder.Header<"document_type">().GetValue() != Kinds::Reminder;
+    const bool demand = reminder.Header<"document_type">().GetValue() != Code(TDocumentKind::Reminder);
     PrepareVindication(reminder, demand ? static_cast<const Docoutput::TDocumentTemplate&>(settings.DemandTemplate())
                                         : settings.ReminderTemplate(),
                        settings);

@@ -2,7 +2,6 @@
 
 #include "client/commons/factories/CurrencyDefaults.h"
 #include "client/commons/factories/DocumentDefaults.h"
-#include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/factories/PricingCodes.h"
 #include "client/commons/factories/VatRegimeDefaults.h"
@@ -15,11 +14,16 @@
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/dates/DateUtils.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Clientcommons {
+
+using Protocol::Code;
+using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
 
@@ -61,7 +65,8 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettin
 {
     const bool cyclicTemplate = invoice.IsCycleInvoice();
     const auto discountType = Unsigned(settings.DiscountType);
-    if ((kind != Kinds::DailyReport && !cyclicTemplate) || discountType != Pricing::DiscountPerItem) {
+    if ((kind != Code(TDocumentKind::DailyReport) && !cyclicTemplate) ||
+        discountType != Pricing::DiscountPerItem) {
         SetIfPresent(invoice.GetDiscountTypeProperty(), discountType);
     }
     if (ValueOr(invoice.GetDiscountTypeProperty(), 0u) == Pricing::DiscountWhole) {
@@ -71,7 +76,8 @@ void ApplyPricing(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettin
         SetIfPresent(invoice.GetPriceListProperty(), settings.PriceListId);
         SetIfPresent(invoice.GetPriceListRelationProperty(), Unsigned(settings.PriceListRelation));
     }
-    if (kind == Kinds::DailyReport && ValueOr(invoice.GetPriceListRelationProperty(), 0u) == Pricing::RelationDictionaryPrices) {
+    if (kind == Code(TDocumentKind::DailyReport) &&
+        ValueOr(invoice.GetPriceListRelationProperty(), 0u) == Pricing::RelationDictionaryPrices) {
         SetIfPresent(invoice.GetPriceListRelationProperty(), 0u);
     }
 }
@@ -108,10 +114,10 @@ void ApplySaleKinds(TSaleDocument& sale, const Clientsettings::TMySettings& sett
 void ApplyClassDefaults(TBasicInvoice& invoice, std::uint32_t kind, const Clientsettings::TMySettings& settings)
 {
     if (auto* regular = dynamic_cast<TRegularInvoice*>(&invoice)) {
-        if (kind != Kinds::Internal) {
+        if (kind != Code(TDocumentKind::Internal)) {
             ApplySaleKinds(*regular, settings);
         }
-        invoice.Header<"undefined_recipient">().SetValue(kind == Kinds::Internal);
+        invoice.Header<"undefined_recipient">().SetValue(kind == Code(TDocumentKind::Internal));
     } else if (auto* rr = dynamic_cast<TRRInvoice*>(&invoice)) {
         TRRInvoiceData& data = *rr->GetRRInvoiceData();
         data.Prop<"compensate_fund">().SetValue(settings.CompensateVatRRFund);
@@ -162,12 +168,13 @@ void InitInvoiceDefaults(TBasicInvoice& invoice, const TFactoryContext& context)
         FillSellerData(*issuer, settings, context.countryRule);
     }
     FillSellerParties(invoice, settings, context.countryRule);
-    if (kind != Kinds::VatRR && kind != Kinds::CorrectingNote) {
+    if (kind != Code(TDocumentKind::VatRr) && kind != Code(TDocumentKind::CorrectingNote)) {
         ApplyBaseCurrency(invoice, Unsigned(settings.Currency), context.currencies);
     } else {
         invoice.Header<"base_currency">().SetValue(TBasicDocument::HomeCurrency);
     }
-    invoice.Header<"printed_by">().SetValue(kind == Kinds::VatRR ? Unsigned(settings.RRInvPrintedBy) : 0u);
+    invoice.Header<"printed_by">().SetValue(
+        kind == Code(TDocumentKind::VatRr) ? Unsigned(settings.RRInvPrintedBy) : 0u);
     invoice.InvoiceData<"store_payment_information">().SetValue(
         DocumentTypeStoresPaymentInformation(kind) && !invoice.Header<"duplicate">().GetValue() &&
         settings.StorePaymentInformation);

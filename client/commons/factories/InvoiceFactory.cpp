@@ -1,22 +1,27 @@
 #include "client/commons/factories/InvoiceFactory.h"
 
 #include "client/commons/factories/DocumentDefaults.h"
-#include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/InvoiceDefaults.h"
 #include "client/commons/factories/ItemInitialisers.h"
 #include "client/commons/factories/PriceListPricing.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <memory>
 #include <optional>
 
 namespace Clientcommons {
+
+using Protocol::Code;
+using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
 
@@ -90,11 +95,11 @@ bool PrepareCorrection(TCrtInvoice& correction, const TFactoryContext& context)
         return false;
     }
     correction.GetCrtDocumentData()->Prop<"ci_type">().SetValue(*correctedType);
-    if (*correctedType == Kinds::Margin) {
+    if (*correctedType == Code(TDocumentKind::Margin)) {
         correction.ResetForMarginCorrection();
         correction.GetCrtInvoiceData()->Prop<"crt_margin_procedure">().SetValue(
             static_cast<std::uint32_t>(context.settings.MarginProcedure));
-    } else if (*correctedType == Kinds::VatRR) {
+    } else if (*correctedType == Code(TDocumentKind::VatRr)) {
         ClearList(correction.GetThirdParties());
         ClearList(correction.GetAuthorizedParties());
         if (TCustomer* recipient = correction.GetRecipient()) {
@@ -147,10 +152,11 @@ std::uint32_t NewInvoice(TDocumentType& kind, bool duplicate, const TCustomer* r
                                  : 0,
                              invoice->GetPriceListProperty() != nullptr ? invoice->GetPriceListProperty()->GetValue() : 0,
                              products);
-    if (kind != Kinds::DailyReport) {
+    if (kind != Code(TDocumentKind::DailyReport)) {
         ApplyRecipient(*invoice, recipient, context);
     }
-    if (kind == Kinds::CorrectingInvoice && !PrepareCorrection(dynamic_cast<TCrtInvoice&>(*invoice), context)) {
+    if (kind == Code(TDocumentKind::CorrectingInvoice) &&
+        !PrepareCorrection(dynamic_cast<TCrtInvoice&>(*invoice), context)) {
         return 0;
     }
     AddRows(*invoice, invoiceKind->initialiser, products, context.settings);

@@ -1,6 +1,5 @@
 #include "client/commons/factories/ItemInitialisers.h"
 
-#include "client/commons/factories/DocumentKindNumbers.h"
 #include "client/commons/factories/PricingCodes.h"
 #include "shared/datamodel/corrections/CrtDocument.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
@@ -12,11 +11,16 @@
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/products/TranslatedValuesList.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace Clientcommons {
+
+using Protocol::Code;
+using Protocol::TDocumentKind;
 
 using namespace Gxdataspace;
 
@@ -161,7 +165,7 @@ void InitInvoiceItem(Datacore::TBasicDataObject& row, const TProduct* product, c
         return;
     }
     const bool rrInvoice = document.GetBasicDocumentData() != nullptr &&
-                           document.Header<"document_type">().GetValue() == Kinds::VatRR;
+                           document.Header<"document_type">().GetValue() == Code(TDocumentKind::VatRr);
     FillProductSide(*target, RowQuantity(row), product, rrInvoice ? settings.TaxRateRR : settings.TaxRate, settings);
     ApplyRegime(*target, InvoiceRegime(document));
     ApplyCalculationBasis(*target, CalculationMode(document));
@@ -175,8 +179,9 @@ void InitCorrectionItem(Datacore::TBasicDataObject& row, const TProduct* product
         return;
     }
     const auto* crtDocument = dynamic_cast<const TCrtDocument*>(&correction);
-    const bool correctsRR = crtDocument != nullptr && crtDocument->GetCrtDocumentData() != nullptr &&
-                            crtDocument->GetCrtDocumentData()->Prop<"ci_type">().GetValue() == Kinds::VatRR;
+    const bool correctsRR =
+        crtDocument != nullptr && crtDocument->GetCrtDocumentData() != nullptr &&
+        crtDocument->GetCrtDocumentData()->Prop<"ci_type">().GetValue() == Code(TDocumentKind::VatRr);
     const std::optional<TRegime> regime = correctsRR ? std::nullopt : InvoiceRegime(correction);
     for (TCrtSubrecord* side : {record->GetBefore(), record->GetAfter()}) {
         TProduct& target = *side->GetProduct();

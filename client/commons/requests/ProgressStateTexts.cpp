@@ -1,5 +1,6 @@
 #include "client/commons/requests/ProgressStateTexts.h"
 
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace Clientcommons {
 
 namespace {
 
-constexpr std::uint32_t ProgressColumn = 2199;
+constexpr std::uint32_t ProgressColumn = Fieldnames::ComputedFieldId<"order_progress">();
 
 std::string_view ProgressKey(std::string_view value)
 {

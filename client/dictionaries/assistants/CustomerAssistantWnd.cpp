@@ -5,6 +5,7 @@
 #include "client/framework/frames/ValueDialogRules.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Errors.h"
 
@@ -21,8 +22,8 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* EditorSection = "CUSTOMERASSISTANTWND";
-constexpr unsigned FullNameColumn = 2352;
-constexpr unsigned ActiveFlagColumn = 2353;
+constexpr unsigned FullNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "full_name">();
+constexpr unsigned ActiveFlagColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "active">();
 
 QFrame* Bevel(QWidget* parent, const char* name)
 {
@@ -39,7 +40,7 @@ TCustomerAssistantWnd::TCustomerAssistantWnd(QWidget* parent)
     : TObjectBaseWndEx("CustomerAssistantWnd", parent)
 {
     setObjectName(QStringLiteral("CustomerAssistantWnd"));
-    FObjectType = 105;
+    FObjectType = Gxdataspace::TCustomerAssistant::TypeId;
     FDuplication = Datacore::TDuplicationParams{.duplicates = 1, .param = 0};
     FDismissOnUpdate = true;
 

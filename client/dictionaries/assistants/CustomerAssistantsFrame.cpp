@@ -1,13 +1,16 @@
 #include "client/dictionaries/assistants/CustomerAssistantsFrame.h"
 
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/fieldnames/FieldIds.h"
 
 namespace Clientdictionaries {
 
 namespace {
 
-constexpr std::int32_t AssistantIdColumn = 2351;
-constexpr std::int32_t AssistantNameColumn = 2352;
+constexpr std::int32_t AssistantIdColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "id">();
+constexpr std::int32_t AssistantNameColumn =
+    Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "full_name">();
 
 } // namespace
 

@@ -5,7 +5,11 @@
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -19,10 +23,10 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* ListSection = "CUSTOMERASSISTANTSLISTWND";
-constexpr std::uint32_t AssistantsQuery = 110;
-constexpr std::uint32_t AssistantType = 105;
-constexpr std::uint32_t IdColumn = 2351;
-constexpr std::uint32_t ActiveListColumn = 2353;
+constexpr std::uint32_t AssistantsQuery = Protocol::Code(Protocol::TPredefinedQuery::CustomerAssistants);
+constexpr std::uint32_t AssistantType = Gxdataspace::TCustomerAssistant::TypeId;
+constexpr std::uint32_t IdColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "id">();
+constexpr std::uint32_t ActiveListColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "active">();
 
 } // namespace
 

@@ -12,8 +12,11 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -27,8 +30,8 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* ListSection = "CURRENCIESLISTWND";
-constexpr std::uint32_t CurrenciesQuery = 22;
-constexpr std::uint32_t IdColumn = 321;
+constexpr std::uint32_t CurrenciesQuery = Protocol::Code(Protocol::TPredefinedQuery::CurrentRates);
+constexpr std::uint32_t IdColumn = Fieldnames::ColumnId<Gxdataspace::TCurrency, "id">();
 
 QString ListText(const char* key)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,8 +14,8 @@
 // least 1, since documents divide by them.
 namespace Clientdictionaries {
 
-inline constexpr std::uint32_t CorrectionNoteKind = 4;
-inline constexpr std::uint32_t DailyReportKind = 10;
+inline constexpr std::uint32_t CorrectionNoteKind = Protocol::Code(Protocol::TDocumentKind::CorrectingNote);
+inline constexpr std::uint32_t DailyReportKind = Protocol::Code(Protocol::TDocumentKind::DailyReport);
 
 struct TCurrencyChoice
 {

@@ -5,6 +5,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/frames/DateFrame.h"
 #include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/settings/FormatSettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/values/DbValueUtils.h"
@@ -22,7 +23,14 @@ namespace {
 
 constexpr const char* EditorSection = "CURRENCYWND";
 // sign, current_rate, rate_date, current_table_no, name_pl, name_en and the two plural forms.
-constexpr unsigned SavedColumns[] = {327, 330, 331, 332, 322, 325, 323, 324};
+constexpr unsigned SavedColumns[] = {Fieldnames::ColumnId<Gxdataspace::TCurrency, "sign">(),
+                                     Fieldnames::ColumnId<Gxdataspace::TCurrency, "current_rate">(),
+                                     Fieldnames::ColumnId<Gxdataspace::TCurrency, "rate_date">(),
+                                     Fieldnames::ColumnId<Gxdataspace::TCurrency, "current_table_no">(),
+                                     Fieldnames::ColumnId<Gxdataspace::TCurrency, "name_pl">(),
+                                     Fieldnames::ColumnId<Gxdataspace::TCurrency, "name_en">(),
+                                     Fieldnames::ColumnId<Gxdataspace::TCurrency, "name_pl_plural_24">(),
+                                     Fieldnames::ColumnId<Gxdataspace::TCurrency, "name_pl_plural_59">()};
 
 QString EditorText(const char* key)
 {

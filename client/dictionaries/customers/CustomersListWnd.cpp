@@ -12,10 +12,12 @@
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListSearchFrame.h"
-#include "shared/datamodel/parties/Customer.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -29,8 +31,8 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* ListSection = "CUSTOMERSLISTWND";
-constexpr std::uint32_t ListQuery = 16;
-constexpr std::uint16_t ListedType = 16;
+constexpr std::uint32_t ListQuery = Protocol::Code(Protocol::TPredefinedQuery::CustomerDirectory);
+constexpr std::uint16_t ListedType = Gxdataspace::TCustomer::TypeId;
 
 QString ListText(const char* key)
 {

@@ -10,9 +10,11 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
-#include "shared/datamodel/parties/Customer.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,8 +30,8 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* PickSection = "CUSTOMERSPICKWND";
-constexpr std::uint32_t PickQuery = 23;
-constexpr std::uint16_t PickedType = 16;
+constexpr std::uint32_t PickQuery = Protocol::Code(Protocol::TPredefinedQuery::CustomerPicker);
+constexpr std::uint16_t PickedType = Gxdataspace::TCustomer::TypeId;
 
 QString PickText(const char* key)
 {

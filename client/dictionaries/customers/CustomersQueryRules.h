@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 
 #include <cstdint>
 #include <string>
@@ -11,13 +13,16 @@
 // in result order. Typed VAT numbers are compared by their letters and digits, PESELs by digits.
 namespace Clientdictionaries {
 
-inline constexpr std::uint32_t CustomerIdColumn = 421;
-inline constexpr std::uint32_t CustomerNameColumn = 422;
-inline constexpr std::uint32_t CustomerAddressColumn = 423;
-inline constexpr std::uint32_t CustomerPeselColumn = 432;
-inline constexpr std::uint32_t CustomerPriceListColumn = 440;
-inline constexpr std::uint32_t CustomerActiveColumn = 441;
-inline constexpr std::uint32_t CustomerVatNumberColumn = 2550;
+inline constexpr std::uint32_t CustomerIdColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "id">();
+inline constexpr std::uint32_t CustomerNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+inline constexpr std::uint32_t CustomerAddressColumn =
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "address">();
+inline constexpr std::uint32_t CustomerPeselColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "pesel">();
+inline constexpr std::uint32_t CustomerPriceListColumn =
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "price_list">();
+inline constexpr std::uint32_t CustomerActiveColumn =
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "active">();
+inline constexpr std::uint32_t CustomerVatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
 inline constexpr int BasicCustomersView = 1;
 inline constexpr int ExtendedCustomersView = 2;
 

@@ -1,13 +1,15 @@
 #include "client/dictionaries/parties/CountryFrame.h"
 
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/parties/Country.h"
+#include "shared/fieldnames/FieldIds.h"
 
 namespace Clientdictionaries {
 
 namespace {
 
-constexpr std::int32_t CountryIdColumn = 2581;
-constexpr std::int32_t CountryCodeColumn = 2582;
+constexpr std::int32_t CountryIdColumn = Fieldnames::ColumnId<Gxdataspace::TCountry, "id">();
+constexpr std::int32_t CountryCodeColumn = Fieldnames::ColumnId<Gxdataspace::TCountry, "value">();
 constexpr int CountryRows = 24;
 
 } // namespace

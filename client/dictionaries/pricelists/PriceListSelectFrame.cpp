@@ -2,6 +2,8 @@
 
 #include "client/framework/frames/dictionary/DictionaryComboFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/products/PriceList.h"
+#include "shared/fieldnames/FieldIds.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,8 +13,8 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr std::int32_t PriceListIdColumn = 2291;
-constexpr std::int32_t PriceListNameColumn = 2292;
+constexpr std::int32_t PriceListIdColumn = Fieldnames::ColumnId<Gxdataspace::TPriceList, "id">();
+constexpr std::int32_t PriceListNameColumn = Fieldnames::ColumnId<Gxdataspace::TPriceList, "name">();
 
 } // namespace
 

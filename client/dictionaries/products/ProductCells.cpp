@@ -3,6 +3,9 @@
 #include "client/dictionaries/products/ProductsPickRules.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -24,12 +27,32 @@ namespace Clientdictionaries {
 namespace {
 
 // Each price and the column of its resolution: net, gross and purchase price.
-constexpr std::pair<std::uint32_t, std::uint32_t> PriceColumns[] = {{466, 470}, {467, 470}, {1515, 1516}};
-constexpr std::uint32_t RateColumn = 468;
-constexpr std::uint32_t StockItemColumn = 489;
-constexpr std::uint32_t QuantityColumns[] = {490, 496, 497, 498, 499};
+constexpr std::pair<std::uint32_t, std::uint32_t> PriceColumns[] = {
+    {Fieldnames::ColumnId<Gxdataspace::TProduct, "net_price">(),
+     Fieldnames::ColumnId<Gxdataspace::TProduct, "price_resolution">()},
+    {Fieldnames::ColumnId<Gxdataspace::TProduct, "gross_price">(),
+     Fieldnames::ColumnId<Gxdataspace::TProduct, "price_resolution">()},
+    {Fieldnames::ColumnId<Gxdataspace::TStockItem, "purchase_price">(),
+     Fieldnames::ColumnId<Gxdataspace::TStockItem, "purchase_price_resolution">()},
+};
+constexpr std::uint32_t RateColumn = Fieldnames::ColumnId<Gxdataspace::TProduct, "tax_rate">();
+constexpr std::uint32_t StockItemColumn = Fieldnames::ComputedFieldId<"product_stock_item">();
+constexpr std::uint32_t QuantityColumns[] = {
+    Fieldnames::ComputedFieldId<"product_stock_quantity">(),
+    Fieldnames::ComputedFieldId<"product_quantity_in_supplies">(),
+    Fieldnames::ComputedFieldId<"product_total_quantity">(),
+    Fieldnames::ComputedFieldId<"product_ordered_quantity">(),
+    Fieldnames::ComputedFieldId<"product_available_quantity">(),
+};
 // Each watched quantity and its minimum.
-constexpr std::pair<std::uint32_t, std::uint32_t> MinimumOf[] = {{490, 1520}, {497, 1521}, {499, 1522}};
+constexpr std::pair<std::uint32_t, std::uint32_t> MinimumOf[] = {
+    {Fieldnames::ComputedFieldId<"product_stock_quantity">(),
+     Fieldnames::ComputedFieldId<"stockitem_min_inventory_value">()},
+    {Fieldnames::ComputedFieldId<"product_total_quantity">(),
+     Fieldnames::ComputedFieldId<"stockitem_min_total_value">()},
+    {Fieldnames::ComputedFieldId<"product_available_quantity">(),
+     Fieldnames::ComputedFieldId<"stockitem_min_available_value">()},
+};
 
 const std::string* FieldText(const Datacore::TSelectRecord& record, std::uint32_t column)
 {

@@ -8,7 +8,11 @@
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -26,10 +30,10 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* ListSection = "PRODUCTSLISTWND";
-constexpr std::uint32_t DictionaryQuery = 17;
-constexpr std::uint32_t ListKeyColumn = 461;
-constexpr std::uint32_t ListStockItemColumn = 489;
-constexpr std::uint32_t ListSuppliersColumn = 495;
+constexpr std::uint32_t DictionaryQuery = Protocol::Code(Protocol::TPredefinedQuery::ProductDirectory);
+constexpr std::uint32_t ListKeyColumn = Fieldnames::ColumnId<Gxdataspace::TProduct, "id">();
+constexpr std::uint32_t ListStockItemColumn = Fieldnames::ComputedFieldId<"product_stock_item">();
+constexpr std::uint32_t ListSuppliersColumn = Fieldnames::ComputedFieldId<"product_suppliers">();
 // The supplier filter accepts a row when one line of its suppliers' names is the supplier.
 constexpr std::int32_t WholeLineMatch = 3;
 
@@ -59,7 +63,7 @@ TProductsListWnd::TProductsListWnd(Clientcommons::TServerConnection& connection,
 {
     setObjectName(QStringLiteral("ProductsListWnd"));
     EditWnd = &editor;
-    ObjectTypeId = 17;
+    ObjectTypeId = Gxdataspace::TProduct::TypeId;
     Query.SetQueryId(DictionaryQuery);
     Query.OnBeforeExecute = [this](Datacore::TSelectQuery&) { BeforeQueryExecute(); };
 

@@ -1,8 +1,12 @@
 #include "client/dictionaries/products/ProductsPickRules.h"
 
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <numeric>
 
@@ -10,11 +14,17 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr std::uint32_t ReceiptKind = 7;
-constexpr std::uint32_t MarginInvoiceKind = 9;
-constexpr std::uint32_t ProductsQuery = 24;
-constexpr std::uint32_t ReceiptProductsQuery = 40;
-constexpr std::uint32_t StockColumns[] = {490, 496, 497, 499};
+constexpr std::uint32_t ReceiptKind = Protocol::Code(Protocol::TDocumentKind::Receipt);
+constexpr std::uint32_t MarginInvoiceKind = Protocol::Code(Protocol::TDocumentKind::Margin);
+constexpr std::uint32_t ProductsQuery = Protocol::Code(Protocol::TPredefinedQuery::ProductPicker);
+constexpr std::uint32_t ReceiptProductsQuery =
+    Protocol::Code(Protocol::TPredefinedQuery::DocumentProductPicker);
+constexpr std::uint32_t StockColumns[] = {
+    Fieldnames::ComputedFieldId<"product_stock_quantity">(),
+    Fieldnames::ComputedFieldId<"product_quantity_in_supplies">(),
+    Fieldnames::ComputedFieldId<"product_total_quantity">(),
+    Fieldnames::ComputedFieldId<"product_available_quantity">(),
+};
 
 } // namespace
 

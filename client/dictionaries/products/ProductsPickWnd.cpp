@@ -7,6 +7,8 @@
 #include "client/listcontrols/filters/rules/ListFilter.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/numbers/Currency.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -34,10 +36,10 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* PickSection = "PRODUCTSPICKWND";
-constexpr std::uint32_t ProductIdColumn = 461;
-constexpr std::uint32_t NameAndEanColumn = 500;
-constexpr std::uint32_t SuppliersColumn = 495;
-constexpr std::uint32_t ProductType = 17;
+constexpr std::uint32_t ProductIdColumn = Fieldnames::ColumnId<Gxdataspace::TProduct, "id">();
+constexpr std::uint32_t NameAndEanColumn = Fieldnames::ComputedFieldId<"product_name_ean">();
+constexpr std::uint32_t SuppliersColumn = Fieldnames::ComputedFieldId<"product_suppliers">();
+constexpr std::uint32_t ProductType = Gxdataspace::TProduct::TypeId;
 // The supplier filter accepts a row when one line of its suppliers' names is the supplier.
 constexpr std::int32_t WholeLine = 3;
 

@@ -3,6 +3,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/properties/StringProperties.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 namespace Clientdictionaries {
@@ -20,19 +21,23 @@ struct TTextField
 
 // Every text of the frame with its issuer column and its default-seller setting.
 constexpr TTextField TextFields[] = {
-    {&TSellerData::name, 422, &TMySettings::SellerName},
-    {&TSellerData::address, 423, &TMySettings::SellerAddress},
-    {&TSellerData::correspondenceAddress, 444, &TMySettings::SellerCorrespondenceAddress},
-    {&TSellerData::nip, 424, &TMySettings::SellerNIP},
-    {&TSellerData::eori, 443, &TMySettings::SellerEORI},
-    {&TSellerData::krs, 431, &TMySettings::SellerKRS},
-    {&TSellerData::regon, 430, &TMySettings::SellerREGON},
-    {&TSellerData::bdo, 452, &TMySettings::SellerBDO},
-    {&TSellerData::phone, 425, &TMySettings::SellerPhone},
-    {&TSellerData::fax, 426, &TMySettings::SellerFax},
-    {&TSellerData::email, 427, &TMySettings::SellerEmail},
-    {&TSellerData::website, 428, &TMySettings::SellerWebsite},
-    {&TSellerData::gln, 454, &TMySettings::SellerGLN},
+    {&TSellerData::name, Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), &TMySettings::SellerName},
+    {&TSellerData::address, Fieldnames::ColumnId<Gxdataspace::TCustomer, "address">(),
+     &TMySettings::SellerAddress},
+    {&TSellerData::correspondenceAddress,
+     Fieldnames::ColumnId<Gxdataspace::TCustomer, "correspondence_address">(),
+     &TMySettings::SellerCorrespondenceAddress},
+    {&TSellerData::nip, Fieldnames::ColumnId<Gxdataspace::TCustomer, "nip">(), &TMySettings::SellerNIP},
+    {&TSellerData::eori, Fieldnames::ColumnId<Gxdataspace::TCustomer, "eori">(), &TMySettings::SellerEORI},
+    {&TSellerData::krs, Fieldnames::ColumnId<Gxdataspace::TCustomer, "krs">(), &TMySettings::SellerKRS},
+    {&TSellerData::regon, Fieldnames::ColumnId<Gxdataspace::TCustomer, "regon">(), &TMySettings::SellerREGON},
+    {&TSellerData::bdo, Fieldnames::ColumnId<Gxdataspace::TCustomer, "bdo">(), &TMySettings::SellerBDO},
+    {&TSellerData::phone, Fieldnames::ColumnId<Gxdataspace::TCustomer, "phone">(), &TMySettings::SellerPhone},
+    {&TSellerData::fax, Fieldnames::ColumnId<Gxdataspace::TCustomer, "fax">(), &TMySettings::SellerFax},
+    {&TSellerData::email, Fieldnames::ColumnId<Gxdataspace::TCustomer, "email">(), &TMySettings::SellerEmail},
+    {&TSellerData::website, Fieldnames::ColumnId<Gxdataspace::TCustomer, "website">(),
+     &TMySettings::SellerWebsite},
+    {&TSellerData::gln, Fieldnames::ColumnId<Gxdataspace::TCustomer, "gln">(), &TMySettings::SellerGLN},
 };
 
 Datacore::TStringProperty& TextProperty(const Gxdataspace::TCustomer& customer, unsigned column)

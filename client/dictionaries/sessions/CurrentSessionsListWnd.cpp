@@ -7,9 +7,13 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "shared/protocol/RequestFields.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -22,12 +26,12 @@ namespace Clientdictionaries {
 namespace {
 
 constexpr const char* ListSection = "CURRENTSESSIONSLISTWND";
-constexpr std::uint32_t SessionsQuery = 3;
+constexpr std::uint32_t SessionsQuery = Protocol::Code(Protocol::TPredefinedQuery::Sessions);
 // The session's number, which ends it, and its id, which is the user's credential.
-constexpr std::uint32_t NumberColumn = 151;
-constexpr std::uint32_t SessionIdColumn = 153;
-constexpr std::uint32_t LastAccessColumn = 154;
-constexpr std::uint32_t OpenedObjectsColumn = 156;
+constexpr std::uint32_t NumberColumn = Kvschema::ColumnId(Kvschema::Core::Sessions, "id");
+constexpr std::uint32_t SessionIdColumn = Kvschema::ColumnId(Kvschema::Core::Sessions, "sessionid");
+constexpr std::uint32_t LastAccessColumn = Kvschema::ColumnId(Kvschema::Core::Sessions, "lastaccess");
+constexpr std::uint32_t OpenedObjectsColumn = Fieldnames::ComputedFieldId<"sessions_has_opened_objects">();
 
 QString ListText(const char* key)
 {

@@ -1,7 +1,9 @@
 #include "client/dictionaries/users/UserRules.h"
 
 #include "shared/datamodel/system/SystemUser.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <algorithm>
 
@@ -23,8 +25,19 @@ constexpr TUserBit SettingsScope[] = {
 
 // login, name, privileges, signature, active, actions, departments, settings scope, objects
 // history, customer assistant.
-constexpr unsigned EditedColumns[] = {2, 4, 5, 6, 7, 1961, 1962, 1963, 1965, 1966};
-constexpr unsigned PasswordColumn = 3;
+constexpr unsigned EditedColumns[] = {
+    Kvschema::ColumnId(Kvschema::Core::Users, "login"),
+    Kvschema::ColumnId(Kvschema::Core::Users, "name"),
+    Kvschema::ColumnId(Kvschema::Core::Users, "privileges"),
+    Kvschema::ColumnId(Kvschema::Core::Users, "signature"),
+    Kvschema::ColumnId(Kvschema::Core::Users, "active"),
+    Fieldnames::ColumnId<Gxdataspace::TSystemUser, "actions">(),
+    Fieldnames::ColumnId<Gxdataspace::TSystemUser, "departments">(),
+    Fieldnames::ColumnId<Gxdataspace::TSystemUser, "custom_settings_scope">(),
+    Fieldnames::ColumnId<Gxdataspace::TSystemUser, "provide_objects_history">(),
+    Fieldnames::ColumnId<Gxdataspace::TSystemUser, "customer_assistant">(),
+};
+constexpr unsigned PasswordColumn = Kvschema::ColumnId(Kvschema::Core::Users, "password");
 
 std::string Trimmed(const std::string& text)
 {

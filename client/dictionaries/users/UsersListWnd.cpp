@@ -5,7 +5,11 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datamodel/system/SystemUser.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,10 +22,11 @@ namespace Clientdictionaries {
 
 namespace {
 
-constexpr std::uint32_t UsersQuery = 2;
-constexpr std::uint32_t IdColumn = 1;
-constexpr std::uint32_t ActiveColumn = 7;
-constexpr std::uint32_t ObjectsHistoryColumn = 1965;
+constexpr std::uint32_t UsersQuery = Protocol::Code(Protocol::TPredefinedQuery::Users);
+constexpr std::uint32_t IdColumn = Kvschema::ColumnId(Kvschema::Core::Users, "id");
+constexpr std::uint32_t ActiveColumn = Kvschema::ColumnId(Kvschema::Core::Users, "active");
+constexpr std::uint32_t ObjectsHistoryColumn =
+    Fieldnames::ColumnId<Gxdataspace::TSystemUser, "provide_objects_history">();
 
 } // namespace
 

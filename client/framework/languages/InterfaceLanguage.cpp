@@ -1,8 +1,14 @@
 #include "client/framework/languages/InterfaceLanguage.h"
 
+#include "shared/foundation/settings/FormatSettings.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/foundation/translation/Languages.h"
 #include "client/framework/forms/WindowTexts.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <utility>
 #include <vector>
@@ -15,14 +21,45 @@ namespace {
 const std::vector<int> PolishInterface{20102, 10002};
 const std::vector<int> EnglishInterface{20103, 10003};
 constexpr std::pair<int, int> DocumentShells[]{{0, 20111}, {1, 20112}, {2, 20113}, {5, 20114}};
+constexpr int PolishInterfaceCode = 0;
+
+// Qt's own dialogs (files, page set-up, message box buttons) in Polish.
+QTranslator& QtTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
 
 } // namespace
 
+void ApplyInterfaceFormats(int code)
+{
+    QCoreApplication::removeTranslator(&QtTranslator());
+    if (code != PolishInterfaceCode) {
+        SetUserFormatSettings(EnvironmentFormatSettings());
+        QLocale::setDefault(QLocale::system());
+        return;
+    }
+    // A Polish interface under LANG=C.UTF-8 still writes 19.12.2026 and 350,00.
+    SetUserFormatSettings(PolishFormatSettings());
+    const QLocale polish(QLocale::Polish, QLocale::Poland);
+    QLocale::setDefault(polish);
+    // Without the translations installed the dialogs stay in English, which is no error.
+    if (QtTranslator().load(polish, QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&QtTranslator());
+    }
+}
+
 bool RegisterInterfaceLanguages()
 {
-    InitGUITransl();
-    LoadEmbeddedGUILang(0, PolishInterface);
-    LoadEmbeddedGUILang(1, EnglishInterface);
+    // Once per process: the engine's shells and the records naming them belong together, so a
+    // later start (the tests start the client more than once in a process) keeps both.
+    if (GUILanguages().FindByCode(0) == nullptr) {
+        InitGUITransl();
+        LoadEmbeddedGUILang(0, PolishInterface);
+        LoadEmbeddedGUILang(1, EnglishInterface);
+    }
     TLanguageRecord* polish = GUILanguages().FindByCode(0);
     return polish->Activate() && polish->Load();
 }
@@ -31,7 +68,9 @@ bool RegisterDocumentLanguages()
 {
     bool loaded = true;
     for (const auto& [code, resid] : DocumentShells) {
-        loaded = LoadEmbeddedDocLang(code, resid) && loaded;
+        if (DocLanguages().FindByCode(code) == nullptr) {
+            loaded = LoadEmbeddedDocLang(code, resid) && loaded;
+        }
     }
     return ActivateGUILang(0) && loaded;
 }
@@ -42,6 +81,7 @@ bool ChangeGUILanguage(int code)
     if (record == nullptr || !record->Activate() || !record->Load()) {
         return false;
     }
+    ApplyInterfaceFormats(code);
     GTL_UpdateAll();
     return true;
 }

@@ -5,14 +5,20 @@
 namespace Velmocommons {
 
 // Start-up, in this order. Starts the translation engine and registers interface languages 0
-// (loaded into shell 0, active) and 1; false when the Polish shell cannot be loaded.
+// (loaded into shell 0, active) and 1; false when the Polish shell cannot be loaded. A second call
+// in the process registers nothing again and activates language 0.
 bool RegisterInterfaceLanguages();
-// Registers the document languages 0, 1, 2 and 5 (shells 1 to 4) and activates interface
-// language 0 again; false when a document shell cannot be loaded.
+// Registers the document languages 0, 1, 2 and 5 (shells 1 to 4) not yet registered and activates
+// interface language 0 again; false when a document shell cannot be loaded.
 bool RegisterDocumentLanguages();
 
-// Loads interface language code into shell 0, activates it and applies it to every window;
-// false when no such language is registered or its shell cannot be loaded.
+// Loads interface language code into shell 0, activates it and applies it, with its formats, to
+// every window; false when no such language is registered or its shell cannot be loaded.
 bool ChangeGUILanguage(int code);
+
+// Dates, numbers and Qt's own dialogs follow the interface language whatever the process locale
+// says: Polish (0) takes the Polish formats and Qt's Polish translations, another language the
+// environment's formats.
+void ApplyInterfaceFormats(int code);
 
 } // namespace Velmocommons

@@ -1,6 +1,8 @@
 #include "client/invoicelists/list/InvoiceListActions.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +11,15 @@ namespace Clientinvoicelists {
 
 namespace {
 
+using Protocol::Code;
+using Protocol::TDocumentKind;
+
 constexpr std::uint32_t CorrectingNote = 4;
 constexpr std::uint32_t DailyReport = 10;
 // VAT, VAT MP, VAT RR and margin invoices can be corrected.
-constexpr std::array<std::uint32_t, 4> CorrectedKinds{1, 2, 3, 9};
+constexpr std::array<std::uint32_t, 4> CorrectedKinds{Code(TDocumentKind::Vat), Code(TDocumentKind::VatMp),
+                                                      Code(TDocumentKind::VatRr),
+                                                      Code(TDocumentKind::Margin)};
 
 } // namespace
 

@@ -1,14 +1,18 @@
 #include "client/invoicelists/list/InvoiceListFilterStates.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 
 namespace Clientinvoicelists {
 
 namespace {
 
-constexpr std::uint32_t IssueDateColumn = 1795;
-constexpr std::uint32_t CustomerColumn = 422;
-constexpr std::uint32_t VatNumberColumn = 2550;
-constexpr std::uint32_t PeselColumn = 432;
-constexpr std::uint32_t ProductsColumn = 2707;
+constexpr std::uint32_t IssueDateColumn =
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t VatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
+constexpr std::uint32_t PeselColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "pesel">();
+constexpr std::uint32_t ProductsColumn = Fieldnames::ListColumnId<"BASICINVOICE_PRODUCTS">();
 
 } // namespace
 

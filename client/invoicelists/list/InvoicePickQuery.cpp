@@ -1,12 +1,14 @@
 #include "client/invoicelists/list/InvoicePickQuery.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientinvoicelists {
 
 namespace {
 
 constexpr std::uint32_t AllKindsView = 0;
-constexpr std::uint32_t FirstKind = 1;
-constexpr std::uint32_t LastKind = 25;
+constexpr std::uint32_t FirstKind = Protocol::Code(Protocol::TDocumentKind::Vat);
+constexpr std::uint32_t LastKind = Protocol::Code(Protocol::TDocumentKind::Stocktaking);
 // No payment information columns.
 constexpr const char* WithoutPayments = "0";
 

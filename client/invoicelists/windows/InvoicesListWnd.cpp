@@ -21,6 +21,10 @@
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "client/sales/options/DocumentKindChoices.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -44,15 +48,17 @@ namespace Clientinvoicelists {
 namespace {
 
 constexpr const char* ListSection = "INVOICESLISTWND";
-constexpr std::uint32_t IssueDateColumn = 1795;
-constexpr std::uint32_t CustomerColumn = 422;
-constexpr std::uint32_t VatNumberColumn = 2550;
-constexpr std::uint32_t PeselColumn = 432;
-constexpr std::uint32_t ProductsColumn = 2707;
+constexpr std::uint32_t IssueDateColumn =
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t VatNumberColumn = Fieldnames::ComputedFieldId<"customer_vat_number">();
+constexpr std::uint32_t PeselColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "pesel">();
+constexpr std::uint32_t ProductsColumn = Fieldnames::ListColumnId<"BASICINVOICE_PRODUCTS">();
 // The numbering mode in which the server numbers new documents.
 constexpr int AutomaticNumbering = 2;
-constexpr std::uint32_t DocumentIdColumn = 2701;
-constexpr std::uint32_t DocumentKindColumn = 1792;
+constexpr std::uint32_t DocumentIdColumn = Fieldnames::ColumnId<Gxdataspace::TBasicInvoice, "id">();
+constexpr std::uint32_t DocumentKindColumn =
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t RawValues = 23;
 

@@ -12,6 +12,8 @@
 #include "client/invoicelists/display/RowFields.h"
 #include "client/invoicelists/list/InvoicePickQuery.h"
 #include "client/invoicelists/windows/CheckCellPainter.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHBoxLayout>
@@ -29,7 +31,8 @@ namespace {
 constexpr const char* PickSection = "INVOICESPICKWND";
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t PeriodRawValues = 23;
-constexpr std::uint32_t PickIssueDateColumn = 1795;
+constexpr std::uint32_t PickIssueDateColumn =
+    Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 
 QString PickText(const char* key)
 {

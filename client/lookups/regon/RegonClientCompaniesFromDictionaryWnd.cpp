@@ -3,6 +3,9 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/lookups/regon/LookupWindows.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <QAction>
 #include <QDialog>
@@ -18,10 +21,14 @@ namespace Clientlookups {
 namespace {
 
 constexpr const char* DictionarySection = "REGONCLIENTCOMPANIESFROMDICTIONARYWND";
-constexpr std::uint32_t CustomersByNipQuery = 23;
-constexpr std::uint32_t CustomerIdColumn = 421;
+constexpr std::uint32_t CustomersByNipQuery = Protocol::Code(Protocol::TPredefinedQuery::CustomerPicker);
+constexpr std::uint32_t CustomerIdColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "id">();
 // PESEL, the payer's and the receiver's names and the price list say nothing about the NIP.
-constexpr std::uint32_t HiddenCustomerColumns[] = {CustomerIdColumn, 432, 2545, 2541, 440};
+constexpr std::uint32_t HiddenCustomerColumns[] = {
+    CustomerIdColumn, Fieldnames::ColumnId<Gxdataspace::TCustomer, "pesel">(),
+    Fieldnames::ComputedFieldId<"customer_payer_name">(),
+    Fieldnames::ComputedFieldId<"customer_receiver_name">(),
+    Fieldnames::ColumnId<Gxdataspace::TCustomer, "price_list">()};
 
 } // namespace
 

@@ -21,6 +21,8 @@
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Docoutput {
 
@@ -120,7 +122,8 @@ void TInvoiceScript::GeneratePaymentBlock()
         FSaleDocument == nullptr ? nullptr : FSaleDocument->GetSaleDocumentData();
     const Gxdataspace::TPaymentTerms* terms =
         FSaleDocument == nullptr ? nullptr : FSaleDocument->GetPaymentTerms();
-    if (DocumentKind() == 8 || sale == nullptr || terms == nullptr) {
+    if (DocumentKind() == Protocol::Code(Protocol::TDocumentKind::Internal) || sale == nullptr ||
+        terms == nullptr) {
         return;
     }
     const unsigned form = terms->Prop<"mode">().GetValue();

@@ -27,12 +27,14 @@
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
-#include "shared/foundation/translation/Languages.h"
 #include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
 #include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <cmath>
 
@@ -425,7 +427,7 @@ std::string TInvoiceScript::GenerateIssuerSignature()
                          unsigned(std::max(0, block->Image.Height)), block->Image.Quality, alignment);
     }
     const std::string align = AlignmentToRenderStr(alignment);
-    const int height = DocumentKind() == 3 ? 26 : 21;
+    const int height = DocumentKind() == Protocol::Code(Protocol::TDocumentKind::VatRr) ? 26 : 21;
     return "<table><columns><col width=\"100%\" /></columns><trow><tcell height=\"" + std::to_string(height) +
            "mm\">" +
            SignatureLine(VCLColorToHTMLColorStr(FTemplate->DocumentColors().Lines), align, FSignatureWidth,
@@ -438,7 +440,7 @@ std::string TInvoiceScript::GenerateRecipientSignature()
     const TDocumentTemplateItem* block = FTemplate->FindItem(diRecipientSignature);
     const std::string align =
         AlignmentToRenderStr(block != nullptr ? block->Align : TAlignment::taLeftJustify);
-    const bool farmer = DocumentKind() == 3;
+    const bool farmer = DocumentKind() == Protocol::Code(Protocol::TDocumentKind::VatRr);
     const int line = farmer ? 25 : 20;
     const int size = farmer ? FSmallFontSize : int(FBaseFontSize);
     return "<table><columns><col width=\"100%\" /></columns><trow><tcell height=\"" +
@@ -452,7 +454,7 @@ std::string TInvoiceScript::GenerateRecipientSignature()
 
 void TInvoiceScript::MakeTwoColumnTable()
 {
-    if (DocumentKind() != 10) {
+    if (DocumentKind() != Protocol::Code(Protocol::TDocumentKind::DailyReport)) {
         TDesignedDocumentScript::MakeTwoColumnTable();
         return;
     }
@@ -483,7 +485,7 @@ void TInvoiceScript::MakeTwoColumnTable()
 
 void TInvoiceScript::MakeTwoColumnTableWithPadding()
 {
-    if (DocumentKind() != 10) {
+    if (DocumentKind() != Protocol::Code(Protocol::TDocumentKind::DailyReport)) {
         FOutput->push_back("<text>\r\n</text>");
         TDesignedDocumentScript::MakeTwoColumnTableWithPadding();
         return;
@@ -521,7 +523,7 @@ unsigned TInvoiceScript::GetDiscountType() const
 void TInvoiceScript::GenerateCurrencyParagraph()
 {
     const bool rendered = FInvoice->RendersCurrencyRecalculation();
-    if (DocumentKind() != 10 &&
+    if (DocumentKind() != Protocol::Code(Protocol::TDocumentKind::DailyReport) &&
         (!rendered || FInvoice->Header<"currency_recalc_visibility">().GetValue() != 1)) {
         return;
     }
@@ -556,7 +558,7 @@ void TInvoiceScript::GenerateCurrencyParagraph()
 
 void TInvoiceScript::GeneratePages()
 {
-    if (DocumentKind() == 10) {
+    if (DocumentKind() == Protocol::Code(Protocol::TDocumentKind::DailyReport)) {
         FPrintMode = 1;
     }
     WriteInvoiceCopies(*FOutput, InvoiceCopyCaptions(FPrintMode, FCopyCount, DocumentKind()),
@@ -618,7 +620,7 @@ void TInvoiceScript::GenerateClosingBlocks()
         } else {
             GenerateAmountInWords();
         }
-        if (DocumentKind() == 9) {
+        if (DocumentKind() == Protocol::Code(Protocol::TDocumentKind::Margin)) {
             GenerateNilRateAmount();
         }
         GeneratePaymentBlock();

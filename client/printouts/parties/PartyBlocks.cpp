@@ -11,6 +11,8 @@
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Docoutput {
 
@@ -18,9 +20,12 @@ namespace {
 
 using Gxdataspace::TCustomer;
 
-constexpr int KindVatRr = 3;
-constexpr int KindCorrectingNote = 4;
-constexpr int KindsWithoutContacts[] = {8, 10, 20, 21};
+constexpr int KindVatRr = Protocol::Code(Protocol::TDocumentKind::VatRr);
+constexpr int KindCorrectingNote = Protocol::Code(Protocol::TDocumentKind::CorrectingNote);
+constexpr int KindsWithoutContacts[] = {Protocol::Code(Protocol::TDocumentKind::Internal),
+                                        Protocol::Code(Protocol::TDocumentKind::DailyReport),
+                                        Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote),
+                                        Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)};
 
 std::string Text(const char* key, std::string_view value)
 {

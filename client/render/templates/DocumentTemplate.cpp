@@ -11,8 +11,9 @@ namespace Docoutput {
 namespace {
 
 // Web sites the product had before; a footer naming one is out of date.
-constexpr std::array<std::string_view, 2> FormerWebSites = {"orvanta-soft.example",
-                                                            "faktury-orvanta.example"};
+// The last one is the address the default footer once carried.
+constexpr std::array<std::string_view, 3> FormerWebSites = {"orvanta-soft.example", "faktury-orvanta.example",
+                                                            "https://orvanta.example"};
 
 std::string AsciiLower(std::string_view text)
 {

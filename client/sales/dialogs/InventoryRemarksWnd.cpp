@@ -5,14 +5,14 @@ namespace Clientsales {
 namespace {
 
 // The saved texts of kind 5 are the warehouse documents' remarks.
-constexpr std::uint32_t InventoryRemarksKind = 5;
+constexpr std::uint32_t InventoryRemarksDictionary = 5;
 
 } // namespace
 
 TInventoryRemarksWnd::TInventoryRemarksWnd(QWidget* parent) : TRemarksWnd("InventoryRemarksWnd", parent)
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
-    SetDictionaryKind(InventoryRemarksKind);
+    SetDictionaryKind(InventoryRemarksDictionary);
 }
 
 } // namespace Clientsales

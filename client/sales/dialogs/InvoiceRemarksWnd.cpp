@@ -9,7 +9,7 @@ namespace Clientsales {
 namespace {
 
 // The saved texts of kind 1 are the invoice remarks.
-constexpr std::uint32_t InvoiceRemarksKind = 1;
+constexpr std::uint32_t InvoiceRemarksDictionary = 1;
 
 } // namespace
 
@@ -18,7 +18,7 @@ TInvoiceRemarksWnd::TInvoiceRemarksWnd(QWidget* parent)
     , TranslationTagsButtonFrame(new Velmocommons::TTranslationTagsButtonFrame(DictFrame))
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
-    SetDictionaryKind(InvoiceRemarksKind);
+    SetDictionaryKind(InvoiceRemarksDictionary);
     TranslationTagsButtonFrame->FMemo = DictFrame->MText;
     DictFrame->AddButton(TranslationTagsButtonFrame);
     Velmocommons::GTL_UpdateMe(*this);

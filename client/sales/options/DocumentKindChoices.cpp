@@ -1,4 +1,6 @@
 #include "client/sales/options/DocumentKindChoices.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +9,20 @@ namespace Clientsales {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 11> FilterKinds{0, 1, 2, 3, 9, 7, 5, 4, 8, 10, 6};
+using Protocol::Code;
+using Protocol::TDocumentKind;
+
+constexpr std::array<std::uint32_t, 11> FilterKinds{0,
+                                                    Code(TDocumentKind::Vat),
+                                                    Code(TDocumentKind::VatMp),
+                                                    Code(TDocumentKind::VatRr),
+                                                    Code(TDocumentKind::Margin),
+                                                    Code(TDocumentKind::Receipt),
+                                                    Code(TDocumentKind::CorrectingInvoice),
+                                                    Code(TDocumentKind::CorrectingNote),
+                                                    Code(TDocumentKind::Internal),
+                                                    Code(TDocumentKind::DailyReport),
+                                                    Code(TDocumentKind::ProForma)};
 
 constexpr TKindColour DarkBlue{0x00, 0x00, 0x81};
 // By kind 0-10.
@@ -15,7 +30,9 @@ constexpr std::array<TKindColour, 11> KindColours{
     DarkBlue, DarkBlue, DarkBlue, TKindColour{0x00, 0x81, 0x00}, TKindColour{0xA8, 0x60, 0x00},
     TKindColour{0x80, 0x00, 0x00}, TKindColour{0x50, 0x50, 0x50}, DarkBlue, DarkBlue, DarkBlue, DarkBlue};
 
-constexpr std::array<std::uint32_t, 4> CorrectedKinds{1, 2, 9, 3};
+constexpr std::array<std::uint32_t, 4> CorrectedKinds{Code(TDocumentKind::Vat), Code(TDocumentKind::VatMp),
+                                                      Code(TDocumentKind::Margin),
+                                                      Code(TDocumentKind::VatRr)};
 
 constexpr std::uint32_t LastInvoiceMode = 3;
 

@@ -5,6 +5,8 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/dates/DateFormat.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace Clientsales {
 namespace {
 
 constexpr std::string_view IssuerSection = "ISSUERFRAME";
-constexpr std::uint32_t VatRrKind = 3;
+constexpr std::uint32_t VatRrKind = Protocol::Code(Protocol::TDocumentKind::VatRr);
 
 bool Blank(const std::string& text)
 {

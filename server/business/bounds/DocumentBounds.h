@@ -4,7 +4,7 @@
 // kind or group of kinds (tb_basicdocumentdata). Each handler ignores its scope argument.
 // Threads: the request's; they only read.
 
-#include "server/catalog/generated/ComputedFieldNames.h"
+#include "shared/fieldnames/ComputedFieldNames.h"
 
 #include <cstdint>
 
@@ -20,10 +20,10 @@ enum TDocumentKindFilter : std::uint32_t {
     OrderKind = 23,
     SupplyKind = 24,
     StocktakingKind = 25,
-    InvoiceKinds = Gxserverdatabase::ComputedFieldId<"invoice_kinds">(),
-    PaymentDocumentKinds = Gxserverdatabase::ComputedFieldId<"payment_document_kinds">(),
-    ReminderKinds = Gxserverdatabase::ComputedFieldId<"reminder_kinds">(),
-    WarehouseDocumentKinds = Gxserverdatabase::ComputedFieldId<"warehouse_document_kinds">(),
+    InvoiceKinds = Fieldnames::ComputedFieldId<"invoice_kinds">(),
+    PaymentDocumentKinds = Fieldnames::ComputedFieldId<"payment_document_kinds">(),
+    ReminderKinds = Fieldnames::ComputedFieldId<"reminder_kinds">(),
+    WarehouseDocumentKinds = Fieldnames::ComputedFieldId<"warehouse_document_kinds">(),
 };
 
 // Two dates, "1899-12-30" twice unless the lowest and highest issue date are both non-zero.

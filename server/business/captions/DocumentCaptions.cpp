@@ -1,31 +1,37 @@
 #include "server/business/captions/DocumentCaptions.h"
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
 namespace Gxserver {
 
 namespace {
 
+using enum Protocol::TDocumentKind;
+using Protocol::Code;
+
 constexpr TCodeCaption DocumentTypes[] = {
-    {1, "DOCUMENT_VAT"},
-    {2, "DOCUMENT_VAT_MP"},
-    {3, "DOCUMENT_VAT_RR"},
-    {4, "DOCUMENT_NOTE"},
-    {5, "DOCUMENT_CRT"},
-    {6, "DOCUMENT_PROFORMA"},
-    {7, "DOCUMENT_RECEIPT"},
-    {8, "DOCUMENT_INTERNAL"},
-    {9, "DOCUMENT_MARGIN"},
-    {10, "DOCUMENT_DAILY"},
-    {11, "DOCUMENT_KP"},
-    {12, "DOCUMENT_KW"},
-    {13, "DOCUMENT_REMITTANCE"},
-    {14, "DOCUMENT_REMINDER"},
-    {15, "DOCUMENT_DEMAND"},
-    {16, "DOCUMENT_INTERESTNOTE"},
-    {17, "DOCUMENT_ACCOUNTINGNOTE"},
-    {18, "DOCUMENT_GDN"},
-    {19, "DOCUMENT_GDN_CRT"},
-    {20, "DOCUMENT_GRN"},
-    {21, "DOCUMENT_GRN_CRT"},
+    {Code(Vat), "DOCUMENT_VAT"},
+    {Code(VatMp), "DOCUMENT_VAT_MP"},
+    {Code(VatRr), "DOCUMENT_VAT_RR"},
+    {Code(CorrectingNote), "DOCUMENT_NOTE"},
+    {Code(CorrectingInvoice), "DOCUMENT_CRT"},
+    {Code(ProForma), "DOCUMENT_PROFORMA"},
+    {Code(Receipt), "DOCUMENT_RECEIPT"},
+    {Code(Internal), "DOCUMENT_INTERNAL"},
+    {Code(Margin), "DOCUMENT_MARGIN"},
+    {Code(DailyReport), "DOCUMENT_DAILY"},
+    {Code(IncomingPaymentReceipt), "DOCUMENT_KP"},
+    {Code(OutgoingPaymentReceipt), "DOCUMENT_KW"},
+    {Code(RemittanceForm), "DOCUMENT_REMITTANCE"},
+    {Code(Reminder), "DOCUMENT_REMINDER"},
+    {Code(Demand), "DOCUMENT_DEMAND"},
+    {Code(InterestNote), "DOCUMENT_INTERESTNOTE"},
+    {Code(AccountingNote), "DOCUMENT_ACCOUNTINGNOTE"},
+    {Code(GoodsDispatchedNote), "DOCUMENT_GDN"},
+    {Code(GoodsDispatchedCorrection), "DOCUMENT_GDN_CRT"},
+    {Code(GoodsReceivedNote), "DOCUMENT_GRN"},
+    {Code(GoodsReceivedCorrection), "DOCUMENT_GRN_CRT"},
 };
 
 constexpr TCodeCaption JpkInvoiceTypes[] = {
@@ -36,10 +42,6 @@ constexpr TCodeCaption JpkInvoiceTypes[] = {
     {JpkInvoiceTypePoz, "JPKINVOICETYPE_POZ"},
 };
 
-constexpr std::int64_t KindVat = 1;
-constexpr std::int64_t KindVatMp = 2;
-constexpr std::int64_t KindCorrectingInvoice = 5;
-constexpr std::int64_t KindMargin = 9;
 constexpr std::int64_t ScopeDownPayment = 2;
 constexpr std::int64_t ScopeFinalize = 3;
 constexpr std::int64_t AdvanceModeFinalizeAsAdvance = 2;
@@ -61,12 +63,12 @@ std::string JpkInvoiceTypeAlias(Velmocommons::TShellIndex shell, std::int64_t ty
 
 std::int32_t JpkInvoiceType(std::int64_t kind, std::int64_t scope, std::int64_t advanceMode)
 {
-    if (kind == KindVat || kind == KindVatMp || kind == KindMargin) {
+    if (kind == Code(Vat) || kind == Code(VatMp) || kind == Code(Margin)) {
         const bool advance = scope == ScopeDownPayment ||
                              (advanceMode == AdvanceModeFinalizeAsAdvance && scope == ScopeFinalize);
         return advance ? JpkInvoiceTypeZal : JpkInvoiceTypeVat;
     }
-    return kind == KindCorrectingInvoice ? JpkInvoiceTypeKorekta : JpkInvoiceTypeNa;
+    return kind == Code(CorrectingInvoice) ? JpkInvoiceTypeKorekta : JpkInvoiceTypeNa;
 }
 
 } // namespace Gxserver

@@ -1,23 +1,41 @@
 #include "server/business/captions/QueryCaptions.h"
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
+
 namespace Gxserver {
 
 namespace {
 
+using enum Protocol::TPredefinedQuery;
+using Protocol::Code;
+
 constexpr TCodeCaption CsvListQueries[] = {
-    {18, "QRY_CUSTOMERS_CSVLIST"},       {19, "QRY_PRODUCTS_CSVLIST"},
-    {46, "QRY_VAT_CSVLIST"},             {47, "QRY_VAT_MP_CSVLIST"},
-    {48, "QRY_PROFORMA_CSVLIST"},        {49, "QRY_INTERNAL_CSVLIST"},
-    {50, "QRY_VAT_RR_CSVLIST"},          {51, "QRY_MARGIN_CSVLIST"},
-    {52, "QRY_RECEIPT_CSVLIST"},         {53, "QRY_CRT_CSVLIST"},
-    {54, "QRY_NOTE_CSVLIST"},            {55, "QRY_DAILY_CSVLIST"},
-    {62, "QRY_KP_CSVLIST"},              {63, "QRY_KW_CSVLIST"},
-    {64, "QRY_REMITTANCES_CSVLIST"},     {70, "QRY_REMINDERS_CSVLIST"},
-    {71, "QRY_DEMANDS_CSVLIST"},         {72, "QRY_INTERESTNOTES_CSVLIST"},
-    {77, "QRY_ACCOUNTINGNOTES_CSVLIST"}, {88, "QRY_GDNS_CSVLIST"},
-    {89, "QRY_GRNS_CSVLIST"},            {90, "QRY_GDN_CRTS_CSVLIST"},
-    {91, "QRY_GRN_CRTS_CSVLIST"},        {94, "QRY_FISCALRECEIPTS_CSVLIST"},
-    {101, "QRY_ORDERS_CSVLIST"},
+    {Code(CustomersExport), "QRY_CUSTOMERS_CSVLIST"},
+    {Code(ProductsExport), "QRY_PRODUCTS_CSVLIST"},
+    {Code(VatInvoicesExport), "QRY_VAT_CSVLIST"},
+    {Code(VatMpInvoicesExport), "QRY_VAT_MP_CSVLIST"},
+    {Code(ProformaInvoicesExport), "QRY_PROFORMA_CSVLIST"},
+    {Code(InternalInvoicesExport), "QRY_INTERNAL_CSVLIST"},
+    {Code(VatRrInvoicesExport), "QRY_VAT_RR_CSVLIST"},
+    {Code(MarginInvoicesExport), "QRY_MARGIN_CSVLIST"},
+    {Code(ReceiptsExport), "QRY_RECEIPT_CSVLIST"},
+    {Code(CorrectingInvoicesExport), "QRY_CRT_CSVLIST"},
+    {Code(CorrectingNotesExport), "QRY_NOTE_CSVLIST"},
+    {Code(DailyReportsExport), "QRY_DAILY_CSVLIST"},
+    {Code(IncomingPaymentReceiptsExport), "QRY_KP_CSVLIST"},
+    {Code(OutgoingPaymentReceiptsExport), "QRY_KW_CSVLIST"},
+    {Code(RemittanceFormsExport), "QRY_REMITTANCES_CSVLIST"},
+    {Code(RemindersExport), "QRY_REMINDERS_CSVLIST"},
+    {Code(DemandsExport), "QRY_DEMANDS_CSVLIST"},
+    {Code(InterestNotesExport), "QRY_INTERESTNOTES_CSVLIST"},
+    {Code(AccountingNotesExport), "QRY_ACCOUNTINGNOTES_CSVLIST"},
+    {Code(GoodsDispatchedNotesExport), "QRY_GDNS_CSVLIST"},
+    {Code(GoodsReceivedNotesExport), "QRY_GRNS_CSVLIST"},
+    {Code(GoodsDispatchedCorrectionsExport), "QRY_GDN_CRTS_CSVLIST"},
+    {Code(GoodsReceivedCorrectionsExport), "QRY_GRN_CRTS_CSVLIST"},
+    {Code(FiscalReceiptsExport), "QRY_FISCALRECEIPTS_CSVLIST"},
+    {Code(OrdersExport), "QRY_ORDERS_CSVLIST"},
 };
 
 } // namespace

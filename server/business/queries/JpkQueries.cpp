@@ -206,9 +206,11 @@ bool PrepareJpkV7(TQueryBuild& build)
     return PrepareJpk(build, JpkV7Kinds, JpkV7Branches, 9, "{1827}");
 }
 
+using Q = Protocol::TPredefinedQuery;
+
 constexpr TQueryDefinition Definitions[] = {
-    {109, JpkFaColumns, JpkFaFrom, -1, Always, PrepareJpkFa},
-    {116, JpkV7Columns, JpkV7From, -1, Always, PrepareJpkV7},
+    {Q::JpkFaInvoices, JpkFaColumns, JpkFaFrom, -1, Always, PrepareJpkFa},
+    {Q::JpkV7Invoices, JpkV7Columns, JpkV7From, -1, Always, PrepareJpkV7},
 };
 
 } // namespace

@@ -261,23 +261,28 @@ constexpr TQueryBranch AccountingNoteExportFrom[] = {
      "tb_accountingnotedata.payment_terms AND tb_accountingnotedata.id = tb_accountingnotes.accounting_note_data "
      "AND tb_accountingnotes.id = tb_accountingnoterecords.note"}};
 
+using Q = Protocol::TPredefinedQuery;
+
 constexpr TQueryDefinition Definitions[] = {
-    {56, InvoiceReceiptColumns, InvoiceReceiptFrom, -1, Always, NeedsFirstParameter},
-    {57, InvoiceRemittanceColumns, InvoiceRemittanceFrom, -1, Always, NeedsFirstParameter},
-    {58, PaymentDocumentColumns, IncomingFrom},
-    {59, PaymentDocumentColumns, OutgoingFrom},
-    {60, PaymentDocumentColumns, PaymentDocumentFrom, -1, Always, PrepareRemittances},
-    {61, PaymentDocumentColumns, PaymentDocumentFrom},
-    {62, PaymentDocumentColumns, IncomingFrom, -1, SwitchB},
-    {63, PaymentDocumentColumns, OutgoingFrom, -1, SwitchB},
-    {64, PaymentDocumentColumns, RemittanceExportFrom, -1, SwitchA | SwitchB, PrepareRemittances},
-    {67, ReminderColumns, ReminderFrom, -1, Always, PrepareReminders},
-    {69, InterestNoteColumns, InterestNoteFrom, 2},
-    {70, ReminderExportColumns, ReminderExportFrom, 2, Always, PrepareItemRows},
-    {71, ReminderExportColumns, DemandExportFrom, 2, Always, PrepareItemRows},
-    {72, InterestNoteExportColumns, InterestNoteExportFrom, 2, Always, PrepareItemRows},
-    {76, AccountingNoteColumns, AccountingNoteFrom, 2},
-    {77, AccountingNoteExportColumns, AccountingNoteExportFrom, 2, Always, PrepareItemRows},
+    {Q::InvoicePaymentReceipts, InvoiceReceiptColumns, InvoiceReceiptFrom, -1, Always, NeedsFirstParameter},
+    {Q::InvoiceRemittanceForms, InvoiceRemittanceColumns, InvoiceRemittanceFrom, -1, Always,
+     NeedsFirstParameter},
+    {Q::IncomingPaymentReceipts, PaymentDocumentColumns, IncomingFrom},
+    {Q::OutgoingPaymentReceipts, PaymentDocumentColumns, OutgoingFrom},
+    {Q::RemittanceForms, PaymentDocumentColumns, PaymentDocumentFrom, -1, Always, PrepareRemittances},
+    {Q::PaymentDocuments, PaymentDocumentColumns, PaymentDocumentFrom},
+    {Q::IncomingPaymentReceiptsExport, PaymentDocumentColumns, IncomingFrom, -1, SwitchB},
+    {Q::OutgoingPaymentReceiptsExport, PaymentDocumentColumns, OutgoingFrom, -1, SwitchB},
+    {Q::RemittanceFormsExport, PaymentDocumentColumns, RemittanceExportFrom, -1, SwitchA | SwitchB,
+     PrepareRemittances},
+    {Q::Reminders, ReminderColumns, ReminderFrom, -1, Always, PrepareReminders},
+    {Q::InterestNotes, InterestNoteColumns, InterestNoteFrom, 2},
+    {Q::RemindersExport, ReminderExportColumns, ReminderExportFrom, 2, Always, PrepareItemRows},
+    {Q::DemandsExport, ReminderExportColumns, DemandExportFrom, 2, Always, PrepareItemRows},
+    {Q::InterestNotesExport, InterestNoteExportColumns, InterestNoteExportFrom, 2, Always, PrepareItemRows},
+    {Q::AccountingNotes, AccountingNoteColumns, AccountingNoteFrom, 2},
+    {Q::AccountingNotesExport, AccountingNoteExportColumns, AccountingNoteExportFrom, 2, Always,
+     PrepareItemRows},
 };
 
 } // namespace

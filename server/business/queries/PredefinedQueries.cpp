@@ -1,6 +1,7 @@
 #include "server/business/queries/PredefinedQueries.h"
 
 #include "server/business/queries/QueryFamilies.h"
+#include "shared/protocol/Codes.h"
 
 #include <array>
 
@@ -11,7 +12,7 @@ const TQueryDefinition* FindQueryDefinition(std::int32_t queryId)
     for (const auto family : {SystemQueries, SalesListQueries, SalesExportQueries, PaymentQueries,
                               WarehouseQueries, JpkQueries}) {
         for (const TQueryDefinition& definition : family()) {
-            if (definition.Id == queryId) {
+            if (Protocol::Code(definition.Id) == queryId) {
                 return &definition;
             }
         }
@@ -42,7 +43,8 @@ std::string BuildPredefinedQuery(std::int32_t queryId, const std::vector<std::st
 
 bool NeedsProductLinks(std::int32_t queryId)
 {
-    return queryId == 17 || queryId == 24;
+    using enum Protocol::TPredefinedQuery;
+    return queryId == Protocol::Code(ProductDirectory) || queryId == Protocol::Code(ProductPicker);
 }
 
 } // namespace Gxserver

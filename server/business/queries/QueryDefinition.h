@@ -4,6 +4,8 @@
 // that share one column list. Texts are templates (QueryTemplate.h): "{278}" stands for the
 // catalog's text of field 278, "{L}" for the language number, other names for values the query's
 // parameters give. Constant data, read from any thread.
+#include "shared/protocol/PredefinedQueries.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -52,7 +54,7 @@ using TQueryPreparation = bool (*)(TQueryBuild& build);
 
 struct TQueryDefinition
 {
-    std::int32_t Id;
+    Protocol::TPredefinedQuery Id;
     std::span<const TQueryColumn> Columns;
     std::span<const TQueryBranch> Branches;
     // The parameter that turns the Option switch on; -1 for none.

@@ -5,8 +5,8 @@
 #include "server/business/request/GxRequest.h"
 #include "server/business/rights/GxLoginValues.h"
 #include "server/catalog/captions/ColumnCaptions.h"
-#include "server/catalog/generated/CaptionKeys.h"
 #include "server/framework/schema/SchemaCatalogs.h"
+#include "shared/fieldnames/CaptionKeys.h"
 #include "shared/protocol/Errors.h"
 
 #include <map>
@@ -20,7 +20,7 @@ const std::map<std::string_view, std::int32_t, std::less<>>& CaptionKeyIds()
 {
     static const auto ids = [] {
         std::map<std::string_view, std::int32_t, std::less<>> map;
-        for (const Gxserverdatabase::TCaptionKey& key : Gxserverdatabase::CaptionKeys()) {
+        for (const Fieldnames::TCaptionKey& key : Fieldnames::CaptionKeys()) {
             map.emplace(key.Key, key.Id);
         }
         return map;

@@ -249,17 +249,19 @@ constexpr TQueryBranch DailyFrom[] = {
               "tb_dailyrecords, ", ", tb_products, tb_productquantities",
               KV_ITEM_JOINS("tb_dailyrecords", "invoice", "tb_dailyreports"))};
 
+using Q = Protocol::TPredefinedQuery;
+
 constexpr TQueryDefinition Definitions[] = {
-    {46, RegularInvoiceColumns, VatFrom, 2, Always, PrepareItemRows},
-    {47, RegularInvoiceColumns, VatMpFrom, 2, Always, PrepareItemRows},
-    {48, RegularInvoiceColumns, ProformaFrom, 2, SwitchA, PrepareItemRows},
-    {49, RegularInvoiceColumns, InternalFrom, 2, SwitchB, PrepareItemRows},
-    {50, RrInvoiceColumns, RrFrom, 2, Always, PrepareItemRows},
-    {51, MarginInvoiceColumns, MarginFrom, 2, Always, PrepareItemRows},
-    {52, ReceiptColumns, ReceiptFrom, 2, Always, PrepareItemRows},
-    {53, CrtInvoiceColumns, CrtFrom, 2, Always, PrepareItemRows},
-    {54, CrtNoteColumns, NoteFrom},
-    {55, DailyReportColumns, DailyFrom, 2, Always, PrepareItemRows},
+    {Q::VatInvoicesExport, RegularInvoiceColumns, VatFrom, 2, Always, PrepareItemRows},
+    {Q::VatMpInvoicesExport, RegularInvoiceColumns, VatMpFrom, 2, Always, PrepareItemRows},
+    {Q::ProformaInvoicesExport, RegularInvoiceColumns, ProformaFrom, 2, SwitchA, PrepareItemRows},
+    {Q::InternalInvoicesExport, RegularInvoiceColumns, InternalFrom, 2, SwitchB, PrepareItemRows},
+    {Q::VatRrInvoicesExport, RrInvoiceColumns, RrFrom, 2, Always, PrepareItemRows},
+    {Q::MarginInvoicesExport, MarginInvoiceColumns, MarginFrom, 2, Always, PrepareItemRows},
+    {Q::ReceiptsExport, ReceiptColumns, ReceiptFrom, 2, Always, PrepareItemRows},
+    {Q::CorrectingInvoicesExport, CrtInvoiceColumns, CrtFrom, 2, Always, PrepareItemRows},
+    {Q::CorrectingNotesExport, CrtNoteColumns, NoteFrom},
+    {Q::DailyReportsExport, DailyReportColumns, DailyFrom, 2, Always, PrepareItemRows},
 };
 
 } // namespace

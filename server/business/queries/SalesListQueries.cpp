@@ -15,6 +15,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/salesregister/SalesRegisterRecord.h"
+#include "shared/protocol/Codes.h"
 #include "shared/protocol/InvoiceListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
@@ -359,21 +360,28 @@ constexpr TQueryBranch OrderDocumentFrom[] = {
     KV_ORDER_SALE_BRANCH("tb_margininvoices"),
 };
 
+using Q = Protocol::TPredefinedQuery;
+
 constexpr TQueryDefinition Definitions[] = {
-    {25, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB, PrepareKindList<RegularInvoiceTotals>},
-    {26, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB, PrepareKindList<RegularInvoiceTotals>},
-    {27, RegularInvoiceColumns, ProformaFrom, 3, SwitchA, PrepareKindList<RegularInvoiceTotals>},
-    {28, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always, PrepareKindList<RegularInvoiceTotals>},
-    {29, RrInvoiceColumns, RrInvoiceFrom, 3, Always, PrepareKindList<RrInvoiceTotals>},
-    {30, MarginInvoiceColumns, MarginInvoiceFrom, 3, Always, PrepareKindList<MarginInvoiceTotals>},
-    {31, ReceiptColumns, ReceiptFrom, 3, Always, PrepareKindList<ReceiptTotals>},
-    {32, CrtInvoiceColumns, CrtInvoiceFrom, 3, Always, PrepareKindList<CrtInvoiceTotals>},
-    {33, CrtNoteColumns, CrtNoteFrom},
-    {34, DailyReportColumns, DailyReportFrom, -1, Always, PrepareKindList<DailyReportTotals>},
-    {35, SalesDocumentColumns, SalesDocumentFrom, 3, Always, PrepareSalesDocuments},
-    {38, LastNumberColumns, LastNumberFrom, -1, Always, NeedsFirstParameter},
-    {44, TaxRateColumns, TaxRateFrom},
-    {100, OrderDocumentColumns, OrderDocumentFrom},
+    {Q::VatInvoices, RegularInvoiceColumns, VatInvoiceFrom, 3, SwitchA | SwitchB,
+     PrepareKindList<RegularInvoiceTotals>},
+    {Q::VatMpInvoices, RegularInvoiceColumns, VatMpInvoiceFrom, 3, SwitchA | SwitchB,
+     PrepareKindList<RegularInvoiceTotals>},
+    {Q::ProformaInvoices, RegularInvoiceColumns, ProformaFrom, 3, SwitchA,
+     PrepareKindList<RegularInvoiceTotals>},
+    {Q::InternalInvoices, RegularInvoiceColumns, InternalInvoiceFrom, 3, Always,
+     PrepareKindList<RegularInvoiceTotals>},
+    {Q::VatRrInvoices, RrInvoiceColumns, RrInvoiceFrom, 3, Always, PrepareKindList<RrInvoiceTotals>},
+    {Q::MarginInvoices, MarginInvoiceColumns, MarginInvoiceFrom, 3, Always,
+     PrepareKindList<MarginInvoiceTotals>},
+    {Q::Receipts, ReceiptColumns, ReceiptFrom, 3, Always, PrepareKindList<ReceiptTotals>},
+    {Q::CorrectingInvoices, CrtInvoiceColumns, CrtInvoiceFrom, 3, Always, PrepareKindList<CrtInvoiceTotals>},
+    {Q::CorrectingNotes, CrtNoteColumns, CrtNoteFrom},
+    {Q::DailyReports, DailyReportColumns, DailyReportFrom, -1, Always, PrepareKindList<DailyReportTotals>},
+    {Q::SalesDocuments, SalesDocumentColumns, SalesDocumentFrom, 3, Always, PrepareSalesDocuments},
+    {Q::LastNumber, LastNumberColumns, LastNumberFrom, -1, Always, NeedsFirstParameter},
+    {Q::InvoicesByTaxRate, TaxRateColumns, TaxRateFrom},
+    {Q::OrderDocuments, OrderDocumentColumns, OrderDocumentFrom},
 };
 
 // The invoices list sizes its columns from the shared view table: each view's query must return
@@ -414,7 +422,7 @@ constexpr bool InvoiceListViewsMatchQueries()
     for (const Protocol::TInvoiceListView& view : Protocol::InvoiceListViews) {
         const TQueryDefinition* query = nullptr;
         for (const TQueryDefinition& definition : Definitions) {
-            if (definition.Id == view.QueryId) {
+            if (Protocol::Code(definition.Id) == view.QueryId) {
                 query = &definition;
             }
         }

@@ -351,23 +351,27 @@ constexpr TQueryBranch StocktakingFrom[] = {
      "tb_stocktakingdata.id = tb_stocktakings.stock_taking_data AND tb_basicdocumentdata.id = "
      "tb_stocktakings.basic_document_data AND {R0}"}};
 
+using Q = Protocol::TPredefinedQuery;
+
 constexpr TQueryDefinition Definitions[] = {
-    {80, StockEventColumns, StockEventFrom, -1, Always, PrepareStockEvents},
-    {82, InventoryColumns, InventoryFrom},
-    {83, GdnColumns, GdnFrom},
-    {84, GrnColumns, GrnFrom},
-    {85, GdnColumns, GdnCorrectionFrom},
-    {86, GrnColumns, GrnCorrectionFrom},
-    {88, GdnExportColumns, GdnExportFrom, 2, Always, PrepareItemRows},
-    {89, GrnExportColumns, GrnExportFrom, 2, Always, PrepareItemRows},
-    {90, GdnExportColumns, GdnCorrectionExportFrom, 2, Always, PrepareItemRows},
-    {91, GrnExportColumns, GrnCorrectionExportFrom, 2, Always, PrepareItemRows},
-    {93, FiscalReceiptColumns, FiscalReceiptFrom, -1, SwitchA},
-    {94, FiscalReceiptColumns, FiscalReceiptExportFrom, 2, Always, PrepareItemRows},
-    {99, OrderColumns, OrderFrom},
-    {101, OrderExportColumns, OrderExportFrom, 2, Always, PrepareItemRows},
-    {103, SupplyColumns, SupplyFrom},
-    {112, StocktakingColumns, StocktakingFrom},
+    {Q::StockItemEvents, StockEventColumns, StockEventFrom, -1, Always, PrepareStockEvents},
+    {Q::InventoryDocuments, InventoryColumns, InventoryFrom},
+    {Q::GoodsDispatchedNotes, GdnColumns, GdnFrom},
+    {Q::GoodsReceivedNotes, GrnColumns, GrnFrom},
+    {Q::GoodsDispatchedCorrections, GdnColumns, GdnCorrectionFrom},
+    {Q::GoodsReceivedCorrections, GrnColumns, GrnCorrectionFrom},
+    {Q::GoodsDispatchedNotesExport, GdnExportColumns, GdnExportFrom, 2, Always, PrepareItemRows},
+    {Q::GoodsReceivedNotesExport, GrnExportColumns, GrnExportFrom, 2, Always, PrepareItemRows},
+    {Q::GoodsDispatchedCorrectionsExport, GdnExportColumns, GdnCorrectionExportFrom, 2, Always,
+     PrepareItemRows},
+    {Q::GoodsReceivedCorrectionsExport, GrnExportColumns, GrnCorrectionExportFrom, 2, Always,
+     PrepareItemRows},
+    {Q::FiscalReceipts, FiscalReceiptColumns, FiscalReceiptFrom, -1, SwitchA},
+    {Q::FiscalReceiptsExport, FiscalReceiptColumns, FiscalReceiptExportFrom, 2, Always, PrepareItemRows},
+    {Q::Orders, OrderColumns, OrderFrom},
+    {Q::OrdersExport, OrderExportColumns, OrderExportFrom, 2, Always, PrepareItemRows},
+    {Q::Supplies, SupplyColumns, SupplyFrom},
+    {Q::Stocktakings, StocktakingColumns, StocktakingFrom},
 };
 
 } // namespace

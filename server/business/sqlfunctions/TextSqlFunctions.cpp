@@ -1,3 +1,5 @@
+#include "server/business/captions/DocumentCaptions.h"
+#include "server/business/sqlfunctions/SqlFunctionBodies.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/helpers/CodeTexts.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
@@ -7,8 +9,8 @@
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/values/DbValueUtils.h"
-#include "server/business/captions/DocumentCaptions.h"
-#include "server/business/sqlfunctions/SqlFunctionBodies.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,6 @@ namespace Gxserver {
 
 namespace {
 
-constexpr std::int64_t KindMarginInvoice = 9;
 // Hours whose minutes still fit a 64-bit count.
 constexpr double MaxDurationHours = 1.5e17;
 // Below this a negative rate code has no whole number of 64 bits.
@@ -93,7 +94,7 @@ void ProceduresAliasEx(const TSqlCall& call)
         items.emplace_back("UPR");
     if (call.Int64(4) != 0)
         items.emplace_back("ZW");
-    if (call.Int64(5) == KindMarginInvoice)
+    if (call.Int64(5) == Protocol::Code(Protocol::TDocumentKind::Margin))
         items.emplace_back("MARŻA");
     if (!procedureCodes.empty())
         items.push_back(procedureCodes);

@@ -3,9 +3,9 @@
 #include "server/catalog/tables/BusinessTypeTables.h"
 
 #include "server/catalog/generated/LinkFields.h"
-#include "server/catalog/tables/BusinessTableSources.h"
 #include "shared/datamodel/system/SystemSettings.h"
 #include "shared/datamodel/system/SystemUser.h"
+#include "shared/fieldnames/BusinessTableSources.h"
 
 #include <algorithm>
 #include <deque>
@@ -46,7 +46,7 @@ struct TCatalogTables
 TCatalogTables Build()
 {
     TCatalogTables built;
-    for (const TTableSource& source : BusinessTableSources) {
+    for (const Fieldnames::TTableSource& source : Fieldnames::BusinessTableSources) {
         std::vector<Kvschema::TColumnDef>& columns = built.Columns.emplace_back();
         columns.push_back({source.IdColumn, "id", "", ""});
         for (const Gxdataspace::TColumn& column : source.Columns)

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -82,7 +83,8 @@ protected:
                                                 << httpServer;
     }
 
-    void Spawn(const std::vector<std::string>& arguments)
+    // readyPipe: the writing end of a pipe, handed to the program as descriptor 3 (and closed here).
+    void Spawn(const std::vector<std::string>& arguments, int readyPipe = -1)
     {
         std::vector<char*> argv;
         const std::string program = KvServerProgramPath().string();
@@ -96,8 +98,33 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, (FFolder / "stderr.txt").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_EQ(::posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+        if (readyPipe >= 0) {
+            posix_spawn_file_actions_adddup2(&actions, readyPipe, 3);
+        }
+        const int spawned = ::posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
+        if (readyPipe >= 0) {
+            ::close(readyPipe);
+        }
+        ASSERT_EQ(spawned, 0);
+    }
+
+    // Starts the program with --ready-fd 3 and gives what it wrote to the descriptor before closing
+    // it (or before ten seconds passed).
+    std::string StartAndReadReadyLine()
+    {
+        int ready[2];
+        EXPECT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        Spawn({"--data", FFolder.string(), "--ready-fd", "3"}, ready[1]);
+        std::string written;
+        pollfd readable{ready[0], POLLIN, 0};
+        char buffer[64];
+        for (ssize_t got = 1; got > 0 && ::poll(&readable, 1, 10000) == 1;) {
+            got = ::read(ready[0], buffer, sizeof buffer);
+            written.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        }
+        ::close(ready[0]);
+        return written;
     }
 
     void Start() { Spawn({"--data", FFolder.string()}); }
@@ -289,12 +316,37 @@ TEST_F(KvServerProcess, ADatabaseOfAnUnknownVersionIsRefusedUntouched)
     EXPECT_EQ(ReadProcessFile(FFolder / "kv.dat"), before);
 }
 
-TEST_F(KvServerProcess, AnUnknownOptionIsRefused)
+TEST_F(KvServerProcess, AnUnknownOptionOrABadDescriptorIsRefused)
 {
-    Spawn({"--port", "80"});
-    EXPECT_EQ(WaitForExit(), 2);
-    EXPECT_EQ(ReadProcessFile(FFolder / "stderr.txt"), "usage: kvserver [--data DIR]\n");
-    EXPECT_FALSE(std::filesystem::exists(FFolder / "Logs"));
+    const std::vector<std::string> cases[] = {
+        {"--port", "80"}, {"--ready-fd"}, {"--ready-fd", "x"}, {"--ready-fd", "-1"}, {"--ready-fd", "3x"}};
+    for (const auto& arguments : cases) {
+        Spawn(arguments);
+        EXPECT_EQ(WaitForExit(), 2) << arguments.back();
+        EXPECT_EQ(ReadProcessFile(FFolder / "stderr.txt"), "usage: kvserver [--data DIR] [--ready-fd FD]\n");
+        EXPECT_FALSE(std::filesystem::exists(FFolder / "Logs"));
+    }
+}
+
+// The program that starts the server learns from the descriptor that it serves, and on which port,
+// without reading its log.
+TEST_F(KvServerProcess, TheReadyDescriptorGetsTheListeningPortOnceTheServerServes)
+{
+    const std::string written = StartAndReadReadyLine();
+    ASSERT_TRUE(written.ends_with("\n")) << written << ServiceLog();
+    const int port = std::stoi(written);
+    EXPECT_EQ(written, std::to_string(port) + "\n") << "one line, then the descriptor is closed";
+    EXPECT_NE(ServiceLog().find("[notice] Server up on port " + std::to_string(port) + "."), std::string::npos)
+        << ServiceLog();
+    EXPECT_EQ(Post(port, TestSupport::ActionForm(Protocol::ActionLogout)), OkReplyBody);
+    EXPECT_EQ(Stop(SIGTERM), 0);
+}
+
+TEST_F(KvServerProcess, AFailedStartClosesTheReadyDescriptorUnwritten)
+{
+    WriteSettings("UseSSL=1\nSSLCertificateFile=missing.pem\nSSLPrivateKeyFile=missing.key\n");
+    EXPECT_EQ(StartAndReadReadyLine(), "");
+    EXPECT_EQ(WaitForExit(), 1);
 }
 
 // The register addresses of kvserver.ini reach the business server's look-ups.

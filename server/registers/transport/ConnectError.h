@@ -1,15 +1,11 @@
 #pragma once
 
-#include "shared/foundation/application/Exceptions.h"
+#include "shared/restclient/RestErrors.h"
 
 namespace Registers {
 
 // An HTTP exchange with a public register failed: no connection, TLS refused (an unverifiable
 // certificate included), time-out, or a reply too large to take. The message is the transport's.
-class EConnectError : public Velmocommons::Exception
-{
-public:
-    using Velmocommons::Exception::Exception;
-};
+using EConnectError = Restclient::ETransportError;
 
 } // namespace Registers

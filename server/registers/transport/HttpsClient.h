@@ -2,9 +2,14 @@
 
 #include "server/registers/transport/RegisterSettings.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Restclient {
+class TCurlHandle;
+}
 
 namespace Registers {
 
@@ -14,9 +19,8 @@ struct THttpReply
     std::string Body;
 };
 
-// One libcurl easy handle for the HTTP(S) exchanges of one register client on one thread.
-// TLS 1.2 or newer with the peer's certificate verified against the system's trusted roots (and the
-// settings' extra file) and the host name; only http and https, no redirects, no cookies. An HTTP
+// One libcurl easy handle for the HTTP(S) exchanges of one register client on one thread, on the
+// system's shared secure set-up (Restclient::ConfigureSecureTransfer); no cookies. An HTTP
 // error status is no failure: the reply carries it with its body. Failures of the exchange raise
 // EConnectError. Not for use from two threads at once.
 class THttpsClient
@@ -41,7 +45,7 @@ public:
 private:
     THttpReply Perform(const std::string& url, const std::vector<std::string>& headers);
 
-    void* FCurl = nullptr;
+    std::unique_ptr<Restclient::TCurlHandle> FCurl;
     std::string FUserAgent;
     std::vector<std::string> FHeaders;
     std::string FTrustedCertificatesFile;

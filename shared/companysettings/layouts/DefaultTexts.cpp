@@ -22,7 +22,7 @@ std::string Paragraphs(std::initializer_list<std::string_view> paragraphs)
 
 std::string DefaultAdFooter()
 {
-    return "Wydruk wykonano w programie Orvanta. Więcej informacji: https://orvanta.example";
+    return "Wydruk wykonano w programie Orvanta.";
 }
 
 std::string DefaultReminderForeText()

@@ -108,6 +108,11 @@ const TFormatSettings& UserFormatSettings()
 {
     if (const TFormatSettings* set = userSettings.load(std::memory_order_acquire))
         return *set;
+    return EnvironmentFormatSettings();
+}
+
+const TFormatSettings& EnvironmentFormatSettings()
+{
     static const TFormatSettings environmentSettings = ReadEnvironmentSettings();
     return environmentSettings;
 }

@@ -19,8 +19,11 @@ struct TFormatSettings
 // The user's regional settings: those set at start-up, else read once from the environment
 // (LC_ALL, LC_NUMERIC, LANG) without touching the process locale.
 const TFormatSettings& UserFormatSettings();
-// Called once at start-up, before any other thread runs (the client passes the desktop's locale).
+// Called at start-up and when the interface language changes, on the thread that owns the
+// interface; references handed out before stay valid.
 void SetUserFormatSettings(const TFormatSettings& settings);
+// Read once from the environment (LC_ALL, LC_NUMERIC, LANG), as UserFormatSettings falls back to.
+const TFormatSettings& EnvironmentFormatSettings();
 
 TFormatSettings PolishFormatSettings();
 TFormatSettings EnglishFormatSettings();

@@ -8,6 +8,7 @@
 #include "client/listcontrols/filters/header/HeaderFilters.h"
 #include "client/listcontrols/filters/windows/ListMultifilterPickerWnd.h"
 #include "client/listcontrols/filters/windows/MultifilterWnd.h"
+#include "shared/schema/CoreSchemaTables.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
@@ -32,7 +33,7 @@ using namespace Velmocommons;
 using ClientTest::TLoggedInKvServer;
 
 // The kind of event: "zalogowanie", "wylogowanie".
-constexpr std::uint32_t EventColumn = 62;
+constexpr std::uint32_t EventColumn = Kvschema::ColumnId(Kvschema::Core::History, "event");
 
 int Sum(const std::vector<int>& widths)
 {

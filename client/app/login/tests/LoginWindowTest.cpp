@@ -1,5 +1,5 @@
-// The login window driven with the keyboard and mouse: what OK hands back, what it refuses, Esc and
-// the close button, the network section, the tab order, the how-to-start page, the reminder link.
+// The login window driven with the keyboard and mouse: what OK hands back, what it refuses, the three
+// ways to cancel, the network section, the tab order, the how-to-start page, the reminder link.
 #include "client/app/login/HowToStartWnd.h"
 #include "client/app/login/LoginWindow.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -15,6 +15,10 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,19 +91,26 @@ TEST_F(LoginWindowTest, TypedValuesAndEnterAreHandedBackTrimmedAndThePasswordIsF
     EXPECT_TRUE(Password().text().isEmpty());
 }
 
-TEST_F(LoginWindowTest, EscAndTheCloseButtonLeaveItOpenAndCancelClosesIt)
+// Esc, the close button and Cancel all end the login unanswered, whatever was typed.
+TEST_F(LoginWindowTest, EscTheCloseButtonAndCancelEachCancelIt)
 {
-    bool openAfterEscAndClose = false;
-    const bool accepted = Ask([&](QWidget&) {
-        QTest::keyClicks(&Login(), QStringLiteral("admin"));
-        QTest::keyClick(&Login(), Qt::Key_Escape);
-        Window.close();
-        openAfterEscAndClose = Window.isVisible();
-        QTest::mouseClick(&Button("BCancel"), Qt::LeftButton);
-    });
-    EXPECT_FALSE(accepted);
-    EXPECT_TRUE(openAfterEscAndClose);
-    EXPECT_TRUE(Values.UserLogin.empty());
+    const std::vector<std::pair<const char*, std::function<void(TLoginWindow&)>>> ways = {
+        {"Esc", [](TLoginWindow& window) { QTest::keyClick(window.findChild<QLineEdit*>("ELogin"), Qt::Key_Escape); }},
+        {"close button", [](TLoginWindow& window) { window.close(); }},
+        {"Cancel", [](TLoginWindow& window) {
+             QTest::mouseClick(window.findChild<QPushButton*>("BCancel"), Qt::LeftButton);
+         }},
+    };
+    for (const auto& [name, cancel] : ways) {
+        Values = {};
+        const bool accepted = Ask([&](QWidget&) {
+            QTest::keyClicks(&Login(), QStringLiteral("admin"));
+            cancel(Window);
+        });
+        EXPECT_FALSE(accepted) << name;
+        EXPECT_FALSE(Window.isVisible()) << name;
+        EXPECT_TRUE(Values.UserLogin.empty()) << name;
+    }
 }
 
 TEST_F(LoginWindowTest, ABlankLoginIsRefusedWithAMessageAndTheWindowStaysOpen)

@@ -4,16 +4,18 @@
 // on a new document of its kind; the list's clone commands and the invoice window's duplicate
 // search and list refresh are wired to the main window's windows.
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
-#include "client/framework/results/SelectResultFrame.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
-#include "shared/foundation/dates/DateUtils.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
@@ -72,7 +74,8 @@ TEST_F(InvoicesListCommand, OpensTheInvoicesListOnce)
     ASSERT_TRUE(command->isEnabled());
     command->trigger();
     ASSERT_EQ(Lists().size(), 1u);
-    EXPECT_EQ(Lists().front()->Query.GetQueryId(), 25u) << "the VAT view of the default settings";
+    EXPECT_EQ(Lists().front()->Query.GetQueryId(), Protocol::Code(Protocol::TPredefinedQuery::VatInvoices))
+        << "the VAT view of the default settings";
     command->trigger();
     EXPECT_EQ(Lists().size(), 1u);
 }
@@ -183,8 +186,9 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
         }
         // Answered from inside this answer: the pick is modal over the invoice window.
         GuiTest::AnswerModals({pickStored});
-        QTest::mouseClick(window->SerialNoFrame->SBSearch, Qt::LeftButton);
-        duplicateNumber = window->SerialNoFrame->GetSerialNo();
+        auto& number = GuiTest::Child<Companysettingspages::TSerialNoFrame>(*window, "SerialNoFrame");
+        QTest::mouseClick(number.SBSearch, Qt::LeftButton);
+        duplicateNumber = number.GetSerialNo();
         window->reject();
     }});
     mainWindow.Action("ADuplicateVAT")->trigger();

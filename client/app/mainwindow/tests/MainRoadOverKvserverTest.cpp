@@ -29,6 +29,9 @@
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
@@ -177,12 +180,15 @@ protected:
             rows.selectRow(0);
             QTest::keyClick(&rows, Qt::Key_Return);
         }});
-        QTest::mouseClick(window.PurchaserFrame->SBName, Qt::LeftButton);
+        QTest::mouseClick(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").SBName,
+                          Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        EXPECT_EQ(window.PurchaserFrame->EName->text(), Customer);
+        EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").EName->text(),
+                  Customer);
 
-        Clientsales::TProductsGridFrame& grid = *window.ProductsGridFrame;
+        Clientsales::TProductsGridFrame& grid =
+            GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto* pick = modal.findChild<Clientdictionaries::TProductsPickWnd*>();
@@ -219,7 +225,7 @@ protected:
             EXPECT_TRUE(GuiTest::SaveScreenshots(preview, QStringLiteral("MainRoadInvoicePreview")));
             preview.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
         }});
-        QTest::mouseClick(window.BPreview, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BPreview"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(pages, 2) << "the original and its copy";
     }
@@ -231,8 +237,8 @@ protected:
             dialog.selectFile(path);
             static_cast<QDialog&>(dialog).accept();
         }});
-        QMenu* menu = window.BPDF->menu();
-        QTest::mouseClick(window.BPDF, Qt::LeftButton);
+        QMenu* menu = GuiTest::Child<QToolButton>(window, "BPDF").menu();
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(window, "BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
@@ -272,11 +278,12 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         FillInvoice(window);
         PreviewBothPages(window);
         EXPECT_EQ(window.Object()->GetId(), 0u) << "a preview saves nothing";
-        QTest::mouseClick(window.BPrint, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BPrint"), Qt::LeftButton);
         EXPECT_NE(window.Object()->GetId(), 0u) << "printing saves first";
         SaveAsPdf(window);
-        number = QString::fromStdString(window.SerialNoFrame->GetSerialNo());
-        QTest::mouseClick(window.BSave, Qt::LeftButton);
+        number = QString::fromStdString(
+            GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     }});
     // The New button's menu, its first command by keys.
@@ -301,10 +308,23 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     EXPECT_TRUE(list->windowTitle().contains(QStringLiteral("(łącznie: 1 / widoczne: 1)"))) << list->windowTitle().toStdString();
     const Datacore::TSelectResult& result = list->Query.result;
     const Datacore::TSelectRecord& row = *list->Frame().GetVisibleRecord(0);
-    EXPECT_EQ(QString::fromStdString(row.GetField(result.IndexOfColumn(1793))->AsUtf8()), number);
-    EXPECT_EQ(QString::fromStdString(row.GetField(result.IndexOfColumn(422))->AsUtf8()), Customer);
-    EXPECT_DOUBLE_EQ(row.GetField(result.IndexOfColumn(273))->AsFloat(), 145.0);
-    EXPECT_DOUBLE_EQ(row.GetField(result.IndexOfColumn(275))->AsFloat(), 178.35);
+    EXPECT_EQ(QString::fromStdString(
+                  row.GetField(result.IndexOfColumn(
+                                   Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">()))
+                      ->AsUtf8()),
+              number);
+    EXPECT_EQ(QString::fromStdString(
+                  row.GetField(result.IndexOfColumn(Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">()))
+                      ->AsUtf8()),
+              Customer);
+    EXPECT_DOUBLE_EQ(
+        row.GetField(result.IndexOfColumn(Fieldnames::ComputedFieldId<"regularinvoice_net_value">()))
+            ->AsFloat(),
+        145.0);
+    EXPECT_DOUBLE_EQ(
+        row.GetField(result.IndexOfColumn(Fieldnames::ComputedFieldId<"regularinvoice_gross_value">()))
+            ->AsFloat(),
+        178.35);
     list->Frame().SelectAll();
     QCoreApplication::processEvents();
     EXPECT_TRUE(list->Frame().Sums().CellText(275).contains(QStringLiteral("178"))) << list->Frame().Sums().CellText(275).toStdString();
@@ -313,8 +333,12 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     GuiTest::AnswerModals({[&number](QWidget& modal) {
         auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
         EXPECT_EQ(window.EditMode(), 1);
-        EXPECT_EQ(QString::fromStdString(window.SerialNoFrame->GetSerialNo()), number);
-        EXPECT_EQ(window.ProductsGridFrame->GetItemCount(), 2);
+        EXPECT_EQ(
+            QString::fromStdString(
+                GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
+            number);
+        EXPECT_EQ(GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(),
+                  2);
         window.reject();
     }});
     list->Frame().SelectByKey(list->Frame().KeyOf(row));

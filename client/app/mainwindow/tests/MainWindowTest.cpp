@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -201,7 +200,7 @@ TEST_P(MainWindowViews, TakeTheStoredViewAfterTheLoginAndArePictured)
 
     const QString name = QStringLiteral("MainWindow_%1").arg(QString::fromLatin1(GetParam().Name));
     ASSERT_TRUE(GuiTest::SaveScreenshots(window, name));
-    EXPECT_EQ(QImage(GuiTest::ScreenshotPath(name, 2)).size(), window.size() * 2);
+    GuiTest::ExpectMatchesGoldenImage(window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/%1.png").arg(name));
     QMenu& invoices = *window.Menu("MMInvoices");
     invoices.popup(window.mapToGlobal(QPoint(0, 0)));
     ASSERT_TRUE(GuiTest::SaveScreenshots(invoices, name + QStringLiteral("_MenuInvoicing")));

@@ -1,6 +1,6 @@
 // A session of kvclient against a real kvserver, from the login to the exit: the user lands in the
-// view stored with him, a view switch asks first and only Yes stores it on the server, and the exit
-// writes the address that was used into the local settings file and logs out.
+// view stored with him, a view switch asks first and only Yes stores it on the server, the login and
+// the exit write the address that was used into the local settings file, and the exit logs out.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/app/startup/ClientLanguageSetting.h"
@@ -129,6 +129,22 @@ TEST_F(ClientSessionTest, AViewSwitchIsStoredOnTheServerOnlyWhenConfirmed)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(main.Windows().Mode(), 1);
     EXPECT_EQ(StoredView(), 1u);
+    Connection.Client().Logout();
+}
+
+TEST_F(ClientSessionTest, TheLoginWritesTheAddressThatLoggedInBeforeAnyExit)
+{
+    GuiTest::AnswerModals({LogIn()});
+    TClientStartup startup(IniFile(), Connection);
+    ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+    ASSERT_TRUE(Connection.Client().IsLoggedIn());
+
+    // Read while the session still runs: a client killed now still offers this server next time.
+    Network::TLocalSettings written;
+    written.LoadFromFile(IniFile());
+    EXPECT_EQ(written.Path(), "127.0.0.1");
+    EXPECT_EQ(written.Port(), Server->Port());
+    EXPECT_EQ(LoadGUILanguageSetting(IniFile()), 0);
     Connection.Client().Logout();
 }
 

@@ -1,6 +1,8 @@
 // The data core's predefined queries over the connection against the real framework server.
 
 #include "shared/datacore/requests/SelectQuery.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/connection/ConnectedFixture.h"
 #include "testsupport/server/DataRequestSupport.h"
 
@@ -34,7 +36,7 @@ TEST_F(QueriesOverConnection, APredefinedQueryAnswersWithItsParameters)
     const TCase cases[] = {{"%&%", {"Zażółć & co"}}, {"1%", {"100% + 5"}}, {"%", {"Zażółć & co", "100% + 5", "plain"}}};
     for (const TCase& c : cases) {
         Datacore::TSelectQuery query;
-        query.SetQueryId(2);
+        query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::Users));
         const std::vector<std::string> parameters{c.pattern};
         query.SetParameters(&parameters);
         query.Run();

@@ -12,6 +12,7 @@
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/protocol/Actions.h"
+#include "shared/schema/CoreSchemaTables.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/connection/ScriptedLoginPrompt.h"
@@ -34,7 +35,7 @@ using Gxdataspace::TCustomerAssistant;
 
 constexpr unsigned FullName = 2352;
 constexpr unsigned Active = 2353;
-constexpr unsigned UserType = 1;
+constexpr unsigned UserType = Kvschema::Core::Users.TypeId;
 constexpr unsigned UserLogin = 2;
 constexpr unsigned UserPassword = 3;
 constexpr unsigned UserName = 4;

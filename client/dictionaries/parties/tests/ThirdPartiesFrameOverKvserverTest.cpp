@@ -131,7 +131,7 @@ TEST_F(ThirdPartiesFrameOverKvserver, ATypedPartyJoinsTheListAfterTheChecksPass)
     // Opened again, the share shows as written and OK stores it unchanged.
     GuiTest::AnswerModals({[&](QWidget& modal) {
         auto& dialog = dynamic_cast<TThirdPartyOptionsWnd&>(modal);
-        EXPECT_EQ(dialog.ThirdPartyFrame->EShare->text(), QStringLiteral("12.500000"));
+        EXPECT_EQ(dialog.ThirdPartyFrame->EShare->text(), QStringLiteral("12,500000"));
         dialog.BOK->click();
     }});
     frame->EditSelected();

@@ -71,7 +71,7 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_EQ(QApplication::focusWidget(), editor.EName);
     EXPECT_EQ(editor.CBUnitType->currentText(), QStringLiteral("szt."));
     EXPECT_EQ(editor.CBTaxRate->currentText(), QStringLiteral("23"));
-    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("0,00"));
 
     GuiTest::TypeText(editor.EName, QStringLiteral("Wkręt żółty 4×40"));
     QTest::keyClick(editor.EName, Qt::Key_Tab);
@@ -81,8 +81,8 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     GuiTest::TypeText(editor.ENetPrice, QStringLiteral("10"));
     QTest::keyClick(editor.ENetPrice, Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible()) << "Enter in a price recalculates, it does not save";
-    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("10.00"));
-    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("12.30"));
+    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("12,30"));
     EXPECT_EQ(editor.ENetPrice->palette().color(QPalette::Text), QColor(128, 0, 0));
 
     // Leaving an unchanged price recalculates nothing; a changed one becomes the base price.
@@ -94,8 +94,8 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     editor.EGrossPrice->selectAll();
     GuiTest::TypeText(editor.EGrossPrice, QStringLiteral("1 123,45"));
     QTest::keyClick(editor.EGrossPrice, Qt::Key_Tab);
-    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("1123.45"));
-    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("913.37"));
+    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("1123,45"));
+    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("913,37"));
     EXPECT_EQ(editor.EGrossPrice->palette().color(QPalette::Text), QColor(128, 0, 0));
 
     editor.CBFiscal->setFocus();
@@ -129,7 +129,7 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     again.FObjectId = editor.FObjectId;
     again.SetEditMode(1);
     EXPECT_EQ(again.ProductGroupsDictionaryFrame->GetValue(), 0x1001u);
-    EXPECT_EQ(again.EGrossPrice->text(), QStringLiteral("1123.45"));
+    EXPECT_EQ(again.EGrossPrice->text(), QStringLiteral("1123,45"));
     again.show();
     again.BSave->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);

@@ -108,8 +108,8 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
 
     // Opened again, the tab shows what was stored.
     Open(productId);
-    EXPECT_EQ(editor.EPurchasePrice->text(), QStringLiteral("12.1250"));
-    EXPECT_EQ(editor.EMinTotal->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(editor.EPurchasePrice->text(), QStringLiteral("12,1250"));
+    EXPECT_EQ(editor.EMinTotal->text(), QStringLiteral("2,5"));
     editor.reject();
 }
 

@@ -7,6 +7,9 @@
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -122,7 +125,10 @@ TEST_F(ProductsPickWndOverKvserver, NothingOfOneCallerReachesTheNext)
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(window->ProductsRangeFrame->isEnabled(), c.rangeEnabled);
         EXPECT_EQ(window->ProductsRangeFrame->currentIndex(), static_cast<int>(c.request.scope) - 1);
-        EXPECT_EQ(window->Query.GetQueryId(), c.request.documentType == 7 ? 40u : 24u);
+        EXPECT_EQ(window->Query.GetQueryId(),
+                  c.request.documentType == Protocol::Code(Protocol::TDocumentKind::Receipt)
+                      ? Protocol::Code(Protocol::TPredefinedQuery::DocumentProductPicker)
+                      : Protocol::Code(Protocol::TPredefinedQuery::ProductPicker));
     }
 }
 

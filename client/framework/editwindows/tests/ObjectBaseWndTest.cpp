@@ -6,6 +6,7 @@
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QCheckBox>
@@ -24,7 +25,7 @@ namespace {
 using namespace Velmocommons;
 using Gxdataspace::TCustomerAssistant;
 
-constexpr unsigned FullName = 2352;
+constexpr unsigned FullName = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "full_name">();
 
 // Records every request and answers it with the error the test chose.
 class TRefusingDbClient : public Datacore::TDatabaseClient
@@ -69,7 +70,7 @@ class TNameWnd : public TObjectBaseWndEx
 public:
     TNameWnd() : TObjectBaseWndEx("NameTestWnd")
     {
-        FObjectType = 105;
+        FObjectType = Gxdataspace::TCustomerAssistant::TypeId;
         FCaption = QStringLiteral("Osoba");
         edit = new QLineEdit(this);
         Body().addWidget(edit);

@@ -2,6 +2,8 @@
 
 #include "shared/datacore/dictionaries/MemoDictItem.h"
 #include "shared/datacore/objects/BasicObjectList.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 namespace Velmocommons {
 
@@ -11,7 +13,7 @@ using Datacore::TBasicObjectList;
 using Datacore::TMemoDictItem;
 
 // The server's list of the stored remark texts.
-constexpr std::uint32_t ReadyTextsQuery = 1;
+constexpr std::uint32_t ReadyTextsQuery = Protocol::Code(Protocol::TPredefinedQuery::ReadyTexts);
 constexpr std::uint32_t LoadReadOnly = 0;
 
 std::unique_ptr<TBasicObjectList> EmptyList()

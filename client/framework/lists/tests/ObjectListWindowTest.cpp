@@ -9,6 +9,9 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -38,10 +41,10 @@ int Sum(const std::vector<int>& widths)
     return std::accumulate(widths.begin(), widths.end(), 0);
 }
 
-constexpr std::uint32_t CustomersQuery = 16;
-constexpr std::uint32_t CustomerId = 421;
-constexpr std::uint32_t CustomerName = 422;
-constexpr std::uint32_t CustomerType = 16;
+constexpr std::uint32_t CustomersQuery = Protocol::Code(Protocol::TPredefinedQuery::CustomerDirectory);
+constexpr std::uint32_t CustomerId = Fieldnames::ColumnId<Gxdataspace::TCustomer, "id">();
+constexpr std::uint32_t CustomerName = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+constexpr std::uint32_t CustomerType = Gxdataspace::TCustomer::TypeId;
 
 class TCustomersWindow : public TObjectListWindowEx
 {

@@ -9,6 +9,9 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -31,8 +34,8 @@ using Gxdataspace::TCustomerAssistant;
 using Gxdataspace::TCustomerAssistantsList;
 using Listcontrols::TSmartListItem;
 
-constexpr unsigned IdColumn = 2351;
-constexpr unsigned FullName = 2352;
+constexpr unsigned IdColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "id">();
+constexpr unsigned FullName = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "full_name">();
 
 std::string NameOf(const Datacore::TBasicDataObject& object)
 {
@@ -211,12 +214,12 @@ protected:
             ids.push_back(person.SaveToServer());
         }
         pick = new TObjectListWindowEx("AssistantsPickWnd", server.recorder);
-        pick->Query.SetQueryId(110);
+        pick->Query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::CustomerAssistants));
         // Listed in another order than the ids: the new rows follow the pick, not the ids.
         pick->Query.SetOrderByColumn(FullName);
         pick->Query.SetAscending(false);
         pick->Frame().KeyColumn = IdColumn;
-        pick->ObjectTypeId = 105;
+        pick->ObjectTypeId = Gxdataspace::TCustomerAssistant::TypeId;
         (new QVBoxLayout(pick))->addWidget(&pick->Frame());
         frame.SetObjectList(&list);
         frame.SetPickWindow(pick);

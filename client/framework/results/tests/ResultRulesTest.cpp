@@ -11,6 +11,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include "CannedResults.h"
+#include "shared/schema/CoreSchemaTables.h"
 
 #include <numeric>
 
@@ -217,7 +218,10 @@ TEST(CellPlanTest, MarkBoxAndImagesTakeTheLeftOfTheFirstColumnOnly)
 class TTextFilter : public TResultRowFilter
 {
 public:
-    void BindResult(const Datacore::TSelectResult& result) override { column = result.IndexOfColumn(2); }
+    void BindResult(const Datacore::TSelectResult& result) override
+    {
+        column = result.IndexOfColumn(Kvschema::ColumnId(Kvschema::Core::Users, "login"));
+    }
     bool IsShown(const Datacore::TSelectRecord& record) const override
     {
         return column < 0 || record.GetField(column)->GetText() == text;

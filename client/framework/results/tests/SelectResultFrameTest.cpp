@@ -58,7 +58,7 @@ protected:
         query.replies = {SelectReply(InvoiceColumns, InvoiceRows())};
         query.SetOrderByIndex(2);
         frame.Query = &query;
-        frame.KeyColumn = 1;
+        frame.KeyColumn = InvoiceColumns.front().symbol;
         frame.ShowKeyColumn = true;
         frame.AlignByType = true;
         frame.resize(640, 240);

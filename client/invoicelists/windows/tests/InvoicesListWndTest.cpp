@@ -2,14 +2,16 @@
 // each view with each payment view option runs its query with the plan's parameters and shows one
 // width per shown column; the view options dialog stores what it offers; the sums and the caption;
 // opening a row hands its kind and id to the main window's hook.
+#include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/invoicelists/windows/InvoicesListPaymentsWnd.h"
-#include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/sales/frames/documents/InvoiceTypeFrame.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <QAction>
@@ -276,7 +278,8 @@ TEST_F(InvoicesListWndOverKvserver, OpeningARowHandsItsKindAndIdToTheHookAndShow
         << "the kind of the row in the all-kinds view";
     const auto shownNumbers = [&] {
         std::vector<QString> numbers;
-        const int column = list->Query.result.IndexOfColumn(1793);
+        const int column = list->Query.result.IndexOfColumn(
+            Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">());
         for (int row = 0; row < list->Frame().GetRecordCount(); ++row)
             numbers.push_back(QString::fromStdString(list->Frame().GetVisibleRecord(row)->GetField(column)->AsUtf8()));
         std::sort(numbers.begin(), numbers.end());

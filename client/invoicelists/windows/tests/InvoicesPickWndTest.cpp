@@ -1,9 +1,11 @@
 // The invoices pick window over a real kvserver on 127.0.0.1: the kinds and the period it asks for,
 // picking with the keyboard, no choice without a selected row, and columns as wide as their texts.
-#include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "shared/datamodel/receipts/Receipt.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -61,7 +63,7 @@ TEST_F(InvoicesPickOverKvserver, ListsTheChosenKindsAndReturnsThePickedDocument)
     EXPECT_FALSE(picked.has_value());
     EXPECT_EQ(pick.Parameters()[0], "") << "all kinds";
     EXPECT_EQ(pick.Parameters()[3], "0");
-    EXPECT_EQ(pick.Query.GetQueryId(), 35u);
+    EXPECT_EQ(pick.Query.GetQueryId(), Protocol::Code(Protocol::TPredefinedQuery::SalesDocuments));
     EXPECT_EQ(pick.Frame().GetRecordCount(), 2);
 
     pick.DocumentKinds = {1};

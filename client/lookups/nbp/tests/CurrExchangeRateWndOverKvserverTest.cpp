@@ -73,11 +73,11 @@ TEST_F(CurrExchangeRateWndOverKvserver, TheNbpRateIsDownloadedPerDenominator)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_EQ(window.LRate->text(), QStringLiteral("PLN : 100 HUF"));
-        EXPECT_EQ(window.ERate->text(), QStringLiteral("1.5000"));
+        EXPECT_EQ(window.ERate->text(), QStringLiteral("1,5000"));
         EXPECT_EQ(window.DateFrame->GetDate(), day);
         EXPECT_EQ(window.ETableNo->text(), QStringLiteral("stara tabela"));
         window.BDownload->click();
-        EXPECT_EQ(window.ERate->text(), QStringLiteral("1.0939"));
+        EXPECT_EQ(window.ERate->text(), QStringLiteral("1,0939"));
         EXPECT_EQ(window.ETableNo->text(), QStringLiteral("064/A/NBP/2024"));
         EXPECT_EQ(window.DateFrame->GetDate(), day) << "the chosen day stays";
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CurrExchangeRateWnd")));
@@ -140,7 +140,7 @@ TEST_F(CurrExchangeRateWndOverKvserver, AMissingTableShowsNbpsAnswerAndKeepsTheF
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
         window.BDownload->click();
-        EXPECT_EQ(window.ERate->text(), QStringLiteral("2.0000"));
+        EXPECT_EQ(window.ERate->text(), QStringLiteral("2,0000"));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
     EXPECT_EQ(window.exec(), QDialog::Rejected);

@@ -7,6 +7,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/AuthorizedParty.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "testsupport/datamodel/ShellValues.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +17,8 @@ using namespace Docoutput;
 
 namespace {
 
-constexpr int VatInvoiceType = 1;
-constexpr int InternalType = 8;
+constexpr int VatInvoiceType = Protocol::Code(Protocol::TDocumentKind::Vat);
+constexpr int InternalType = Protocol::Code(Protocol::TDocumentKind::Internal);
 
 class TPartiesScript final : public TDesignedDocumentScript
 {

@@ -8,6 +8,7 @@
 #include "client/render/markup/StrForRender.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/foundation/translation/Languages.h"
+#include "testsupport/pictures/PictureDifference.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -85,7 +86,7 @@ TEST_P(InvoicePrintout, PagesMatchStoredPictures)
         const QImage stored(golden);
         ASSERT_FALSE(stored.isNull())
             << "missing " << golden.toStdString() << "; KV_UPDATE_GOLDEN=1 makes it";
-        EXPECT_LT(RenderTest::differingShare(image.convertToFormat(QImage::Format_Grayscale8), stored), 0.002)
+        EXPECT_LT(PictureTest::DifferingShare(image.convertToFormat(QImage::Format_Grayscale8), stored), 0.002)
             << golden.toStdString() << " differs; KV_UPDATE_GOLDEN=1 rewrites it";
     }
 }

@@ -1,4 +1,6 @@
 #include "client/printouts/parties/LanguageFilter.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,7 @@ namespace {
 
 constexpr int Polish = 0;
 constexpr int English = 1;
-constexpr int VatInvoiceKind = 1;
+constexpr int VatInvoiceKind = Protocol::Code(Protocol::TDocumentKind::Vat);
 
 struct TFilterCase
 {

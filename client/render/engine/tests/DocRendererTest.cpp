@@ -4,6 +4,7 @@
 #include "RenderTestSupport.h"
 
 #include "client/render/engine/output/DocRenderer.h"
+#include "testsupport/pictures/PictureDifference.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -98,7 +99,7 @@ TEST_F(DocRendererTest, RenderHandsEachFurtherPageToTheCallback)
         QImage expected = reference.pageImage(page, 96);
         // Only the date field may differ (drawn at another moment); it lies in the bottom margin.
         const QRect body(0, 0, expected.width(), 700);
-        EXPECT_LT(differingShare(gPages[std::size_t(page)].copy(body), expected.copy(body)), 0.001) << "page " << page + 1;
+        EXPECT_LT(PictureTest::DifferingShare(gPages[std::size_t(page)].copy(body), expected.copy(body)), 0.001) << "page " << page + 1;
     }
 }
 

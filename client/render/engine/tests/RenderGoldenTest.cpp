@@ -5,6 +5,8 @@
 #include "GoldenDocuments.h"
 #include "RenderTestSupport.h"
 
+#include "testsupport/pictures/PictureDifference.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -94,7 +96,7 @@ TEST_P(RenderGoldenTest, PagesMatchStoredPictures)
         }
         const QImage stored(golden);
         ASSERT_FALSE(stored.isNull()) << "missing " << golden.toStdString() << "; KV_UPDATE_GOLDEN=1 makes it";
-        EXPECT_LT(differingShare(image.convertToFormat(QImage::Format_Grayscale8), stored), 0.002)
+        EXPECT_LT(PictureTest::DifferingShare(image.convertToFormat(QImage::Format_Grayscale8), stored), 0.002)
             << golden.toStdString() << " differs; KV_UPDATE_GOLDEN=1 rewrites it";
     }
 }

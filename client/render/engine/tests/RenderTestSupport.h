@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace RenderTest {
@@ -41,27 +40,6 @@ inline std::unique_ptr<Renderengine::RenderDocument> load(const QByteArray& text
     EXPECT_TRUE(document->load(text));
     document->setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 26)));
     return document;
-}
-
-// Share of pixels that differ clearly between two pictures of one size (1 when sizes differ).
-inline double differingShare(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) {
-        return 1.0;
-    }
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    long long differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const int d = std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
-                          std::abs(qBlue(p[col]) - qBlue(q[col]));
-            differing += d > 96 ? 1 : 0;
-        }
-    }
-    return double(differing) / double(x.width() * x.height());
 }
 
 // Share of pixels that are not white (something was drawn).

@@ -1,13 +1,15 @@
 #include "client/sales/itemsgrid/rules/GridDocumentOptions.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 namespace Clientsales {
 
 namespace {
 
-constexpr std::uint32_t DailyReportKind = 10;
-constexpr std::uint32_t FiscalReceiptKind = 22;
+constexpr std::uint32_t DailyReportKind = Protocol::Code(Protocol::TDocumentKind::DailyReport);
+constexpr std::uint32_t FiscalReceiptKind = Protocol::Code(Protocol::TDocumentKind::FiscalReceipt);
 constexpr std::uint32_t ChosenPriceList = 1;
 constexpr std::uint32_t RecipientsPriceList = 2;
 constexpr unsigned RecipientDiscount = 1;

@@ -145,9 +145,9 @@ TEST_F(ProductsGridOverKvserver, PickedProductsAreTypedIntoSavedAndReadBack)
         const int screw = Cell(0, TGridColumn::Name) == QStringLiteral("Śruba M8") ? 0 : 1;
         TypeInto(screw, TGridColumn::Quantity, QStringLiteral("4"));
         TypeInto(1 - screw, TGridColumn::NetPrice, QStringLiteral("41.255"));
-        EXPECT_EQ(Cell(screw, TGridColumn::NetValue), QStringLiteral("5.00"));
-        EXPECT_EQ(Cell(1 - screw, TGridColumn::NetPrice), QStringLiteral("41.2550"));
-        EXPECT_EQ(Cell(1 - screw, TGridColumn::NetValue), QStringLiteral("41.26"));
+        EXPECT_EQ(Cell(screw, TGridColumn::NetValue), QStringLiteral("5,00"));
+        EXPECT_EQ(Cell(1 - screw, TGridColumn::NetPrice), QStringLiteral("41,2550"));
+        EXPECT_EQ(Cell(1 - screw, TGridColumn::NetValue), QStringLiteral("41,26"));
 
         const Gxdataspace::TRegularInvoiceRecordsList& rows = *invoice.GetRecords();
         std::vector<const Gxdataspace::TCurrency*> currencies;

@@ -118,7 +118,7 @@ TEST_F(ProductsGridOptionsOverKvserver, TheCustomersPriceListBringsItsPricesAfte
     ASSERT_GT(priceList, 0u);
     invoice.GetRecipient()->Prop<"price_list">().SetValue(priceList);
     Show();
-    EXPECT_EQ(NetPrice(0), QStringLiteral("1.25"));
+    EXPECT_EQ(NetPrice(0), QStringLiteral("1,25"));
     QString prompt;
     bool customerOffered = false;
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -135,8 +135,8 @@ TEST_F(ProductsGridOptionsOverKvserver, TheCustomersPriceListBringsItsPricesAfte
     EXPECT_EQ(prompt, QStringLiteral("Zapisano ustawienia cennika. Czy zaktualizować ceny produktów na liście zgodnie "
                                      "z wybranymi ustawieniami?"));
     EXPECT_EQ(Relation(), 2u);
-    EXPECT_EQ(NetPrice(0), QStringLiteral("0.99"));
-    EXPECT_EQ(NetPrice(1), QStringLiteral("39.99")) << "the price list does not name it";
+    EXPECT_EQ(NetPrice(0), QStringLiteral("0,99"));
+    EXPECT_EQ(NetPrice(1), QStringLiteral("39,99")) << "the price list does not name it";
     EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(), Currency::FromScaled(9900));
 
     // No keeps the new settings and the prices.
@@ -151,7 +151,7 @@ TEST_F(ProductsGridOptionsOverKvserver, TheCustomersPriceListBringsItsPricesAfte
     grid->popPriceLists->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(Relation(), 2u);
-    EXPECT_EQ(NetPrice(0), QStringLiteral("1.25"));
+    EXPECT_EQ(NetPrice(0), QStringLiteral("1,25"));
 }
 
 TEST_F(ProductsGridOptionsOverKvserver, APriceListThatFailedToLoadIsAskedForAgain)
@@ -163,13 +163,13 @@ TEST_F(ProductsGridOptionsOverKvserver, APriceListThatFailedToLoadIsAskedForAgai
     Show();
     // Not there yet: no prompt, no change.
     grid->RecipientChanged();
-    EXPECT_EQ(NetPrice(0), QStringLiteral("1.25"));
+    EXPECT_EQ(NetPrice(0), QStringLiteral("1,25"));
 
     ASSERT_EQ(SavePriceList("Hurt"), before + 1);
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
     grid->RecipientChanged();
     ASSERT_TRUE(GuiTest::AllModalsAnswered()) << "the price list was loaded this time";
-    EXPECT_EQ(NetPrice(0), QStringLiteral("0.99"));
+    EXPECT_EQ(NetPrice(0), QStringLiteral("0,99"));
 }
 
 TEST_F(ProductsGridOptionsOverKvserver, AProcedureForAllItemsIsStoredWithEveryItem)

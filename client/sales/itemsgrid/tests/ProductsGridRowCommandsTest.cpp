@@ -80,7 +80,7 @@ TEST_F(ProductsGridRowCommands, DeletingAStoredRowMarksItAndSelectsTheLastRow)
     EXPECT_EQ(grid.GetItemCount(), 1);
     EXPECT_TRUE(document.records->GetItem(0)->IsDeleted());
     EXPECT_EQ(Items().SelectedCell().item, 0);
-    EXPECT_TRUE(grid.LSummary->text().contains(QStringLiteral("20.00")));
+    EXPECT_TRUE(grid.LSummary->text().contains(QStringLiteral("20,00")));
 }
 
 TEST_F(ProductsGridRowCommands, EitherRowOfACorrectionPairTakesThePairAlong)

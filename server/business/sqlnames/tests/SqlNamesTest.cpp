@@ -59,9 +59,9 @@ TEST_F(SqlNames, TheIdColumnIsEachBusinessTablesFirstAndUnknownIdsNameNothing)
     for (const Kvschema::TTypeTable& table : Gxserverdatabase::BusinessTypeTables()) {
         SCOPED_TRACE(table.Table);
         EXPECT_EQ(table.TypeId, table.TableId);
-        EXPECT_EQ(FieldById(Gxserverdatabase::IdColumnOf(table.TableId)), std::string(table.Table) + ".id");
+        EXPECT_EQ(FieldById(Fieldnames::IdColumnOf(table.TableId)), std::string(table.Table) + ".id");
     }
-    EXPECT_EQ(Gxserverdatabase::IdColumnOf(Kvschema::Core::Users.TableId), 0u);
+    EXPECT_EQ(Fieldnames::IdColumnOf(Kvschema::Core::Users.TableId), 0u);
     EXPECT_EQ(FieldById(0), "");
     EXPECT_EQ(TableById(4095), "");
 }

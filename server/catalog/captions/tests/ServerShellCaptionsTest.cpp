@@ -2,7 +2,7 @@
 // loaded as the server host loads them): every key of the caption table has a heading in both
 // shells, except the ten keys neither shell holds and 648, whose text is empty in both.
 #include "server/catalog/captions/ColumnCaptions.h"
-#include "server/catalog/generated/CaptionKeys.h"
+#include "shared/fieldnames/CaptionKeys.h"
 #include "testsupport/server/ServerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <string>
 
 using namespace Gxserverdatabase;
+using namespace Fieldnames;
 using Velmocommons::TShellIndex;
 
 namespace {

@@ -1,11 +1,11 @@
 // The names code gives computed fields and list columns, against the registrations they name: the
 // computed fields in their order, the caption keys, and the fields the catalog installs.
-#include "server/catalog/generated/CaptionKeys.h"
-#include "server/catalog/generated/ComputedFieldNames.h"
 #include "server/catalog/generated/ComputedFields.h"
-#include "server/catalog/generated/ListColumnNames.h"
 #include "server/catalog/registries/GxServerDatabase.h"
 #include "server/framework/schema/FieldsArray.h"
+#include "shared/fieldnames/CaptionKeys.h"
+#include "shared/fieldnames/ComputedFieldNames.h"
+#include "shared/fieldnames/ListColumnNames.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace Gxserverdatabase;
+using namespace Fieldnames;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The catalog's tables against its rules: business tables with ids and names of their own, the
 // computed and link registrations by kind, 443 caption keys; ids unique and in range, every
 // reference to an earlier registration.
-#include "server/catalog/generated/CaptionKeys.h"
 #include "server/catalog/generated/ComputedFields.h"
 #include "server/catalog/generated/LinkFields.h"
 #include "server/catalog/tables/BusinessTypeTables.h"
+#include "shared/fieldnames/CaptionKeys.h"
 
 #include "shared/schema/CoreSchemaTables.h"
 
@@ -16,6 +16,7 @@
 #include <string>
 
 using namespace Gxserverdatabase;
+using namespace Fieldnames;
 
 namespace {
 

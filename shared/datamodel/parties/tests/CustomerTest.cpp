@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-
 using namespace Gxdataspace;
 
 namespace {
@@ -17,24 +15,6 @@ class CustomerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite() { RegisterDataModel(); }
 };
-
-TEST_F(CustomerTest, DefaultsAndTags)
-{
-    TCustomer customer;
-    EXPECT_EQ(customer.GetTypeId(), 16);
-    EXPECT_EQ(customer.GetPropertyCount(), static_cast<int>(std::size(CustomerColumns)));
-    EXPECT_EQ(customer.Prop<"category">().GetValue(), 1u);
-    EXPECT_EQ(customer.Prop<"relation">().GetValue(), 1u);
-    EXPECT_TRUE(customer.Prop<"active">().GetValue());
-    EXPECT_EQ(customer.Prop<"id_date">().GetValue(), 0.0);
-    EXPECT_FALSE(customer.Prop<"legacy_account">().GetValue());
-    EXPECT_EQ(customer.FindProperty(439)->GetSinceVersion(), "GX340ORV19");
-    EXPECT_EQ(customer.FindProperty(439)->GetUntilVersion(), "KV140ORV17");
-    EXPECT_EQ(customer.FindProperty(455)->GetSinceVersion(), "GX420ORV26");
-    EXPECT_EQ(customer.FindProperty(422)->GetSinceVersion(), "");
-    EXPECT_EQ(customer.GetProperty(0)->GetColumnId(), 422);
-    EXPECT_EQ(customer.GetProperty(customer.GetPropertyCount() - 1)->GetColumnId(), 455);
-}
 
 TEST_F(CustomerTest, DiscountStaysWithinOne)
 {

@@ -9,6 +9,8 @@
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -28,8 +30,9 @@ namespace {
 using namespace Velmocommons;
 
 constexpr std::uint16_t AssistantType = Gxdataspace::TCustomerAssistant::TypeId;
-constexpr std::uint32_t AssistantsQuery = 110;
-constexpr std::uint32_t ActiveAssistantsQuery = 111;
+constexpr std::uint32_t AssistantsQuery = Protocol::Code(Protocol::TPredefinedQuery::CustomerAssistants);
+constexpr std::uint32_t ActiveAssistantsQuery =
+    Protocol::Code(Protocol::TPredefinedQuery::ActiveCustomerAssistants);
 constexpr std::int32_t AssistantId = 2351;
 constexpr std::int32_t AssistantName = 2352;
 

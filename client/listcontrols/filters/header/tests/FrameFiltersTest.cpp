@@ -25,9 +25,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 namespace {
 
 using namespace Listcontrols;
+
+// The symbol of the id column of the canned customers below (no server's column).
+constexpr std::uint32_t IdSymbol = 1;
 
 // Answers every run with the reply of the customers below, read through the data core's reader.
 class TCustomersQuery : public Datacore::TSelectQuery
@@ -39,12 +45,12 @@ public:
     TCustomersQuery()
     {
         Datacore::TSelectResult customers;
-        customers.LoadFromLists({"1", "2", "3", "4"}, {"Id", "Nazwa", "Miasto", "Saldo"}, {"2", "6", "6", "5"},
-                                {"1", "Alfa", "Łódź", "10.50",    //
-                                 "2", "Beta", "Kraków", "2.25",   //
-                                 "3", "Gamma", "łódź", "0",       //
-                                 "4", "Delta", "Gdańsk", "1234.5", //
-                                 "5", "Żuraw", "Łódź", "7"});
+        customers.LoadFromLists({std::to_string(IdSymbol), "2", "3", "4"}, {"Id", "Nazwa", "Miasto", "Saldo"},
+                                {"2", "6", "6", "5"}, {"1", "Alfa",  "Łódź",   "10.50",  //
+                                                       "2", "Beta",  "Kraków", "2.25",   //
+                                                       "3", "Gamma", "łódź",   "0",      //
+                                                       "4", "Delta", "Gdańsk", "1234.5", //
+                                                       "5", "Żuraw", "Łódź",   "7"});
         std::vector<std::string> lines;
         customers.WriteXml(lines);
         for (const auto& line : lines)
@@ -65,7 +71,7 @@ protected:
     {
         GuiTest::UseClientLanguages(0);
         frame.Query = &query;
-        frame.KeyColumn = 1;
+        frame.KeyColumn = IdSymbol;
         frame.resize(640, 260);
     }
 
@@ -161,7 +167,7 @@ TEST_F(FrameFiltersFixture, HeaderFiltersNarrowTheFrameAndTheirStateMovesToAnoth
     TCustomersQuery otherQuery;
     Velmocommons::TSelectResultFrame other;
     other.Query = &otherQuery;
-    other.KeyColumn = 1;
+    other.KeyColumn = IdSymbol;
     TFrameFilters otherFilters(other);
     otherFilters.SetHeaderFiltersEnabled(true);
     other.RefreshResults(false);

@@ -5,6 +5,8 @@
 #include "client/listcontrols/filters/windows/ListDictionaryFilterWnd.h"
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -19,8 +21,9 @@ namespace {
 
 using namespace Listcontrols;
 
-constexpr std::uint32_t AssistantsQuery = 110;
-constexpr std::uint32_t ActiveAssistantsQuery = 111;
+constexpr std::uint32_t AssistantsQuery = Protocol::Code(Protocol::TPredefinedQuery::CustomerAssistants);
+constexpr std::uint32_t ActiveAssistantsQuery =
+    Protocol::Code(Protocol::TPredefinedQuery::ActiveCustomerAssistants);
 constexpr std::int32_t AssistantId = 2351;
 constexpr std::int32_t AssistantName = 2352;
 

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Lists every protocol id that the client's code or tests write as a number.
+
+Queries, column ids, document kinds and object types have names (shared/protocol,
+shared/fieldnames, the data model's classes), checked at compile time; a number in their place
+drifts unseen when the server renumbers. Flagged are constants named as such ids and set from
+number literals (`constexpr std::uint32_t ListQuery = 16;`, `HiddenColumns[] = {421, 432}`), and
+number literals handed where such an id goes (`SetQueryId(17)`, `KeyColumn = 461`,
+`GetQueryId(), 25u`, `documentType == 7`). Widget positions (`int` columns of a grid) and counts
+are no protocol ids. Exit code 0 when none is left, 1 with one line per id otherwise.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
+FOLDERS = ("client",)
+
+# 0 stands for "none" or "any" wherever an id goes, so it is no id.
+NUMBER = r"(?:[1-9]\d*|0\d+)[uUlL]*"
+ANY_NUMBER = r"\d+[uUlL]*"
+# A number or a braced list of numbers (of pairs too) of which one at least is not 0.
+NUMBERS = (rf"\{{?\s*(?:\{{?\s*{ANY_NUMBER}\s*,?\s*\}}?\s*,?\s*)*(?<!\d){NUMBER}"
+           rf"(?:\s*,?\s*\}}?\s*,?\s*\{{?\s*{ANY_NUMBER})*\s*\}}?\s*\}}?")
+# The integer types ids are held in; a plain `int` is a widget position or a count unless its name
+# says it is a document kind.
+ID_TYPE = (r"(?:unsigned|std::u?int(?:16|32|64)_t|(?:Gxdataspace::)?TDocumentType"
+           r"|std::pair<[^>]*>|std::array<(?!int\b)[^>]*>)")
+ID_NAME = r"\w*(?:Query|Queries|Column|Columns|Kind|Kinds|Type|Types|TypeId|Field|Fields)"
+DOCUMENT_KIND_NAME = r"(?:Kinds?[A-Z]\w*|\w*(?:Invoice|Document)(?:Kind|Type)s?)"
+# `= value;`, `= {values};` or `{values};`; a list may mix names and numbers.
+INIT = r"\s*(?:\[\d*\])?\s*(?:=\s*|(?=\{))"
+LIST_WITH_A_NUMBER = rf"\{{[^;]*?[{{,]\s*{NUMBER}\s*[,}}][^;]*\}}"
+
+RULES = [
+    ("a constant id set from a number",
+     re.compile(rf"\bconst(?:expr)?\s+{ID_TYPE}\s+({ID_NAME}){INIT}(?:{NUMBERS}|{LIST_WITH_A_NUMBER})\s*;")),
+    ("a document kind set from a number",
+     re.compile(rf"\bconst(?:expr)?\s+int\s+({DOCUMENT_KIND_NAME}){INIT}(?:{NUMBERS}|{LIST_WITH_A_NUMBER})\s*;")),
+    ("a query by number", re.compile(rf"\b(SetQueryId)\s*\(\s*{NUMBER}\s*\)")),
+    ("a query by number", re.compile(rf"\b(GetQueryId)\s*\(\s*\)\s*,\s*{NUMBER}\b")),
+    ("a column by number",
+     re.compile(rf"(?<!int )\b(KeyColumn|CaptionColumn|IndexOfColumn|SetKeyColumn|SetCaptionColumn)\s*(?:=|\()\s*{NUMBER}\b")),
+    ("an object type by number", re.compile(rf"\b(ObjectTypeId|FObjectType|SetObjectType)\s*(?:=|\()\s*{NUMBER}\b")),
+    ("a document kind by number",
+     re.compile(rf"\b((?:d|D)ocumentType(?:\(\))?|(?:Get)?DocumentKind\(\))\s*[!=]=\s*{NUMBER}\b")),
+]
+COMMENT = re.compile(r"//.*$")
+
+
+def sources(root):
+    for folder in FOLDERS:
+        for directory, subfolders, files in os.walk(os.path.join(root, folder)):
+            subfolders.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield os.path.join(directory, name)
+
+
+def problems_in(text):
+    """(line number, what, name) of every numbered id in one source text."""
+    found = []
+    for number, line in enumerate(text.splitlines(), start=1):
+        code = COMMENT.sub("", line)
+        for what, pattern in RULES:
+            for match in pattern.finditer(code):
+                found.append((number, what, match.group(1)))
+    return found
+
+
+def check(root):
+    problems = []
+    for path in sources(root):
+        with open(path, encoding="utf-8", errors="replace") as source:
+            text = source.read()
+        relative = os.path.relpath(path, root)
+        for number, what, name in problems_in(text):
+            problems.append(f"{relative}:{number}: {what} ({name}): write its name")
+    return problems
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
+                        help="the repository's root")
+    args = parser.parse_args(argv)
+    problems = check(os.path.abspath(args.root))
+    for problem in problems:
+        print(problem, file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

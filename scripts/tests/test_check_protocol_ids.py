@@ -1,0 +1,76 @@
+"""Tests of check_protocol_ids.py: the client writes no numbered id; planted ones are listed."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+SCRIPTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(SCRIPTS)
+sys.path.insert(0, SCRIPTS)
+
+import check_protocol_ids  # noqa: E402
+
+# A line of code and the name the check reports in it (None: no protocol id).
+CASES = [
+    ("constexpr std::uint32_t ListKeyColumn = 461;", "ListKeyColumn"),
+    ("constexpr std::uint32_t DictionaryQuery = 17;", "DictionaryQuery"),
+    ("inline constexpr std::uint32_t HiddenColumns[] = {421, 432, 2545};", "HiddenColumns"),
+    ("constexpr std::pair<std::uint32_t, std::uint32_t> PriceColumns[] = {{466, 470}, {1515, 1516}};", "PriceColumns"),
+    ("constexpr std::uint32_t HiddenColumns[] = {CustomerIdColumn, 432, PayerColumn};", "HiddenColumns"),
+    ("constexpr std::array<std::uint32_t, 4> ComboKinds{1, 2, 6, 8};", "ComboKinds"),
+    ("constexpr int KindsWithoutContacts[] = {8, 10, 20, 21};", "KindsWithoutContacts"),
+    ("constexpr Gxdataspace::TDocumentType InternalInvoice = 8;", None),
+    ("constexpr Gxdataspace::TDocumentType InternalKind = 8;", "InternalKind"),
+    ("constexpr std::uint16_t RegularInvoiceType = 28;", "RegularInvoiceType"),
+    ("constexpr int KindVatRr = 3;", "KindVatRr"),
+    ("constexpr int VatInvoiceKind = 1;", "VatInvoiceKind"),
+    ("    Query.SetQueryId(17);", "SetQueryId"),
+    ("    EXPECT_EQ(pick.Query.GetQueryId(), 35u);", "GetQueryId"),
+    ("    frame.KeyColumn = 461;", "KeyColumn"),
+    ("    const int at = result.IndexOfColumn(1793);", "IndexOfColumn"),
+    ("    ObjectTypeId = 17;", "ObjectTypeId"),
+    ("    EXPECT_EQ(c.documentType == 7 ? 1 : 2, 1);", "documentType"),
+    ("    if (invoice.DocumentKind() == 4)", "DocumentKind()"),
+    # Names, the "none" 0, widget positions, counts and other protocols' codes are no ids.
+    ("constexpr std::uint32_t ListKeyColumn = Fieldnames::ColumnId<TProduct, \"id\">();", None),
+    ("    Query.SetQueryId(Protocol::Code(Protocol::TPredefinedQuery::Users));", None),
+    ("    std::uint32_t KeyColumn = 0;", None),
+    ("    std::uint16_t FObjectType = 0;", None),
+    ("constexpr std::uint32_t AnyInvoiceType = 0;", None),
+    ("    static constexpr int KeyColumn = 1;", None),
+    ("inline constexpr int GridColumnKinds = 14;", None),
+    ("constexpr std::array<int, 6> PaymentAmountTypes = {0, 1, 3, 2, 15, 14};", None),
+    ("constexpr std::uint32_t RowCount = 461;", None),
+    ("constexpr std::uint32_t HiddenColumns[] = {CustomerIdColumn, PayerColumn};", None),
+    ("    frame.KeyColumn = 461; // a comment naming SetQueryId(17)", "KeyColumn"),
+    ("    // Query.SetQueryId(17);", None),
+]
+
+
+class CheckProtocolIdsTest(unittest.TestCase):
+    def test_the_client_writes_no_numbered_id(self):
+        self.assertEqual(check_protocol_ids.check(ROOT), [])
+
+    def test_planted_lines(self):
+        for line, name in CASES:
+            with self.subTest(line=line):
+                found = [found_name for _, _, found_name in check_protocol_ids.problems_in(line)]
+                self.assertEqual(found, [name] if name else [])
+
+    def test_a_planted_file_is_listed_with_its_line_and_the_exit_code_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            folder = os.path.join(root, "client", "dictionaries")
+            os.makedirs(folder)
+            with open(os.path.join(folder, "Planted.cpp"), "w", encoding="utf-8") as planted:
+                planted.write("#include <cstdint>\n\nconstexpr std::uint32_t UsersQuery = 2;\n")
+            with open(os.path.join(root, "Outside.cpp"), "w", encoding="utf-8") as outside:
+                outside.write("constexpr std::uint32_t UsersQuery = 2;\n")
+            self.assertEqual(check_protocol_ids.check(root),
+                             [os.path.join("client", "dictionaries", "Planted.cpp")
+                              + ":3: a constant id set from a number (UsersQuery): write its name"])
+            self.assertEqual(check_protocol_ids.main(["--root", root]), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,121 @@
+#pragma once
+
+// The KSeF API version 2 over HTTPS on 127.0.0.1, for the client's tests. It answers every call the
+// client makes with KSeF's reply (or with replies a test scripts per call), holds the ministry's
+// RSA key, records every request and checks each on its own: the call and its body against the
+// API's description, the bearer token the call needs, the XAdES signature, the wrapped session
+// key, and each invoice decrypted (sizes, hashes, no byte-order mark, a valid FA(3) document).
+// What does not hold is kept as a complaint for the test to assert on.
+
+#include "testsupport/ksef/HttpsTestServer.h"
+#include "testsupport/ksef/XadesCheck.h"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KsefTest {
+
+class TOpenApi;
+
+struct TScriptedReply
+{
+    TScriptedReply(int status, std::string body, std::string contentType = "application/json",
+                   httplib::Headers headers = {})
+        : Status(status), Body(std::move(body)), ContentType(std::move(contentType)), Headers(std::move(headers))
+    {
+    }
+
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+    httplib::Headers Headers;
+};
+
+struct TReceivedInvoice
+{
+    std::string SessionReferenceNumber;
+    // The invoice as decrypted, and the request's body.
+    std::string Plain;
+    std::string Body;
+};
+
+class TFakeKsef
+{
+public:
+    static constexpr const char* Challenge = "20250625-CR-20F5EE4000-DA48AE4124-46";
+    static constexpr const char* AuthReferenceNumber = "20250514-AU-2DFC46C000-3AC6D5877F-D4";
+    static constexpr const char* AuthenticationToken = "authentication-token";
+    static constexpr const char* InvoiceReferenceNumber = "20250625-EE-319D7EE000-B67F415CDC-2C";
+    static constexpr const char* KsefNumber = "5265877635-20250826-0100001AF629-AF";
+    // The first session's number; later ones count up in the last two characters.
+    static constexpr const char* SessionReferenceNumber = "20250625-SO-2C3E6C8000-B0A5D5A1F1-01";
+
+    TFakeKsef();
+    ~TFakeKsef();
+    TFakeKsef(const TFakeKsef&) = delete;
+    TFakeKsef& operator=(const TFakeKsef&) = delete;
+
+    // "https://127.0.0.1:<port>/v2/"
+    std::string BaseUrl() const;
+    // The test CA's certificate, for the client's trusted certificates.
+    std::string TrustedCertificatesFile() const { return FTrustedFile.string(); }
+
+    // Replies for one call ("POST /auth/challenge", "GET /auth/{referenceNumber}", as the API's
+    // description names it), used in order before the call's own answers.
+    void Script(const std::string& endpoint, TScriptedReply reply);
+
+    std::vector<TReceivedRequest> Requests() const;
+    std::vector<TReceivedRequest> RequestsTo(const std::string& endpoint) const;
+    std::vector<std::string> Complaints() const;
+    std::vector<TReceivedInvoice> Invoices() const;
+    std::vector<TXadesFindings> Signatures() const;
+
+    // The tokens the fake handed out last.
+    std::string AccessToken() const;
+    std::string RefreshToken() const;
+
+    // One entry of the certificates reply.
+    static std::string CertificateEntry(const std::string& certificateBase64, const std::string& usages);
+    // The ministry's certificate (RSA 2048, of the test CA) as DER in Base64.
+    static std::string MinistryCertificateBase64();
+    // A certificate with an EC key, which cannot wrap a key by RSA.
+    static std::string OtherCertificateBase64();
+
+    void Stop();
+
+private:
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    void AnswerDefault(const std::string& endpoint, const httplib::Request& request, httplib::Response& response);
+    void OpenSession(const httplib::Request& request, httplib::Response& response);
+    void TakeInvoice(const std::string& sessionReference, const httplib::Request& request,
+                     httplib::Response& response);
+    void ExpectBearer(const std::string& endpoint, const httplib::Request& request, const std::string& token);
+    void Complain(std::string complaint);
+
+    struct TSessionKey
+    {
+        std::string Key;
+        std::string Iv;
+    };
+
+    std::unique_ptr<TOpenApi> FApi;
+    std::filesystem::path FTrustedFile;
+    mutable std::mutex FMutex;
+    std::map<std::string, std::deque<TScriptedReply>> FScripts;
+    std::vector<std::string> FComplaints;
+    std::vector<TReceivedInvoice> FInvoices;
+    std::vector<TXadesFindings> FSignatures;
+    std::map<std::string, TSessionKey> FSessions;
+    int FRedeems = 0;
+    int FAccessTokens = 0;
+    std::string FAccessToken;
+    std::string FRefreshToken;
+    // Last: it answers on its own thread and must stop before the rest goes.
+    std::unique_ptr<THttpsTestServer> FServer;
+};
+
+} // namespace KsefTest
