@@ -47,8 +47,9 @@ QPushButton* ActionButton(const char* name, QWidget* parent)
 
 } // namespace
 
-TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent)
-    : TObjectBaseWnd(std::move(section), parent), FSettings(settings)
+TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                                 Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);

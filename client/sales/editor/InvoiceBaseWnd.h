@@ -57,7 +57,8 @@ class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
 
 public:
     // settings: the caller's, kept for the window's life.
-    TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+    TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                    Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // While set, a missing-data question fails with its warning instead of asking.
     bool StrictValidation = false;

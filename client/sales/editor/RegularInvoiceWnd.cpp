@@ -68,7 +68,7 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
-    : TInvoiceBaseWnd("RegularInvoiceWnd", settings, parent), FConnection(connection),
+    : TInvoiceBaseWnd("RegularInvoiceWnd", connection, settings, parent), FConnection(connection),
       FUi(std::make_unique<Ui::TRegularInvoiceWnd>())
 {
     setObjectName(QStringLiteral("RegularInvoiceWnd"));

@@ -142,7 +142,7 @@ protected:
             TypeInto(frame.ENIP, QStringLiteral("7251801126"));
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
         }});
-        QTest::mouseClick(list->BAdd, Qt::LeftButton);
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(list->Frame().GetRecordCount(), 1);
     }
@@ -156,12 +156,12 @@ protected:
             GuiTest::AnswerModals({[name, price](QWidget& modal) {
                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                 auto& editor = dynamic_cast<Clientdictionaries::TProductWnd&>(modal);
-                TypeInto(editor.EName, name);
-                TypeInto(editor.ENetPrice, price);
-                QTest::keyClick(editor.ENetPrice, Qt::Key_Tab);
+                TypeInto(&GuiTest::Child<QLineEdit>(editor, "EName"), name);
+                TypeInto(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), price);
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), Qt::Key_Tab);
                 QTest::mouseClick(editor.BSave, Qt::LeftButton);
             }});
-            QTest::mouseClick(list->BAdd, Qt::LeftButton);
+            QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
         }
         EXPECT_EQ(list->Frame().GetRecordCount(), 2);

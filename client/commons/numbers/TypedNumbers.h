@@ -7,14 +7,15 @@
 #include <string>
 #include <string_view>
 
-// Reading the numbers that users type into the smart list's cells and the time picker's fields.
+// Reading the numbers that users type: the smart list's cells, the time picker's fields, prices and
+// shares in the windows' rules.
 // Texts are UTF-8. Either "." or "," is the decimal separator: the last of them in a text is, the
 // others count as grouping and vanish together with blanks (space, no-break and narrow no-break
 // spaces) and every other character but digits and a leading minus. A text without digits reads as
 // 0; a number beyond the target type's range is refused (nullopt), never read as 0. No Qt.
-namespace Listcontrols {
+namespace Clientcommons {
 
-class TSmartListViewCommons
+class TTypedNumbers
 {
 public:
     // The cleaned text: digits, at most one "." (never in integral mode, where the separators
@@ -27,4 +28,4 @@ public:
     static double Approx(double value, int digits);
 };
 
-} // namespace Listcontrols
+} // namespace Clientcommons

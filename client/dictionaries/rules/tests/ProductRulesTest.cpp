@@ -1,7 +1,7 @@
 // The product editor's rules: typed prices and their resolution, the price that follows the base
 // price (VAT half up to the unit's resolution), edit texts that read back to the same value under
 // either decimal separator, the base price colour and the order of Save's refusals.
-#include "client/dictionaries/products/ProductRules.h"
+#include "client/dictionaries/rules/ProductRules.h"
 
 #include "shared/foundation/numbers/NumUtils.h"
 

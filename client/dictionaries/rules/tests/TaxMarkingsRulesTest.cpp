@@ -1,6 +1,6 @@
 // The sets the "GTU and procedures" window writes back: an invoice keeps a set it takes from its
 // items and always takes the print flags; an order takes everything shown.
-#include "client/dictionaries/products/TaxMarkingsRules.h"
+#include "client/dictionaries/rules/TaxMarkingsRules.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 

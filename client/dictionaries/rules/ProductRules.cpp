@@ -1,6 +1,6 @@
-#include "client/dictionaries/products/ProductRules.h"
+#include "client/dictionaries/rules/ProductRules.h"
 
-#include "client/listcontrols/smartlist/SmartListViewCommons.h"
+#include "client/commons/numbers/TypedNumbers.h"
 #include "shared/datamodel/products/PriceDerivation.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -24,7 +24,7 @@ unsigned TypedDecimals(std::string_view text)
 
 bool IsNegative(std::string_view text)
 {
-    const auto value = Listcontrols::TSmartListViewCommons::StrToDoubleEx(text);
+    const auto value = Clientcommons::TTypedNumbers::StrToDoubleEx(text);
     return value.has_value() && *value < 0;
 }
 
@@ -33,7 +33,7 @@ bool IsNegative(std::string_view text)
 TPriceText ReadPriceText(std::string_view text)
 {
     TPriceText price;
-    price.value = Listcontrols::TSmartListViewCommons::StrToCurrEx(text).value_or(Velmocommons::Currency());
+    price.value = Clientcommons::TTypedNumbers::StrToCurrEx(text).value_or(Velmocommons::Currency());
     price.resolution = TypedDecimals(text) > 2 ? 4 : 2;
     return price;
 }

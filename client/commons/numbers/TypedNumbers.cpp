@@ -1,9 +1,9 @@
-#include "client/listcontrols/smartlist/SmartListViewCommons.h"
+#include "client/commons/numbers/TypedNumbers.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace Listcontrols {
+namespace Clientcommons {
 
 namespace {
 
@@ -16,7 +16,7 @@ bool IsSeparator(char c)
 
 } // namespace
 
-std::string TSmartListViewCommons::FilterNumberString(std::string_view text, bool integral)
+std::string TTypedNumbers::FilterNumberString(std::string_view text, bool integral)
 {
     const std::size_t decimalAt = integral ? std::string_view::npos : text.find_last_of(".,");
     std::string result;
@@ -35,7 +35,7 @@ std::string TSmartListViewCommons::FilterNumberString(std::string_view text, boo
     return result;
 }
 
-std::optional<std::int32_t> TSmartListViewCommons::StrToIntEx(std::string_view text)
+std::optional<std::int32_t> TTypedNumbers::StrToIntEx(std::string_view text)
 {
     const std::string filtered = FilterNumberString(text, true);
     std::int32_t value = 0;
@@ -45,7 +45,7 @@ std::optional<std::int32_t> TSmartListViewCommons::StrToIntEx(std::string_view t
     return value;
 }
 
-std::optional<double> TSmartListViewCommons::StrToDoubleEx(std::string_view text)
+std::optional<double> TTypedNumbers::StrToDoubleEx(std::string_view text)
 {
     std::string filtered = FilterNumberString(text, false);
     if (filtered.back() == '.')
@@ -57,7 +57,7 @@ std::optional<double> TSmartListViewCommons::StrToDoubleEx(std::string_view text
     return value;
 }
 
-std::optional<Velmocommons::Currency> TSmartListViewCommons::StrToCurrEx(std::string_view text)
+std::optional<Velmocommons::Currency> TTypedNumbers::StrToCurrEx(std::string_view text)
 {
     // Read exactly, digit by digit, so that large amounts keep their last ten-thousandths.
     const std::string filtered = FilterNumberString(text, false);
@@ -79,7 +79,7 @@ std::optional<Velmocommons::Currency> TSmartListViewCommons::StrToCurrEx(std::st
     return Velmocommons::Currency::FromScaled(negative ? -scaled : scaled);
 }
 
-double TSmartListViewCommons::Approx(double value, int digits)
+double TTypedNumbers::Approx(double value, int digits)
 {
     if (digits < 0)
         return value;
@@ -89,4 +89,4 @@ double TSmartListViewCommons::Approx(double value, int digits)
     return rounded / scale;
 }
 
-} // namespace Listcontrols
+} // namespace Clientcommons

@@ -1,4 +1,4 @@
-#include "client/dictionaries/products/TaxMarkingsRules.h"
+#include "client/dictionaries/rules/TaxMarkingsRules.h"
 
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/orders/Order.h"
