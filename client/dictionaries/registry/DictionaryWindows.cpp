@@ -28,11 +28,11 @@ void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
         [](TContext& c) { return new TProductsListWnd(c.Connection, c.Windows.Kept<TProductWnd>("ProductWnd")); },
         [](QWidget& list, int scope) { static_cast<TProductsListWnd&>(list).SetScope(scope); });
     windows.Register("CustomerAssistantWnd", TWindowLifetime::Kept,
-                     [](TContext& c) { return new TCustomerAssistantWnd(&c.Owner); });
+                     [](TContext& c) { return new TCustomerAssistantWnd(c.Connection, &c.Owner); });
     windows.Register("CustomerAssistantsListWnd", TWindowLifetime::Child, [](TContext& c) {
         return new TCustomerAssistantsListWnd(c.Connection, c.Windows.Kept<TCustomerAssistantWnd>("CustomerAssistantWnd"));
     });
-    windows.Register("CurrencyWnd", TWindowLifetime::Kept, [](TContext& c) { return new TCurrencyWnd(&c.Owner); });
+    windows.Register("CurrencyWnd", TWindowLifetime::Kept, [](TContext& c) { return new TCurrencyWnd(c.Connection, &c.Owner); });
     windows.Register("UpdateCurrencyRatesWnd", TWindowLifetime::Kept,
                      [](TContext& c) { return new TUpdateCurrencyRatesWnd(&c.Owner); });
     windows.Register("CurrenciesListWnd", TWindowLifetime::Child, [](TContext& c) {

@@ -32,7 +32,7 @@ public:
 void RegisterCustomerWindows(Velmocommons::TWindowRegistry& windows)
 {
     windows.Register("CustomerWnd", TWindowLifetime::Kept, [](TContext& c) {
-        auto* editor = new Clientdictionaries::TCustomerWnd(&c.Owner);
+        auto* editor = new Clientdictionaries::TCustomerWnd(c.Connection, &c.Owner);
         (new TEditorLookups(c.Connection, *editor))->Lookups.Bind(*editor->CustomerFrame);
         return editor;
     });
