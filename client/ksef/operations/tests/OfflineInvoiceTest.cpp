@@ -4,6 +4,7 @@
 // bytes, plain and as a technical correction.
 #include "KsefOperationsFixture.h"
 
+#include "client/ksef/api/PayloadCrypto.h"
 #include "client/ksef/operations/KsefInvoiceColumns.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
 #include "shared/foundation/text/StrConv.h"
@@ -225,6 +226,22 @@ TEST_P(OfflineInvoiceIncompleteConfig, StopsBeforeThePassword)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, OfflineInvoiceIncompleteConfig, ::testing::Bool());
+
+TEST(OfflineInvoiceLink, TheOfficialSampleGivesItsPublishedLinkOnTheTestHost)
+{
+    Gxdataspace::TKsefLinkData data;
+    data.mode = 3;
+    data.status = 2;
+    data.sellerNip = "5265877635";
+    data.dateOfIssue = *Velmocommons::TryEncodeDate(2025, 10, 31);
+    // The bytes as they are: hashed unchanged, never re-serialised.
+    data.offlineOriginalHash = Ksef2client::Sha256Base64(KsefTest::TFakeKsef::SampleInvoice());
+    Gxdataspace::TKsefQrEndpoints testHost;
+    testHost.production = "https://qr-test.ksef.mf.gov.pl";
+
+    EXPECT_EQ(Gxdataspace::GetKsefOfflineQrLink(data, testHost),
+              "https://qr-test.ksef.mf.gov.pl/invoice/5265877635/31-10-2025/OmE5U9cjvIU6pc3yL3bxV0D96hteDTCwMdB0gaJ5KhM");
+}
 
 } // namespace
 } // namespace KsefOperationsTest
