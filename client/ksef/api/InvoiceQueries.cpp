@@ -334,25 +334,29 @@ bool TKsef2Client::RetrieveInvoicesExportPart(TInvoicesExportsRetrievePartParams
     if (request.Response.StatusCode != 200) {
         RaiseHttpError(request);
     }
-    const std::string& cipher = request.Response.ContentAsBytes();
-    if (static_cast<std::int64_t>(cipher.size()) != part.EncryptedPartSize ||
-        Sha256Base64(cipher) != part.EncryptedPartHash) {
-        LastCryptoError = "the encrypted part's size or SHA-256 differs from the export's status";
-        RaiseCryptoFailure(Ksef2Text("ErrorDecryptingZip"));
-    }
-    std::string plain;
     try {
-        plain = Aes256CbcDecrypt(cipher, params.Export->Key(), params.Export->Iv());
+        params.Content = DecryptExportPart(request.Response.ContentAsBytes(), part, params.Export->Key(),
+                                           params.Export->Iv());
     } catch (const ECryptoStepFailed& error) {
         LastCryptoError = error.what();
         RaiseCryptoFailure(Ksef2Text("ErrorDecryptingZip"));
     }
-    if (static_cast<std::int64_t>(plain.size()) != part.PartSize || Sha256Base64(plain) != part.PartHash) {
-        LastCryptoError = "the decrypted part's size or SHA-256 differs from the export's status";
-        RaiseCryptoFailure(Ksef2Text("ErrorDecryptingZip"));
-    }
-    params.Content = std::move(plain);
     return true;
+}
+
+std::string DecryptExportPart(const std::string& cipher, const TInvoicesExportsStatusPart& part, std::string_view key,
+                              std::string_view iv)
+{
+    if (static_cast<std::int64_t>(cipher.size()) != part.EncryptedPartSize ||
+        Sha256Base64(cipher) != part.EncryptedPartHash) {
+        throw ECryptoStepFailed("the encrypted part's size or SHA-256 differs from the export's status");
+    }
+    std::string plain = Aes256CbcDecrypt(cipher, key, iv);
+    if (static_cast<std::int64_t>(plain.size()) != part.PartSize || Sha256Base64(plain) != part.PartHash) {
+        Wipe(plain);
+        throw ECryptoStepFailed("the decrypted part's size or SHA-256 differs from the export's status");
+    }
+    return plain;
 }
 
 } // namespace Ksef2client

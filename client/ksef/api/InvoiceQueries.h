@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The records of the invoice metadata queries, the single download and the exports; the caller
@@ -148,5 +149,10 @@ struct TInvoicesExportsRetrievePartParams
     // Out: the decrypted part (a ZIP archive); empty unless every check held.
     std::string Content;
 };
+
+// The part decrypted, once its encrypted size and SHA-256, and after decryption its own, match
+// what the status described; ECryptoStepFailed naming what differs.
+std::string DecryptExportPart(const std::string& cipher, const TInvoicesExportsStatusPart& part, std::string_view key,
+                              std::string_view iv);
 
 } // namespace Ksef2client
