@@ -87,6 +87,8 @@ public:
     virtual bool ChooseNewAuth(TKsefNewAuthChoice& choice) = 0;
     virtual bool ChooseOffline(TKsefOfflineChoice& choice) = 0;
     virtual TKsefConnectionChoice ChooseConnection(bool canCreate, bool canRestore) = 0;
+    // The KSeF metadata window, once the connection is there.
+    virtual void ShowInvoicesMetadata() = 0;
     // The stored authorisation's refresh token ran out; mode as stored (2 demo, 3 production).
     virtual TKsefExpiryAnswer WarnExpired(int storedMode, Velmocommons::TDateTime validity) = 0;
 };

@@ -102,6 +102,7 @@ public:
         Take(connections, choice);
         return choice;
     }
+    void ShowInvoicesMetadata() override { shown.push_back("Metadata"); }
     Ksef2operations::TKsefExpiryAnswer WarnExpired(int storedMode, Velmocommons::TDateTime) override
     {
         shown.push_back("Expired: " + std::to_string(storedMode));
