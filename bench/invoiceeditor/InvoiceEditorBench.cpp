@@ -9,6 +9,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
+#include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/datamodel/TypicalVatInvoice.h"
 
@@ -93,13 +94,14 @@ void BM_DataModelReadsInvoiceXml(benchmark::State& state)
 void BM_WindowShowsLoadedInvoice(benchmark::State& state)
 {
     TWindowFixture& fixture = Fixture();
+    const auto& grid = GuiTest::Child<Clientsales::TProductsGridFrame>(fixture.window, "ProductsGridFrame");
     for (auto _ : state) {
         fixture.Show();
         // As the user sees it: the layouts and the painting the fill asked for.
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(fixture.window.ProductsGridFrame->GetItemCount());
+        benchmark::DoNotOptimize(grid.GetItemCount());
     }
-    state.counters["rows"] = fixture.window.ProductsGridFrame->GetItemCount();
+    state.counters["rows"] = grid.GetItemCount();
 }
 
 BENCHMARK(BM_DataModelReadsInvoiceXml)->Unit(benchmark::kMillisecond);

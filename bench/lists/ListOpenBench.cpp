@@ -14,6 +14,7 @@
 #include "shared/datacore/requests/SelectQuery.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "testsupport/business/GxDocumentFixture.h"
+#include "testsupport/client/RecordingServerConnection.h"
 #include "testsupport/server/ProtocolForm.h"
 
 #include <QApplication>
@@ -126,8 +127,10 @@ void Paint(QWidget& widget)
 // A frame over the query, 1280 x 800, ordered on the client.
 struct TOpenList
 {
+    // The reply is read into the query directly, so the frame's connection is never asked.
+    ClientTest::TRecordingServerConnection connection;
     Datacore::TSelectQuery query;
-    TSelectResultFrame frame;
+    TSelectResultFrame frame{connection};
 
     TOpenList()
     {
@@ -200,8 +203,9 @@ void BM_ListOpenAndFirstPaint(benchmark::State& state)
     double seconds = 0;
     int rows = 0;
     for (auto _ : state) {
+        ClientTest::TRecordingServerConnection connection;
         Datacore::TSelectQuery query;
-        TSelectResultFrame frame;
+        TSelectResultFrame frame{connection};
         frame.Query = &query;
         frame.AlignByType = true;
         frame.resize(1280, 800);

@@ -2,9 +2,12 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 class QWidget;
 
@@ -51,6 +54,16 @@ void ExpectMatchesGoldenImage(QWidget& window, const QString& golden);
 
 // The client's languages, registered once per test process; interface language `code` active.
 void UseClientLanguages(int code = 0);
+
+// The child of window with the object name (a window's widgets are named by its shell keys);
+// std::logic_error when it has none of that type.
+template <typename TChild> TChild& Child(const QWidget& window, const char* name)
+{
+    auto* child = window.findChild<TChild*>(QLatin1String(name));
+    if (child == nullptr)
+        throw std::logic_error(std::string("no child named ") + name);
+    return *child;
+}
 
 } // namespace GuiTest
 

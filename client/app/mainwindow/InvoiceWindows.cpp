@@ -9,32 +9,30 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
-#include "shared/protocol/Codes.h"
-#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace Velmocommons {
 
 namespace {
 
-using Protocol::Code;
-using Protocol::TDocumentKind;
-
-// The kinds the regular invoice window edits.
-constexpr std::array<std::uint32_t, 4> RegularInvoiceKinds{
-    Code(TDocumentKind::Vat), Code(TDocumentKind::VatMp), Code(TDocumentKind::ProForma),
-    Code(TDocumentKind::Internal)};
+template <typename TWindow>
+std::unique_ptr<Clientsales::TInvoiceBaseWnd> MakeEditor(const TInvoiceEditorParts& parts)
+{
+    return std::make_unique<TWindow>(parts.connection, parts.settings, parts.productsPick,
+                                     parts.customersPick, nullptr);
+}
 
 // Gives the window its modal parent and the object for one showing, also when it raises.
 class TShowingScope
 {
 public:
-    TShowingScope(Clientsales::TRegularInvoiceWnd& window, QWidget* caller, Datacore::TBasicDataObject& object)
+    TShowingScope(Clientsales::TInvoiceBaseWnd& window, QWidget* caller, Datacore::TBasicDataObject& object)
         : FWindow(window)
     {
         FWindow.InitializeDynamicPopup(caller);
@@ -51,28 +49,73 @@ public:
     TShowingScope& operator=(const TShowingScope&) = delete;
 
 private:
-    Clientsales::TRegularInvoiceWnd& FWindow;
+    Clientsales::TInvoiceBaseWnd& FWindow;
 };
 
 } // namespace
 
-TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
-                                 TObjectEditor& productEditor, TObjectEditor& customerEditor,
-                                 Clientdictionaries::TCustomersListViewWnd& customersView, QWidget& owner)
-    : FConnection(connection)
-    , FSettings(settings)
-    , FOwner(owner)
-    , FProductsPick(std::make_unique<Clientdictionaries::TProductsPickWnd>(connection, productEditor))
-    , FCustomersPick(std::make_unique<Clientdictionaries::TCustomersPickWnd>(connection, customerEditor, customersView))
-    , FRegularInvoiceWnd(std::make_unique<Clientsales::TRegularInvoiceWnd>(connection, settings, *FProductsPick,
-                                                                          FCustomersPick.get(), nullptr))
+const std::vector<TInvoiceEditorRow>& InvoiceEditors()
 {
-    FEditor.RegisterWindow(Gxdataspace::TRegularInvoice::TypeId,
-                           [this](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
-                               return EditNew(object, mode);
-                           });
-    FRegularInvoiceWnd->PickStoredDocument =
-        [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
+    static const std::vector<TInvoiceEditorRow> rows{
+        {Gxdataspace::TRegularInvoice::TypeId,
+         {Clientsales::RegularInvoiceKinds.begin(), Clientsales::RegularInvoiceKinds.end()},
+         MakeEditor<Clientsales::TRegularInvoiceWnd>},
+    };
+    return rows;
+}
+
+const TInvoiceEditorRow* InvoiceEditorOfKind(Gxdataspace::TDocumentType kind)
+{
+    const std::vector<TInvoiceEditorRow>& rows = InvoiceEditors();
+    const auto row = std::ranges::find_if(rows, [kind](const TInvoiceEditorRow& r) {
+        return std::ranges::find(r.kinds, kind) != r.kinds.end();
+    });
+    return row != rows.end() ? &*row : nullptr;
+}
+
+TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection,
+                                 Clientsettings::TMySettings& settings, TObjectEditor& productEditor,
+                                 TObjectEditor& customerEditor,
+                                 Clientdictionaries::TCustomersListViewWnd& customersView, QWidget& owner)
+    : FConnection(connection), FSettings(settings), FOwner(owner),
+      FProductsPick(std::make_unique<Clientdictionaries::TProductsPickWnd>(connection, productEditor)),
+      FCustomersPick(
+          std::make_unique<Clientdictionaries::TCustomersPickWnd>(connection, customerEditor, customersView))
+{
+    for (const TInvoiceEditorRow& row : InvoiceEditors()) {
+        FEditor.RegisterWindow(
+            row.objectType, [this, &row](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
+                return EditNew(row, object, mode);
+            });
+    }
+}
+
+TInvoiceWindows::~TInvoiceWindows() = default;
+
+bool TInvoiceWindows::HasWindowForKind(std::uint32_t kind)
+{
+    return InvoiceEditorOfKind(kind) != nullptr;
+}
+
+void TInvoiceWindows::SetRefreshLists(std::function<void()> refresh)
+{
+    FRefreshLists = std::move(refresh);
+    for (const auto& [type, window] : FWindows) {
+        window->RefreshLists = FRefreshLists;
+    }
+}
+
+Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& row)
+{
+    std::unique_ptr<Clientsales::TInvoiceBaseWnd>& window = FWindows[row.objectType];
+    if (window != nullptr) {
+        return *window;
+    }
+    window = row.make({FConnection, FSettings, *FProductsPick, FCustomersPick.get()});
+    window->RefreshLists = FRefreshLists;
+    Clientsales::TInvoiceBaseWnd& made = *window;
+    made.PickStoredDocument =
+        [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
         pick.DocumentKinds.clear();
         for (std::uint32_t kind = 1; kind <= 25; ++kind) {
@@ -80,29 +123,19 @@ TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection, C
                 pick.DocumentKinds.insert(kind);
             }
         }
-        const std::optional<Clientinvoicelists::TPickedInvoice> picked = pick.PickInvoice(*FRegularInvoiceWnd);
+        const std::optional<Clientinvoicelists::TPickedInvoice> picked = pick.PickInvoice(made);
         if (!picked) {
             return std::nullopt;
         }
         return Clientsales::TStoredDocument{picked->kind, picked->id};
     };
+    return made;
 }
 
-TInvoiceWindows::~TInvoiceWindows() = default;
-
-bool TInvoiceWindows::HasWindowForKind(std::uint32_t kind)
+bool TInvoiceWindows::EditNew(const TInvoiceEditorRow& row, Datacore::TBasicDataObject& object,
+                              Clientcommons::TEditMode mode)
 {
-    return std::ranges::find(RegularInvoiceKinds, kind) != RegularInvoiceKinds.end();
-}
-
-Clientsales::TRegularInvoiceWnd& TInvoiceWindows::RegularInvoiceWnd()
-{
-    return *FRegularInvoiceWnd;
-}
-
-bool TInvoiceWindows::EditNew(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode)
-{
-    Clientsales::TRegularInvoiceWnd& window = RegularInvoiceWnd();
+    Clientsales::TInvoiceBaseWnd& window = Window(row);
     const TShowingScope showing(window, FCaller != nullptr ? FCaller : &FOwner, object);
     window.SetEditMode(static_cast<int>(mode));
     return window.exec() == QDialog::Accepted;
@@ -136,17 +169,19 @@ std::uint32_t TInvoiceWindows::NewInvoice(Gxdataspace::TDocumentType& kind, bool
     });
 }
 
-std::uint32_t TInvoiceWindows::CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind,
+std::uint32_t TInvoiceWindows::CloneInvoice(std::uint32_t typeId, std::uint32_t id,
+                                            Gxdataspace::TDocumentType& kind,
                                             const Clientcommons::TCloneChoice& choice, QWidget& caller)
 {
-    return WithCaller(caller, [&] { return Clientcommons::CloneInvoice(typeId, id, kind, choice, FactoryContext()); });
+    return WithCaller(
+        caller, [&] { return Clientcommons::CloneInvoice(typeId, id, kind, choice, FactoryContext()); });
 }
 
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
 {
-    return HasWindowForKind(kind) && RegularInvoiceWnd().EditObject(caller, id);
+    const TInvoiceEditorRow* row = InvoiceEditorOfKind(kind);
+    return row != nullptr && Window(*row).EditObject(caller, id);
 }
-
 Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
 {
     if (FInvoicesPick == nullptr) {
@@ -157,10 +192,15 @@ Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
 
 void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
 {
-    list.NewDocument = [this, &list](Gxdataspace::TDocumentType& kind) { return NewInvoice(kind, false, list); };
-    list.OpenDocument = [this, &list](std::uint32_t kind, std::uint32_t id) { return EditInvoice(kind, id, list); };
+    list.NewDocument = [this, &list](Gxdataspace::TDocumentType& kind) {
+        return NewInvoice(kind, false, list);
+    };
+    list.OpenDocument = [this, &list](std::uint32_t kind, std::uint32_t id) {
+        return EditInvoice(kind, id, list);
+    };
     list.CloneDocument = [this, &list](const Clientinvoicelists::TListedDocument& document,
-                                       Gxdataspace::TDocumentType& kind, const Clientcommons::TCloneChoice& choice) {
+                                       Gxdataspace::TDocumentType& kind,
+                                       const Clientcommons::TCloneChoice& choice) {
         return CloneInvoice(document.typeId, document.id, kind, choice, list);
     };
 }

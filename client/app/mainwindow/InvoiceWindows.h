@@ -4,7 +4,10 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -29,7 +32,7 @@ class TInvoicesPickWnd;
 } // namespace Clientinvoicelists
 
 namespace Clientsales {
-class TRegularInvoiceWnd;
+class TInvoiceBaseWnd;
 } // namespace Clientsales
 
 namespace Clientsettings {
@@ -40,14 +43,36 @@ namespace Velmocommons {
 class TObjectEditor;
 } // namespace Velmocommons
 
-// The invoice windows the main window opens: the regular invoice window (VAT, VAT MP, pro forma,
-// internal), made at first use with its products pick and customers pick and kept for the run,
-// new invoices made by the document factory and shown in it, stored ones opened in it by kind and
-// id, clones of stored ones, the invoices pick its duplicates search opens, and the invoices
-// list's hooks. Kinds without a window yet are ignored. The editors
-// and the connection are the caller's and outlive this object. GUI thread only; the windows'
-// failures pass through.
+// The invoice windows the main window opens, from one table of editors: each row names the data
+// object type its window edits, the document kinds of that type it offers, and how the window is
+// made. A window is made at its first use with the products pick and customers pick and kept for
+// the run; new invoices made by the document factory are shown in the window of their type, stored
+// ones opened in the window of their kind by id, clones of stored ones edited, the invoices pick
+// opened by a duplicate's number search, and the invoices list's hooks set. Kinds without a row are
+// ignored. The editors and the connection are the caller's and outlive this object. GUI thread
+// only; the windows' failures pass through.
 namespace Velmocommons {
+
+// What an invoice editor is made with; all outlive the window, customersPick may be null.
+struct TInvoiceEditorParts
+{
+    Clientcommons::TServerConnection& connection;
+    Clientsettings::TMySettings& settings;
+    Clientdictionaries::TProductsPickWnd& productsPick;
+    Clientdictionaries::TCustomersPickWnd* customersPick = nullptr;
+};
+
+struct TInvoiceEditorRow
+{
+    std::uint16_t objectType = 0;
+    std::vector<Gxdataspace::TDocumentType> kinds;
+    std::function<std::unique_ptr<Clientsales::TInvoiceBaseWnd>(const TInvoiceEditorParts&)> make;
+};
+
+// One row per editor window; a new invoice kind's window is one row here.
+const std::vector<TInvoiceEditorRow>& InvoiceEditors();
+// The row whose window edits the kind; null when none does.
+const TInvoiceEditorRow* InvoiceEditorOfKind(Gxdataspace::TDocumentType kind);
 
 class TInvoiceWindows
 {
@@ -74,11 +99,14 @@ public:
     // Sets the list's new-document, open and clone hooks to these windows; before the list's texts
     // are loaded, which enable its commands.
     void Bind(Clientinvoicelists::TInvoicesListWnd& list);
-
-    Clientsales::TRegularInvoiceWnd& RegularInvoiceWnd();
+    // Runs after every save in any of the windows: refreshes the open lists a saved invoice may
+    // change.
+    void SetRefreshLists(std::function<void()> refresh);
 
 private:
-    bool EditNew(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode);
+    Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
+    bool EditNew(const TInvoiceEditorRow& row, Datacore::TBasicDataObject& object,
+                 Clientcommons::TEditMode mode);
     Clientcommons::TFactoryContext FactoryContext();
     // Runs work with caller as the modal parent of the windows it opens.
     template <typename TWork> auto WithCaller(QWidget& caller, TWork work);
@@ -90,11 +118,12 @@ private:
     Clientcommons::TRegisteredDocumentEditor FEditor;
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> FProductsPick;
     std::unique_ptr<Clientdictionaries::TCustomersPickWnd> FCustomersPick;
-    std::unique_ptr<Clientsales::TRegularInvoiceWnd> FRegularInvoiceWnd;
+    // By the object type of the table's rows.
+    std::map<std::uint16_t, std::unique_ptr<Clientsales::TInvoiceBaseWnd>> FWindows;
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
+    std::function<void()> FRefreshLists;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
-
 };
 
 } // namespace Velmocommons

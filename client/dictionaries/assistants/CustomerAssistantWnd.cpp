@@ -36,8 +36,8 @@ QFrame* Bevel(QWidget* parent, const char* name)
 
 } // namespace
 
-TCustomerAssistantWnd::TCustomerAssistantWnd(QWidget* parent)
-    : TObjectBaseWndEx("CustomerAssistantWnd", parent)
+TCustomerAssistantWnd::TCustomerAssistantWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TObjectBaseWndEx("CustomerAssistantWnd", connection, parent)
 {
     setObjectName(QStringLiteral("CustomerAssistantWnd"));
     FObjectType = Gxdataspace::TCustomerAssistant::TypeId;

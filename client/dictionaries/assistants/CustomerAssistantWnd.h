@@ -21,7 +21,7 @@ class TCustomerAssistantWnd : public Velmocommons::TObjectBaseWndEx
     Q_OBJECT
 
 public:
-    explicit TCustomerAssistantWnd(QWidget* parent = nullptr);
+    explicit TCustomerAssistantWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
     QLabel* LFullName = nullptr;
     QLineEdit* EFullName = nullptr;

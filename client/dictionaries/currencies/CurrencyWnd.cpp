@@ -69,7 +69,8 @@ QGroupBox* Group(QWidget* parent, const char* name)
 
 } // namespace
 
-TCurrencyWnd::TCurrencyWnd(QWidget* parent) : TObjectBaseWndEx("CurrencyWnd", parent)
+TCurrencyWnd::TCurrencyWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TObjectBaseWndEx("CurrencyWnd", connection, parent)
 {
     setObjectName(QStringLiteral("CurrencyWnd"));
     FObjectType = Gxdataspace::TCurrency::TypeId;

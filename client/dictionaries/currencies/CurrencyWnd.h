@@ -27,7 +27,7 @@ class TCurrencyWnd : public Velmocommons::TObjectBaseWndEx
     Q_OBJECT
 
 public:
-    explicit TCurrencyWnd(QWidget* parent = nullptr);
+    explicit TCurrencyWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
     QGroupBox* GBGeneral = nullptr;
     QLineEdit* ENamePL = nullptr;

@@ -44,7 +44,8 @@ QWidget* AddPage(QTabWidget* tabs, const char* name)
 
 } // namespace
 
-TCustomerWnd::TCustomerWnd(QWidget* parent) : TObjectBaseWndEx("CustomerWnd", parent)
+TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TObjectBaseWndEx("CustomerWnd", connection, parent)
 {
     setObjectName(QStringLiteral("CustomerWnd"));
     FObjectType = Gxdataspace::TCustomer::TypeId;

@@ -37,7 +37,7 @@ class TCustomerWnd : public Velmocommons::TObjectBaseWndEx
     Q_OBJECT
 
 public:
-    explicit TCustomerWnd(QWidget* parent = nullptr);
+    explicit TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
     QTabWidget* PGC = nullptr;
     QWidget* TSBasic = nullptr;

@@ -1,6 +1,6 @@
 #include "client/dictionaries/parties/ThirdPartyRules.h"
 
-#include "client/listcontrols/smartlist/SmartListViewCommons.h"
+#include "client/commons/numbers/TypedNumbers.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 
@@ -44,11 +44,11 @@ std::string ShareToText(double share, std::string_view decimalSeparator)
 
 double ShareFromText(std::string_view text)
 {
-    const std::optional<double> percent = Listcontrols::TSmartListViewCommons::StrToDoubleEx(text);
+    const std::optional<double> percent = Clientcommons::TTypedNumbers::StrToDoubleEx(text);
     if (!percent) {
         return 0.0;
     }
-    return Listcontrols::TSmartListViewCommons::Approx(*percent, ShareDecimals) / Percent;
+    return Clientcommons::TTypedNumbers::Approx(*percent, ShareDecimals) / Percent;
 }
 
 std::vector<TThirdPartyCheck> FailedThirdPartyChecks(const TThirdPartyInput& input)

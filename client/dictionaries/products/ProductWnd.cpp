@@ -1,37 +1,33 @@
 #include "client/dictionaries/products/ProductWnd.h"
 
-#include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
-#include "client/dictionaries/products/ProductRules.h"
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/requests/InventoryRequests.h"
+#include "client/commons/requests/ServerChecks.h"
+#include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
+#include "client/dictionaries/rules/ProductRules.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/warehouse/StockItem.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/protocol/Actions.h"
-#include "shared/protocol/BusinessFields.h"
 #include "shared/protocol/Errors.h"
-#include "shared/protocol/ExtendedActions.h"
-#include "shared/protocol/RequestFields.h"
+#include "ui_ProductWnd.h" // made by uic from ProductWnd.ui
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -47,41 +43,6 @@ const QColor FollowingPriceColour(0, 0, 128);
 QString Text(const char* key)
 {
     return Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, key));
-}
-
-std::string Trimmed(const QString& text)
-{
-    return Velmocommons::AnsiTrimText(Velmocommons::ToStdString(text));
-}
-
-template <typename TWidget> TWidget* Named(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QComboBox* FreeTextCombo(QWidget* parent, const char* name, const QStringList& items)
-{
-    auto* combo = Named(new QComboBox(parent), name);
-    combo->setEditable(true);
-    combo->setCompleter(nullptr);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
-    return combo;
-}
-
-// Whether a dictionary product other than productId already has the fiscal name.
-bool FiscalNameInUse(const std::string& fiscalName, std::uint32_t productId)
-{
-    Datacore::TRequest request;
-    request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionExtended));
-    request.AddValue(Protocol::RequestFields::ExtendedAction,
-                     std::to_string(Protocol::Number(Protocol::TExtendedAction::CheckFiscalName)));
-    request.AddValue(Protocol::BusinessFields::ReferentialProductId, std::to_string(productId));
-    request.AddValue(Protocol::BusinessFields::FiscalName, fiscalName);
-    std::string reply;
-    Datacore::DbClient().Execute(reply, &request);
-    return Velmocommons::AnsiTrimText(reply) == "YES";
 }
 
 // The stock item's quantities in the order of the stock tab's edits.
@@ -100,125 +61,30 @@ void SetTextColour(QLineEdit* edit, const QColor& colour)
 } // namespace
 
 TProductWnd::TProductWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TObjectBaseWndEx("ProductWnd", parent), FConnection(connection)
+    : TObjectBaseWndEx("ProductWnd", connection, parent), FUi(std::make_unique<Ui::TProductWnd>()),
+      FConnection(connection)
 {
     setObjectName(QStringLiteral("ProductWnd"));
     FObjectType = Gxdataspace::TProduct::TypeId;
     FDuplication = Datacore::TDuplicationParams{.duplicates = 1, .param = 1};
-
-    PGC = Named(new QTabWidget(this), "PGC");
-    TSProduct = Named(new QWidget(PGC), "TSProduct");
-    PGC->addTab(TSProduct, QString());
-
-    EName = Named(new QLineEdit(TSProduct), "EName");
-    ESymbol = Named(new QLineEdit(TSProduct), "ESymbol");
-    CBTaxRate = FreeTextCombo(TSProduct, "CBTaxRate", {});
-    ENetPrice = Named(new QLineEdit(TSProduct), "ENetPrice");
-    EGrossPrice = Named(new QLineEdit(TSProduct), "EGrossPrice");
-    CBUnitType = FreeTextCombo(TSProduct, "CBUnitType",
-                               {QStringLiteral("szt."), QStringLiteral("kg"), QStringLiteral("t"),
-                                QStringLiteral("cm"), QStringLiteral("m"), QStringLiteral("mb"),
-                                QStringLiteral("dm3"), QStringLiteral("usł.")});
-    EDiscount = Named(new QLineEdit(TSProduct), "EDiscount");
-    EEan = Named(new QLineEdit(TSProduct), "EEan");
-    EEan->setMaxLength(16);
-    EProducersCode = Named(new QLineEdit(TSProduct), "EProducersCode");
-    CBFiscal = Named(new QCheckBox(TSProduct), "CBFiscal");
-    LFiscalName = Named(new QLabel(TSProduct), "LFiscalName");
-    EFiscalName = Named(new QLineEdit(TSProduct), "EFiscalName");
-    MRemarks = Named(new QPlainTextEdit(TSProduct), "MRemarks");
-    MRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MRemarks->setTabChangesFocus(true);
-    CBActive = Named(new QCheckBox(TSProduct), "CBActive");
-    LNotice = Named(new QLabel(TSProduct), "LNotice");
-    LNotice->setWordWrap(true);
-    ENetPrice->setAlignment(Qt::AlignRight);
-    EGrossPrice->setAlignment(Qt::AlignRight);
-    EDiscount->setAlignment(Qt::AlignCenter);
-    LFiscalName->setBuddy(EFiscalName);
-
-    auto* grid = new QGridLayout(TSProduct);
-    const auto addRow = [&](int row, const char* label, QWidget* field, int column = 0, int span = 3) {
-        auto* caption = Named(new QLabel(TSProduct), label);
-        caption->setBuddy(field);
-        FLabels.append(caption);
-        grid->addWidget(caption, row, column);
-        grid->addWidget(field, row, column + 1, 1, span);
-    };
-    addRow(0, "LName", EName);
-    addRow(1, "LSymbol", ESymbol);
-    addRow(2, "LNetPrice", ENetPrice, 0, 1);
-    addRow(2, "LGrossPrice", EGrossPrice, 2, 1);
-    addRow(3, "LTaxRate", CBTaxRate, 0, 1);
-    addRow(3, "LUnitType", CBUnitType, 2, 1);
-    addRow(4, "LDiscount", EDiscount, 0, 1);
-    addRow(4, "LEan", EEan, 2, 1);
-    addRow(5, "LProducersCode", EProducersCode);
-    grid->addWidget(CBFiscal, 6, 1, 1, 3);
-    grid->addWidget(LFiscalName, 7, 0);
-    grid->addWidget(EFiscalName, 7, 1, 1, 3);
-    addRow(8, "LRemarks", MRemarks);
-    grid->itemAtPosition(8, 0)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(CBActive, 9, 1, 1, 3);
-    grid->addWidget(LNotice, 10, 0, 1, 4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    TSProductGroups = Named(new QWidget(PGC), "TSProductGroups");
-    ProductGroupsDictionaryFrame =
-        Named(new TProductGroupsDictionaryFrame(TSProductGroups), "ProductGroupsDictionaryFrame");
-    (new QVBoxLayout(TSProductGroups))->addWidget(ProductGroupsDictionaryFrame);
-    PGC->addTab(TSProductGroups, QString());
-
-    TSStock = Named(new QWidget(PGC), "TSStock");
-    ECurrentState = Named(new QLineEdit(TSStock), "ECurrentState");
-    ECurrentState->setEnabled(false);
-    ECurrentState->setAlignment(Qt::AlignCenter);
-    BStockSwitch = Named(new QPushButton(TSStock), "BStockSwitch");
-    BStockSwitch->setAutoDefault(false);
-    EPurchasePrice = Named(new QLineEdit(TSStock), "EPurchasePrice");
-    EPurchasePrice->setAlignment(Qt::AlignRight);
-    auto* minimumsCaption = Named(new QLabel(TSStock), "LMinimumStocks");
-    QFont captionFont = minimumsCaption->font();
-    captionFont.setBold(true);
-    minimumsCaption->setFont(captionFont);
-    FLabels.append(minimumsCaption);
-    auto* stockGrid = new QGridLayout(TSStock);
-    const auto addStockRow = [&](int row, const char* label, QWidget* field) {
-        auto* caption = Named(new QLabel(TSStock), label);
-        caption->setBuddy(field);
-        FLabels.append(caption);
-        FStockWidgets.append({caption, field});
-        stockGrid->addWidget(caption, row, 0);
-        stockGrid->addWidget(field, row, 1);
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
-    };
-    stockGrid->addWidget(BStockSwitch, 0, 0, Qt::AlignLeft);
-    addStockRow(1, "LCurrentState", ECurrentState);
-    addStockRow(2, "LPurchasePrice", EPurchasePrice);
-    stockGrid->addWidget(minimumsCaption, 3, 0, 1, 2);
-    FStockWidgets.append(minimumsCaption);
-    int row = 4;
-    for (auto [edit, name, label] : {std::tuple{&EMinInventory, "EMinInventory", "LMinInventory"},
-                                     std::tuple{&EMinTotal, "EMinTotal", "LMinTotal"},
-                                     std::tuple{&EMinAvailable, "EMinAvailable", "LMinAvailable"}}) {
-        *edit = Named(new QLineEdit(TSStock), name);
-        (*edit)->setAlignment(Qt::AlignCenter);
-        addStockRow(row++, label, *edit);
+    FPages = new QTabWidget(this);
+    FUi->setupUi(FPages);
+    Body().addWidget(FPages);
+    FPages->setCurrentWidget(FUi->TSProduct);
+    // Free text: a typed unit or rate is taken as it is, not completed to an item.
+    FUi->CBTaxRate->setCompleter(nullptr);
+    FUi->CBUnitType->setCompleter(nullptr);
+    // Sized by the font rather than in the form, so that they follow the screen's scaling.
+    for (QLineEdit* edit :
+         {FUi->ECurrentState, FUi->EPurchasePrice, FUi->EMinInventory, FUi->EMinTotal, FUi->EMinAvailable}) {
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
     }
-    stockGrid->setColumnStretch(2, 1);
-    stockGrid->setRowStretch(row, 1);
-    PGC->insertTab(PGC->indexOf(TSProductGroups), TSStock, QString());
-    connect(BStockSwitch, &QPushButton::clicked, this, Guarded(this, &TProductWnd::SwitchStockManagement));
-    Body().addWidget(PGC);
+    setTabOrder(FUi->CBActive, BSave);
+    setTabOrder(BSave, BCancel);
+    connect(FUi->BStockSwitch, &QPushButton::clicked, this,
+            Guarded(this, &TProductWnd::SwitchStockManagement));
 
-    QWidget* order[] = {EName,       ESymbol,   ENetPrice, EGrossPrice,    CBTaxRate,
-                        CBUnitType,  EDiscount, EEan,      EProducersCode, CBFiscal,
-                        EFiscalName, MRemarks,  CBActive,  BSave,          BCancel};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
-
-    for (QLineEdit* price : {ENetPrice, EGrossPrice}) {
+    for (QLineEdit* price : {FUi->ENetPrice, FUi->EGrossPrice}) {
         price->installEventFilter(this);
         connect(price, &QLineEdit::editingFinished, this, [this, price] {
             if (price->isModified()) {
@@ -226,37 +92,75 @@ TProductWnd::TProductWnd(Clientcommons::TServerConnection& connection, QWidget* 
             }
         });
     }
-    CBTaxRate->lineEdit()->installEventFilter(this);
-    connect(CBTaxRate, &QComboBox::activated, this, [this] { RecalculatePrices(CBTaxRate); });
-    connect(CBTaxRate->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (!CBTaxRate->lineEdit()->hasFocus()) {
-            RecalculatePrices(CBTaxRate);
+    QComboBox* rate = FUi->CBTaxRate;
+    rate->lineEdit()->installEventFilter(this);
+    connect(rate, &QComboBox::activated, this, [this, rate] { RecalculatePrices(rate); });
+    connect(rate->lineEdit(), &QLineEdit::editingFinished, this, [this, rate] {
+        if (!rate->lineEdit()->hasFocus()) {
+            RecalculatePrices(rate);
         }
     });
-    connect(CBFiscal, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    connect(FUi->CBFiscal, &QCheckBox::toggled, this, [this] { UpdateControls(); });
+    BindFields();
     setMinimumWidth(560);
-    OnShellLoaded();
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+TProductWnd::~TProductWnd() = default;
+
+void TProductWnd::BindFields()
+{
+    using Velmocommons::Prop;
+    FBindings.Bind(FUi->EName, Prop<"name">);
+    FBindings.Bind(FUi->ESymbol, Prop<"symbol">);
+    // The prices travel together with their resolution; the gross price's decides it.
+    FBindings.Bind(
+        [this](const Gxdataspace::TProduct&) { ShowPrices(); },
+        [this](Gxdataspace::TProduct& product) {
+            const TPriceText net = ReadPriceText(Velmocommons::ToStdString(FUi->ENetPrice->text()));
+            const TPriceText gross = ReadPriceText(Velmocommons::ToStdString(FUi->EGrossPrice->text()));
+            const auto absolute = [](Velmocommons::Currency value) {
+                return value < Velmocommons::Currency() ? -value : value;
+            };
+            product.Prop<"net_price">().SetValue(absolute(net.value));
+            product.Prop<"gross_price">().SetValue(absolute(gross.value));
+            product.Prop<"price_resolution">().SetValue(static_cast<std::uint8_t>(gross.resolution));
+        });
+    FBindings.Bind(FUi->CBUnitType, Prop<"unit_type">);
+    FBindings.Bind(
+        FUi->CBTaxRate, Prop<"tax_rate">,
+        [](double rate) { return Velmocommons::VatRateToText(rate, true, false); },
+        [](const std::string& text) { return Velmocommons::VatRateFromText(text); });
+    FBindings.Bind(
+        FUi->EDiscount, Prop<"discount">,
+        [](double fraction) { return Velmocommons::PercentToText(fraction, false); },
+        [](const std::string& text) { return Velmocommons::PercentTextToFraction(text); });
+    FBindings.Bind(FUi->EEan, Prop<"ean">);
+    FBindings.Bind(FUi->EProducersCode, Prop<"producers_code">);
+    FBindings.Bind(FUi->CBFiscal, Prop<"fiscal">);
+    FBindings.Bind(FUi->EFiscalName, Prop<"fiscal_name">);
+    FBindings.Bind(FUi->MRemarks, Prop<"remarks">);
+    FBindings.Bind(FUi->CBActive, Prop<"active">);
+    FBindings.Bind(
+        [this](const Gxdataspace::TProduct& product) {
+            FUi->ProductGroupsDictionaryFrame->SetValue(product.Prop<"groups">().GetValue());
+        },
+        [this](Gxdataspace::TProduct& product) {
+            product.Prop<"groups">().SetValue(
+                static_cast<std::uint32_t>(FUi->ProductGroupsDictionaryFrame->GetValue()));
+        });
 }
 
 void TProductWnd::OnShellLoaded()
 {
     FCaption = Text("ProductWnd");
-    PGC->setTabText(PGC->indexOf(TSProduct), Text("TSProduct"));
-    PGC->setTabText(PGC->indexOf(TSProductGroups), Text("TSProductGroups"));
-    PGC->setTabText(PGC->indexOf(TSStock), Text("TSStock"));
-    for (QLabel* label : FLabels) {
-        label->setText(Text(label->objectName().toLatin1().constData()));
-    }
-    CBFiscal->setText(Text("CBFiscal"));
-    LFiscalName->setText(Text("LFiscalName"));
-    CBActive->setText(Text("CBActive"));
-    LNotice->setText(Text("LNotice"));
     UpdateControls();
-    const QString rateText = CBTaxRate->currentText();
-    CBTaxRate->clear();
-    CBTaxRate->addItems(Text("CBTaxRate").split(QLatin1Char(';'), Qt::SkipEmptyParts));
-    CBTaxRate->setCurrentIndex(-1);
-    CBTaxRate->setEditText(rateText);
+    QComboBox* rates = FUi->CBTaxRate;
+    const QString rateText = rates->currentText();
+    rates->clear();
+    rates->addItems(Text("CBTaxRate").split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    rates->setCurrentIndex(-1);
+    rates->setEditText(rateText);
     TObjectBaseWndEx::OnShellLoaded();
 }
 
@@ -273,22 +177,7 @@ void TProductWnd::ObjectToControls(bool firstTime)
         product.Prop<"unit_type">().SetValue(Clientsettings::Settings().ProductUnit);
         product.Prop<"tax_rate">().SetValue(Clientsettings::Settings().TaxRate);
     }
-    EName->setText(Velmocommons::ToQString(product.Prop<"name">().GetValue()));
-    ESymbol->setText(Velmocommons::ToQString(product.Prop<"symbol">().GetValue()));
-    CBTaxRate->setCurrentIndex(-1);
-    CBTaxRate->setEditText(Velmocommons::ToQString(
-        Velmocommons::VatRateToText(product.Prop<"tax_rate">().GetValue(), true, false)));
-    CBUnitType->setCurrentIndex(-1);
-    CBUnitType->setEditText(Velmocommons::ToQString(product.Prop<"unit_type">().GetValue()));
-    EDiscount->setText(
-        Velmocommons::ToQString(Velmocommons::PercentToText(product.Prop<"discount">().GetValue(), false)));
-    EEan->setText(Velmocommons::ToQString(product.Prop<"ean">().GetValue()));
-    EProducersCode->setText(Velmocommons::ToQString(product.Prop<"producers_code">().GetValue()));
-    CBFiscal->setChecked(product.Prop<"fiscal">().GetValue());
-    EFiscalName->setText(Velmocommons::ToQString(product.Prop<"fiscal_name">().GetValue()));
-    MRemarks->setPlainText(Velmocommons::ToQString(product.Prop<"remarks">().GetValue()));
-    CBActive->setChecked(product.Prop<"active">().GetValue());
-    ProductGroupsDictionaryFrame->SetValue(product.Prop<"groups">().GetValue());
+    FBindings.Show(product);
     if (firstTime) {
         FChanged = false;
         FStockItemId = 0;
@@ -302,7 +191,6 @@ void TProductWnd::ObjectToControls(bool firstTime)
         }
         ShowStockItem();
     }
-    ShowPrices();
 }
 
 bool TProductWnd::MayChangeStock() const
@@ -313,18 +201,20 @@ bool TProductWnd::MayChangeStock() const
 
 void TProductWnd::ShowStockItem()
 {
-    for (QLineEdit* edit : {ECurrentState, EPurchasePrice, EMinInventory, EMinTotal, EMinAvailable}) {
+    for (QLineEdit* edit :
+         {FUi->ECurrentState, FUi->EPurchasePrice, FUi->EMinInventory, FUi->EMinTotal, FUi->EMinAvailable}) {
         edit->clear();
     }
     if (FStockItemId != 0) {
         Gxdataspace::TStockItem item;
         item.SetId(FStockItemId);
-        item.LoadFromServer(0);
-        ECurrentState->setText(Velmocommons::ToQString(item.GetQuantity()->FormatQuantityPropertyText()));
-        EPurchasePrice->setText(Velmocommons::ToQString(PriceEditText(
+        Store().Load(item, Clientcommons::TLoadMode::Read);
+        FUi->ECurrentState->setText(
+            Velmocommons::ToQString(item.GetQuantity()->FormatQuantityPropertyText()));
+        FUi->EPurchasePrice->setText(Velmocommons::ToQString(PriceEditText(
             item.Prop<"purchase_price">().GetValue(), item.Prop<"purchase_price_resolution">().GetValue())));
         const auto minimums = MinimumsOf(item);
-        QLineEdit* const edits[] = {EMinInventory, EMinTotal, EMinAvailable};
+        QLineEdit* const edits[] = {FUi->EMinInventory, FUi->EMinTotal, FUi->EMinAvailable};
         for (std::size_t i = 0; i < minimums.size(); ++i) {
             edits[i]->setText(Velmocommons::ToQString(minimums[i]->FormatQuantityPropertyText()));
         }
@@ -335,9 +225,9 @@ void TProductWnd::ShowStockItem()
 void TProductWnd::ShowPrices()
 {
     const unsigned resolution = FProduct->Prop<"price_resolution">().GetValue();
-    ENetPrice->setText(
+    FUi->ENetPrice->setText(
         Velmocommons::ToQString(PriceEditText(FProduct->Prop<"net_price">().GetValue(), resolution)));
-    EGrossPrice->setText(
+    FUi->EGrossPrice->setText(
         Velmocommons::ToQString(PriceEditText(FProduct->Prop<"gross_price">().GetValue(), resolution)));
     UpdateControls();
 }
@@ -346,15 +236,18 @@ void TProductWnd::UpdateControls()
 {
     const TBasePrice base =
         FProduct != nullptr ? BasePriceOf(FProduct->Prop<"calc_by">().GetValue()) : TBasePrice::None;
-    SetTextColour(ENetPrice, base == TBasePrice::Net ? BasePriceColour : FollowingPriceColour);
-    SetTextColour(EGrossPrice, base == TBasePrice::Gross ? BasePriceColour : FollowingPriceColour);
-    LFiscalName->setEnabled(CBFiscal->isChecked());
-    EFiscalName->setEnabled(CBFiscal->isChecked());
-    BStockSwitch->setText(Text(FStockItemId != 0 ? "BRemoveProductFromStock" : "BAddProductToStock"));
-    for (QWidget* widget : FStockWidgets) {
+    SetTextColour(FUi->ENetPrice, base == TBasePrice::Net ? BasePriceColour : FollowingPriceColour);
+    SetTextColour(FUi->EGrossPrice, base == TBasePrice::Gross ? BasePriceColour : FollowingPriceColour);
+    FUi->LFiscalName->setEnabled(FUi->CBFiscal->isChecked());
+    FUi->EFiscalName->setEnabled(FUi->CBFiscal->isChecked());
+    FUi->BStockSwitch->setText(Text(FStockItemId != 0 ? "BRemoveProductFromStock" : "BAddProductToStock"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             FUi->LCurrentState, FUi->ECurrentState, FUi->LPurchasePrice, FUi->EPurchasePrice,
+             FUi->LMinimumStocks, FUi->LMinInventory, FUi->EMinInventory, FUi->LMinTotal, FUi->EMinTotal,
+             FUi->LMinAvailable, FUi->EMinAvailable}) {
         widget->setVisible(FStockItemId != 0);
     }
-    PGC->setTabVisible(PGC->indexOf(TSStock), MayChangeStock());
+    FPages->setTabVisible(FPages->indexOf(FUi->TSStock), MayChangeStock());
 }
 
 void TProductWnd::RecalculatePrices(QWidget* sender)
@@ -368,13 +261,13 @@ void TProductWnd::RecalculatePrices(QWidget* sender)
                           .rate = product.Prop<"tax_rate">().GetValue(),
                           .calcBy = product.Prop<"calc_by">().GetValue(),
                           .resolution = product.Prop<"price_resolution">().GetValue()};
-    if (sender == ENetPrice) {
-        EnterPrice(prices, TPriceField::Net, Velmocommons::ToStdString(ENetPrice->text()));
-    } else if (sender == EGrossPrice) {
-        EnterPrice(prices, TPriceField::Gross, Velmocommons::ToStdString(EGrossPrice->text()));
-    } else if (sender == CBTaxRate) {
-        const std::string rate = Velmocommons::ToStdString(CBTaxRate->currentText());
-        CBTaxRate->setEditText(Velmocommons::ToQString(NormalRateText(rate)));
+    if (sender == FUi->ENetPrice) {
+        EnterPrice(prices, TPriceField::Net, Velmocommons::ToStdString(FUi->ENetPrice->text()));
+    } else if (sender == FUi->EGrossPrice) {
+        EnterPrice(prices, TPriceField::Gross, Velmocommons::ToStdString(FUi->EGrossPrice->text()));
+    } else if (sender == FUi->CBTaxRate) {
+        const std::string rate = Velmocommons::ToStdString(FUi->CBTaxRate->currentText());
+        FUi->CBTaxRate->setEditText(Velmocommons::ToQString(NormalRateText(rate)));
         EnterPrice(prices, TPriceField::TaxRate, rate);
     }
     product.Prop<"net_price">().SetValue(prices.net);
@@ -390,7 +283,8 @@ bool TProductWnd::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            RecalculatePrices(watched == CBTaxRate->lineEdit() ? CBTaxRate : qobject_cast<QWidget*>(watched));
+            RecalculatePrices(watched == FUi->CBTaxRate->lineEdit() ? FUi->CBTaxRate
+                                                                    : qobject_cast<QWidget*>(watched));
             return true;
         }
     }
@@ -399,7 +293,7 @@ bool TProductWnd::eventFilter(QObject* watched, QEvent* event)
 
 void TProductWnd::ShowFault(const char* messageKey, QWidget* field)
 {
-    PGC->setCurrentWidget(field->parentWidget());
+    FPages->setCurrentWidget(field->parentWidget());
     Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, messageKey));
     field->setFocus();
 }
@@ -411,53 +305,34 @@ bool TProductWnd::ApplyControls(bool validate)
     }
     // A Save by shortcut must not skip the price the user is still typing.
     QWidget* focused = focusWidget();
-    if ((focused == ENetPrice || focused == EGrossPrice) && static_cast<QLineEdit*>(focused)->isModified()) {
+    if ((focused == FUi->ENetPrice || focused == FUi->EGrossPrice) &&
+        static_cast<QLineEdit*>(focused)->isModified()) {
         RecalculatePrices(focused);
-    } else if (focused == CBTaxRate || focused == CBTaxRate->lineEdit()) {
-        RecalculatePrices(CBTaxRate);
+    } else if (focused == FUi->CBTaxRate || focused == FUi->CBTaxRate->lineEdit()) {
+        RecalculatePrices(FUi->CBTaxRate);
     }
     if (validate) {
-        const TProductInput input{.name = Velmocommons::ToStdString(EName->text()),
-                                  .unitType = Velmocommons::ToStdString(CBUnitType->currentText()),
-                                  .fiscal = CBFiscal->isChecked(),
-                                  .fiscalName = Velmocommons::ToStdString(EFiscalName->text()),
+        const TProductInput input{.name = Velmocommons::ToStdString(FUi->EName->text()),
+                                  .unitType = Velmocommons::ToStdString(FUi->CBUnitType->currentText()),
+                                  .fiscal = FUi->CBFiscal->isChecked(),
+                                  .fiscalName = Velmocommons::ToStdString(FUi->EFiscalName->text()),
                                   .stockManaged = FStockItemId != 0,
-                                  .minInventory = Velmocommons::ToStdString(EMinInventory->text()),
-                                  .minTotal = Velmocommons::ToStdString(EMinTotal->text()),
-                                  .minAvailable = Velmocommons::ToStdString(EMinAvailable->text())};
+                                  .minInventory = Velmocommons::ToStdString(FUi->EMinInventory->text()),
+                                  .minTotal = Velmocommons::ToStdString(FUi->EMinTotal->text()),
+                                  .minAvailable = Velmocommons::ToStdString(FUi->EMinAvailable->text())};
         const TProductFault fault = FirstProductFault(input);
-        QWidget* const fields[] = {nullptr, EName, CBUnitType, EFiscalName, EMinInventory};
+        QWidget* const fields[] = {nullptr, FUi->EName, FUi->CBUnitType, FUi->EFiscalName,
+                                   FUi->EMinInventory};
         if (fault != TProductFault::None) {
             ShowFault(FaultMessageKey(fault), fields[static_cast<int>(fault)]);
             return false;
         }
     }
-    Gxdataspace::TProduct& product = *FProduct;
-    const TPriceText net = ReadPriceText(Velmocommons::ToStdString(ENetPrice->text()));
-    const TPriceText gross = ReadPriceText(Velmocommons::ToStdString(EGrossPrice->text()));
-    const auto absolute = [](Velmocommons::Currency value) {
-        return value < Velmocommons::Currency() ? -value : value;
-    };
-    product.Prop<"name">().SetValue(Trimmed(EName->text()));
-    product.Prop<"symbol">().SetValue(Trimmed(ESymbol->text()));
-    product.Prop<"net_price">().SetValue(absolute(net.value));
-    product.Prop<"gross_price">().SetValue(absolute(gross.value));
-    product.Prop<"price_resolution">().SetValue(static_cast<std::uint8_t>(gross.resolution));
-    product.Prop<"unit_type">().SetValue(Trimmed(CBUnitType->currentText()));
-    product.Prop<"tax_rate">().SetValue(
-        Velmocommons::VatRateFromText(Velmocommons::ToStdString(CBTaxRate->currentText())));
-    product.Prop<"discount">().SetValue(
-        Velmocommons::PercentTextToFraction(Velmocommons::ToStdString(EDiscount->text())));
-    product.Prop<"ean">().SetValue(Trimmed(EEan->text()));
-    product.Prop<"producers_code">().SetValue(Trimmed(EProducersCode->text()));
-    product.Prop<"fiscal">().SetValue(CBFiscal->isChecked());
-    product.Prop<"fiscal_name">().SetValue(Trimmed(EFiscalName->text()));
-    product.Prop<"remarks">().SetValue(Trimmed(MRemarks->toPlainText()));
-    product.Prop<"active">().SetValue(CBActive->isChecked());
-    product.Prop<"groups">().SetValue(static_cast<std::uint32_t>(ProductGroupsDictionaryFrame->GetValue()));
-    if (validate && CBFiscal->isChecked() && FiscalNameInUse(Trimmed(EFiscalName->text()), FObjectId)) {
+    FBindings.Take(*FProduct);
+    if (validate && FUi->CBFiscal->isChecked() &&
+        Clientcommons::CheckFiscalName(FConnection, FProduct->Prop<"fiscal_name">().GetValue(), FObjectId)) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorFiscalNameAlreadyInUse"));
-        EFiscalName->setFocus();
+        FUi->EFiscalName->setFocus();
         return false;
     }
     return true;
@@ -474,7 +349,8 @@ bool TProductWnd::SaveObject(bool /*closing*/)
             break;
         case Velmocommons::TSaveRequest::Insert:
             // A new product joins the dictionary: the lists and the duplicate check see only those.
-            FObjectId = FObject->SaveToServer(FDuplication, DictionaryParam);
+            FObjectId =
+                Store().Insert(*FObject, {.duplication = FDuplication, .dictionaryParam = DictionaryParam});
             break;
         case Velmocommons::TSaveRequest::Update:
             if (!UpdateWithStockItem()) {
@@ -489,7 +365,7 @@ bool TProductWnd::SaveObject(bool /*closing*/)
             throw;
         }
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorDuplicate"));
-        EName->setFocus();
+        FUi->EName->setFocus();
         return false;
     }
 }
@@ -498,38 +374,38 @@ bool TProductWnd::UpdateWithStockItem()
 {
     FObject->SetSaveColumns(FObject->GetSaveColumns());
     if (FStockItemId == 0) {
-        FObject->UpdateOnServer(true, FDuplication);
+        Store().Update(*FObject, {.duplication = FDuplication, .dismiss = true});
         return true;
     }
     // Taken for editing before anything is written, so that a refusal leaves both as they were.
     Gxdataspace::TStockItem item;
     item.SetId(FStockItemId);
     try {
-        item.LoadFromServer(1);
+        Store().Load(item, Clientcommons::TLoadMode::Edit);
     } catch (const Datacore::EDatabaseError& error) {
-        PGC->setCurrentWidget(TSStock);
+        FPages->setCurrentWidget(FUi->TSStock);
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorStockItemNotLoaded") + "\n\n" +
                                error.what());
         return false;
     }
     try {
-        FObject->UpdateOnServer(false, FDuplication);
+        Store().Update(*FObject, {.duplication = FDuplication});
     } catch (const Datacore::EDatabaseError&) {
         // A refused product (a duplicate name) must not leave its stock item locked for the retry.
-        item.UnlockOnServer();
+        Store().Unlock(item);
         throw;
     }
-    const TPriceText purchasePrice = ReadPriceText(Velmocommons::ToStdString(EPurchasePrice->text()));
+    const TPriceText purchasePrice = ReadPriceText(Velmocommons::ToStdString(FUi->EPurchasePrice->text()));
     item.Prop<"purchase_price">().SetValue(purchasePrice.value);
     item.Prop<"purchase_price_resolution">().SetValue(static_cast<std::uint8_t>(purchasePrice.resolution));
     const auto minimums = MinimumsOf(item);
-    QLineEdit* const edits[] = {EMinInventory, EMinTotal, EMinAvailable};
+    QLineEdit* const edits[] = {FUi->EMinInventory, FUi->EMinTotal, FUi->EMinAvailable};
     for (std::size_t i = 0; i < minimums.size(); ++i) {
         minimums[i]->SetFromText(Velmocommons::ToStdString(edits[i]->text()), true);
     }
     item.SetSaveColumns(item.GetSaveColumns());
-    item.UpdateOnServer(true);
-    FObject->UnlockOnServer();
+    Store().Update(item, {.dismiss = true});
+    Store().Unlock(*FObject);
     return true;
 }
 
@@ -542,7 +418,7 @@ void TProductWnd::SwitchStockManagement()
         }
         Gxdataspace::TStockItem item;
         item.SetId(FStockItemId);
-        item.DeleteOnServer();
+        Store().Delete(item);
         FStockItemId = 0;
         FChanged = true;
         ShowStockItem();
@@ -561,7 +437,7 @@ void TProductWnd::SwitchStockManagement()
     }
     Gxdataspace::TStockItem item;
     item.Prop<"product_id">().SetValue(FObjectId);
-    FStockItemId = item.SaveToServer();
+    FStockItemId = Store().Insert(item);
     FChanged = true;
     ShowStockItem();
     NotifyMsg(GTL_LngStr(EditorSection, "AddToStockNotify"));
@@ -579,8 +455,8 @@ void TProductWnd::done(int result)
 void TProductWnd::showEvent(QShowEvent* event)
 {
     TObjectBaseWndEx::showEvent(event);
-    PGC->setCurrentWidget(TSProduct);
-    EName->setFocus();
+    FPages->setCurrentWidget(FUi->TSProduct);
+    FUi->EName->setFocus();
 }
 
 } // namespace Clientdictionaries

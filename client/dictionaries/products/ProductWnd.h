@@ -1,29 +1,20 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/framework/editwindows/ObjectBindings.h"
 
 #include <cstdint>
+#include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-class QWidget;
-
-namespace Clientcommons {
-class TServerConnection;
-} // namespace Clientcommons
-
-namespace Clientdictionaries {
-class TProductGroupsDictionaryFrame;
-} // namespace Clientdictionaries
 
 namespace Gxdataspace {
 class TProduct;
 } // namespace Gxdataspace
+
+namespace Ui {
+class TProductWnd;
+} // namespace Ui
 
 // The editor of one product of the dictionary: name, description, unit, VAT rate, net and gross
 // prices (the typed one is the base price, drawn in maroon, and the other follows it), discount,
@@ -37,7 +28,8 @@ class TProduct;
 // item's purchase price and minimum stocks: the stock item is loaded for editing before anything is
 // written (a refusal says so and keeps the window open) and the product keeps its edit lock until the
 // stock item is stored. A window that switched stock management closes accepted, so that its caller
-// refreshes. One instance serves the program; GUI thread only.
+// refreshes. The form is ProductWnd.ui; the fields are bound to the product's properties and every
+// request goes through the store. One instance serves the program; GUI thread only.
 namespace Clientdictionaries {
 
 class TProductWnd : public Velmocommons::TObjectBaseWndEx
@@ -46,33 +38,7 @@ class TProductWnd : public Velmocommons::TObjectBaseWndEx
 
 public:
     explicit TProductWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
-
-    QTabWidget* PGC = nullptr;
-    QWidget* TSProduct = nullptr;
-    QLineEdit* EName = nullptr;
-    QLineEdit* ESymbol = nullptr;
-    QComboBox* CBTaxRate = nullptr;
-    QLineEdit* ENetPrice = nullptr;
-    QLineEdit* EGrossPrice = nullptr;
-    QComboBox* CBUnitType = nullptr;
-    QLineEdit* EDiscount = nullptr;
-    QLineEdit* EEan = nullptr;
-    QLineEdit* EProducersCode = nullptr;
-    QCheckBox* CBFiscal = nullptr;
-    QLabel* LFiscalName = nullptr;
-    QLineEdit* EFiscalName = nullptr;
-    QPlainTextEdit* MRemarks = nullptr;
-    QCheckBox* CBActive = nullptr;
-    QLabel* LNotice = nullptr;
-    QWidget* TSProductGroups = nullptr;
-    TProductGroupsDictionaryFrame* ProductGroupsDictionaryFrame = nullptr;
-    QWidget* TSStock = nullptr;
-    QLineEdit* ECurrentState = nullptr;
-    QPushButton* BStockSwitch = nullptr;
-    QLineEdit* EPurchasePrice = nullptr;
-    QLineEdit* EMinInventory = nullptr;
-    QLineEdit* EMinTotal = nullptr;
-    QLineEdit* EMinAvailable = nullptr;
+    ~TProductWnd() override;
 
     bool SaveObject(bool closing) override;
     bool ApplyControls(bool validate) override;
@@ -81,16 +47,16 @@ public:
 
     void done(int result) override;
 
-    // Derived looks: the price colours, the fiscal name's enabling and the stock tab.
-    void UpdateControls();
-    // Reformats the edited price or rate and recomputes the other price.
-    void RecalculatePrices(QWidget* sender);
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BindFields();
+    // Derived looks: the price colours, the fiscal name's enabling and the stock tab.
+    void UpdateControls();
+    // Reformats the edited price or rate and recomputes the other price.
+    void RecalculatePrices(QWidget* sender);
     void ShowPrices();
     void ShowFault(const char* messageKey, QWidget* field);
     bool MayChangeStock() const;
@@ -99,15 +65,16 @@ private:
     bool UpdateWithStockItem();
     void SwitchStockManagement();
 
+    std::unique_ptr<Ui::TProductWnd> FUi;
+    // The form's top widget (PGC), which the form object does not hold.
+    QTabWidget* FPages = nullptr;
     Clientcommons::TServerConnection& FConnection;
+    Velmocommons::TObjectBindings<Gxdataspace::TProduct> FBindings;
     Gxdataspace::TProduct* FProduct = nullptr;
     // 0: the product is not stock-managed, or the user may not change the inventory.
     std::uint32_t FStockItemId = 0;
     // Stock management was switched (or the product saved for it) during this opening.
     bool FChanged = false;
-    QList<QLabel*> FLabels;
-    // Shown only for a stock-managed product.
-    QList<QWidget*> FStockWidgets;
 };
 
 } // namespace Clientdictionaries

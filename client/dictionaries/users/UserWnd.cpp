@@ -82,7 +82,7 @@ void ShowBits(const std::vector<QCheckBox*>& boxes, std::span<const TUserBit> ta
 } // namespace
 
 TUserWnd::TUserWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TObjectBaseWndEx("UserWnd", parent), FConnection(connection)
+    : TObjectBaseWndEx("UserWnd", connection, parent), FConnection(connection)
 {
     setObjectName(QStringLiteral("UserWnd"));
     FObjectType = Gxdataspace::TSystemUser::TypeId;

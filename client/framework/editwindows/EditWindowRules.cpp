@@ -12,9 +12,9 @@ bool LoadsObject(int mode, std::uint32_t objectId)
     return mode == EditModeOwnObject && objectId != 0;
 }
 
-std::uint32_t LoadModeOf(bool loadReadOnly)
+Clientcommons::TLoadMode LoadModeOf(bool loadReadOnly)
 {
-    return loadReadOnly ? 0 : 2;
+    return loadReadOnly ? Clientcommons::TLoadMode::Read : Clientcommons::TLoadMode::EditIfFree;
 }
 
 TOkClose OkCloseOf(bool hasObject, bool readOnly)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -23,8 +25,9 @@ enum TEditMode : int {
 bool CreatesOwnObject(int mode);
 // Mode 1 with an id loads the object from the server.
 bool LoadsObject(int mode, std::uint32_t objectId);
-// The load mode of the request: 0 reads only, 2 takes this session's edit lock.
-std::uint32_t LoadModeOf(bool loadReadOnly);
+// The load of the request: read only, or for editing when no other session holds the object (a
+// held one opens read-only).
+Clientcommons::TLoadMode LoadModeOf(bool loadReadOnly);
 
 // What OK does: close at once (no object), stay open (read-only object), or save first.
 enum class TOkClose { Close, StayOpen, SaveFirst };

@@ -78,7 +78,8 @@ void ShowFailure(const Docoutput::TJobResult& result)
 
 } // namespace
 
-TObjectBaseWnd::TObjectBaseWnd(std::string section, QWidget* parent) : TBaseForm(std::move(section), parent)
+TObjectBaseWnd::TObjectBaseWnd(std::string section, Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TBaseForm(std::move(section), parent), FStore(connection)
 {
     FDynamicPopup = true;
 }
@@ -138,7 +139,7 @@ bool TObjectBaseWnd::CanCloseOnOk()
 bool TObjectBaseWnd::CanCloseOnCancel()
 {
     if (UnlocksOnCancel(FObject != nullptr, FObject != nullptr && FObject->IsReadOnly(), FObjectId)) {
-        FObject->UnlockOnServer();
+        FStore.Unlock(*FObject);
     }
     return true;
 }

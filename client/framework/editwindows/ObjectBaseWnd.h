@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/DocumentOutputFlow.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/lists/ObjectEditor.h"
@@ -23,7 +24,8 @@ class TPrintPreviewWnd;
 // through SaveObject and stays open when that fails; Cancel, Esc and the close box release the
 // server's edit lock of an existing editable object. An exception while closing is shown once and
 // the window stays open. The subclass copies the object into its controls and back, saves it and
-// writes the printout; print, preview and PDF go through the client's printing gate.
+// writes the printout; print, preview and PDF go through the client's printing gate. Loads, saves
+// and the release of the edit lock go through the store over the window's connection.
 // The window is built once and kept; GUI thread only, server requests run on it.
 namespace Velmocommons {
 
@@ -32,7 +34,7 @@ class TObjectBaseWnd : public TBaseForm, public TObjectEditor, protected TDocume
     Q_OBJECT
 
 public:
-    explicit TObjectBaseWnd(std::string section, QWidget* parent = nullptr);
+    TObjectBaseWnd(std::string section, Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
     ~TObjectBaseWnd() override;
 
     // Set by the caller before SetEditMode: the object of modes 2 and 3 (not owned), the id of
@@ -85,6 +87,8 @@ public:
     void done(int result) override;
 
 protected:
+    Clientcommons::TObjectStore& Store() { return FStore; }
+
     int FEditMode = 0;
     Datacore::TBasicDataObject* FObject = nullptr;
     std::unique_ptr<Datacore::TBasicDataObject> FOwnedObject;
@@ -104,6 +108,7 @@ protected:
 
 private:
     bool OpenModally(QWidget& parent, int mode);
+    Clientcommons::TObjectStore FStore;
     bool FScreenWatched = false;
 };
 

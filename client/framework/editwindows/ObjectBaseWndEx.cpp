@@ -21,8 +21,8 @@ QString BaseText(const char* key)
 
 } // namespace
 
-TObjectBaseWndEx::TObjectBaseWndEx(std::string section, QWidget* parent)
-    : TObjectBaseWnd(std::move(section), parent)
+TObjectBaseWndEx::TObjectBaseWndEx(std::string section, Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TObjectBaseWnd(std::move(section), connection, parent)
 {
     auto* layout = new QVBoxLayout(this);
     FBody = new QVBoxLayout;
@@ -47,7 +47,7 @@ void TObjectBaseWndEx::SetEditMode(int mode)
     TObjectBaseWnd::SetEditMode(mode);
     if (LoadsObject(mode, FObjectId)) {
         BeforeLoadObject();
-        FObject->LoadFromServer(LoadModeOf(FLoadReadOnly));
+        Store().Load(*FObject, LoadModeOf(FLoadReadOnly));
         AfterLoadObject();
     }
     const bool readOnly = FObject != nullptr && FObject->IsReadOnly();
@@ -73,12 +73,12 @@ bool TObjectBaseWndEx::SaveObject(bool /*closing*/)
     case TSaveRequest::Update:
         FObject->SetSaveColumns(FObject->GetSaveColumns());
         BeforeUpdateObject();
-        FObject->UpdateOnServer(FDismissOnUpdate, FDuplication);
+        Store().Update(*FObject, {.duplication = FDuplication, .dismiss = FDismissOnUpdate});
         AfterUpdateObject();
         break;
     case TSaveRequest::Insert:
         BeforeInsertObject();
-        FObjectId = FObject->SaveToServer(FDuplication, FDictionaryParam);
+        FObjectId = Store().Insert(*FObject, {.duplication = FDuplication, .dictionaryParam = FDictionaryParam});
         AfterInsertObject();
         break;
     }

@@ -2,7 +2,6 @@
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 
-#include "shared/datacore/requests/DataObjectRequests.h"
 
 #include <QString>
 
@@ -24,7 +23,7 @@ class TObjectBaseWndEx : public TObjectBaseWnd
     Q_OBJECT
 
 public:
-    explicit TObjectBaseWndEx(std::string section, QWidget* parent = nullptr);
+    TObjectBaseWndEx(std::string section, Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
     QPushButton* BSave = nullptr;
     QPushButton* BCancel = nullptr;

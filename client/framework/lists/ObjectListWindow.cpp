@@ -37,7 +37,7 @@ TObjectListWindow::TObjectListWindow(std::string section, Clientcommons::TServer
                                      QWidget* parent)
     : TListWindow(std::move(section), parent), FConnection(connection)
 {
-    FFrame = new TSelectResultFrame(this);
+    FFrame = new TSelectResultFrame(connection, this);
     FFrame->Query = &Query;
     FFrame->OnActivate = [this](TSelectResultFrame&) { DefaultAction(); };
     FFrame->OnSelectionChanged = [this](TSelectResultFrame&) { UpdateActions(); };
@@ -63,7 +63,7 @@ void TObjectListWindow::ApplyXDIMode(int mode)
 void TObjectListWindow::PrepareQuery()
 {
     TWaitCursor wait;
-    Query.Run();
+    FFrame->RunQuery();
 }
 
 void TObjectListWindow::RunQuery()

@@ -25,7 +25,8 @@ constexpr int ResizeDelayMs = 400;
 
 } // namespace
 
-TSelectResultFrame::TSelectResultFrame(QWidget* parent) : QWidget(parent)
+TSelectResultFrame::TSelectResultFrame(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : QWidget(parent), m_store(connection)
 {
     setObjectName(QStringLiteral("SelectResultFrame"));
     m_layout = new QVBoxLayout(this);
@@ -285,13 +286,20 @@ void TSelectResultFrame::LoadResults()
     }
 }
 
+void TSelectResultFrame::RunQuery()
+{
+    if (Query != nullptr) {
+        m_store.Select(*Query);
+    }
+}
+
 void TSelectResultFrame::RefreshResults(bool keepResult)
 {
     const std::vector<std::int64_t> selected = SelectedKeys();
     const std::int64_t previousKey = selected.empty() ? 0 : selected.front();
-    if (!keepResult && Query != nullptr) {
+    if (!keepResult) {
         TWaitCursor wait;
-        Query->Run();
+        RunQuery();
     }
     LoadResults();
     if (previousKey > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/results/ColumnFit.h"
 #include "client/framework/results/ColumnLayout.h"
 #include "client/framework/results/ResultDelegate.h"
@@ -28,8 +29,9 @@ class TSelectRecord;
 // the shown columns, the row filters, the order (on the client or by the server), the selection, the
 // marks, the column layout and the sums strip under the list. The records stay in the query's
 // result; the frame keeps the visible ones, so the owner calls LoadResults (or RefreshResults) after
-// every run of the query. The owner sets the public fields before the first load. Exceptions of the
-// query go on to the caller. GUI thread only; the query runs on it.
+// every run of the query. The owner sets the public fields before the first load. The query runs
+// through the store over the owner's connection; its exceptions go on to the caller. GUI thread
+// only; the query runs on it.
 namespace Velmocommons {
 
 class TResultModel;
@@ -42,7 +44,7 @@ class TSelectResultFrame : public QWidget
 public:
     using TEvent = std::function<void(TSelectResultFrame& frame)>;
 
-    explicit TSelectResultFrame(QWidget* parent = nullptr);
+    explicit TSelectResultFrame(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
     ~TSelectResultFrame() override;
 
     // Not owned.
@@ -101,6 +103,8 @@ public:
     // Puts a panel (the filters of the simple view) above the list; the frame owns it.
     void SetFilterPanel(QWidget* panel);
 
+    // Runs the query through the store; does not show its result.
+    void RunQuery();
     // Shows the query's current result; does not run the query.
     void LoadResults();
     // Runs the query unless told to keep the result, loads it and selects the row of the key that
@@ -175,6 +179,7 @@ private:
     void ConnectHeader();
     int KeyIndex() const;
 
+    Clientcommons::TObjectStore m_store;
     TVisibleRecords m_records;
     std::vector<TResultRowFilter*> m_filters;
     QVBoxLayout* m_layout = nullptr;

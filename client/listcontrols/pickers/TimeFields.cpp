@@ -1,6 +1,6 @@
 #include "client/listcontrols/pickers/TimeFields.h"
 
-#include "client/listcontrols/smartlist/SmartListViewCommons.h"
+#include "client/commons/numbers/TypedNumbers.h"
 
 namespace Listcontrols {
 
@@ -9,7 +9,7 @@ namespace {
 // A number too large for an integer is out of any range, so it fails the check like one.
 int ReadWhole(const std::string& text)
 {
-    return TSmartListViewCommons::StrToIntEx(text).value_or(-1);
+    return Clientcommons::TTypedNumbers::StrToIntEx(text).value_or(-1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 
-#include "client/listcontrols/smartlist/SmartListViewCommons.h"
+#include "client/commons/numbers/TypedNumbers.h"
 
 #include <QDateTime>
 
@@ -104,17 +104,17 @@ std::optional<QVariant> TSmartListCellValues::ValueOfTyped(const QString& text, 
     const std::string utf8 = text.toStdString();
     switch (format.dataType) {
     case dtInt: {
-        const auto value = TSmartListViewCommons::StrToIntEx(utf8);
+        const auto value = Clientcommons::TTypedNumbers::StrToIntEx(utf8);
         return value ? std::optional<QVariant>(QVariant(static_cast<qint32>(*value))) : std::nullopt;
     }
     case dtFloat: {
-        const auto value = TSmartListViewCommons::StrToDoubleEx(utf8);
+        const auto value = Clientcommons::TTypedNumbers::StrToDoubleEx(utf8);
         if (!value)
             return std::nullopt;
-        return QVariant(TSmartListViewCommons::Approx(*value, format.digits));
+        return QVariant(Clientcommons::TTypedNumbers::Approx(*value, format.digits));
     }
     case dtCurr: {
-        const auto value = TSmartListViewCommons::StrToCurrEx(utf8);
+        const auto value = Clientcommons::TTypedNumbers::StrToCurrEx(utf8);
         if (!value)
             return std::nullopt;
         if (format.digits < 0 || format.digits >= 4)

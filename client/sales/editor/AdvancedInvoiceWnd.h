@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/framework/forms/BaseForm.h"
-#include "client/sales/editor/rules/AdvancedInvoiceOptions.h"
+#include "client/sales/rules/AdvancedInvoiceOptions.h"
 
 #include <string>
 

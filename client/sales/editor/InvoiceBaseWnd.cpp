@@ -1,8 +1,6 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
-#include "client/commons/datainteraction/DocumentFileName.h"
 #include "client/commons/factories/KsefDescriptionDefaults.h"
-#include "client/commons/numbering/DocumentKindNames.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -12,14 +10,14 @@
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
-#include "client/sales/editor/rules/InvoiceCaption.h"
-#include "client/sales/editor/rules/PaymentReceiptNumbers.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/rules/EditedInvoice.h"
+#include "client/sales/rules/InvoiceCaption.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
-#include "shared/datamodel/sales/RegularInvoiceBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -49,65 +47,67 @@ QPushButton* ActionButton(const char* name, QWidget* parent)
 
 } // namespace
 
-TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent)
-    : TObjectBaseWnd(std::move(section), parent), FSettings(settings)
+TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                                 Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
     FBody = new QVBoxLayout;
     layout->addLayout(FBody, 1);
-    ActionPanel = new QWidget(this);
-    ActionPanel->setObjectName(QStringLiteral("ActionPanel"));
-    auto* buttons = new QHBoxLayout(ActionPanel);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("ActionPanel"));
+    auto* buttons = new QHBoxLayout(panel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
-    BuildOutputButtons(*buttons);
+    BuildOutputButtons(*panel, *buttons);
     buttons->addSpacing(12);
-    BSave = ActionButton("BSave", ActionPanel);
-    BSave->setText(QStringLiteral("Zapisz"));
-    BCancel = ActionButton("BCancel", ActionPanel);
-    BCancel->setText(QStringLiteral("Anuluj"));
-    buttons->addWidget(BSave);
-    buttons->addWidget(BCancel);
-    layout->addWidget(ActionPanel);
-    connect(BSave, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
-    AdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
+    FSave = ActionButton("BSave", panel);
+    FSave->setText(QStringLiteral("Zapisz"));
+    QPushButton* cancel = ActionButton("BCancel", panel);
+    cancel->setText(QStringLiteral("Anuluj"));
+    buttons->addWidget(FSave);
+    buttons->addWidget(cancel);
+    layout->addWidget(panel);
+    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FAdvancedInvoiceWnd = new TAdvancedInvoiceWnd(this);
 }
 
-void TInvoiceBaseWnd::BuildOutputButtons(QHBoxLayout& buttons)
+void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
 {
-    BPrint = ActionButton("BPrint", ActionPanel);
-    BPreview = ActionButton("BPreview", ActionPanel);
-    BPrinter = ActionButton("BPrinter", ActionPanel);
-    BPDF = new QToolButton(ActionPanel);
-    BPDF->setObjectName(QStringLiteral("BPDF"));
-    BPDF->setPopupMode(QToolButton::MenuButtonPopup);
-    BPDF->setMenu(new QMenu(BPDF));
-    BPDF->menu()->setObjectName(QStringLiteral("PdfMenu"));
-    popSaveAsPdf = BPDF->menu()->addAction(QString());
-    popSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    QPushButton* print = ActionButton("BPrint", &panel);
+    QPushButton* preview = ActionButton("BPreview", &panel);
+    QPushButton* printer = ActionButton("BPrinter", &panel);
+    FPdf = new QToolButton(&panel);
+    FPdf->setObjectName(QStringLiteral("BPDF"));
+    FPdf->setPopupMode(QToolButton::MenuButtonPopup);
+    FPdf->setMenu(new QMenu(FPdf));
+    FPdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
+    FSaveAsPdf = FPdf->menu()->addAction(QString());
+    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
     // The tool button stands as tall as the push buttons beside it.
-    BPDF->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    buttons.addWidget(BPrint);
-    buttons.addWidget(BPreview);
-    buttons.addWidget(BPrinter);
-    buttons.addWidget(BPDF);
-    connect(BPrint, &QPushButton::clicked, this, [this] {
+    FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    buttons.addWidget(print);
+    buttons.addWidget(preview);
+    buttons.addWidget(printer);
+    buttons.addWidget(FPdf);
+    connect(print, &QPushButton::clicked, this, [this] {
         Velmocommons::RunGuarded([this] {
             StrictValidation = false;
             PrintDocument(true, false);
         });
     });
-    connect(BPreview, &QPushButton::clicked, this, [this] {
+    connect(preview, &QPushButton::clicked, this, [this] {
         Velmocommons::RunGuarded([this] {
             StrictValidation = false;
             PreviewDocument(true, false);
         });
     });
-    connect(BPrinter, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
-    connect(BPDF, &QToolButton::clicked, this, [this] { ShowButtonMenu(BPDF, BPDF->menu()); });
-    connect(popSaveAsPdf, &QAction::triggered, this, [this] {
+    connect(printer, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
+    connect(FSaveAsPdf, &QAction::triggered, this, [this] {
         Velmocommons::RunGuarded([this] {
             StrictValidation = false;
             SavePdf(true, false, false);
@@ -131,7 +131,8 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::TWaitCursor wait;
     if (!ValidateInput(true))
         return false;
-    if (RepeatsPaymentReceiptNumber(*GetSaleDocument())) {
+    if (const Gxdataspace::TBasicInvoice* document = GetDocument();
+        document != nullptr && TEditedInvoice(*document).RepeatsPaymentReceiptNumber()) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr("INVOICESLISTWND", "ErrorSlipDuplication"));
         return false;
     }
@@ -177,8 +178,8 @@ void TInvoiceBaseWnd::done(int result)
 void TInvoiceBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
-    BPDF->setText(ToQString(Text("BPDF")));
-    popSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
+    FPdf->setText(ToQString(Text("BPDF")));
+    FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
     UpdateCaption();
 }
 
@@ -190,14 +191,14 @@ bool TInvoiceBaseWnd::PaperFits() const
 
 void TInvoiceBaseWnd::BuildPrintout(std::vector<std::string>& markup)
 {
-    const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr)
         return;
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TInvoiceScript script(sheets, Docoutput::InvoicePrintOptions(FSettings));
     script.SetDocument(*document);
-    script.SetPrintMode(AdvancedInvoiceWnd->GetCopyHeaders());
-    script.SetCopyCount(AdvancedInvoiceWnd->GetCopyCount());
+    script.SetPrintMode(FAdvancedInvoiceWnd->GetCopyHeaders());
+    script.SetCopyCount(FAdvancedInvoiceWnd->GetCopyCount());
     script.SetTemplate(FSettings.InvoiceTemplate());
     script.Make(markup);
 }
@@ -216,8 +217,8 @@ bool TInvoiceBaseWnd::SaveObjectFirst()
 bool TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
 {
     // The number is the saved one: the save before the printout may have given it.
-    if (const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument())
-        FPdfFileName = Clientcommons::DocumentFileName(*document);
+    if (const Gxdataspace::TBasicInvoice* document = GetDocument())
+        FPdfFileName = TEditedInvoice(*document).PdfFileName();
     return TObjectBaseWnd::WritePdf(markup, asGraphics);
 }
 
@@ -255,7 +256,7 @@ bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
     case TInvoiceCheck::SimplifiedValue:
         return Velmocommons::ConfirmMsg(Text("InvalidSimplifiedValuePrompt"));
     case TInvoiceCheck::FixedTaxRate: {
-        const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+        const Gxdataspace::TBasicInvoice* document = GetDocument();
         const std::string rate = Velmocommons::VatRateToText(document->GetDocumentVatRate(), false, true);
         return Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ShellSection(), "FixedTaxRateWarning", rate),
                                     MB_YESNO | MB_ICONWARNING) == IDYES;
@@ -275,22 +276,13 @@ bool TInvoiceBaseWnd::AskInvoiceChecks(const TInvoiceCheckFacts& facts)
 
 void TInvoiceBaseWnd::UpdateCaption()
 {
-    const Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
-    if (document == nullptr)
-        return;
-    TInvoiceCaptionFacts facts;
-    facts.kindName = Clientcommons::DocumentKindName(document->Header<"document_type">().GetValue());
-    facts.stored = document->GetId() != 0;
-    facts.serialNo = document->Header<"serial_no">().GetValue();
-    facts.duplicate = document->Header<"duplicate">().GetValue();
-    facts.readOnly = document->IsReadOnly();
-    facts.ksefStatus = document->InvoiceData<"ksef_status">().GetValue();
-    setWindowTitle(ToQString(InvoiceCaption(facts)));
+    if (const Gxdataspace::TBasicInvoice* document = GetDocument())
+        setWindowTitle(ToQString(InvoiceCaption(TEditedInvoice(*document).CaptionFacts())));
 }
 
 void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
 {
-    Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    Gxdataspace::TBasicInvoice* document = GetDocument();
     const unsigned objectType = Gxdataspace::DocumentTypeToObjectType(kind);
     if (document == nullptr || objectType != document->GetTypeId())
         return;
@@ -307,23 +299,23 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
 
 void TInvoiceBaseWnd::UpdateActionStates()
 {
-    BSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
+    FSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
 }
 
 bool TInvoiceBaseWnd::ShowAdvancedOptions()
 {
-    Gxdataspace::TRegularInvoiceBase* document = GetSaleDocument();
+    Gxdataspace::TBasicInvoice* document = GetDocument();
     if (document == nullptr)
         return false;
     ApplyControls(false);
-    AdvancedInvoiceWnd->SetInvoice(document);
-    AdvancedInvoiceWnd->LoadFromInvoice();
+    FAdvancedInvoiceWnd->SetInvoice(document);
+    FAdvancedInvoiceWnd->LoadFromInvoice();
     const TAdvancedOptions before = AdvancedOptionsOf(*document);
     const std::uint32_t currency = document->Header<"base_currency">().GetValue();
     const int ksefType = document->GetKsefInvoiceType(3);
-    if (AdvancedInvoiceWnd->exec() != QDialog::Accepted)
+    if (FAdvancedInvoiceWnd->exec() != QDialog::Accepted)
         return false;
-    AdvancedInvoiceWnd->ApplyToInvoice();
+    FAdvancedInvoiceWnd->ApplyToInvoice();
     const TAdvancedOptions after = AdvancedOptionsOf(*document);
     if (document->GetKsefInvoiceType(3) != ksefType)
         Clientcommons::ApplyKsefDescriptionDefaults(*document, FSettings);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
-#include "client/sales/editor/rules/InvoiceChecks.h"
+#include "client/sales/rules/InvoiceChecks.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,21 +21,24 @@ class TMySettings;
 } // namespace Clientsettings
 
 namespace Gxdataspace {
-class TRegularInvoiceBase;
+class TBasicInvoice;
 } // namespace Gxdataspace
 
-// The common editor window of the invoice kinds: the action bar (Save, Discard, Print, Preview,
-// Printer, PDF), saving the document, the close query, the caption, making the document a duplicate
-// of a stored one and the questions the kinds' windows ask while they validate. A save refuses a
-// number that an attached cash voucher already has. A new document is inserted (the server's id
-// becomes the window's) and shown again; a stored one sends its changed columns; then the owner's
-// RefreshLists runs. A refused save raises the connection's exception: the close query shows it and
-// the window stays open with everything typed. Closing with Discard after a command saved the
-// document during the showing answers OK, so the caller refreshes its lists. Print and PDF save the
-// document first; nothing is saved, shown or printed when the printer's sheet is smaller than A5.
-// The printout is the invoice layout script with the settings' invoice template and the copy
-// headers of the advanced options; a PDF is named after the document's number. Warehouse, payments
-// and KSeF commands come with their own windows. Made once and kept; GUI thread only.
+// The common editor window of every invoice kind (a TBasicInvoice: sale documents, corrections,
+// daily reports); a kind's window lays out its controls in Body() and answers GetDocument(). The
+// base holds the action bar (Save, Discard, Print, Preview, Printer, PDF; object names BSave,
+// BCancel, BPrint, BPreview, BPrinter, BPDF), saving the document, the close query, the caption,
+// making the document a duplicate of a stored one and the questions the kinds' windows ask while
+// they validate. A save refuses a sale document's number that an attached cash voucher already has.
+// A new document is inserted (the server's id becomes the window's) and shown again; a stored one
+// sends its changed columns; then the owner's RefreshLists runs. A refused save raises the
+// connection's exception: the close query shows it and the window stays open with everything typed.
+// Closing with Discard after a command saved the document during the showing answers OK, so the
+// caller refreshes its lists. Print and PDF save the document first; nothing is saved, shown or
+// printed when the printer's sheet is smaller than A5. The printout is the invoice layout script
+// with the settings' invoice template and the copy headers of the advanced options; a PDF is named
+// after the document's number. Warehouse, payments and KSeF commands come with their own windows.
+// Made once and kept; GUI thread only.
 namespace Clientsales {
 
 struct TStoredDocument
@@ -54,16 +57,8 @@ class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
 
 public:
     // settings: the caller's, kept for the window's life.
-    TInvoiceBaseWnd(std::string section, Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
-
-    QWidget* ActionPanel = nullptr;
-    QPushButton* BSave = nullptr;
-    QPushButton* BCancel = nullptr;
-    QPushButton* BPrint = nullptr;
-    QPushButton* BPreview = nullptr;
-    QPushButton* BPrinter = nullptr;
-    QToolButton* BPDF = nullptr;
-    QAction* popSaveAsPdf = nullptr;
+    TInvoiceBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                    Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // While set, a missing-data question fails with its warning instead of asking.
     bool StrictValidation = false;
@@ -96,10 +91,10 @@ public:
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
     bool ShowAdvancedOptions();
-    TAdvancedInvoiceWnd* AdvancedInvoiceWnd = nullptr;
 
 protected:
-    virtual Gxdataspace::TRegularInvoiceBase* GetSaleDocument() const = 0;
+    // The edited document; null before the first showing.
+    virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
@@ -109,15 +104,20 @@ protected:
     // The derived window's items grid and issuer block, not owned; null when it has none.
     TProductsGridFrame* FItemsGrid = nullptr;
     TIssuerFrame* FIssuerFrame = nullptr;
+    TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
 private:
     bool AskCheck(TInvoiceCheck check);
-    void BuildOutputButtons(QHBoxLayout& buttons);
+    void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;
 
     Clientsettings::TMySettings& FSettings;
     QVBoxLayout* FBody = nullptr;
+    QPushButton* FSave = nullptr;
+    QToolButton* FPdf = nullptr;
+    QAction* FSaveAsPdf = nullptr;
+    TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FSavedDuringShowing = false;
 };
 

@@ -237,8 +237,11 @@ void TGridDocumentCommands::ApplyDocumentTaxRate()
     const bool correction = Rules().Mode() == TProductsGridMode::Correction;
     for (int index = 0; index < m_grid.GetItemCount(); ++index) {
         Listcontrols::TSmartListItem& item = m_grid.ListView().Items().GetItems(index);
-        Datacore::TBasicDataObject* row = static_cast<Datacore::TBasicDataObject*>(item.Data);
-        Gxdataspace::TProduct* product = row != nullptr ? ProductOfRow(*row) : nullptr;
+        const auto* object = static_cast<const Datacore::TBasicDataObject*>(item.Data);
+        if (object == nullptr)
+            continue;
+        const TGridRow row(*object);
+        Gxdataspace::TProduct* product = row.Product();
         if (product == nullptr)
             continue;
         TRowTaxContext rowContext = context->row;
@@ -246,14 +249,14 @@ void TGridDocumentCommands::ApplyDocumentTaxRate()
         rowContext.productFiscal = !correction && product->Prop<"fiscal">().GetValue();
         switch (RowTaxActionOf(rowContext)) {
         case TRowTaxAction::RefreshFromDictionary:
-            if (Gxdataspace::TStockManagingRecordBase* record = ItemOfRow(*row))
+            if (Gxdataspace::TStockManagingRecordBase* record = row.Item())
                 record->RefreshFiscalData(true);
             product->RecalculateDependentPrice();
             break;
         case TRowTaxAction::TakeDocumentRate:
             product->Prop<"tax_rate">().SetValue(context->rate);
             product->RecalculateDependentPrice();
-            if (Gxdataspace::TCrtSubrecord* side = SideOfRow(*row); side != nullptr && !IsBeforeRow(*row))
+            if (Gxdataspace::TCrtSubrecord* side = row.Side(); side != nullptr && !row.IsBefore())
                 side->Recalculate();
             break;
         case TRowTaxAction::Nothing:

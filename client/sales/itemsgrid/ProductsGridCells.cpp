@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace Clientsales {
 
 namespace {
@@ -25,13 +27,14 @@ QColor Greyed(const QColor& color)
 void DrawGridCell(const TGridCellPaint& cell, QPainter& painter)
 {
     const QPalette& palette = cell.view.palette();
-    const Datacore::TBasicDataObject* row = static_cast<const Datacore::TBasicDataObject*>(cell.item.Data);
+    const auto* object = static_cast<const Datacore::TBasicDataObject*>(cell.item.Data);
+    const std::optional<TGridRow> row = object != nullptr ? std::optional<TGridRow>(*object) : std::nullopt;
     const TGridColumnSet& columns = cell.rules.Columns();
     const bool correction = cell.rules.Mode() == TProductsGridMode::Correction;
     const int index = cell.item.Index();
     const bool editable = cell.item.GetCell(cell.column).Editable;
     const bool selected = cell.view.Items().SelectedCell() == Listcontrols::TSmartListCellPos{index, cell.column};
-    const bool basis = row != nullptr && cell.rules.IsCalculationBasisCell(*row, cell.column);
+    const bool basis = row && cell.rules.IsCalculationBasisCell(*row, cell.column);
     QColor background = palette.color(editable ? QPalette::Base : QPalette::Button);
     if ((correction ? index / 2 : index) % 2 == 1)
         background = background.darker(correction ? 103 : 102);
@@ -39,7 +42,7 @@ void DrawGridCell(const TGridCellPaint& cell, QPainter& painter)
     QFont font = painter.font();
     const bool marker = cell.column == columns.IndexOf(TGridColumn::Marker);
     if (marker) {
-        const Gxdataspace::TStockManagingRecordBase* item = row != nullptr ? ItemOfRow(*row) : nullptr;
+        const Gxdataspace::TStockManagingRecordBase* item = row ? row->Item() : nullptr;
         font.setBold(true);
         text = item != nullptr && item->shortage ? QColor(Qt::red) : QColor(Qt::gray);
     } else if (correction && cell.column == columns.IndexOf(TGridColumn::Name) && index % 2 == 0) {

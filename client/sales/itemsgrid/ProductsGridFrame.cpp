@@ -45,6 +45,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace Clientsales {
 
 using Listcontrols::TSmartListItem;
@@ -326,7 +328,7 @@ void TProductsGridFrame::ObjectToItem(TItem& item)
     if (row == nullptr)
         return;
     TItemsGridRules::TUpdating updating(m_rules);
-    const std::vector<TGridCell> cells = m_rules.CellsOf(*row);
+    const std::vector<TGridCell> cells = m_rules.CellsOf(TGridRow(*row));
     for (int column = 0; column < static_cast<int>(cells.size()) && column < item.CellCount(); ++column) {
         const TGridCell& cell = cells[static_cast<std::size_t>(column)];
         item.GetCell(column).Placeholder = Velmocommons::ToQString(cell.placeholder);
@@ -348,7 +350,7 @@ bool TProductsGridFrame::ItemToObject(TItem& item, bool /*validate*/)
     Datacore::TBasicDataObject* row = ObjectOf(item);
     if (row == nullptr)
         return false;
-    m_rules.WriteBack(*row, CellsOfItem(item));
+    m_rules.WriteBack(TGridRow(*row), CellsOfItem(item));
     return true;
 }
 
@@ -357,7 +359,8 @@ void TProductsGridFrame::CellChanged(TItem& item, int column)
     if (Updating())
         return;
     Datacore::TBasicDataObject* row = ObjectOf(item);
-    const TCellChange change = m_rules.CellChanged(row, column, CellsOfItem(item));
+    const std::optional<TGridRow> gridRow = row != nullptr ? std::optional<TGridRow>(*row) : std::nullopt;
+    const TCellChange change = m_rules.CellChanged(gridRow ? &*gridRow : nullptr, column, CellsOfItem(item));
     if (!change.processed)
         return;
     {
@@ -380,7 +383,7 @@ void TProductsGridFrame::ListEndEditing(TItem& item, int column)
         ItemToObject(item, false);
     }
     // A typed dictionary name brings its stock marker, fiscal data and VAT rate into the row.
-    Gxdataspace::TStockManagingRecordBase* record = ItemOfRow(*row);
+    Gxdataspace::TStockManagingRecordBase* record = TGridRow(*row).Item();
     if (record != nullptr && m_rules.Mode() != M::Correction && column == m_rules.Columns().IndexOf(C::Name)) {
         Velmocommons::TWaitCursor wait;
         record->RefreshStockInfo(false);
@@ -400,7 +403,8 @@ void TProductsGridFrame::ItemDeleting(TItem& item, bool& allow)
     // The partner row of a pair goes with the row the user deleted.
     if (m_rules.Updating())
         return;
-    Gxdataspace::TCrtInvoiceRecord* correction = CorrectionOfRow(*ObjectOf(item));
+    const TGridRow row(*ObjectOf(item));
+    Gxdataspace::TCrtInvoiceRecord* correction = row.Correction();
     if (correction == nullptr)
         return;
     if (OnCanDelete) {
@@ -410,7 +414,7 @@ void TProductsGridFrame::ItemDeleting(TItem& item, bool& allow)
     }
     {
         TItemsGridRules::TUpdating updating(m_rules);
-        const int partner = IsBeforeRow(*ObjectOf(item)) ? item.Index() + 1 : item.Index() - 1;
+        const int partner = row.IsBefore() ? item.Index() + 1 : item.Index() - 1;
         if (partner >= 0 && partner < GetItemCount())
             ListView().Items().Delete(ListView().Items().GetItems(partner));
     }
@@ -537,7 +541,7 @@ void TProductsGridFrame::MoveSelectedRow(int direction)
         ItemToObject(list.Items().GetItems(index), false);
     const auto listIndex = [&](int gridRow) {
         Datacore::TBasicDataObject* object = ObjectOf(list.Items().GetItems(gridRow));
-        Datacore::TBasicDataObject* item = ItemOfRow(*object);
+        Datacore::TBasicDataObject* item = TGridRow(*object).Item();
         return Objects()->IndexOfItem(item != nullptr ? item : object);
     };
     ExchangeRecords(*Objects(), listIndex(row), listIndex(*other));

@@ -38,7 +38,10 @@ std::string ItemValues(const TDocumentTotals& kind)
         return "NULL AS net, " KV_ITEM_VALUE("GROSSVALUE", KV_GROSS_MODES, "1") " AS gross, NULL AS tax";
     case TItemValues::Corrected:
         return "kv_after.net_value - kv_before.net_value AS net, kv_after.gross_value - kv_before.gross_value AS "
-               "gross, kv_after.tax_amount - kv_before.tax_amount AS tax";
+               "gross, kv_after.tax_amount - kv_before.tax_amount AS tax, kv_after.net_value AS after_net, "
+               "kv_after.gross_value AS after_gross, kv_before.net_value AS before_net, kv_before.gross_value AS "
+               "before_gross, kv_before_product.tax_rate AS before_rate, kv_before_product.id IS NOT NULL AS "
+               "before_rated";
     case TItemValues::Priced:
         break;
     }
@@ -65,7 +68,8 @@ std::string ItemRows(const TDocumentTotals& kind, std::string_view range)
     const std::string parts =
         corrected ? " LEFT JOIN tb_crtsubrecords AS kv_after ON kv_after.id = " + items +
                         ".after LEFT JOIN tb_crtsubrecords AS kv_before ON kv_before.id = " + items +
-                        ".before LEFT JOIN tb_products ON tb_products.id = kv_after.product"
+                        ".before LEFT JOIN tb_products ON tb_products.id = kv_after.product LEFT JOIN tb_products AS "
+                        "kv_before_product ON kv_before_product.id = kv_before.product"
                   : " LEFT JOIN tb_products ON tb_products.id = " + items +
                         ".product LEFT JOIN tb_productquantities ON tb_productquantities.id = " + items +
                         ".quantity LEFT JOIN tb_customers ON tb_customers.id = tb_basicdocumentdata.recipient";
@@ -96,7 +100,15 @@ std::string Joins(const TDocumentTotals& kind, std::string_view range)
     joins += "JOIN (SELECT kv_item.invoice AS invoice, TOTAL(kv_item.net)" + counted + " AS net, TOTAL(kv_item.gross)" +
              counted + " AS gross, TOTAL(kv_item.tax)" + counted +
              " AS tax, DISTINCTLINES(kv_item.name)" + counted + " AS products";
-    if (kind.Tax != 0) {
+    if (kind.Tax != 0 && kind.Values == TItemValues::Corrected) {
+        // A correction's tax by rate is the tax of its state after less that of its state before,
+        // each by its own rates, as an invoice of either state carries it.
+        const std::string beforeRated = " FILTER (WHERE kv_item.before_rated AND kv_item.mode = ";
+        joins += ", NETTAXBYRATE(kv_item.after_net, kv_item.tax_rate)" + rated +
+                 "1) - NETTAXBYRATE(kv_item.before_net, kv_item.before_rate)" + beforeRated +
+                 "1) AS net_tax, GROSSTAXBYRATE(kv_item.after_gross, kv_item.tax_rate)" + rated +
+                 "2) - GROSSTAXBYRATE(kv_item.before_gross, kv_item.before_rate)" + beforeRated + "2) AS gross_tax";
+    } else if (kind.Tax != 0) {
         joins += ", NETTAXBYRATE(kv_item.net, kv_item.tax_rate)" + rated +
                  "1) AS net_tax, GROSSTAXBYRATE(kv_item.gross, kv_item.tax_rate)" + rated + "2) AS gross_tax";
     }

@@ -25,8 +25,8 @@ enum class TItemValues
     Priced,
     // Gross from the gross price, whatever the document's mode (receipts, margin invoices).
     Gross,
-    // A correction: the corrected state of the line less its state before; the tax by rate follows
-    // the corrected state's product.
+    // A correction: the corrected state of the line less its state before; the tax by rate is that
+    // of the corrected state less that of the state before, each by its own product's rate.
     Corrected,
 };
 

@@ -184,12 +184,11 @@ public:
     // The nearest owner up the chain, this object excluded, that is a project; null when none.
     TVelmoProject* GetProject() const;
 
-    // Requests to the server through DbClient(), defined in DataObjectRequests.cpp. Referential
+    // Requests to the server through DbClient(), defined in DataObjectRequests.cpp (a single
+    // object's are built by ObjectRequests.h, which a client's store sends its own way). Referential
     // objects are never updated, deleted or lock-tested. A reply that cannot be applied raises
     // EInvalidResponse and leaves the object as it was when a copy of its type can be made.
     virtual bool IsBatchingAllowed() const;
-    virtual void AddInsertRequest(std::optional<TDuplicationParams> duplicationParams,
-                                  std::optional<std::uint32_t> dictionaryParam) const;
     // Adds to the current request without emptying it.
     virtual void AddDuplicationParams(bool dismiss,
                                       std::optional<TDuplicationParams> duplicationParams) const;

@@ -2,6 +2,7 @@
 
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/properties/PropertyValues.h"
+#include "shared/datacore/requests/ObjectRequests.h"
 #include "shared/foundation/numbers/NumUtils.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/foundation/text/StrUtils.h"
@@ -32,11 +33,6 @@ std::string_view Trimmed(std::string_view text)
     while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
         text.remove_suffix(1);
     return text;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines)
-{
-    return Velmocommons::JoinTextsWith(lines, "\r\n");
 }
 
 // A column list restricts the request only when the include range names columns (AllColumns
@@ -70,12 +66,27 @@ void ApplyXmlReply(TBasicDataObject& object, std::string_view text, bool inPlace
                          ".");
 }
 
-// The request of an object by id: "action", "objecttype", "id".
-TRequest& NewIdRequest(Protocol::TAction action, const TBasicDataObject& object)
+TRequest TypeRequest(Protocol::TAction action, unsigned typeId)
 {
-    TRequest& request = NewObjectRequest(action, object.GetTypeId());
-    AddNumberValue(request, Fields::Id, object.GetId());
+    TRequest request;
+    AddNumberValue(request, Fields::Action, action);
+    AddNumberValue(request, Fields::ObjectType, typeId);
     return request;
+}
+
+void AddDuplication(TRequest& request, std::optional<TDuplicationParams> duplicationParams)
+{
+    if (duplicationParams) {
+        AddNumberValue(request, Fields::Duplicates, duplicationParams->duplicates);
+        AddNumberValue(request, Fields::DuplicationParam, duplicationParams->param);
+    }
+}
+
+std::vector<std::string> SendThroughDbClient(const TRequest& request)
+{
+    std::vector<std::string> lines;
+    DbClient().ExecuteLines(lines, &request);
+    return lines;
 }
 
 } // namespace
@@ -83,9 +94,7 @@ TRequest& NewIdRequest(Protocol::TAction action, const TBasicDataObject& object)
 TRequest& NewObjectRequest(Protocol::TAction action, unsigned typeId)
 {
     TRequest& request = DbClient().Request();
-    request.Clear();
-    AddNumberValue(request, Fields::Action, action);
-    AddNumberValue(request, Fields::ObjectType, typeId);
+    request = TypeRequest(action, typeId);
     return request;
 }
 
@@ -120,21 +129,125 @@ bool ExecuteLockTest()
 {
     std::vector<std::string> lines;
     DbClient().ExecuteLines(lines);
-    return !SameLetters(Trimmed(JoinLines(lines)), Protocol::ReplyWords::No);
+    return !IsNoReply(JoinReplyLines(lines));
+}
+
+std::string JoinReplyLines(const std::vector<std::string>& lines)
+{
+    return Velmocommons::JoinTextsWith(lines, "\r\n");
+}
+
+bool IsYesReply(std::string_view text)
+{
+    return SameLetters(text, Protocol::ReplyWords::Yes);
+}
+
+bool IsNoReply(std::string_view text)
+{
+    return SameLetters(Trimmed(text), Protocol::ReplyWords::No);
+}
+
+TRequest ObjectIdRequest(Protocol::TAction action, const TBasicDataObject& object)
+{
+    TRequest request = TypeRequest(action, object.GetTypeId());
+    AddNumberValue(request, Fields::Id, object.GetId());
+    return request;
+}
+
+TRequest ObjectIdsRequest(Protocol::TAction action, unsigned typeId, std::span<const std::uint32_t> ids)
+{
+    TRequest request = TypeRequest(action, typeId);
+    request.AddValue(Fields::Id, JoinIds(std::vector<std::uint32_t>(ids.begin(), ids.end())));
+    return request;
+}
+
+TRequest ObjectInsertRequest(const TBasicDataObject& object,
+                             std::optional<TDuplicationParams> duplicationParams,
+                             std::optional<std::uint32_t> dictionaryParam)
+{
+    TRequest request = TypeRequest(Protocol::ActionInsertObject, object.GetTypeId());
+    if (duplicationParams) {
+        AddDuplication(request, duplicationParams);
+        std::vector<std::uint32_t> columns;
+        for (int i = 0; i < object.GetPropertyCount(); ++i) {
+            const unsigned column = object.GetProperty(i)->GetColumnId();
+            if (object.SaveColumns().Contains(AllColumns) || object.SaveColumns().Contains(column))
+                columns.push_back(column);
+        }
+        request.AddValue(Fields::DuplicationColumns, JoinIds(columns));
+    }
+    AddDictionaryParam(request, dictionaryParam);
+    request.AddValue(Fields::ObjectXml, ObjectXmlValue(object, true));
+    return request;
+}
+
+std::uint32_t TakeInsertReply(TBasicDataObject& object, const std::vector<std::string>& lines)
+{
+    const std::string first = lines.empty() ? std::string() : lines.front();
+    if (IsXmlReply(first)) {
+        ApplyXmlReply(object, JoinReplyLines(lines), true);
+    } else {
+        const std::size_t equals = first.find('=');
+        const std::string_view value =
+            equals == std::string::npos ? std::string_view() : std::string_view(first).substr(equals + 1);
+        object.SetId(LowBits<std::uint32_t>(Velmocommons::TextToInt64(value, WireFormatSettings())));
+    }
+    return object.GetId();
+}
+
+TRequest ObjectUpdateRequest(const TBasicDataObject& object, bool dismiss,
+                             std::optional<TDuplicationParams> duplicationParams)
+{
+    TRequest request = ObjectIdRequest(Protocol::ActionUpdateObject, object);
+    AddDuplication(request, duplicationParams);
+    if (dismiss)
+        request.AddValue(Fields::Dismiss, "");
+    request.AddValue(Fields::ObjectXml, ObjectXmlValue(object, true));
+    if (RangesRestrict(object.SaveColumns(), object.SkipSaveColumns())) {
+        std::vector<unsigned> columns;
+        std::vector<unsigned> seenTypes;
+        object.CollectSaveColumns(columns, seenTypes);
+        AddColumns(request, columns);
+    }
+    return request;
+}
+
+void TakeUpdateReply(TBasicDataObject& object, const std::vector<std::string>& lines)
+{
+    if (!lines.empty() && IsXmlReply(lines.front()))
+        ApplyXmlReply(object, JoinReplyLines(lines), true);
+}
+
+TRequest ObjectLoadRequest(const TBasicDataObject& object, std::uint32_t mode)
+{
+    TRequest request = TypeRequest(Protocol::ActionLoadObject, object.GetTypeId());
+    AddNumberValue(request, Fields::Mode, mode);
+    AddNumberValue(request, Fields::Id, object.GetId());
+    if (RangesRestrict(object.RetrieveColumns(), object.SkipRetrieveColumns())) {
+        std::vector<unsigned> columns;
+        std::vector<unsigned> seenTypes;
+        object.CollectRetrieveColumns(columns, seenTypes);
+        AddColumns(request, columns);
+    }
+    return request;
+}
+
+void TakeLoadReply(TBasicDataObject& object, std::string_view text)
+{
+    ApplyXmlReply(object, text, false);
 }
 
 void SendObjectIdsRequest(unsigned typeId, std::span<const std::uint32_t> ids)
 {
-    TRequest& request = NewObjectRequest(Protocol::ActionDeleteObjects, typeId);
-    request.AddValue(Fields::Id, JoinIds(std::vector<std::uint32_t>(ids.begin(), ids.end())));
-    DbClient().ExecuteText();
+    const TRequest request = ObjectIdsRequest(Protocol::ActionDeleteObjects, typeId, ids);
+    DbClient().ExecuteText(&request);
 }
 
 bool QueryObjectStatus(unsigned typeId, std::uint32_t id)
 {
-    TRequest& request = NewObjectRequest(Protocol::ActionObjectExists, typeId);
-    AddNumberValue(request, Fields::Id, id);
-    return SameLetters(DbClient().ExecuteText(), Protocol::ReplyWords::Yes);
+    const std::uint32_t ids[] = {id};
+    const TRequest request = ObjectIdsRequest(Protocol::ActionObjectExists, typeId, ids);
+    return IsYesReply(DbClient().ExecuteText(&request));
 }
 
 bool TBasicDataObject::IsBatchingAllowed() const
@@ -142,33 +255,11 @@ bool TBasicDataObject::IsBatchingAllowed() const
     return DbClient().GetBatchMode();
 }
 
-void TBasicDataObject::AddInsertRequest(std::optional<TDuplicationParams> duplicationParams,
-                                        std::optional<std::uint32_t> dictionaryParam) const
-{
-    TRequest& request = NewObjectRequest(Protocol::ActionInsertObject, m_typeId);
-    if (duplicationParams) {
-        AddNumberValue(request, Fields::Duplicates, duplicationParams->duplicates);
-        AddNumberValue(request, Fields::DuplicationParam, duplicationParams->param);
-        std::vector<std::uint32_t> columns;
-        for (int i = 0; i < GetPropertyCount(); ++i) {
-            const unsigned column = GetProperty(i)->GetColumnId();
-            if (m_saveColumns.Contains(AllColumns) || m_saveColumns.Contains(column))
-                columns.push_back(column);
-        }
-        request.AddValue(Fields::DuplicationColumns, JoinIds(columns));
-    }
-    AddDictionaryParam(request, dictionaryParam);
-    request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
-}
-
 void TBasicDataObject::AddDuplicationParams(bool dismiss,
                                             std::optional<TDuplicationParams> duplicationParams) const
 {
     TRequest& request = DbClient().Request();
-    if (duplicationParams) {
-        AddNumberValue(request, Fields::Duplicates, duplicationParams->duplicates);
-        AddNumberValue(request, Fields::DuplicationParam, duplicationParams->param);
-    }
+    AddDuplication(request, duplicationParams);
     if (dismiss)
         request.AddValue(Fields::Dismiss, "");
 }
@@ -176,62 +267,26 @@ void TBasicDataObject::AddDuplicationParams(bool dismiss,
 std::uint32_t TBasicDataObject::SaveToServer(std::optional<TDuplicationParams> duplicationParams,
                                              std::optional<std::uint32_t> dictionaryParam)
 {
-    AddInsertRequest(duplicationParams, dictionaryParam);
-    std::vector<std::string> lines;
-    DbClient().ExecuteLines(lines);
-    const std::string first = lines.empty() ? std::string() : lines.front();
-    if (IsXmlReply(first)) {
-        ApplyXmlReply(*this, JoinLines(lines), true);
-    } else {
-        const std::size_t equals = first.find('=');
-        const std::string_view value =
-            equals == std::string::npos ? std::string_view() : std::string_view(first).substr(equals + 1);
-        m_id = LowBits<std::uint32_t>(Velmocommons::TextToInt64(value, WireFormatSettings()));
-    }
-    return m_id;
+    return TakeInsertReply(
+        *this, SendThroughDbClient(ObjectInsertRequest(*this, duplicationParams, dictionaryParam)));
 }
 
 void TBasicDataObject::UpdateOnServer(bool dismiss, std::optional<TDuplicationParams> duplicationParams)
 {
     if (m_referential)
         return;
-    TRequest& request = NewIdRequest(Protocol::ActionUpdateObject, *this);
-    AddDuplicationParams(dismiss, duplicationParams);
-    request.AddValue(Fields::ObjectXml, ObjectXmlValue(*this, true));
-    if (RangesRestrict(m_saveColumns, m_skipSaveColumns)) {
-        std::vector<unsigned> columns;
-        std::vector<unsigned> seenTypes;
-        CollectSaveColumns(columns, seenTypes);
-        AddColumns(request, columns);
-    }
-    std::vector<std::string> lines;
-    DbClient().ExecuteLines(lines);
-    if (!lines.empty() && IsXmlReply(lines.front()))
-        ApplyXmlReply(*this, JoinLines(lines), true);
+    TakeUpdateReply(*this, SendThroughDbClient(ObjectUpdateRequest(*this, dismiss, duplicationParams)));
 }
 
 void TBasicDataObject::LoadFromServer(std::uint32_t mode)
 {
-    TRequest& request = NewObjectRequest(Protocol::ActionLoadObject, m_typeId);
-    AddNumberValue(request, Fields::Mode, mode);
-    AddNumberValue(request, Fields::Id, m_id);
-    if (RangesRestrict(m_retrieveColumns, m_skipRetrieveColumns)) {
-        std::vector<unsigned> columns;
-        std::vector<unsigned> seenTypes;
-        CollectRetrieveColumns(columns, seenTypes);
-        AddColumns(request, columns);
-    }
-    std::string reply;
-    DbClient().Execute(reply);
-    ApplyXmlReply(*this, reply, false);
+    TakeLoadReply(*this, JoinReplyLines(SendThroughDbClient(ObjectLoadRequest(*this, mode))));
 }
 
 void TBasicDataObject::UnlockOnServer()
 {
-    NewIdRequest(Protocol::ActionUnlockObjects, *this);
-    DbClient().ExecuteText();
+    SendThroughDbClient(ObjectIdRequest(Protocol::ActionUnlockObjects, *this));
 }
-
 void TBasicDataObject::DeleteOnServer()
 {
     if (m_referential)
@@ -257,7 +312,7 @@ void TBasicDataObject::DeleteOnServer()
         TBatchScope& operator=(const TBatchScope&) = delete;
     } scope(batching && m_owner == nullptr ? &client : nullptr);
 
-    NewIdRequest(Protocol::ActionDeleteObjects, *this);
+    client.Request() = ObjectIdRequest(Protocol::ActionDeleteObjects, *this);
     // An owned object queues into its top object's open batch; without one open it must not be
     // dropped, so it goes alone.
     if (batching && client.InBatch()) {
@@ -273,7 +328,7 @@ bool TBasicDataObject::RequestAction10()
 {
     if (m_referential)
         return false;
-    NewIdRequest(Protocol::ActionIsObjectLocked, *this);
+    DbClient().Request() = ObjectIdRequest(Protocol::ActionIsObjectLocked, *this);
     return ExecuteLockTest();
 }
 

@@ -11,12 +11,34 @@ namespace Datacore {
 
 void TSelectQuery::Execute(std::string* stream)
 {
+    if (stream == nullptr) {
+        RunThrough([](const TRequest& request) {
+            std::string reply;
+            DbClient().Execute(reply, &request);
+            return reply;
+        });
+        return;
+    }
     if (OnBeforeExecute)
         OnBeforeExecute(*this);
+    const TRequest request = Request(true);
+    DbClient().Execute(*stream, &request);
+    if (OnAfterExecute)
+        OnAfterExecute(*this);
+}
 
-    TDatabaseClient& client = DbClient();
-    TRequest& request = client.Request();
-    request.Clear();
+void TSelectQuery::RunThrough(const TSend& send)
+{
+    if (OnBeforeExecute)
+        OnBeforeExecute(*this);
+    result.ReadXml(send(Request(false)));
+    if (OnAfterExecute)
+        OnAfterExecute(*this);
+}
+
+TRequest TSelectQuery::Request(bool csv) const
+{
+    TRequest request;
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionSelectQuery));
     request.AddValue(Protocol::RequestFields::Query, DecimalText(m_queryId));
     for (std::size_t i = 0; i < m_parameters.size(); ++i)
@@ -31,20 +53,12 @@ void TSelectQuery::Execute(std::string* stream)
     if (m_limitOffset != 0 || m_limitCount != 0)
         request.AddValue(Protocol::RequestFields::Limit,
                          DecimalText(m_limitOffset) + ";" + DecimalText(m_limitCount));
-
-    if (stream != nullptr) {
+    if (csv) {
         request.AddValue(Protocol::RequestFields::Csv, "");
         if (m_indexColumn != 0)
             request.AddValue(Protocol::RequestFields::IndexCol, DecimalText(m_indexColumn));
-        client.Execute(*stream);
-    } else {
-        std::string reply;
-        client.Execute(reply);
-        result.ReadXml(reply);
     }
-
-    if (OnAfterExecute)
-        OnAfterExecute(*this);
+    return request;
 }
 
 void TSelectQuery::AddColumn(std::int32_t columnId, std::string text)

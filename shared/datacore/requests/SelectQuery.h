@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datacore/requests/SelectResult.h"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
     TSelectQuery& operator=(const TSelectQuery&) = delete;
     virtual ~TSelectQuery() = default;
 
+    // The reply text of one request; the connection's errors pass through.
+    using TSend = std::function<std::string(const TRequest& request)>;
+
     // Sends the query through DbClient(). With a stream the server's CSV form of the result is
     // appended to it untouched and result stays as it was; without one the reply replaces result.
     // The connection's errors and EInvalidResponse for a reply that is no select result propagate
@@ -37,6 +41,10 @@ public:
     virtual void Execute(std::string* stream);
     void Run() { Execute(nullptr); }
     void ExecuteTo(std::string& stream) { Execute(&stream); }
+    // Run through another connection than DbClient(): the same events, request and result.
+    void RunThrough(const TSend& send);
+    // The request of the query as it stands (csv: the server's CSV form of the result).
+    TRequest Request(bool csv) const;
 
     void AddColumn(std::int32_t columnId, std::string text);
     // The first entry of the column id; -1 when none.

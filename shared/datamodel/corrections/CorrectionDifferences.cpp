@@ -1,5 +1,7 @@
 #include "shared/datamodel/corrections/CorrectionDifferences.h"
 
+#include "shared/datamodel/invoices/VatRateSummary.h"
+
 #include "shared/foundation/numbers/ExactDecimal.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 
@@ -27,11 +29,6 @@ bool GroupsBothSides(const TCorrectionTerms& terms)
            terms.mode == static_cast<unsigned>(TCalculationMode::FromGrossPerRate);
 }
 
-TLineAmounts Negated(const TLineAmounts& a)
-{
-    return {-a.net, -a.vat, -a.gross};
-}
-
 TLineAmounts Difference(const TLineAmounts& after, const TLineAmounts& before)
 {
     return {MoneyDifference(after.net, before.net), MoneyDifference(after.vat, before.vat),
@@ -48,19 +45,13 @@ std::vector<TCorrectionItem> PerRateParts(const TCorrectionItem& item)
     return {{{item.after.rate, {}}, item.after}, {item.before, {item.before.rate, {}}}};
 }
 
-std::vector<TContribution> DifferenceContributions(const std::vector<TCorrectionItem>& items,
-                                                   const TCorrectionTerms& terms)
+std::vector<TContribution> PerItemContributions(const std::vector<TCorrectionItem>& items,
+                                                const TCorrectionTerms& terms)
 {
     std::vector<TContribution> contributions;
-    for (const TCorrectionItem& item : items) {
-        if (GroupsBothSides(terms)) {
-            contributions.push_back({item.after.rate, item.after.amounts});
-            contributions.push_back({item.before.rate, Negated(item.before.amounts)});
-        } else {
-            for (const TCorrectionItem& part : PerRateParts(item))
-                contributions.push_back({part.after.rate, ItemDifference(part, terms)});
-        }
-    }
+    for (const TCorrectionItem& item : items)
+        for (const TCorrectionItem& part : PerRateParts(item))
+            contributions.push_back({part.after.rate, ItemDifference(part, terms)});
     return contributions;
 }
 
@@ -84,34 +75,30 @@ TLineAmounts SumForRate(const std::vector<TContribution>& contributions, double 
     return sum;
 }
 
-std::vector<TContribution> BeforeContributions(const std::vector<TCorrectionItem>& items)
+std::vector<TContribution> SideContributions(const std::vector<TCorrectionItem>& items,
+                                             TCorrectionSide TCorrectionItem::*side)
 {
     std::vector<TContribution> contributions;
     for (const TCorrectionItem& item : items)
-        contributions.push_back({item.before.rate, item.before.amounts});
+        contributions.push_back({(item.*side).rate, (item.*side).amounts});
     return contributions;
 }
 
-// The rate's triple: mode 1 from its net sum, mode 2 from its gross sum, mode 3 the plain sums.
-TLineAmounts Grouped(const std::vector<TContribution>& contributions, double rate,
-                     const TCorrectionTerms& terms)
+// The rate's sums made whole as the mode makes a document's (mode 1 from the net sum, mode 2 from
+// the gross sum, mode 3 the plain sums); a margin document counts gross only.
+TLineAmounts RateTotals(const std::vector<TContribution>& contributions, double rate, const TCorrectionTerms& terms)
 {
-    TLineAmounts sum = SumForRate(contributions, rate);
+    const TLineAmounts sum = SumForRate(contributions, rate);
     if (terms.margin)
         return {sum.gross, {}, sum.gross};
-    switch (static_cast<TCalculationMode>(terms.mode)) {
-    case TCalculationMode::FromNetPerRate:
-        sum.vat = Velmocommons::VatFromNet(sum.net, rate);
-        sum.gross = MoneySum(sum.net, sum.vat);
-        break;
-    case TCalculationMode::FromGrossPerRate:
-        sum.vat = Velmocommons::VatFromGross(sum.gross, rate);
-        sum.net = MoneyDifference(sum.gross, sum.vat);
-        break;
-    default:
-        break;
-    }
-    return sum;
+    return RateTotalsOfSums(sum, rate, static_cast<TCalculationMode>(terms.mode));
+}
+
+TLineAmounts ConvertedRateTotalsOf(const TLineAmounts& plain, double rate, const TCorrectionTerms& terms)
+{
+    const TLineAmounts converted =
+        ConvertedRateTotals(plain, rate, static_cast<TCalculationMode>(terms.mode), terms.recalculation);
+    return terms.margin ? TLineAmounts{converted.gross, {}, converted.gross} : converted;
 }
 
 std::vector<double> DistinctRates(const std::vector<TContribution>& contributions)
@@ -121,20 +108,6 @@ std::vector<double> DistinctRates(const std::vector<TContribution>& contribution
         if (std::find(rates.begin(), rates.end(), c.rate) == rates.end())
             rates.push_back(c.rate);
     return rates;
-}
-
-TLineAmounts GroupedTotals(const std::vector<TContribution>& contributions, const TCorrectionTerms& terms)
-{
-    TLineAmounts total;
-    for (const double rate : DistinctRates(contributions))
-        AddAmounts(total, Grouped(contributions, rate, terms));
-    return total;
-}
-
-TLineAmounts ConvertedGrouped(const TLineAmounts& plain, double rate, const TCorrectionTerms& terms)
-{
-    const TLineAmounts converted = ConvertedTriple(plain, rate, terms.recalculation);
-    return terms.margin ? TLineAmounts{converted.gross, {}, converted.gross} : converted;
 }
 
 } // namespace
@@ -170,46 +143,61 @@ TLineAmounts ConvertedItemDifference(const TCorrectionItem& item, const TCorrect
     return {convert(d.net), convert(d.vat), convert(d.gross)};
 }
 
-std::vector<double> DifferenceRates(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms)
+std::vector<double> DifferenceRates(const std::vector<TCorrectionItem>& items, const TCorrectionTerms&)
 {
-    std::vector<double> rates = DistinctRates(DifferenceContributions(items, terms));
+    std::vector<TContribution> sides = SideContributions(items, &TCorrectionItem::before);
+    for (const TContribution& after : SideContributions(items, &TCorrectionItem::after))
+        sides.push_back(after);
+    std::vector<double> rates = DistinctRates(sides);
     std::sort(rates.begin(), rates.end(), std::greater<>());
     return rates;
 }
 
 std::vector<double> BeforeRates(const std::vector<TCorrectionItem>& items)
 {
-    return DistinctRates(BeforeContributions(items));
+    return DistinctRates(SideContributions(items, &TCorrectionItem::before));
 }
 
 TLineAmounts DifferenceForRate(const std::vector<TCorrectionItem>& items, double rate,
                                const TCorrectionTerms& terms)
 {
-    return Grouped(DifferenceContributions(items, terms), rate, terms);
+    if (!GroupsBothSides(terms))
+        return RateTotals(PerItemContributions(items, terms), rate, terms);
+    return Difference(RateTotals(SideContributions(items, &TCorrectionItem::after), rate, terms),
+                      RateTotals(SideContributions(items, &TCorrectionItem::before), rate, terms));
 }
 
 TLineAmounts DifferenceTotals(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms)
 {
-    return GroupedTotals(DifferenceContributions(items, terms), terms);
+    TLineAmounts total;
+    for (const double rate : DifferenceRates(items, terms))
+        AddAmounts(total, DifferenceForRate(items, rate, terms));
+    return total;
 }
 
 TLineAmounts BeforeForRate(const std::vector<TCorrectionItem>& items, double rate,
                            const TCorrectionTerms& terms)
 {
-    return Grouped(BeforeContributions(items), rate, terms);
+    return RateTotals(SideContributions(items, &TCorrectionItem::before), rate, terms);
 }
 
 TLineAmounts BeforeTotals(const std::vector<TCorrectionItem>& items, const TCorrectionTerms& terms)
 {
-    return GroupedTotals(BeforeContributions(items), terms);
+    TLineAmounts total;
+    for (const double rate : BeforeRates(items))
+        AddAmounts(total, BeforeForRate(items, rate, terms));
+    return total;
 }
 
 TLineAmounts ConvertedDifferenceForRate(const std::vector<TCorrectionItem>& items, double rate,
                                         const TCorrectionTerms& terms)
 {
-    if (GroupsBothSides(terms))
-        return ConvertedGrouped(DifferenceForRate(items, rate, terms), rate, terms);
-    return SumForRate(ConvertedPerItemContributions(items, terms), rate);
+    if (!GroupsBothSides(terms))
+        return SumForRate(ConvertedPerItemContributions(items, terms), rate);
+    const auto converted = [&](TCorrectionSide TCorrectionItem::*side) {
+        return ConvertedRateTotalsOf(RateTotals(SideContributions(items, side), rate, terms), rate, terms);
+    };
+    return Difference(converted(&TCorrectionItem::after), converted(&TCorrectionItem::before));
 }
 
 TLineAmounts ConvertedDifferenceTotals(const std::vector<TCorrectionItem>& items,

@@ -111,28 +111,30 @@ Currency ConvertedGrossUnitPrice(const TVatLine& line, TCalculationMode mode,
     return UnitPrice(ConvertedLineAmounts(line, mode, recalculation).gross, line);
 }
 
+TLineAmounts ConvertedRateTotals(const TLineAmounts& totals, double rate, TCalculationMode mode,
+                                 const TCurrencyRecalculation& recalculation)
+{
+    if (!recalculation.active)
+        return totals;
+    TLineAmounts converted = ConvertedTriple(totals, rate, recalculation);
+    if (mode == TCalculationMode::FromNetPerRate)
+        converted.net = ConvertedAmount(totals.net, 2, recalculation);
+    else if (mode == TCalculationMode::FromGrossPerRate)
+        converted.gross = ConvertedAmount(totals.gross, 2, recalculation);
+    return converted;
+}
+
 TLineAmounts ConvertedTotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
                                     const TCurrencyRecalculation& recalculation)
 {
-    const TLineAmounts totals = TotalsForRate(lines, rate, mode);
+    if (mode != TCalculationMode::PerLine)
+        return ConvertedRateTotals(TotalsForRate(lines, rate, mode), rate, mode, recalculation);
     if (!recalculation.active)
-        return totals;
+        return TotalsForRate(lines, rate, mode);
     TLineAmounts converted;
-    switch (mode) {
-    case TCalculationMode::PerLine:
-        for (const TVatLine& line : lines)
-            if (line.rate == rate)
-                AddAmounts(converted, ConvertedLineAmounts(line, mode, recalculation));
-        break;
-    case TCalculationMode::FromNetPerRate:
-        converted = ConvertedTriple(totals, rate, recalculation);
-        converted.net = ConvertedAmount(totals.net, 2, recalculation);
-        break;
-    case TCalculationMode::FromGrossPerRate:
-        converted = ConvertedTriple(totals, rate, recalculation);
-        converted.gross = ConvertedAmount(totals.gross, 2, recalculation);
-        break;
-    }
+    for (const TVatLine& line : lines)
+        if (line.rate == rate)
+            AddAmounts(converted, ConvertedLineAmounts(line, mode, recalculation));
     return converted;
 }
 

@@ -51,6 +51,10 @@ Velmocommons::Currency ConvertedNetUnitPrice(const TVatLine& line, TCalculationM
 Velmocommons::Currency ConvertedGrossUnitPrice(const TVatLine& line, TCalculationMode mode,
                                                const TCurrencyRecalculation& recalculation);
 
+// A rate's totals of mode 1 or 2 in the recalculation currency: the triple converted, its net (1)
+// or gross (2) converted by itself.
+TLineAmounts ConvertedRateTotals(const TLineAmounts& totals, double rate, TCalculationMode mode,
+                                 const TCurrencyRecalculation& recalculation);
 // Mode 3 sums the lines' converted triples; modes 1 and 2 convert the rate's totals.
 TLineAmounts ConvertedTotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode,
                                     const TCurrencyRecalculation& recalculation);

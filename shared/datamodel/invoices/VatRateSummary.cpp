@@ -18,25 +18,30 @@ std::vector<double> CollectVatRates(const std::vector<TVatLine>& lines)
     return rates;
 }
 
+TLineAmounts RateTotalsOfSums(TLineAmounts sums, double rate, TCalculationMode mode)
+{
+    switch (mode) {
+    case TCalculationMode::FromNetPerRate:
+        sums.vat = Velmocommons::VatFromNet(sums.net, rate);
+        sums.gross = Velmocommons::MoneySum(sums.net, sums.vat);
+        break;
+    case TCalculationMode::FromGrossPerRate:
+        sums.vat = Velmocommons::VatFromGross(sums.gross, rate);
+        sums.net = Velmocommons::MoneyDifference(sums.gross, sums.vat);
+        break;
+    case TCalculationMode::PerLine:
+        break;
+    }
+    return sums;
+}
+
 TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode)
 {
     TLineAmounts sum;
     for (const TVatLine& line : lines)
         if (line.rate == rate)
             AddAmounts(sum, LineAmounts(line, mode));
-    switch (mode) {
-    case TCalculationMode::FromNetPerRate:
-        sum.vat = Velmocommons::VatFromNet(sum.net, rate);
-        sum.gross = Velmocommons::MoneySum(sum.net, sum.vat);
-        break;
-    case TCalculationMode::FromGrossPerRate:
-        sum.vat = Velmocommons::VatFromGross(sum.gross, rate);
-        sum.net = Velmocommons::MoneyDifference(sum.gross, sum.vat);
-        break;
-    case TCalculationMode::PerLine:
-        break;
-    }
-    return sum;
+    return RateTotalsOfSums(sum, rate, mode);
 }
 
 std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode)

@@ -19,6 +19,9 @@ struct TRateTotals
 
 // The distinct rates of the lines, highest first (the negative special codes last).
 std::vector<double> CollectVatRates(const std::vector<TVatLine>& lines);
+// A rate's summed line amounts made whole as the mode computes them: mode 1 takes the VAT of the
+// net sum, mode 2 the VAT contained in the gross sum, mode 3 keeps the sums.
+TLineAmounts RateTotalsOfSums(TLineAmounts sums, double rate, TCalculationMode mode);
 TLineAmounts TotalsForRate(const std::vector<TVatLine>& lines, double rate, TCalculationMode mode);
 // One row per collected rate, in their order.
 std::vector<TRateTotals> VatRateSummary(const std::vector<TVatLine>& lines, TCalculationMode mode);

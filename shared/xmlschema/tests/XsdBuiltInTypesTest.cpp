@@ -71,8 +71,10 @@ const TTypeCase TypeCases[] = {
     {XsdDate, "2023-02-29", "", "", TOutcome::InvalidFormat},
     {XsdDate, "2024-2-29", "", "", TOutcome::InvalidFormat},
     {XsdDate, " 2024-02-29", "", "", TOutcome::InvalidFormat},
-    {XsdDateTime, "2026-03-22T03:27:54.0792168Z", "2026-03-22 04:27:54", "2026-03-22T04:27:54"},
-    {XsdDateTime, "2024-03-05T10:20:30.123+02:00", "2024-03-05 09:20:30", "2024-03-05T09:20:30"},
+    {XsdDateTime, "2026-03-22T03:27:54.0792168Z", "2026-03-22 04:27:54", "2026-03-22T04:27:54.0792168"},
+    {XsdDateTime, "2024-03-05T10:20:30.123+02:00", "2024-03-05 09:20:30", "2024-03-05T09:20:30.123"},
+    {XsdDateTime, "2024-03-05T10:20:30.1234567890", "2024-03-05 10:20:30", "2024-03-05T10:20:30.1234567"},
+    {XsdDateTime, "2024-03-05T10:20:30.500", "2024-03-05 10:20:30", "2024-03-05T10:20:30.500"},
     {XsdDateTime, "2024-07-01T12:00:00-05:30", "2024-07-01 19:30:00", "2024-07-01T19:30:00"},
     {XsdDateTime, "2024-03-05T10:20:30", "2024-03-05 10:20:30", "2024-03-05T10:20:30"},
     {XsdDateTime, "2024-03-05t10:20:30", "", "", TOutcome::InvalidFormat},
@@ -145,6 +147,22 @@ TEST_P(BuiltInType, ReadsStoresAndWritesItsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BuiltInType, testing::ValuesIn(TypeCases));
+
+// The fraction of a second belongs to the text it was read from: a value set afterwards, or a text
+// without one, writes none.
+TEST(BuiltInTypes, AReadFractionGoesWithItsText)
+{
+    TBareSchema schema;
+    TXsdElement leaf(nullptr, "Leaf", XsdDateTime, &schema);
+    TXsdValue& value = *leaf.Value;
+    ASSERT_TRUE(value.SetText("2024-03-05T10:20:30.0792168"));
+    EXPECT_EQ(value.GetText(), "2024-03-05T10:20:30.0792168");
+    ASSERT_TRUE(value.SetValue(value.GetValue()));
+    EXPECT_EQ(value.GetText(), "2024-03-05T10:20:30");
+    ASSERT_TRUE(value.SetText("2024-03-05T10:20:30.25"));
+    ASSERT_TRUE(value.SetText("2024-03-05T10:20:31"));
+    EXPECT_EQ(value.GetText(), "2024-03-05T10:20:31");
+}
 
 TEST(BuiltInTypes, FactoryMakesEachBuiltInClassWithItsDefaults)
 {

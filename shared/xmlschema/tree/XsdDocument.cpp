@@ -65,6 +65,8 @@ bool TXsdDocument::LoadFromXml(std::string_view text)
         return false;
     }
     const Velmocommons::XmlElement root = parsed->Root();
+    if (OwnerStructure != nullptr)
+        OwnerStructure->ReadMessages.clear();
     Prefix = PrefixOf(Velmocommons::GetXmlElementName(root));
     ReadXml(root);
     return true;

@@ -109,6 +109,7 @@ void TXsdElement::ReadChildren(const XmlElement& x)
         inputNames.push_back(input.LocalName());
     // Names without a prefix, nearly all, stand for the default namespace: looked up once here.
     const std::string_view defaultUri = NamespaceOfName({});
+    std::vector<TXsdElement*> chosen;
     for (const std::unique_ptr<TXsdAtom>& node : Children) {
         if (!node->IsElement())
             continue;
@@ -142,8 +143,10 @@ void TXsdElement::ReadChildren(const XmlElement& x)
         }
         if (child.InParentChoice) {
             child.Chosen = isSequence ? static_cast<TXsdSequence&>(child).Matches(x) : true;
-            if (child.Chosen)
+            if (child.Chosen) {
                 child.ReadXml(match);
+                chosen.push_back(&child);
+            }
         } else if (isSequence) {
             if (static_cast<TXsdSequence&>(child).Matches(x))
                 child.ReadXml(x);
@@ -151,6 +154,30 @@ void TXsdElement::ReadChildren(const XmlElement& x)
                 child.Omitted = true;
         } else {
             child.ReadXml(match);
+        }
+    }
+    KeepOneAlternative(chosen);
+}
+
+void TXsdElement::KeepOneAlternative(const std::vector<TXsdElement*>& chosen)
+{
+    for (const std::vector<TXsdElement*>& group : Choices) {
+        TXsdElement* kept = nullptr;
+        for (TXsdElement* alternative : group) {
+            if (std::find(chosen.begin(), chosen.end(), alternative) == chosen.end())
+                continue;
+            if (kept == nullptr) {
+                kept = alternative;
+                continue;
+            }
+            alternative->Chosen = false;
+            if (Structure == nullptr || Structure->IgnoreValidation)
+                continue;
+            const std::string message = "Pole \"" + alternative->Path() + "\" wyklucza się z polem \"" +
+                                        kept->Path() + "\"; odczytano tylko pierwsze z nich.";
+            std::vector<std::string>& messages = Structure->ReadMessages;
+            if (std::find(messages.begin(), messages.end(), message) == messages.end())
+                messages.push_back(message);
         }
     }
 }

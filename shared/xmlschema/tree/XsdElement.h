@@ -10,7 +10,8 @@
 //     { AddChoice({&Number, &Note}); }
 //
 // An element without element children is a leaf: written and read through its value. Children of a
-// choice group are written only when Chosen; reading sets Chosen on the alternative found. Elements
+// choice group are written only when Chosen; reading sets Chosen on the alternative found (on the
+// first only, with a message, when the input holds several). Elements
 // are found among the input's children by local name and namespace, in any order.
 
 #include "shared/xmlschema/tree/XsdAtom.h"
@@ -75,6 +76,9 @@ protected:
     // variants of an element and the sibling is the one this document has.
     void ReadChildren(const Velmocommons::XmlElement& x);
     bool SharesName(const TXsdElement& child) const;
+    // Of the alternatives of each choice that the input held (chosen), the first in the schema's
+    // order stays chosen; every further one is unchosen and reported in the structure's messages.
+    void KeepOneAlternative(const std::vector<TXsdElement*>& chosen);
     // The children that are elements and not unchosen alternatives, in order.
     void WriteChildren(TXmlLineList& lines) const;
 };

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Xsd {
 
@@ -53,6 +54,9 @@ public:
     TXsdBeforeSetTextEvent OnBeforeSetText;
     TXsdBeforeSetValueEvent OnBeforeSetValue;
     bool IgnoreValidation = false;
+    // What the last load found against the schema and read past (a choice holding more than one of
+    // its alternatives, of which the first is kept), each text once; none with IgnoreValidation.
+    std::vector<std::string> ReadMessages;
 };
 
 } // namespace Xsd

@@ -12,6 +12,7 @@ namespace {
 struct TimeTail
 {
     int millisecond = 0;
+    std::string fraction;
     bool zoned = false;
     int offsetMinutes = 0;
 };
@@ -34,6 +35,7 @@ std::optional<TimeTail> ReadTail(std::string_view rest)
             ++end;
         if (end == 1)
             return std::nullopt;
+        tail.fraction = rest.substr(1, std::min<std::size_t>(end - 1, TXsdDateTime::MaxFractionDigits));
         // Truncated to milliseconds: rounding up could move the written second.
         std::string digits(rest.substr(1, std::min<std::size_t>(end - 1, 3)));
         digits.resize(3, '0');
@@ -93,6 +95,19 @@ void TXsdDateTime::ParseText(const std::string& text)
     if (!moment)
         RaiseInvalidFormat(text);
     StoreValue(Velmocommons::TMultiVar::FromDateTime(moment.value_or(0)));
+    if (moment && Value.AsDateTime() == *moment)
+        m_fraction = tail->fraction;
+}
+
+void TXsdDateTime::StoreValue(Velmocommons::TMultiVar value)
+{
+    m_fraction.clear();
+    TXsdDateTimeBase::StoreValue(std::move(value));
+}
+
+std::string TXsdDateTime::GetText() const
+{
+    return FormatWithFraction(Value, m_fraction);
 }
 
 } // namespace Xsd

@@ -39,6 +39,11 @@ void TXsdDateTimeBase::StoreValue(TMultiVar value)
 
 std::string TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
 {
+    return FormatWithFraction(value, {});
+}
+
+std::string TXsdDateTimeBase::FormatWithFraction(const TMultiVar& value, const std::string& fraction) const
+{
     double moment = value.AsDateTime();
     if (moment == 0)
         return {};
@@ -57,6 +62,8 @@ std::string TXsdDateTimeBase::FormatValue(const TMultiVar& value) const
                    rest.starts_with("nn") || rest.starts_with("ss")) {
             const int values[] = {date.month, date.day, time.hour, time.minute, time.second};
             AppendNumber(out, values[std::string_view("mdhns").find(rest[0])], 2);
+            if (rest[0] == 's' && !fraction.empty())
+                out += "." + fraction;
             i += 2;
         } else if (rest[0] == '\'') {
             const std::size_t close = Format.find('\'', i + 1);

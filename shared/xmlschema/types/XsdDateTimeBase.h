@@ -23,6 +23,9 @@ public:
 
 protected:
     void StoreValue(Velmocommons::TMultiVar value) override;
+    // The value as FormatValue writes it, the seconds followed by "." and the fraction's digits
+    // when there are any.
+    std::string FormatWithFraction(const Velmocommons::TMultiVar& value, const std::string& fraction) const;
     // The pattern's groups (whole match first); empty after reporting a text that does not match.
     std::vector<std::string> MatchPattern(const std::string& text);
     // The date of the groups 1 to 3 at 00:00; nullopt for no such day.

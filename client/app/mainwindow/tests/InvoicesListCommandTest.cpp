@@ -174,7 +174,7 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
         }
         listedKinds = pick->DocumentKinds;
         pick->Frame().SelectByKey(storedId);
-        QTest::mouseClick(pick->BPick, Qt::LeftButton);
+        QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("BPick")), Qt::LeftButton);
     };
     std::string duplicateNumber;
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -186,8 +186,9 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
         }
         // Answered from inside this answer: the pick is modal over the invoice window.
         GuiTest::AnswerModals({pickStored});
-        QTest::mouseClick(window->SerialNoFrame->SBSearch, Qt::LeftButton);
-        duplicateNumber = window->SerialNoFrame->GetSerialNo();
+        auto& number = GuiTest::Child<Companysettingspages::TSerialNoFrame>(*window, "SerialNoFrame");
+        QTest::mouseClick(number.SBSearch, Qt::LeftButton);
+        duplicateNumber = number.GetSerialNo();
         window->reject();
     }});
     mainWindow.Action("ADuplicateVAT")->trigger();

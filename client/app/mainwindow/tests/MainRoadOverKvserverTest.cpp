@@ -142,7 +142,7 @@ protected:
             TypeInto(frame.ENIP, QStringLiteral("7251801126"));
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
         }});
-        QTest::mouseClick(list->BAdd, Qt::LeftButton);
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(list->Frame().GetRecordCount(), 1);
     }
@@ -156,12 +156,12 @@ protected:
             GuiTest::AnswerModals({[name, price](QWidget& modal) {
                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                 auto& editor = dynamic_cast<Clientdictionaries::TProductWnd&>(modal);
-                TypeInto(editor.EName, name);
-                TypeInto(editor.ENetPrice, price);
-                QTest::keyClick(editor.ENetPrice, Qt::Key_Tab);
+                TypeInto(&GuiTest::Child<QLineEdit>(editor, "EName"), name);
+                TypeInto(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), price);
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), Qt::Key_Tab);
                 QTest::mouseClick(editor.BSave, Qt::LeftButton);
             }});
-            QTest::mouseClick(list->BAdd, Qt::LeftButton);
+            QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
         }
         EXPECT_EQ(list->Frame().GetRecordCount(), 2);
@@ -180,12 +180,15 @@ protected:
             rows.selectRow(0);
             QTest::keyClick(&rows, Qt::Key_Return);
         }});
-        QTest::mouseClick(window.PurchaserFrame->SBName, Qt::LeftButton);
+        QTest::mouseClick(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").SBName,
+                          Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(window));
-        EXPECT_EQ(window.PurchaserFrame->EName->text(), Customer);
+        EXPECT_EQ(GuiTest::Child<Clientdictionaries::TCustomerFrame>(window, "PurchaserFrame").EName->text(),
+                  Customer);
 
-        Clientsales::TProductsGridFrame& grid = *window.ProductsGridFrame;
+        Clientsales::TProductsGridFrame& grid =
+            GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame");
         GuiTest::AnswerModals({[](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
             auto* pick = modal.findChild<Clientdictionaries::TProductsPickWnd*>();
@@ -222,7 +225,7 @@ protected:
             EXPECT_TRUE(GuiTest::SaveScreenshots(preview, QStringLiteral("MainRoadInvoicePreview")));
             preview.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
         }});
-        QTest::mouseClick(window.BPreview, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BPreview"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(pages, 2) << "the original and its copy";
     }
@@ -234,8 +237,8 @@ protected:
             dialog.selectFile(path);
             static_cast<QDialog&>(dialog).accept();
         }});
-        QMenu* menu = window.BPDF->menu();
-        QTest::mouseClick(window.BPDF, Qt::LeftButton);
+        QMenu* menu = GuiTest::Child<QToolButton>(window, "BPDF").menu();
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(window, "BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
@@ -275,11 +278,12 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
         FillInvoice(window);
         PreviewBothPages(window);
         EXPECT_EQ(window.Object()->GetId(), 0u) << "a preview saves nothing";
-        QTest::mouseClick(window.BPrint, Qt::LeftButton);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BPrint"), Qt::LeftButton);
         EXPECT_NE(window.Object()->GetId(), 0u) << "printing saves first";
         SaveAsPdf(window);
-        number = QString::fromStdString(window.SerialNoFrame->GetSerialNo());
-        QTest::mouseClick(window.BSave, Qt::LeftButton);
+        number = QString::fromStdString(
+            GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo());
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
     }});
     // The New button's menu, its first command by keys.
@@ -329,8 +333,12 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     GuiTest::AnswerModals({[&number](QWidget& modal) {
         auto& window = dynamic_cast<Clientsales::TRegularInvoiceWnd&>(modal);
         EXPECT_EQ(window.EditMode(), 1);
-        EXPECT_EQ(QString::fromStdString(window.SerialNoFrame->GetSerialNo()), number);
-        EXPECT_EQ(window.ProductsGridFrame->GetItemCount(), 2);
+        EXPECT_EQ(
+            QString::fromStdString(
+                GuiTest::Child<Companysettingspages::TSerialNoFrame>(window, "SerialNoFrame").GetSerialNo()),
+            number);
+        EXPECT_EQ(GuiTest::Child<Clientsales::TProductsGridFrame>(window, "ProductsGridFrame").GetItemCount(),
+                  2);
         window.reject();
     }});
     list->Frame().SelectByKey(list->Frame().KeyOf(row));

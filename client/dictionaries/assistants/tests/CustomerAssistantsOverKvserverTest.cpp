@@ -8,7 +8,6 @@
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
-#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/protocol/Actions.h"
@@ -44,30 +43,15 @@ constexpr unsigned UserSignature = 6;
 constexpr const char* SecondPassword = "annaPass12";
 const QString Caption = QStringLiteral("Osoba prowadząca zamówienia");
 
-// Passes the data core's requests to the logged-in session and keeps a copy of each.
-class TRecordingDbClient : public Datacore::TDatabaseClient
+// How many of the requests the editor sent had the action.
+int Count(const ClientTest::TForwardingConnection& recorder, Protocol::TAction action)
 {
-public:
-    explicit TRecordingDbClient(Datacore::TDatabaseClient& target) : FTarget(target) {}
-    void Execute(std::string& stream, const Datacore::TRequest* request) override
-    {
-        const Datacore::TRequest& sent = request != nullptr ? *request : Request();
-        requests.push_back(sent);
-        FTarget.Execute(stream, &sent);
+    int count = 0;
+    for (const Datacore::TRequest& request : recorder.requests) {
+        count += TLoggedInKvServer::Field(request, "action") == std::to_string(action) ? 1 : 0;
     }
-    int Count(Protocol::TAction action) const
-    {
-        int count = 0;
-        for (const Datacore::TRequest& request : requests) {
-            count += TLoggedInKvServer::Field(request, "action") == std::to_string(action) ? 1 : 0;
-        }
-        return count;
-    }
-    std::vector<Datacore::TRequest> requests;
-
-private:
-    Datacore::TDatabaseClient& FTarget;
-};
+    return count;
+}
 
 class CustomerAssistantsOverKvserver : public testing::Test
 {
@@ -82,9 +66,7 @@ protected:
             assistant.FindProperty(FullName)->SetAsUtf8(name);
             ids.push_back(assistant.SaveToServer());
         }
-        previous = Datacore::SetDbClient(&recorder);
     }
-    void TearDown() override { Datacore::SetDbClient(previous); }
 
     // The stored person, read in a session of its own kind (no lock).
     std::string StoredName(std::uint32_t id)
@@ -112,14 +94,14 @@ protected:
     }
 
     TLoggedInKvServer server;
-    TRecordingDbClient recorder{server.connection.Client()};
-    Datacore::TDatabaseClient* previous = nullptr;
+    // The editor's connection; the lists have the server's recorder.
+    ClientTest::TForwardingConnection recorder{server.connection};
     std::vector<std::uint32_t> ids;
 };
 
 TEST_F(CustomerAssistantsOverKvserver, OpeningLocksCancelUnlocksOnceAndASecondSessionOnlyReads)
 {
-    TCustomerAssistantWnd editor;
+    TCustomerAssistantWnd editor{recorder};
     TCustomerAssistantsListWnd list(server.recorder, editor);
     list.resize(520, 320);
     list.show();
@@ -147,7 +129,6 @@ TEST_F(CustomerAssistantsOverKvserver, OpeningLocksCancelUnlocksOnceAndASecondSe
     prompt.logins.push_back({"anna", SecondPassword});
     second.Client().SetLoginPrompt(&prompt);
     second.Client().Login(false);
-    Datacore::SetDbClient(&recorder);
     recorder.requests.clear();
 
     QString shownName;
@@ -161,15 +142,13 @@ TEST_F(CustomerAssistantsOverKvserver, OpeningLocksCancelUnlocksOnceAndASecondSe
         EXPECT_EQ(editor.windowTitle(), Caption);
         EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerAssistantWnd")));
         // The other session opens the same person meanwhile.
-        Datacore::SetDbClient(&second.Client());
-        TCustomerAssistantWnd other;
+        TCustomerAssistantWnd other{second};
         other.FObjectId = ids[1];
         other.SetEditMode(1);
         readOnlyCaption = other.windowTitle();
         readOnlySave = other.BSave->isEnabled();
         other.adjustSize();
         EXPECT_TRUE(GuiTest::SaveScreenshots(other, QStringLiteral("CustomerAssistantWndReadOnly")));
-        Datacore::SetDbClient(&recorder);
         ASSERT_TRUE(GuiTest::ActivateWindow(editor));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }});
@@ -179,26 +158,24 @@ TEST_F(CustomerAssistantsOverKvserver, OpeningLocksCancelUnlocksOnceAndASecondSe
     EXPECT_TRUE(saveEnabled);
     EXPECT_EQ(readOnlyCaption, Caption + QStringLiteral(" [TYLKO ODCZYT]"));
     EXPECT_FALSE(readOnlySave);
-    ASSERT_EQ(recorder.Count(Protocol::ActionLoadObject), 1);
+    ASSERT_EQ(Count(recorder, Protocol::ActionLoadObject), 1);
     EXPECT_EQ(TLoggedInKvServer::Field(recorder.requests.front(), "mode"), "2");
-    ASSERT_EQ(recorder.Count(Protocol::ActionUnlockObjects), 1);
+    ASSERT_EQ(Count(recorder, Protocol::ActionUnlockObjects), 1);
     EXPECT_EQ(TLoggedInKvServer::Field(recorder.requests.back(), "id"), std::to_string(ids[1]));
 
     // The lock is gone: the other session may edit now, and its own Cancel unlocks it again.
-    Datacore::SetDbClient(&second.Client());
-    TCustomerAssistantWnd other;
+    TCustomerAssistantWnd other{second};
     other.FObjectId = ids[1];
     other.SetEditMode(1);
     EXPECT_EQ(other.windowTitle(), Caption);
     EXPECT_TRUE(other.BSave->isEnabled());
     other.reject();
-    Datacore::SetDbClient(&recorder);
     second.Client().SetLoginPrompt(nullptr);
 }
 
 TEST_F(CustomerAssistantsOverKvserver, ANewPersonIsInsertedAndSelectedInTheList)
 {
-    TCustomerAssistantWnd editor;
+    TCustomerAssistantWnd editor{recorder};
     TCustomerAssistantsListWnd list(server.recorder, editor);
     list.show();
     list.PrepareQuery();
@@ -212,12 +189,12 @@ TEST_F(CustomerAssistantsOverKvserver, ANewPersonIsInsertedAndSelectedInTheList)
         QTest::keyClick(editor.CBActive, Qt::Key_Space);
         QTest::keyClick(editor.CBActive, Qt::Key_Return);
     }});
-    list.BNew->click();
+    list.findChild<QPushButton*>(QStringLiteral("BNew"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     ASSERT_NE(editor.FObjectId, 0U);
-    EXPECT_EQ(recorder.Count(Protocol::ActionInsertObject), 1);
-    EXPECT_EQ(recorder.Count(Protocol::ActionUnlockObjects), 0);
+    EXPECT_EQ(Count(recorder, Protocol::ActionInsertObject), 1);
+    EXPECT_EQ(Count(recorder, Protocol::ActionUnlockObjects), 0);
     EXPECT_EQ(list.Frame().GetRecordCount(), 4);
     EXPECT_EQ(list.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.FObjectId});
 
@@ -242,7 +219,7 @@ TEST_F(CustomerAssistantsOverKvserver, ARefusedNameKeepsTheWindowOpenWithTheText
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        TCustomerAssistantWnd editor;
+        TCustomerAssistantWnd editor{recorder};
         OpenNew(editor);
         GuiTest::TypeText(editor.EFullName, c.typed);
         QString message;
@@ -255,8 +232,8 @@ TEST_F(CustomerAssistantsOverKvserver, ARefusedNameKeepsTheWindowOpenWithTheText
         EXPECT_EQ(editor.FObjectId, 0U);
         editor.reject();
     }
-    EXPECT_EQ(recorder.Count(Protocol::ActionInsertObject), 1) << "only the duplicate reached the server";
-    EXPECT_EQ(recorder.Count(Protocol::ActionUnlockObjects), 0);
+    EXPECT_EQ(Count(recorder, Protocol::ActionInsertObject), 1) << "only the duplicate reached the server";
+    EXPECT_EQ(Count(recorder, Protocol::ActionUnlockObjects), 0);
 }
 
 TEST_F(CustomerAssistantsOverKvserver, ModeTwoChangesOnlyTheObjectInMemory)
@@ -265,7 +242,7 @@ TEST_F(CustomerAssistantsOverKvserver, ModeTwoChangesOnlyTheObjectInMemory)
     TCustomerAssistant external;
     external.SetId(ids[2]);
     external.FindProperty(FullName)->SetAsUtf8("Zenon Żak");
-    TCustomerAssistantWnd editor;
+    TCustomerAssistantWnd editor{recorder};
     editor.FExternalObject = &external;
     editor.FObjectId = ids[2];
     editor.SetEditMode(2);
@@ -286,7 +263,7 @@ TEST_F(CustomerAssistantsOverKvserver, APreparedPersonIsSavedAsNewAndStaysTheCal
 {
     TCustomerAssistant prepared;
     prepared.FindProperty(FullName)->SetAsUtf8("Bożena Ołówek");
-    TCustomerAssistantWnd editor;
+    TCustomerAssistantWnd editor{recorder};
     QWidget owner;
     std::int64_t id = -1;
     GuiTest::AnswerModals({[&](QWidget& modal) {
@@ -297,7 +274,7 @@ TEST_F(CustomerAssistantsOverKvserver, APreparedPersonIsSavedAsNewAndStaysTheCal
     EXPECT_TRUE(editor.AddExternalObject(owner, prepared, id));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_GT(id, 0);
-    EXPECT_EQ(recorder.Count(Protocol::ActionInsertObject), 1);
+    EXPECT_EQ(Count(recorder, Protocol::ActionInsertObject), 1);
     EXPECT_EQ(StoredName(static_cast<std::uint32_t>(id)), "Bożena Ołówek");
     EXPECT_EQ(editor.FExternalObject, nullptr) << "the window keeps no pointer to the caller's object";
 
@@ -311,12 +288,12 @@ TEST_F(CustomerAssistantsOverKvserver, APreparedPersonIsSavedAsNewAndStaysTheCal
     EXPECT_FALSE(editor.AddExternalObject(owner, cancelled, id));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(id, 0);
-    EXPECT_EQ(recorder.Count(Protocol::ActionInsertObject), 1);
+    EXPECT_EQ(Count(recorder, Protocol::ActionInsertObject), 1);
 }
 
 TEST_F(CustomerAssistantsOverKvserver, DeletingAsksFirstAndQueriesAgain)
 {
-    TCustomerAssistantWnd editor;
+    TCustomerAssistantWnd editor{recorder};
     TCustomerAssistantsListWnd list(server.recorder, editor);
     list.show();
     list.PrepareQuery();

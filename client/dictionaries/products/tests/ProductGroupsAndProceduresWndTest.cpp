@@ -4,7 +4,7 @@
 #include "client/dictionaries/products/ProceduresDictionaryFrame.h"
 #include "client/dictionaries/products/ProductGroupsAndProceduresWnd.h"
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
-#include "client/dictionaries/products/TaxMarkingsRules.h"
+#include "client/dictionaries/rules/TaxMarkingsRules.h"
 #include "shared/datamodel/helpers/TaxBitSets.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/sales/RegularInvoice.h"

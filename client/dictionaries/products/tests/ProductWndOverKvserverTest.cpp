@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,46 +69,51 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
 {
     TProductWnd editor{server.connection};
     OpenNew(editor);
-    EXPECT_EQ(QApplication::focusWidget(), editor.EName);
-    EXPECT_EQ(editor.CBUnitType->currentText(), QStringLiteral("szt."));
-    EXPECT_EQ(editor.CBTaxRate->currentText(), QStringLiteral("23"));
-    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(QApplication::focusWidget(), &GuiTest::Child<QLineEdit>(editor, "EName"));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(editor, "CBUnitType").currentText(), QStringLiteral("szt."));
+    EXPECT_EQ(GuiTest::Child<QComboBox>(editor, "CBTaxRate").currentText(), QStringLiteral("23"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "ENetPrice").text(), QStringLiteral("0,00"));
 
-    GuiTest::TypeText(editor.EName, QStringLiteral("Wkręt żółty 4×40"));
-    QTest::keyClick(editor.EName, Qt::Key_Tab);
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Wkręt żółty 4×40"));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EName"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), editor.ENetPrice);
-    editor.ENetPrice->selectAll();
-    GuiTest::TypeText(editor.ENetPrice, QStringLiteral("10"));
-    QTest::keyClick(editor.ENetPrice, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), &GuiTest::Child<QLineEdit>(editor, "ENetPrice"));
+    GuiTest::Child<QLineEdit>(editor, "ENetPrice").selectAll();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), QStringLiteral("10"));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible()) << "Enter in a price recalculates, it does not save";
-    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("10,00"));
-    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("12,30"));
-    EXPECT_EQ(editor.ENetPrice->palette().color(QPalette::Text), QColor(128, 0, 0));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "ENetPrice").text(), QStringLiteral("10,00"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EGrossPrice").text(), QStringLiteral("12,30"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "ENetPrice").palette().color(QPalette::Text),
+              QColor(128, 0, 0));
 
     // Leaving an unchanged price recalculates nothing; a changed one becomes the base price.
-    QTest::keyClick(editor.ENetPrice, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), editor.EGrossPrice);
-    QTest::keyClick(editor.EGrossPrice, Qt::Key_Tab);
-    EXPECT_EQ(editor.EGrossPrice->palette().color(QPalette::Text), QColor(0, 0, 128));
-    editor.EGrossPrice->setFocus();
-    editor.EGrossPrice->selectAll();
-    GuiTest::TypeText(editor.EGrossPrice, QStringLiteral("1 123,45"));
-    QTest::keyClick(editor.EGrossPrice, Qt::Key_Tab);
-    EXPECT_EQ(editor.EGrossPrice->text(), QStringLiteral("1123,45"));
-    EXPECT_EQ(editor.ENetPrice->text(), QStringLiteral("913,37"));
-    EXPECT_EQ(editor.EGrossPrice->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &GuiTest::Child<QLineEdit>(editor, "EGrossPrice"));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EGrossPrice"), Qt::Key_Tab);
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EGrossPrice").palette().color(QPalette::Text),
+              QColor(0, 0, 128));
+    GuiTest::Child<QLineEdit>(editor, "EGrossPrice").setFocus();
+    GuiTest::Child<QLineEdit>(editor, "EGrossPrice").selectAll();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EGrossPrice"), QStringLiteral("1 123,45"));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EGrossPrice"), Qt::Key_Tab);
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EGrossPrice").text(), QStringLiteral("1123,45"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "ENetPrice").text(), QStringLiteral("913,37"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EGrossPrice").palette().color(QPalette::Text),
+              QColor(128, 0, 0));
 
-    editor.CBFiscal->setFocus();
-    QTest::keyClick(editor.CBFiscal, Qt::Key_Space);
-    EXPECT_TRUE(editor.EFiscalName->isEnabled());
-    GuiTest::TypeText(editor.EFiscalName, QStringLiteral("WKRET ZOLTY"));
+    GuiTest::Child<QCheckBox>(editor, "CBFiscal").setFocus();
+    QTest::keyClick(&GuiTest::Child<QCheckBox>(editor, "CBFiscal"), Qt::Key_Space);
+    EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EFiscalName").isEnabled());
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), QStringLiteral("WKRET ZOLTY"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
-    editor.PGC->setCurrentWidget(editor.TSProductGroups);
-    editor.ProductGroupsDictionaryFrame->SetValue(0x1001);
+    GuiTest::Child<QTabWidget>(editor, "PGC")
+        .setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProductGroups"));
+    GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(editor, "ProductGroupsDictionaryFrame")
+        .SetValue(0x1001);
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndGroups")));
-    editor.EFiscalName->setFocus();
-    QTest::keyClick(editor.EFiscalName, Qt::Key_Return);
+    GuiTest::Child<QLineEdit>(editor, "EFiscalName").setFocus();
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), Qt::Key_Return);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     ASSERT_NE(editor.FObjectId, 0U);
@@ -128,8 +134,11 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     TProductWnd again{server.connection};
     again.FObjectId = editor.FObjectId;
     again.SetEditMode(1);
-    EXPECT_EQ(again.ProductGroupsDictionaryFrame->GetValue(), 0x1001u);
-    EXPECT_EQ(again.EGrossPrice->text(), QStringLiteral("1123,45"));
+    EXPECT_EQ(GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(
+                  again, "ProductGroupsDictionaryFrame")
+                  .GetValue(),
+              0x1001u);
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(again, "EGrossPrice").text(), QStringLiteral("1123,45"));
     again.show();
     again.BSave->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
@@ -143,10 +152,10 @@ TEST_F(ProductWndOverKvserver, SaveTakesThePriceStillBeingTyped)
 {
     TProductWnd editor{server.connection};
     OpenNew(editor);
-    GuiTest::TypeText(editor.EName, QStringLiteral("Kabel"));
-    editor.ENetPrice->setFocus();
-    editor.ENetPrice->selectAll();
-    GuiTest::TypeText(editor.ENetPrice, QStringLiteral("-12,125"));
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Kabel"));
+    GuiTest::Child<QLineEdit>(editor, "ENetPrice").setFocus();
+    GuiTest::Child<QLineEdit>(editor, "ENetPrice").selectAll();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), QStringLiteral("-12,125"));
     editor.BSave->click();
     ASSERT_EQ(editor.result(), QDialog::Accepted);
     const auto stored = Stored(editor.FObjectId);
@@ -186,24 +195,24 @@ TEST_F(ProductWndOverKvserver, SaveRefusesInFieldOrderAndKeepsTheInput)
         SCOPED_TRACE(c.name.toStdString() + "/" + c.unit.toStdString());
         TProductWnd editor{server.connection};
         OpenNew(editor);
-        GuiTest::TypeText(editor.EName, c.name);
-        editor.CBUnitType->setEditText(c.unit);
-        editor.CBFiscal->setChecked(c.fiscal);
-        editor.EFiscalName->setText(c.fiscalName);
-        editor.CBActive->setFocus();
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), c.name);
+        GuiTest::Child<QComboBox>(editor, "CBUnitType").setEditText(c.unit);
+        GuiTest::Child<QCheckBox>(editor, "CBFiscal").setChecked(c.fiscal);
+        GuiTest::Child<QLineEdit>(editor, "EFiscalName").setText(c.fiscalName);
+        GuiTest::Child<QCheckBox>(editor, "CBActive").setFocus();
         QString message;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-        QTest::keyClick(editor.CBActive, Qt::Key_Return);
+        QTest::keyClick(&GuiTest::Child<QCheckBox>(editor, "CBActive"), Qt::Key_Return);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(message, c.message);
         EXPECT_TRUE(editor.isVisible());
         const QWidget* focused = editor.focusWidget();
         ASSERT_NE(focused, nullptr);
-        if (focused->parentWidget() == editor.CBUnitType) {
-            focused = editor.CBUnitType;
+        if (focused->parentWidget() == &GuiTest::Child<QComboBox>(editor, "CBUnitType")) {
+            focused = &GuiTest::Child<QComboBox>(editor, "CBUnitType");
         }
         EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.focus));
-        EXPECT_EQ(editor.EName->text(), c.name);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EName").text(), c.name);
         EXPECT_EQ(editor.FObjectId, 0U);
         editor.reject();
     }

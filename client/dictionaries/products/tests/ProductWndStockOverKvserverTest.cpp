@@ -46,13 +46,17 @@ protected:
         editor.show();
         ASSERT_TRUE(GuiTest::ActivateWindow(editor));
     }
-    std::uint32_t StockItemId(std::uint32_t id) { return Clientcommons::RequestStockItemId(server.connection, id); }
+    std::uint32_t StockItemId(std::uint32_t id)
+    {
+        return Clientcommons::RequestStockItemId(server.connection, id);
+    }
     // Switches stock management on and accepts its prompt and notice.
     void SwitchOn()
     {
         QString notice;
-        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
-        editor.BStockSwitch->click();
+        GuiTest::AnswerModals(
+            {GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+        GuiTest::Child<QPushButton>(editor, "BStockSwitch").click();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(notice, QStringLiteral("Obsługa magazynowa tego towaru została włączona."));
     }
@@ -71,23 +75,27 @@ protected:
 TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
 {
     Open(productId);
-    EXPECT_TRUE(editor.PGC->isTabVisible(editor.PGC->indexOf(editor.TSStock)));
-    editor.PGC->setCurrentWidget(editor.TSStock);
-    EXPECT_EQ(editor.BStockSwitch->text(), QStringLiteral("Włącz obsługę magazynową..."));
-    EXPECT_FALSE(editor.EMinInventory->isVisible());
+    EXPECT_TRUE(GuiTest::Child<QTabWidget>(editor, "PGC")
+                    .isTabVisible(GuiTest::Child<QTabWidget>(editor, "PGC")
+                                       .indexOf(&GuiTest::Child<QWidget>(editor, "TSStock"))));
+    GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSStock"));
+    EXPECT_EQ(GuiTest::Child<QPushButton>(editor, "BStockSwitch").text(),
+              QStringLiteral("Włącz obsługę magazynową..."));
+    EXPECT_FALSE(GuiTest::Child<QLineEdit>(editor, "EMinInventory").isVisible());
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStockOff")));
 
     SwitchOn();
     const std::uint32_t stockItemId = StockItemId(productId);
     ASSERT_NE(stockItemId, 0U);
-    EXPECT_EQ(editor.BStockSwitch->text(), QStringLiteral("Wyłącz obsługę magazynową..."));
-    EXPECT_TRUE(editor.EMinInventory->isVisible());
-    EXPECT_EQ(editor.ECurrentState->text(), QStringLiteral("0"));
+    EXPECT_EQ(GuiTest::Child<QPushButton>(editor, "BStockSwitch").text(),
+              QStringLiteral("Wyłącz obsługę magazynową..."));
+    EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EMinInventory").isVisible());
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "ECurrentState").text(), QStringLiteral("0"));
 
-    Retype(editor.EPurchasePrice, QStringLiteral("12,125"));
-    Retype(editor.EMinInventory, QStringLiteral("5"));
-    Retype(editor.EMinTotal, QStringLiteral("2,5"));
-    Retype(editor.EMinAvailable, QStringLiteral("1"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EPurchasePrice"), QStringLiteral("12,125"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EMinInventory"), QStringLiteral("5"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EMinTotal"), QStringLiteral("2,5"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EMinAvailable"), QStringLiteral("1"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWndStock")));
     editor.BSave->click();
     EXPECT_FALSE(editor.isVisible());
@@ -103,13 +111,14 @@ TEST_F(ProductWndStockOverKvserver, SaveStoresTheStockItemWithTheProduct)
     EXPECT_EQ(stored.GetMinAvailable()->Prop<"value">().GetValue(), 1);
     TProduct product;
     product.SetId(productId);
-    EXPECT_FALSE(product.RequestAction10()) << "the product's lock is released after the stock item is stored";
+    EXPECT_FALSE(product.RequestAction10())
+        << "the product's lock is released after the stock item is stored";
     EXPECT_FALSE(stored.RequestAction10());
 
     // Opened again, the tab shows what was stored.
     Open(productId);
-    EXPECT_EQ(editor.EPurchasePrice->text(), QStringLiteral("12,1250"));
-    EXPECT_EQ(editor.EMinTotal->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EPurchasePrice").text(), QStringLiteral("12,1250"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EMinTotal").text(), QStringLiteral("2,5"));
     editor.reject();
 }
 
@@ -117,16 +126,17 @@ TEST_F(ProductWndStockOverKvserver, ANegativeMinimumIsRefusedOnTheStockTab)
 {
     Open(productId);
     SwitchOn();
-    Retype(editor.EMinAvailable, QStringLiteral("-1"));
-    editor.PGC->setCurrentWidget(editor.TSProduct);
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EMinAvailable"), QStringLiteral("-1"));
+    GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProduct"));
     QString message;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
     editor.BSave->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(message, QStringLiteral("Stany minimalne nie mogą mieć wartości ujemnych."));
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(editor.PGC->currentWidget(), editor.TSStock);
-    EXPECT_EQ(editor.focusWidget(), editor.EMinInventory);
+    EXPECT_EQ(GuiTest::Child<QTabWidget>(editor, "PGC").currentWidget(),
+              &GuiTest::Child<QWidget>(editor, "TSStock"));
+    EXPECT_EQ(editor.focusWidget(), &GuiTest::Child<QLineEdit>(editor, "EMinInventory"));
     editor.reject();
     EXPECT_EQ(editor.result(), QDialog::Accepted) << "stock management was switched: the caller refreshes";
 }
@@ -141,8 +151,8 @@ TEST_F(ProductWndStockOverKvserver, ARefusedStockItemLoadWritesNothingAndKeepsTh
     removedElsewhere.SetId(stockItemId);
     removedElsewhere.DeleteOnServer();
 
-    editor.PGC->setCurrentWidget(editor.TSProduct);
-    Retype(editor.EName, QStringLiteral("Młotek stolarski"));
+    GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProduct"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Młotek stolarski"));
     QString message;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
     editor.BSave->click();
@@ -150,8 +160,9 @@ TEST_F(ProductWndStockOverKvserver, ARefusedStockItemLoadWritesNothingAndKeepsTh
     EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można otworzyć pozycji magazynowej tego towaru")))
         << message.toStdString();
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(editor.PGC->currentWidget(), editor.TSStock);
-    EXPECT_EQ(editor.EName->text(), QStringLiteral("Młotek stolarski"));
+    EXPECT_EQ(GuiTest::Child<QTabWidget>(editor, "PGC").currentWidget(),
+              &GuiTest::Child<QWidget>(editor, "TSStock"));
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EName").text(), QStringLiteral("Młotek stolarski"));
     TProduct stored;
     stored.SetId(productId);
     stored.LoadFromServer(0);
@@ -167,7 +178,7 @@ TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)
     other.SaveToServer(std::nullopt, 1);
     Open(productId);
     SwitchOn();
-    Retype(editor.EName, QStringLiteral("kowadło"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("kowadło"));
     QString message;
     GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
     editor.BSave->click();
@@ -175,10 +186,10 @@ TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)
     EXPECT_EQ(message, QStringLiteral("Baza danych zawiera już inny towar o tej samej nazwie."));
     ASSERT_TRUE(editor.isVisible());
 
-    editor.PGC->setCurrentWidget(editor.TSStock);
-    Retype(editor.EMinInventory, QStringLiteral("7"));
-    editor.PGC->setCurrentWidget(editor.TSProduct);
-    Retype(editor.EName, QStringLiteral("Kowadło kowalskie"));
+    GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSStock"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EMinInventory"), QStringLiteral("7"));
+    GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProduct"));
+    Retype(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Kowadło kowalskie"));
     editor.BSave->click();
     EXPECT_FALSE(editor.isVisible());
     TStockItem stored;
@@ -190,12 +201,12 @@ TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)
 TEST_F(ProductWndStockOverKvserver, ANewProductIsSavedBeforeItsStockItemAndSwitchedOff)
 {
     Open(0);
-    GuiTest::TypeText(editor.EName, QStringLiteral("Wiertło żółte"));
-    editor.PGC->setCurrentWidget(editor.TSStock);
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Wiertło żółte"));
+    GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSStock"));
     QString notice;
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
                            GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
-    editor.BStockSwitch->click();
+    GuiTest::Child<QPushButton>(editor, "BStockSwitch").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     const std::uint32_t newId = editor.FObjectId;
     ASSERT_NE(newId, 0U);
@@ -207,16 +218,16 @@ TEST_F(ProductWndStockOverKvserver, ANewProductIsSavedBeforeItsStockItemAndSwitc
     EXPECT_EQ(editor.result(), QDialog::Accepted);
 
     Open(newId);
-    editor.PGC->setCurrentWidget(editor.TSStock);
+    GuiTest::Child<QTabWidget>(editor, "PGC").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSStock"));
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
-    editor.BStockSwitch->click();
+    GuiTest::Child<QPushButton>(editor, "BStockSwitch").click();
     EXPECT_NE(StockItemId(newId), 0U) << "No keeps the stock item";
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
-    editor.BStockSwitch->click();
+    GuiTest::Child<QPushButton>(editor, "BStockSwitch").click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(notice, QStringLiteral("Obsługa magazynowa tego towaru została wyłączona."));
     EXPECT_EQ(StockItemId(newId), 0U);
-    EXPECT_FALSE(editor.EMinInventory->isVisible());
+    EXPECT_FALSE(GuiTest::Child<QLineEdit>(editor, "EMinInventory").isVisible());
     editor.reject();
     EXPECT_EQ(editor.result(), QDialog::Accepted);
 }

@@ -76,9 +76,10 @@ protected:
     static std::string CellText(const TProductsListWnd& list, std::int64_t id, std::uint32_t column)
     {
         const Datacore::TSelectRecord* record = Row(list, id);
-        return record == nullptr ? "(none)"
-                                 : ProductCellText(*record, column, ListFormatOf(list.Frame().List().locale()))
-                                       .value_or("(stored)");
+        return record == nullptr
+                   ? "(none)"
+                   : ProductCellText(*record, column, ListFormatOf(list.Frame().List().locale()))
+                         .value_or("(stored)");
     }
 
     TLoggedInKvServer server;
@@ -107,13 +108,16 @@ TEST_F(ProductsListWndOverKvserver, ScopesStockTextsDeletingAndAdding)
     EXPECT_EQ(CellText(list, ids[1], 490), "-");
     EXPECT_TRUE(IsBelowMinimum(*Row(list, ids[0]), 490)) << "0 in stock, 5 at least";
     EXPECT_FALSE(IsBelowMinimum(*Row(list, ids[1]), 490)) << "no stock item";
-    EXPECT_EQ(CellText(list, ids[0], 466), "1\u00a0234,50") << "the Polish separators of the list's other numbers";
+    EXPECT_EQ(CellText(list, ids[0], 466), "1\u00a0234,50")
+        << "the Polish separators of the list's other numbers";
     EXPECT_EQ(CellText(list, ids[0], 1515), "0,00") << "the purchase price of the stock item";
     EXPECT_EQ(CellText(list, ids[1], 1515), "(stored)") << "no stock item, no purchase price";
 
     const std::pair<int, std::vector<std::int64_t>> scopes[] = {{2, {ids[0]}}, {3, {ids[1]}}, {1, ids}};
+    auto* tabs = list.findChild<QTabBar*>(QStringLiteral("TabControl"));
+    ASSERT_NE(tabs, nullptr);
     for (const auto& [scope, shown] : scopes) {
-        list.TabControl->setCurrentIndex(scope - 1);
+        tabs->setCurrentIndex(scope - 1);
         EXPECT_EQ(list.Scope(), scope);
         EXPECT_EQ(Shown(list), shown) << scope;
     }
@@ -128,11 +132,11 @@ TEST_F(ProductsListWndOverKvserver, ScopesStockTextsDeletingAndAdding)
 
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        GuiTest::TypeText(editor.EName, QStringLiteral("Łańcuch stalowy"));
-        editor.CBActive->setFocus();
-        QTest::keyClick(editor.CBActive, Qt::Key_Return);
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Łańcuch stalowy"));
+        GuiTest::Child<QCheckBox>(editor, "CBActive").setFocus();
+        QTest::keyClick(&GuiTest::Child<QCheckBox>(editor, "CBActive"), Qt::Key_Return);
     }});
-    list.BAdd->click();
+    list.findChild<QPushButton*>(QStringLiteral("BAdd"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_NE(editor.FObjectId, 0U);
     EXPECT_EQ(list.Frame().GetRecordCount(), 3);

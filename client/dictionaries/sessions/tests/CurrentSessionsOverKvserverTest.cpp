@@ -103,24 +103,26 @@ TEST_F(CurrentSessionsOverKvserver, AnotherClientsSessionIsListedWithoutItsIdAnd
     EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("CurrentSessionsList")));
 
     list.Frame().SelectNone();
-    EXPECT_FALSE(list.BAdminLogout->isEnabled()) << "no row";
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->isEnabled()) << "no row";
     list.Frame().SelectAll();
-    EXPECT_FALSE(list.BAdminLogout->isEnabled()) << "two rows";
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->isEnabled()) << "two rows";
     list.Frame().SelectByKey(session);
-    ASSERT_TRUE(list.BAdminLogout->isEnabled());
+    ASSERT_TRUE(list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->isEnabled());
 
     server.recorder.requests.clear();
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
-    list.BAdminLogout->click();
+    list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(server.recorder.requests.empty()) << "No sends nothing";
     EXPECT_TRUE(OtherSessionAlive());
 
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
-    list.BAdminLogout->click();
+    list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    ASSERT_EQ(server.recorder.requests.size(), 1U);
+    // The logout, then the list's query run again.
+    ASSERT_EQ(server.recorder.requests.size(), 2U);
     EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.front(), "action"), "17");
+    EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.back(), "action"), "3");
     EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.front(), "id"), std::to_string(session));
     EXPECT_FALSE(OtherSessionAlive());
     EXPECT_EQ(SessionOf("magazynier"), 0) << "the list ran again";
@@ -133,7 +135,7 @@ TEST_F(CurrentSessionsOverKvserver, TheServerRefusesTheOwnSession)
     list.Frame().SelectByKey(own);
     QString message;
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-    list.ActionAdminLogout->trigger();
+    list.Action("AAdminLogout")->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(message.isEmpty());
     EXPECT_NE(SessionOf("admin"), 0);

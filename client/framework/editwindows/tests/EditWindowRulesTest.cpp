@@ -37,8 +37,8 @@ TEST(EditWindowRules, EachModeMakesLoadsAndSavesItsObject)
         EXPECT_EQ(LoadsObject(c.mode, c.id), c.loads);
         EXPECT_EQ(SaveRequestOf(c.mode, c.id), c.save);
     }
-    EXPECT_EQ(LoadModeOf(true), 0U);
-    EXPECT_EQ(LoadModeOf(false), 2U);
+    EXPECT_EQ(LoadModeOf(true), Clientcommons::TLoadMode::Read);
+    EXPECT_EQ(LoadModeOf(false), Clientcommons::TLoadMode::EditIfFree);
 }
 
 struct TCloseCase

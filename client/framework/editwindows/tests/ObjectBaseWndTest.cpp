@@ -1,13 +1,16 @@
 // The edit window base without a server: which controls SetControlsEnabled switches, the objects
 // of the edit modes, the order of the input checks, a read-only object, and a save that raises.
-// Requests go to a data core client that records them and refuses them.
+// Requests go to the window's connection, which records them and refuses them.
+#include "client/commons/connection/ServerConnection.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
-#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/RecordingServerConnection.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,14 +31,16 @@ using Gxdataspace::TCustomerAssistant;
 constexpr unsigned FullName = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "full_name">();
 
 // Records every request and answers it with the error the test chose.
-class TRefusingDbClient : public Datacore::TDatabaseClient
+class TRefusingConnection : public Clientcommons::TServerConnection
 {
 public:
-    void Execute(std::string& /*stream*/, const Datacore::TRequest* request) override
+    std::vector<std::string> Execute(const Datacore::TRequest& request) override
     {
-        requests.push_back(request != nullptr ? *request : Request());
+        requests.push_back(request);
         throw Datacore::EDatabaseError(code, "Serwer odrzucił żądanie.");
     }
+    std::optional<Clientcommons::TSessionUser> User() const override { return std::nullopt; }
+    std::string ServerHost() const override { return {}; }
     std::vector<Datacore::TRequest> requests;
     int code = 8;
 };
@@ -68,7 +73,8 @@ public:
 class TNameWnd : public TObjectBaseWndEx
 {
 public:
-    TNameWnd() : TObjectBaseWndEx("NameTestWnd")
+    explicit TNameWnd(Clientcommons::TServerConnection& connection)
+        : TObjectBaseWndEx("NameTestWnd", connection)
     {
         FObjectType = Gxdataspace::TCustomerAssistant::TypeId;
         FCaption = QStringLiteral("Osoba");
@@ -96,23 +102,17 @@ protected:
     void SetUp() override
     {
         GuiTest::UseClientLanguages(0);
-        previousClient = Datacore::SetDbClient(&client);
         previousHooks = SetEditWindowHooks(&hooks);
     }
-    void TearDown() override
-    {
-        Datacore::SetDbClient(previousClient);
-        SetEditWindowHooks(previousHooks);
-    }
-    TRefusingDbClient client;
+    void TearDown() override { SetEditWindowHooks(previousHooks); }
+    TRefusingConnection client;
     TCountingHooks hooks;
-    Datacore::TDatabaseClient* previousClient = nullptr;
     TEditWindowHooks* previousHooks = nullptr;
 };
 
 TEST_F(ObjectBaseWndTest, SetControlsEnabledSwitchesTheControlsNotTheirContainers)
 {
-    TNameWnd window;
+    TNameWnd window{client};
     QWidget panel;
     auto* panelLayout = new QVBoxLayout(&panel);
     auto* group = new QGroupBox(QStringLiteral("Dane"), &panel);
@@ -147,7 +147,7 @@ TEST_F(ObjectBaseWndTest, SetControlsEnabledSwitchesTheControlsNotTheirContainer
 
 TEST_F(ObjectBaseWndTest, EachModeEditsItsObject)
 {
-    TNameWnd window;
+    TNameWnd window{client};
     window.FObjectId = 0;
     window.SetEditMode(1);
     Datacore::TBasicDataObject* first = window.Object();
@@ -173,7 +173,7 @@ TEST_F(ObjectBaseWndTest, EachModeEditsItsObject)
 
 TEST_F(ObjectBaseWndTest, TheExtensionsCheckEvenWhatTheWindowRefused)
 {
-    TNameWnd window;
+    TNameWnd window{client};
     TCustomerAssistant external;
     window.FExternalObject = &external;
     window.SetEditMode(2);
@@ -203,7 +203,7 @@ TEST_F(ObjectBaseWndTest, TheExtensionsCheckEvenWhatTheWindowRefused)
 
 TEST_F(ObjectBaseWndTest, AReadOnlyObjectCannotBeSavedAndItsCancelUnlocksNothing)
 {
-    TNameWnd window;
+    TNameWnd window{client};
     TCustomerAssistant external;
     external.SetId(12);
     external.SetReadOnly(true);
@@ -225,7 +225,7 @@ TEST_F(ObjectBaseWndTest, AReadOnlyObjectCannotBeSavedAndItsCancelUnlocksNothing
 
 TEST_F(ObjectBaseWndTest, AFailedSaveShowsItsMessageOnceAndKeepsTheWindowOpen)
 {
-    TNameWnd window;
+    TNameWnd window{client};
     TCustomerAssistant prepared;
     window.FExternalObject = &prepared;
     window.FObjectId = 0;
@@ -243,6 +243,41 @@ TEST_F(ObjectBaseWndTest, AFailedSaveShowsItsMessageOnceAndKeepsTheWindowOpen)
     ASSERT_EQ(client.requests.size(), 1U);
     EXPECT_EQ(window.FObjectId, 0U);
     EXPECT_TRUE(GuiTest::SaveScreenshots(window, QStringLiteral("ObjectBaseWndEx")));
+}
+
+TEST_F(ObjectBaseWndTest, TheLoadAndTheLockReleaseGoThroughTheWindowsConnection)
+{
+    TCustomerAssistant stored;
+    stored.SetId(12);
+    stored.FindProperty(FullName)->SetAsUtf8("Jan Nowak");
+    std::string xml;
+    stored.WriteXml(xml, true, false);
+    ClientTest::TRecordingServerConnection recording;
+    recording.replies = {Datacore::SplitReplyLines(xml)};
+    TNameWnd window{recording};
+    window.FObjectId = 12;
+    window.SetEditMode(1);
+    EXPECT_EQ(window.edit->text(), QStringLiteral("Jan Nowak"));
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    QTest::keyClick(window.edit, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+
+    const auto field = [](const Datacore::TRequest& request, std::string_view name) {
+        for (const auto& [key, value] : request.Fields()) {
+            if (key == name) {
+                return value;
+            }
+        }
+        return std::string();
+    };
+    ASSERT_EQ(recording.requests.size(), 2U);
+    EXPECT_EQ(field(recording.requests[0], "action"), std::to_string(Protocol::ActionLoadObject));
+    EXPECT_EQ(field(recording.requests[0], "mode"), "2") << "for editing when no other session holds it";
+    EXPECT_EQ(field(recording.requests[0], "id"), "12");
+    EXPECT_EQ(field(recording.requests[1], "action"), std::to_string(Protocol::ActionUnlockObjects));
+    EXPECT_EQ(field(recording.requests[1], "id"), "12");
+    EXPECT_TRUE(client.requests.empty()) << "only the window's own connection is used";
 }
 
 } // namespace

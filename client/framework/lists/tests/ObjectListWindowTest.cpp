@@ -10,6 +10,7 @@
 #include "client/framework/windows/WindowManager.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Actions.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/PredefinedQueries.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -245,6 +246,8 @@ TEST_F(ObjectListWindowOverKvserver, DeletingThreeRowsSendsOneRequestAndQueriesA
     window.show();
     window.PrepareQuery();
     window.RunQuery();
+    // The list's queries go through the window's connection as well; the deletion's are counted.
+    server.recorder.requests.clear();
     const std::vector<std::int64_t> shown = ShownKeys(window.Frame());
     SelectRows(window.Frame(), {3, 0, 2});
     EXPECT_TRUE(window.Action("ADelete")->isEnabled());
@@ -258,7 +261,10 @@ TEST_F(ObjectListWindowOverKvserver, DeletingThreeRowsSendsOneRequestAndQueriesA
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
     window.Action("ADelete")->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    ASSERT_EQ(server.recorder.requests.size(), 1u);
+    // The deletion, then the query run again.
+    ASSERT_EQ(server.recorder.requests.size(), 2u);
+    EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.back(), "action"),
+              std::to_string(Protocol::ActionSelectQuery));
     const Datacore::TRequest& request = server.recorder.requests.front();
     EXPECT_EQ(TLoggedInKvServer::Field(request, "action"), "8");
     EXPECT_EQ(TLoggedInKvServer::Field(request, "objecttype"), "16");
@@ -278,6 +284,8 @@ TEST_F(ObjectListWindowOverKvserver, ADeleteHookVetoStopsTheDeletion)
     TCustomersWindow window(server.recorder);
     window.PrepareQuery();
     window.RunQuery();
+    // The list's queries go through the window's connection as well; the deletion's are counted.
+    server.recorder.requests.clear();
     window.Frame().SelectAll();
     window.Action("ADelete")->trigger();
     SetListDeleteHooks(previous);
@@ -362,6 +370,8 @@ TEST_F(ObjectListWindowOverKvserver, TheListsPopupMenuDeletesTheRowUnderTheMouse
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.PrepareQuery();
     window.RunQuery();
+    // The list's queries go through the window's connection as well; the deletion's are counted.
+    server.recorder.requests.clear();
     const std::vector<std::int64_t> shown = ShownKeys(window.Frame());
 
     QTableView& list = window.Frame().List();
@@ -382,7 +392,10 @@ TEST_F(ObjectListWindowOverKvserver, TheListsPopupMenuDeletesTheRowUnderTheMouse
     ASSERT_EQ(menu.activeAction(), window.Action("ADelete"));
     QTest::keyClick(&menu, Qt::Key_Return);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
-    ASSERT_EQ(server.recorder.requests.size(), 1u);
+    // The deletion, then the query run again.
+    ASSERT_EQ(server.recorder.requests.size(), 2u);
+    EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.back(), "action"),
+              std::to_string(Protocol::ActionSelectQuery));
     EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.front(), "id"), std::to_string(shown[2]));
     EXPECT_EQ(window.Frame().GetRecordCount(), 3);
     window.PrepareQuery();

@@ -57,11 +57,11 @@ std::string SelectReply(const std::vector<TColumnSpec>& columns,
     return xml + "</select>\n";
 }
 
-void TCannedQuery::Execute(std::string* /*stream*/)
+std::vector<std::string> TCannedConnection::Execute(const Datacore::TRequest& /*request*/)
 {
     const std::size_t next = std::min(static_cast<std::size_t>(runs), replies.size() - 1);
     ++runs;
-    LoadReply(*this, replies.at(next));
+    return Datacore::SplitReplyLines(replies.at(next));
 }
 
 void LoadReply(Datacore::TSelectQuery& query, const std::string& reply)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Canned select results for the frame's tests, written as the server's reply and read through the
-// data core's reader, and a query that answers them in turn instead of asking a server.
+// data core's reader, and a connection that answers them in turn instead of a server.
+#include "client/commons/connection/ServerConnection.h"
 #include "shared/datacore/requests/SelectQuery.h"
 
 #include <cstdint>
@@ -21,11 +22,13 @@ struct TColumnSpec
 std::string SelectReply(const std::vector<TColumnSpec>& columns,
                         const std::vector<std::vector<std::string>>& rows);
 
-// Each run reads the next canned reply (the last one again when they run out) and counts itself.
-class TCannedQuery : public Datacore::TSelectQuery
+// Each request gets the next canned reply (the last one again when they run out) and is counted.
+class TCannedConnection : public Clientcommons::TServerConnection
 {
 public:
-    void Execute(std::string* stream) override;
+    std::vector<std::string> Execute(const Datacore::TRequest& request) override;
+    std::optional<Clientcommons::TSessionUser> User() const override { return std::nullopt; }
+    std::string ServerHost() const override { return {}; }
 
     std::vector<std::string> replies;
     int runs = 0;

@@ -55,7 +55,7 @@ protected:
     void SetUp() override
     {
         GuiTest::UseClientLanguages(0);
-        query.replies = {SelectReply(InvoiceColumns, InvoiceRows())};
+        server.replies = {SelectReply(InvoiceColumns, InvoiceRows())};
         query.SetOrderByIndex(2);
         frame.Query = &query;
         frame.KeyColumn = InvoiceColumns.front().symbol;
@@ -90,14 +90,15 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     }
 
-    ResultsTest::TCannedQuery query;
-    TSelectResultFrame frame;
+    ResultsTest::TCannedConnection server;
+    Datacore::TSelectQuery query;
+    TSelectResultFrame frame{server};
 };
 
 TEST_F(SelectResultFrameFixture, LoadsEveryTypeWithItsTextAndAlignmentAndTheServerOrder)
 {
     Load();
-    EXPECT_EQ(query.runs, 1);
+    EXPECT_EQ(server.runs, 1);
     ASSERT_EQ(frame.Model().columnCount(), 8);
     ASSERT_EQ(frame.GetRecordCount(), 4);
     EXPECT_EQ(frame.Model().headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -159,7 +160,7 @@ TEST_F(SelectResultFrameFixture, ClientSortInvertsOnTheSecondClickAndKeepsTheSel
     EXPECT_EQ(Column(1), (std::vector<std::string>{"FV/1/2024", "FV/3/2024", "FV/4/2024", "Łódź/2/2024"}));
     ClickHeader(0);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"2", "4", "7", "3000000000"}));
-    EXPECT_EQ(query.runs, 1);
+    EXPECT_EQ(server.runs, 1);
 }
 
 TEST_F(SelectResultFrameFixture, TheOwnersComparisonOrdersAClientSortAndKeepsTheSelection)
@@ -184,7 +185,7 @@ TEST_F(SelectResultFrameFixture, TheOwnersComparisonOrdersAClientSortAndKeepsThe
     ClickHeader(1);
     EXPECT_EQ(Column(1), (std::vector<std::string>{"FV/1/2024", "Łódź/2/2024", "FV/3/2024", "FV/4/2024"}));
     EXPECT_TRUE(frame.IsIndexSelected(1));
-    EXPECT_EQ(query.runs, 1);
+    EXPECT_EQ(server.runs, 1);
 }
 
 QIcon SolidIcon(const QColor& colour)
@@ -255,7 +256,7 @@ TEST_F(SelectResultFrameFixture, ServerSortRunsTheQueryAgainOrderedByTheColumn)
 {
     Load();
     ClickHeader(3);
-    EXPECT_EQ(query.runs, 2);
+    EXPECT_EQ(server.runs, 2);
     EXPECT_EQ(query.GetOrderMode(), Datacore::TSelectQuery::TOrderMode::ByColumn);
     EXPECT_EQ(query.GetOrder(), 4u);
     EXPECT_EQ(frame.SortColumn, 4u);
@@ -269,12 +270,12 @@ TEST_F(SelectResultFrameFixture, RefreshKeepsTheSelectedKeyOrDropsTheSelectionWh
     without.erase(without.begin() + 2);
     auto moved = InvoiceRows();
     std::swap(moved[0], moved[3]);
-    query.replies.push_back(SelectReply(InvoiceColumns, moved));
-    query.replies.push_back(SelectReply(InvoiceColumns, without));
+    server.replies.push_back(SelectReply(InvoiceColumns, moved));
+    server.replies.push_back(SelectReply(InvoiceColumns, without));
     Load();
     frame.SelectByKey(7);
     frame.RefreshResults();
-    EXPECT_EQ(query.runs, 2);
+    EXPECT_EQ(server.runs, 2);
     EXPECT_EQ(frame.SelectedKeys(), (std::vector<std::int64_t>{7}));
     frame.RefreshResults();
     EXPECT_EQ(frame.GetRecordCount(), 3);

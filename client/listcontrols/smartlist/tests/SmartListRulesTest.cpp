@@ -1,9 +1,8 @@
-// The smart list's rules without a window: typed numbers, the arrows', page keys' and Tab's
+// The smart list's rules without a window: typed texts by column type, the arrows', page keys' and Tab's
 // targets, the check column, dictionaries and cell texts.
 #include "client/listcontrols/smartlist/SmartListCellValues.h"
 #include "client/listcontrols/smartlist/SmartListCheckRule.h"
 #include "client/listcontrols/smartlist/SmartListNavigation.h"
-#include "client/listcontrols/smartlist/SmartListViewCommons.h"
 
 #include <gtest/gtest.h>
 
@@ -12,73 +11,6 @@
 namespace {
 
 using namespace Listcontrols;
-
-TEST(SmartListNumbersTest, ReadsEitherSeparatorAndIgnoresGrouping)
-{
-    const std::vector<std::pair<std::string, double>> cases = {
-        {"1.5", 1.5},
-        {"1,5", 1.5},
-        {"1 234,50", 1234.5},
-        {"12.50", 12.5},
-        {"1\u00a0234,5", 1234.5},
-        {"1.234,50", 1234.5},
-        {"1,234.50", 1234.5},
-        {"-1 234,50", -1234.5},
-        {" -7", -7},
-        {"5-", 5},
-        {"abc", 0},
-        {"", 0},
-        {"-", 0},
-        {"3.", 3},
-    };
-    for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(text);
-        const auto value = TSmartListViewCommons::StrToDoubleEx(text);
-        ASSERT_TRUE(value.has_value());
-        EXPECT_DOUBLE_EQ(*value, expected);
-    }
-}
-
-TEST(SmartListNumbersTest, IntegersJoinTheirDigitsAndRefuseWhatDoesNotFit)
-{
-    const std::vector<std::pair<std::string, std::optional<std::int32_t>>> cases = {
-        {"42", 42},
-        {"3,9", 39},
-        {"-12", -12},
-        {"1 000", 1000},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483648LL},
-        {"2147483648", std::nullopt},
-        {"99999999999", std::nullopt},
-        {"-", 0},
-        {"x", 0},
-    };
-    for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(TSmartListViewCommons::StrToIntEx(text), expected);
-    }
-}
-
-TEST(SmartListNumbersTest, MoneyBeyondItsRangeIsRefused)
-{
-    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("99999999999")->Scaled(), 999999999990000LL);
-    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("12,3456")->Scaled(), 123456);
-    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("-0,00005")->Scaled(), -1);
-    EXPECT_EQ(TSmartListViewCommons::StrToCurrEx("922337203685477,5807")->Scaled(), INT64_MAX);
-    EXPECT_FALSE(TSmartListViewCommons::StrToCurrEx("922337203685477,5808").has_value());
-    EXPECT_FALSE(TSmartListViewCommons::StrToCurrEx("99999999999999999999").has_value());
-}
-
-TEST(SmartListNumbersTest, ApproxRoundsHalvesAwayFromZero)
-{
-    const std::vector<std::tuple<double, int, double>> cases = {
-        {2.375, 2, 2.38}, {2.5, 0, 3}, {-2.5, 0, -3}, {1.23456, -1, 1.23456}, {30000000.125, 2, 30000000.13},
-    };
-    for (const auto& [value, digits, expected] : cases) {
-        SCOPED_TRACE(value);
-        EXPECT_DOUBLE_EQ(TSmartListViewCommons::Approx(value, digits), expected);
-    }
-}
 
 TEST(SmartListNumbersTest, TypedTextsStoreByColumnType)
 {

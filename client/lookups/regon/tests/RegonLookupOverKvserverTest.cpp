@@ -140,9 +140,9 @@ TEST_F(RegonLookupOverKvserver, ASearchByNipFillsTheCustomer)
     EXPECT_EQ(customer.Prop<"nip">().GetValue(), Nip);
     EXPECT_EQ(customer.Prop<"nip_type">().GetValue(), 1u);
     EXPECT_EQ(customer.Prop<"regon">().GetValue(), "kept");
-    // No customer has the NIP: the dictionary window never showed, and the server was not asked
-    // whether the NIP is known.
-    EXPECT_EQ(Exactions(), (std::vector<std::string>{"51/63"}));
+    // No customer has the NIP: the dictionary window's query (sent through the connection too)
+    // found none, so it never showed, and the server was not asked whether the NIP is known.
+    EXPECT_EQ(Exactions(), (std::vector<std::string>{"3/", "51/63"}));
     EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.back(), "nip"), Nip);
 }
 
@@ -156,7 +156,7 @@ TEST_F(RegonLookupOverKvserver, CustomersAlreadyInTheDictionaryAreOfferedFirst)
                                EXPECT_TRUE(QTest::qWaitFor([&] { return lookup.DictionaryWnd->Frame().ColumnsFitted(); }));
                                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RegonClientCompaniesFromDictionaryWnd")));
                                EXPECT_EQ(lookup.DictionaryWnd->Frame().GetRecordCount(), 1);
-                               EXPECT_EQ(QApplication::focusWidget(), lookup.DictionaryWnd->BPick);
+                               EXPECT_EQ(QApplication::focusWidget(), lookup.DictionaryWnd->Part("BPick"));
                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                            }});
     Gxdataspace::TCustomer customer;
@@ -173,7 +173,7 @@ TEST_F(RegonLookupOverKvserver, CustomersAlreadyInTheDictionaryAreOfferedFirst)
     GuiTest::AnswerModals({SearchNip(),
                            [&](QWidget& modal) {
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                               lookup.DictionaryWnd->BIgnore->click();
+                               lookup.DictionaryWnd->findChild<QPushButton*>(QStringLiteral("BIgnore"))->click();
                            },
                            [&](QWidget& modal) {
                                ASSERT_EQ(&modal, &lookup.CompanyInfoWnd);
@@ -188,7 +188,8 @@ TEST_F(RegonLookupOverKvserver, CustomersAlreadyInTheDictionaryAreOfferedFirst)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(outcome.filled);
     EXPECT_EQ(outcome.picked, nullptr);
-    EXPECT_EQ(Exactions(), (std::vector<std::string>{"51/63"}));
+    // The dictionary window's query, then the REGON search.
+    EXPECT_EQ(Exactions(), (std::vector<std::string>{"3/", "51/63"}));
 }
 
 TEST_F(RegonLookupOverKvserver, TheListsAskTheServerWhetherTheNipIsKnown)

@@ -84,6 +84,11 @@ protected:
     }
     void TearDown() override { Docoutput::SetJobProgress(nullptr); }
 
+    // A widget of the window by its object name.
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
     QString PrintedPath() const { return folder.filePath(QStringLiteral("wydruk.pdf")); }
 
     std::uint32_t NewVatInvoice(TWindowHostEditor& host)
@@ -105,8 +110,10 @@ protected:
     // The number, the purchaser and three pieces of the product, typed.
     void TypeInvoice()
     {
-        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/12/2024"));
-        Clientdictionaries::TCustomerFrame& frame = *window->PurchaserFrame;
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/12/2024"));
+        Clientdictionaries::TCustomerFrame& frame =
+            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
         TypeInto(frame.EName, QStringLiteral("Spółdzielnia „Źródło”"));
         TypeInto(frame.MAddress, QStringLiteral("ul. Żwirki 3, 90-001 Łódź"));
         QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
@@ -120,7 +127,7 @@ protected:
             pick->Frame().List().selectAll();
             QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
         }});
-        TProductsGridFrame& grid = *window->ProductsGridFrame;
+        TProductsGridFrame& grid = Part<TProductsGridFrame>("ProductsGridFrame");
         QTest::mouseClick(grid.BAddFromList, Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
@@ -167,7 +174,7 @@ TEST_F(InvoiceOutputOverKvserver, PrintSavesTheInvoiceFirstAndPrintsItsPartiesIt
         TypeInvoice();
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWndOutput")));
-        QTest::mouseClick(window->BPrint, Qt::LeftButton);
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
         EXPECT_TRUE(window->isVisible()) << "printing keeps the window open";
         EXPECT_NE(window->Object()->GetId(), 0u) << "saved before printing";
         EXPECT_TRUE(window->Printed());
@@ -175,7 +182,7 @@ TEST_F(InvoiceOutputOverKvserver, PrintSavesTheInvoiceFirstAndPrintsItsPartiesIt
         // settings name none.
         ASSERT_EQ(settings.GUILanguage, -1);
         EXPECT_EQ(Velmocommons::GTL_LngStr("INVOICEBASEWND", "BPrint"), "Drukuj");
-        QTest::keyClick(window->EAgreement, Qt::Key_Escape);
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
     };
     const std::uint32_t id = NewVatInvoice(host);
     ASSERT_GT(id, 0u) << "Discard after the print's save answers OK";
@@ -199,7 +206,7 @@ TEST_F(InvoiceOutputOverKvserver, ThePreviewShowsBothPagesAndSavesOnlyWhenPrinte
             }
             shown.findChild<QPushButton*>(QString::fromLatin1(button))->click();
         });
-        QTest::mouseClick(window->BPreview, Qt::LeftButton);
+        QTest::mouseClick(&Part<QPushButton>("BPreview"), Qt::LeftButton);
     };
     host.drive = [&] {
         TypeInvoice();
@@ -209,7 +216,7 @@ TEST_F(InvoiceOutputOverKvserver, ThePreviewShowsBothPagesAndSavesOnlyWhenPrinte
         EXPECT_FALSE(QFileInfo::exists(PrintedPath()));
         preview("BPrint", false);
         EXPECT_NE(window->Object()->GetId(), 0u) << "printing from the preview saves first";
-        QTest::keyClick(window->EAgreement, Qt::Key_Escape);
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
     };
     const std::uint32_t id = NewVatInvoice(host);
     ASSERT_GT(id, 0u);
@@ -230,8 +237,8 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
             static_cast<QDialog&>(dialog).accept();
         }});
         // The split button's menu, then its one command by keys.
-        QMenu* menu = window->BPDF->menu();
-        QTest::mouseClick(window->BPDF, Qt::LeftButton);
+        QMenu* menu = Part<QToolButton>("BPDF").menu();
+        QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         EXPECT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
         QTest::keyClick(menu, Qt::Key_Down);
@@ -254,9 +261,9 @@ TEST_F(InvoiceOutputOverKvserver, ASheetBelowA5StopsEveryOutputBeforeTheSave)
     host.drive = [&] {
         TypeInvoice();
         for (const auto& run : std::vector<std::function<void()>>{
-                 [&] { QTest::mouseClick(window->BPrint, Qt::LeftButton); },
-                 [&] { QTest::mouseClick(window->BPreview, Qt::LeftButton); },
-                 [&] { window->popSaveAsPdf->trigger(); },
+                 [&] { QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton); },
+                 [&] { QTest::mouseClick(&Part<QPushButton>("BPreview"), Qt::LeftButton); },
+                 [&] { Part<QAction>("popSaveAsPdf").trigger(); },
              }) {
             QString said;
             GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});

@@ -1,10 +1,10 @@
 #pragma once
 
-// The invoice window of the application as the factories open it, for the window tests: the
+// An invoice window of any kind as the factories open it, for the window tests: the
 // handed-in document in its mode, shown; the test's drive step works the window and the host
 // reports whether it closed with OK.
 #include "client/commons/factories/DocumentEditor.h"
-#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/editor/InvoiceBaseWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace SalesEditorTest {
 class TWindowHostEditor : public Clientcommons::TDocumentEditor
 {
 public:
-    explicit TWindowHostEditor(Clientsales::TRegularInvoiceWnd& window) : FWindow(window) {}
+    explicit TWindowHostEditor(Clientsales::TInvoiceBaseWnd& window) : FWindow(window) {}
     bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
     {
         FWindow.FExternalObject = &object;
@@ -33,7 +33,7 @@ public:
     std::function<void()> drive;
 
 private:
-    Clientsales::TRegularInvoiceWnd& FWindow;
+    Clientsales::TInvoiceBaseWnd& FWindow;
 };
 
 } // namespace SalesEditorTest

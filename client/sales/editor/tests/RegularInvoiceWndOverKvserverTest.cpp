@@ -111,7 +111,12 @@ protected:
     }
     std::uint32_t NewVatInvoice(TWindowHostEditor& host) { return NewInvoiceKindOne(host, false); }
 
-    TProductsGridFrame& Grid() const { return *window->ProductsGridFrame; }
+    // A widget of the window by its object name.
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
+    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
     Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
     int RowOf(const QString& name) const
     {
@@ -145,7 +150,8 @@ protected:
     // The purchaser, dates, payment terms and agreement, typed.
     void TypeHeader(const QString& purchaser)
     {
-        Clientdictionaries::TCustomerFrame& frame = *window->PurchaserFrame;
+        Clientdictionaries::TCustomerFrame& frame =
+            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
         TypeInto(frame.EName, purchaser);
         TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
         QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
@@ -154,18 +160,19 @@ protected:
         GuiTest::TypeText(country, QStringLiteral("PL"));
         ASSERT_EQ(country->currentText(), QStringLiteral("PL"));
         TypeInto(frame.ENIP, QStringLiteral("7771234567"));
-        TypeInto(&window->IssueDateFrame->EDate(), QStringLiteral("05.03.2024"));
-        QTest::keyClick(&window->IssueDateFrame->EDate(), Qt::Key_Tab);
-        EXPECT_EQ(window->IssueDateFrame->GetDate(), *Velmocommons::TryEncodeDate(2024, 3, 5));
+        TypeInto(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), QStringLiteral("05.03.2024"));
+        QTest::keyClick(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), Qt::Key_Tab);
+        EXPECT_EQ(Part<Velmocommons::TTDateFrame>("IssueDateFrame").GetDate(),
+                  *Velmocommons::TryEncodeDate(2024, 3, 5));
         // Continuous sale: the whole month, chosen from the frame's menu by keys.
         QTimer::singleShot(0, [this] {
-            QMenu* menu = window->DateOfSaleFrame->PopupMenu;
+            QMenu* menu = Part<TDateOfSaleFrame>("DateOfSaleFrame").PopupMenu;
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         });
-        window->DateOfSaleFrame->SBMenu->click();
-        TPaymentTermsFrame& terms = *window->PaymentTermsFrame;
+        Part<TDateOfSaleFrame>("DateOfSaleFrame").SBMenu->click();
+        TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
         // The sale date's menu was the active popup: the window takes the keys again.
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         terms.CBPaymentMode->setFocus();
@@ -178,7 +185,7 @@ protected:
         terms.EPaymentTimingCounter->selectAll();
         GuiTest::TypeText(terms.EPaymentTimingCounter, QStringLiteral("14"));
         QTest::keyClick(terms.EPaymentTimingCounter, Qt::Key_Tab);
-        TypeInto(window->EAgreement, QStringLiteral("UM/7/2024"));
+        TypeInto(&Part<QLineEdit>("EAgreement"), QStringLiteral("UM/7/2024"));
     }
 
     // The three products picked from the dictionary.
@@ -272,17 +279,17 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
         TypeItems();
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT")));
-        EXPECT_EQ(window->LOrder->text(), QStringLiteral("Zamówienie: NIE"));
-        EXPECT_FALSE(window->SerialNoFrame->SBSearch->isVisible());
+        EXPECT_EQ(Part<QLabel>("LOrder").text(), QStringLiteral("Zamówienie: NIE"));
+        EXPECT_FALSE(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
         // As the user sees it: after the pending layout of the totals line ran.
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
-        shownNumber = window->SerialNoFrame->GetSerialNo();
+        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_FALSE(shownNumber.empty());
-        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
         // Shown again after the insert: the stored number and the rows as saved.
-        EXPECT_EQ(window->SerialNoFrame->GetSerialNo(), shownNumber);
+        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
         shownSummary = Grid().LSummary->text().toStdString();
         auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         shownRows = RowsOf(*invoice.GetRecords());
@@ -323,10 +330,57 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
     EXPECT_EQ(readRows[2].rate, 23.0);
     EXPECT_DOUBLE_EQ(readRows[2].discount, 0.10);
     // The window's totals line is that of the stored invoice.
-    window->ProductsGridFrame->SetObjectList(loaded.GetRecords());
-    window->ProductsGridFrame->RefreshItems();
+    Grid().SetObjectList(loaded.GetRecords());
+    Grid().RefreshItems();
     EXPECT_EQ(Grid().LSummary->text().toStdString(), shownSummary);
-    window->ProductsGridFrame->SetObjectList(nullptr);
+    Grid().SetObjectList(nullptr);
+}
+
+// Tab walks the form as it is laid out: the invoice box top to bottom, the purchaser, the payment
+// terms, the items and then the action bar; the frames put into the form take their places.
+TEST_F(RegularInvoiceWndOverKvserver, TabFollowsTheLayout)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        const char* const expected[] = {"CBInvoiceType",
+                                        "SerialNoFrame",
+                                        "IssueDateFrame",
+                                        "DateOfSaleFrame",
+                                        "InvoiceScopeFrame",
+                                        "BAdvancedEx",
+                                        "PurchaserFrame",
+                                        "PaymentTermsFrame",
+                                        "EAgreement",
+                                        "ProductsGridFrame",
+                                        "BPrint",
+                                        "BSave",
+                                        "BCancel"};
+        // The widgets Tab stops at, in the order of the focus chain, from the kind list round.
+        std::vector<QWidget*> stops;
+        QWidget* first = &Part<QComboBox>("CBInvoiceType");
+        QWidget* widget = first;
+        do {
+            if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0)
+                stops.push_back(widget);
+            widget = widget->nextInFocusChain();
+        } while (widget != first && stops.size() < 500);
+        const auto firstStopIn = [&](const char* name) {
+            QWidget& target = Part<QWidget>(name);
+            for (std::size_t index = 0; index < stops.size(); ++index) {
+                if (stops[index] == &target || target.isAncestorOf(stops[index]))
+                    return static_cast<int>(index);
+            }
+            return -1;
+        };
+        int previous = -1;
+        for (const char* name : expected) {
+            const int index = firstStopIn(name);
+            EXPECT_GT(index, previous) << name;
+            previous = std::max(previous, index);
+        }
+        window->reject();
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
 }
 
 TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEverythingTyped)
@@ -342,17 +396,19 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
     host.drive = [&] {
         TypeHeader(QStringLiteral("Piekarnia Ćma"));
         TypeItems();
-        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/7/2024"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/7/2024"));
         QString refusal;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
-        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_FALSE(refusal.isEmpty());
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->Object()->GetId(), 0u);
-        EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Piekarnia Ćma"));
-        EXPECT_EQ(window->SerialNoFrame->GetSerialNo(), "FV/7/2024");
-        EXPECT_EQ(window->EAgreement->text(), QStringLiteral("UM/7/2024"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Piekarnia Ćma"));
+        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/7/2024");
+        EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
         EXPECT_EQ(Grid().GetItemCount(), 3);
         EXPECT_EQ(Cell(RowOf(QStringLiteral("Mąka żytnia")), TGridColumn::Quantity), QStringLiteral("20"));
         // Esc in the grid keeps the window; the number put right, the same window saves.
@@ -361,8 +417,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ARefusedInsertKeepsTheWindowOpenWithEveryt
         ASSERT_TRUE(List().hasFocus());
         QTest::keyClick(&List(), Qt::Key_Escape);
         EXPECT_TRUE(window->isVisible());
-        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/8/2024"));
-        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/8/2024"));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };
     const std::uint32_t id = NewVatInvoice(host);
@@ -381,13 +438,14 @@ TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk
     TWindowHostEditor host(*window);
     host.drive = [&] {
         TypeHeader(QStringLiteral("Kwiaciarnia Źdźbło"));
-        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("FV/9/2024"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("FV/9/2024"));
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
         // A command of the window (print, payments) saves before it runs.
         ASSERT_TRUE(window->SaveObject(false));
         EXPECT_TRUE(GuiTest::AllModalsAnswered()) << "the empty item asks";
         EXPECT_TRUE(window->SavedDuringShowing());
-        QTest::keyClick(window->EAgreement, Qt::Key_Escape);
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible());
     };
     const std::uint32_t id = NewVatInvoice(host);
@@ -402,7 +460,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
     host.drive = [&] {
         QString said;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
-        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(said, QStringLiteral("Nie można zapisać faktury lub rachunku bez nadania im numeru kolejnego."));
         EXPECT_TRUE(window->isVisible());
@@ -419,21 +477,21 @@ TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk
         const auto pressSimplified = [&](Qt::Key close) {
             return [&, close](QWidget& modal) {
                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                QCheckBox* simplified = window->AdvancedInvoiceWnd->CBSimplified;
+                QCheckBox* simplified = &GuiTest::Child<QCheckBox>(modal, "CBSimplified");
                 simplified->setFocus();
                 QTest::keyClick(simplified, Qt::Key_Space);
                 QTest::keyClick(modal.focusWidget(), close);
             };
         };
         GuiTest::AnswerModals({pressSimplified(Qt::Key_Escape)});
-        window->popSettings->trigger();
+        Part<QAction>("popSettings").trigger();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_FALSE(invoice.InvoiceData<"simplified">().GetValue());
         GuiTest::AnswerModals({pressSimplified(Qt::Key_Return)});
-        window->popSettings->trigger();
+        Part<QAction>("popSettings").trigger();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_TRUE(invoice.InvoiceData<"simplified">().GetValue());
-        EXPECT_TRUE(window->PurchaserFrame->Flags().simplified);
+        EXPECT_TRUE(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").Flags().simplified);
         window->reject();
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
@@ -450,11 +508,12 @@ TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSa
         auto* voucher = dynamic_cast<Gxdataspace::TBasicDocument*>(invoice.AddKp());
         ASSERT_NE(voucher, nullptr);
         voucher->Header<"serial_no">().SetValue("KP/5/2024");
-        TypeInto(window->SerialNoFrame->ESerialNo, QStringLiteral("KP/5/2024"));
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo,
+                 QStringLiteral("KP/5/2024"));
         QString said;
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes),
                                GuiTest::PressAndKeep(QMessageBox::Ok, said)});
-        QTest::mouseClick(window->BSave, Qt::LeftButton);
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(said, QStringLiteral(
                             "Faktura lub rachunek nie może mieć takiego samego numeru kolejnego jak jeden z "
@@ -485,15 +544,17 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
         return TStoredDocument{1, originalId};
     };
     host.drive = [&] {
-        EXPECT_TRUE(window->SerialNoFrame->SBSearch->isVisible());
-        QTest::mouseClick(window->SerialNoFrame->SBSearch, Qt::LeftButton);
+        EXPECT_TRUE(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch->isVisible());
+        QTest::mouseClick(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").SBSearch,
+                          Qt::LeftButton);
         EXPECT_NE(askedFilter, 0u);
-        EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Zakład Szklarski „Wąż”"));
-        EXPECT_EQ(window->EAgreement->text(), QStringLiteral("UM/11"));
-        EXPECT_EQ(window->SerialNoFrame->GetSerialNo(), "FV/11/2024");
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Zakład Szklarski „Wąż”"));
+        EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/11"));
+        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), "FV/11/2024");
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)")))
             << window->windowTitle().toStdString();
-        EXPECT_TRUE(window->DuplicateFrame->isVisible());
+        EXPECT_TRUE(Part<Velmocommons::TTDateFrame>("DuplicateFrame").isVisible());
         window->reject();
     };
     NewInvoiceKindOne(host, true);
@@ -520,7 +581,7 @@ TEST_F(RegularInvoiceWndOverKvserver, AStockDocumentTheServerNoLongerHoldsIsLetG
         EXPECT_EQ(invoice.InvoiceData<"inventory_parent_id">().GetValue(), c.kept) << c.parentId;
         EXPECT_EQ(invoice.InvoiceData<"inventory_parent_type">().GetValue(), c.kept == 0 ? 0u : 1u)
             << c.parentId;
-        window->ProductsGridFrame->SetObjectList(nullptr);
+        Grid().SetObjectList(nullptr);
     }
 }
 
@@ -550,9 +611,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ALegacyExemptionTiesTheSaleAndTheVatDateTo
         sale.Prop<"date_of_sale">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 10));
         sale.Prop<"date_of_sale_end">().SetValue(*Velmocommons::TryEncodeDate(2024, 1, 20));
         window->ObjectToControls(false);
-        EXPECT_FALSE(window->DateOfSaleFrame->isEnabled());
-        TypeInto(&window->IssueDateFrame->EDate(), QStringLiteral("07.02.2024"));
-        QTest::keyClick(&window->IssueDateFrame->EDate(), Qt::Key_Tab);
+        EXPECT_FALSE(Part<TDateOfSaleFrame>("DateOfSaleFrame").isEnabled());
+        TypeInto(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), QStringLiteral("07.02.2024"));
+        QTest::keyClick(&Part<Velmocommons::TTDateFrame>("IssueDateFrame").EDate(), Qt::Key_Tab);
         const Velmocommons::TDateTime issued = *Velmocommons::TryEncodeDate(2024, 2, 7);
         EXPECT_EQ(sale.Prop<"date_of_sale">().GetValue(), issued);
         EXPECT_EQ(sale.Prop<"date_of_sale_end">().GetValue(), *Velmocommons::TryEncodeDate(2024, 1, 20));
@@ -597,9 +658,10 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         chosen.SetId(customerId);
         chosen.LoadFromServer(0);
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, prompt)});
-        window->PurchaserFrame->ReplaceCustomer(chosen);
+        Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").ReplaceCustomer(chosen);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_EQ(window->PurchaserFrame->EName->text(), QStringLiteral("Hurtownia Żuraw"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Hurtownia Żuraw"));
         EXPECT_EQ(Cell(0, TGridColumn::NetPrice), QStringLiteral("0,99"));
         const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),

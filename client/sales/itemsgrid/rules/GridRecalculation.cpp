@@ -66,18 +66,17 @@ void FollowPrices(TProduct& product, C edited, TWrites& writes)
     }
 }
 
-void RecalculateVatRow(Datacore::TBasicDataObject& row, TProduct& product, C edited, TWrites& writes)
+void RecalculateVatRow(const TGridRow& row, TProduct& product, C edited, TWrites& writes)
 {
     FollowPrices(product, edited, writes);
-    if (const auto* item = dynamic_cast<const TRegInvoiceRecordBase*>(&row)) {
+    if (const TRegInvoiceRecordBase* item = row.VatRow()) {
         writes.Amount(C::GrossValue, item->GetGrossValue());
         writes.Amount(C::NetValue, item->GetNetValue());
     }
 }
 
 // Receipts and margin invoices: the single price is the gross one.
-void RecalculateGrossRow(Datacore::TBasicDataObject& row, TProduct& product, C edited, C priceColumn,
-                         TWrites& writes)
+void RecalculateGrossRow(const TGridRow& row, TProduct& product, C edited, C priceColumn, TWrites& writes)
 {
     const bool priceEdited = edited == priceColumn;
     if (priceEdited) {
@@ -86,7 +85,7 @@ void RecalculateGrossRow(Datacore::TBasicDataObject& row, TProduct& product, C e
     } else if (edited == C::Discount || edited == C::Rate) {
         product.RecalculateDependentPrice();
     }
-    auto* item = dynamic_cast<TGrossPricedRecord*>(&row);
+    TGrossPricedRecord* item = row.GrossRow();
     if (item == nullptr)
         return;
     if (!priceEdited && (edited == C::Discount || edited == C::Rate))
@@ -94,9 +93,9 @@ void RecalculateGrossRow(Datacore::TBasicDataObject& row, TProduct& product, C e
     writes.Amount(C::GrossValue, item->GetGrossValue());
 }
 
-void RecalculateCorrectionRow(Datacore::TBasicDataObject& row, TProduct& product, C edited, TWrites& writes)
+void RecalculateCorrectionRow(const TGridRow& row, TProduct& product, C edited, TWrites& writes)
 {
-    TCrtSubrecord& side = *SideOfRow(row);
+    TCrtSubrecord& side = *row.Side();
     if (side.IsBeforeSide())
         return;
     FollowPrices(product, edited, writes);
@@ -108,10 +107,10 @@ void RecalculateCorrectionRow(Datacore::TBasicDataObject& row, TProduct& product
 
 } // namespace
 
-std::vector<TCellWrite> RecalculateRow(Datacore::TBasicDataObject& row, TGridColumn edited, TProductsGridMode mode,
+std::vector<TCellWrite> RecalculateRow(const TGridRow& row, TGridColumn edited, TProductsGridMode mode,
                                        const TGridColumnSet& columns)
 {
-    TProduct* product = ProductOfRow(row);
+    TProduct* product = row.Product();
     if (product == nullptr)
         return {};
     TWrites writes(columns, *product);
@@ -132,15 +131,15 @@ std::vector<TCellWrite> RecalculateRow(Datacore::TBasicDataObject& row, TGridCol
     return writes.written;
 }
 
-bool IsCalculationBasis(const Datacore::TBasicDataObject& row, TGridColumn column, TProductsGridMode mode)
+bool IsCalculationBasis(const TGridRow& row, TGridColumn column, TProductsGridMode mode)
 {
     if (mode == M::Receipt || mode == M::Margin)
         return false;
-    if (mode == M::Correction && !SideOfRow(row))
+    if (mode == M::Correction && row.Side() == nullptr)
         return false;
-    if (mode == M::Correction && IsBeforeRow(row))
+    if (mode == M::Correction && row.IsBefore())
         return false;
-    const TProduct* product = ProductOfRow(row);
+    const TProduct* product = row.Product();
     if (product == nullptr)
         return false;
     const unsigned calcBy = product->Prop<"calc_by">().GetValue();

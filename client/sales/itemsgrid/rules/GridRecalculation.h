@@ -5,9 +5,9 @@
 
 #include <vector>
 
-namespace Datacore {
-class TBasicDataObject;
-} // namespace Datacore
+namespace Clientsales {
+class TGridRow;
+} // namespace Clientsales
 
 // What one edited cell recomputes in its row once the row was written back: the price that
 // follows the edited one (the edited price becomes the product's base price, calc_by), the row's
@@ -15,10 +15,10 @@ class TBasicDataObject;
 // the after row of a correction pair is recomputed. Works on the data model; GUI thread.
 namespace Clientsales {
 
-std::vector<TCellWrite> RecalculateRow(Datacore::TBasicDataObject& row, TGridColumn edited, TProductsGridMode mode,
+std::vector<TCellWrite> RecalculateRow(const TGridRow& row, TGridColumn edited, TProductsGridMode mode,
                                        const TGridColumnSet& columns);
 
 // The price cell holding the base price of the row's product (painted apart).
-bool IsCalculationBasis(const Datacore::TBasicDataObject& row, TGridColumn column, TProductsGridMode mode);
+bool IsCalculationBasis(const TGridRow& row, TGridColumn column, TProductsGridMode mode);
 
 } // namespace Clientsales

@@ -120,12 +120,12 @@ const TGridCell* TGridRowMapping::Cell(const std::vector<TGridCell>& cells, TGri
     return index >= 0 && index < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(index)] : nullptr;
 }
 
-std::vector<TGridCell> TGridRowMapping::CellsOf(const Datacore::TBasicDataObject& row) const
+std::vector<TGridCell> TGridRowMapping::CellsOf(const TGridRow& row) const
 {
     std::vector<TGridCell> cells;
     for (const TGridColumnPlan& plan : m_columns.Columns())
         cells.push_back({"", plan.editable, ""});
-    if (ProductOfRow(row) == nullptr)
+    if (row.Product() == nullptr)
         return cells;
     switch (m_mode) {
     case M::Receipt:
@@ -143,13 +143,13 @@ std::vector<TGridCell> TGridRowMapping::CellsOf(const Datacore::TBasicDataObject
     return cells;
 }
 
-void TGridRowMapping::FillMarker(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const
+void TGridRowMapping::FillMarker(const TGridRow& row, std::vector<TGridCell>& cells) const
 {
     TGridCell* marker = Cell(cells, C::Marker);
     if (marker == nullptr)
         return;
-    const bool stock = StockLinkOfRow(row) != 0;
-    const bool fiscal = ProductOfRow(row)->Prop<"fiscal">().GetValue();
+    const bool stock = row.StockLink() != 0;
+    const bool fiscal = row.Product()->Prop<"fiscal">().GetValue();
     if (stock && fiscal)
         marker->text = Velmocommons::GTL_LngStr(Section, "InventoryFiscalAbbr");
     else if (stock)
@@ -158,10 +158,10 @@ void TGridRowMapping::FillMarker(const Datacore::TBasicDataObject& row, std::vec
         marker->text = Velmocommons::GTL_LngStr(Section, "FiscalAbbr");
 }
 
-void TGridRowMapping::FillVatRow(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const
+void TGridRowMapping::FillVatRow(const TGridRow& row, std::vector<TGridCell>& cells) const
 {
-    const TProduct& product = *ProductOfRow(row);
-    const auto* item = dynamic_cast<const TRegInvoiceRecordBase*>(&row);
+    const TProduct& product = *row.Product();
+    const TRegInvoiceRecordBase* item = row.VatRow();
     const bool fiscal = product.Prop<"fiscal">().GetValue();
     if (TGridCell* name = Cell(cells, C::Name)) {
         name->text = m_mode == M::FiscalReceipt ? product.Prop<"fiscal_name">().GetValue()
@@ -170,10 +170,10 @@ void TGridRowMapping::FillVatRow(const Datacore::TBasicDataObject& row, std::vec
     }
     if (TGridCell* unit = Cell(cells, C::Unit)) {
         unit->text = product.Prop<"unit_type">().GetValue();
-        unit->editable = (StockLinkOfRow(row) == 0 && !m_facts.stocksUpdated) || m_mode == M::OrderSpecification;
+        unit->editable = (row.StockLink() == 0 && !m_facts.stocksUpdated) || m_mode == M::OrderSpecification;
     }
     if (TGridCell* quantity = Cell(cells, C::Quantity))
-        quantity->text = QuantityOfRow(row)->FormatQuantityPropertyText();
+        quantity->text = row.Quantity()->FormatQuantityPropertyText();
     if (TGridCell* net = Cell(cells, C::NetPrice))
         net->text = PriceText(product.Prop<"net_price">().GetValue(), Resolution(product));
     if (TGridCell* gross = Cell(cells, C::GrossPrice))
@@ -203,28 +203,28 @@ void TGridRowMapping::FillVatRow(const Datacore::TBasicDataObject& row, std::vec
     }
     if (TGridCell* netValue = Cell(cells, C::NetValue))
         netValue->editable = false;
-    if (const auto* order = dynamic_cast<const TOrderItem*>(&row)) {
+    if (const TOrderItem* order = row.OrderItem()) {
         if (TGridCell* status = Cell(cells, C::Status))
             status->text = StatusText(order->Prop<"status">().GetValue());
         if (TGridCell* dispatched = Cell(cells, C::DispatchedQty)) {
-            const bool isDecimal = QuantityOfRow(row)->Prop<"is_decimal">().GetValue();
+            const bool isDecimal = row.Quantity()->Prop<"is_decimal">().GetValue();
             dispatched->text = FormatQuantityText(order->Prop<"dispatched_qty">().GetValue(), -1, true, isDecimal);
         }
     }
 }
 
-void TGridRowMapping::FillGrossRow(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const
+void TGridRowMapping::FillGrossRow(const TGridRow& row, std::vector<TGridCell>& cells) const
 {
-    const TProduct& product = *ProductOfRow(row);
-    const auto* item = dynamic_cast<const TGrossPricedRecord*>(&row);
+    const TProduct& product = *row.Product();
+    const TGrossPricedRecord* item = row.GrossRow();
     if (TGridCell* name = Cell(cells, C::Name))
         name->text = product.Prop<"name">().GetValue();
     if (TGridCell* unit = Cell(cells, C::Unit)) {
         unit->text = product.Prop<"unit_type">().GetValue();
-        unit->editable = StockLinkOfRow(row) == 0 && !m_facts.stocksUpdated;
+        unit->editable = row.StockLink() == 0 && !m_facts.stocksUpdated;
     }
     if (TGridCell* quantity = Cell(cells, C::Quantity))
-        quantity->text = QuantityOfRow(row)->FormatQuantityPropertyText();
+        quantity->text = row.Quantity()->FormatQuantityPropertyText();
     // The one price cell: the gross price column of a receipt, the net price column (titled as the
     // unit price) of a margin invoice; either shows the gross price.
     if (TGridCell* price = Cell(cells, m_mode == M::Receipt ? C::GrossPrice : C::NetPrice))
@@ -241,9 +241,9 @@ void TGridRowMapping::FillGrossRow(const Datacore::TBasicDataObject& row, std::v
     }
 }
 
-void TGridRowMapping::FillCorrectionRow(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const
+void TGridRowMapping::FillCorrectionRow(const TGridRow& row, std::vector<TGridCell>& cells) const
 {
-    const TCrtSubrecord& side = *SideOfRow(row);
+    const TCrtSubrecord& side = *row.Side();
     const TCrtInvoiceRecord* correction = side.GetCrtInvoiceRecord();
     const TProduct& product = *side.GetProduct();
     const bool before = side.IsBeforeSide();
@@ -287,10 +287,10 @@ void TGridRowMapping::FillCorrectionRow(const Datacore::TBasicDataObject& row, s
     }
 }
 
-void TGridRowMapping::WriteBack(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells,
+void TGridRowMapping::WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells,
                                 int editedPriceColumn) const
 {
-    if (ProductOfRow(row) == nullptr)
+    if (row.Product() == nullptr)
         return;
     switch (m_mode) {
     case M::Receipt:
@@ -306,10 +306,10 @@ void TGridRowMapping::WriteBack(Datacore::TBasicDataObject& row, const std::vect
     }
 }
 
-void TGridRowMapping::ReadVatRow(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells,
+void TGridRowMapping::ReadVatRow(const TGridRow& row, const std::vector<TGridCell>& cells,
                                  int editedPriceColumn) const
 {
-    TProduct& product = *ProductOfRow(row);
+    TProduct& product = *row.Product();
     if (m_mode != M::FiscalReceipt) {
         if (const TGridCell* name = Cell(cells, C::Name))
             product.Prop<"name">().SetValue(Trimmed(name->text));
@@ -317,7 +317,7 @@ void TGridRowMapping::ReadVatRow(Datacore::TBasicDataObject& row, const std::vec
             product.Prop<"unit_type">().SetValue(Trimmed(unit->text));
     }
     if (const TGridCell* quantity = Cell(cells, C::Quantity))
-        QuantityOfRow(row)->SetFromText(quantity->text, m_mode != M::FiscalReceipt);
+        row.Quantity()->SetFromText(quantity->text, m_mode != M::FiscalReceipt);
     std::optional<unsigned> decimals;
     const std::pair<C, const char*> prices[] = {{C::NetPrice, "net_price"}, {C::GrossPrice, "gross_price"}};
     for (const auto& [column, property] : prices) {
@@ -338,24 +338,24 @@ void TGridRowMapping::ReadVatRow(Datacore::TBasicDataObject& row, const std::vec
         if (const TGridCell* rate = Cell(cells, C::Rate))
             product.Prop<"tax_rate">().SetValue(Velmocommons::VatRateFromText(rate->text));
     if (const TGridCell* discount = Cell(cells, C::Discount); discount != nullptr && discount->editable)
-        if (auto* item = dynamic_cast<TRegInvoiceRecordBase*>(&row))
+        if (TRegInvoiceRecordBase* item = row.VatRow())
             item->SetProductDiscount(Velmocommons::PercentTextToFraction(discount->text));
     if (const TGridCell* status = Cell(cells, C::Status))
-        if (auto* order = dynamic_cast<TOrderItem*>(&row))
+        if (TOrderItem* order = row.OrderItem())
             if (const std::optional<std::uint32_t> value = StatusOfText(status->text))
                 order->Prop<"status">().SetValue(*value);
 }
 
-void TGridRowMapping::ReadGrossRow(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells) const
+void TGridRowMapping::ReadGrossRow(const TGridRow& row, const std::vector<TGridCell>& cells) const
 {
-    TProduct& product = *ProductOfRow(row);
-    auto* item = dynamic_cast<TGrossPricedRecord*>(&row);
+    TProduct& product = *row.Product();
+    TGrossPricedRecord* item = row.GrossRow();
     if (const TGridCell* name = Cell(cells, C::Name))
         product.Prop<"name">().SetValue(Trimmed(name->text));
     if (const TGridCell* unit = Cell(cells, C::Unit))
         product.Prop<"unit_type">().SetValue(Trimmed(unit->text));
     if (const TGridCell* quantity = Cell(cells, C::Quantity))
-        QuantityOfRow(row)->SetFromText(quantity->text, true);
+        row.Quantity()->SetFromText(quantity->text, true);
     if (const TGridCell* price = Cell(cells, m_mode == M::Receipt ? C::GrossPrice : C::NetPrice);
         price != nullptr && item != nullptr) {
         const TTypedPrice typed = ReadPrice(price->text);
@@ -368,10 +368,10 @@ void TGridRowMapping::ReadGrossRow(Datacore::TBasicDataObject& row, const std::v
         item->SetProductDiscount(Velmocommons::PercentTextToFraction(discount->text));
 }
 
-void TGridRowMapping::ReadCorrectionRow(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells,
+void TGridRowMapping::ReadCorrectionRow(const TGridRow& row, const std::vector<TGridCell>& cells,
                                         int editedPriceColumn) const
 {
-    TCrtSubrecord& side = *SideOfRow(row);
+    TCrtSubrecord& side = *row.Side();
     TCrtInvoiceRecord* correction = side.GetCrtInvoiceRecord();
     TProduct& product = *side.GetProduct();
     const bool before = side.IsBeforeSide();

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace Datacore {
-class TBasicDataObject;
-} // namespace Datacore
+namespace Clientsales {
+class TGridRow;
+} // namespace Clientsales
 
 // Between one grid row and its object: the texts and editability of every cell of the row, and
 // the write-back of typed texts into the item, its product and quantity. Prices are read from
@@ -31,21 +31,19 @@ public:
     }
 
     // One cell per column of the set.
-    std::vector<TGridCell> CellsOf(const Datacore::TBasicDataObject& row) const;
+    std::vector<TGridCell> CellsOf(const TGridRow& row) const;
     // cells: one per column, as the row holds them. editedPriceColumn, when not -1, is the one price
     // cell whose digits give the price decimals (the mixed method's edited price).
-    void WriteBack(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells,
-                   int editedPriceColumn) const;
+    void WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells, int editedPriceColumn) const;
 
 private:
-    void FillVatRow(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const;
-    void FillGrossRow(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const;
-    void FillCorrectionRow(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const;
-    void FillMarker(const Datacore::TBasicDataObject& row, std::vector<TGridCell>& cells) const;
-    void ReadVatRow(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells,
-                    int editedPriceColumn) const;
-    void ReadGrossRow(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells) const;
-    void ReadCorrectionRow(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells,
+    void FillVatRow(const TGridRow& row, std::vector<TGridCell>& cells) const;
+    void FillGrossRow(const TGridRow& row, std::vector<TGridCell>& cells) const;
+    void FillCorrectionRow(const TGridRow& row, std::vector<TGridCell>& cells) const;
+    void FillMarker(const TGridRow& row, std::vector<TGridCell>& cells) const;
+    void ReadVatRow(const TGridRow& row, const std::vector<TGridCell>& cells, int editedPriceColumn) const;
+    void ReadGrossRow(const TGridRow& row, const std::vector<TGridCell>& cells) const;
+    void ReadCorrectionRow(const TGridRow& row, const std::vector<TGridCell>& cells,
                            int editedPriceColumn) const;
     // The cell of a column kind, or null when the set has no such column.
     TGridCell* Cell(std::vector<TGridCell>& cells, TGridColumn column) const;

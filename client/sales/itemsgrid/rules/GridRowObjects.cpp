@@ -2,6 +2,9 @@
 
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
+#include "shared/datamodel/invoices/RegInvoiceRecordBase.h"
+#include "shared/datamodel/orders/OrderItem.h"
+#include "shared/datamodel/receipts/GrossPricedRecord.h"
 #include "shared/datamodel/stockrecords/StockManagingRecordBase.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
@@ -9,50 +12,31 @@ namespace Clientsales {
 
 using namespace Gxdataspace;
 
-TCrtSubrecord* SideOfRow(const Datacore::TBasicDataObject& row)
+// The grid edits the rows it shows: the one place a row's object is taken as writable.
+TGridRow::TGridRow(const Datacore::TBasicDataObject& object)
+    : m_object(const_cast<Datacore::TBasicDataObject*>(&object))
 {
-    return dynamic_cast<TCrtSubrecord*>(const_cast<Datacore::TBasicDataObject*>(&row));
+    if ((m_side = dynamic_cast<TCrtSubrecord*>(m_object)) != nullptr) {
+        m_correction = m_side->GetCrtInvoiceRecord();
+        m_item = m_correction;
+        m_before = m_side->IsBeforeSide();
+        m_product = m_side->GetProduct();
+        m_quantity = m_side->GetQuantityObject();
+        return;
+    }
+    m_item = dynamic_cast<TStockManagingRecordBase*>(m_object);
+    if (m_item == nullptr)
+        return;
+    m_product = m_item->GetProduct();
+    m_quantity = m_item->GetQuantityObject();
+    m_vatRow = dynamic_cast<TRegInvoiceRecordBase*>(m_item);
+    m_grossRow = dynamic_cast<TGrossPricedRecord*>(m_item);
+    m_orderItem = dynamic_cast<TOrderItem*>(m_item);
 }
 
-TCrtInvoiceRecord* CorrectionOfRow(const Datacore::TBasicDataObject& row)
+std::uint32_t TGridRow::StockLink() const
 {
-    const TCrtSubrecord* side = SideOfRow(row);
-    return side != nullptr ? side->GetCrtInvoiceRecord() : nullptr;
-}
-
-bool IsBeforeRow(const Datacore::TBasicDataObject& row)
-{
-    const TCrtSubrecord* side = SideOfRow(row);
-    return side != nullptr && side->IsBeforeSide();
-}
-
-TStockManagingRecordBase* ItemOfRow(const Datacore::TBasicDataObject& row)
-{
-    if (TCrtInvoiceRecord* correction = CorrectionOfRow(row))
-        return correction;
-    return dynamic_cast<TStockManagingRecordBase*>(const_cast<Datacore::TBasicDataObject*>(&row));
-}
-
-TProduct* ProductOfRow(const Datacore::TBasicDataObject& row)
-{
-    if (const TCrtSubrecord* side = SideOfRow(row))
-        return side->GetProduct();
-    const auto* item = dynamic_cast<const TStockManagingRecordBase*>(&row);
-    return item != nullptr ? item->GetProduct() : nullptr;
-}
-
-TProductQuantity* QuantityOfRow(const Datacore::TBasicDataObject& row)
-{
-    if (const TCrtSubrecord* side = SideOfRow(row))
-        return side->GetQuantityObject();
-    const auto* item = dynamic_cast<const TStockManagingRecordBase*>(&row);
-    return item != nullptr ? item->GetQuantityObject() : nullptr;
-}
-
-std::uint32_t StockLinkOfRow(const Datacore::TBasicDataObject& row)
-{
-    const TStockManagingRecordBase* item = ItemOfRow(row);
-    return item != nullptr ? item->stockItemId : 0;
+    return m_item != nullptr ? m_item->stockItemId : 0;
 }
 
 std::string PriceText(Velmocommons::Currency price, unsigned priceResolution)

@@ -42,7 +42,7 @@ TPlace PlaceOf(const Datacore::TBasicObjectList& list, Datacore::TBasicDataObjec
 {
     if (selected == nullptr)
         return {};
-    if (const TCrtSubrecord* side = SideOfRow(*selected))
+    if (const TCrtSubrecord* side = TGridRow(*selected).Side())
         return {list.IndexOfItem(side->GetCrtInvoiceRecord()), true, side->IsBeforeSide()};
     return {list.IndexOfItem(selected), false, false};
 }

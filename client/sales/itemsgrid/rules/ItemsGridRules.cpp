@@ -57,18 +57,17 @@ std::vector<Datacore::TBasicDataObject*> TItemsGridRules::RowObjects() const
     return rows;
 }
 
-std::vector<TGridCell> TItemsGridRules::CellsOf(const Datacore::TBasicDataObject& row) const
+std::vector<TGridCell> TItemsGridRules::CellsOf(const TGridRow& row) const
 {
     return TGridRowMapping(m_mode, m_facts, m_columns).CellsOf(row);
 }
 
-void TItemsGridRules::WriteBack(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells) const
+void TItemsGridRules::WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells) const
 {
     TGridRowMapping(m_mode, m_facts, m_columns).WriteBack(row, cells, -1);
 }
 
-TCellChange TItemsGridRules::CellChanged(Datacore::TBasicDataObject* row, int column,
-                                         const std::vector<TGridCell>& cells)
+TCellChange TItemsGridRules::CellChanged(const TGridRow* row, int column, const std::vector<TGridCell>& cells)
 {
     TCellChange change;
     if (m_updating)
@@ -88,7 +87,7 @@ TCellChange TItemsGridRules::CellChanged(Datacore::TBasicDataObject* row, int co
     return change;
 }
 
-bool TItemsGridRules::IsCalculationBasisCell(const Datacore::TBasicDataObject& row, int column) const
+bool TItemsGridRules::IsCalculationBasisCell(const TGridRow& row, int column) const
 {
     return column >= 0 && column < m_columns.Count() && IsCalculationBasis(row, m_columns.KindAt(column), m_mode);
 }
@@ -118,16 +117,17 @@ bool TItemsGridRules::HasOnlyEmptyItem() const
     const std::vector<Datacore::TBasicDataObject*> rows = RowObjects();
     if (m_mode == M::OrderSpecification || rows.size() != (m_mode == M::Correction ? 2u : 1u))
         return false;
-    for (const Datacore::TBasicDataObject* row : rows) {
-        const Gxdataspace::TProduct* product = ProductOfRow(*row);
-        if (product == nullptr || !IsOne(QuantityOfRow(*row)))
+    for (const Datacore::TBasicDataObject* object : rows) {
+        const TGridRow row(*object);
+        const Gxdataspace::TProduct* product = row.Product();
+        if (product == nullptr || !IsOne(row.Quantity()))
             return false;
         const bool zeroNet = !m_columns.Has(C::NetPrice) || product->Prop<"net_price">().GetValue() == Currency();
         const bool zeroGross =
             !m_columns.Has(C::GrossPrice) || product->Prop<"gross_price">().GetValue() == Currency();
         if (!zeroNet || !zeroGross)
             return false;
-        const Gxdataspace::TCrtInvoiceRecord* correction = CorrectionOfRow(*row);
+        const Gxdataspace::TCrtInvoiceRecord* correction = row.Correction();
         const std::string name = correction != nullptr ? correction->Prop<"name">().GetValue()
                                                        : product->Prop<"name">().GetValue();
         const bool symbolCounts = m_mode != M::FiscalReceipt && m_mode != M::Receipt && m_mode != M::Correction;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/sales/itemsgrid/rules/GridColumnSet.h"
+#include "client/sales/itemsgrid/rules/GridRowObjects.h"
 #include "client/sales/itemsgrid/rules/GridSummary.h"
 #include "client/sales/itemsgrid/rules/ItemsGridTypes.h"
 
@@ -68,12 +69,12 @@ public:
     // The objects of the rows, in row order: the items not marked deleted; in a correction each
     // item's before and then after side.
     std::vector<Datacore::TBasicDataObject*> RowObjects() const;
-    std::vector<TGridCell> CellsOf(const Datacore::TBasicDataObject& row) const;
-    void WriteBack(Datacore::TBasicDataObject& row, const std::vector<TGridCell>& cells) const;
+    std::vector<TGridCell> CellsOf(const TGridRow& row) const;
+    void WriteBack(const TGridRow& row, const std::vector<TGridCell>& cells) const;
     // The user changed a cell: the row written back, its prices and values recomputed. row may be
     // null and column -1 (nothing recomputed, still processed).
-    TCellChange CellChanged(Datacore::TBasicDataObject* row, int column, const std::vector<TGridCell>& cells);
-    bool IsCalculationBasisCell(const Datacore::TBasicDataObject& row, int column) const;
+    TCellChange CellChanged(const TGridRow* row, int column, const std::vector<TGridCell>& cells);
+    bool IsCalculationBasisCell(const TGridRow& row, int column) const;
     // The list holds one untouched row (pair) only, as a new document's factory leaves it: no name,
     // zero prices, quantity 1. Never in an order specification.
     bool HasOnlyEmptyItem() const;

@@ -9,6 +9,7 @@
 #include "shared/protocol/Errors.h"
 #include "server/framework/sessions/PasswordHash.h"
 
+#include <map>
 #include <memory>
 
 using namespace ServerTest;
@@ -258,6 +259,38 @@ TEST_F(QueryServerTest, ListsCountTheNumberedDocumentsOfTheirKind)
         SCOPED_TRACE("query " + std::to_string(c.id) + c.fields);
         EXPECT_EQ(Result(c.id, c.fields)->GetRecordCount(), c.rows);
     }
+}
+
+// A correction lowering 10 x 12.35 to 7 x 12.35 at 23 % in mode 1: the list shows the VAT of the
+// state after less that of the state before (19.88 - 28.41 = -8.53), not the VAT of the net
+// difference alone (-8.52), and the gross that follows from it.
+TEST_F(QueryServerTest, ACorrectionsVatIsItsStateAfterLessItsStateBefore)
+{
+    const std::string correction = std::to_string(KindBase(8) + 1);
+    const std::string item = std::to_string(KindBase(8) * 10 + 1);
+    const std::string before = std::to_string(KindBase(8) * 10 + 9999);
+    Sql("DELETE FROM tb_crtinvoicerecords WHERE invoice = " + correction + " AND id != " + item);
+    Sql("INSERT INTO tb_crtsubrecords (id, product, quantity, net_value, gross_value, tax_amount) VALUES (" + before +
+        ", 1, 10.0, 123.5, 0, 0)");
+    Sql("UPDATE tb_crtsubrecords SET net_value = 86.45, gross_value = 0, tax_amount = 0 WHERE id = " + item);
+    Sql("UPDATE tb_crtinvoicerecords SET before = " + before + " WHERE id = " + item);
+    Sql("UPDATE tb_basicinvoicedata SET calculation_mode = 1 WHERE id = (SELECT basic_invoice_data FROM "
+        "tb_crtinvoices WHERE id = " + correction + ")");
+    const auto result = Result(32, SkipD);
+    std::map<std::uint32_t, int> column;
+    for (int i = 0; i < result->GetColumnCount(); ++i)
+        column[result->GetColumnSymbol(i)] = i;
+    int found = 0;
+    for (int r = 0; r < result->GetRecordCount(); ++r) {
+        const Datacore::TSelectRecord& record = *result->GetRecord(r);
+        if (record.GetField(column.at(2701))->GetText() != correction)
+            continue;
+        ++found;
+        EXPECT_NEAR(std::stod(record.GetField(column.at(1163))->GetText()), -37.05, 1e-9);
+        EXPECT_NEAR(std::stod(record.GetField(column.at(1164))->GetText()), -8.53, 1e-9);
+        EXPECT_NEAR(std::stod(record.GetField(column.at(1165))->GetText()), -45.58, 1e-9);
+    }
+    EXPECT_EQ(found, 1);
 }
 
 TEST_F(QueryServerTest, OneDayRangeListsThatDay)

@@ -127,4 +127,28 @@ TEST(ComputedFieldValuesTest, DocumentCurrenciesAndSettlements)
                            });
 }
 
+// A correction's tax is the tax of its state after less that of its state before, each computed
+// per rate as an invoice of that state: 10 x 12.35 lowered to 7 x 12.35 at 23 % in mode 1 is
+// 19.88 - 28.41 (the net difference alone would give -8.52); 150.00 gross lowered to 105.00 in mode 2
+// is 19.63 - 28.05 (-8.41 from the difference); 100.00 moved from 23 % to 8 % is 8.00 - 23.00.
+TEST(ComputedFieldValuesTest, ACorrectionsTaxIsItsStateAfterLessItsStateBefore)
+{
+    const TCatalogTestDatabase database;
+    database.Execute(
+        "INSERT INTO tb_products (id, tax_rate) VALUES (1, 23.0), (2, 23.0), (3, 8.0);"
+        "INSERT INTO tb_basicinvoicedata (id, calculation_mode) VALUES (1, 1), (2, 2), (3, 1);"
+        "INSERT INTO tb_crtinvoices (id, basic_invoice_data) VALUES (1, 1), (2, 2), (3, 3);"
+        "INSERT INTO tb_crtsubrecords (id, product, net_value, gross_value, tax_amount) VALUES"
+        " (11, 1, 123.5, 0, 0), (12, 2, 86.45, 0, 0), (21, 1, 0, 150.0, 0), (22, 2, 0, 105.0, 0),"
+        " (31, 1, 100.0, 0, 0), (32, 3, 100.0, 0, 0);"
+        "INSERT INTO tb_crtinvoicerecords (id, invoice, before, after) VALUES (1, 1, 11, 12), (2, 2, 21, 22),"
+        " (3, 3, 31, 32);");
+    const auto tax = [&](int correction) {
+        return std::stod(database.Value(1164, "FROM tb_crtinvoices WHERE id = " + std::to_string(correction)));
+    };
+    EXPECT_NEAR(tax(1), -8.53, 1e-9);
+    EXPECT_NEAR(tax(2), -8.42, 1e-9);
+    EXPECT_NEAR(tax(3), -15.0, 1e-9);
+}
+
 } // namespace

@@ -216,15 +216,16 @@ TEST(CorrectionDifferencesTest, RateLists)
     EXPECT_EQ(DifferenceRates(moved, Terms(3)), (std::vector<double>{23, 8}));
 }
 
-// Many items with random rate changes in modes 1 and 2 against the per-rate sums in grosze: the
-// before value is taken off under the before rate, the after value added under the after rate.
+// Many items with random rate changes in modes 1 and 2 against the per-rate sums in grosze: each
+// rate's difference is its after state less its before state, each state's VAT taken from its own
+// net (mode 1) or gross (mode 2) sum, as an invoice of that state would carry it.
 TEST(CorrectionDifferencesTest, GroupedPerRateMatchesGroszeReference)
 {
     const auto lines = GxdataspaceTest::ReferenceLines(80);
     for (const unsigned mode : {1u, 2u}) {
         SCOPED_TRACE(mode);
         std::vector<TCorrectionItem> items;
-        std::map<int, std::int64_t> sums;
+        std::map<int, std::int64_t> beforeSums, afterSums;
         for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
             const auto& b = lines[i];
             const auto& a = lines[i + 1];
@@ -232,24 +233,41 @@ TEST(CorrectionDifferencesTest, GroupedPerRateMatchesGroszeReference)
             const std::int64_t after = GxdataspaceTest::ReferenceValue(a);
             items.push_back(mode == 1 ? Item({b.ratePercent, before, 0, 0}, {a.ratePercent, after, 0, 0})
                                       : Item({b.ratePercent, 0, 0, before}, {a.ratePercent, 0, 0, after}));
-            sums[b.ratePercent] -= before;
-            sums[a.ratePercent] += after;
+            beforeSums[b.ratePercent] += before;
+            afterSums[a.ratePercent] += after;
+            beforeSums[a.ratePercent] += 0;
+            afterSums[b.ratePercent] += 0;
         }
-        TExpected total{0, 0, 0};
-        for (const auto& [rate, sum] : sums) {
-            SCOPED_TRACE(rate);
+        const auto state = [mode](int rate, std::int64_t sum) {
             const std::int64_t r = RateOf(rate);
-            TExpected expected{};
             if (mode == 1)
-                expected = {sum, RoundDiv(sum * r, 100), sum + RoundDiv(sum * r, 100)};
-            else
-                expected = {sum - RoundDiv(sum * r, 100 + r), RoundDiv(sum * r, 100 + r), sum};
+                return TExpected{sum, RoundDiv(sum * r, 100), sum + RoundDiv(sum * r, 100)};
+            return TExpected{sum - RoundDiv(sum * r, 100 + r), RoundDiv(sum * r, 100 + r), sum};
+        };
+        TExpected total{0, 0, 0};
+        for (const auto& [rate, afterSum] : afterSums) {
+            SCOPED_TRACE(rate);
+            const TExpected a = state(rate, afterSum), b = state(rate, beforeSums[rate]);
+            const TExpected expected{a.net - b.net, a.vat - b.vat, a.gross - b.gross};
             ExpectAmounts(DifferenceForRate(items, rate, Terms(mode)), expected);
             total = {total.net + expected.net, total.vat + expected.vat, total.gross + expected.gross};
         }
         ExpectAmounts(DifferenceTotals(items, Terms(mode)), total);
-        EXPECT_EQ(DifferenceRates(items, Terms(mode)).size(), sums.size());
+        EXPECT_EQ(DifferenceRates(items, Terms(mode)).size(), afterSums.size());
     }
+}
+
+// Lowering a quantity from 10 to 7 at 12.35 net, 23 %: an invoice of 123.50 carries 28.41 VAT, one
+// of 86.45 carries 19.88, so the correction takes off 8.53 (the VAT of the -37.05 difference
+// alone would be 8.52). In mode 2 at 15.00 gross: 150.00 holds 28.05, 105.00 holds 19.63, and the
+// -45.00 difference alone would hold 8.41.
+TEST(CorrectionDifferencesTest, VatDifferenceIsAfterStateLessBeforeState)
+{
+    const std::vector<TCorrectionItem> net = {Item({23, 12350, 0, 0}, {23, 8645, 0, 0})};
+    ExpectAmounts(DifferenceForRate(net, 23, Terms(1)), {-3705, -853, -4558});
+    ExpectAmounts(DifferenceTotals(net, Terms(1)), {-3705, -853, -4558});
+    const std::vector<TCorrectionItem> gross = {Item({23, 0, 0, 15000}, {23, 0, 0, 10500})};
+    ExpectAmounts(DifferenceForRate(gross, 23, Terms(2)), {-3658, -842, -4500});
 }
 
 // A document in euro shown in złoty at 4.30: mode 1 converts each rate's triple; mode 3 each item's

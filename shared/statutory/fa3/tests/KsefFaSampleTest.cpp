@@ -1,6 +1,9 @@
 // The published FA(3) samples: read into the tree with their values, written as a valid document
-// that reads back to the same bytes, with or without namespace prefixes.
+// that reads back to the same bytes, with or without namespace prefixes, and that holds every value
+// of the sample; a sample holding two alternatives of one choice is reported.
 #include "KsefFaFill.h"
+
+#include "shared/foundation/files/XmlUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,118 @@ TEST(KsefFaSample, ATemplateOfTwoIdentificationsStaysRefused)
     const std::string text = Filled(
         FileText(KsefFaTest::SamplesFolder() / "templates/invoice-template-fa-3-with-multiple-Subject3.xml"));
     EXPECT_FALSE(KsefFaTest::SchemaErrors(text).empty());
+}
+
+// Whitespace collapsed; a decimal number by its value (no leading zeros, no trailing zeros of the
+// fraction, no fraction of 0).
+std::string ValueOf(const std::string& text)
+{
+    std::string collapsed;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (!blank)
+            collapsed += c;
+        else if (!collapsed.empty() && collapsed.back() != ' ')
+            collapsed += ' ';
+    }
+    if (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    std::smatch number;
+    static const std::regex decimal("^(-?)0*([0-9]+?)(?:\\.([0-9]*?)0*)?$");
+    if (!std::regex_match(collapsed, number, decimal))
+        return collapsed;
+    const std::string fraction = number[3].str();
+    return number[1].str() + number[2].str() + (fraction.empty() ? "" : "." + fraction);
+}
+
+// The elements of both trees in order, each compared by name, namespace and value; the first
+// difference with its path, or empty.
+std::string FirstDifference(Velmocommons::XmlElement a, Velmocommons::XmlElement b, const std::string& path)
+{
+    const std::string here = path + "/" + std::string(a.LocalName());
+    if (a.LocalName() != b.LocalName() || a.NamespaceUri() != b.NamespaceUri())
+        return here + " against " + std::string(b.LocalName());
+    const std::vector<Velmocommons::XmlElement> as = a.ChildElements(), bs = b.ChildElements();
+    if (as.empty() != bs.empty())
+        return here + ": one has elements, the other a value";
+    if (as.empty()) {
+        const std::string va = ValueOf(Velmocommons::GetXmlContentText(a, 0));
+        const std::string vb = ValueOf(Velmocommons::GetXmlContentText(b, 0));
+        return va == vb ? std::string() : here + ": " + va + " against " + vb;
+    }
+    for (std::size_t i = 0; i < std::min(as.size(), bs.size()); ++i)
+        if (std::string difference = FirstDifference(as[i], bs[i], here); !difference.empty())
+            return difference;
+    if (as.size() != bs.size())
+        return here + ": " + std::to_string(as.size()) + " elements against " + std::to_string(bs.size());
+    return {};
+}
+
+std::string ValueSpaceDifference(const std::string& input, const std::string& written)
+{
+    const auto a = Velmocommons::XmlDocument::Parse(input, true);
+    const auto b = Velmocommons::XmlDocument::Parse(written, true);
+    return FirstDifference(a.Root(), b.Root(), "");
+}
+
+TEST(KsefFaSample, TheValueSpaceComparisonSeesAChangedValue)
+{
+    EXPECT_EQ(ValueOf(" 12.50 "), "12.5");
+    EXPECT_EQ(ValueOf("007.000"), "7");
+    EXPECT_EQ(ValueOf("-0.10"), "-0.1");
+    EXPECT_EQ(ValueOf("ul.  Długa\n 1"), "ul. Długa 1");
+    EXPECT_EQ(ValueOf("2026-03-22T03:27:54.0792168Z"), "2026-03-22T03:27:54.0792168Z");
+    EXPECT_EQ(ValueSpaceDifference("<a><b>1.50</b><c>x</c></a>", "<a><b>1.5</b><c> x </c></a>"), "");
+    EXPECT_EQ(ValueSpaceDifference("<a><b>1.50</b></a>", "<a><b>1.51</b></a>"), "/a/b: 1.5 against 1.51");
+    EXPECT_EQ(ValueSpaceDifference("<a><b>1</b><c/></a>", "<a><b>1</b></a>"), "/a: 2 elements against 1");
+}
+
+// Every published sample read and written back holds each of its values, the creation time's
+// fraction of a second included.
+TEST(KsefFaSample, EverySampleKeepsEveryValue)
+{
+    const char* samples[] = {
+        "ksef-pdf-generator/invoice.xml",
+        "templates/invoice-template-fa-3.xml",
+        "templates/invoice-template-fa-3-with-attachment.xml",
+        "templates/invoice-template-fa-3-with-custom-Subject2.xml",
+        "templates/invoice-template-fa-3-with-custom-Subject3.xml",
+        "templates/invoice_template_v3_self_invoicing.xml",
+    };
+    for (const char* name : samples) {
+        SCOPED_TRACE(name);
+        const std::string text = Filled(FileText(KsefFaTest::SamplesFolder() / name));
+        TKsefFa schema;
+        schema.Initialize();
+        ASSERT_TRUE(schema.RootDocument->LoadFromXml(text));
+        EXPECT_EQ(schema.ReadMessages, std::vector<std::string>());
+        const std::string written = KsefFaTest::Written(schema);
+        EXPECT_EQ(ValueSpaceDifference(text, written), "");
+        EXPECT_EQ(KsefFaTest::SchemaErrors(written), std::vector<std::string>());
+    }
+    TKsefFa schema;
+    schema.Initialize();
+    ASSERT_TRUE(schema.RootDocument->LoadFromXml(
+        FileText(KsefFaTest::SamplesFolder() / "ksef-pdf-generator/invoice.xml")));
+    EXPECT_EQ(schema.Document().Naglowek.DataWytworzeniaFa.Value->GetText(), "2026-03-22T03:27:54.0792168Z");
+}
+
+// Two identifications of one third party: read with one message naming the second one's path, and
+// written back with the first alone, which the schema accepts.
+TEST(KsefFaSample, TwoAlternativesOfOneChoiceAreReported)
+{
+    const std::string text = Filled(
+        FileText(KsefFaTest::SamplesFolder() / "templates/invoice-template-fa-3-with-multiple-Subject3.xml"));
+    TKsefFa schema;
+    schema.Initialize();
+    ASSERT_TRUE(schema.RootDocument->LoadFromXml(text));
+    EXPECT_EQ(schema.ReadMessages,
+              std::vector<std::string>{"Pole \"Faktura::Podmiot3::DaneIdentyfikacyjne::IDWew\" wyklucza się z "
+                                       "polem \"Faktura::Podmiot3::DaneIdentyfikacyjne::NIP\"; odczytano tylko "
+                                       "pierwsze z nich."});
+    const std::string written = KsefFaTest::Written(schema);
+    EXPECT_EQ(written.find("<IDWew>"), std::string::npos);
+    EXPECT_EQ(KsefFaTest::SchemaErrors(written), std::vector<std::string>());
 }
 
 } // namespace

@@ -383,7 +383,8 @@ void FillInvoice(TFaktura& f, const TBasicInvoice& invoice, bool plnOnly, bool i
     const auto* correction = dynamic_cast<const TCrtInvoice*>(&invoice);
     f.OkresFaKorygowanej.Omitted = true;
     if (kind == KindCorrection && correction != nullptr) {
-        std::vector<std::string> reasons;
+        // The correction's own reason first, then the titles of its items.
+        std::vector<std::string> reasons = {correction->CrtData<"crt_reason">().GetValue()};
         const auto* records = correction->GetRecords();
         for (int i = 0; i < records->GetItemCount(); ++i) {
             const auto* record = dynamic_cast<const TCrtInvoiceRecord*>(records->GetItem(i));

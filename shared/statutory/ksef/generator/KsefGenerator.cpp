@@ -48,6 +48,11 @@ void TKSeFGenerator::Generate(std::unique_ptr<KsefFa_v3_0::TKsefFa>& document)
 
     KsefFa_v3_0::TKsefFa_Faktura& root = document->Document();
     OmitOptional(root);
+    // FA(3) has no kind for a VAT RR invoice, which goes to the tax office in a structure of its own.
+    if (DocumentType() == KindRr) {
+        Messages.push_back(RrInvoiceMessage());
+        return;
+    }
     FillHeader(root);
     FillParties(root);
     FillInvoiceData(root);
@@ -132,6 +137,11 @@ std::string TKSeFGenerator::LimitMessage(const std::string& path, int limit)
 {
     return "Pole \"" + path + "\" struktury KSeF może wystąpić najwyżej " + std::to_string(limit) +
            " razy; dalsze pozycje pominięto.";
+}
+
+std::string TKSeFGenerator::RrInvoiceMessage()
+{
+    return "Faktura VAT RR nie może być wysłana w strukturze KSeF FA(3); nie utworzono dokumentu.";
 }
 
 std::string TKSeFGenerator::MissingExemptionBasisMessage(const std::string& path)

@@ -4,10 +4,11 @@
 // generator only reads the invoice. Values that the binding refuses never stop it: each becomes one
 // Polish message naming the element's path ("Faktura::Fa::FaWiersz::FaWiersz::P_8B"), and the value
 // is left out; an item past a repeated element's schema limit (31 down payments, 100 third parties,
-// 101 corrected buyers) is not appended and gives a message of its own. The document is the caller's from the first step of Generate, also when an exception
-// of the data model or the framework ends it. The creation time comes from the injected clock and
-// the codes of currencies and countries from the injected source. One invoice per Generate; GUI
-// thread only.
+// 101 corrected buyers) is not appended and gives a message of its own. A VAT RR invoice, which
+// FA(3) has no kind for, is refused: one message and nothing filled. The document is the caller's
+// from the first step of Generate, also when an exception of the data model or the framework ends
+// it. The creation time comes from the injected clock and the codes of currencies and countries
+// from the injected source. One invoice per Generate; GUI thread only.
 
 #include "shared/statutory/ksef/generator/KsefCodeSource.h"
 #include "shared/statutory/ksef/generator/KsefGeneratorSettings.h"
@@ -96,6 +97,7 @@ public:
     // Polish texts of the messages that the generator adds itself.
     static std::string LimitMessage(const std::string& path, int limit);
     static std::string MissingExemptionBasisMessage(const std::string& path);
+    static std::string RrInvoiceMessage();
 
 private:
     bool ForeignCurrencyWithPln() const;
@@ -127,6 +129,8 @@ private:
     void AddCorrectedBuyer(KsefFa_v3_0::TKsefFa_Faktura& root, const Gxdataspace::TCustomer& buyer);
     void FillPartialAdvances(KsefFa_v3_0::TKsefFa_Faktura& root);
     void FillAdvanceInvoices(KsefFa_v3_0::TKsefFa_Faktura& root);
+    // The rows to write, in the order of the document's records.
+    std::vector<TRowSource> RowSources() const;
     void FillRows(KsefFa_v3_0::TKsefFa_Faktura& root);
     // The elements a row and an order row share (name, codes, quantity, rate and markings).
     void FillItem(const TItemElements& elements, const TRowSource& source);

@@ -3,6 +3,7 @@
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefRowSource.h"
 
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -16,15 +17,9 @@
 
 namespace KsefGenerator {
 
-namespace {
-
 using namespace Codes;
-
 using namespace KsefFa_v3_0;
 using Velmocommons::Currency;
-
-
-} // namespace
 
 void TKSeFGenerator::FillInvoiceData(TKsefFa_Faktura& root)
 {
@@ -122,11 +117,13 @@ void TKSeFGenerator::FillAmounts(TKsefFa_Faktura& root)
                 SetAmount(fa.P_13_8, outside);
         }
         if (const Currency reverse = invoice.GetNetTotalForRate(Velmocommons::VatRateUndefined);
-            territoriality == Domestic && invoice.InvoiceData<"reverse_charge">().GetValue() && reverse != Currency())
+            territoriality == Domestic && reverse != Currency())
             SetAmount(fa.P_13_10, reverse);
     }
     SetAmount(fa.P_15, invoice.GetGrossTotal());
-    if (invoice.Header<"recalc_between_currencies">().GetValue())
+    // The rate of the tax of an advance payment received in a foreign currency.
+    if (Correction == nullptr && invoice.InvoiceData<"scope">().GetValue() == Gxdataspace::TBasicInvoice::ScopeAdvance &&
+        ForeignCurrencyWithPln())
         SetDecimal(fa.KursWalutyZ, invoice.Header<"exchange_rate">().GetValue(), 6);
 }
 
@@ -136,23 +133,34 @@ void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root)
     const auto& invoice = *Invoice;
     SetNumber(notes.P_16, DocumentType() == KindVatMp ? 1 : 2);
     SetNumber(notes.P_17, 2);
-    SetNumber(notes.P_18, invoice.InvoiceData<"reverse_charge">().GetValue() ? 1 : 2);
+    // The annotations follow the rows as well as the flags: a row taxed by the buyer or reverse
+    // charged makes the document reverse charged, an exempt row makes it carry its exemption.
+    bool buyerTaxed = invoice.InvoiceData<"reverse_charge">().GetValue();
+    bool exempt = invoice.InvoiceData<"exempted">().GetValue();
+    for (const TRowSource& row : RowSources()) {
+        const std::string code = VatRateCode(row.Product->Prop<"tax_rate">().GetValue());
+        buyerTaxed = buyerTaxed || code == "np II" || code == "oo";
+        exempt = exempt || code == "zw";
+    }
+    SetNumber(notes.P_18, buyerTaxed ? 1 : 2);
     SetNumber(notes.P_18A, invoice.InvoiceData<"split_payment">().GetValue() ? 1 : 2);
     auto& exemption = notes.Zwolnienie;
-    if (invoice.InvoiceData<"exempted">().GetValue()) {
+    if (exempt) {
         auto& basis = exemption.ZwolnienieOpcje;
         Choose(basis);
         SetNumber(basis.P_19, 1);
         Xsd::TXsdElement* const titles[] = {&basis.P_19A, &basis.P_19B, &basis.P_19C};
         const std::uint32_t title = invoice.InvoiceData<"exemption_title">().GetValue();
+        const std::string text = Trimmed(invoice.InvoiceData<"exemption_title_description">().GetValue());
         if (title >= 1 && title <= 3) {
             Xsd::TXsdElement& element = *titles[title - 1];
             Choose(element);
-            const std::string text = Trimmed(invoice.InvoiceData<"exemption_title_description">().GetValue());
             if (text.empty())
                 Messages.push_back(MissingExemptionBasisMessage(PathOf(element)));
             else
                 SetText(element, text);
+        } else {
+            Messages.push_back(MissingExemptionBasisMessage(PathOf(basis.P_19A) + "/P_19B/P_19C"));
         }
     } else {
         Choose(exemption.P_19N);
@@ -183,12 +191,7 @@ void TKSeFGenerator::FillAnnotations(TKsefFa_Faktura& root)
         Choose(margin.P_PMarzyN);
         SetNumber(margin.P_PMarzyN, 1);
     }
-    std::string kind = Gxdataspace::KsefInvoiceTypeText(invoice.GetKsefInvoiceType(3), 3);
-    // The data model gives a VAT RR invoice no FA(3) kind; until RR invoices go out as FA_RR(1) it
-    // is sent as an ordinary VAT invoice.
-    if (kind.empty() && DocumentType() == KindRr)
-        kind = "VAT";
-    SetText(root.Fa.RodzajFaktury, kind);
+    SetText(root.Fa.RodzajFaktury, Gxdataspace::KsefInvoiceTypeText(invoice.GetKsefInvoiceType(3), 3));
 }
 
 void TKSeFGenerator::FillFlagsAndDescriptions(TKsefFa_Faktura& root)

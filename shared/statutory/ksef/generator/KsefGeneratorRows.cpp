@@ -2,6 +2,7 @@
 #include "shared/statutory/ksef/generator/KsefGenerator.h"
 #include "shared/statutory/ksef/generator/KsefDocumentCodes.h"
 #include "shared/statutory/ksef/generator/KsefFaFilling.h"
+#include "shared/statutory/ksef/generator/KsefRowSource.h"
 
 #include "shared/datamodel/corrections/CrtInvoiceRecord.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"
@@ -28,19 +29,6 @@ namespace KsefGenerator {
 using namespace Codes;
 using namespace KsefFa_v3_0;
 using Velmocommons::Currency;
-
-// What one row is written from: the product, the quantity and options, its name, unit prices and
-// values (a correction row: after the correction, and the values' differences).
-struct TRowSource
-{
-    const Gxdataspace::TProduct* Product = nullptr;
-    const Gxdataspace::TProductQuantity* Quantity = nullptr;
-    const Gxdataspace::TInvoiceItemOptions* Options = nullptr;
-    // In the document's language when translated.
-    std::string Name, Unit;
-    bool Priced = false;
-    Currency NetPrice, GrossPrice, NetValue, GrossValue, VatValue;
-};
 
 // The elements that a row and an order row share, under their own names in each.
 struct TItemElements
@@ -70,31 +58,59 @@ std::string Translated(const Gxdataspace::TTranslatedValuesList* translations, s
 constexpr std::uint32_t ProductNameColumn = 462;
 constexpr std::uint32_t ProductUnitColumn = 464;
 constexpr std::uint32_t CorrectionNameColumn = 1122;
+constexpr std::uint32_t CorrectionBeforeUnitColumn = 1107;
 constexpr std::uint32_t CorrectionUnitColumn = 1108;
 
-bool SourceOf(const Datacore::TBasicDataObject& record, std::uint32_t language, TRowSource& source)
+// One side of a correction row with its own quantity, prices and values.
+TRowSource SideSource(const Gxdataspace::TCrtInvoiceRecord& record, const Gxdataspace::TCrtSubrecord& side,
+                      std::uint32_t unitColumn, std::uint32_t language)
 {
-    if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record)) {
-        const Gxdataspace::TCrtSubrecord& after = *correction->GetAfter();
-        const Gxdataspace::TCrtSubrecord& before = *correction->GetBefore();
-        source.Product = after.GetProduct();
-        source.Quantity = after.GetQuantityObject();
-        source.Options = correction->GetItemOptions();
-        source.Name = Translated(correction->GetTranslatedValues(), CorrectionNameColumn, language,
-                                 correction->Prop<"name">().GetValue());
-        source.Unit = Translated(correction->GetTranslatedValues(), CorrectionUnitColumn, language,
-                                 source.Product->Prop<"unit_type">().GetValue());
-        source.Priced = true;
-        source.NetPrice = after.GetNetPriceAfterDiscount();
-        source.GrossPrice = after.GetGrossPriceAfterDiscount();
-        source.NetValue = after.Prop<"net_value">().GetValue() - before.Prop<"net_value">().GetValue();
-        source.VatValue = after.Prop<"tax_amount">().GetValue() - before.Prop<"tax_amount">().GetValue();
-        source.GrossValue = after.Prop<"gross_value">().GetValue() - before.Prop<"gross_value">().GetValue();
-        return true;
+    TRowSource source;
+    source.Product = side.GetProduct();
+    source.Quantity = side.GetQuantityObject();
+    source.Options = record.GetItemOptions();
+    source.Name = Translated(record.GetTranslatedValues(), CorrectionNameColumn, language, record.Prop<"name">().GetValue());
+    source.Unit = Translated(record.GetTranslatedValues(), unitColumn, language, source.Product->Prop<"unit_type">().GetValue());
+    source.Priced = true;
+    source.NetPrice = side.GetNetPriceAfterDiscount();
+    source.GrossPrice = side.GetGrossPriceAfterDiscount();
+    source.NetValue = side.Prop<"net_value">().GetValue();
+    source.VatValue = side.Prop<"tax_amount">().GetValue();
+    source.GrossValue = side.Prop<"gross_value">().GetValue();
+    return source;
+}
+
+bool SameRow(const TRowSource& a, const TRowSource& b)
+{
+    return a.Product->Prop<"tax_rate">().GetValue() == b.Product->Prop<"tax_rate">().GetValue() &&
+           a.Quantity->Prop<"value">().GetValue() == b.Quantity->Prop<"value">().GetValue() &&
+           a.NetPrice == b.NetPrice && a.GrossPrice == b.GrossPrice && a.NetValue == b.NetValue &&
+           a.VatValue == b.VatValue && a.GrossValue == b.GrossValue;
+}
+
+// A changed correction row is its state before (marked so) and its state after, so that the rows
+// alone give each rate's difference; an unchanged one is written once, with values of 0.
+std::vector<TRowSource> CorrectionSources(const Gxdataspace::TCrtInvoiceRecord& record, std::uint32_t language)
+{
+    TRowSource before = SideSource(record, *record.GetBefore(), CorrectionBeforeUnitColumn, language);
+    TRowSource after = SideSource(record, *record.GetAfter(), CorrectionUnitColumn, language);
+    if (!SameRow(before, after)) {
+        before.Before = true;
+        return {before, after};
     }
+    after.NetValue = after.VatValue = after.GrossValue = Currency();
+    return {after};
+}
+
+// None for a record that is no row of a document.
+std::vector<TRowSource> RowSourcesOf(const Datacore::TBasicDataObject& record, std::uint32_t language)
+{
+    if (const auto* correction = dynamic_cast<const Gxdataspace::TCrtInvoiceRecord*>(&record))
+        return CorrectionSources(*correction, language);
     const auto* row = dynamic_cast<const Gxdataspace::TStockManagingRecordBase*>(&record);
     if (row == nullptr)
-        return false;
+        return {};
+    TRowSource source;
     source.Product = row->GetProduct();
     source.Quantity = row->GetQuantityObject();
     source.Options = row->GetItemOptions();
@@ -109,7 +125,7 @@ bool SourceOf(const Datacore::TBasicDataObject& record, std::uint32_t language, 
         source.GrossValue = priced->GetGrossValue();
         source.VatValue = priced->GetVatValue();
     }
-    return true;
+    return {source};
 }
 
 template <class TRow> TItemElements RowElements(TRow& r)
@@ -159,21 +175,31 @@ void TKSeFGenerator::FillItem(const TItemElements& elements, const TRowSource& s
         SetText(elements.Gtu, code);
 }
 
-void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
+std::vector<TRowSource> TKSeFGenerator::RowSources() const
 {
+    std::vector<TRowSource> sources;
     const auto* document = dynamic_cast<const Gxdataspace::TStockManagingDocument*>(Invoice);
     const Datacore::TBasicObjectList* records = document != nullptr ? document->GetRecords() : nullptr;
     if (records == nullptr)
-        return;
+        return sources;
+    const std::uint32_t language = Invoice->Header<"language">().GetValue();
+    for (int i = 0; i < records->GetItemCount(); ++i) {
+        const Datacore::TBasicDataObject* record = records->GetItem(i);
+        if (record == nullptr || record->IsDeleted())
+            continue;
+        for (TRowSource& source : RowSourcesOf(*record, language))
+            sources.push_back(std::move(source));
+    }
+    return sources;
+}
+
+void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
+{
     const bool margin = IsMarginInvoice();
     const bool mixed = Invoice->InvoiceData<"calculation_mode">().GetValue() == MixedCalculation;
     const bool withPln = ForeignCurrencyWithPln();
     int number = 0;
-    for (int i = 0; i < records->GetItemCount(); ++i) {
-        const Datacore::TBasicDataObject* record = records->GetItem(i);
-        TRowSource source;
-        if (record == nullptr || record->IsDeleted() || !SourceOf(*record, Invoice->Header<"language">().GetValue(), source))
-            continue;
+    for (const TRowSource& source : RowSources()) {
         const Gxdataspace::TProduct& product = *source.Product;
         auto& row = Fresh(root.Fa.FaWiersz.AddItem());
         SetNumber(row.NrWierszaFa, ++number);
@@ -194,6 +220,8 @@ void TKSeFGenerator::FillRows(TKsefFa_Faktura& root)
         }
         if (withPln)
             SetDecimal(row.KursWaluty, Invoice->Header<"exchange_rate">().GetValue(), 6);
+        if (source.Before)
+            SetNumber(row.StanPrzed, 1);
     }
 }
 
@@ -210,9 +238,12 @@ void TKSeFGenerator::FillOrder(TKsefFa_Faktura& root)
     int number = 0;
     for (int i = 0; i < items->GetItemCount(); ++i) {
         const Datacore::TBasicDataObject* item = items->GetItem(i);
-        TRowSource source;
-        if (item == nullptr || item->IsDeleted() || !SourceOf(*item, Invoice->Header<"language">().GetValue(), source))
+        const std::vector<TRowSource> sources =
+            item != nullptr && !item->IsDeleted() ? RowSourcesOf(*item, Invoice->Header<"language">().GetValue())
+                                                  : std::vector<TRowSource>();
+        if (sources.empty())
             continue;
+        const TRowSource& source = sources.front();
         const Gxdataspace::TProduct& product = *source.Product;
         auto& row = Fresh(order.ZamowienieWiersz.AddItem());
         SetNumber(row.NrWierszaZam, ++number);
@@ -248,7 +279,8 @@ std::string TKSeFGenerator::VatRateCode(double rate) const
         return territoriality == 2 ? "0 EX" : territoriality == 1 && invoice.InvoiceData<"isg">().GetValue() ? "0 WDT" : "0 KR";
     if (rate == Velmocommons::VatRateExempt)
         return "zw";
-    if (rate == Velmocommons::VatRateUndefined && territoriality == 0 && invoice.InvoiceData<"reverse_charge">().GetValue())
+    // A domestic row of the reverse-charge rate is reverse charged whatever the document's flag says.
+    if (rate == Velmocommons::VatRateUndefined && territoriality == 0)
         return "oo";
     if (rate == Velmocommons::VatRateNotApplicable && territoriality == 1)
         return byCustomer ? "np II" : "np I";

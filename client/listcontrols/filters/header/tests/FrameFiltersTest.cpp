@@ -35,14 +35,14 @@ using namespace Listcontrols;
 // The symbol of the id column of the canned customers below (no server's column).
 constexpr std::uint32_t IdSymbol = 1;
 
-// Answers every run with the reply of the customers below, read through the data core's reader.
-class TCustomersQuery : public Datacore::TSelectQuery
+// Answers every query with the reply of the customers below and counts the runs.
+class TCustomersServer : public Clientcommons::TServerConnection
 {
 public:
     std::string reply;
     int runs = 0;
 
-    TCustomersQuery()
+    TCustomersServer()
     {
         Datacore::TSelectResult customers;
         customers.LoadFromLists({std::to_string(IdSymbol), "2", "3", "4"}, {"Id", "Nazwa", "Miasto", "Saldo"},
@@ -57,11 +57,13 @@ public:
             reply += line + "\n";
     }
 
-    void Execute(std::string*) override
+    std::vector<std::string> Execute(const Datacore::TRequest&) override
     {
         ++runs;
-        result.ReadXml(reply);
+        return Datacore::SplitReplyLines(reply);
     }
+    std::optional<Clientcommons::TSessionUser> User() const override { return std::nullopt; }
+    std::string ServerHost() const override { return {}; }
 };
 
 class FrameFiltersFixture : public testing::Test
@@ -83,8 +85,9 @@ protected:
         return names;
     }
 
-    TCustomersQuery query;
-    Velmocommons::TSelectResultFrame frame;
+    TCustomersServer server;
+    Datacore::TSelectQuery query;
+    Velmocommons::TSelectResultFrame frame{server};
 };
 
 TEST_F(FrameFiltersFixture, TypingInAPanelFilterNarrowsTheFrame)
@@ -110,7 +113,7 @@ TEST_F(FrameFiltersFixture, TypingInAPanelFilterNarrowsTheFrame)
 
     GuiTest::TypeText(city.Combo()->lineEdit(), QStringLiteral("ŁÓD"));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Alfa", "Gamma", "Żuraw"}));
-    EXPECT_EQ(query.runs, 1) << "filtering is the client's";
+    EXPECT_EQ(server.runs, 1) << "filtering is the client's";
 
     // The search panel looks in the frame's text columns and selects the row.
     ASSERT_EQ(search->ColumnCombo()->count(), 2);
@@ -122,7 +125,7 @@ TEST_F(FrameFiltersFixture, TypingInAPanelFilterNarrowsTheFrame)
 
     // A reload keeps the typed phrase and the choice.
     frame.RefreshResults(false);
-    EXPECT_EQ(query.runs, 2);
+    EXPECT_EQ(server.runs, 2);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Alfa", "Gamma", "Żuraw"}));
 }
 
@@ -164,8 +167,8 @@ TEST_F(FrameFiltersFixture, HeaderFiltersNarrowTheFrameAndTheirStateMovesToAnoth
     }
     EXPECT_NE(state.find("<value>Łódź</value>"), std::string::npos);
 
-    TCustomersQuery otherQuery;
-    Velmocommons::TSelectResultFrame other;
+    Datacore::TSelectQuery otherQuery;
+    Velmocommons::TSelectResultFrame other{server};
     other.Query = &otherQuery;
     other.KeyColumn = IdSymbol;
     TFrameFilters otherFilters(other);

@@ -34,8 +34,8 @@ protected:
         const std::vector<Datacore::TBasicDataObject*> rows = rules.RowObjects();
         ASSERT_FALSE(rows.empty());
         const Datacore::TBasicDataObject& row = *rows.back();
-        EXPECT_EQ(ProductOfRow(row)->Prop<"name">().GetValue(), "Śruba M8");
-        EXPECT_DOUBLE_EQ(QuantityOfRow(row)->Prop<"value">().GetValue(), 1.0);
+        EXPECT_EQ(TGridRow(row).Product()->Prop<"name">().GetValue(), "Śruba M8");
+        EXPECT_DOUBLE_EQ(TGridRow(row).Quantity()->Prop<"value">().GetValue(), 1.0);
     }
 
     Clientsettings::TMySettings settings;

@@ -4,9 +4,11 @@
 
 #include "client/sales/itemsgrid/rules/ItemsGridRules.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
+#include "shared/datamodel/corrections/CrtSubrecord.h"
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/orders/OrderItemsList.h"
+#include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
@@ -27,12 +29,12 @@ protected:
     }
     std::string Text(const Datacore::TBasicDataObject& row, C column)
     {
-        std::vector<TGridCell> cells = rules.CellsOf(row);
+        std::vector<TGridCell> cells = rules.CellsOf(TGridRow(row));
         return At(cells, column).text;
     }
     bool Editable(const Datacore::TBasicDataObject& row, C column)
     {
-        std::vector<TGridCell> cells = rules.CellsOf(row);
+        std::vector<TGridCell> cells = rules.CellsOf(TGridRow(row));
         return At(cells, column).editable;
     }
 
@@ -97,9 +99,9 @@ TEST_F(GridRowMapping, TypedPriceDecimalsBecomeThePriceResolution)
     ASSERT_TRUE(rules.Attach(document.records));
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        std::vector<TGridCell> cells = rules.CellsOf(*row);
+        std::vector<TGridCell> cells = rules.CellsOf(TGridRow(*row));
         At(cells, C::NetPrice).text = c.typed;
-        rules.WriteBack(*row, cells);
+        rules.WriteBack(TGridRow(*row), cells);
         EXPECT_EQ(row->GetProduct()->Prop<"price_resolution">().GetValue(), c.resolution);
         EXPECT_EQ(Text(*row, C::NetPrice), c.shown);
     }
@@ -110,16 +112,17 @@ TEST_F(GridRowMapping, UnderTheMixedMethodOnlyTheEditedPriceGivesTheDecimals)
     document.SetMode(3);
     auto* row = AddRow(*document.records, {1000, 23, 1, Gxdataspace::CalcByNet, 0, "Towar", "szt.", 4});
     ASSERT_TRUE(rules.Attach(document.records));
-    std::vector<TGridCell> cells = rules.CellsOf(*row);
+    std::vector<TGridCell> cells = rules.CellsOf(TGridRow(*row));
     EXPECT_EQ(At(cells, C::GrossPrice).text, "12.3000");
     At(cells, C::NetPrice).text = "11.5";
     const int net = rules.Columns().IndexOf(C::NetPrice);
-    EXPECT_TRUE(rules.CellChanged(row, net, cells).processed);
+    const TGridRow gridRow(*row);
+    EXPECT_TRUE(rules.CellChanged(&gridRow, net, cells).processed);
     EXPECT_EQ(row->GetProduct()->Prop<"price_resolution">().GetValue(), 2);
     // Without the edited column (a whole-row write-back) the gross text decides.
-    cells = rules.CellsOf(*row);
+    cells = rules.CellsOf(TGridRow(*row));
     At(cells, C::GrossPrice).text = "14.1450";
-    rules.WriteBack(*row, cells);
+    rules.WriteBack(TGridRow(*row), cells);
     EXPECT_EQ(row->GetProduct()->Prop<"price_resolution">().GetValue(), 4);
 }
 
@@ -127,14 +130,14 @@ TEST_F(GridRowMapping, NamesAreTrimmedAndQuantitiesKeepTheirDecimals)
 {
     auto* row = AddRow(*document.records, {1000, 23});
     ASSERT_TRUE(rules.Attach(document.records));
-    std::vector<TGridCell> cells = rules.CellsOf(*row);
+    std::vector<TGridCell> cells = rules.CellsOf(TGridRow(*row));
     At(cells, C::Name).text = "  Śruba M8 ";
     At(cells, C::Quantity).text = "2.500";
-    rules.WriteBack(*row, cells);
+    rules.WriteBack(TGridRow(*row), cells);
     EXPECT_EQ(row->GetProduct()->Prop<"name">().GetValue(), "Śruba M8");
     EXPECT_EQ(Text(*row, C::Quantity), "2.500");
     At(cells, C::Quantity).text = "1:30";
-    rules.WriteBack(*row, cells);
+    rules.WriteBack(TGridRow(*row), cells);
     EXPECT_DOUBLE_EQ(row->GetQuantity(), 1.5);
     EXPECT_EQ(Text(*row, C::Quantity), "1:30");
 }
@@ -162,10 +165,47 @@ TEST_F(GridRowMapping, AnOrderItemShowsItsStatusByName)
         std::uint32_t stored;
     } const cases[] = {{"wysłana", 16}, {"64", 64}, {"żadna", 64}, {"", 64}};
     for (const TCase& c : cases) {
-        std::vector<TGridCell> cells = rules.CellsOf(*item);
+        std::vector<TGridCell> cells = rules.CellsOf(TGridRow(*item));
         At(cells, C::Status).text = c.typed;
-        rules.WriteBack(*item, cells);
+        rules.WriteBack(TGridRow(*item), cells);
         EXPECT_EQ(item->Prop<"status">().GetValue(), c.stored) << c.typed;
+    }
+}
+
+// Which typed view a row's object resolves to: a VAT row, a gross-priced row, an order item (a VAT
+// row too), or none for an object that is no row.
+TEST_F(GridRowMapping, ARowResolvesOnceToTheKindOfItsObject)
+{
+    Gxdataspace::TReceipt receipt;
+    Gxdataspace::TOrder order;
+    Gxdataspace::TProduct product;
+    struct TCase
+    {
+        const char* name;
+        Datacore::TBasicDataObject* object;
+        bool vat;
+        bool gross;
+        bool orderItem;
+        bool item;
+    } const cases[] = {
+        {"invoice row", AddRow(*document.records, {1000, 23}), true, false, false, true},
+        {"receipt row", &AddGrossRow(*receipt.GetRecords(), {1999, 3}), false, true, false, true},
+        {"order item", order.GetItems()->AddNew(), true, false, true, true},
+        {"product", &product, false, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_NE(c.object, nullptr) << c.name;
+        const TGridRow row(*c.object);
+        EXPECT_EQ(&row.Object(), c.object) << c.name;
+        EXPECT_EQ(row.VatRow() != nullptr, c.vat) << c.name;
+        EXPECT_EQ(row.GrossRow() != nullptr, c.gross) << c.name;
+        EXPECT_EQ(row.OrderItem() != nullptr, c.orderItem) << c.name;
+        EXPECT_EQ(row.Item() != nullptr, c.item) << c.name;
+        EXPECT_EQ(row.Product() != nullptr, c.item) << c.name;
+        EXPECT_EQ(row.Quantity() != nullptr, c.item) << c.name;
+        EXPECT_EQ(row.Side(), nullptr) << c.name;
+        EXPECT_EQ(row.Correction(), nullptr) << c.name;
+        EXPECT_EQ(row.StockLink(), 0u) << c.name;
     }
 }
 
@@ -190,7 +230,9 @@ TEST_F(CorrectionRows, ACorrectionItemGivesABeforeAndAnAfterRow)
     EXPECT_EQ(rows[0], item.GetBefore());
     EXPECT_EQ(rows[1], item.GetAfter());
     const TGridColumnSet& columns = rules.Columns();
-    const auto cell = [&](int row, C column) { return rules.CellsOf(*rows[row])[columns.IndexOf(column)]; };
+    const auto cell = [&](int row, C column) {
+        return rules.CellsOf(TGridRow(*rows[row]))[columns.IndexOf(column)];
+    };
     EXPECT_EQ(cell(0, C::Name).text, "Towar");
     EXPECT_EQ(cell(0, C::CrtStage).text, "przed");
     EXPECT_EQ(cell(1, C::CrtStage).text, "po");
@@ -204,6 +246,30 @@ TEST_F(CorrectionRows, ACorrectionItemGivesABeforeAndAnAfterRow)
     EXPECT_TRUE(cell(0, C::GrossValue).editable);
     EXPECT_FALSE(cell(1, C::GrossValue).editable);
     EXPECT_EQ(cell(0, C::GrossValue).text, "12.30");
+}
+
+TEST_F(CorrectionRows, EachSideResolvesToItsCorrectionItemAndProduct)
+{
+    SetMode(2);
+    Gxdataspace::TCrtInvoiceRecord& item = AddItem(correction, {23, 1000, 230, 1230}, {23, 800, 184, 984});
+    item.stockItemId = 41;
+    for (const bool before : {true, false}) {
+        Gxdataspace::TCrtSubrecord& side = before ? *item.GetBefore() : *item.GetAfter();
+        const TGridRow row(side);
+        EXPECT_EQ(row.Side(), &side) << before;
+        EXPECT_EQ(row.Correction(), &item) << before;
+        EXPECT_EQ(row.Item(), &item) << before;
+        EXPECT_EQ(row.IsBefore(), before);
+        EXPECT_EQ(row.Product(), side.GetProduct()) << before;
+        EXPECT_EQ(row.Quantity(), side.GetQuantityObject()) << before;
+        EXPECT_EQ(row.StockLink(), 41u) << before;
+        EXPECT_EQ(row.VatRow(), nullptr) << before;
+        EXPECT_EQ(row.GrossRow(), nullptr) << before;
+    }
+    // The correction item itself is no side.
+    const TGridRow whole(item);
+    EXPECT_EQ(whole.Side(), nullptr);
+    EXPECT_FALSE(whole.IsBefore());
 }
 
 TEST_F(CorrectionRows, UnderTheNetMethodTheBeforeRowHasNoGrossPrice)
@@ -220,9 +286,9 @@ TEST_F(CorrectionRows, TheEmptyGrossCellOfAMixedBeforeRowLeavesItsPrice)
     Gxdataspace::TCrtInvoiceRecord& item = AddItem(correction, {23, 1000, 230, 1230}, {23, 800, 184, 984});
     item.GetBefore()->GetProduct()->Prop<"gross_price">().SetValue(Grosze(1230));
     ASSERT_TRUE(rules.Attach(correction.GetRecords()));
-    std::vector<TGridCell> cells = rules.CellsOf(*item.GetBefore());
+    std::vector<TGridCell> cells = rules.CellsOf(TGridRow(*item.GetBefore()));
     EXPECT_EQ(cells[rules.Columns().IndexOf(C::GrossPrice)].text, "");
-    rules.WriteBack(*item.GetBefore(), cells);
+    rules.WriteBack(TGridRow(*item.GetBefore()), cells);
     EXPECT_EQ(item.GetBefore()->GetProduct()->Prop<"gross_price">().GetValue(), Grosze(1230));
 }
 

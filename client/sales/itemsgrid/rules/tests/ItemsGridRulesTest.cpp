@@ -25,10 +25,11 @@ protected:
     // Types text into the cell of column and reports the change.
     TCellChange Type(Datacore::TBasicDataObject& row, C column, const std::string& text)
     {
-        std::vector<TGridCell> cells = rules.CellsOf(row);
+        const TGridRow gridRow(row);
+        std::vector<TGridCell> cells = rules.CellsOf(gridRow);
         const int index = rules.Columns().IndexOf(column);
         cells.at(static_cast<std::size_t>(index)).text = text;
-        return rules.CellChanged(&row, index, cells);
+        return rules.CellChanged(&gridRow, index, cells);
     }
     TCellWrite Write(C column, const char* text) const { return {rules.Columns().IndexOf(column), text}; }
 
@@ -44,8 +45,8 @@ TEST_F(ItemsGridRulesTest, ANetPriceEditMakesNetTheBaseAndRewritesTheGross)
     ASSERT_TRUE(change.processed);
     EXPECT_EQ(row->GetProduct()->Prop<"calc_by">().GetValue(), Gxdataspace::CalcByNet);
     EXPECT_EQ(change.writes, (std::vector<TCellWrite>{Write(C::GrossPrice, "24.60"), Write(C::GrossValue, "49.20")}));
-    EXPECT_TRUE(rules.IsCalculationBasisCell(*row, rules.Columns().IndexOf(C::NetPrice)));
-    EXPECT_FALSE(rules.IsCalculationBasisCell(*row, rules.Columns().IndexOf(C::GrossPrice)));
+    EXPECT_TRUE(rules.IsCalculationBasisCell(TGridRow(*row), rules.Columns().IndexOf(C::NetPrice)));
+    EXPECT_FALSE(rules.IsCalculationBasisCell(TGridRow(*row), rules.Columns().IndexOf(C::GrossPrice)));
 }
 
 TEST_F(ItemsGridRulesTest, AGrossPriceEditMakesGrossTheBase)
@@ -104,7 +105,7 @@ TEST_F(ItemsGridRulesTest, AReceiptDiscountRewritesThePriceCell)
     EXPECT_DOUBLE_EQ(row.GetDiscount(), 0.1);
     EXPECT_EQ(change.writes, (std::vector<TCellWrite>{Write(C::GrossPrice, "20.00"), Write(C::GrossValue, "36.00")}));
     // Only the gross price is ever the base price of a receipt row.
-    EXPECT_FALSE(rules.IsCalculationBasisCell(row, rules.Columns().IndexOf(C::GrossPrice)));
+    EXPECT_FALSE(rules.IsCalculationBasisCell(TGridRow(row), rules.Columns().IndexOf(C::GrossPrice)));
 }
 
 TEST_F(ItemsGridRulesTest, TheTotalsLineFollowsTheMode)
@@ -172,10 +173,11 @@ protected:
     }
     TCellChange Type(Datacore::TBasicDataObject& row, C column, const std::string& text)
     {
-        std::vector<TGridCell> cells = rules.CellsOf(row);
+        const TGridRow gridRow(row);
+        std::vector<TGridCell> cells = rules.CellsOf(gridRow);
         const int index = rules.Columns().IndexOf(column);
         cells.at(static_cast<std::size_t>(index)).text = text;
-        return rules.CellChanged(&row, index, cells);
+        return rules.CellChanged(&gridRow, index, cells);
     }
     TItemsGridRules rules;
 };
@@ -196,8 +198,8 @@ TEST_F(CorrectionEdits, OnlyTheAfterRowIsRecomputed)
     EXPECT_EQ(rules.Summary(false, "").total.key, "CrtSummary");
     EXPECT_EQ(rules.Summary(false, "").total.arguments.at(0), "30.00");
     Type(*item.GetAfter(), C::NetPrice, "12.00");
-    EXPECT_TRUE(rules.IsCalculationBasisCell(*item.GetAfter(), columns.IndexOf(C::NetPrice)));
-    EXPECT_FALSE(rules.IsCalculationBasisCell(*item.GetBefore(), columns.IndexOf(C::NetPrice)));
+    EXPECT_TRUE(rules.IsCalculationBasisCell(TGridRow(*item.GetAfter()), columns.IndexOf(C::NetPrice)));
+    EXPECT_FALSE(rules.IsCalculationBasisCell(TGridRow(*item.GetBefore()), columns.IndexOf(C::NetPrice)));
     EXPECT_EQ(item.GetAfter()->Prop<"net_value">().GetValue(), Grosze(4800));
 }
 

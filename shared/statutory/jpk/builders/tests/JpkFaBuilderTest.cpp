@@ -631,4 +631,42 @@ TEST_F(JpkFaBuilder, AFileWithNoInvoiceIsRefused)
     ExpectNoInvoiceRefused<JpkFa_v4_0::TJpkFa>(4, &TJpkFaInvoicesList::FillJpkFa_v4_0);
 }
 
+// The reason of a correction is its own reason, followed by the distinct titles of its items;
+// "false" only when there is none of either.
+TEST_F(JpkFaBuilder, ACorrectionGivesItsReason)
+{
+    const struct
+    {
+        const char* Reason;
+        std::vector<const char*> Titles;
+        const char* Written;
+    } cases[] = {
+        {"Obniżka ceny", {"", " "}, "Obniżka ceny"},
+        {"Obniżka ceny", {"Rabat", "Obniżka ceny", "Rabat"}, "Obniżka ceny;Rabat"},
+        {"  ", {"Zwrot"}, "Zwrot"},
+        {"", {""}, "false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Written);
+        auto correction = std::make_unique<Gxdataspace::TCrtInvoice>();
+        correction->Header<"document_type">().SetValue(5u);
+        correction->Header<"serial_no">().SetValue("KOR 1/2026");
+        correction->Header<"date_of_issue">().SetValue(Date(2026, 3, 20));
+        correction->Header<"base_currency">().SetValue(1u);
+        correction->InvoiceData<"calculation_mode">().SetValue(1u);
+        correction->Corrected<"ci_serial_no">().SetValue("FV 1/2026");
+        correction->CrtData<"crt_reason">().SetValue(c.Reason);
+        SetParty(*correction->GetIssuer(), "Sklep Łąka", "ul. Żółkiewskiego 12, Warszawa", "5261040828");
+        SetParty(*correction->GetRecipient(), "Hurtownia Kraków", "ul. Długa 1", "6570011469");
+        for (const char* title : c.Titles)
+            AddItem(*correction, {23, 10000, 2300, 12300}, {23, 8000, 1840, 9840}).Prop<"title">().SetValue(title);
+        TJpkFaInvoicesList list;
+        list.Add(std::move(correction));
+        const TBuilt built = Build<JpkFa_v4_0::TJpkFa>(list, 4, &TJpkFaInvoicesList::FillJpkFa_v4_0, c.Written);
+        EXPECT_NE(built.Text.find(std::string("<PrzyczynaKorekty>") + c.Written + "</PrzyczynaKorekty>"),
+                  std::string::npos)
+            << built.Text;
+    }
+}
+
 } // namespace JpkFaBuilderTest

@@ -172,7 +172,7 @@ const std::vector<TKind>& Kinds()
         {"foreign currency with PLN",
          {{10000, 23, 1}},
          [](TTestVatDocument& d) { d.SetRecalculation(false, 4.3, 1); },
-         {"RodzajFaktury=VAT", "P_12=23", "KodWaluty=EUR", "P_14_1W=98.90", "KursWalutyZ=4.300000", "KursWaluty=4.300000"}},
+         {"RodzajFaktury=VAT", "P_12=23", "KodWaluty=EUR", "P_14_1W=98.90", "KursWaluty=4.300000"}},
         {"advance invoice",
          {{100000, 23, 1}},
          [](TTestVatDocument& d) {
@@ -251,6 +251,35 @@ TEST_F(KsefGeneratorKinds, EveryKindValidatesAndCarriesItsOwnAmounts)
         const std::vector<std::string> written = ElementsNamed(generated.Xml, extras);
         for (const std::string& extra : kind.expectedExtras)
             EXPECT_NE(std::find(written.begin(), written.end(), extra), written.end()) << extra << "\n" << generated.Xml;
+    }
+}
+
+// The rate of the tax of an advance (KursWalutyZ) belongs to advance invoices in a foreign
+// currency only; the rows' own rate (KursWaluty) to every document in a foreign currency with PLN.
+TEST_F(KsefGeneratorKinds, TheRateOfAnAdvancesTaxOnlyOnAdvanceInvoices)
+{
+    const struct
+    {
+        const char* name;
+        bool fromHome;
+        unsigned scope;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a PLN invoice shown in euro", true, 1, {}},
+        {"a euro invoice recalculated to PLN", false, 1, {"KursWaluty=4.300000"}},
+        {"a euro advance invoice recalculated to PLN", false, 2, {"KursWalutyZ=4.300000", "KursWaluty=4.300000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestVatDocument built;
+        FillPlainInvoice(built);
+        GxdataspaceTest::AddRow(*built.records, TRowSpec{10000, 23, 1});
+        built.SetRecalculation(c.fromHome, 4.3, 1);
+        built.invoice.InvoiceData<"scope">().SetValue(c.scope);
+        const TGenerated generated = Generate(built.invoice);
+        EXPECT_EQ(generated.Messages, std::vector<std::string>());
+        EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
+        EXPECT_EQ(ElementsNamed(generated.Xml, "KursWalutyZ?"), c.expected);
     }
 }
 

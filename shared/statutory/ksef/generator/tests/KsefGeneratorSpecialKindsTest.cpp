@@ -1,6 +1,6 @@
-// Margin invoices of each procedure, a correction of a margin invoice, and a VAT RR invoice, built
-// as data-model objects; each validates against the official FA(3) schema and carries its key
-// elements as worked out here.
+// Margin invoices of each procedure, a correction of a margin invoice, and a correction of a VAT RR
+// invoice, built as data-model objects; each validates against the official FA(3) schema and
+// carries its key elements as worked out here. A VAT RR invoice itself is refused.
 #include "KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
@@ -79,7 +79,9 @@ TEST_F(KsefGeneratorSpecialKinds, AMarginCorrectionKeepsTheProcedureAndTheMargin
     EXPECT_EQ(ElementsNamed(generated.Xml, "P_15"), std::vector<std::string>{"P_15=-123.00"});
 }
 
-TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceValidatesAsFa3)
+// FA(3) has no kind for a VAT RR invoice: the generator refuses it rather than send it as a VAT
+// invoice, and the document it leaves holds nothing that could pass for one.
+TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceIsRefused)
 {
     Gxdataspace::TRRInvoice invoice;
     FillHeader(invoice, 3, "RR 1/03/2026");
@@ -89,20 +91,11 @@ TEST_F(KsefGeneratorSpecialKinds, AVatRrInvoiceValidatesAsFa3)
     row.name = "Pszenica";
     row.unit = "dt";
     GxdataspaceTest::AddRow(*invoice.GetRecords(), row);
-    for (const std::int64_t grosze : {5000, -2000}) {
-        auto& settlement = *invoice.GetSettlements()->AddNew();
-        settlement.Prop<"amount">().SetValue(GxdataspaceTest::Grosze(grosze));
-        settlement.Prop<"reason">().SetValue(grosze > 0 ? "Transport" : "Potrącenie");
-    }
     const TGenerated generated = Generate(invoice);
-    EXPECT_EQ(generated.Messages, std::vector<std::string>());
-    EXPECT_EQ(SchemaErrors(generated.Xml), std::vector<std::string>()) << generated.Xml;
-    EXPECT_EQ(ElementsNamed(generated.Xml, "P_13_[0-9_]+|P_14_[0-9]+|P_15|P_12"),
-              (std::vector<std::string>{"P_13_2=1000.00", "P_14_2=70.00", "P_15=1070.00", "P_12=7"}));
-    // The farmer's charges are the buyer's deductions.
-    EXPECT_EQ(ElementsNamed(generated.Xml, "Kwota|Powod|SumaObciazen|SumaOdliczen"),
-              (std::vector<std::string>{"Kwota=20.00", "Powod=Potrącenie", "SumaObciazen=20.00", "Kwota=50.00",
-                                        "Powod=Transport", "SumaOdliczen=50.00"}));
+    EXPECT_EQ(generated.Messages, std::vector<std::string>{KsefGenerator::TKSeFGenerator::RrInvoiceMessage()});
+    for (const char* filled : {"RR 1/03/2026", "Pszenica", "<RodzajFaktury>VAT"})
+        EXPECT_EQ(generated.Xml.find(filled), std::string::npos) << filled;
+    EXPECT_FALSE(SchemaErrors(generated.Xml).empty());
 }
 
 TEST_F(KsefGeneratorSpecialKinds, ACorrectionOfAVatRrInvoiceValidatesAsFa3)

@@ -1,0 +1,87 @@
+#include "client/commons/store/ObjectStore.h"
+
+#include "client/commons/connection/ExtendedRequest.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/datacore/requests/ObjectRequests.h"
+#include "shared/datacore/requests/SelectQuery.h"
+#include "shared/foundation/application/Exceptions.h"
+
+namespace Clientcommons {
+
+namespace {
+
+// A list's requests carry its items and run its query first: they stay with the list.
+const Datacore::TBasicDataObject& Single(const Datacore::TBasicDataObject& object)
+{
+    if (object.IsObjectList()) {
+        throw Velmocommons::Exception("The object store sends single objects, not the list of type " +
+                                      std::to_string(object.GetTypeId()) + ".");
+    }
+    return object;
+}
+
+} // namespace
+
+std::vector<std::string> TObjectStore::Send(const Datacore::TRequest& request)
+{
+    return FConnection.Execute(request);
+}
+
+void TObjectStore::Select(Datacore::TSelectQuery& query)
+{
+    query.RunThrough([this](const Datacore::TRequest& request) { return ReplyText(Send(request)); });
+}
+
+void TObjectStore::Load(Datacore::TBasicDataObject& object, TLoadMode mode)
+{
+    const Datacore::TRequest request =
+        Datacore::ObjectLoadRequest(Single(object), static_cast<std::uint32_t>(mode));
+    Datacore::TakeLoadReply(object, ReplyText(Send(request)));
+}
+
+std::uint32_t TObjectStore::Insert(Datacore::TBasicDataObject& object, const TSaveOptions& options)
+{
+    const Datacore::TRequest request =
+        Datacore::ObjectInsertRequest(Single(object), options.duplication, options.dictionaryParam);
+    return Datacore::TakeInsertReply(object, Send(request));
+}
+
+void TObjectStore::Update(Datacore::TBasicDataObject& object, const TSaveOptions& options)
+{
+    if (Single(object).IsReferential()) {
+        return;
+    }
+    Datacore::TakeUpdateReply(
+        object, Send(Datacore::ObjectUpdateRequest(object, options.dismiss, options.duplication)));
+}
+
+void TObjectStore::Delete(const Datacore::TBasicDataObject& object)
+{
+    if (Single(object).IsReferential()) {
+        return;
+    }
+    Send(Datacore::ObjectIdRequest(Protocol::ActionDeleteObjects, object));
+}
+
+void TObjectStore::Unlock(const Datacore::TBasicDataObject& object)
+{
+    Send(Datacore::ObjectIdRequest(Protocol::ActionUnlockObjects, Single(object)));
+}
+
+bool TObjectStore::Exists(unsigned typeId, std::uint32_t id)
+{
+    const std::uint32_t ids[] = {id};
+    return Datacore::IsYesReply(
+        ReplyText(Send(Datacore::ObjectIdsRequest(Protocol::ActionObjectExists, typeId, ids))));
+}
+
+std::vector<std::string> TObjectStore::Extended(Protocol::TExtendedAction action, const TFields& fields)
+{
+    Datacore::TRequest request = ExtendedRequest(action);
+    for (const auto& [name, value] : fields) {
+        request.AddValue(name, value);
+    }
+    return Send(request);
+}
+
+} // namespace Clientcommons

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "client/commons/connection/ServerConnection.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
+#include "shared/protocol/ExtendedActions.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Datacore {
+class TBasicDataObject;
+class TSelectQuery;
+} // namespace Datacore
+
+// The one road from a window to the server: queries, loads, saves, deletions and extended actions
+// go through the window's connection, so a test's recording connection sees every request. The data
+// objects only give their requests and take their replies; the store sends them. It works on single
+// objects: a list (Datacore::TBasicObjectList) raises Velmocommons::Exception. The connection's
+// failures pass through (EDatabaseError for a refusal), and a reply that does not fit the object
+// raises EInvalidResponse with the object left as it was. GUI thread only.
+namespace Clientcommons {
+
+// How a load takes the object: to read it; for editing (the server takes its edit lock and refuses
+// an object another session holds); for editing when no other session holds it, else to read it.
+enum class TLoadMode : std::uint32_t { Read = 0, Edit = 1, EditIfFree = 2 };
+
+// What a save sends beside the object.
+struct TSaveOptions
+{
+    // The server's duplicate check.
+    std::optional<Datacore::TDuplicationParams> duplication{};
+    // An insert only: the new object also joins its type's dictionary with this parameter.
+    std::optional<std::uint32_t> dictionaryParam{};
+    // An update only: the server releases the edit lock once it is stored.
+    bool dismiss = false;
+};
+
+class TObjectStore
+{
+public:
+    using TFields = std::vector<std::pair<std::string, std::string>>;
+
+    explicit TObjectStore(TServerConnection& connection) : FConnection(connection) {}
+
+    TServerConnection& Connection() const { return FConnection; }
+
+    // Runs the query: its events, its request, and the reply into its result.
+    void Select(Datacore::TSelectQuery& query);
+    // The object of its type and id.
+    void Load(Datacore::TBasicDataObject& object, TLoadMode mode);
+    // Stores the object as new; its new id (also the object's).
+    std::uint32_t Insert(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
+    // Stores the object's saved columns; a referential object is never updated.
+    void Update(Datacore::TBasicDataObject& object, const TSaveOptions& options = {});
+    // A referential object is never deleted.
+    void Delete(const Datacore::TBasicDataObject& object);
+    // Releases the edit lock a load for editing took.
+    void Unlock(const Datacore::TBasicDataObject& object);
+    // Whether the server holds the object of the type and id.
+    bool Exists(unsigned typeId, std::uint32_t id);
+    // The reply lines of an extended action with its fields, in their order.
+    std::vector<std::string> Extended(Protocol::TExtendedAction action, const TFields& fields);
+
+private:
+    std::vector<std::string> Send(const Datacore::TRequest& request);
+
+    TServerConnection& FConnection;
+};
+
+} // namespace Clientcommons

@@ -1,0 +1,104 @@
+// The invoice editor base over a document that sells nothing: a small window on a correcting
+// invoice, against a real kvserver on 127.0.0.1. Its caption names the kind and the corrected
+// kind; Save stores it through the base although an attached cash voucher carries the same number
+// (that refusal belongs to sale documents), and the stored correction reads back with its number.
+#include "client/commons/numbering/DocumentKindNames.h"
+#include "client/sales/editor/InvoiceBaseWnd.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Gxdataspace::TCrtInvoice;
+
+// What a kind's window adds to the base, at its smallest: its object type and its document.
+class TCorrectionEditor : public Clientsales::TInvoiceBaseWnd
+{
+public:
+    TCorrectionEditor(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings)
+        : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings)
+    {
+        FObjectType = TCrtInvoice::TypeId;
+    }
+    void SetEditMode(int mode) override
+    {
+        TInvoiceBaseWnd::SetEditMode(mode);
+        FDocument = dynamic_cast<TCrtInvoice*>(FObject);
+        ObjectToControls(true);
+    }
+    void ObjectToControls(bool) override
+    {
+        UpdateCaption();
+        UpdateActionStates();
+    }
+    bool ApplyControls(bool) override { return FDocument != nullptr; }
+
+protected:
+    Gxdataspace::TBasicInvoice* GetDocument() const override { return FDocument; }
+
+private:
+    TCrtInvoice* FDocument = nullptr;
+};
+
+class NonSaleInvoiceWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+};
+
+TEST_F(NonSaleInvoiceWndOverKvserver, ACorrectionIsCaptionedAndSavedThroughTheBase)
+{
+    TCrtInvoice correction;
+    correction.Header<"serial_no">().SetValue("KOR/3/2024");
+    correction.Corrected<"ci_type">().SetValue(Protocol::Code(Protocol::TDocumentKind::Vat));
+    correction.Corrected<"ci_serial_no">().SetValue("FV/3/2024");
+    auto* voucher = dynamic_cast<Gxdataspace::TPaymentReceipt*>(correction.AddKp());
+    ASSERT_NE(voucher, nullptr);
+    voucher->Header<"serial_no">().SetValue("KOR/3/2024");
+
+    TCorrectionEditor window(server.connection, settings);
+    int refreshes = 0;
+    window.RefreshLists = [&] { ++refreshes; };
+    window.FExternalObject = &correction;
+    window.SetEditMode(2);
+    window.show();
+    ASSERT_TRUE(GuiTest::ActivateWindow(window));
+    const QString kindName = QString::fromStdString(Clientcommons::DocumentKindName(TCrtInvoice::Kind));
+    EXPECT_FALSE(kindName.isEmpty());
+    EXPECT_TRUE(window.windowTitle().startsWith(kindName)) << window.windowTitle().toStdString();
+    EXPECT_GT(window.windowTitle().size(), kindName.size()) << "the corrected kind follows";
+
+    QTest::mouseClick(&GuiTest::Child<QPushButton>(window, "BSave"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    window.FExternalObject = nullptr;
+    const std::uint32_t id = correction.GetId();
+    ASSERT_GT(id, 0u);
+    EXPECT_EQ(refreshes, 1);
+
+    TCrtInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), "KOR/3/2024");
+    EXPECT_EQ(loaded.Corrected<"ci_serial_no">().GetValue(), "FV/3/2024");
+}
+
+} // namespace

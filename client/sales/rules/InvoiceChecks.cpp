@@ -1,0 +1,111 @@
+#include "client/sales/rules/InvoiceChecks.h"
+
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/documents/BasicDocument.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/RegularInvoiceBase.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
+namespace Clientsales {
+
+namespace {
+
+constexpr std::uint32_t MissingSerialNo = Gxdataspace::TBasicDocument::MissingSerialNo;
+constexpr std::uint32_t InternalInvoiceKind = Protocol::Code(Protocol::TDocumentKind::Internal);
+
+struct TBlankCheck
+{
+    std::uint32_t bit;
+    TInvoiceCheck check;
+};
+
+// The order the window asks in: the purchaser before the seller, the items last.
+constexpr TBlankCheck BlankChecks[] = {
+    {Gxdataspace::TSaleDocument::MissingPurchaserData, TInvoiceCheck::PurchaserBlanks},
+    {Gxdataspace::TSaleDocument::MissingSellerData, TInvoiceCheck::SellerBlanks},
+    {Gxdataspace::TRegularInvoiceBase::MissingRowData, TInvoiceCheck::ProductsBlanks},
+};
+
+Velmocommons::Currency Magnitude(Velmocommons::Currency amount)
+{
+    return amount < Velmocommons::Currency() ? -amount : amount;
+}
+
+} // namespace
+
+TSimplifiedCheck SimplifiedInvoiceCheck(bool simplified, std::string_view currencyCode,
+                                        Velmocommons::Currency grossTotal)
+{
+    if (!simplified)
+        return TSimplifiedCheck::Passes;
+    Velmocommons::Currency limit;
+    if (currencyCode == "PLN")
+        limit = Velmocommons::Currency::FromScaled(450 * Velmocommons::Currency::Scale);
+    else if (currencyCode == "EUR")
+        limit = Velmocommons::Currency::FromScaled(100 * Velmocommons::Currency::Scale);
+    else
+        return TSimplifiedCheck::AskCurrency;
+    return Magnitude(grossTotal) > limit ? TSimplifiedCheck::AskValue : TSimplifiedCheck::Passes;
+}
+
+std::vector<TInvoiceCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts)
+{
+    if ((facts.missingDataFlags & MissingSerialNo) != 0)
+        return {TInvoiceCheck::NoSerialNo};
+    std::vector<TInvoiceCheck> failing;
+    for (const TBlankCheck& blank : BlankChecks) {
+        if ((facts.missingDataFlags & blank.bit) != 0)
+            failing.push_back(blank.check);
+    }
+    if (facts.checkVatNumber && !facts.purchaserNip.empty() && !Velmocommons::IsValidVatEuNumber(facts.purchaserNip))
+        failing.push_back(TInvoiceCheck::InvalidVatNumber);
+    switch (SimplifiedInvoiceCheck(facts.simplified, facts.currencyCode, facts.grossTotal)) {
+    case TSimplifiedCheck::Passes:
+        break;
+    case TSimplifiedCheck::AskCurrency:
+        failing.push_back(TInvoiceCheck::SimplifiedCurrency);
+        break;
+    case TSimplifiedCheck::AskValue:
+        failing.push_back(TInvoiceCheck::SimplifiedValue);
+        break;
+    }
+    if (facts.deviatingTaxRates)
+        failing.push_back(TInvoiceCheck::FixedTaxRate);
+    return failing;
+}
+
+bool IsInvoiceCheckError(TInvoiceCheck check)
+{
+    return check == TInvoiceCheck::NoSerialNo;
+}
+
+TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& invoice, std::string currencyCode)
+{
+    TInvoiceCheckFacts facts;
+    facts.missingDataFlags = invoice.GetMissingDataFlags();
+    const bool internal = invoice.Header<"document_type">().GetValue() == InternalInvoiceKind;
+    const bool defined = !invoice.Header<"undefined_recipient">().GetValue();
+    facts.checkVatNumber = (defined || !internal) && invoice.InvoiceData<"territoriality">().GetValue() == 0;
+    if (const Gxdataspace::TCustomer* purchaser = invoice.GetPurchaser())
+        facts.purchaserNip = purchaser->Prop<"nip">().GetValue();
+    facts.simplified = invoice.InvoiceData<"simplified">().GetValue();
+    facts.currencyCode = std::move(currencyCode);
+    facts.grossTotal = invoice.GetGrossTotal();
+    facts.deviatingTaxRates = invoice.HasDocumentVatRate() && invoice.HasRecordsWithOtherVatRate();
+    return facts;
+}
+
+std::string CurrencyCodeOf(std::uint32_t currencyId, const Gxdataspace::TCurrenciesList& currencies)
+{
+    for (int index = 0; index < currencies.GetItemCount(); ++index) {
+        const Gxdataspace::TCurrency* currency = currencies.GetItem(index);
+        if (currency->GetId() == currencyId)
+            return currency->Prop<"iso">().GetValue();
+    }
+    return {};
+}
+
+} // namespace Clientsales

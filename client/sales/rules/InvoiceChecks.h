@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shared/foundation/numbers/Currency.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
+namespace Gxdataspace {
+class TRegularInvoiceBase;
+} // namespace Gxdataspace
+
+// What an invoice window checks before a save, in the order it asks, without Qt: the blank number
+// (an error that ends the checks), the purchaser's, seller's and items' blanks, the purchaser's VAT
+// number, the simplified invoice's currency and amount limit, and rates that deviate from the one
+// the transaction implies (each a question the user may answer Yes). Amounts are exact; any thread.
+namespace Clientsales {
+
+enum class TInvoiceCheck {
+    NoSerialNo,
+    PurchaserBlanks,
+    SellerBlanks,
+    ProductsBlanks,
+    InvalidVatNumber,
+    SimplifiedCurrency,
+    SimplifiedValue,
+    FixedTaxRate,
+};
+
+// A simplified invoice in PLN up to 450.00 or in EUR up to 100.00 passes; other currencies are asked
+// about, not about the amount.
+enum class TSimplifiedCheck { Passes, AskCurrency, AskValue };
+
+struct TInvoiceCheckFacts
+{
+    std::uint32_t missingDataFlags = 0;
+    // The purchaser's VAT number is checked: a domestic sale to a defined recipient.
+    bool checkVatNumber = false;
+    std::string purchaserNip;
+    bool simplified = false;
+    // ISO code of the invoice's currency, as the currency dictionary holds it.
+    std::string currencyCode;
+    Velmocommons::Currency grossTotal;
+    bool deviatingTaxRates = false;
+};
+
+TSimplifiedCheck SimplifiedInvoiceCheck(bool simplified, std::string_view currencyCode,
+                                        Velmocommons::Currency grossTotal);
+
+// The checks that fail, in the order the window asks them; an error (the blank number) ends the list.
+std::vector<TInvoiceCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts);
+bool IsInvoiceCheckError(TInvoiceCheck check);
+
+// The facts of an invoice; currencyCode names its base currency.
+TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& invoice, std::string currencyCode);
+// The ISO code of the currency of the id in the dictionary; empty when it is not there.
+std::string CurrencyCodeOf(std::uint32_t currencyId, const Gxdataspace::TCurrenciesList& currencies);
+
+} // namespace Clientsales

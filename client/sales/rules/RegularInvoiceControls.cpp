@@ -1,0 +1,51 @@
+#include "client/sales/rules/RegularInvoiceControls.h"
+
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/documents/PaymentTerms.h"
+#include "shared/datamodel/sales/RegularInvoiceBase.h"
+
+namespace Clientsales {
+
+namespace {
+
+constexpr Gxdataspace::TDocumentType InternalInvoice = 8;
+// Cash and bank transfer.
+constexpr std::uint32_t LastModeWithOwnership = 1;
+
+} // namespace
+
+TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvoiceBase& invoice)
+{
+    const Gxdataspace::TDocumentType kind = invoice.Header<"document_type">().GetValue();
+    const bool internal = kind == InternalInvoice;
+    const Gxdataspace::TPaymentTerms* terms = invoice.GetPaymentTerms();
+    TRegularInvoiceControls controls;
+    controls.duplicateShown = invoice.Header<"duplicate">().GetValue();
+    controls.scopeEnabled = Gxdataspace::DocumentTypeAllowsAdvanceInvoices(kind);
+    controls.delayedOwnershipShown =
+        !internal && terms != nullptr && terms->Prop<"mode">().GetValue() <= LastModeWithOwnership;
+    controls.undefinedRecipientShown = internal;
+    controls.purchaserEnabled = !(internal && invoice.Header<"undefined_recipient">().GetValue());
+    controls.saleOrDispatch = Gxdataspace::IsSaleOrDispatchDocumentType(kind);
+    controls.dateOfSaleEnabled =
+        !(invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"legacy_exempted_dates">().GetValue());
+    return controls;
+}
+
+Gxdataspace::TDocumentType RegularInvoiceKindAt(int index)
+{
+    return index >= 0 && index < static_cast<int>(RegularInvoiceKinds.size())
+               ? RegularInvoiceKinds[static_cast<std::size_t>(index)]
+               : RegularInvoiceKinds[0];
+}
+
+int RegularInvoiceKindIndex(Gxdataspace::TDocumentType kind)
+{
+    for (std::size_t index = 0; index < RegularInvoiceKinds.size(); ++index) {
+        if (RegularInvoiceKinds[index] == kind)
+            return static_cast<int>(index);
+    }
+    return 0;
+}
+
+} // namespace Clientsales

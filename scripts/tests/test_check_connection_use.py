@@ -1,0 +1,55 @@
+"""Tests of check_connection_use.py: the real client is clean; planted uses outside the connection
+layer and the start-up fail, and the same words in those two folders or in a comment pass."""
+
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+SCRIPTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(SCRIPTS)
+sys.path.insert(0, SCRIPTS)
+
+import check_connection_use  # noqa: E402
+
+# Planted files: path, a line of it, and whether the check refuses it.
+PLANTED = [
+    ("client/dictionaries/products/Window.cpp", "    Datacore::DbClient().Execute(reply, &request);", True),
+    ("client/framework/results/Frame.h", "    auto& client = Datacore::GetDbClient();", True),
+    ("client/sales/editor/tests/EditorTest.cpp", "    previous = Datacore::SetDbClient(&recorder);", True),
+    ("client/commons/store/Store.cpp", "    Datacore::DbClient ().ExecuteText();", True),
+    ("client/framework/forms/Notes.h", "// Nothing here reaches DbClient(): the store sends.", False),
+    ("client/connection/session/Session.cpp", "    Datacore::SetDbClient(&client);", False),
+    ("client/app/startup/Startup.cpp", "    previous = Datacore::SetDbClient(&FConnection.Client());", False),
+    ("client/app/mainwindow/MainWindow.cpp", "    FStore.Load(*FObject, mode); // was DbClient", False),
+]
+
+
+def run_check(root):
+    errors = io.StringIO()
+    with contextlib.redirect_stderr(errors):
+        code = check_connection_use.main(["--root", root])
+    return code, errors.getvalue()
+
+
+class CheckConnectionUseTest(unittest.TestCase):
+    def test_the_client_sends_only_through_its_connections(self):
+        code, errors = run_check(ROOT)
+        self.assertEqual(code, 0, errors)
+
+    def test_planted_uses(self):
+        for path, line, refused in PLANTED:
+            with self.subTest(path=path), tempfile.TemporaryDirectory() as root:
+                os.makedirs(os.path.join(root, os.path.dirname(path)))
+                with open(os.path.join(root, path), "w", encoding="utf-8") as source:
+                    source.write("#include <string>\n" + line + "\n")
+                code, errors = run_check(root)
+                self.assertEqual(code, 1 if refused else 0, errors)
+                if refused:
+                    self.assertIn(f"{path}:2:", errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
