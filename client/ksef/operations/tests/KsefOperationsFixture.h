@@ -15,7 +15,6 @@
 #include "client/ksef/operations/KsefOperationContext.h"
 #include "client/ksef/operations/ServerKsefConfig.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -39,23 +38,17 @@ public:
     std::string CountryCode(std::uint32_t id) const override { return id == 1 ? "PL" : ""; }
 };
 
-// The store of the server, keeping the column sets it stored; it refuses as often as asked, as
-// the server refuses an invoice that another session holds.
+// The store of the server, keeping the column sets it stored and counting its attempts.
 class TCountingStore : public Ksef2operations::TServerInvoiceStore
 {
 public:
     void Update(Gxdataspace::TBasicInvoice& invoice, const std::vector<std::uint32_t>& columns) override
     {
         ++attempts;
-        if (refusals > 0) {
-            --refusals;
-            throw Datacore::EDatabaseError(10, "Obiekt jest zablokowany przez innego użytkownika.");
-        }
         TServerInvoiceStore::Update(invoice, columns);
         updates.push_back(columns);
     }
     std::vector<std::vector<std::uint32_t>> updates;
-    int refusals = 0;
     int attempts = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "client/ksef/operations/KsefOperationPrompts.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     std::deque<Ksef2operations::TKsefConnectionChoice> connections;
     std::deque<Ksef2operations::TKsefExpiryAnswer> expiries;
 
+    // Called while the local-storage window is open (the user fixes the cause there).
+    std::function<void()> onRetryAsked;
     // What was shown, in order.
     std::vector<std::string> shown;
     // The presets the entry windows came with.
@@ -52,6 +55,9 @@ public:
     bool RetryLocalStorage(const std::string& message) override
     {
         shown.push_back("LocalStorage: " + message);
+        if (onRetryAsked) {
+            onRetryAsked();
+        }
         return Next(retryAnswers);
     }
     bool Confirm(const std::string& message) override

@@ -6,7 +6,9 @@
 #include "client/ksef/operations/KsefInvoiceColumns.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
 #include "shared/datacore/properties/ObjectProperty.h"
+#include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrConv.h"
+#include "shared/protocol/Actions.h"
 #include "testsupport/ksef/TestCrypto.h"
 
 #include <gtest/gtest.h>
@@ -245,33 +247,40 @@ TEST_F(SendInvoiceOnline, CancellingBeforeTheSendSendsAndStoresNothing)
     EXPECT_TRUE(store.updates.empty());
 }
 
-TEST_F(SendInvoiceOnline, ARefusedUpdateAsksToRetryAndIgnoringKeepsTheStateInMemory)
+TEST_F(SendInvoiceOnline, AnInvoiceAnotherSessionHoldsAsksToRetryAndIgnoringKeepsTheStateInMemory)
 {
+    Sql("INSERT INTO tb_users (login, password, name, privileges, signature, active, departments, actions) VALUES "
+        "('clerk', '" + Velmoserver::HashPassword("clerkPass1", 1000) + "', 'Clerk', 1, 'clerk', 1, 65535, 2)");
     struct TCase
     {
-        std::deque<bool> retries;
+        bool retry;
         int attempts;
         std::uint32_t storedStatus;
     };
-    const TCase cases[] = {
-        {{true}, 2, 1},
-        {{false}, 1, 0},
-    };
-    for (const TCase& c : cases) {
+    for (const TCase& c : {TCase{true, 2, 1}, TCase{false, 1, 0}}) {
+        SCOPED_TRACE(c.retry);
         document = SavedInvoice();
+        const std::string other = LogIn("clerk", "clerkPass1");
+        ASSERT_FALSE(other.empty());
+        // The other session opens the invoice for editing, and closes when the user retries.
+        Request(ServerTest::ActionForm(Protocol::ActionLoadObject) + "&sessionid=" + other + "&objecttype=" +
+                std::to_string(Invoice().GetTypeId()) + "&mode=1&id=" + std::to_string(Invoice().GetId()));
+        prompts.onRetryAsked = [this, other] {
+            Request(ServerTest::ActionForm(Protocol::ActionLogout) + "&sessionid=" + other);
+        };
         prompts.shown.clear();
         store.attempts = 0;
-        store.refusals = 1;
         prompts.previewAnswers = {true};
         prompts.sendAnswers = {true};
-        prompts.retryAnswers = c.retries;
+        prompts.retryAnswers = {c.retry};
 
         EXPECT_TRUE(SendKsef2InvoiceOnline(context, Invoice(), false));
 
         EXPECT_EQ(store.attempts, c.attempts);
-        EXPECT_EQ(prompts.Kinds(), (std::vector<std::string>{"Preview", "SendPrompt", "LocalStorage", "Confirm"}));
+        ASSERT_EQ(prompts.Kinds(), (std::vector<std::string>{"Preview", "SendPrompt", "LocalStorage", "Confirm"}))
+            << ::testing::PrintToString(prompts.shown);
         EXPECT_TRUE(prompts.shown[2].starts_with("LocalStorage: An error occured when trying to save the current "
-                                                 "document status to the local storage: Obiekt jest zablokowany"))
+                                                 "document status to the local storage: "))
             << prompts.shown[2];
         EXPECT_EQ(Invoice().InvoiceData<"ksef_status">().GetValue(), 1u);
         EXPECT_EQ(Stored(Invoice().GetId())->InvoiceData<"ksef_status">().GetValue(), c.storedStatus);
