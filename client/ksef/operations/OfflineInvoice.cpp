@@ -60,6 +60,7 @@ std::optional<TOfflineResult> SignedLink(TKsefOperationContext& context, const s
     try {
         certificate = Ksef2client::LoadCertificate(Velmocommons::StrConv_Base64Decode(certificateText));
     } catch (const ECryptoStepFailed& error) {
+        Ksef2client::Wipe(keyText);
         prompts.ShowCryptoError(Ksef2Text("ErrorLoadCertBin"), error.what());
         return std::nullopt;
     }
@@ -69,6 +70,7 @@ std::optional<TOfflineResult> SignedLink(TKsefOperationContext& context, const s
         CertificateLinkText(linkHost, choice.ContextType, choice.ContextIdentifier, sellerNip, result.Serial, invoiceHash);
     std::string password;
     if (!prompts.AskPrivateKeyPassword(password)) {
+        Ksef2client::Wipe(keyText);
         return std::nullopt;
     }
     std::string keyBytes = Velmocommons::StrConv_Base64Decode(keyText);

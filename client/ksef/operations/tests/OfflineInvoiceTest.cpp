@@ -206,6 +206,33 @@ TEST_F(OfflineInvoice, ATechnicalCorrectionSendsTheCorrectedHashAndKeepsTheOffli
     EXPECT_EQ(stored->InvoiceData<"ksef_invoice_hash">().GetValue(), KsefTest::Sha256Base64(sent));
 }
 
+// A configuration whose texts are only blanks.
+class TBlankConfig : public Ksef2operations::TKsefServerConfigSource
+{
+public:
+    bool Load(Ksef2operations::TServerSideKsefConfig& config) override
+    {
+        config.mode = 2;
+        config.demoofflinecert = "  ";
+        config.demoofflinekey = "\r\n\t";
+        return true;
+    }
+};
+
+TEST_F(OfflineInvoice, AConfigurationOfBlanksIsIncomplete)
+{
+    TBlankConfig blank;
+    Ksef2operations::TKsefOperationContext blanks{context.Client, context.ResetClient, prompts, runner, store,
+                                                  documents,      blank,               settings, {}, {}, {}};
+    prompts.previewAnswers = {true};
+    prompts.offlines = {{1, 0, SellerNip}};
+
+    EXPECT_FALSE(MakeKsef2OfflineInvoice(blanks, Invoice()));
+
+    EXPECT_EQ(prompts.Kinds(), (std::vector<std::string>{"Preview", "Offline", "Error"}));
+    EXPECT_TRUE(store.updates.empty());
+}
+
 class OfflineInvoiceIncompleteConfig : public OfflineInvoice, public ::testing::WithParamInterface<bool>
 {
 protected:
