@@ -244,6 +244,48 @@ TEST_F(KsefAuthorisation, EnsureOffersWhatIsPossible)
     EXPECT_EQ(refreshed, 1);
 }
 
+// The configuration read from a reply the test gives.
+class TReplyConfig : public TKsefServerConfigSource
+{
+public:
+    explicit TReplyConfig(std::string reply) : FReply(std::move(reply)) {}
+    bool Load(TServerSideKsefConfig& config) override { return ParseServerSideKsefConfig(FReply, config); }
+
+private:
+    std::string FReply;
+};
+
+TEST_F(KsefAuthorisation, TheWindowFollowsTheServersModeAndAMissingPairStopsTheCreate)
+{
+    struct TCase
+    {
+        std::string reply;
+        int presetMode;
+    };
+    const TCase cases[] = {
+        {"FAIL: no XML", 1},
+        {"<ksefconfig><mode>3</mode><demoaccesscert>QQ==</demoaccesscert></ksefconfig>", 2},
+        {"<ksefconfig><accesscert>QQ==</accesscert><accesskey> </accesskey><mode>2</mode></ksefconfig>", 1},
+    };
+    for (const TCase& c : cases) {
+        prompts.shown.clear();
+        prompts.newAuthPresets.clear();
+        TReplyConfig config(c.reply);
+        TKsefOperationContext replied{context.Client, context.ResetClient, prompts, runner, store,
+                                      documents,      config,              settings, {}, {}, {}};
+        prompts.newAuths.push_back({2, 0, SellerNip, true});
+
+        EXPECT_FALSE(CreateNewKsef2Auth(replied)) << c.reply;
+
+        ASSERT_EQ(prompts.newAuthPresets.size(), 1u);
+        EXPECT_EQ(prompts.newAuthPresets[0].Mode, c.presetMode) << c.reply;
+        EXPECT_EQ(prompts.Kinds(), (std::vector<std::string>{"NewAuth", "Error"})) << c.reply;
+        EXPECT_EQ(Client().Mode, static_cast<int>(Ksef2client::TKsef2Mode::Demo)) << "the environment changed";
+    }
+    EXPECT_TRUE(fake.Requests().empty());
+    EXPECT_EQ(settingsSaves, 0);
+}
+
 class KsefAuthorisationUnconfigured : public KsefAuthorisation
 {
 protected:
