@@ -1,46 +1,20 @@
 #pragma once
 
+#include "shared/protocol/ListViews.h"
+
 #include <array>
 #include <cstdint>
-#include <span>
 
-// The views of the invoices list as the client and the server both know them: per view code
-// (0 all kinds, else the document kind 1-10) the predefined query, the type id of the listed
-// objects (0: each row's own) and the shown columns in the order the query returns them, each with
-// its raw width fraction and the group that brings it. The server's query tables are checked
-// against these columns at compile time, so the client's width lists cannot drift from the
-// columns a query returns. Constant data, any thread.
+// The views of the invoices list, indexed by view code (0 all kinds, else the document kind 1-10),
+// in the shape every list declares (ListViews.h). Constant data, any thread.
 namespace Protocol {
 
-enum class TListColumnGroup : std::uint8_t {
-    Always,
-    // Payment information (the query's option parameter 3).
-    Payment,
-    // The user's object history (the server reads the user's setting itself).
-    History,
-};
-
-struct TListColumnWidth
-{
-    std::uint32_t Column;
-    double Width;
-    TListColumnGroup Group = TListColumnGroup::Always;
-};
-
-struct TInvoiceListView
-{
-    std::uint32_t Code;
-    std::int32_t QueryId;
-    std::uint32_t ObjectType;
-    std::span<const TListColumnWidth> Columns;
-    // The VAT RR view shows the farmer as its own column and hides the customer name.
-    bool HidesCustomerName = false;
-};
-
 // Returned by every view's query but never shown: document id, object type, document kind,
-// products, duplicate mark, payment information flag, scope and order id.
-inline constexpr std::array<std::uint32_t, 8> InvoiceListHiddenColumns{2701, 12, 1792, 2707, 1799, 1859, 1868, 1867};
-inline constexpr std::uint32_t InvoiceListCustomerNameColumn = 422;
+// products, duplicate mark, payment information flag, scope and order id; the VAT RR view shows the
+// farmer as its own column and hides the customer name too.
+inline constexpr std::uint32_t InvoiceListHiddenColumns[] = {2701, 12, 1792, 2707, 1799, 1859, 1868, 1867};
+inline constexpr std::uint32_t InvoiceListVatRrHiddenColumns[] = {2701, 12, 1792, 2707, 1799, 1859, 1868, 1867, 422};
+inline constexpr std::uint32_t InvoiceListKeyColumn = 2701;
 
 namespace InvoiceListColumns {
 using enum TListColumnGroup;
@@ -100,29 +74,19 @@ inline constexpr TListColumnWidth DailyReport[] = {
 } // namespace InvoiceListColumns
 
 // Indexed by view code.
-inline constexpr std::array<TInvoiceListView, 11> InvoiceListViews{{
-    {0, 35, 0, InvoiceListColumns::All},
-    {1, 25, 28, InvoiceListColumns::Vat},
-    {2, 26, 28, InvoiceListColumns::VatMp},
-    {3, 29, 45, InvoiceListColumns::VatRr, true},
-    {4, 33, 44, InvoiceListColumns::CrtNote},
-    {5, 32, 58, InvoiceListColumns::CrtInvoice},
-    {6, 27, 28, InvoiceListColumns::Proforma},
-    {7, 31, 32, InvoiceListColumns::Receipt},
-    {8, 28, 28, InvoiceListColumns::Internal},
-    {9, 30, 35, InvoiceListColumns::Margin},
-    {10, 34, 38, InvoiceListColumns::DailyReport},
+using Q = TPredefinedQuery;
+inline constexpr std::array<TListView, 11> InvoiceListViews{{
+    {Q::SalesDocuments, 0, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::All},
+    {Q::VatInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Vat},
+    {Q::VatMpInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::VatMp},
+    {Q::VatRrInvoices, 45, InvoiceListKeyColumn, InvoiceListVatRrHiddenColumns, InvoiceListColumns::VatRr},
+    {Q::CorrectingNotes, 44, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::CrtNote},
+    {Q::CorrectingInvoices, 58, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::CrtInvoice},
+    {Q::ProformaInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Proforma},
+    {Q::Receipts, 32, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Receipt},
+    {Q::InternalInvoices, 28, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Internal},
+    {Q::MarginInvoices, 35, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::Margin},
+    {Q::DailyReports, 38, InvoiceListKeyColumn, InvoiceListHiddenColumns, InvoiceListColumns::DailyReport},
 }};
-
-// Whether the view hides the column although its query returns it.
-constexpr bool IsHiddenInvoiceListColumn(const TInvoiceListView& view, std::uint32_t column)
-{
-    for (const std::uint32_t hidden : InvoiceListHiddenColumns) {
-        if (hidden == column) {
-            return true;
-        }
-    }
-    return view.HidesCustomerName && column == InvoiceListCustomerNameColumn;
-}
 
 } // namespace Protocol

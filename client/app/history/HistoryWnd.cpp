@@ -1,6 +1,7 @@
 #include "client/app/history/HistoryWnd.h"
 
 #include "client/commons/connection/ServerConnection.h"
+#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/LoadingScope.h"
@@ -39,18 +40,6 @@ QString Text(const char* key)
     return ToQString(GTL_LngStr(Section, key));
 }
 
-QPushButton* ButtonOf(QAction* action, QWidget* parent, const char* name)
-{
-    auto* button = new QPushButton(action->text(), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, button, [button, action] {
-        button->setText(action->text());
-        button->setEnabled(action->isEnabled());
-    });
-    return button;
-}
-
 } // namespace
 
 THistoryWnd::THistoryWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
@@ -86,10 +75,10 @@ THistoryWnd::THistoryWnd(Clientcommons::TServerConnection& connection, QWidget* 
     buttons->setObjectName(QStringLiteral("Panel1"));
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->addWidget(ButtonOf(ARefresh, buttons, "BRefresh"));
+    buttonRow->addWidget(ActionButton(ARefresh, buttons, "BRefresh"));
     buttonRow->addStretch(1);
-    buttonRow->addWidget(ButtonOf(AClearAll, buttons, "Button1"));
-    buttonRow->addWidget(ButtonOf(ADeleteSelected, buttons, "Button2"));
+    buttonRow->addWidget(ActionButton(AClearAll, buttons, "Button1"));
+    buttonRow->addWidget(ActionButton(ADeleteSelected, buttons, "Button2"));
 
     auto* periodPanel = new QWidget(this);
     periodPanel->setObjectName(QStringLiteral("Panel2"));

@@ -112,6 +112,40 @@ void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool dupl
     }
 }
 
+// The registered windows the actions open, with what they tell them: the products list's stock
+// scope, the settings' scope (0 global, 1 the user's own, 2 this computer's).
+void OpenWindows(std::vector<TCommand>& table)
+{
+    struct TOpening
+    {
+        string_view Action, Window;
+        int Argument = 0;
+    };
+    static constexpr TOpening openings[] = {
+        {"AAbout", "AboutWnd"},
+        {"AHistory", "HistoryWnd"},
+        {"AInvoiceList", "InvoicesListWnd"},
+        {"ACustomerAssistants", "CustomerAssistantsListWnd"},
+        {"AProductList", "ProductsListWnd", 1},
+        {"AStockProductsList", "ProductsListWnd", 2},
+        {"ACurrencies", "CurrenciesListWnd"},
+        {"ARecipientList", "CustomersListWnd"},
+        {"AGlobalSettings", "AppSettingsWnd", 0},
+        {"AUserSettings", "AppSettingsWnd", 1},
+        {"AComputerSettings", "AppSettingsWnd", 2},
+        {"AUsers", "UsersListWnd"},
+        {"ACurrentSessions", "CurrentSessionsListWnd"},
+    };
+    for (TCommand& command : table) {
+        for (const TOpening& opening : openings) {
+            if (command.Kind == K::Action && command.Name == opening.Action) {
+                command.Window = opening.Window;
+                command.WindowArgument = opening.Argument;
+            }
+        }
+    }
+}
+
 std::vector<TCommand> BuildTable()
 {
     std::vector<TCommand> t;
@@ -335,6 +369,7 @@ std::vector<TCommand> BuildTable()
         Sep("AdvancedToolBar"),
         DropDown("TBCalcs2", "AdvancedToolBar", "Kalkulatory", "Calculators", {}, "popCalcs", TButtonPopup::Instant, "calculators", R::Anyone, true),
     });
+    OpenWindows(t);
     return t;
 }
 
@@ -348,11 +383,7 @@ const std::vector<TCommand>& MainCommands()
 
 const TCommand* FindMainCommand(std::string_view name)
 {
-    const std::vector<TCommand>& table = MainCommands();
-    const auto found = std::find_if(table.begin(), table.end(), [name](const TCommand& command) {
-        return command.Name == name && command.Kind != TCommandKind::Place;
-    });
-    return found != table.end() ? &*found : nullptr;
+    return FindCommand(MainCommands(), name);
 }
 
 } // namespace Velmocommons

@@ -1,69 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "client/commons/commands/Command.h"
+
 #include <string_view>
 #include <vector>
 
 // Every menu, pop-up, tool bar, tool button and action of the main window, declared once, without
-// Qt. The main window builds its widgets from this table in order, and its rules decide from it
-// what a user sees and may run. Names are the object names (and the keys of the window's section).
+// Qt (rows as in Command.h).
 namespace Velmocommons {
-
-enum class TCommandKind {
-    Menu,       // a menu of the menu bar or a submenu (Parent "MainMenu" or another menu)
-    Popup,      // a drop-down menu of tool buttons; Target names the menu whose items it repeats
-    ToolBar,
-    Action,     // declared in its first menu (Parent), or in none (Parent empty: shortcut only)
-    Place,      // Target, declared above, placed once more into Parent
-    Separator,  // in Parent; a tool bar's separator may have a Name and a Right
-    ToolButton, // in a tool bar: Target its action, Popup its drop-down
-};
-
-// Who may use a command. Departments are read checks unless the row asks for writing.
-enum class TRight {
-    Anyone,
-    Orders,
-    Invoicing,
-    Inventory,
-    Vindication,
-    Accountance,
-    ProductDepartments, // orders, invoicing or inventory
-    AnyDepartment,
-    Administrator,
-    NotAdministrator, // shown to everybody but the administrator
-};
-
-// How a tool button with a drop-down opens it.
-enum class TButtonPopup {
-    None,
-    ArrowOnly, // the button runs its action, its arrow opens the drop-down
-    Instant,   // the whole button opens the drop-down
-};
-
-struct TCommand
-{
-    TCommandKind Kind;
-    std::string_view Name;
-    std::string_view Parent;
-    std::string_view Polish = {};
-    std::string_view English = {};
-    // In the portable text of QKeySequence ("Ctrl+L").
-    std::string_view Shortcut = {};
-    // The picture's file name in the window's resources, without ".png".
-    std::string_view Picture = {};
-    TRight Right = TRight::Anyone;
-    bool Write = false;
-    // Has a body now; an action without one stays disabled until its window is built.
-    bool Wired = false;
-    std::string_view Target = {};
-    std::string_view Popup = {};
-    TButtonPopup PopupMode = TButtonPopup::None;
-    // The calculator an action starts (the values of TCalcType); 0 for none.
-    int Calculator = 0;
-    // The document kind a new-invoice or new-duplicate action makes; 0 for none.
-    std::uint32_t InvoiceKind = 0;
-    bool Duplicate = false;
-};
 
 // The whole table, in the order of building: containers before what they hold.
 const std::vector<TCommand>& MainCommands();

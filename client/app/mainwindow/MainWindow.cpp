@@ -5,20 +5,12 @@
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
-#include "client/dictionaries/assistants/CustomerAssistantWnd.h"
-#include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
-#include "client/dictionaries/products/ProductWnd.h"
-#include "client/dictionaries/products/ProductsListWnd.h"
-#include "client/dictionaries/currencies/CurrenciesListWnd.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
-#include "client/dictionaries/customers/CustomersListWnd.h"
-#include "client/lookups/customers/CustomerLookups.h"
-#include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
-#include "client/dictionaries/users/UserWnd.h"
-#include "client/dictionaries/users/UsersListWnd.h"
-#include "client/dictionaries/currencies/CurrencyWnd.h"
-#include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/registry/DictionaryWindows.h"
+#include "client/lookups/customers/CustomerWindows.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -28,6 +20,7 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/lists/ObjectListWindow.h"
+#include "client/framework/lists/WindowRegistry.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/Calcs.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -98,6 +91,10 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FUi->setupUi(this);
     FStatus->setObjectName(QStringLiteral("LStatus"));
     statusBar()->addWidget(FStatus, 1);
+    FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
+    Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
+    Clientlookups::RegisterCustomerWindows(*FRegistry);
+    RegisterOwnWindows();
     BuildCommands();
     ConnectBodies();
     // The list windows ask the client's extensions around deleting objects.
@@ -213,19 +210,6 @@ void TMainWindow::ConnectBodies()
         {"AAdvancedView", [this] { SwitchView(1); }},
         {"ALogout", [this] { Logout(); }},
         {"AHelp", [this] { OpenHelp(); }},
-        {"AAbout", [this] { ShowAbout(); }},
-        {"AHistory", [this] { ShowHistory(); }},
-        {"AInvoiceList", [this] { ShowInvoices(); }},
-        {"ACustomerAssistants", [this] { ShowCustomerAssistants(); }},
-        {"AProductList", [this] { ShowProducts(1); }},
-        {"AStockProductsList", [this] { ShowProducts(2); }},
-        {"ACurrencies", [this] { ShowCurrencies(); }},
-        {"ARecipientList", [this] { ShowCustomers(); }},
-        {"AGlobalSettings", [this] { ShowSettings(0); }},
-        {"AUserSettings", [this] { ShowSettings(1); }},
-        {"AComputerSettings", [this] { ShowSettings(2); }},
-        {"AUsers", [this] { ShowUsers(); }},
-        {"ACurrentSessions", [this] { ShowCurrentSessions(); }},
     };
     for (const TCommand& command : MainCommands()) {
         if (command.Kind != TCommandKind::Action || !command.Wired) {
@@ -234,6 +218,10 @@ void TMainWindow::ConnectBodies()
         std::function<void()> body;
         if (command.Calculator != 0) {
             body = [kind = static_cast<TCalcType>(command.Calculator)] { RunCalc(kind); };
+        } else if (!command.Window.empty()) {
+            body = [this, window = command.Window, argument = command.WindowArgument] {
+                FRegistry->Open(window, argument);
+            };
         } else if (command.InvoiceKind != 0) {
             body = [this, kind = command.InvoiceKind, duplicate = command.Duplicate] { NewInvoiceOfKind(kind, duplicate); };
         } else if (const auto found = bodies.find(command.Name); found != bodies.end()) {
@@ -450,38 +438,52 @@ void TMainWindow::OpenHelp()
     QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 
-void TMainWindow::ShowHistory()
+void TMainWindow::RegisterOwnWindows()
 {
-    FWindows.ShowWindow(FHistoryWnd, [this] { return new THistoryWnd(FConnection); }, 0);
-}
-
-void TMainWindow::ShowInvoices()
-{
-    FWindows.ShowWindow(
-        FInvoicesWnd,
-        [this] {
-            auto* list = new Clientinvoicelists::TInvoicesListWnd(FConnection, FSettings);
-            list->SaveCustomSettings = SaveCustomSettings;
-            InvoiceWindows().Bind(*list);
-            return list;
-        },
-        0);
+    using TContext = TWindowRegistry::TContext;
+    FRegistry->Register(
+        "AboutWnd", TWindowLifetime::Kept, [](TContext& c) { return new TAboutWnd(&c.Owner); },
+        [](QWidget& about, int) {
+            GTL_UpdateMe(static_cast<TAboutWnd&>(about));
+            static_cast<TAboutWnd&>(about).exec();
+        });
+    FRegistry->Register("HistoryWnd", TWindowLifetime::Child, [](TContext& c) { return new THistoryWnd(c.Connection); });
+    FRegistry->Register("InvoicesListWnd", TWindowLifetime::Child, [this](TContext& c) {
+        auto* list = new Clientinvoicelists::TInvoicesListWnd(c.Connection, c.Settings);
+        list->SaveCustomSettings = SaveCustomSettings;
+        InvoiceWindows().Bind(*list);
+        return list;
+    });
+    // The argument is the scope: 0 global, 1 the user's own, 2 this computer's.
+    FRegistry->Register(
+        "AppSettingsWnd", TWindowLifetime::Kept,
+        [](TContext& c) { return new Clientdictionaries::TAppSettingsWnd(c.Connection, &c.Owner); },
+        [this](QWidget& settings, int scope) {
+            if (SettingsHomes == nullptr) {
+                return;
+            }
+            Clientdictionaries::EditSettings(static_cast<Clientdictionaries::TAppSettingsWnd&>(settings),
+                                             static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
+                                             *SettingsHomes);
+            RefreshState();
+        });
 }
 
 TInvoiceWindows& TMainWindow::InvoiceWindows()
 {
     if (FInvoiceWindows == nullptr) {
-        Clientdictionaries::TCustomerWnd& customers = CustomerWnd();
-        FInvoiceWindows = std::make_unique<TInvoiceWindows>(FConnection, FSettings, ProductWnd(), customers,
-                                                            *FCustomersListViewWnd, *this);
+        FInvoiceWindows = std::make_unique<TInvoiceWindows>(
+            FConnection, FSettings, FRegistry->Kept<Clientdictionaries::TProductWnd>("ProductWnd"),
+            FRegistry->Kept<Clientdictionaries::TCustomerWnd>("CustomerWnd"),
+            FRegistry->Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), *this);
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
         FInvoiceWindows->SetRefreshLists([this] {
             if (FWindows.Mode() != 1) {
                 return;
             }
-            for (TListWindow* list : {FCustomersWnd, FProductsWnd}) {
-                if (auto* objects = dynamic_cast<TObjectListWindow*>(list)) {
+            for (const char* name : {"CustomersListWnd", "ProductsListWnd"}) {
+                if (auto* objects = dynamic_cast<TObjectListWindow*>(FRegistry->Shown(name))) {
                     objects->RefreshList();
                 }
             }
@@ -495,123 +497,10 @@ void TMainWindow::NewInvoiceOfKind(std::uint32_t kind, bool duplicate)
     Gxdataspace::TDocumentType made = kind;
     const std::uint32_t id = InvoiceWindows().NewInvoice(made, duplicate, *this);
     // In the simple view the list runs its query each time it shows.
-    if (auto* list = dynamic_cast<Clientinvoicelists::TInvoicesListWnd*>(FInvoicesWnd);
+    if (auto* list = dynamic_cast<Clientinvoicelists::TInvoicesListWnd*>(FRegistry->Shown("InvoicesListWnd"));
         id != 0 && list != nullptr && FWindows.Mode() == 1) {
         list->DocumentCreated(made, id);
     }
-}
-
-void TMainWindow::ShowCustomerAssistants()
-{
-    if (FCustomerAssistantWnd == nullptr) {
-        FCustomerAssistantWnd = new Clientdictionaries::TCustomerAssistantWnd(FConnection, this);
-    }
-    FWindows.ShowWindow(
-        FCustomerAssistantsWnd,
-        [this] { return new Clientdictionaries::TCustomerAssistantsListWnd(FConnection, *FCustomerAssistantWnd); },
-        0);
-}
-
-void TMainWindow::ShowProducts(int scope)
-{
-    // A list kept by the simple view shows the scope of the action that opens it again.
-    if (auto* shown = dynamic_cast<Clientdictionaries::TProductsListWnd*>(FProductsWnd)) {
-        shown->SetScope(scope);
-    }
-    FWindows.ShowWindow(
-        FProductsWnd,
-        [this, scope] {
-            auto* list = new Clientdictionaries::TProductsListWnd(FConnection, ProductWnd());
-            list->SetScope(scope);
-            return list;
-        },
-        0);
-}
-
-void TMainWindow::ShowCurrencies()
-{
-    if (FCurrencyWnd == nullptr) {
-        FCurrencyWnd = new Clientdictionaries::TCurrencyWnd(FConnection, this);
-        FUpdateCurrencyRatesWnd = new Clientdictionaries::TUpdateCurrencyRatesWnd(this);
-    }
-    FWindows.ShowWindow(
-        FCurrenciesWnd,
-        [this] {
-            return new Clientdictionaries::TCurrenciesListWnd(FConnection, *FCurrencyWnd, *FUpdateCurrencyRatesWnd);
-        },
-        0);
-}
-
-Clientdictionaries::TProductWnd& TMainWindow::ProductWnd()
-{
-    if (FProductWnd == nullptr) {
-        FProductWnd = new Clientdictionaries::TProductWnd(FConnection, this);
-    }
-    return *FProductWnd;
-}
-
-Clientdictionaries::TCustomerWnd& TMainWindow::CustomerWnd()
-{
-    if (FCustomerWnd == nullptr) {
-        FCustomerWnd = new Clientdictionaries::TCustomerWnd(FConnection, this);
-        FCustomerLookups = std::make_unique<Clientlookups::TCustomerLookups>(FConnection, FCustomerWnd);
-        FCustomerLookups->Bind(*FCustomerWnd->CustomerFrame);
-        FCustomersListViewWnd = new Clientdictionaries::TCustomersListViewWnd(this);
-        FCustomersListViewWnd->SaveCustomSettings = [this](std::string& error) {
-            return !SaveCustomSettings || SaveCustomSettings(error);
-        };
-    }
-    return *FCustomerWnd;
-}
-
-void TMainWindow::ShowCustomers()
-{
-    CustomerWnd();
-    FWindows.ShowWindow(
-        FCustomersWnd,
-        [this] {
-            auto* list = new Clientdictionaries::TCustomersListWnd(FConnection, *FCustomerWnd, *FCustomersListViewWnd);
-            list->SetRegonSource(FCustomerLookups->NewCustomerSource());
-            return list;
-        },
-        0);
-}
-
-void TMainWindow::ShowSettings(int scope)
-{
-    if (SettingsHomes == nullptr) {
-        return;
-    }
-    if (FSettingsWnd == nullptr) {
-        FSettingsWnd = new Clientdictionaries::TAppSettingsWnd(FConnection, this);
-    }
-    Clientdictionaries::EditSettings(*FSettingsWnd, static_cast<Clientdictionaries::TSettingsScope>(scope), FSettings,
-                                     *SettingsHomes);
-    RefreshState();
-}
-
-void TMainWindow::ShowUsers()
-{
-    if (FUserWnd == nullptr) {
-        FUserWnd = new Clientdictionaries::TUserWnd(FConnection, this);
-    }
-    FWindows.ShowWindow(
-        FUsersWnd, [this] { return new Clientdictionaries::TUsersListWnd(FConnection, *FUserWnd); }, 0);
-}
-
-void TMainWindow::ShowCurrentSessions()
-{
-    FWindows.ShowWindow(
-        FCurrentSessionsWnd, [this] { return new Clientdictionaries::TCurrentSessionsListWnd(FConnection); }, 0);
-}
-
-void TMainWindow::ShowAbout()
-{
-    if (FAboutWnd == nullptr) {
-        FAboutWnd = new TAboutWnd(this);
-    }
-    GTL_UpdateMe(*FAboutWnd);
-    FAboutWnd->exec();
 }
 
 void TMainWindow::changeEvent(QEvent* event)

@@ -22,31 +22,20 @@ namespace Ui {
 class TMainWindow;
 }
 
-namespace Clientlookups {
-class TCustomerLookups;
-} // namespace Clientlookups
-
 namespace Clientdictionaries {
-class TCustomerAssistantWnd;
-class TCustomerWnd;
-class TCustomersListViewWnd;
-class TProductWnd;
-class TCurrencyWnd;
-class TUpdateCurrencyRatesWnd;
-class TAppSettingsWnd;
 class TSettingsHomes;
-class TUserWnd;
 } // namespace Clientdictionaries
 
 // The client's main window (MainWindow.ui): the menus, tool bars and actions of MainCommands(), a
 // status line and the two views of the window manager: the simple view a small fixed window with
 // the large tool bar, the advanced view a maximized MDI frame with the smaller one. What a user
 // sees and may run follows his rights (TMainWindowRules), read from the session without a request.
-// Section [KV220ORV26]. GUI thread only.
+// The windows its commands open come from the window registry, filled by the domains at its
+// construction. Section [KV220ORV26]. GUI thread only.
 namespace Velmocommons {
 
-class TAboutWnd;
 class TInvoiceWindows;
+class TWindowRegistry;
 
 class TMainWindow : public QMainWindow, public TTranslatedWindow
 {
@@ -86,6 +75,7 @@ public:
     // The tool bar's entry of a tool button or a named separator (its visibility).
     QAction* ToolBarItem(std::string_view name) const;
     TXDI& Windows() const { return FWindows; }
+    TWindowRegistry& Registry() const { return *FRegistry; }
 
     void OnShellLoaded() override;
 
@@ -105,24 +95,12 @@ private:
     void Logout();
     void CloseChildWindows();
     void OpenHelp();
-    void ShowAbout();
-    void ShowHistory();
-    void ShowInvoices();
+    // The windows that stand on the main window itself: about, history, the invoices list bound to
+    // the invoice windows, and the settings dialog.
+    void RegisterOwnWindows();
     // A new invoice (or duplicate) of the kind; the invoices list shows it when it was saved.
     void NewInvoiceOfKind(std::uint32_t kind, bool duplicate);
     TInvoiceWindows& InvoiceWindows();
-    // The dictionaries' editors, made at first use and kept for the run.
-    Clientdictionaries::TProductWnd& ProductWnd();
-    Clientdictionaries::TCustomerWnd& CustomerWnd();
-    void ShowCustomerAssistants();
-    // scope: 1 all products, 2 stock-managed ones.
-    void ShowProducts(int scope);
-    void ShowCurrencies();
-    void ShowCustomers();
-    // scope: 0 global, 1 the user's own, 2 this computer's.
-    void ShowSettings(int scope);
-    void ShowUsers();
-    void ShowCurrentSessions();
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -133,31 +111,7 @@ private:
     std::map<std::string, QMenu*, std::less<>> FMenus;
     std::map<std::string, QToolButton*, std::less<>> FButtons;
     std::map<std::string, QAction*, std::less<>> FBarItems;
-    TAboutWnd* FAboutWnd = nullptr;
-    // Held by the window manager while it shows the window.
-    TListWindow* FHistoryWnd = nullptr;
-    TListWindow* FInvoicesWnd = nullptr;
-    TListWindow* FCustomerAssistantsWnd = nullptr;
-    TListWindow* FCurrenciesWnd = nullptr;
-    TListWindow* FUsersWnd = nullptr;
-    TListWindow* FCurrentSessionsWnd = nullptr;
-    // The assistants' editor, made with their list and kept for the run.
-    Clientdictionaries::TCustomerAssistantWnd* FCustomerAssistantWnd = nullptr;
-    TListWindow* FProductsWnd = nullptr;
-    // The product editor, made with the first products list and kept for the run.
-    Clientdictionaries::TProductWnd* FProductWnd = nullptr;
-    Clientdictionaries::TCurrencyWnd* FCurrencyWnd = nullptr;
-    Clientdictionaries::TUpdateCurrencyRatesWnd* FUpdateCurrencyRatesWnd = nullptr;
-    TListWindow* FCustomersWnd = nullptr;
-    // The customer editor and the list's view dialog, made with the first customers list.
-    Clientdictionaries::TCustomerWnd* FCustomerWnd = nullptr;
-    Clientdictionaries::TCustomersListViewWnd* FCustomersListViewWnd = nullptr;
-    // The register look-ups of the customer editor's party frame, made with it.
-    std::unique_ptr<Clientlookups::TCustomerLookups> FCustomerLookups;
-    // The settings dialog, made at its first use and kept for the run.
-    Clientdictionaries::TAppSettingsWnd* FSettingsWnd = nullptr;
-    // The user editor, made with the first users list and kept for the run.
-    Clientdictionaries::TUserWnd* FUserWnd = nullptr;
+    std::unique_ptr<TWindowRegistry> FRegistry;
     // The invoice windows, made at the first invoice command and kept for the run.
     std::unique_ptr<TInvoiceWindows> FInvoiceWindows;
     bool FFirstActivation = true;

@@ -3,40 +3,43 @@
 #include "client/commons/connection/ServerConnection.h"
 #include "client/dictionaries/currencies/CurrencyRules.h"
 #include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
-#include "client/framework/forms/ActionButton.h"
-#include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
-#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
-#include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/protocol/Codes.h"
-#include "shared/protocol/PredefinedQueries.h"
+#include "shared/protocol/DictionaryListViews.h"
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QMenu>
-#include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
+#include <QDialog>
 
 namespace Clientdictionaries {
 
 namespace {
 
-constexpr const char* ListSection = "CURRENCIESLISTWND";
-constexpr std::uint32_t CurrenciesQuery = Protocol::Code(Protocol::TPredefinedQuery::CurrentRates);
-constexpr std::uint32_t IdColumn = Fieldnames::ColumnId<Gxdataspace::TCurrency, "id">();
+using namespace Velmocommons::ListCommands;
 
-QString ListText(const char* key)
-{
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(ListSection, key));
-}
+constexpr Velmocommons::TCommand CurrenciesListCommands[] = {
+    OwnAction("AUpdate"),         OwnAction("ARestore"),
+    Menu("PopupMenu"),            Put("AOpen", "PopupMenu"),   Put("ASelectAll", "PopupMenu"),
+    Gap("PopupMenu"),             Put("ARestore", "PopupMenu"), Put("AUpdate", "PopupMenu"),
+    Panel("Panel1", "Bottom"),    MenuButton("BMenu", "Panel1", "PopupMenu"),
+    CaptionedButton("BUpdate", "Panel1", "AUpdate"), Gap("Panel1"),
+    Button("BRefresh", "Panel1", "ARefresh"), CaptionedButton("BClose", "Panel1", "AClose"),
+};
+constexpr Velmocommons::TListWindowSpec CurrenciesListSpec{
+    .Name = "CurrenciesListWnd",
+    .Section = "CURRENCIESLISTWND",
+    .View = Protocol::ListViews::Currencies,
+    .Filters = {},
+    .Commands = CurrenciesListCommands,
+    .AlignByType = true,
+    .NavyText = true,
+    .CountedCaption = true,
+};
 
 Datacore::TRequest RequestOf(const TRequestFields& fields)
 {
@@ -61,94 +64,24 @@ std::string Joined(const std::vector<std::string>& lines)
 TCurrenciesListWnd::TCurrenciesListWnd(Clientcommons::TServerConnection& connection,
                                        Velmocommons::TObjectEditor& editor, TUpdateCurrencyRatesWnd& prompt,
                                        QWidget* parent)
-    : TObjectListWindowEx("CurrenciesListWnd", connection, parent), FPrompt(prompt)
+    : TDeclaredListWindow(CurrenciesListSpec, connection, &editor, parent), FPrompt(prompt)
 {
-    setObjectName(QStringLiteral("CurrenciesListWnd"));
-    EditWnd = &editor;
-    ObjectTypeId = Gxdataspace::TCurrency::TypeId;
-    Query.SetQueryId(CurrenciesQuery);
     // A fixed table: nothing is added, deleted or picked here.
     ActionAdd->setEnabled(false);
     ActionAddExternal->setEnabled(false);
     ActionPick->setEnabled(false);
     ActionDelete->setVisible(false);
-
-    Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.KeyColumn = IdColumn;
-    frame.HiddenColumns.insert(IdColumn);
-    frame.ClientSort = true;
-    frame.AlignByType = true;
-    // Each caption fits at the window's default size.
-    frame.ColumnLayout = {0.245, 0.245, 0.09, 0.13, 0.12, 0.17};
-    frame.ColumnDecimals = {4, 4, 4, 4, 4, 4};
-    QPalette palette = frame.List().palette();
-    palette.setColor(QPalette::Text, Qt::darkBlue);
-    frame.List().setPalette(palette);
-    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { UpdateCaption(); };
-
-    ActionUpdate = new QAction(this);
-    ActionUpdate->setObjectName(QStringLiteral("AUpdate"));
-    connect(ActionUpdate, &QAction::triggered, this,
-            Velmocommons::Guarded(this, &TCurrenciesListWnd::AUpdateExecute));
-    ActionRestore = new QAction(this);
-    ActionRestore->setObjectName(QStringLiteral("ARestore"));
-    connect(ActionRestore, &QAction::triggered, this,
-            Velmocommons::Guarded(this, &TCurrenciesListWnd::ARestoreExecute));
-
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    PopupMenu->addAction(ActionOpen);
-    PopupMenu->addAction(ActionSelectAll);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(ActionRestore);
-    PopupMenu->addAction(ActionUpdate);
-    frame.SetListPopupMenu(PopupMenu);
-
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    auto* buttons = new QHBoxLayout(panel);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    BMenu = new QPushButton(panel);
-    BMenu->setObjectName(QStringLiteral("BMenu"));
-    connect(BMenu, &QPushButton::clicked, this, &TCurrenciesListWnd::BMenuClick);
-    BUpdate = new QPushButton(panel);
-    BUpdate->setObjectName(QStringLiteral("BUpdate"));
-    connect(BUpdate, &QPushButton::clicked, ActionUpdate, &QAction::trigger);
-    BRefresh = Velmocommons::ActionButton(ActionRefresh, panel, "BRefresh");
-    BClose = Velmocommons::ActionButton(ActionClose, panel, "BClose");
-    buttons->addWidget(BMenu);
-    buttons->addWidget(BUpdate);
-    buttons->addStretch(1);
-    buttons->addWidget(BRefresh);
-    buttons->addWidget(BClose);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(&frame, 1);
-    layout->addWidget(panel);
-    setTabOrder(&frame.List(), BMenu);
-    setTabOrder(BMenu, BUpdate);
-    setTabOrder(BUpdate, BRefresh);
-    setTabOrder(BRefresh, BClose);
-    OnShellLoaded();
-}
-
-void TCurrenciesListWnd::OnShellLoaded()
-{
-    TObjectListWindowEx::OnShellLoaded();
-    ActionUpdate->setText(ListText("AUpdate"));
-    ActionRestore->setText(ListText("ARestore"));
-    BMenu->setText(ListText("BMenu"));
-    BUpdate->setText(ListText("BUpdate"));
-    BClose->setText(ListText("BClose"));
-    UpdateCaption();
+    Frame().ColumnDecimals = {4, 4, 4, 4, 4, 4};
+    Build();
+    connect(Action("AUpdate"), &QAction::triggered, this, Velmocommons::Guarded(this, &TCurrenciesListWnd::UpdateRates));
+    connect(Action("ARestore"), &QAction::triggered, this, Velmocommons::Guarded(this, &TCurrenciesListWnd::Restore));
 }
 
 void TCurrenciesListWnd::OpenSelected()
 {
     // Whatever the editor did, the cached rates are read again.
     try {
-        TObjectListWindowEx::OpenSelected();
+        TDeclaredListWindow::OpenSelected();
     } catch (...) {
         Gxdataspace::ReloadCurrencies();
         throw;
@@ -158,26 +91,13 @@ void TCurrenciesListWnd::OpenSelected()
 
 void TCurrenciesListWnd::UpdateActions()
 {
-    TObjectListWindowEx::UpdateActions();
+    TDeclaredListWindow::UpdateActions();
     if (ActionOpen != nullptr) {
         ActionOpen->setEnabled(Frame().GetSelectedCount() == 1);
     }
 }
 
-void TCurrenciesListWnd::UpdateCaption()
-{
-    const int total = Query.result.GetRecordCount();
-    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(
-        ListSection, "Caption",
-        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount())), 2)));
-}
-
-void TCurrenciesListWnd::BMenuClick()
-{
-    Velmocommons::TBaseForm::ShowButtonMenu(BMenu, PopupMenu);
-}
-
-void TCurrenciesListWnd::AUpdateExecute()
+void TCurrenciesListWnd::UpdateRates()
 {
     FPrompt.InitializeDynamicPopup(this);
     const bool proceed = FPrompt.exec() == QDialog::Accepted;
@@ -193,13 +113,13 @@ void TCurrenciesListWnd::AUpdateExecute()
     } else if (!outcome.message.empty()) {
         throw Velmocommons::Exception(outcome.message);
     } else {
-        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(ListSection, "UnknownUpdateError"));
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(CurrenciesListSpec.Section, "UnknownUpdateError"));
     }
 }
 
-void TCurrenciesListWnd::ARestoreExecute()
+void TCurrenciesListWnd::Restore()
 {
-    if (Velmocommons::MsgBox(Velmocommons::GTL_LngStr(ListSection, "RestorePrompt"),
+    if (Velmocommons::MsgBox(Velmocommons::GTL_LngStr(CurrenciesListSpec.Section, "RestorePrompt"),
                              Velmocommons::MB_YESNO | Velmocommons::MB_ICONQUESTION) != Velmocommons::IDYES) {
         return;
     }

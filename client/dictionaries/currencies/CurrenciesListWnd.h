@@ -1,20 +1,16 @@
 #pragma once
 
-#include "client/framework/lists/ObjectListWindowEx.h"
+#include "client/framework/lists/DeclaredListWindow.h"
 
-class QMenu;
-class QPushButton;
-
-// The currencies dictionary (query 22): a fixed table whose rows are only opened in the currency
-// editor, updated from NBP by the server for a chosen date, or restored to their delivered state.
-// Every change reloads the client's cached currencies. Server errors propagate to the action's
-// handler; a refused update shows the server's message and leaves the list as it was. GUI thread
-// only.
+// The currencies dictionary: a fixed table whose rows are only opened in the currency editor,
+// updated from NBP by the server for a chosen date, or restored to their delivered state. Every
+// change reloads the client's cached currencies. Server errors propagate to the action's handler; a
+// refused update shows the server's message and leaves the list as it was. GUI thread only.
 namespace Clientdictionaries {
 
 class TUpdateCurrencyRatesWnd;
 
-class TCurrenciesListWnd : public Velmocommons::TObjectListWindowEx
+class TCurrenciesListWnd : public Velmocommons::TDeclaredListWindow
 {
     Q_OBJECT
 
@@ -23,23 +19,12 @@ public:
     TCurrenciesListWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& editor,
                        TUpdateCurrencyRatesWnd& prompt, QWidget* parent = nullptr);
 
-    QAction* ActionUpdate = nullptr;
-    QAction* ActionRestore = nullptr;
-    QPushButton* BMenu = nullptr;
-    QPushButton* BClose = nullptr;
-    QPushButton* BUpdate = nullptr;
-    QPushButton* BRefresh = nullptr;
-    QMenu* PopupMenu = nullptr;
-
-    void OnShellLoaded() override;
     void OpenSelected() override;
     void UpdateActions() override;
-    void UpdateCaption();
-    void BMenuClick();
-    void AUpdateExecute();
-    void ARestoreExecute();
 
 private:
+    void UpdateRates();
+    void Restore();
     // The list again, and every cache of the currencies.
     void AfterCurrenciesChanged();
 

@@ -3,6 +3,7 @@
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/dictionaries/currencies/CurrencyRules.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/BasicDocument.h"
@@ -22,12 +23,7 @@ namespace {
 
 constexpr const char* FrameSection = "CURRENCYSELECTIONFRAME";
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using Velmocommons::Naming::Named;
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* text)
 {

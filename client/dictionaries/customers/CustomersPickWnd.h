@@ -2,24 +2,24 @@
 
 #include "client/dictionaries/customers/CustomerChoices.h"
 #include "client/dictionaries/customers/CustomersListParts.h"
-#include "client/framework/lists/ObjectListWindowEx.h"
+#include "client/framework/lists/DeclaredListWindow.h"
 
-#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
 
 namespace Listcontrols {
-class TFrameFilters;
 class TListAutoSearchFilterWnd;
 } // namespace Listcontrols
 
 // The window from which a party frame, a payment window or a supplier list takes a customer of the
-// dictionary (query 23, active customers only): one incremental filter on the column the caller
-// searches by (name, VAT number or PESEL; none for any other column), the relation range (purchasers,
-// suppliers or all; the user's change runs the query again), the basic or extended view, and adding
-// a customer through the customer editor. Each opening starts from the caller's search column and
+// dictionary (active customers only): one incremental filter on the column the caller searches by
+// (name, VAT number or PESEL; none for any other column), the relation range (purchasers, suppliers
+// or all; the user's change runs the query again), the basic or extended view, and adding a
+// customer through the customer editor. Each opening starts from the caller's search column and
 // range, with the filters emptied. VAT numbers are filtered by their letters and digits, PESELs by
 // digits. The REGON button adds a customer found in REGON, shown once the application gave the
 // source; a customer added here can be picked at once. Server errors propagate to the action's
@@ -28,7 +28,7 @@ namespace Clientdictionaries {
 
 class TCustomersListViewWnd;
 
-class TCustomersPickWnd : public Velmocommons::TObjectListWindowEx
+class TCustomersPickWnd : public Velmocommons::TDeclaredListWindow
 {
     Q_OBJECT
 
@@ -36,19 +36,6 @@ public:
     // editor: the customer editor; view: the view dialog; both kept by the caller for the run.
     TCustomersPickWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& editor,
                       TCustomersListViewWnd& view, QWidget* parent = nullptr);
-    ~TCustomersPickWnd() override;
-
-    Listcontrols::TListAutoSearchFilterWnd* NameFilter = nullptr;
-    Listcontrols::TListAutoSearchFilterWnd* VatNumberFilter = nullptr;
-    Listcontrols::TListAutoSearchFilterWnd* PESELFilter = nullptr;
-    QLabel* LCustomerRelation = nullptr;
-    TCustomerRelationsRangeFrame* CustomerRelationsRangeFrame = nullptr;
-    QPushButton* BView = nullptr;
-    QPushButton* BCancel = nullptr;
-    QPushButton* BPick = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* BRegon = nullptr;
 
     // 422, 2550 or 432 shows that column's filter; set by the caller before PrepareQuery.
     std::uint32_t SearchColumn = 0;
@@ -66,6 +53,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     std::unique_ptr<Datacore::TBasicDataObject> GetExternalObject() override;
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
 
 private:
     void BeforeQueryExecute();
@@ -75,7 +63,9 @@ private:
     TCustomersListViewWnd& FView;
     TNewCustomerSource FRegonSource;
     std::vector<std::string> FParameters;
-    std::unique_ptr<Listcontrols::TFrameFilters> FFilters;
+    QLabel* FRelationLabel = nullptr;
+    TCustomerRelationsRangeFrame* FRelations = nullptr;
+    QPushButton* FViewButton = nullptr;
     bool FPreparing = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/forms/ActionButton.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
@@ -16,11 +17,7 @@
 // only.
 namespace Clientdictionaries {
 
-template <typename TWidget> TWidget* Named(TWidget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using Velmocommons::Naming::Named;
 
 // The text without spaces and control characters at both ends, in UTF-8.
 inline std::string TrimmedText(const QString& text)

@@ -1,6 +1,6 @@
 #include "client/dictionaries/products/ProductCells.h"
 
-#include "client/dictionaries/products/ProductsPickRules.h"
+#include "client/dictionaries/rules/ProductsPickRules.h"
 #include "client/framework/forms/QtText.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/products/Product.h"

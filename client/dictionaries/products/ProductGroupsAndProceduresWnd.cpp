@@ -3,6 +3,7 @@
 #include "client/dictionaries/products/ProceduresDictionaryFrame.h"
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
 #include "client/dictionaries/rules/TaxMarkingsRules.h"
+#include "client/framework/forms/Named.h"
 #include "client/framework/forms/WindowTexts.h"
 
 #include <QCheckBox>
@@ -38,10 +39,7 @@ TProductGroupsAndProceduresWnd::TProductGroupsAndProceduresWnd(QWidget* parent)
     FDynamicPopup = true;
     setWindowFlag(Qt::Tool);
     setSizeGripEnabled(true);
-    const auto Named = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
+    using Velmocommons::Naming::Named;
     PageControl = Named(new QTabWidget(this), "PageControl");
     ProductGroupsDictionaryFrame = Named(new TProductGroupsDictionaryFrame, "ProductGroupsDictionaryFrame");
     CBRenderProductGroups = Named(new QCheckBox, "CBRenderProductGroups");

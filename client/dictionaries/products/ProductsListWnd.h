@@ -1,25 +1,19 @@
 #pragma once
 
-#include "client/framework/lists/ObjectListWindowEx.h"
+#include "client/framework/lists/DeclaredListWindow.h"
 
-#include <memory>
+#include <string>
+#include <vector>
 
-class QMenu;
-class QPushButton;
 class QTabBar;
 
-namespace Listcontrols {
-class TFrameFilters;
-class TListAutoSearchFilterWnd;
-} // namespace Listcontrols
-
-// The products dictionary (query 17): the stock scope tabs, the supplier filter, prices and stock
-// shown as texts with quantities below their minimum in red, and opening, adding and deleting
-// through the product editor. Stock-managed products are never deleted from here. Server errors
-// propagate to the action's handler. GUI thread only.
+// The products dictionary: the stock scope tabs, the supplier filter, prices and stock shown as
+// texts with quantities below their minimum in red, and opening, adding and deleting through the
+// product editor. Stock-managed products are never deleted from here. Server errors propagate to
+// the action's handler. GUI thread only.
 namespace Clientdictionaries {
 
-class TProductsListWnd : public Velmocommons::TObjectListWindowEx
+class TProductsListWnd : public Velmocommons::TDeclaredListWindow
 {
     Q_OBJECT
 
@@ -27,16 +21,8 @@ public:
     // editor: the product editor, kept by the caller for the program's run.
     TProductsListWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& editor,
                      QWidget* parent = nullptr);
-    ~TProductsListWnd() override;
 
     QSize sizeHint() const override;
-
-    QTabBar* TabControl = nullptr;
-    Listcontrols::TListAutoSearchFilterWnd* SuppliersFilter = nullptr;
-    QPushButton* BAdd = nullptr;
-    QPushButton* BMenu = nullptr;
-    QPushButton* BRefresh = nullptr;
-    QMenu* PopupMenu = nullptr;
 
     // 1 all products, 2 stock-managed only, 3 not stock-managed; no query runs.
     void SetScope(int scope);
@@ -44,11 +30,12 @@ public:
     void DeleteSelected() override;
     void OnShellLoaded() override;
 
-private:
-    void BeforeQueryExecute();
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
 
+private:
+    QTabBar* FTabs = nullptr;
     std::vector<std::string> FParameters;
-    std::unique_ptr<Listcontrols::TFrameFilters> FFilters;
     bool FSettingScope = false;
 };
 

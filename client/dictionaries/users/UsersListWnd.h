@@ -1,16 +1,13 @@
 #pragma once
 
-#include "client/framework/lists/ObjectListWindowEx.h"
-#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "client/framework/lists/DeclaredListWindow.h"
 
-class QPushButton;
-
-// The user accounts (query 2) for administrators: open, add and delete through the user editor,
-// the active and objects-history flags drawn as check pictures. What a user may do is the server's
-// decision; its refusals propagate to the action's handler. GUI thread only.
+// The user accounts for administrators: open, add and delete through the user editor, the active
+// and objects-history flags drawn as check pictures. What a user may do is the server's decision;
+// its refusals propagate to the action's handler. GUI thread only.
 namespace Clientdictionaries {
 
-class TUsersListWnd : public Velmocommons::TObjectListWindowEx
+class TUsersListWnd : public Velmocommons::TDeclaredListWindow
 {
     Q_OBJECT
 
@@ -18,17 +15,6 @@ public:
     // editor: the user editor, kept by the caller for the program's run.
     TUsersListWnd(Clientcommons::TServerConnection& connection, Velmocommons::TObjectEditor& editor,
                   QWidget* parent = nullptr);
-
-    QPushButton* BOpen = nullptr;
-    QPushButton* BAdd = nullptr;
-    QPushButton* BDelete = nullptr;
-    QPushButton* BRefresh = nullptr;
-
-    void OnShellLoaded() override;
-    void ApplyXDIMode(int mode) override;
-
-private:
-    Listcontrols::TFrameFilters FFilters{Frame()};
 };
 
 } // namespace Clientdictionaries

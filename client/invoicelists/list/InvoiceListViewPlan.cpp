@@ -1,5 +1,6 @@
 #include "client/invoicelists/list/InvoiceListViewPlan.h"
 
+#include "shared/protocol/Codes.h"
 #include "shared/protocol/InvoiceListViews.h"
 
 #include <numeric>
@@ -35,14 +36,11 @@ TInvoiceListViewPlan PlanInvoiceListView(std::uint32_t viewCode, const TInvoiceL
     if (viewCode >= Protocol::InvoiceListViews.size()) {
         throw std::out_of_range("invoices list view " + std::to_string(viewCode) + " does not exist");
     }
-    const Protocol::TInvoiceListView& view = Protocol::InvoiceListViews[viewCode];
+    const Protocol::TListView& view = Protocol::InvoiceListViews[viewCode];
     TInvoiceListViewPlan plan;
-    plan.queryId = view.QueryId;
+    plan.queryId = Protocol::Code(view.Query);
     plan.objectType = view.ObjectType;
-    plan.hiddenColumns.insert(Protocol::InvoiceListHiddenColumns.begin(), Protocol::InvoiceListHiddenColumns.end());
-    if (view.HidesCustomerName) {
-        plan.hiddenColumns.insert(Protocol::InvoiceListCustomerNameColumn);
-    }
+    plan.hiddenColumns.insert(view.Hidden.begin(), view.Hidden.end());
     for (const Protocol::TListColumnWidth& column : view.Columns) {
         if (GroupShown(column.Group, switches)) {
             plan.shownColumns.push_back(column.Column);

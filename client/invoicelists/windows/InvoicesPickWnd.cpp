@@ -1,9 +1,9 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 
 #include "client/commons/numbering/ListBoundsRequests.h"
-#include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/PickDialogHost.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -12,15 +12,15 @@
 #include "client/invoicelists/display/RowFields.h"
 #include "client/invoicelists/list/InvoicePickQuery.h"
 #include "client/invoicelists/windows/CheckCellPainter.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/InvoiceListViews.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
-#include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -28,64 +28,72 @@ namespace Clientinvoicelists {
 
 namespace {
 
-constexpr const char* PickSection = "INVOICESPICKWND";
 // The period filter compares the stored values, not the shown texts.
 constexpr std::int32_t PeriodRawValues = 23;
 constexpr std::uint32_t PickIssueDateColumn =
     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 
-QString PickText(const char* key)
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+// The fiscal receipt column as check images.
+bool DrawPickCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                  std::uint32_t columnId)
 {
-    return Velmocommons::ToQString(Velmocommons::GTL_LngStr(PickSection, key));
+    if (columnId != InvoiceListColumn::FiscalReceipt) {
+        return false;
+    }
+    const Datacore::TSelectField* field = FieldOf(record, columnId);
+    DrawCheckImage(painter, cell.rect, field != nullptr && field->AsBoolean());
+    return true;
 }
+
+constexpr Velmocommons::TListFilter InvoicesPickFilters[] = {
+    {TListFilterKind::Text, "SeqNoFilter", InvoiceListColumn::Number, 1},
+    {TListFilterKind::Own, "PeriodFilter"},
+};
+constexpr Velmocommons::TCommand InvoicesPickCommands[] = {
+    Rows::Panel("Panel1", "Top"),
+    Rows::Put("SeqNoFilter", "Panel1"),
+    Rows::Put("PeriodFilter", "Panel1"),
+    Rows::Gap("Panel1"),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::Gap("Panel2"),
+    Rows::Button("BPick", "Panel2", "APick", true),
+    Rows::Button("BCancel", "Panel2", "ACancel"),
+};
+// The all-kinds view of the invoices list, its columns chosen at each query.
+constexpr Velmocommons::TListWindowSpec InvoicesPickSpec{
+    .Name = "InvoicesPickWnd",
+    .Section = "INVOICESPICKWND",
+    .View = Protocol::InvoiceListViews[0],
+    .Filters = InvoicesPickFilters,
+    .Commands = InvoicesPickCommands,
+    .Pick = true,
+    .AlignByType = true,
+    .NavyText = true,
+    .DrawCell = DrawPickCell,
+};
 
 } // namespace
 
 TInvoicesPickWnd::TInvoicesPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TObjectListWindowEx("InvoicesPickWnd", connection, parent)
+    : TDeclaredListWindow(InvoicesPickSpec, connection, nullptr, parent)
 {
-    setObjectName(QStringLiteral("InvoicesPickWnd"));
-    PickMode = true;
-    Query.SetQueryId(static_cast<std::uint32_t>(InvoicePickView({}, "", "").queryId));
-
-    Velmocommons::TSelectResultFrame& frame = Frame();
-    frame.KeyColumn = InvoiceListColumn::DocumentId;
-    frame.ClientSort = true;
-    frame.AlignByType = true;
     // Twelve columns in a dialog: they stay readable and the list scrolls sideways.
-    frame.ColumnsReadable = true;
-    QPalette palette = frame.List().palette();
-    palette.setColor(QPalette::Text, QColor(0, 0, 128));
-    frame.List().setPalette(palette);
-    frame.SetOnDrawCell([](QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
-                           std::uint32_t columnId, const QString&) {
-        if (columnId != InvoiceListColumn::FiscalReceipt) {
-            return false;
-        }
-        const Datacore::TSelectField* field = FieldOf(record, columnId);
-        DrawCheckImage(painter, cell.rect, field != nullptr && field->AsBoolean());
-        return true;
-    });
+    Frame().ColumnsReadable = true;
+    setMinimumSize(600, 360);
+    Build();
+}
 
-    auto* filters = new QWidget(this);
-    filters->setObjectName(QStringLiteral("Panel1"));
-    auto* filterRow = new QHBoxLayout(filters);
-    filterRow->setContentsMargins(0, 0, 0, 0);
-    auto* numberFrame = new Listcontrols::TListAutoSearchFilterFrame(filters);
-    numberFrame->setObjectName(QStringLiteral("SeqNoFilter"));
-    SeqNoFilter = numberFrame->GetFilterWnd();
-    FFilters.Filters().AddColumnFilter(InvoiceListColumn::Number, Listcontrols::fvtText, *SeqNoFilter, 0);
-    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(filters);
-    FPeriodFrame->setObjectName(QStringLiteral("PeriodFilter"));
+QWidget* TInvoicesPickWnd::MakeOwnPart(std::string_view, QWidget& panel)
+{
+    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
     FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
-    filterRow->addWidget(numberFrame, 1);
-    filterRow->addWidget(FPeriodFrame);
-    filterRow->addStretch(1);
-
     // The period is the query's: the filter on the issue date only mirrors it for the header view.
-    FFilters.NoFilterColumns = {PickIssueDateColumn};
+    Filters().NoFilterColumns = {PickIssueDateColumn};
     Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    FFilters.Filters().AddColumnFilter(PickIssueDateColumn, PeriodRawValues, period, 0);
+    Filters().Filters().AddColumnFilter(PickIssueDateColumn, PeriodRawValues, period, 0);
     period.Periods().FromColumn = false;
     period.SetIncludeToday(true);
     period.SetIncludeAll(true);
@@ -93,36 +101,15 @@ TInvoicesPickWnd::TInvoicesPickWnd(Clientcommons::TServerConnection& connection,
     period.SelectCurrent();
     period.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
     period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-
-    auto* buttons = new QWidget(this);
-    buttons->setObjectName(QStringLiteral("Panel2"));
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    BPick = Velmocommons::ActionButton(ActionPick, buttons, "BPick");
-    BPick->setDefault(true);
-    BCancel = Velmocommons::ActionButton(ActionCancel, buttons, "BCancel");
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(BPick);
-    buttonRow->addWidget(BCancel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(filters);
-    layout->addWidget(&frame, 1);
-    layout->addWidget(buttons);
-    setMinimumSize(600, 360);
-    setTabOrder(SeqNoFilter->ValueEdit(), &frame.List());
-    setTabOrder(&frame.List(), BPick);
-    setTabOrder(BPick, BCancel);
-    OnShellLoaded();
+    return FPeriodFrame;
 }
 
 void TInvoicesPickWnd::OnShellLoaded()
 {
-    TObjectListWindowEx::OnShellLoaded();
-    SetWindowCaption(PickText("InvoicesPickWnd"));
-    SeqNoFilter->SetDescription(PickText("SeqNoFilter"));
-    PeriodFilter().SetDescription(PickText("PeriodFilter"));
+    TDeclaredListWindow::OnShellLoaded();
+    if (FPeriodFrame != nullptr) {
+        PeriodFilter().SetDescription(Text("PeriodFilter"));
+    }
 }
 
 void TInvoicesPickWnd::SetQueryParameters()
@@ -149,7 +136,7 @@ void TInvoicesPickWnd::PrepareQuery()
     // change of the user's.
     const Velmocommons::TLoadingScope loading(FLoading);
     SetQueryParameters();
-    TObjectListWindowEx::PrepareQuery();
+    TDeclaredListWindow::PrepareQuery();
 }
 
 void TInvoicesPickWnd::PeriodChanged()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/ObjectListWindowEx.h"
+#include "client/framework/lists/DeclaredListWindow.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
@@ -26,7 +26,7 @@ struct TPickedInvoice
     std::uint32_t kind = 0;
 };
 
-class TInvoicesPickWnd : public Velmocommons::TObjectListWindowEx
+class TInvoicesPickWnd : public Velmocommons::TDeclaredListWindow
 {
     Q_OBJECT
 
@@ -36,9 +36,6 @@ public:
     // The document kinds listed (1-25); empty lists every kind. Set by the caller before each use.
     std::set<std::uint32_t> DocumentKinds;
 
-    Listcontrols::TListAutoSearchFilterWnd* SeqNoFilter = nullptr;
-    QPushButton* BPick = nullptr;
-    QPushButton* BCancel = nullptr;
     Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
     const std::vector<std::string>& Parameters() const { return FParameters; }
 
@@ -47,6 +44,9 @@ public:
     // Shows the window in a dialog over the caller; the chosen document, none when cancelled.
     std::optional<TPickedInvoice> PickInvoice(QWidget& caller);
 
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+
 private:
     void SetQueryParameters();
     void PeriodChanged();
@@ -54,7 +54,6 @@ private:
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     std::vector<std::string> FParameters;
     bool FLoading = false;
-    Listcontrols::TFrameFilters FFilters{Frame()};
 };
 
 } // namespace Clientinvoicelists

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/framework/lists/ObjectListWindowEx.h"
+#include "client/framework/lists/DeclaredListWindow.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class QPushButton;
 // only; server errors propagate.
 namespace Clientlookups {
 
-class TRegonClientCompaniesFromDictionaryWnd : public Velmocommons::TObjectListWindowEx
+class TRegonClientCompaniesFromDictionaryWnd : public Velmocommons::TDeclaredListWindow
 {
     Q_OBJECT
 
@@ -32,18 +32,14 @@ public:
     void PrepareQuery() override;
     void OnShellLoaded() override;
 
-    QWidget* NoticePanel = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* LNotice = nullptr;
-    QPushButton* BPick = nullptr;
-    QPushButton* BIgnore = nullptr;
-    QPushButton* BCancel = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
 
 private:
     void CloseHost(int result);
+
+    QLabel* FNotice = nullptr;
 
     std::vector<std::string> FParameters;
 };

@@ -2,6 +2,7 @@
 // unpaid and paid-late filters), the last number of a document kind, regular invoices by tax rate
 // and the sales documents of one order.
 #include "server/business/queries/DocumentTotals.h"
+#include "server/business/queries/ListViewCheck.h"
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
@@ -384,62 +385,9 @@ constexpr TQueryDefinition Definitions[] = {
     {Q::OrderDocuments, OrderDocumentColumns, OrderDocumentFrom},
 };
 
-// The invoices list sizes its columns from the shared view table: each view's query must return
-// exactly the view's shown columns, in its order, for every payment and history switch.
-constexpr bool ReturnsViewColumns(const TQueryDefinition& query, const Protocol::TInvoiceListView& view,
-                                  bool payment, bool history)
-{
-    using Protocol::TListColumnGroup;
-    const std::uint32_t on = query.Switches | (payment ? Option : Always) | (history ? History : Always);
-    std::size_t next = 0;
-    for (const TQueryColumn& column : query.Columns) {
-        const bool present = (column.When & ~on) == 0 && (column.Unless & on) == 0;
-        if (!present || Protocol::IsHiddenInvoiceListColumn(view, column.Symbol)) {
-            continue;
-        }
-        while (next < view.Columns.size() &&
-               ((view.Columns[next].Group == TListColumnGroup::Payment && !payment) ||
-                (view.Columns[next].Group == TListColumnGroup::History && !history))) {
-            ++next;
-        }
-        if (next == view.Columns.size() || view.Columns[next].Column != column.Symbol) {
-            return false;
-        }
-        ++next;
-    }
-    for (; next < view.Columns.size(); ++next) {
-        const TListColumnGroup group = view.Columns[next].Group;
-        if (group == TListColumnGroup::Always || (group == TListColumnGroup::Payment && payment) ||
-            (group == TListColumnGroup::History && history)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-constexpr bool InvoiceListViewsMatchQueries()
-{
-    for (const Protocol::TInvoiceListView& view : Protocol::InvoiceListViews) {
-        const TQueryDefinition* query = nullptr;
-        for (const TQueryDefinition& definition : Definitions) {
-            if (Protocol::Code(definition.Id) == view.QueryId) {
-                query = &definition;
-            }
-        }
-        if (query == nullptr) {
-            return false;
-        }
-        for (const bool payment : {false, true}) {
-            for (const bool history : {false, true}) {
-                if (!ReturnsViewColumns(*query, view, payment, history)) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-static_assert(InvoiceListViewsMatchQueries(), "an invoices list view and its query disagree on the columns");
+// The invoices list sizes its columns from the shared view table.
+static_assert(ViewsMatchQueries(Definitions, Protocol::InvoiceListViews),
+              "an invoices list view and its query disagree on the columns");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Administration and dictionary lists: users, sessions, login history, memo dictionaries,
 // customers, products, stock items, currencies, price lists, customer assistants, invoice cycles,
 // interest rates and countries.
+#include "server/business/queries/ListViewCheck.h"
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/sqlnames/SqlNames.h"
@@ -14,6 +15,7 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/system/SystemUser.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/protocol/DictionaryListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
@@ -365,6 +367,10 @@ constexpr TQueryDefinition Definitions[] = {
     {Q::CountriesGerman, CountryDeColumns, CountryFrom},
     {Q::CountriesDutch, CountryNlColumns, CountryFrom},
 };
+
+// The dictionaries' lists size their columns from the shared view table.
+static_assert(ViewsMatchQueries(Definitions, Protocol::ListViews::Dictionaries),
+              "a dictionary list's view and its query disagree on the columns");
 
 } // namespace
 

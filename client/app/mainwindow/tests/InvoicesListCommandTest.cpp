@@ -174,7 +174,7 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
         }
         listedKinds = pick->DocumentKinds;
         pick->Frame().SelectByKey(storedId);
-        QTest::mouseClick(pick->BPick, Qt::LeftButton);
+        QTest::mouseClick(pick->findChild<QPushButton*>(QStringLiteral("BPick")), Qt::LeftButton);
     };
     std::string duplicateNumber;
     GuiTest::AnswerModals({[&](QWidget& modal) {

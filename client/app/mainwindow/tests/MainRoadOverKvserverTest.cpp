@@ -142,7 +142,7 @@ protected:
             TypeInto(frame.ENIP, QStringLiteral("7251801126"));
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
         }});
-        QTest::mouseClick(list->BAdd, Qt::LeftButton);
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(list->Frame().GetRecordCount(), 1);
     }
@@ -161,7 +161,7 @@ protected:
                 QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ENetPrice"), Qt::Key_Tab);
                 QTest::mouseClick(editor.BSave, Qt::LeftButton);
             }});
-            QTest::mouseClick(list->BAdd, Qt::LeftButton);
+            QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("BAdd")), Qt::LeftButton);
             ASSERT_TRUE(GuiTest::AllModalsAnswered());
         }
         EXPECT_EQ(list->Frame().GetRecordCount(), 2);

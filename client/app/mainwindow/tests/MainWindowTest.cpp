@@ -1,7 +1,9 @@
 // The main window: built from its command table, in both views with a recording connection, the
 // view switch, logout and exit, and the whole road from a real kvserver through the scripted login,
 // with the window's screenshots.
+#include "client/app/mainwindow/MainCommands.h"
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/framework/lists/WindowRegistry.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/windows/ListWindow.h"
@@ -28,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -136,6 +140,30 @@ TEST_F(MainWindowFixture, BuildsEveryCommandOfItsTableWithCaptionShortcutAndPict
     EXPECT_EQ(window.ToolButton("TBSettings")->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(window.ToolButton("TBCalcs2")->menu(), window.Menu("popCalcs"));
     EXPECT_EQ(window.ToolButton("TBSettings")->toolTip(), QStringLiteral("Ustawienia"));
+}
+
+TEST_F(MainWindowFixture, EveryWiredCommandOpensARegisteredWindowOrHasABodyOfItsOwn)
+{
+    // The main window's own commands: the views, the logout and the help file.
+    const std::set<std::string_view> own{"ASimpleView", "AAdvancedView", "ALogout", "AHelp"};
+    std::set<std::string_view> opened;
+    for (const TCommand& command : MainCommands()) {
+        if (command.Kind != TCommandKind::Action || !command.Wired || command.Calculator != 0 ||
+            command.InvoiceKind != 0) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(command.Name));
+        if (command.Window.empty()) {
+            EXPECT_TRUE(own.contains(command.Name)) << "a wired command that opens no registered window";
+        } else {
+            EXPECT_TRUE(window.Registry().Has(command.Window)) << command.Window;
+            opened.insert(command.Window);
+        }
+    }
+    for (const char* list : {"ProductsListWnd", "CustomersListWnd", "InvoicesListWnd", "UsersListWnd",
+                             "CurrentSessionsListWnd", "CurrenciesListWnd", "CustomerAssistantsListWnd", "HistoryWnd"}) {
+        EXPECT_TRUE(opened.contains(list)) << list << " has no command";
+    }
 }
 
 TEST_F(MainWindowFixture, RefreshStateShowsTheSessionAndTheRightsWithoutARequest)

@@ -189,7 +189,7 @@ TEST_F(CustomerAssistantsOverKvserver, ANewPersonIsInsertedAndSelectedInTheList)
         QTest::keyClick(editor.CBActive, Qt::Key_Space);
         QTest::keyClick(editor.CBActive, Qt::Key_Return);
     }});
-    list.BNew->click();
+    list.findChild<QPushButton*>(QStringLiteral("BNew"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     ASSERT_NE(editor.FObjectId, 0U);

@@ -130,7 +130,7 @@ protected:
             prompt.CBIncludeTableNos->setChecked(includeTableNumbers);
             QTest::keyClick(prompt.BProceed, Qt::Key_Return);
         }});
-        list.BUpdate->click();
+        list.findChild<QPushButton*>(QStringLiteral("BUpdate"))->click();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 
@@ -193,7 +193,7 @@ TEST_F(CurrenciesOverKvserver, RatesAreUpdatedFromNbpAndRestored)
                                QTest::keyClick(prompt.BProceed, Qt::Key_Return);
                            },
                            GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-    list.BUpdate->click();
+    list.findChild<QPushButton*>(QStringLiteral("BUpdate"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(message, QStringLiteral("Internal error"));
     EXPECT_EQ(Stored(euro), before);
@@ -205,14 +205,14 @@ TEST_F(CurrenciesOverKvserver, RatesAreUpdatedFromNbpAndRestored)
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("UpdateCurrencyRatesWnd")));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});
-    list.BUpdate->click();
+    list.findChild<QPushButton*>(QStringLiteral("BUpdate"))->click();
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
-    list.ActionRestore->trigger();
+    list.Action("ARestore")->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(server.recorder.requests.empty());
 
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
-    list.ActionRestore->trigger();
+    list.Action("ARestore")->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_FALSE(server.recorder.requests.empty());
     EXPECT_EQ(TLoggedInKvServer::Field(server.recorder.requests.front(), "exaction"), "3");

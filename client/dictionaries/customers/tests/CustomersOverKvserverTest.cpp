@@ -199,19 +199,19 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     list->RunQuery();
     listHost.show();
     ASSERT_EQ(list->Frame().GetRecordCount(), 2);
-    EXPECT_FALSE(list->PeselFilterPanel->isVisible()) << "the basic view lists no PESEL";
+    EXPECT_FALSE(list->Part("PeselFilter")->isVisible()) << "the basic view lists no PESEL";
     const Datacore::TSelectRecord& first = *list->Frame().GetVisibleRecord(0);
     EXPECT_EQ(CustomerCellText(first, CustomerPriceListColumn), std::optional<std::string>("(słownik)"));
-    list->NameFilter->ValueEdit()->setFocus();
-    GuiTest::TypeText(list->NameFilter->ValueEdit(), QStringLiteral("żółć"));
+    list->TextFilter("NameFilter")->ValueEdit()->setFocus();
+    GuiTest::TypeText(list->TextFilter("NameFilter")->ValueEdit(), QStringLiteral("żółć"));
     ASSERT_EQ(list->Frame().GetRecordCount(), 1);
     EXPECT_EQ(list->Frame().KeyOf(*list->Frame().GetVisibleRecord(0)), editor.FObjectId);
     EXPECT_EQ(listHost.windowTitle().isEmpty() ? list->windowTitle() : listHost.windowTitle(),
               QStringLiteral("Zapisani kontrahenci (łącznie: 2 / widocznych: 1)"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(listHost, QStringLiteral("CustomersListWnd")));
-    list->NameFilter->ValueEdit()->clear();
-    list->VatNumberFilter->ValueEdit()->setFocus();
-    GuiTest::TypeText(list->VatNumberFilter->ValueEdit(), QStringLiteral("779 000-00"));
+    list->TextFilter("NameFilter")->ValueEdit()->clear();
+    list->TextFilter("VatNumberFilter")->ValueEdit()->setFocus();
+    GuiTest::TypeText(list->TextFilter("VatNumberFilter")->ValueEdit(), QStringLiteral("779 000-00"));
     ASSERT_EQ(list->Frame().GetRecordCount(), 1);
     EXPECT_EQ(list->Frame().KeyOf(*list->Frame().GetVisibleRecord(0)), seedId);
     listHost.hide();
@@ -255,7 +255,7 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
             }
         };
     };
-    GuiTest::AnswerModals({pickTyped(pick.NameFilter, QStringLiteral("PRZEDS"), "CustomersPickWnd")});
+    GuiTest::AnswerModals({pickTyped(pick.TextFilter("NameFilter"), QStringLiteral("PRZEDS"), "CustomersPickWnd")});
     party->SBName->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(party->EName->text(), CustomerName);
@@ -267,10 +267,10 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     party->FCustomer = &second;
     party->ObjectToControls();
     GuiTest::AnswerModals({[&](QWidget& modal) {
-        EXPECT_FALSE(pick.NameFilter->parentWidget()->isVisible()) << "only the searched column's filter";
-        EXPECT_TRUE(pick.VatNumberFilter->parentWidget()->isVisible());
-        EXPECT_TRUE(pick.VatNumberFilter->ValueEdit()->text().isEmpty()) << "each opening starts empty";
-        pickTyped(pick.VatNumberFilter, QStringLiteral("526 000 12 46"), nullptr)(modal);
+        EXPECT_FALSE(pick.TextFilter("NameFilter")->parentWidget()->isVisible()) << "only the searched column's filter";
+        EXPECT_TRUE(pick.TextFilter("VatNumberFilter")->parentWidget()->isVisible());
+        EXPECT_TRUE(pick.TextFilter("VatNumberFilter")->ValueEdit()->text().isEmpty()) << "each opening starts empty";
+        pickTyped(pick.TextFilter("VatNumberFilter"), QStringLiteral("526 000 12 46"), nullptr)(modal);
     }});
     party->SBNIP->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -463,7 +463,7 @@ TEST_F(CustomersOverKvserver, TheViewDialogStoresOnlyAChangedView)
     list->PrepareQuery();
     list->RunQuery();
     list->UpdateActions();
-    EXPECT_TRUE(list->PeselFilterPanel->isVisible());
+    EXPECT_TRUE(list->Part("PeselFilter")->isVisible());
     EXPECT_EQ(list->Query.result.GetColumnCount(), 11) << "the key and ten columns";
     Clientsettings::Settings().CustomersListView = 1;
 }

@@ -114,8 +114,10 @@ TEST_F(ProductsListWndOverKvserver, ScopesStockTextsDeletingAndAdding)
     EXPECT_EQ(CellText(list, ids[1], 1515), "(stored)") << "no stock item, no purchase price";
 
     const std::pair<int, std::vector<std::int64_t>> scopes[] = {{2, {ids[0]}}, {3, {ids[1]}}, {1, ids}};
+    auto* tabs = list.findChild<QTabBar*>(QStringLiteral("TabControl"));
+    ASSERT_NE(tabs, nullptr);
     for (const auto& [scope, shown] : scopes) {
-        list.TabControl->setCurrentIndex(scope - 1);
+        tabs->setCurrentIndex(scope - 1);
         EXPECT_EQ(list.Scope(), scope);
         EXPECT_EQ(Shown(list), shown) << scope;
     }
@@ -134,7 +136,7 @@ TEST_F(ProductsListWndOverKvserver, ScopesStockTextsDeletingAndAdding)
         GuiTest::Child<QCheckBox>(editor, "CBActive").setFocus();
         QTest::keyClick(&GuiTest::Child<QCheckBox>(editor, "CBActive"), Qt::Key_Return);
     }});
-    list.BAdd->click();
+    list.findChild<QPushButton*>(QStringLiteral("BAdd"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_NE(editor.FObjectId, 0U);
     EXPECT_EQ(list.Frame().GetRecordCount(), 3);

@@ -87,7 +87,7 @@ TEST_F(ProductsPickWndOverKvserver, TheTypedNameNarrowsTheListAndEnterHandsBackT
           .supplier = ""});
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        QLineEdit* search = window->NameFilter->ValueEdit();
+        QLineEdit* search = window->TextFilter("NameFilter")->ValueEdit();
         ASSERT_EQ(QApplication::focusWidget(), search);
         GuiTest::TypeText(search, QStringLiteral("WKR"));
         EXPECT_EQ(window->Frame().GetRecordCount(), 1);
@@ -123,8 +123,9 @@ TEST_F(ProductsPickWndOverKvserver, NothingOfOneCallerReachesTheNext)
         SCOPED_TRACE(c.caller);
         Open(c.request);
         EXPECT_EQ(Shown(), c.shown);
-        EXPECT_EQ(window->ProductsRangeFrame->isEnabled(), c.rangeEnabled);
-        EXPECT_EQ(window->ProductsRangeFrame->currentIndex(), static_cast<int>(c.request.scope) - 1);
+        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductsRangeFrame"))->isEnabled(), c.rangeEnabled);
+        EXPECT_EQ(window->findChild<QComboBox*>(QStringLiteral("ProductsRangeFrame"))->currentIndex(),
+                  static_cast<int>(c.request.scope) - 1);
         EXPECT_EQ(window->Query.GetQueryId(),
                   c.request.documentType == Protocol::Code(Protocol::TDocumentKind::Receipt)
                       ? Protocol::Code(Protocol::TPredefinedQuery::DocumentProductPicker)

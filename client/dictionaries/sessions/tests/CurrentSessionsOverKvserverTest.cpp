@@ -103,21 +103,21 @@ TEST_F(CurrentSessionsOverKvserver, AnotherClientsSessionIsListedWithoutItsIdAnd
     EXPECT_TRUE(GuiTest::SaveScreenshots(list, QStringLiteral("CurrentSessionsList")));
 
     list.Frame().SelectNone();
-    EXPECT_FALSE(list.BAdminLogout->isEnabled()) << "no row";
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->isEnabled()) << "no row";
     list.Frame().SelectAll();
-    EXPECT_FALSE(list.BAdminLogout->isEnabled()) << "two rows";
+    EXPECT_FALSE(list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->isEnabled()) << "two rows";
     list.Frame().SelectByKey(session);
-    ASSERT_TRUE(list.BAdminLogout->isEnabled());
+    ASSERT_TRUE(list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->isEnabled());
 
     server.recorder.requests.clear();
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::No)});
-    list.BAdminLogout->click();
+    list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(server.recorder.requests.empty()) << "No sends nothing";
     EXPECT_TRUE(OtherSessionAlive());
 
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
-    list.BAdminLogout->click();
+    list.findChild<QPushButton*>(QStringLiteral("BAdminLogout"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     // The logout, then the list's query run again.
     ASSERT_EQ(server.recorder.requests.size(), 2U);
@@ -135,7 +135,7 @@ TEST_F(CurrentSessionsOverKvserver, TheServerRefusesTheOwnSession)
     list.Frame().SelectByKey(own);
     QString message;
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-    list.ActionAdminLogout->trigger();
+    list.Action("AAdminLogout")->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(message.isEmpty());
     EXPECT_NE(SessionOf("admin"), 0);

@@ -149,7 +149,7 @@ protected:
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("UserWnd_Settings")));
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
         }});
-        list.BAdd->click();
+        list.findChild<QPushButton*>(QStringLiteral("BAdd"))->click();
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
     }
 
@@ -162,7 +162,7 @@ protected:
         } else {
             GuiTest::AnswerModals({action});
         }
-        list.BOpen->click();
+        list.findChild<QPushButton*>(QStringLiteral("BOpen"))->click();
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 
@@ -266,7 +266,7 @@ TEST_F(UsersOverKvserver, APasswordNeverTravelsWhereALoginPasswordMayNot)
                                QTest::mouseClick(plainEditor.BSave, Qt::LeftButton);
                            },
                            GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-    plainList.BOpen->click();
+    plainList.findChild<QPushButton*>(QStringLiteral("BOpen"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_NE(message.indexOf(QStringLiteral("bez szyfrowania")), -1) << message.toStdString();
     EXPECT_EQ(Stored(id)->name.GetValue(), "Jan Nowak");

@@ -83,7 +83,7 @@ TEST_F(InvoicesPickOverKvserver, ListsTheChosenKindsAndReturnsThePickedDocument)
         }
         // Enter on no row chooses nothing and keeps the window open.
         pick.Frame().List().clearSelection();
-        pick.BPick->click();
+        pick.findChild<QPushButton*>(QStringLiteral("BPick"))->click();
         EXPECT_TRUE(host.isVisible());
         pick.Frame().SelectByKey(invoice);
         pick.Frame().List().setFocus();

@@ -125,10 +125,10 @@ TEST_F(CustomerLookupsOverKvserver, TheCustomersListAddsACustomerFoundInRegon)
     Clientdictionaries::TCustomerWnd editor{server.connection};
     Clientdictionaries::TCustomersListViewWnd view;
     Clientdictionaries::TCustomersListWnd list(server.recorder, editor, view);
-    EXPECT_FALSE(list.ActionRegon->isVisible()) << "no source, no command";
+    EXPECT_FALSE(list.Action("ARegon")->isVisible()) << "no source, no command";
     list.SetRegonSource(lookups.NewCustomerSource());
-    EXPECT_TRUE(list.ActionRegon->isVisible());
-    EXPECT_EQ(list.ActionRegon->text(), QStringLiteral("Dodaj z REGON..."));
+    EXPECT_TRUE(list.Action("ARegon")->isVisible());
+    EXPECT_EQ(list.Action("ARegon")->text(), QStringLiteral("Dodaj z REGON..."));
     list.resize(900, 400);
     list.show();
     list.PrepareQuery();
@@ -136,7 +136,7 @@ TEST_F(CustomerLookupsOverKvserver, TheCustomersListAddsACustomerFoundInRegon)
     ASSERT_EQ(list.Frame().GetRecordCount(), 0);
 
     AnswerAddFromRegon(lookups, editor, nullptr);
-    list.ActionRegon->trigger();
+    list.Action("ARegon")->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_NE(editor.FObjectId, 0U);
     ASSERT_EQ(list.Frame().GetRecordCount(), 1);
@@ -160,11 +160,11 @@ TEST_F(CustomerLookupsOverKvserver, TheCustomersPickWindowAddsOneFromRegonToPick
     pick.PrepareQuery();
     pick.RunQuery();
     pick.show();
-    EXPECT_TRUE(pick.BRegon->isVisible());
+    EXPECT_TRUE(pick.findChild<QPushButton*>(QStringLiteral("BRegon"))->isVisible());
     EXPECT_TRUE(GuiTest::SaveScreenshots(pick, QStringLiteral("CustomersPickWndRegon")));
 
     AnswerAddFromRegon(lookups, editor, "CustomerWndFromRegon");
-    pick.BRegon->click();
+    pick.findChild<QPushButton*>(QStringLiteral("BRegon"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     ASSERT_NE(editor.FObjectId, 0U);
     EXPECT_EQ(pick.Frame().SelectedKeys(), std::vector<std::int64_t>{editor.FObjectId}) << "ready to be picked";

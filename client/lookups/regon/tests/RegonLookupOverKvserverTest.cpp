@@ -156,7 +156,7 @@ TEST_F(RegonLookupOverKvserver, CustomersAlreadyInTheDictionaryAreOfferedFirst)
                                EXPECT_TRUE(QTest::qWaitFor([&] { return lookup.DictionaryWnd->Frame().ColumnsFitted(); }));
                                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("RegonClientCompaniesFromDictionaryWnd")));
                                EXPECT_EQ(lookup.DictionaryWnd->Frame().GetRecordCount(), 1);
-                               EXPECT_EQ(QApplication::focusWidget(), lookup.DictionaryWnd->BPick);
+                               EXPECT_EQ(QApplication::focusWidget(), lookup.DictionaryWnd->Part("BPick"));
                                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                            }});
     Gxdataspace::TCustomer customer;
@@ -173,7 +173,7 @@ TEST_F(RegonLookupOverKvserver, CustomersAlreadyInTheDictionaryAreOfferedFirst)
     GuiTest::AnswerModals({SearchNip(),
                            [&](QWidget& modal) {
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                               lookup.DictionaryWnd->BIgnore->click();
+                               lookup.DictionaryWnd->findChild<QPushButton*>(QStringLiteral("BIgnore"))->click();
                            },
                            [&](QWidget& modal) {
                                ASSERT_EQ(&modal, &lookup.CompanyInfoWnd);

@@ -26,8 +26,8 @@ using Gxdataspace::TCrtInvoice;
 class TCorrectionEditor : public Clientsales::TInvoiceBaseWnd
 {
 public:
-    explicit TCorrectionEditor(Clientsettings::TMySettings& settings)
-        : TInvoiceBaseWnd("CrtInvoiceWnd", settings)
+    TCorrectionEditor(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings)
+        : TInvoiceBaseWnd("CrtInvoiceWnd", connection, settings)
     {
         FObjectType = TCrtInvoice::TypeId;
     }
@@ -75,7 +75,7 @@ TEST_F(NonSaleInvoiceWndOverKvserver, ACorrectionIsCaptionedAndSavedThroughTheBa
     ASSERT_NE(voucher, nullptr);
     voucher->Header<"serial_no">().SetValue("KOR/3/2024");
 
-    TCorrectionEditor window(settings);
+    TCorrectionEditor window(server.connection, settings);
     int refreshes = 0;
     window.RefreshLists = [&] { ++refreshes; };
     window.FExternalObject = &correction;

@@ -1,6 +1,6 @@
 // The pick window's rules: query, columns and width shares by document kind and scope, the query
 // parameters of a caller's request, and the price and stock cell texts.
-#include "client/dictionaries/products/ProductsPickRules.h"
+#include "client/dictionaries/rules/ProductsPickRules.h"
 
 #include "shared/foundation/numbers/Currency.h"
 

@@ -1,4 +1,4 @@
-#include "client/dictionaries/products/ProductsPickRules.h"
+#include "client/dictionaries/rules/ProductsPickRules.h"
 
 #include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/numbers/Currency.h"

@@ -1,0 +1,54 @@
+#include "client/dictionaries/registry/DictionaryWindows.h"
+
+#include "client/dictionaries/assistants/CustomerAssistantWnd.h"
+#include "client/dictionaries/assistants/CustomerAssistantsListWnd.h"
+#include "client/dictionaries/currencies/CurrenciesListWnd.h"
+#include "client/dictionaries/currencies/CurrencyWnd.h"
+#include "client/dictionaries/currencies/UpdateCurrencyRatesWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsListWnd.h"
+#include "client/dictionaries/sessions/CurrentSessionsListWnd.h"
+#include "client/dictionaries/users/UserWnd.h"
+#include "client/dictionaries/users/UsersListWnd.h"
+#include "client/framework/lists/WindowRegistry.h"
+
+namespace Clientdictionaries {
+
+using Velmocommons::TWindowLifetime;
+using TContext = Velmocommons::TWindowRegistry::TContext;
+
+void RegisterDictionaryWindows(Velmocommons::TWindowRegistry& windows)
+{
+    windows.Register("ProductWnd", TWindowLifetime::Kept,
+                     [](TContext& c) { return new TProductWnd(c.Connection, &c.Owner); });
+    // The argument is the stock scope: 1 all products, 2 stock-managed ones.
+    windows.Register(
+        "ProductsListWnd", TWindowLifetime::Child,
+        [](TContext& c) { return new TProductsListWnd(c.Connection, c.Windows.Kept<TProductWnd>("ProductWnd")); },
+        [](QWidget& list, int scope) { static_cast<TProductsListWnd&>(list).SetScope(scope); });
+    windows.Register("CustomerAssistantWnd", TWindowLifetime::Kept,
+                     [](TContext& c) { return new TCustomerAssistantWnd(c.Connection, &c.Owner); });
+    windows.Register("CustomerAssistantsListWnd", TWindowLifetime::Child, [](TContext& c) {
+        return new TCustomerAssistantsListWnd(c.Connection, c.Windows.Kept<TCustomerAssistantWnd>("CustomerAssistantWnd"));
+    });
+    windows.Register("CurrencyWnd", TWindowLifetime::Kept, [](TContext& c) { return new TCurrencyWnd(c.Connection, &c.Owner); });
+    windows.Register("UpdateCurrencyRatesWnd", TWindowLifetime::Kept,
+                     [](TContext& c) { return new TUpdateCurrencyRatesWnd(&c.Owner); });
+    windows.Register("CurrenciesListWnd", TWindowLifetime::Child, [](TContext& c) {
+        return new TCurrenciesListWnd(c.Connection, c.Windows.Kept<TCurrencyWnd>("CurrencyWnd"),
+                                      c.Windows.Kept<TUpdateCurrencyRatesWnd>("UpdateCurrencyRatesWnd"));
+    });
+    windows.Register("UserWnd", TWindowLifetime::Kept, [](TContext& c) { return new TUserWnd(c.Connection, &c.Owner); });
+    windows.Register("UsersListWnd", TWindowLifetime::Child,
+                     [](TContext& c) { return new TUsersListWnd(c.Connection, c.Windows.Kept<TUserWnd>("UserWnd")); });
+    windows.Register("CurrentSessionsListWnd", TWindowLifetime::Child,
+                     [](TContext& c) { return new TCurrentSessionsListWnd(c.Connection); });
+    windows.Register("CustomersListViewWnd", TWindowLifetime::Kept, [](TContext& c) {
+        auto* view = new TCustomersListViewWnd(&c.Owner);
+        view->SaveCustomSettings = [&save = c.SaveCustomSettings](std::string& error) { return !save || save(error); };
+        return view;
+    });
+}
+
+} // namespace Clientdictionaries

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "client/framework/lists/ListWindowSpec.h"
+#include "client/framework/lists/ObjectListWindowEx.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QMenu;
+
+namespace Listcontrols {
+class TFrameFilters;
+class TListAutoSearchFilterWnd;
+class TListSearchFrame;
+} // namespace Listcontrols
+
+// The list window base that builds a list or pick window from its declaration (TListWindowSpec):
+// the query, key, hidden columns and widths of its view, the filters, the panels above and below
+// the list with their buttons, the pop-up menu (the list's and its menu buttons'), the window's own
+// actions and the tab order; the texts come from the window's section at every shell load. A
+// window keeps only its cell painter, its rules and the few widgets it makes itself (MakeOwnPart).
+// Its widgets are reached by object name. GUI thread only.
+namespace Velmocommons {
+
+class TDeclaredListWindow : public TObjectListWindowEx
+{
+    Q_OBJECT
+
+public:
+    // spec: constant data that outlives the window; editor: the edit window of the listed
+    // objects, kept by the caller, or null.
+    TDeclaredListWindow(const TListWindowSpec& spec, Clientcommons::TServerConnection& connection,
+                        TObjectEditor* editor, QWidget* parent = nullptr);
+    ~TDeclaredListWindow() override;
+
+    const TListWindowSpec& Spec() const { return FSpec; }
+    // The text filter, or the window's own part, of that name; null for none.
+    Listcontrols::TListAutoSearchFilterWnd* TextFilter(std::string_view name) const;
+    QWidget* Part(std::string_view name) const;
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    Listcontrols::TFrameFilters& Filters() const { return *FFilters; }
+    // A text of the window's section.
+    QString Text(std::string_view key) const;
+
+    void ApplyXDIMode(int mode) override;
+    void OnShellLoaded() override;
+    void UpdateCaption();
+
+protected:
+    // Builds the panels, menus and tab order; the subclass calls it once its own parts can be made.
+    void Build();
+    // The widget of an Own filter row, made over panel; the base places it.
+    virtual QWidget* MakeOwnPart(std::string_view name, QWidget& panel);
+
+private:
+    void BuildMenu(const TCommand& menu);
+    QWidget* BuildPanel(const TCommand& panel);
+    QWidget* PlaceFilter(const TListFilter& filter, QWidget& panel);
+    QAction* ActionNamed(std::string_view name) const;
+
+    const TListWindowSpec& FSpec;
+    std::unique_ptr<Listcontrols::TFrameFilters> FFilters;
+    QMenu* FPopupMenu = nullptr;
+    std::map<std::string, QMenu*, std::less<>> FMenus;
+    std::map<std::string, QWidget*, std::less<>> FParts;
+    std::map<std::string, Listcontrols::TListAutoSearchFilterWnd*, std::less<>> FTextFilters;
+};
+
+} // namespace Velmocommons

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "client/commons/commands/Command.h"
+
+#include <string_view>
+
+// The rows of a list window's command table (ListWindowSpec.h) by what they are. Constant
+// expressions; any thread.
+namespace Velmocommons::ListCommands {
+
+// A panel above ("Top") or below ("Bottom") the list.
+constexpr TCommand Panel(std::string_view name, std::string_view where)
+{
+    return {.Kind = TCommandKind::ToolBar, .Name = name, .Parent = where};
+}
+
+// A push button in panel that runs action; the default one is pressed by Enter.
+constexpr TCommand Button(std::string_view name, std::string_view panel, std::string_view action, bool isDefault = false)
+{
+    return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Target = action, .Default = isDefault};
+}
+
+// A push button in panel that runs action under a caption of its own key.
+constexpr TCommand CaptionedButton(std::string_view name, std::string_view panel, std::string_view action)
+{
+    return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Target = action, .OwnCaption = true};
+}
+
+// A push button in panel that shows menu; its caption is its own key.
+constexpr TCommand MenuButton(std::string_view name, std::string_view panel, std::string_view menu)
+{
+    return {.Kind = TCommandKind::ToolButton, .Name = name, .Parent = panel, .Popup = menu};
+}
+
+// A stretch in a panel, a separator in a menu.
+constexpr TCommand Gap(std::string_view parent)
+{
+    return {.Kind = TCommandKind::Separator, .Name = {}, .Parent = parent};
+}
+
+// An action (in a menu) or a filter (in a panel) named name, placed into parent.
+constexpr TCommand Put(std::string_view name, std::string_view parent)
+{
+    return {.Kind = TCommandKind::Place, .Name = name, .Parent = parent, .Target = name};
+}
+
+// The list's pop-up menu (the first declared), or another menu a menu button shows.
+constexpr TCommand Menu(std::string_view name)
+{
+    return {.Kind = TCommandKind::Menu, .Name = name, .Parent = {}};
+}
+
+// An action of the window's own, its caption its key.
+constexpr TCommand OwnAction(std::string_view name, std::string_view shortcut = {})
+{
+    return {.Kind = TCommandKind::Action, .Name = name, .Parent = {}, .Shortcut = shortcut};
+}
+
+} // namespace Velmocommons::ListCommands

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "client/commons/commands/Command.h"
+#include "shared/protocol/ListViews.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class QPainter;
+class QStyleOptionViewItem;
+
+namespace Datacore {
+class TSelectRecord;
+} // namespace Datacore
+
+// What a list or pick window declares, so that the list window base (TDeclaredListWindow) builds
+// it: its language section and object name, its view of the query (ListViews.h), its filters and
+// its command table. The commands' rows (Command.h) say the layout: a ToolBar row is a panel above
+// ("Top") or below ("Bottom") the list; in a panel a ToolButton row is a push button for its
+// action (or, with a Popup, the button that shows that menu), a Place row puts one of the filters
+// there and a Separator row stretches; a Menu row is the list's pop-up menu, its Place rows the
+// actions it shows; an Action row is an action of the window's own. The tab order follows the
+// rows: the top panels, the list, the bottom panels. Constant data, any thread.
+namespace Velmocommons {
+
+enum class TListFilterKind {
+    Text,   // an incremental filter of Column
+    Search, // the panel that searches the loaded rows
+    Own,    // a widget the window makes (TDeclaredListWindow::MakeOwnPart)
+};
+
+struct TListFilter
+{
+    TListFilterKind Kind;
+    // The object name, and the key of a text filter's description.
+    std::string_view Name;
+    std::uint32_t Column = 0;
+    int Stretch = 0;
+    // How a text filter's value meets a cell (the filters' match modes); 0 the whole text.
+    std::int32_t MatchMode = 0;
+    // Filters of one group narrow the rows together.
+    std::int32_t Group = 0;
+};
+
+// Draws a cell itself; false leaves it to the frame.
+using TDrawListCell = bool (*)(QPainter& painter, const QStyleOptionViewItem& cell,
+                               const Datacore::TSelectRecord& record, std::uint32_t column);
+
+struct TListWindowSpec
+{
+    // The window's object name and the key of its caption.
+    std::string_view Name;
+    std::string_view Section;
+    Protocol::TListView View;
+    std::span<const TListFilter> Filters;
+    std::span<const TCommand> Commands;
+    // Enter and double click choose the selected rows.
+    bool Pick = false;
+    // The advanced view filters in the column headers.
+    bool HeaderFilters = false;
+    bool AlignByType = false;
+    // Rows in dark blue, as the dictionaries show them.
+    bool NavyText = false;
+    // The caption is the section's "Caption" with the number of all and of shown rows, after every
+    // result.
+    bool CountedCaption = false;
+    TDrawListCell DrawCell = nullptr;
+};
+
+} // namespace Velmocommons

@@ -1,0 +1,69 @@
+// The check of a list's declared view against a query table: the shown columns in the query's
+// order for every payment and history switch, hidden and key columns passed over, the key column
+// returned, and a view without widths checked for its key alone.
+#include "server/business/queries/ListViewCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Gxserver;
+using Protocol::TListColumnGroup;
+using Protocol::TListColumnWidth;
+using Protocol::TListView;
+
+constexpr TQueryColumn Columns[] = {
+    {1, "", 3, "id"},
+    {2, "NAME", 6, "name"},
+    {3, "PAID", 5, "paid", Option},
+    {4, "NOTE", 6, "note"},
+    {5, "CREATED", 7, "created", History},
+    {6, "SHORT", 6, "short", Always, SwitchA},
+};
+constexpr TQueryBranch From[] = {{"t", ""}};
+constexpr Protocol::TPredefinedQuery Listed = Protocol::TPredefinedQuery::Users;
+constexpr Protocol::TPredefinedQuery Other = Protocol::TPredefinedQuery::Sessions;
+constexpr TQueryDefinition Queries[] = {{Listed, Columns, From}};
+
+constexpr TListColumnWidth Right[] = {
+    {2, 1}, {3, 1, TListColumnGroup::Payment}, {4, 1}, {5, 1, TListColumnGroup::History}, {6, 1}};
+constexpr TListColumnWidth Swapped[] = {
+    {4, 1}, {2, 1}, {3, 1, TListColumnGroup::Payment}, {5, 1, TListColumnGroup::History}, {6, 1}};
+constexpr TListColumnWidth NoGroup[] = {{2, 1}, {3, 1}, {4, 1}, {5, 1, TListColumnGroup::History}, {6, 1}};
+constexpr TListColumnWidth Missing[] = {{2, 1}, {3, 1, TListColumnGroup::Payment}, {5, 1, TListColumnGroup::History}, {6, 1}};
+constexpr TListColumnWidth Extra[] = {{2, 1},
+                                      {3, 1, TListColumnGroup::Payment},
+                                      {4, 1},
+                                      {5, 1, TListColumnGroup::History},
+                                      {6, 1},
+                                      {8, 1}};
+constexpr TListColumnWidth NameOnly[] = {{2, 1}};
+constexpr std::uint32_t HideAllButName[] = {3, 4, 5, 6};
+
+static_assert(ViewMatchesQuery(Queries, TListView{Listed, 0, 1, {}, Right}), "checked while compiling");
+
+TEST(ListViewCheck, ShownColumnsMustFollowTheQuery)
+{
+    struct TCase
+    {
+        const char* what;
+        TListView view;
+        bool matches;
+    } const cases[] = {
+        {"in order, groups by switch", {Listed, 0, 1, {}, Right}, true},
+        {"out of order", {Listed, 0, 1, {}, Swapped}, false},
+        {"a payment column without its group", {Listed, 0, 1, {}, NoGroup}, false},
+        {"a returned column not listed", {Listed, 0, 1, {}, Missing}, false},
+        {"a listed column not returned", {Listed, 0, 1, {}, Extra}, false},
+        {"the others hidden by name", {Listed, 0, 1, HideAllButName, NameOnly}, true},
+        {"the others hidden as a pick list", {Listed, 0, 1, {}, NameOnly, true}, true},
+        {"no widths: the key alone", {Listed, 0, 1}, true},
+        {"a key the query does not return", {Listed, 0, 9}, false},
+        {"an unknown query", {Other, 0, 1}, false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(ViewMatchesQuery(Queries, c.view), c.matches) << c.what;
+    }
+}
+
+} // namespace
