@@ -2,6 +2,8 @@
 // each by the settings, the payment mode and what the document already holds.
 #include "client/commons/paymentdocs/SaleFollowUps.h"
 
+#include "FollowUpFixtures.h"
+
 #include "shared/datamodel/accounting/AccountingNote.h"
 #include "shared/datamodel/accounting/AccountingNoteRecordsList.h"
 #include "shared/datamodel/helpers/DictionaryLookups.h"
@@ -24,60 +26,7 @@ using namespace Gxdataspace;
 using namespace Clientcommons;
 using Velmocommons::Currency;
 
-Currency Money(double value)
-{
-    return Currency::FromDouble(value);
-}
-
-double Day(int day)
-{
-    return *Velmocommons::TryEncodeDate(2026, 3, day);
-}
-
-// A VAT invoice whose amount due is set directly.
-class TDueInvoice : public TRegularInvoice
-{
-public:
-    explicit TDueInvoice(double due, std::uint32_t mode) : due(Money(due))
-    {
-        Header<"document_type">().SetValue(1u);
-        Header<"serial_no">().SetValue("FV 1/2026");
-        Header<"date_of_issue">().SetValue(Day(14));
-        Header<"base_currency">().SetValue(3u);
-        GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(Day(13));
-        InvoiceData<"store_payment_information">().SetValue(true);
-        GetPaymentTerms()->Prop<"mode">().SetValue(mode);
-    }
-    Currency GetAmountDue() const override { return due; }
-    Currency GetSignedAmountDue() const override { return due; }
-
-    Currency due;
-};
-
-// Answers every request with the next KP number and keeps what was asked.
-class TNumberingConnection : public TServerConnection
-{
-public:
-    std::vector<std::string> Execute(const Datacore::TRequest& request) override
-    {
-        requests.push_back(request);
-        return {"KP 7/2026"};
-    }
-    std::optional<TSessionUser> User() const override { return std::nullopt; }
-    std::string ServerHost() const override { return "127.0.0.1"; }
-
-    std::string Field(std::size_t index, std::string_view name) const
-    {
-        for (const auto& [field, value] : requests.at(index).Fields()) {
-            if (field == name) {
-                return value;
-            }
-        }
-        return "(none)";
-    }
-
-    std::vector<Datacore::TRequest> requests;
-};
+using namespace FollowUpsTest;
 
 class SaleFollowUpsTest : public ::testing::Test
 {
