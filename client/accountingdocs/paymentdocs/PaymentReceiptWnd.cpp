@@ -91,8 +91,8 @@ void TPaymentReceiptWnd::SetEditMode(int mode)
 {
     FReceipt = nullptr;
     FKindIndex = -1;
+    // The base shows the slip (ObjectToControls) once it has it.
     TObjectBaseWndEx::SetEditMode(mode);
-    ObjectToControls(true);
     TakeSnapshot();
 }
 
