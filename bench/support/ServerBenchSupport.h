@@ -113,7 +113,13 @@ double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
     std::string body;
     std::unique_ptr<httplib::Client> client;
     bool first = true;
+    bool failed = false;
     for (auto _ : state) {
+        // A thread that broke out of the loop would never reach the library's stop barrier, where
+        // the other threads then wait for it for ever: after an error it runs out its iterations idle.
+        if (failed) {
+            continue;
+        }
         if (first) {
             // Asked once the server runs, so that a body may carry what it made (a session id).
             body = bodyOf(state.thread_index());
@@ -137,7 +143,8 @@ double RunClients(benchmark::State& state, std::unique_ptr<TServer>& server,
             state.SkipWithError(!result                 ? httplib::to_string(result.error()).c_str()
                                 : result->status != 200 ? ("status " + std::to_string(result->status)).c_str()
                                                         : result->body.c_str());
-            break;
+            failed = true;
+            continue;
         }
         benchmark::DoNotOptimize(result->body.data());
     }

@@ -179,12 +179,12 @@ void ExpectMatchesGoldenImage(QWidget& window, const QString& golden)
     const QImage expected(golden);
     ASSERT_FALSE(expected.isNull()) << "no golden picture " << golden.toStdString()
                                     << "; KV_UPDATE_GOLDEN=1 writes it";
-    const double difference = PictureTest::DifferingShare(drawn, expected);
-    if (difference > GoldenPixelBudget) {
+    const long long differing = PictureTest::DifferingPixels(drawn, expected);
+    if (differing < 0 || differing > GoldenPixelBudget) {
         const QString kept = QStringLiteral(KV_SCREENSHOT_DIR "/golden/") + QFileInfo(golden).fileName();
         QDir().mkpath(QFileInfo(kept).path());
         drawn.save(kept, "PNG");
-        ADD_FAILURE() << golden.toStdString() << ": " << difference * 100 << "% of the pixels differ ("
+        ADD_FAILURE() << golden.toStdString() << ": " << differing << " pixels differ (-1: the size) ("
                       << drawn.width() << "x" << drawn.height() << " drawn, " << expected.width() << "x"
                       << expected.height() << " golden); the picture drawn is " << kept.toStdString()
                       << "; KV_UPDATE_GOLDEN=1 rewrites the golden one after an intended change";

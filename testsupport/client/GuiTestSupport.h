@@ -45,11 +45,12 @@ void TypeText(QWidget* widget, const QString& text);
 bool SaveScreenshots(QWidget& window, const QString& name);
 
 // Expects the window drawn at scale 1 to look like the golden picture (a PNG beside the test: pass
-// KV_TEST_SOURCE_DIR "/golden/<name>.png"): the same size, and at most GoldenPixelBudget of its
-// pixels clearly off (testsupport/pictures/PictureDifference.h). On a failure the picture drawn goes
-// to <build folder>/screenshots/golden/<name>.png; with KV_UPDATE_GOLDEN=1 the golden picture is
-// rewritten first (after an intended change).
-inline constexpr double GoldenPixelBudget = 0.0001;
+// KV_TEST_SOURCE_DIR "/golden/<name>.png"): the same size, and at most GoldenPixelBudget pixels
+// clearly off (testsupport/pictures/PictureDifference.h), which lets a caret blink or an edge be
+// smoothed another way but no changed word. On a failure the picture drawn goes to <build
+// folder>/screenshots/golden/<name>.png; with KV_UPDATE_GOLDEN=1 the golden picture is rewritten
+// first (after an intended change).
+inline constexpr long long GoldenPixelBudget = 64;
 void ExpectMatchesGoldenImage(QWidget& window, const QString& golden);
 
 // The client's languages, registered once per test process; interface language `code` active.

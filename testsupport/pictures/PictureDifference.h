@@ -12,11 +12,11 @@ namespace PictureTest {
 // A pixel differs clearly when its red, green and blue differ by more than this in all.
 inline constexpr int ClearDifference = 96;
 
-// The share of pixels of a and b that differ clearly; 1 when their sizes differ.
-inline double DifferingShare(const QImage& a, const QImage& b)
+// The pixels of a and b that differ clearly; -1 when their sizes differ.
+inline long long DifferingPixels(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size() || a.isNull()) {
-        return 1.0;
+        return -1;
     }
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
@@ -30,7 +30,14 @@ inline double DifferingShare(const QImage& a, const QImage& b)
             differing += d > ClearDifference ? 1 : 0;
         }
     }
-    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
+    return differing;
+}
+
+// The share of pixels of a and b that differ clearly; 1 when their sizes differ.
+inline double DifferingShare(const QImage& a, const QImage& b)
+{
+    const long long differing = DifferingPixels(a, b);
+    return differing < 0 ? 1.0 : static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
 }
 
 } // namespace PictureTest

@@ -1,7 +1,7 @@
 #pragma once
 
-// A plain HTTP server on 127.0.0.1 with an ephemeral port that stands in for a public register in
-// tests. It runs on its own thread from construction and stops when the object goes; it records
+// A plain HTTP server on 127.0.0.1 with an ephemeral port (the last fake's again when it is free)
+// that stands in for a public register in tests. It runs on its own thread from construction and stops when the object goes; it records
 // every request it received.
 
 #include "server/registers/transport/RegisterSettings.h"
@@ -49,7 +49,7 @@ public:
         };
         FServer.Get(".*", record);
         FServer.Post(".*", record);
-        FPort = FServer.bind_to_any_port("127.0.0.1");
+        FPort = BindPort();
         if (FPort <= 0) {
             ADD_FAILURE() << "no loopback port";
             return;
@@ -86,6 +86,25 @@ public:
     }
 
 private:
+    // The port of the process's last fake when it is free again, any free port otherwise: the
+    // window tests' shared kvserver takes the register's address as a setting, so a fake on the
+    // same port as the last test's lets the next test keep that server.
+    int BindPort()
+    {
+        // Only SO_REUSEADDR: with cpp-httplib's SO_REUSEPORT a port another server listens on,
+        // in this process or another, would be shared with it instead of refused.
+        FServer.set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        static int last = 0;
+        if (last > 0 && FServer.bind_to_port("127.0.0.1", last)) {
+            return last;
+        }
+        last = FServer.bind_to_any_port("127.0.0.1");
+        return last;
+    }
+
     THandler FHandler;
     httplib::Server FServer;
     int FPort = 0;

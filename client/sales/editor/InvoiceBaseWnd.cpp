@@ -1,6 +1,7 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
+#include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -141,7 +142,7 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
         FObject->SetSaveColumns(FObject->GetSaveColumns());
         FObject->UpdateOnServer(false, std::nullopt);
     } else {
-        FObjectId = FObject->SaveToServer();
+        InsertWithFollowUps();
         ObjectToControls(false);
     }
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
@@ -150,6 +151,24 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     if (!closing)
         FSavedDuringShowing = true;
     return true;
+}
+
+void TInvoiceBaseWnd::InsertWithFollowUps()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr) {
+        FObjectId = FObject->SaveToServer();
+        return;
+    }
+    // The window has no payments of its own to edit, so a payment paid at once is always recorded.
+    const Clientcommons::TAddedFollowUps added =
+        Clientcommons::RunSaveFollowUps(*document, FSettings, Store().Connection(), true);
+    try {
+        FObjectId = FObject->SaveToServer();
+    } catch (...) {
+        Clientcommons::WithdrawFollowUps(*document, added);
+        throw;
+    }
 }
 
 bool TInvoiceBaseWnd::CanCloseOnOk()

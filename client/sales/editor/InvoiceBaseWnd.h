@@ -30,9 +30,11 @@ class TBasicInvoice;
 // BCancel, BPrint, BPreview, BPrinter, BPDF), saving the document, the close query, the caption,
 // making the document a duplicate of a stored one and the questions the kinds' windows ask while
 // they validate. A save refuses a sale document's number that an attached cash voucher already has.
-// A new document is inserted (the server's id becomes the window's) and shown again; a stored one
-// sends its changed columns; then the owner's RefreshLists runs. A refused save raises the
-// connection's exception: the close query shows it and the window stays open with everything typed.
+// A new document is inserted with the transfer form, payment and numbered KP or KW the settings ask
+// for, none of which stays after a refused insert; the server's id becomes the window's and the
+// document is shown again. A stored one sends its changed columns; then the owner's RefreshLists
+// runs. A refused save raises the connection's exception: the close query shows it and the window
+// stays open with everything typed.
 // Closing with Discard after a command saved the document during the showing answers OK, so the
 // caller refreshes its lists. Print and PDF save the document first; nothing is saved, shown or
 // printed when the printer's sheet is smaller than A5. The printout is the invoice layout script
@@ -108,6 +110,8 @@ protected:
 
 private:
     bool AskCheck(TInvoiceCheck check);
+    // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
+    void InsertWithFollowUps();
     void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;

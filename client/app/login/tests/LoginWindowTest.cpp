@@ -158,6 +158,7 @@ TEST_F(LoginWindowTest, TheNetworkSectionHidesInsideTheLayoutAndOpensAtEveryShow
         EXPECT_EQ(Button("BNetwork").text(), QString::fromUtf8("Sieć <<"));
         openHeight = Window.height();
         EXPECT_TRUE(GuiTest::SaveScreenshots(Window, QStringLiteral("LoginWnd_NetworkOpen")));
+        GuiTest::ExpectMatchesGoldenImage(Window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/LoginWnd_NetworkOpen.png"));
         QTest::mouseClick(&Button("BNetwork"), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_FALSE(NetworkSection().isVisible());

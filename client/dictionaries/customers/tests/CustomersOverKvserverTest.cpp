@@ -209,6 +209,7 @@ TEST_F(CustomersOverKvserver, ANewCustomerIsStoredListedFilteredAndPicked)
     EXPECT_EQ(listHost.windowTitle().isEmpty() ? list->windowTitle() : listHost.windowTitle(),
               QStringLiteral("Zapisani kontrahenci (łącznie: 2 / widocznych: 1)"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(listHost, QStringLiteral("CustomersListWnd")));
+    GuiTest::ExpectMatchesGoldenImage(listHost, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/CustomersListWnd.png"));
     list->TextFilter("NameFilter")->ValueEdit()->clear();
     list->TextFilter("VatNumberFilter")->ValueEdit()->setFocus();
     GuiTest::TypeText(list->TextFilter("VatNumberFilter")->ValueEdit(), QStringLiteral("779 000-00"));

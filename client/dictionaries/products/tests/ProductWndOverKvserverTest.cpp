@@ -107,6 +107,7 @@ TEST_F(ProductWndOverKvserver, ANewProductIsSavedWithThePricesItShows)
     EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EFiscalName").isEnabled());
     GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFiscalName"), QStringLiteral("WKRET ZOLTY"));
     EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("ProductWnd")));
+    GuiTest::ExpectMatchesGoldenImage(editor, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/ProductWnd.png"));
     GuiTest::Child<QTabWidget>(editor, "PGC")
         .setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSProductGroups"));
     GuiTest::Child<Clientdictionaries::TProductGroupsDictionaryFrame>(editor, "ProductGroupsDictionaryFrame")

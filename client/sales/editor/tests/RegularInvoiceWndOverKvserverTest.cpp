@@ -284,6 +284,7 @@ TEST_F(RegularInvoiceWndOverKvserver, ATypedVatInvoiceIsSavedWithTheServersNumbe
         // As the user sees it: after the pending layout of the totals line ran.
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RegularInvoiceWnd")));
+        GuiTest::ExpectMatchesGoldenImage(*window, QStringLiteral(KV_TEST_SOURCE_DIR "/golden/RegularInvoiceWnd.png"));
         shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
         EXPECT_FALSE(shownNumber.empty());
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);

@@ -1,0 +1,208 @@
+// The cash slip window against a real kvserver on 127.0.0.1: a stand-alone KP typed key by key and
+// stored as typed with the server's number; a KP switched to KW and back swaps payer and payee, and
+// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save; a
+// slip attached to an invoice shows the invoice's number and amount, keeps its kind, refuses the
+// invoice's number and is put back by Discard; the window drawn at 100 % and 200 %.
+#include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/framework/frames/DateFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Clientaccountingdocs::TPaymentReceiptWnd;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TPaymentReceipt;
+using Velmocommons::Currency;
+
+// An invoice whose amount due is set directly.
+class TDueInvoice : public Gxdataspace::TRegularInvoice
+{
+public:
+    Currency GetAmountDue() const override { return Currency::FromDouble(250); }
+    Currency GetSignedAmountDue() const override { return Currency::FromDouble(250); }
+};
+
+class PaymentReceiptWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        settings.SeqNoMode = 2;
+        window = std::make_unique<TPaymentReceiptWnd>(server.recorder, settings, currencies);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+
+    void Open(int mode)
+    {
+        window->SetEditMode(mode);
+        window->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
+    // A new stand-alone slip, opened as the list's New opens it.
+    void OpenNew()
+    {
+        window->FObjectId = 0;
+        Open(1);
+    }
+
+    void TypeInto(const char* name, const QString& text)
+    {
+        auto& edit = Part<QLineEdit>(name);
+        edit.setFocus();
+        edit.selectAll();
+        GuiTest::TypeText(&edit, text);
+    }
+
+    void ChooseKind(int index)
+    {
+        auto& kind = Part<QComboBox>("CBDocType");
+        kind.setFocus();
+        QTest::keyClick(&kind, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+
+    static std::unique_ptr<TPaymentReceipt> Stored(std::uint32_t id)
+    {
+        auto loaded = std::make_unique<TPaymentReceipt>();
+        loaded->SetId(id);
+        loaded->LoadFromServer(0);
+        return loaded;
+    }
+
+    TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TCurrencySelectWnd currencies;
+    std::unique_ptr<TPaymentReceiptWnd> window;
+};
+
+TEST_F(PaymentReceiptWndOverKvserver, ATypedKpIsStoredAsTypedWithTheServersNumber)
+{
+    OpenNew();
+    const std::string number = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+    EXPECT_FALSE(number.empty());
+    TypeInto("ERemitter", QStringLiteral("Zakład Łączności „Żuraw”, ul. Polna 1"));
+    TypeInto("ERecipient", QStringLiteral("Orvanta Handel sp. z o.o."));
+    TypeInto("EAmount", QStringLiteral("123,45"));
+    TypeInto("EAgreement", QStringLiteral("Zapłata za FV 12/2026"));
+    EXPECT_FALSE(Part<QCheckBox>("CBAmountFromParent").isEnabled());
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("PaymentReceiptWnd")));
+    QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Return);
+    ASSERT_FALSE(window->isVisible());
+    ASSERT_EQ(window->result(), QDialog::Accepted);
+    const std::unique_ptr<TPaymentReceipt> stored = Stored(window->FObjectId);
+    EXPECT_EQ(stored->Header<"document_type">().GetValue(), Gxdataspace::KindCashReceived);
+    EXPECT_EQ(stored->Header<"serial_no">().GetValue(), number);
+    EXPECT_EQ(stored->GetRemitterText(), "Zakład Łączności „Żuraw”, ul. Polna 1");
+    EXPECT_EQ(stored->GetRecipientText(), "Orvanta Handel sp. z o.o.");
+    EXPECT_EQ(stored->GetAmount(), Currency::FromDouble(123.45));
+    EXPECT_EQ(stored->Header<"agreement">().GetValue(), "Zapłata za FV 12/2026");
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, SwitchingToKwAndBackSwapsThePartiesAndAKwIsStoredSwapped)
+{
+    OpenNew();
+    TypeInto("ERemitter", QStringLiteral("Klient"));
+    TypeInto("ERecipient", QStringLiteral("Kasa firmy"));
+    ChooseKind(1);
+    EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QStringLiteral("Kasa firmy"));
+    EXPECT_EQ(Part<QLineEdit>("ERecipient").text(), QStringLiteral("Klient"));
+    ChooseKind(0);
+    EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QStringLiteral("Klient"));
+    EXPECT_EQ(Part<QLineEdit>("ERecipient").text(), QStringLiteral("Kasa firmy"));
+    ChooseKind(1);
+    TypeInto("EAmount", QStringLiteral("40.10"));
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    ASSERT_FALSE(window->isVisible());
+    const std::unique_ptr<TPaymentReceipt> stored = Stored(window->FObjectId);
+    EXPECT_EQ(stored->Header<"document_type">().GetValue(), Gxdataspace::KindCashPaidOut);
+    EXPECT_EQ(stored->GetRemitterText(), "Kasa firmy");
+    EXPECT_EQ(stored->GetRecipientText(), "Klient");
+    EXPECT_EQ(stored->GetAmount(), Currency::FromDouble(40.1));
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, NoAmountOrAZeroAmountStopsTheSave)
+{
+    OpenNew();
+    TypeInto("ERemitter", QStringLiteral("Klient"));
+    TypeInto("ERecipient", QStringLiteral("Kasa firmy"));
+    TypeInto("EAmount", QStringLiteral("sto"));
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Kwota"))) << refusal.toStdString();
+    EXPECT_TRUE(window->isVisible());
+    TypeInto("EAmount", QStringLiteral("0"));
+    QString question;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(question, QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Object()->GetId(), 0u);
+    window->reject();
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPutsItBack)
+{
+    settings.SeqNoMode = 0;
+    TDueInvoice invoice;
+    invoice.Header<"serial_no">().SetValue("FV 12/2026");
+    auto& kp = dynamic_cast<TPaymentReceipt&>(*invoice.AddKp());
+    kp.Header<"serial_no">().SetValue("KP 1/2026");
+    kp.Header<"agreement">().SetValue("FV 12/2026");
+    invoice.GetRecipient()->Prop<"name">().SetValue("Nabywca Ćma");
+    invoice.GetRecipient()->Prop<"address">().SetValue("ul. Krótka 2");
+    invoice.GetIssuer()->Prop<"name">().SetValue("Sprzedawca Żuk");
+    Gxdataspace::TPaymentDocumentData& payment = *kp.GetPaymentDocumentData();
+    payment.Prop<"amount_from_parent">().SetValue(true);
+    payment.Prop<"remitter_from_parent">().SetValue(true);
+    payment.Prop<"recipient_from_parent">().SetValue(true);
+    window->FExternalObject = &kp;
+    Open(2);
+    EXPECT_EQ(Part<QLabel>("LAttachedTo").text(), QStringLiteral("Dołączony do: FV 12/2026"));
+    EXPECT_FALSE(Part<QComboBox>("CBDocType").isEnabled());
+    EXPECT_TRUE(Part<QCheckBox>("CBAmountFromParent").isChecked());
+    EXPECT_FALSE(Part<QLineEdit>("EAmount").isEnabled());
+    EXPECT_EQ(Part<QLineEdit>("EAmount").text(), QStringLiteral("250,00"));
+    EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QStringLiteral("Nabywca Ćma, ul. Krótka 2"));
+    EXPECT_FALSE(Part<QLineEdit>("ERemitter").isEnabled());
+    // The invoice's own number is refused.
+    TypeInto("ESerialNo", QStringLiteral("fv 12/2026"));
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(refusal.contains(QStringLiteral("tego samego numeru"))) << refusal.toStdString();
+    ASSERT_TRUE(window->isVisible());
+    // The failed save wrote the controls into the slip; Discard puts it back as it was opened.
+    EXPECT_EQ(kp.Header<"serial_no">().GetValue(), "fv 12/2026");
+    window->reject();
+    EXPECT_EQ(kp.Header<"serial_no">().GetValue(), "KP 1/2026");
+    EXPECT_EQ(kp.Header<"agreement">().GetValue(), "FV 12/2026");
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The follow-ups of a new invoice's first save against a real kvserver on 127.0.0.1: a VAT invoice
+// paid in cash, typed key by key, is stored with its full payment dated the sale date and a KP of
+// the same amount with the first KP number; a refused insert leaves no transfer form or payment in
+// the document, and the save that follows stores each once.
+#include "InvoiceWindowHost.h"
+
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/frames/PaymentTermsFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/sales/SaleDocumentData.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientsales;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TRegularInvoice;
+using SalesEditorTest::TWindowHostEditor;
+using Velmocommons::Currency;
+
+constexpr std::uint32_t PaidInCash = 2;
+
+class InvoiceFollowUpsOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        Gxdataspace::TProduct product;
+        product.Prop<"name">().SetValue("Kawa ziarnista");
+        product.Prop<"unit_type">().SetValue("szt.");
+        product.Prop<"tax_rate">().SetValue(23.0);
+        product.Prop<"calc_by">().SetValue(1u);
+        product.Prop<"net_price">().SetValue(Currency::FromDouble(100));
+        product.RecalculateDependentPrice();
+        product.SaveToServer(std::nullopt, 1);
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.CashAutoPaid = false;
+        settings.PaidInCashAutoPaid = true;
+        settings.PaymentReceiptAutoCreate = true;
+        settings.PaymentReceiptAutoCreateOption = 1;
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+    }
+
+    std::uint32_t NewVatInvoice(TWindowHostEditor& host)
+    {
+        Gxdataspace::TDocumentType kind = 1;
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+
+    // The purchaser, the payment mode chosen by keys and the product picked from the dictionary.
+    void TypeInvoice()
+    {
+        auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+        TypeInto(purchaser.EName, QStringLiteral("Kawiarnia Żuraw"));
+        TypeInto(purchaser.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
+        QComboBox* country = purchaser.Country1Frame->findChild<QComboBox*>();
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        GuiTest::TypeText(country, QStringLiteral("PL"));
+        TypeInto(purchaser.ENIP, QStringLiteral("7771234567"));
+        TPaymentTermsFrame& terms = Part<TPaymentTermsFrame>("PaymentTermsFrame");
+        terms.CBPaymentMode->setFocus();
+        QTest::keyClick(terms.CBPaymentMode, Qt::Key_Home);
+        for (int step = 0; step < 13 && terms.GetPaymentMode() != PaidInCash; ++step)
+            QTest::keyClick(terms.CBPaymentMode, Qt::Key_Down);
+        ASSERT_EQ(terms.GetPaymentMode(), PaidInCash);
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(pick->Frame().GetRecordCount(), 1);
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(Part<TProductsGridFrame>("ProductsGridFrame").BAddFromList, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
+
+    TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TRegularInvoiceWnd> window;
+};
+
+TEST_F(InvoiceFollowUpsOverKvserver, AnInvoicePaidInCashIsStoredPaidWithANumberedKp)
+{
+    settings.SeqNoMode = 2;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.GetGrossTotal(), Currency::FromDouble(123));
+    const Gxdataspace::TInvoicePaymentsList& payments = *loaded.GetPayments();
+    ASSERT_EQ(payments.GetItemCount(), 1);
+    EXPECT_EQ(payments.GetItem(0)->Prop<"amount">().GetValue(), Currency::FromDouble(123));
+    EXPECT_EQ(payments.GetItem(0)->Prop<"date">().GetValue(),
+              loaded.GetSaleDocumentData()->Prop<"date_of_sale">().GetValue());
+    // Paid in full.
+    EXPECT_EQ(payments.GetAmountDue(), Currency());
+    ASSERT_EQ(loaded.GetPaymentReceipts()->GetItemCount(), 1);
+    const auto& kp = *loaded.GetPaymentReceipts()->GetItem(0);
+    EXPECT_EQ(kp.Header<"document_type">().GetValue(), Gxdataspace::KindCashReceived);
+    EXPECT_EQ(kp.GetAmount(), Currency::FromDouble(123));
+    EXPECT_FALSE(kp.GetPaymentDocumentData()->Prop<"amount_from_parent">().GetValue());
+    EXPECT_EQ(kp.Header<"agreement">().GetValue(), loaded.Header<"serial_no">().GetValue());
+    const Clientsettings::TSeqNoTemplate& numbering = *settings.SeqNoTemplates().FindByType(Gxdataspace::KindCashReceived);
+    const double kpDate = kp.Header<"date_of_issue">().GetValue();
+    const std::string prefix = Clientsettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Prefix, kpDate);
+    const std::string suffix = Clientsettings::TSeqNoTemplates::TranslateSeqNoTemplate(numbering.Suffix, kpDate);
+    const std::string number = kp.Header<"serial_no">().GetValue();
+    EXPECT_TRUE(Clientsettings::TSeqNoTemplates::SeqNoMatchesTemplate(number, prefix, suffix)) << number;
+    EXPECT_EQ(Clientsettings::TSeqNoTemplates::GetSeqNoCounter(number, prefix, suffix), 1) << number;
+}
+
+TEST_F(InvoiceFollowUpsOverKvserver, ARefusedInsertLeavesNoFollowUpAndTheNextSaveStoresEachOnce)
+{
+    TRegularInvoice taken;
+    taken.Header<"document_type">().SetValue(1u);
+    taken.Header<"serial_no">().SetValue("FV/7/2024");
+    ASSERT_GT(taken.SaveToServer(), 0u);
+    settings.SeqNoMode = 0;
+    settings.RemittanceAutoCreate = true;
+    settings.RemittanceAutoCreateOption = 4;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/7/2024"));
+        QString refusal;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(refusal.isEmpty());
+        ASSERT_TRUE(window->isVisible());
+        auto& edited = dynamic_cast<TRegularInvoice&>(*window->Object());
+        EXPECT_EQ(edited.GetRemittanceForms()->GetItemCount(), 0);
+        EXPECT_EQ(edited.GetPayments()->GetItemCount(), 0);
+        EXPECT_EQ(edited.GetPaymentReceipts()->GetItemCount(), 0);
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("FV/8/2024"));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.GetRemittanceForms()->GetItemCount(), 1);
+    ASSERT_EQ(loaded.GetPayments()->GetItemCount(), 1);
+    EXPECT_EQ(loaded.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromDouble(123));
+    // Manual numbering makes no KP.
+    EXPECT_EQ(loaded.GetPaymentReceipts()->GetItemCount(), 0);
+}
+
+} // namespace
