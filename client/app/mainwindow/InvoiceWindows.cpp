@@ -10,6 +10,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
+#include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
@@ -97,6 +98,19 @@ TInvoiceWindows::TInvoiceWindows(Clientcommons::TServerConnection& connection,
                 return EditNew(row, object, mode);
             });
     }
+    FEditor.SetCorrectedTypeQuestion([this]() -> std::optional<std::uint32_t> {
+        Clientsales::TNewCrtInvoiceCITypeWnd& question = CorrectedKindQuestion();
+        if (question.exec() != QDialog::Accepted || question.GetCorrectedKind() == 0)
+            return std::nullopt;
+        return question.GetCorrectedKind();
+    });
+}
+
+Clientsales::TNewCrtInvoiceCITypeWnd& TInvoiceWindows::CorrectedKindQuestion()
+{
+    if (FCorrectedKindQuestion == nullptr)
+        FCorrectedKindQuestion = std::make_unique<Clientsales::TNewCrtInvoiceCITypeWnd>(&FOwner);
+    return *FCorrectedKindQuestion;
 }
 
 TInvoiceWindows::~TInvoiceWindows() = default;

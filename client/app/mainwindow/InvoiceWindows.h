@@ -33,6 +33,7 @@ class TInvoicesPickWnd;
 
 namespace Clientsales {
 class TInvoiceBaseWnd;
+class TNewCrtInvoiceCITypeWnd;
 } // namespace Clientsales
 
 namespace Clientsettings {
@@ -114,6 +115,9 @@ private:
     // Runs work with caller as the modal parent of the windows it opens.
     template <typename TWork> auto WithCaller(QWidget& caller, TWork work);
     Clientinvoicelists::TInvoicesPickWnd& InvoicesPick();
+    // Asks which kind a new correction invoice corrects; made at its first use and kept, so that
+    // the last choice stays.
+    Clientsales::TNewCrtInvoiceCITypeWnd& CorrectedKindQuestion();
 
     Clientcommons::TServerConnection& FConnection;
     Clientsettings::TMySettings& FSettings;
@@ -124,6 +128,7 @@ private:
     // By the object type of the table's rows.
     std::map<std::uint16_t, std::unique_ptr<Clientsales::TInvoiceBaseWnd>> FWindows;
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
+    std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
     std::function<void()> FRefreshLists;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;

@@ -135,7 +135,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AStockProductsList");
             // The invoicing department's list and the invoice kinds that have their window.
             expected.insert("AInvoiceList");
-            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma"}) {
+            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
