@@ -62,7 +62,8 @@ void TServerConfiguration::Save(const std::filesystem::path& file)
     const bool existed = ::stat(file.c_str(), &old) == 0;
     Velmoserver::WriteSettingsKeys(EditedKeys(Settings), file);
     Scheduler.SaveToFile(file);
-    // Both writers replace the file with an owner-only one of this process's user.
+    // Both writers replace the file through a symbolic link, and keep another user's file that user's;
+    // a file of this process's user they make owner-only, whose mode goes back here.
     if (existed && (::chown(file.c_str(), old.st_uid, old.st_gid) != 0 ||
                     ::chmod(file.c_str(), old.st_mode & 07777) != 0)) {
         throw Velmocommons::EFileError("Nie można przywrócić właściciela i uprawnień pliku " + file.string() +

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -22,6 +26,69 @@ protected:
         configuration.Load(Ini());
     }
 };
+
+// Before, a kvserver.ini that was a symbolic link became a regular file, and between the two writers'
+// renames it was the manager's (root's) with mode 0600, which the service could not read.
+TEST_F(ServerConfigurationFile, SavingWritesThroughALinkAndTheFileIsNeverAnotherOwnersOrMode)
+{
+    // As root the file is given to the service's user, as the unit would have it, readable by its
+    // group; a user's own file is owner-only.
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 65534 : ::geteuid();
+    const gid_t group = root ? 65534 : ::getegid();
+    const unsigned mode = root ? 0640 : 0600;
+    struct Case
+    {
+        const char* name;
+        bool link;
+    };
+    const Case cases[] = {{"a regular file", false}, {"a symbolic link to the file", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path target = Data() / (c.link ? "etc-kvserver.ini" : "kvserver.ini");
+        std::filesystem::remove(Ini());
+        WriteText(target, "[HTTPSERVER]\nPort=4501\n");
+        if (c.link) {
+            std::filesystem::create_symlink(target.filename(), Ini());
+        }
+        ASSERT_EQ(::chown(target.c_str(), owner, group), 0);
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+
+        // Watches the file while the manager saves: every state it passes through is the service's.
+        std::atomic<bool> saving = true;
+        std::atomic<int> wrong = 0;
+        std::thread watcher([&] {
+            while (saving) {
+                struct stat seen
+                {
+                };
+                if (::stat(target.c_str(), &seen) == 0 &&
+                    (seen.st_uid != owner || seen.st_gid != group || (seen.st_mode & 07777) != mode)) {
+                    ++wrong;
+                }
+            }
+        });
+        TServerConfiguration configuration;
+        configuration.Load(Ini());
+        TConfigurationValues values = ValuesFromConfiguration(configuration);
+        values.PortText = "4502";
+        ASSERT_EQ(ValuesToConfiguration(values, configuration), "");
+        for (int i = 0; i < 20; ++i) {
+            configuration.Save(Ini());
+        }
+        saving = false;
+        watcher.join();
+        EXPECT_EQ(wrong.load(), 0);
+        EXPECT_EQ(std::filesystem::is_symlink(Ini()), c.link);
+        EXPECT_NE(ReadText(target).find("Port=4502"), std::string::npos);
+        struct stat after
+        {
+        };
+        ASSERT_EQ(::stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+    }
+}
 
 TEST_F(ServerConfigurationFile, SavingChangesOnlyTheEditedKeysAndKeepsTheFilesOwnerAndMode)
 {

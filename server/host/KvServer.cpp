@@ -3,6 +3,8 @@
 #include "server/framework/http/SettingsFileUpdate.h"
 #include "server/framework/http/SettingsValidation.h"
 #include "server/host/GxServerSettings.h"
+#include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/text/StrUtils.h"
 
 namespace Velmoserver {
 
@@ -37,7 +39,14 @@ void TKvServer::UpdateConfigurationFile()
 
 std::string TKvServer::InitialAdministratorPassword() const
 {
-    return static_cast<const TGxServerSettings&>(*FSettings).InitialAdminPassword;
+    const std::string& password = static_cast<const TGxServerSettings&>(*FSettings).InitialAdminPassword;
+    // An empty one would let anyone in as the administrator of the new database.
+    if (Velmocommons::AnsiTrimText(password).empty()) {
+        throw Velmocommons::Exception("The key InitialPassword in section ADMINISTRATOR of " +
+                                      ConfigurationPath().string() +
+                                      " is empty: set the password of the admin account first.");
+    }
+    return password;
 }
 
 } // namespace Velmoserver

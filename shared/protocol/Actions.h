@@ -26,7 +26,7 @@ enum TAction : int {
     ActionImportCsv = 15,
     ActionObjectFieldIds = 16,
     ActionTerminateSession = 17,
-    // With a session: no reply lines at all.
+    // With a session: the change of the user's own password ("password", "password1", "password2").
     ActionNoReply18 = 18,
     // Without a session: no reply lines at all; with one: ERROR_ALREADY_LOGGED, as a login.
     ActionNoReply19 = 19,

@@ -5,12 +5,14 @@
 #include "testsupport/ksef/OpenApiCheck.h"
 #include "testsupport/ksef/TestCa.h"
 #include "testsupport/ksef/TestCrypto.h"
+#include "testsupport/ksef/TestZip.h"
 
 #include <jansson.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace KsefTest {
@@ -198,6 +200,10 @@ void TFakeKsef::ExpectBearer(const std::string& endpoint, const httplib::Request
 
 void TFakeKsef::Answer(const httplib::Request& request, httplib::Response& response)
 {
+    if (request.path.rfind("/exports/part-", 0) == 0) {
+        ServePart(request, response);
+        return;
+    }
     if (request.path.rfind("/v2/", 0) != 0) {
         Complain("a request outside the API: " + request.path);
         response.status = 404;
@@ -222,7 +228,8 @@ void TFakeKsef::Answer(const httplib::Request& request, httplib::Response& respo
         ExpectBearer(endpoint, request, AuthenticationToken);
     } else if (endpoint == "POST /auth/token/refresh" || endpoint == "DELETE /auth/sessions/current") {
         ExpectBearer(endpoint, request, refresh);
-    } else if (endpoint.find("/sessions/") != std::string::npos && endpoint.rfind("DELETE /auth", 0) != 0) {
+    } else if ((endpoint.find("/sessions/") != std::string::npos && endpoint.rfind("DELETE /auth", 0) != 0) ||
+               endpoint.find(" /invoices/") != std::string::npos) {
         ExpectBearer(endpoint, request, access);
     } else {
         ExpectBearer(endpoint, request, {});
@@ -318,6 +325,14 @@ void TFakeKsef::AnswerDefault(const std::string& endpoint, const httplib::Reques
         const std::string upo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Potwierdzenie/>";
         response.set_header("x-ms-meta-hash", Sha256Base64(upo));
         Reply(response, 200, upo, "application/xml");
+    } else if (endpoint == "POST /invoices/query/metadata") {
+        Reply(response, 200, "{\"hasMore\":false,\"isTruncated\":false,\"invoices\":[]}");
+    } else if (endpoint == "GET /invoices/ksef/{ksefNumber}") {
+        Reply(response, 200, SampleInvoice(), "application/xml");
+    } else if (endpoint == "POST /invoices/exports") {
+        StartExport(request, response);
+    } else if (endpoint == "GET /invoices/exports/{referenceNumber}") {
+        ExportStatus(response);
     } else {
         Complain("no answer for " + endpoint + " " + request.path);
         response.status = 404;
@@ -350,6 +365,113 @@ void TFakeKsef::OpenSession(const httplib::Request& request, httplib::Response& 
         FSessions[reference] = std::move(key);
     }
     Reply(response, 201, "{\"referenceNumber\":\"" + reference + "\",\"validUntil\":\"2026-03-14T12:00:00+02:00\"}");
+}
+
+std::string TFakeKsef::SampleInvoice()
+{
+    return TestSupport::ReadFile(TestSupport::OfficialSchemasFolder().parent_path() / "samples" / "fa3" /
+                                 "ksef-pdf-generator" / "invoice.xml");
+}
+
+std::string TFakeKsef::ExportZip()
+{
+    return ZipOf({{std::string(KsefNumber) + ".xml", SampleInvoice()},
+                  {"_metadata.json", std::string("{\"invoices\":[{\"ksefNumber\":\"") + KsefNumber + "\"}]}"}});
+}
+
+void TFakeKsef::SetExportParts(int parts)
+{
+    const std::lock_guard lock(FMutex);
+    FExportParts = parts;
+}
+
+void TFakeKsef::TamperExportPart(int ordinalNumber)
+{
+    const std::lock_guard lock(FMutex);
+    FTamperedPart = ordinalNumber;
+}
+
+void TFakeKsef::SetExportPartScheme(const std::string& scheme)
+{
+    const std::lock_guard lock(FMutex);
+    FPartScheme = scheme;
+}
+
+void TFakeKsef::StartExport(const httplib::Request& request, httplib::Response& response)
+{
+    json_t* body = json_loadb(request.body.data(), request.body.size(), 0, nullptr);
+    const json_t* encryption = json_object_get(body, "encryption");
+    TSessionKey key{RsaOaepDecrypt(Unbase64(Member(encryption, "encryptedSymmetricKey"))),
+                    Unbase64(Member(encryption, "initializationVector"))};
+    const std::string publicKeyId = Member(encryption, "publicKeyId");
+    json_decref(body);
+    if (key.Key.size() != 32 || key.Iv.size() != 16) {
+        Complain("the export key does not unwrap to 32 bytes with an IV of 16");
+    }
+    if (publicKeyId != "key") {
+        Complain("the export names the public key \"" + publicKeyId + "\"");
+    }
+    {
+        const std::lock_guard lock(FMutex);
+        FExportKey = std::move(key);
+    }
+    Reply(response, 201, std::string("{\"referenceNumber\":\"") + ExportReferenceNumber + "\"}");
+}
+
+void TFakeKsef::ExportStatus(httplib::Response& response)
+{
+    const std::string zip = ExportZip();
+    std::string parts;
+    const std::lock_guard lock(FMutex);
+    FPartCiphers.clear();
+    const std::size_t size = (zip.size() + FExportParts - 1) / FExportParts;
+    for (int i = 0; i < FExportParts; ++i) {
+        const std::string plain = zip.substr(static_cast<std::size_t>(i) * size, size);
+        EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+        std::string cipher(plain.size() + 16, '\0');
+        int written = 0;
+        int last = 0;
+        EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(FExportKey.Key.data()),
+                           reinterpret_cast<const unsigned char*>(FExportKey.Iv.data()));
+        EVP_EncryptUpdate(context, reinterpret_cast<unsigned char*>(cipher.data()), &written,
+                          reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size()));
+        EVP_EncryptFinal_ex(context, reinterpret_cast<unsigned char*>(cipher.data()) + written, &last);
+        EVP_CIPHER_CTX_free(context);
+        cipher.resize(static_cast<std::size_t>(written + last));
+        FPartCiphers.push_back(cipher);
+        const std::string number = std::to_string(i + 1);
+        parts += std::string(i > 0 ? "," : "") + "{\"ordinalNumber\":" + number + ",\"partName\":\"part-" + number +
+                 ".zip.aes\",\"method\":\"GET\",\"url\":\"" + FPartScheme + "://127.0.0.1:" +
+                 std::to_string(FServer->Port()) + "/exports/part-" + number + "\",\"partSize\":" +
+                 std::to_string(plain.size()) + ",\"partHash\":\"" + Sha256Base64(plain) +
+                 "\",\"encryptedPartSize\":" + std::to_string(cipher.size()) + ",\"encryptedPartHash\":\"" +
+                 Sha256Base64(cipher) + "\",\"expirationDate\":\"2099-01-01T00:00:00+00:00\"}";
+    }
+    Reply(response, 200,
+          "{\"status\":{\"code\":200,\"description\":\"Eksport zakończony\"},\"completedDate\":"
+          "\"2025-04-01T10:00:00+00:00\",\"package\":{\"invoiceCount\":1,\"size\":" +
+              std::to_string(zip.size()) + ",\"parts\":[" + parts +
+              "],\"isTruncated\":false,\"lastPermanentStorageDate\":\"2025-03-31T20:00:00+00:00\","
+              "\"permanentStorageHwmDate\":\"2025-03-31T21:00:00+00:00\"}}");
+}
+
+void TFakeKsef::ServePart(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.headers.find("Authorization") != request.headers.end()) {
+        Complain("an export part was fetched with an Authorization header");
+    }
+    const int number = std::atoi(request.path.substr(std::string("/exports/part-").size()).c_str());
+    const std::lock_guard lock(FMutex);
+    if (number < 1 || number > static_cast<int>(FPartCiphers.size())) {
+        FComplaints.push_back("an unknown export part " + request.path);
+        response.status = 404;
+        return;
+    }
+    std::string cipher = FPartCiphers[static_cast<std::size_t>(number - 1)];
+    if (number == FTamperedPart) {
+        cipher[cipher.size() / 2] = static_cast<char>(cipher[cipher.size() / 2] ^ 0x01);
+    }
+    Reply(response, 200, cipher, "application/octet-stream");
 }
 
 void TFakeKsef::TakeInvoice(const std::string& sessionReference, const httplib::Request& request,

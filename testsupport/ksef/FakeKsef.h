@@ -74,6 +74,17 @@ public:
     std::vector<TReceivedInvoice> Invoices() const;
     std::vector<TXadesFindings> Signatures() const;
 
+    // The official sample invoice that the single download answers with.
+    static std::string SampleInvoice();
+    static constexpr const char* ExportReferenceNumber = "20251010-EX-2C3E6C8000-B0A5D5A1F1-01";
+    // The ZIP an export packs: the sample invoice as "{KsefNumber}.xml" and "_metadata.json".
+    static std::string ExportZip();
+    // How many parts an export's ZIP is cut into (1 unless set); a part served with one byte
+    // changed; the parts' address scheme ("https" unless set).
+    void SetExportParts(int parts);
+    void TamperExportPart(int ordinalNumber);
+    void SetExportPartScheme(const std::string& scheme);
+
     // The tokens the fake handed out last.
     std::string AccessToken() const;
     std::string RefreshToken() const;
@@ -91,6 +102,9 @@ private:
     void Answer(const httplib::Request& request, httplib::Response& response);
     void AnswerDefault(const std::string& endpoint, const httplib::Request& request, httplib::Response& response);
     void OpenSession(const httplib::Request& request, httplib::Response& response);
+    void StartExport(const httplib::Request& request, httplib::Response& response);
+    void ExportStatus(httplib::Response& response);
+    void ServePart(const httplib::Request& request, httplib::Response& response);
     void TakeInvoice(const std::string& sessionReference, const httplib::Request& request,
                      httplib::Response& response);
     void ExpectBearer(const std::string& endpoint, const httplib::Request& request, const std::string& token);
@@ -110,6 +124,12 @@ private:
     std::vector<TReceivedInvoice> FInvoices;
     std::vector<TXadesFindings> FSignatures;
     std::map<std::string, TSessionKey> FSessions;
+    TSessionKey FExportKey;
+    int FExportParts = 1;
+    int FTamperedPart = 0;
+    std::string FPartScheme = "https";
+    // The encrypted parts of the export, by ordinal number from 1.
+    std::vector<std::string> FPartCiphers;
     int FRedeems = 0;
     int FAccessTokens = 0;
     std::string FAccessToken;

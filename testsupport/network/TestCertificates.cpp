@@ -30,15 +30,16 @@ void WritePem(const std::filesystem::path& path, auto write)
 } // namespace
 
 void MakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
-                               bool rsa)
+                               bool rsa, bool expired)
 {
     const TKey key(rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256"));
     ASSERT_TRUE(key);
     const TCertificate certificate(X509_new());
     X509_set_version(certificate.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 3600);
+    const long day = 24 * 3600;
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), expired ? -2 * day : -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), expired ? -day : day);
     X509_set_pubkey(certificate.get(), key.get());
     X509_NAME* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
@@ -56,6 +57,7 @@ void MakeSelfSignedCertificate(const std::filesystem::path& certificateFile, con
     WritePem(keyFile, [&](FILE* file) {
         return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });
+    std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace TestSupport

@@ -8,9 +8,10 @@
 namespace TestSupport {
 
 // A self-signed certificate for 127.0.0.1 (subject and alternative name; EC P-256 or RSA 2048,
-// valid for a day) and its private key, written as PEM files.
+// valid for a day, or expired yesterday) and its private key, written as PEM files, the key
+// owner-only.
 void MakeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile,
-                               bool rsa = false);
+                               bool rsa = false, bool expired = false);
 
 // A server fixture (ServerTestSupport.h) whose server serves only HTTPS, with a fresh self-signed
 // certificate for 127.0.0.1 in its data folder: tls/cert.pem and tls/key.pem (relative paths of the

@@ -59,6 +59,18 @@ void CutMeta(std::vector<std::string>& lines, std::string& meta)
     lines.resize(first);
 }
 
+// A message of the server is shown in a dialog: a megabyte of it would outgrow the screen.
+std::string BoundedText(const std::string& text)
+{
+    if (text.size() <= MaxFailureMessageBytes)
+        return text;
+    std::size_t end = MaxFailureMessageBytes;
+    // Never inside a character of several bytes.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "…";
+}
+
 } // namespace
 
 TCheckedReply CheckReply(std::string body, bool checkDigest)
@@ -77,7 +89,7 @@ TCheckedReply CheckReply(std::string body, bool checkDigest)
     if (reply.Lines.size() == 3 && reply.Lines[0] == Protocol::ReplyWords::Fail) {
         reply.IsFailure = true;
         reply.FailureCode = LenientInteger(reply.Lines[1]);
-        reply.FailureMessage = Velmocommons::UTF8ToUnicode(reply.Lines[2]);
+        reply.FailureMessage = Velmocommons::UTF8ToUnicode(BoundedText(reply.Lines[2]));
     }
     return reply;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,8 +19,11 @@ struct TCheckedReply
     // Exactly the three lines "FAIL", the code and the message.
     bool IsFailure = false;
     std::int32_t FailureCode = 0;
+    // At most MaxFailureMessageBytes of the server's text, cut ones ending in "…".
     std::string FailureMessage;
 };
+
+inline constexpr std::size_t MaxFailureMessageBytes = 1000;
 
 // Reads a reply body. A body that is a zip archive is replaced by its first file first. Raises
 // EInvalidResponse for fewer than two lines, a blank body, a digest that does not match (checked

@@ -149,7 +149,7 @@ void TDatabaseClient::Login(bool askAboutSessions)
     Prompt().RememberServerPath(m_settings.Host, m_settings.Port, m_settings.UseSSL);
     DoLoggedIn();
     if (m_passwordExpired)
-        ChangeExpiredPassword();
+        ChangeExpiredPassword(values.UserPassword);
 }
 
 TLoginPromptValues TDatabaseClient::AskForLogin(bool askAboutSessions)
@@ -252,7 +252,7 @@ void TDatabaseClient::ReadLoginReply(const std::vector<std::string>& lines)
     }
 }
 
-void TDatabaseClient::ChangeExpiredPassword()
+void TDatabaseClient::ChangeExpiredPassword(const std::string& currentPassword)
 {
     TLoginPrompt& prompt = Prompt();
     prompt.ShowWarning("Twoje hasło użytkownika wygasło - zostaniesz poproszony o podanie nowego.");
@@ -264,6 +264,7 @@ void TDatabaseClient::ChangeExpiredPassword()
         try {
             RequirePasswordTransport();
             TRequest request = ActionRequest(Protocol::ActionNoReply18);
+            request.AddValue(Fields::Password, currentPassword);
             request.AddValue(Fields::Password1, password1);
             request.AddValue(Fields::Password2, password2);
             request.AddValue(Fields::ClientVersion, Velmocommons::MyApp().VersionSign());

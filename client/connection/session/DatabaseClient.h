@@ -116,7 +116,8 @@ private:
     bool MayOpenAnotherSession(const std::string& login);
     void SendLogin(const std::string& login, const std::string& password);
     void ReadLoginReply(const std::vector<std::string>& lines);
-    void ChangeExpiredPassword();
+    // The server checks the current password before it stores the new one.
+    void ChangeExpiredPassword(const std::string& currentPassword);
     void RequirePasswordTransport() const;
     TLoginPrompt& Prompt() const;
 

@@ -53,10 +53,54 @@ CURLcode TrustCertificates(CURL*, void* sslContext, void* pem)
     return AddCertificates(*static_cast<const std::string*>(pem), store) > 0 ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
 }
 
-std::size_t AppendReply(char* data, std::size_t size, std::size_t count, void* reply)
+// The reply as it grows, and how large it may grow.
+struct TReplySink
 {
-    static_cast<std::string*>(reply)->append(data, size * count);
+    std::string Bytes;
+    std::size_t Limit = 0;
+    bool TooLarge = false;
+};
+
+std::size_t AppendReply(char* data, std::size_t size, std::size_t count, void* sink)
+{
+    auto& reply = *static_cast<TReplySink*>(sink);
+    if (reply.Bytes.size() + size * count > reply.Limit) {
+        reply.TooLarge = true;
+        return 0; // ends the transfer
+    }
+    reply.Bytes.append(data, size * count);
     return size * count;
+}
+
+// What a failed post tells the user; the library's own texts are English and technical.
+std::string TransportErrorText(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return "Nie można odnaleźć serwera o podanej nazwie.";
+    case CURLE_COULDNT_CONNECT:
+        return "Nie można połączyć się z serwerem: serwer nie działa albo zapora sieciowa blokuje połączenie.";
+    case CURLE_OPERATION_TIMEDOUT:
+        return "Serwer nie odpowiedział w wyznaczonym czasie.";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+        return "Certyfikat serwera nie jest zaufany albo nie odpowiada jego adresowi.";
+    case CURLE_SSL_CONNECT_ERROR:
+        return "Nie można nawiązać szyfrowanego połączenia z serwerem.";
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return "Połączenie z serwerem zostało przerwane.";
+    // Bytes that are no HTTP reply are taken for another protocol's.
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_WEIRD_SERVER_REPLY:
+        return "Serwer odpowiedział w nieznanej postaci albo jego adres nie zaczyna się od http:// ani "
+               "https://.";
+    default:
+        return "Błąd komunikacji z serwerem (kod " + std::to_string(static_cast<int>(code)) + ").";
+    }
 }
 
 std::string ReadTrustedCertificates(const std::filesystem::path& file)
@@ -133,7 +177,8 @@ std::string THttpTransport::PostForm(const std::string& url, std::string_view bo
     TCurl& curl = *m_curl;
     curl.Trust(options.TrustedCertificateFile);
     const long timeoutMs = static_cast<long>(options.Timeout.count());
-    std::string reply;
+    TReplySink reply;
+    reply.Limit = options.MaxReplyBytes;
     curl.error[0] = '\0';
     curl.Set(CURLOPT_URL, url.c_str());
     curl.Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -149,6 +194,7 @@ std::string THttpTransport::PostForm(const std::string& url, std::string_view bo
     curl.Set(CURLOPT_WRITEDATA, &reply);
     curl.Set(CURLOPT_ERRORBUFFER, curl.error);
     curl.Set(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.TotalTimeout.count()));
     // A reply that stops flowing for the time-out fails; a long reply that keeps flowing does not.
     curl.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl.Set(CURLOPT_LOW_SPEED_TIME, std::max(1L, (timeoutMs + 999) / 1000));
@@ -163,15 +209,16 @@ std::string THttpTransport::PostForm(const std::string& url, std::string_view bo
     }
 
     const CURLcode result = curl_easy_perform(curl.handle);
-    if (result != CURLE_OK) {
-        const std::string detail = curl.error[0] != '\0' ? curl.error : curl_easy_strerror(result);
-        throw EConnectError(detail);
-    }
+    if (reply.TooLarge)
+        throw EConnectError("Odpowiedź serwera przekracza " + std::to_string(reply.Limit / (1024 * 1024)) +
+                            " MB; przerwano ją.");
+    if (result != CURLE_OK)
+        throw EConnectError(TransportErrorText(result));
     long status = 0;
     curl_easy_getinfo(curl.handle, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299)
-        throw EConnectError("The server answered with HTTP status " + std::to_string(status) + ".");
-    return reply;
+        throw EConnectError("Serwer odpowiedział kodem HTTP " + std::to_string(status) + ".");
+    return std::move(reply.Bytes);
 }
 
 } // namespace Network

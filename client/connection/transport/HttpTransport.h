@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,11 @@ struct TTransportOptions
     std::filesystem::path TrustedCertificateFile;
     // Connecting (the TLS handshake included) and every wait for reply bytes fail after this long.
     std::chrono::milliseconds Timeout{30000};
+    // The whole post fails after this long, however its bytes trickle in.
+    std::chrono::milliseconds TotalTimeout{10 * 60 * 1000};
+    // A longer reply fails as it grows past this, before it is held whole: twice the server's
+    // default cap of a load's reply.
+    std::size_t MaxReplyBytes = 256 * 1024 * 1024;
 };
 
 // HTTP(S) form posts over libcurl. Connections are kept alive and reused between posts to the same
@@ -30,9 +36,9 @@ public:
     THttpTransport& operator=(const THttpTransport&) = delete;
 
     // Posts the body (application/x-www-form-urlencoded) to the URL and answers the reply body.
-    // EConnectError when the server cannot be reached, its certificate is not trusted, the
-    // trusted-certificate file holds no readable certificate, the time-out passes, or the status
-    // is not a success (2xx).
+    // EConnectError, with a text in the interface's language, when the server cannot be reached,
+    // its certificate is not trusted, the trusted-certificate file holds no readable certificate, a
+    // time-out passes, the reply outgrows MaxReplyBytes, or the status is not a success (2xx).
     std::string PostForm(const std::string& url, std::string_view body, const TTransportOptions& options);
 
 private:

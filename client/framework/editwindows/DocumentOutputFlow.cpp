@@ -22,6 +22,9 @@ bool Prepare(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
 
 bool RunPrintDocument(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
 {
+    if (!steps.HasPrinter()) {
+        return steps.OfferPdfInstead() && RunSavePdf(steps, saveFirst, switchToEdit, false);
+    }
     if (!Prepare(steps, saveFirst, switchToEdit)) {
         return false;
     }

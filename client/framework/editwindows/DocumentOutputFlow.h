@@ -27,11 +27,16 @@ public:
     virtual bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) = 0;
     // True when the user chose to print from the preview.
     virtual bool Preview(std::vector<std::string>& markup) = 0;
+    // Whether the machine has a printer to print on.
+    virtual bool HasPrinter() const = 0;
+    // Asked when there is none: true when the user takes a PDF file instead.
+    virtual bool OfferPdfInstead() = 0;
 };
 
 // Each answers whether the document was printed (or saved as PDF).
 // With saveFirst the object is saved (then, with switchToEdit, opened again) before the printout is
-// made; without it the controls are only copied.
+// made; without it the controls are only copied. Without a printer the user is offered a PDF file
+// first, and nothing is saved unless he takes it.
 bool RunPrintDocument(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit);
 // Nothing is saved before a preview; printing from it runs RunPrintDocument with the same flags,
 // so a save asked for happens once, after the preview.

@@ -178,6 +178,12 @@ void TObjectBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
 
 void TObjectBaseWnd::PrinterSetup()
 {
+    if (!Docoutput::HasPrinter()) {
+        // Qt's page set-up would show an empty printer list without saying why.
+        NotifyMsg("Nie skonfigurowano żadnej drukarki. Dodaj drukarkę w systemie; do tego czasu dokument "
+                  "można zapisać jako plik PDF.");
+        return;
+    }
     QPageSetupDialog dialog(&Docoutput::CurrentPrinter(), this);
     dialog.exec();
 }
@@ -296,10 +302,22 @@ bool TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGra
     if (!result.Done()) {
         return false;
     }
-    if (OpenPdfAfterSave && !params.UsersPath.empty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(params.UsersPath)));
+    if (OpenPdfAfterSave && !params.UsersPath.empty() &&
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(params.UsersPath)))) {
+        // Without a viewer the user would not know where the file went.
+        NotifyMsg("Zapisano plik PDF: " + params.UsersPath);
     }
     return true;
+}
+
+bool TObjectBaseWnd::HasPrinter() const
+{
+    return Docoutput::HasPrinter();
+}
+
+bool TObjectBaseWnd::OfferPdfInstead()
+{
+    return ConfirmMsg("Nie skonfigurowano żadnej drukarki. Czy zapisać dokument jako plik PDF?");
 }
 
 } // namespace Velmocommons

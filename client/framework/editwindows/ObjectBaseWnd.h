@@ -105,6 +105,8 @@ protected:
     bool Print(const std::vector<std::string>& markup) override;
     bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
     bool Preview(std::vector<std::string>& markup) override;
+    bool HasPrinter() const override;
+    bool OfferPdfInstead() override;
 
 private:
     bool OpenModally(QWidget& parent, int mode);

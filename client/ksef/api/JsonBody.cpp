@@ -1,8 +1,18 @@
 #include "client/ksef/api/JsonBody.h"
 
+#include "shared/restclient/RestRequest.h"
+
 #include <cstdio>
 
 namespace Ksef2client {
+
+void SetJsonBody(Restclient::TRestRequest& request, const TJsonBody& body)
+{
+    request.Method = Restclient::TRestMethod::Post;
+    request.Bodies.AddText(body.Text());
+    request.ContentType = "application/json";
+    request.CharSet = "UTF-8";
+}
 
 std::string JsonQuoted(std::string_view text)
 {
@@ -40,6 +50,12 @@ std::string JsonQuoted(std::string_view text)
 TJsonBody& TJsonBody::String(std::string name, std::string_view value)
 {
     FMembers.push_back({std::move(name), JsonQuoted(value), nullptr});
+    return *this;
+}
+
+TJsonBody& TJsonBody::Literal(std::string name, std::string literal)
+{
+    FMembers.push_back({std::move(name), std::move(literal), nullptr});
     return *this;
 }
 

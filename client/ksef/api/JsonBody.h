@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Restclient {
+class TRestRequest;
+}
+
 namespace Ksef2client {
 
 // A request body written as KSeF's calls lay it out: one member per line, a tab per nesting level,
@@ -17,6 +21,8 @@ public:
     TJsonBody& Number(std::string name, std::int64_t value);
     TJsonBody& Bool(std::string name, bool value);
     TJsonBody& Object(std::string name, TJsonBody object);
+    // A value written as it is (an array the caller has laid out).
+    TJsonBody& Literal(std::string name, std::string literal);
 
     std::string Text() const;
 
@@ -32,6 +38,9 @@ private:
 
     std::vector<TMember> FMembers;
 };
+
+// The request made a POST of the body as "application/json" in UTF-8.
+void SetJsonBody(Restclient::TRestRequest& request, const TJsonBody& body);
 
 // The text as a JSON string literal, quotes included.
 std::string JsonQuoted(std::string_view text);

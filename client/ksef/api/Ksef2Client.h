@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ksef/api/InteractiveSessions.h"
+#include "client/ksef/api/InvoiceQueries.h"
 #include "client/ksef/api/Ksef2Records.h"
 #include "client/ksef/api/Ksef2Settings.h"
 #include "client/ksef/api/PublicKeyCertificates.h"
@@ -66,6 +67,8 @@ public:
     std::string LastCryptoError;
     TPublicKeyCertificatesList PublicKeyCertificates;
     TInteractiveSessionsList InteractiveSessions;
+    // The exports started; they stay until the client goes.
+    TInvoicesExportsList InvoicesExports;
 
     // Without a handler the key is opened with an empty password.
     TPasswordRequest OnPrivateKeyPasswordRequest;
@@ -105,6 +108,18 @@ public:
     bool CloseOnlineSession(const TInteractiveSessionCloseParams& params);
     bool GetSessionInvoiceStatus(TSessionInvoiceStatusParams& params);
     bool GetSessionInvoiceUpo(TSessionInvoiceUpoParams& params);
+
+    // The names of the kinds set, appended in bit order; quoted, every entry of the list is.
+    void InvoiceTypesToJson(std::uint8_t kinds, std::vector<std::string>& names, bool quote) const;
+    // Page by page until KSeF has no more or cut the result short (IsTruncated).
+    bool QueryInvoicesMetadata(TInvoicesQueryMetadataParams& params);
+    bool GetInvoiceByKsefNumber(TInvoicesKsefParams& params);
+    bool StartInvoicesExport(TInvoicesExportParams& params);
+    // True when complete; false when the waiting ended without it (the event may start rounds).
+    bool GetInvoicesExportStatus(TInvoicesExportsStatusParams& params);
+    // Fetched outside the API over https only, without a token; its sizes and hashes checked
+    // before and after decryption, so that nothing corrupted is handed back.
+    bool RetrieveInvoicesExportPart(TInvoicesExportsRetrievePartParams& params);
 
 private:
     void Sleep(int milliseconds);

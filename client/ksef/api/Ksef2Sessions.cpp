@@ -33,14 +33,6 @@ TFormCode FormCodeOf(int kind)
     return kind >= 0 && static_cast<std::size_t>(kind) < std::size(FormCodes) ? FormCodes[kind] : TFormCode{"", "", ""};
 }
 
-void SetJsonBody(TRestRequest& request, const TJsonBody& body)
-{
-    request.Method = TRestMethod::Post;
-    request.Bodies.AddText(body.Text());
-    request.ContentType = "application/json";
-    request.CharSet = "UTF-8";
-}
-
 } // namespace
 
 bool TKsef2Client::LoadPublicKeyCertificates()

@@ -26,6 +26,9 @@ TKsef2Settings LoadKsef2Settings(const std::filesystem::path& iniFile)
     Read(ini, "DemoApiUrl", settings.DemoApiUrl);
     Read(ini, "ProductionApiUrl", settings.ProductionApiUrl);
     Read(ini, "TrustedCertificatesFile", settings.TrustedCertificatesFile);
+    Read(ini, "TestQrUrl", settings.TestQrUrl);
+    Read(ini, "DemoQrUrl", settings.DemoQrUrl);
+    Read(ini, "ProductionQrUrl", settings.ProductionQrUrl);
     return settings;
 }
 

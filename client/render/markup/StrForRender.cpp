@@ -29,10 +29,21 @@ std::string ReplaceNonXmlChars(std::string_view text)
     return out;
 }
 
+// Printable ASCII that no rule changes: most texts of a document (numbers, codes, dates).
+bool NeedsNoChange(std::string_view text)
+{
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'')
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string StrForRender(std::string_view text)
 {
+    if (NeedsNoChange(text))
+        return std::string(text);
     return Velmocommons::FilterEntitiesIn(ReplaceNonXmlChars(Velmocommons::UnicodeToUTF8(text)));
 }
 

@@ -1,5 +1,10 @@
 #include "server/business/checks/DocumentNumberText.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -72,10 +77,67 @@ std::optional<char32_t> Decode(std::string_view text, std::size_t at, std::size_
     return code;
 }
 
+// More bytes than the longest number may take, beside blanks at its ends.
+constexpr std::size_t MaxNumberBytes = 4 * MaxDocumentNumberLength + 64;
+
+bool IsBasicLatinLetter(char32_t code)
+{
+    return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+}
+
+// The number in its compatibility form (NFKC: fullwidth and mathematical forms become the plain
+// ones, a decomposed letter is composed), so that numbers that look alike compare equal; none when
+// it holds what may pass for another character: a code point that is ignored when shown, a character
+// outside ASCII that is neither a letter nor a mark (other digits, slashes, dashes, symbols, blanks),
+// or letters of two scripts within one word (a Cyrillic "А" among Latin letters).
+std::optional<std::string> CompatibilityForm(const std::string& number)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    const icu::UnicodeString normal =
+        U_SUCCESS(status) ? nfkc->normalize(icu::UnicodeString::fromUTF8(number), status) : icu::UnicodeString();
+    if (U_FAILURE(status) || normal.countChar32() > static_cast<std::int32_t>(MaxDocumentNumberLength)) {
+        return std::nullopt;
+    }
+    UScriptCode wordScript = USCRIPT_INVALID_CODE;
+    for (std::int32_t at = 0; at < normal.length(); at = normal.moveIndex32(at, 1)) {
+        const UChar32 code = normal.char32At(at);
+        if (u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
+            return std::nullopt;
+        }
+        UScriptCode script = USCRIPT_LATIN;
+        if (code < 0x80) {
+            if (!IsBasicLatinLetter(static_cast<char32_t>(code))) {
+                // Digits, punctuation and the space end a word.
+                wordScript = USCRIPT_INVALID_CODE;
+                continue;
+            }
+        } else if ((U_GET_GC_MASK(code) & (U_GC_L_MASK | U_GC_M_MASK)) == 0) {
+            return std::nullopt;
+        } else {
+            UErrorCode scriptStatus = U_ZERO_ERROR;
+            script = uscript_getScript(code, &scriptStatus);
+            if (U_FAILURE(scriptStatus) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED) {
+                continue;
+            }
+        }
+        if (wordScript != USCRIPT_INVALID_CODE && script != wordScript) {
+            return std::nullopt;
+        }
+        wordScript = script;
+    }
+    std::string text;
+    normal.toUTF8String(text);
+    return text;
+}
+
 } // namespace
 
 std::optional<std::string> CleanDocumentNumber(std::string_view number)
 {
+    if (number.size() > MaxNumberBytes) {
+        return std::nullopt;
+    }
     // The byte offsets of the text between the blanks at the ends.
     std::size_t begin = number.size();
     std::size_t end = 0;
@@ -101,7 +163,7 @@ std::optional<std::string> CleanDocumentNumber(std::string_view number)
             return std::nullopt;
         }
     }
-    return kept;
+    return CompatibilityForm(kept);
 }
 
 } // namespace Gxserver

@@ -153,6 +153,15 @@ bool TGxServerThread::CheckUserPasswordFormat(Datacore::TBasicDataObject& user, 
     return false;
 }
 
+bool TGxServerThread::IsNewPasswordWellFormed(std::string_view password, int& errorCode)
+{
+    if (!TVelmoServerThread::IsNewPasswordWellFormed(password, errorCode)) {
+        return false;
+    }
+    errorCode = IsPasswordWellFormed(password) ? 0 : Protocol::ERROR_MISFORMATTED_USER_PASSWORD;
+    return errorCode == 0;
+}
+
 bool TGxServerThread::CheckUserLoginFormat(Datacore::TBasicDataObject& user, int& errorCode)
 {
     if (IsLoginWellFormed(static_cast<Datacore::TSystemUserBase&>(user).login.GetValue())) {

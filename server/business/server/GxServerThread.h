@@ -82,6 +82,7 @@ protected:
     bool OnBeforeUpdate(Datacore::TBasicDataObject& object, int& errorCode) override;
     bool OnBeforeDelete(Datacore::TBasicDataObject& object, int& errorCode) override;
     bool CheckUserPasswordFormat(Datacore::TBasicDataObject& user, int& errorCode) override;
+    bool IsNewPasswordWellFormed(std::string_view password, int& errorCode) override;
     bool CheckUserLoginFormat(Datacore::TBasicDataObject& user, int& errorCode) override;
     bool CheckUserSignatureFormat(Datacore::TBasicDataObject& user, int& errorCode) override;
     // Dictionary duplicates of a saved object (server/business/duplicates).

@@ -7,6 +7,7 @@
 #include "server/framework/backup/ArchiveReader.h"
 #include "server/framework/backup/ArchiveWriter.h"
 #include "server/framework/backup/ArchiveZip.h"
+#include "server/framework/backup/BackupStage.h"
 #include "server/framework/backup/StorageErrors.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/DatabaseLifecycle.h"
@@ -29,43 +30,6 @@ namespace Velmoserver {
 namespace {
 
 constexpr std::size_t CopyBufferSize = 1 << 16;
-
-// An owner-only file of a unique name in a folder, removed when it goes unless kept.
-class TScratchFile
-{
-public:
-    explicit TScratchFile(const std::filesystem::path& folder, std::string_view prefix)
-    {
-        std::string name = (folder / (std::string(prefix) + "XXXXXX")).string();
-        const int descriptor = ::mkstemp(name.data());
-        if (descriptor < 0) {
-            throw Velmocommons::EFileError("A temporary file could not be created in " + folder.string() +
-                                           ".");
-        }
-        ::close(descriptor);
-        FPath = name;
-    }
-    ~TScratchFile()
-    {
-        if (!FPath.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove(FPath, ignored);
-        }
-    }
-    TScratchFile(const TScratchFile&) = delete;
-    TScratchFile& operator=(const TScratchFile&) = delete;
-
-    const std::filesystem::path& Path() const { return FPath; }
-    // Gives the file the name; it is then no longer removed.
-    void RenameTo(const std::filesystem::path& path)
-    {
-        std::filesystem::rename(FPath, path);
-        FPath.clear();
-    }
-
-private:
-    std::filesystem::path FPath;
-};
 
 std::ofstream OpenForWriting(const std::filesystem::path& path)
 {
@@ -193,7 +157,8 @@ void TDatabaseStorage::WriteArchive(std::ostream& stream, bool compress)
         WritePlainArchive(stream);
         return;
     }
-    const TScratchFile zip(std::filesystem::temp_directory_path(), "kvarchive-");
+    const TStageLock lock(std::filesystem::temp_directory_path());
+    const TStageFile zip(std::filesystem::temp_directory_path(), "archive");
     WriteCompressedArchive(zip.Path());
     std::ifstream file = OpenForReading(zip.Path());
     CopyStream(file, stream);
@@ -204,9 +169,12 @@ void TDatabaseStorage::WriteArchive(std::ostream& stream, bool compress)
 
 void TDatabaseStorage::WriteArchiveToFile(const std::filesystem::path& path, bool compress)
 {
-    // Written beside its place, so that an unfinished archive never bears the name of a backup.
-    TScratchFile result(path.parent_path().empty() ? "." : path.parent_path(),
-                        path.filename().string() + ".");
+    // Written beside its place, so that an unfinished archive never bears the name of a backup; what
+    // a killed backup left there goes first.
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    SweepStages(folder);
+    const TStageLock lock(folder);
+    TStageFile result(folder, path.filename().string());
     if (compress) {
         WriteCompressedArchive(result.Path());
     } else {
@@ -223,7 +191,7 @@ void TDatabaseStorage::WriteArchiveToFile(const std::filesystem::path& path, boo
 
 void TDatabaseStorage::WriteCompressedArchive(const std::filesystem::path& zipFile)
 {
-    const TScratchFile plain(zipFile.parent_path(), zipFile.filename().string() + ".plain.");
+    const TStageFile plain(zipFile.parent_path(), "plain");
     {
         std::ofstream file = OpenForWriting(plain.Path());
         WritePlainArchive(file);
@@ -290,7 +258,8 @@ void TDatabaseStorage::ReadArchive(std::istream& stream)
         return;
     }
     // A zip file is read from its end; the stream becomes a file first.
-    const TScratchFile zip(std::filesystem::temp_directory_path(), "kvarchive-");
+    const TStageLock lock(std::filesystem::temp_directory_path());
+    const TStageFile zip(std::filesystem::temp_directory_path(), "archive");
     {
         std::ofstream file = OpenForWriting(zip.Path());
         file.write(signature.data(), static_cast<std::streamsize>(signature.size()));

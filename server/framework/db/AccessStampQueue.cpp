@@ -28,7 +28,11 @@ bool TAccessStampQueue::Stop()
     if (FThread.joinable()) {
         FThread.join();
     }
-    return Flush();
+    const bool written = Flush();
+    std::lock_guard writing(FWriting);
+    std::lock_guard lock(FLock);
+    FWriter = nullptr;
+    return written;
 }
 
 void TAccessStampQueue::Record(const TAccessStamp& stamp)

@@ -47,7 +47,9 @@ public:
 
     // Starts the writing thread (nothing when it runs already).
     void Start(TWriter writer, std::chrono::milliseconds interval = DefaultInterval);
-    // Ends the thread and writes what is left; true when nothing is left unwritten.
+    // Ends the thread and writes what is left; true when nothing is left unwritten. The writer is
+    // let go: what is left waits for the next Start and is never written through a server that is
+    // going away.
     bool Stop();
     void Record(const TAccessStamp& stamp);
     // Writes the waiting stamps now; true when nothing is left unwritten.

@@ -175,6 +175,11 @@ void TRequestConnection::ReportStatementError(std::string_view sql)
     ReplyDatabaseError(5);
 }
 
+bool TRequestConnection::LastFailureWasDiskFull() const
+{
+    return FLastSqlError.find(sqlite3_errstr(SQLITE_FULL)) != std::string::npos;
+}
+
 void TRequestConnection::ClearLastStatementError()
 {
     FLastQuery.clear();

@@ -65,6 +65,8 @@ public:
     // writes them into the log and clears them.
     const std::string& GetLastQuery() const { return FLastQuery; }
     const std::string& GetLastSqlError() const { return FLastSqlError; }
+    // Whether the last failure was SQLite's full database or disk.
+    bool LastFailureWasDiskFull() const;
     void ClearLastStatementError();
 
 protected:

@@ -4,7 +4,9 @@
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/application/MyApplication.h"
+#include "server/framework/backup/BackupStage.h"
 #include "server/framework/dispatch/VelmoServerThread.h"
+#include "server/framework/listener/ServerTlsContext.h"
 
 namespace Velmoserver {
 
@@ -12,6 +14,9 @@ using Velmocommons::Exception;
 
 TVelmoServer::~TVelmoServer()
 {
+    // The last access times are written (or a warning logged) while the log and the database are
+    // still there.
+    FAccessStamps.Stop();
     FSchedulerThread.reset();
     FListener.reset();
     FConnectionPool.Clear();
@@ -55,13 +60,18 @@ void TVelmoServer::SetActive(bool active)
         FLog->Notice("Server up on port " + std::to_string(ListeningPort()) + ".");
         // Only a start that succeeded writes to the configuration file.
         UpdateConfigurationFile();
+        // Stages of backups killed on their way.
+        SweepStages(DataDirectory() / "Autobackup");
+        SweepStages(std::filesystem::temp_directory_path());
         StartAutobackups();
         FAccessStamps.Start(
             [this](const std::vector<TAccessStamp>& stamps) { return WriteAccessStamps(stamps); });
     } else {
         StopAutobackups();
         FListener->Stop();
-        FAccessStamps.Stop();
+        if (!FAccessStamps.Stop()) {
+            FLog->Warning("Access times of the object history are left unwritten at shutdown", {});
+        }
         FConnectionPool.Clear();
         FKeeper.reset();
         FLog->Notice("Server on port " + port + " has been shut down.");
@@ -92,6 +102,12 @@ void TVelmoServer::StartListener()
     }
     const THttpListener::TTlsFiles files{TlsFile(settings->SSLCertificateFile),
                                          TlsFile(settings->SSLPrivateKeyFile)};
+    // Served still, so that the office is not cut off, but clients will refuse it.
+    if (CertificateHasExpired(files.CertificateFile)) {
+        FLog->Warning("The TLS certificate " + files.CertificateFile.string() +
+                          " has expired: clients that check it refuse the connection; renew it",
+                      {});
+    }
     FListener->Start(FListenAddress, FPort, &files, limits);
 }
 

@@ -20,6 +20,8 @@ inline constexpr std::string_view DbServerSection = "DBSERVER";
 inline constexpr std::size_t MaxLoadIds = 2000;
 // The text of a login refused unchecked while its address's or the server's checks are all taken.
 inline constexpr std::string_view LoginBusyTextKey = "LOGIN_BUSY";
+// The text of error 5 when the database could not be written for a full disk.
+inline constexpr std::string_view DiskFullTextKey = "DISK_FULL";
 // The text of a load refused because its reply would outgrow MaxReplyMB (%s: the megabytes).
 inline constexpr std::string_view ReplyTooLargeTextKey = "REPLY_TOO_LARGE";
 // The text of a login refused unchecked until its back-off ends (%s: the seconds to wait).

@@ -191,7 +191,7 @@ void TVelmoServerThread::Dispatch()
     }
     switch (action) {
     case ActionNoReply18:
-        HandleAction18();
+        ChangeOwnPassword();
         return;
     case ActionLogout:
         Logout();

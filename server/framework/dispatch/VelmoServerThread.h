@@ -182,7 +182,11 @@ protected:
                            const std::string& login);
     virtual void HandleAction9() {}
     virtual void HandleAction13() {}
-    virtual void HandleAction18() {}
+    // Action 18 on a live session: the current password ("password") checked, the new one
+    // ("password1", "password2", equal and well formed) stored; OK, or the error.
+    virtual void ChangeOwnPassword();
+    // Whether a new password may be stored; errorCode tells why not.
+    virtual bool IsNewPasswordWellFormed(std::string_view password, int& errorCode);
     virtual void SelectQuery();
     virtual void InsertObject();
     virtual void UpdateObject();

@@ -108,7 +108,8 @@ std::string Digest(const std::string& body)
 // that may be a user's (it carries a new password in plain text).
 bool IsSecretField(std::string_view name, const TPostArray& fields)
 {
-    if (name == RequestFields::Password || name == RequestFields::SessionId) {
+    if (name == RequestFields::Password || name == RequestFields::Password1 || name == RequestFields::Password2 ||
+        name == RequestFields::SessionId) {
         return true;
     }
     constexpr int UserTypeId = 1;
@@ -267,7 +268,9 @@ void TVelmoServerThread::ReplyError(int code, std::string_view message, int deta
     std::string text(message);
     if (text.empty()) {
         const std::string_view key = ErrorTextKey(code);
-        if (key.empty()) {
+        if (code == ERROR_DBQUERY_FAILED && LastFailureWasDiskFull()) {
+            text = GTL_LngStr_2(FLanguage, DbServerSection, DiskFullTextKey);
+        } else if (key.empty()) {
             text = GetCustomErrorText(code, detailNumber);
         } else if (code == ERROR_CSV_TO_MANY_IMPORT_LINES) {
             text = GTL_LngStr_2(FLanguage, DbServerSection, key, CsvImportLineLimitText);

@@ -48,6 +48,9 @@ std::vector<TSettingRange> ServerSettingRanges()
         {"LOGS", "LogQueriesOnError", 0, 1},
         {"LOGS", "MaxDumpSizeKB", 1, MaxDumpSizeKB},
         {"LOGS", "MaxDumpFolderSizeMB", 1, MaxDumpFolderSizeMB},
+        {"LOGS", "MaxProtocolLogMB", 1, MaxDumpFolderSizeMB},
+        {"LOGS", "MaxLoggedErrorsPerAddress", 1, MaxConnections},
+        {"LOGS", "MinFreeDiskMB", 0, MaxDumpFolderSizeMB},
     };
 }
 

@@ -6,8 +6,10 @@
 #include "server/framework/http/WriteAll.h"
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <mutex>
 
@@ -58,6 +60,16 @@ constexpr int DumpNameAttempts = 8;
 std::uint64_t AtLeastOne(std::int32_t value)
 {
     return value < 1 ? 1 : static_cast<std::uint64_t>(value);
+}
+
+constexpr std::time_t LogRateWindow = 60;
+// Addresses whose lines are counted at most; beyond it those of past minutes are forgotten.
+constexpr std::size_t MaxCountedAddresses = 10000;
+
+const TVelmoServerSettings& SettingsOf(const TVelmoServer& server)
+{
+    static const TVelmoServerSettings defaults;
+    return server.Settings() ? *server.Settings() : defaults;
 }
 
 } // namespace
@@ -113,8 +125,7 @@ std::size_t TVelmoServerLog::MaxDumpBytes() const
 
 TDumpStore::TLimits TVelmoServerLog::DumpLimits() const
 {
-    static const TVelmoServerSettings defaults;
-    const TVelmoServerSettings& settings = FServer.Settings() ? *FServer.Settings() : defaults;
+    const TVelmoServerSettings& settings = SettingsOf(FServer);
     return {AtLeastOne(settings.MaxDumpSizeKB) * 1024,
             AtLeastOne(settings.MaxDumpFolderSizeMB) * 1024 * 1024};
 }
@@ -129,6 +140,13 @@ void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remote
         return;
     }
     const std::string stamp = GetTimestamp();
+    std::string refusal;
+    if (!MayLogFailureOf(remoteAddress, refusal)) {
+        if (!refusal.empty()) {
+            AppendProtocolLine(stamp + " [warning] " + refusal);
+        }
+        return;
+    }
     const std::string dumpStamp = GetDumpTimestamp();
     std::string line = stamp + " [error] " + std::string(login) + "@" + std::string(remoteAddress) +
                        "; Code: " + std::to_string(code) + "; User message: " + std::string(userMessage);
@@ -147,7 +165,58 @@ void TVelmoServerLog::LogFailure(std::string_view login, std::string_view remote
             line += "; Failed SQL query dumped to " + name + "; SQL error message: " + std::string(sqlError);
         }
     }
+    AppendProtocolLine(line);
+}
+
+bool TVelmoServerLog::MayLogFailureOf(std::string_view remoteAddress, std::string& line)
+{
+    const std::int32_t limit = std::max(1, SettingsOf(FServer).MaxLoggedErrorsPerAddress);
+    const std::time_t now = std::time(nullptr);
+    const std::lock_guard guard(FRateLock);
+    if (FAddressLines.size() >= MaxCountedAddresses) {
+        std::erase_if(FAddressLines, [&](const auto& item) { return now - item.second.MinuteStart >= LogRateWindow; });
+    }
+    TAddressLines& lines = FAddressLines[std::string(remoteAddress)];
+    if (now - lines.MinuteStart >= LogRateWindow) {
+        lines = {now, 0};
+    }
+    ++lines.Lines;
+    if (lines.Lines == limit + 1) {
+        line = "Further failed requests from " + std::string(remoteAddress) + " are not logged for " +
+               std::to_string(lines.MinuteStart + LogRateWindow - now) + " s.";
+    }
+    return lines.Lines <= limit;
+}
+
+void TVelmoServerLog::AppendProtocolLine(const std::string& line)
+{
+    const std::lock_guard guard(LogLock());
+    const auto cap = static_cast<std::int64_t>(AtLeastOne(SettingsOf(FServer).MaxProtocolLogMB) * 1024 * 1024);
+    if (FProtocolLogSize < 0) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(FProtocolLogPath, error);
+        FProtocolLogSize = error ? 0 : static_cast<std::int64_t>(size);
+    }
+    const auto bytes = static_cast<std::int64_t>(line.size() + 2);
+    if (FProtocolLogSize > 0 && FProtocolLogSize + bytes > cap) {
+        std::error_code error;
+        std::filesystem::rename(FProtocolLogPath, FProtocolLogPath.string() + ".1", error);
+        FProtocolLogSize = 0;
+    }
     AppendLine(FProtocolLogPath, line);
+    FProtocolLogSize += bytes;
+}
+
+bool TVelmoServerLog::DiskHasRoomForDumps() const
+{
+    struct statvfs disk
+    {
+    };
+    if (::statvfs(FRequestDumpFolder.c_str(), &disk) != 0) {
+        return false;
+    }
+    const std::uint64_t free = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+    return free >= static_cast<std::uint64_t>(std::max(0, SettingsOf(FServer).MinFreeDiskMB)) * 1024 * 1024;
 }
 
 void TVelmoServerLog::Notice(std::string_view text)
@@ -198,6 +267,9 @@ void TVelmoServerLog::ServiceLine(std::string_view level, std::string_view text,
 template <typename TMakeName>
 std::string TVelmoServerLog::WriteDump(TMakeName makeName, const std::vector<std::string>& lines)
 {
+    if (!DiskHasRoomForDumps()) {
+        return {};
+    }
     const TDumpStore::TLimits limits = DumpLimits();
     for (int attempt = 0; attempt < DumpNameAttempts; ++attempt) {
         const std::filesystem::path path = makeName();

@@ -3,9 +3,13 @@
 #include "server/framework/http/DumpStore.h"
 
 #include <atomic>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Velmoserver {
@@ -20,7 +24,9 @@ class TVelmoServer;
 //
 // Files and folders are created owner-only: the dumps hold what clients sent. The dumps stay within
 // the size limits of the settings (TDumpStore); they are written outside the lines' lock, so that
-// one failed request's dump does not hold up the lines of the others.
+// one failed request's dump does not hold up the lines of the others. So that no client fills the
+// disk, protocol.log is rotated at its cap, each address has a number of lines a minute, and no
+// dump is written while the disk's free space is below the settings' floor.
 class TVelmoServerLog
 {
 public:
@@ -71,6 +77,12 @@ public:
     virtual void Warning(std::string_view text, std::string_view message);
 
 private:
+    // Whether a failure of the address may be logged now; the first one beyond its minute's lines
+    // is logged as a line saying that the address's further failures are left out.
+    bool MayLogFailureOf(std::string_view remoteAddress, std::string& line);
+    // Appends to protocol.log, rotating it first when the line would take it beyond its cap.
+    void AppendProtocolLine(const std::string& line);
+    bool DiskHasRoomForDumps() const;
     void ServiceLine(std::string_view level, std::string_view text, std::string_view message);
     // The dump's file name without its folder; empty when it could not be written.
     template <typename TMakeName>
@@ -84,6 +96,16 @@ private:
     std::filesystem::path FRequestDumpFolder;
     std::filesystem::path FQueryDumpFolder;
     TDumpStore FDumps;
+
+    struct TAddressLines
+    {
+        std::time_t MinuteStart = 0;
+        std::int32_t Lines = 0;
+    };
+    std::mutex FRateLock;
+    std::unordered_map<std::string, TAddressLines> FAddressLines;
+    // The protocol log's size as this process knows it; -1 until first looked up.
+    std::int64_t FProtocolLogSize = -1;
 };
 
 } // namespace Velmoserver

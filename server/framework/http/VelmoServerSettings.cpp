@@ -31,6 +31,9 @@ void TVelmoServerSettings::DoLoad(TDBSafeMemIniFile& ini)
     LogQueriesOnError = ini.ReadBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
     MaxDumpSizeKB = ini.ReadInteger(SectionLogs, "MaxDumpSizeKB", MaxDumpSizeKB);
     MaxDumpFolderSizeMB = ini.ReadInteger(SectionLogs, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
+    MaxProtocolLogMB = ini.ReadInteger(SectionLogs, "MaxProtocolLogMB", MaxProtocolLogMB);
+    MaxLoggedErrorsPerAddress = ini.ReadInteger(SectionLogs, "MaxLoggedErrorsPerAddress", MaxLoggedErrorsPerAddress);
+    MinFreeDiskMB = ini.ReadInteger(SectionLogs, "MinFreeDiskMB", MinFreeDiskMB);
 }
 
 void TVelmoServerSettings::DoSave(TDBSafeMemIniFile& ini) const
@@ -48,6 +51,9 @@ void TVelmoServerSettings::DoSave(TDBSafeMemIniFile& ini) const
     ini.WriteBool(SectionLogs, "LogQueriesOnError", LogQueriesOnError);
     ini.WriteInteger(SectionLogs, "MaxDumpSizeKB", MaxDumpSizeKB);
     ini.WriteInteger(SectionLogs, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
+    ini.WriteInteger(SectionLogs, "MaxProtocolLogMB", MaxProtocolLogMB);
+    ini.WriteInteger(SectionLogs, "MaxLoggedErrorsPerAddress", MaxLoggedErrorsPerAddress);
+    ini.WriteInteger(SectionLogs, "MinFreeDiskMB", MinFreeDiskMB);
 }
 
 void TVelmoServerSettings::DoLoad(const TRegistryKey& key)
@@ -65,6 +71,9 @@ void TVelmoServerSettings::DoLoad(const TRegistryKey& key)
     LogQueriesOnError = ReadBool(key, "LogQueriesOnError", LogQueriesOnError);
     MaxDumpSizeKB = ReadInteger(key, "MaxDumpSizeKB", MaxDumpSizeKB);
     MaxDumpFolderSizeMB = ReadInteger(key, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
+    MaxProtocolLogMB = ReadInteger(key, "MaxProtocolLogMB", MaxProtocolLogMB);
+    MaxLoggedErrorsPerAddress = ReadInteger(key, "MaxLoggedErrorsPerAddress", MaxLoggedErrorsPerAddress);
+    MinFreeDiskMB = ReadInteger(key, "MinFreeDiskMB", MinFreeDiskMB);
 }
 
 void TVelmoServerSettings::DoSave(const TRegistryKey& key) const
@@ -82,6 +91,9 @@ void TVelmoServerSettings::DoSave(const TRegistryKey& key) const
     WriteBool(key, "LogQueriesOnError", LogQueriesOnError);
     WriteInteger(key, "MaxDumpSizeKB", MaxDumpSizeKB);
     WriteInteger(key, "MaxDumpFolderSizeMB", MaxDumpFolderSizeMB);
+    WriteInteger(key, "MaxProtocolLogMB", MaxProtocolLogMB);
+    WriteInteger(key, "MaxLoggedErrorsPerAddress", MaxLoggedErrorsPerAddress);
+    WriteInteger(key, "MinFreeDiskMB", MinFreeDiskMB);
 }
 
 } // namespace Velmoserver

@@ -23,7 +23,11 @@ namespace Velmoserver {
 // so that no request holds more than that of the server's memory for its reply.
 //
 // Dumps of failed requests and queries: each keeps at most MaxDumpSizeKB KiB (the start, marked as
-// cut), and together they keep at most MaxDumpFolderSizeMB MiB, the oldest removed first.
+// cut), and together they keep at most MaxDumpFolderSizeMB MiB, the oldest removed first; none is
+// written while the disk has less than MinFreeDiskMB MiB free, which the database needs more.
+//
+// The protocol log: at MaxProtocolLogMB MiB it becomes protocol.log.1 (replacing the former one) and
+// a new one begins; each client address has at most MaxLoggedErrorsPerAddress lines a minute.
 class TVelmoServerSettings : public Velmocommons::TAppSettingsBase
 {
 public:
@@ -40,6 +44,9 @@ public:
     bool LogQueriesOnError = true;
     std::int32_t MaxDumpSizeKB = 256;
     std::int32_t MaxDumpFolderSizeMB = 100;
+    std::int32_t MaxProtocolLogMB = 16;
+    std::int32_t MaxLoggedErrorsPerAddress = 120;
+    std::int32_t MinFreeDiskMB = 64;
 
 protected:
     void DoLoad(Velmocommons::TDBSafeMemIniFile& ini) override;

@@ -22,8 +22,9 @@ namespace Velmoserver {
 //
 // Limits: a connection with no request under way is closed after IdleSeconds; a request's TLS
 // handshake and head must arrive within HeadSeconds, and after that grace its body must keep up an
-// average of MinBytesPerSecond (408 otherwise, and its budget goes back); replies must be taken at
-// that rate too. Bodies over SmallBodyBytes in flight share a budget of BodyBudgetBytes, reserved
+// average of MinBytesPerSecond, and that rate over each StallWindowSeconds as well, so that a body
+// sent fast and then stalled holds its budget for seconds only (408 otherwise, and its budget goes
+// back); replies must be taken at the average rate too. Bodies over SmallBodyBytes in flight share a budget of BodyBudgetBytes, reserved
 // as their bytes arrive, one client address at most a BodyShareDivisor-th of it: a body whose next
 // bytes do not fit waits up to BudgetWaitSeconds, then gets 503. Connections over MaxConnections
 // (less when the process may open fewer files) or over the cap of their address are let in only
@@ -42,6 +43,7 @@ public:
     static constexpr int IdleSeconds = 5;
     static constexpr int HeadSeconds = 10;
     static constexpr std::size_t MinBytesPerSecond = 64 * 1024;
+    static constexpr int StallWindowSeconds = 5;
     static constexpr std::size_t SmallBodyBytes = 64 * 1024;
     static constexpr std::size_t BodyBudgetBytes = 8 * THttpListener::MaxRequestBytes;
     static constexpr std::size_t BodyShareDivisor = 4;

@@ -65,6 +65,31 @@ bool FallsBehind(std::chrono::steady_clock::time_point started, std::size_t byte
     return seconds > 0 && static_cast<double>(bytes) < seconds * TEventListener::MinBytesPerSecond;
 }
 
+// Whether a body has moved fewer bytes over its last StallWindowSeconds than the slowest rate allows
+// over them, once the head's grace has passed: a body sent fast and then stalled ends within the
+// window, not only once its average since the start falls behind.
+template <typename TConnectionT>
+bool Stalls(TConnectionT& connection, std::chrono::steady_clock::time_point now)
+{
+    if (now < connection.Started + std::chrono::seconds(TEventListener::HeadSeconds)) {
+        return false;
+    }
+    const std::size_t bytes = connection.Body.size();
+    if (connection.WindowStart == std::chrono::steady_clock::time_point{}) {
+        connection.WindowStart = now;
+        connection.WindowBytes = bytes;
+        return false;
+    }
+    if (now - connection.WindowStart < std::chrono::seconds(TEventListener::StallWindowSeconds)) {
+        return false;
+    }
+    const bool stalled =
+        bytes - connection.WindowBytes < TEventListener::MinBytesPerSecond * TEventListener::StallWindowSeconds;
+    connection.WindowStart = now;
+    connection.WindowBytes = bytes;
+    return stalled;
+}
+
 // The socket cannot go on now and will say when it can (the connection is registered edge-triggered).
 bool MustWait(TSocketStream::TIo io)
 {
@@ -108,6 +133,9 @@ struct TEventLoop::TConnection
     // When the request's first byte came, or its reply began.
     TClock::time_point Started;
     TClock::time_point BudgetGiveUp;
+    // The body's current window of the stall rule (none yet: the epoch), and its bytes at its start.
+    TClock::time_point WindowStart;
+    std::size_t WindowBytes = 0;
     // The bytes the body waits to have reserved.
     std::size_t BudgetWanted = 0;
     // Its ticket among the idle connections while it waits for a request; 0 otherwise.
@@ -413,6 +441,7 @@ void TEventLoop::StartBody(TConnection& connection)
         connection.Body.reserve(head.ContentLength);
     }
     connection.State = TState::Body;
+    connection.WindowStart = {};
     if (head.ExpectsContinue && connection.In.empty()) {
         // 25 bytes into an empty send buffer: written whole, or the peer is gone.
         const std::string_view interim = HttpContinueReply;
@@ -786,6 +815,7 @@ void TEventLoop::RetryBudgetWaiters()
             continue;
         }
         connection.State = TState::Body;
+        connection.WindowStart = {};
         Advance(connection);
     }
 }
@@ -814,7 +844,7 @@ void TEventLoop::Sweep()
             }
             break;
         case TState::Body:
-            if (FallsBehind(connection.Started, connection.Body.size(), now)) {
+            if (FallsBehind(connection.Started, connection.Body.size(), now) || Stalls(connection, now)) {
                 ReplyError(connection, 408);
                 Advance(connection);
             }

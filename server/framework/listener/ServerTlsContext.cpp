@@ -3,7 +3,12 @@
 #include "shared/foundation/application/Exceptions.h"
 
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 namespace Velmoserver {
 
@@ -32,8 +37,18 @@ std::string OpenSslErrors()
 
 TServerTlsContext::TServerTlsContext(const std::filesystem::path& certificateFile,
                                      const std::filesystem::path& privateKeyFile)
-    : FContext(SSL_CTX_new(TLS_server_method()))
+    : FContext(nullptr)
 {
+    // A key that every user of the machine may read is no secret any more.
+    struct stat key
+    {
+    };
+    if (::stat(privateKeyFile.c_str(), &key) == 0 && (key.st_mode & S_IROTH) != 0) {
+        throw Velmocommons::Exception("The TLS key " + privateKeyFile.string() +
+                                      " may be read by every user: allow only its owner and group to read "
+                                      "it (chmod 600 or 640).");
+    }
+    FContext = SSL_CTX_new(TLS_server_method());
     ERR_clear_error();
     const bool loaded =
         FContext && SSL_CTX_set_min_proto_version(FContext, TLS1_2_VERSION) == 1 &&
@@ -61,6 +76,20 @@ SSL* TServerTlsContext::NewSession() const
     SSL* session = SSL_new(FContext);
     ERR_clear_error();
     return session;
+}
+
+bool CertificateHasExpired(const std::filesystem::path& certificateFile)
+{
+    std::FILE* file = std::fopen(certificateFile.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    X509* certificate = PEM_read_X509(file, nullptr, nullptr, nullptr);
+    std::fclose(file);
+    const bool expired = certificate != nullptr && X509_cmp_current_time(X509_get0_notAfter(certificate)) < 0;
+    X509_free(certificate);
+    ERR_clear_error();
+    return expired;
 }
 
 } // namespace Velmoserver

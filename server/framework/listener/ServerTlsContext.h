@@ -16,7 +16,8 @@ class TServerTlsContext
 {
 public:
     // Velmocommons::Exception naming both files when the certificate chain (PEM) or the private key
-    // cannot be loaded or do not match.
+    // cannot be loaded or do not match, or naming the key when users other than its owner and group
+    // may read it.
     TServerTlsContext(const std::filesystem::path& certificateFile,
                       const std::filesystem::path& privateKeyFile);
     ~TServerTlsContext();
@@ -29,5 +30,9 @@ public:
 private:
     SSL_CTX* FContext;
 };
+
+// Whether the first certificate of the PEM file is past its end of validity; false when it cannot be
+// read (loading the context tells why).
+bool CertificateHasExpired(const std::filesystem::path& certificateFile);
 
 } // namespace Velmoserver

@@ -21,8 +21,8 @@ namespace Velmoserver {
 // the pair is forgotten. Nobody is locked out for longer than the cap.
 //
 // Each address across all its logins as well, so that one address guessing new names cannot take
-// the checks from the others: at most MaxChecksPerAddress of its checks run at once (more are told
-// the server is busy), and after MaxFailuresPerAddress failures within AddressWindow its logins wait
+// the checks from the others: at most MaxChecksPerAddress of its checks run at once, enough for an
+// office logging in at nine behind one router (more are told the server is busy), and after MaxFailuresPerAddress failures within AddressWindow its logins wait
 // for the window's end. A login that has succeeded from the address passes both, so a guesser on an
 // office's address slows its users down but does not lock them out.
 //
@@ -40,7 +40,7 @@ public:
         std::int64_t ForgetAfter = 15 * 60;
         // Addresses and logins remembered at most; beyond it the stalest are forgotten first.
         std::size_t MaxAddresses = 10000;
-        std::int32_t MaxChecksPerAddress = 8;
+        std::int32_t MaxChecksPerAddress = 32;
         std::int32_t MaxFailuresPerAddress = 30;
         std::int64_t AddressWindow = 60;
         // How long a login that succeeded from an address passes that address's caps.

@@ -1,4 +1,5 @@
-// The login (ActionLogin), the user status (ActionUserStatus) and the checks that keep a login alive.
+// The login (ActionLogin), the user status (ActionUserStatus), the checks that keep a login alive,
+// and the change of one's own password on a live session (action 18).
 #include "server/framework/db/SQLiteSelectQuery.h"
 #include "server/framework/dispatch/VelmoServer.h"
 #include "server/framework/dispatch/VelmoServerConst.h"
@@ -367,6 +368,73 @@ std::vector<std::string> TVelmoServerThread::SessionVariableLines() const
         lines.push_back(FSession->GetVariableNameAt(i) + "=" + FSession->GetVariableAt(i));
     }
     return lines;
+}
+
+bool TVelmoServerThread::IsNewPasswordWellFormed(std::string_view password, int& errorCode)
+{
+    errorCode = Velmocommons::AnsiTrimText(std::string(password)).empty() ? ERROR_USER_PASSWORD_EMPTY : 0;
+    return errorCode == 0;
+}
+
+void TVelmoServerThread::ChangeOwnPassword()
+{
+    if (!Fields().HasField(RequestFields::Password) || !Fields().HasField(RequestFields::Password1) ||
+        !Fields().HasField(RequestFields::Password2)) {
+        ReplyError(ERROR_INVALID_REQUEST);
+        return;
+    }
+    const std::string& newPassword = Fields().GetRaw(RequestFields::Password1);
+    if (newPassword != Fields().GetRaw(RequestFields::Password2)) {
+        ReplyError(ERROR_USER_PASSWORD_DIFFER);
+        return;
+    }
+    int code = 0;
+    if (!IsNewPasswordWellFormed(newPassword, code)) {
+        ReplyError(code);
+        return;
+    }
+    // The current password is checked as a login's is: throttled, in a slot, never in the statement.
+    const std::string& address = RequestInfo().RemoteAddress;
+    const std::string login = SessionVariable(SessionVariables::Login);
+    TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
+    std::optional<TLoginThrottle::TAttempt> attempt =
+        Server().LoginThrottle().TryBegin(address, login, ClockNow(), refusal);
+    if (!attempt) {
+        ReplyLoginRefused(refusal, address, login);
+        return;
+    }
+    TSQLiteSelectQuery users(this);
+    if (!SelectActiveUser(users, login)) {
+        return;
+    }
+    const std::string stored = users.GetRowCount() == 0 ? std::string() : users.GetRow(0).GetString(Column(UserPassword));
+    TPasswordMatch match = TPasswordMatch::None;
+    {
+        const TPasswordCheckSlots::TSlot slot = Server().PasswordChecks().Take();
+        if (!slot) {
+            attempt->Withdraw();
+            ReplyLoginRefused(TLoginThrottle::TRefusal::Busy, address, login);
+            return;
+        }
+        match = MatchPassword(Fields().GetRaw(RequestFields::Password), stored.empty() ? UnmatchablePasswordHash() : stored);
+    }
+    attempt->Finish(match != TPasswordMatch::None, ClockNow());
+    if (match == TPasswordMatch::None) {
+        ReplyError(ERROR_AUTH_FAILED);
+        return;
+    }
+    const std::string hash = HashPassword(newPassword);
+    std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
+    // Only the password that was checked is replaced.
+    if (!transaction ||
+        !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) + " = ?1 WHERE " +
+                        Field(UserLogin) + " = ?2 AND " + Field(UserPassword) + " = ?3",
+                    {hash, login, stored}, TOnFailure::ReplyError) ||
+        !CommitTransaction(*transaction, TOnFailure::ReplyError)) {
+        return;
+    }
+    Session().SetVariableInt64(SessionVariables::PasswordExpired, 0);
+    ReplyOk();
 }
 
 } // namespace Velmoserver

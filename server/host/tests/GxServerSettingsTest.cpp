@@ -57,7 +57,7 @@ TEST_F(ServerSettingsFile, AnAbsentFileGivesTheDefaultsAndTheSaveWritesThemAll)
         "\n\n[HTTPSERVER]\nPort=4501\nUseSSL=0\nListenAddress=\nSSLCertificateFile=\nSSLPrivateKeyFile=\n"
         "MaxConnections=10000\nMaxConnectionsPerAddress=300\nMaxReplyMB=128\n\n"
         "[LOGS]\nEnableProtocolLog=1\nLogRequestsOnError=1\nLogQueriesOnError=1\nMaxDumpSizeKB=256\n"
-        "MaxDumpFolderSizeMB=100\n\n"
+        "MaxDumpFolderSizeMB=100\nMaxProtocolLogMB=16\nMaxLoggedErrorsPerAddress=120\nMinFreeDiskMB=64\n\n"
         "[REGON]\nEnableRegonSearch=1\n"
         "ServiceUrl=https://wyszukiwarkaregon.stat.gov.pl/wsBIR/UslugaBIRzewnPubl.svc\nUserKey=\n\n"
         "[VIES]\nEnableViesSearch=1\n"

@@ -43,7 +43,8 @@ protected:
 
 TEST_F(KvServerDumps, DumpsAreCutToTheirLimitAndTheFolderToItsTotal)
 {
-    Settings("[LOGS]\nMaxDumpSizeKB=4\nMaxDumpFolderSizeMB=1\n");
+    // More failures a minute than the default lets one address log.
+    Settings("[LOGS]\nMaxDumpSizeKB=4\nMaxDumpFolderSizeMB=1\nMaxLoggedErrorsPerAddress=1000\n");
     Start();
     const std::optional<int> port = WaitUntilUp();
     ASSERT_TRUE(port) << ServiceLog() << StandardError();

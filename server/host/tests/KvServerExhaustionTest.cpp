@@ -5,6 +5,10 @@
 #include "KvServerRun.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace KvServerTest;
 
@@ -149,5 +153,165 @@ TEST_F(KvServerExhaustion, NewNamesGuessedFromOneAddressLeaveTheOthersToLogIn)
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_EQ(refused[1], "3");
     EXPECT_TRUE(refused[2].starts_with("Too many failed login attempts. Try again in ")) << refused[2];
+    EXPECT_EQ(Stop(), 0);
+}
+
+namespace {
+
+// A data folder on a small file system of its own, so that a full disk is a real one; only root may
+// mount it.
+class KvServerSmallDisk : public KvServerExhaustion
+{
+protected:
+    void SetUp() override
+    {
+        KvServerExhaustion::SetUp();
+        if (::geteuid() != 0 ||
+            ::mount("tmpfs", Data().c_str(), "tmpfs", 0, ("size=" + std::to_string(DiskMB) + "m").c_str()) != 0) {
+            GTEST_SKIP() << "a small file system needs root";
+        }
+        FMounted = true;
+    }
+
+    void TearDown() override
+    {
+        Kill();
+        if (FMounted) {
+            ::umount(Data().c_str());
+        }
+        KvServerExhaustion::TearDown();
+    }
+
+    // Bad requests of about 20 kB from the hostile address, 16 connections side by side.
+    void Flood(int perConnection) const
+    {
+        const std::string bad = FormRequest(TestSupport::ActionForm(999) + "&note=" + std::string(20000, 'x'));
+        std::vector<std::thread> senders;
+        for (int i = 0; i < 16; ++i) {
+            senders.emplace_back([&] {
+                TRawConnection connection(FPort, Hostile);
+                for (int n = 0; n < perConnection && connection.Send(bad); ++n) {
+                    connection.ReadReply(20s);
+                }
+            });
+        }
+        for (std::thread& sender : senders) {
+            sender.join();
+        }
+    }
+
+    std::uintmax_t FreeBytes() const { return std::filesystem::space(Data()).available; }
+
+    static constexpr int DiskMB = 40;
+    bool FMounted = false;
+};
+
+std::uintmax_t SizeOf(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+} // namespace
+
+// Before, 16 clients sending bad requests grew protocol.log by 57 MB in 10 s, and on a 30 MB disk
+// the dumps filled it in a second: every save then failed with a text that never said why.
+TEST_F(KvServerSmallDisk, TheLogsStopAtTheirCapsAndASaveOnAFullDiskSaysSo)
+{
+    const std::filesystem::path log = Data() / "Logs" / "protocol.log";
+    struct Case
+    {
+        const char* name;
+        std::string logs;
+        int requests;
+        std::uintmax_t maxLines; // of the hostile address in protocol.log
+    };
+    const Case cases[] = {
+        {"the log rotated at its cap", "MaxProtocolLogMB=1\nMaxLoggedErrorsPerAddress=1000000\n", 1000, 0},
+        {"an address's lines a minute", "MaxLoggedErrorsPerAddress=50\n", 40, 51},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Kill();
+        std::filesystem::remove_all(Data() / "Logs");
+        StartWith("[LOGS]\nMaxDumpFolderSizeMB=1000\nMinFreeDiskMB=10\n" + test.logs);
+        Flood(test.requests);
+        // The dumps stop at the floor of 10 MiB; the protocol log and its former file take at most
+        // 2 MiB more (the default cap is larger, but the address's lines stop it first).
+        EXPECT_GE(FreeBytes(), 7u * 1024 * 1024) << "the dumps stop at the floor";
+        EXPECT_LE(SizeOf(log), 1024u * 1024);
+        if (test.maxLines == 0) {
+            EXPECT_GT(SizeOf(log.string() + ".1"), 1000u * 1024);
+            EXPECT_LE(SizeOf(log.string() + ".1"), 1024u * 1024);
+        } else {
+            const std::string text = ReadFile(log);
+            std::uintmax_t lines = 0;
+            for (std::size_t at = 0; (at = text.find("127.0.0.2", at)) != std::string::npos; ++at) {
+                ++lines;
+            }
+            EXPECT_EQ(lines, test.maxLines);
+            // Another address's failure is still logged.
+            Ask(FPort, TestSupport::ActionForm(999));
+            EXPECT_NE(ReadFile(log).find("@127.0.0.1; Code: "), std::string::npos);
+        }
+        EXPECT_FALSE(SessionOf(LogIn(FPort, "admin", "admin")).empty()) << "a login writes its session";
+    }
+
+    // Now the disk is filled by another program: a login's write fails and says why.
+    {
+        std::ofstream filler(Data() / "filler", std::ios::binary);
+        const std::string block(1024 * 1024, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+    const std::vector<std::string> full = LogIn(FPort, "admin", "admin");
+    ASSERT_EQ(full.size(), 3u);
+    EXPECT_EQ(full[1], "5");
+    EXPECT_NE(full[2].find("disk is full"), std::string::npos) << full[2];
+    std::filesystem::remove(Data() / "filler");
+    EXPECT_FALSE(SessionOf(LogIn(FPort, "admin", "admin")).empty()) << "room again";
+    EXPECT_EQ(Stop(), 0);
+}
+
+// Before, 8 bodies from 4 addresses sent fast to just under 32 MiB and then stalled kept the whole
+// body budget for about 500 s (their average rate stayed high), and every other address's request
+// over 64 KiB got 503 meanwhile.
+TEST_F(KvServerExhaustion, BodiesSentFastThenStalledGiveTheBudgetBackWithinSeconds)
+{
+    StartWith("");
+    const std::size_t mib = 1024 * 1024;
+    const std::string body(32 * mib - 1024, 'x');
+    const char* const addresses[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::vector<std::unique_ptr<TRawConnection>> stalled;
+    std::vector<std::thread> senders;
+    for (const char* address : addresses) {
+        for (int i = 0; i < 2; ++i) {
+            stalled.push_back(std::make_unique<TRawConnection>(FPort, address));
+            senders.emplace_back([&connection = *stalled.back(), &body, mib] {
+                connection.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                std::to_string(32 * mib) + "\r\n\r\n");
+                connection.Send(body);
+            });
+        }
+    }
+    for (std::thread& sender : senders) {
+        sender.join();
+    }
+    const auto stall = std::chrono::steady_clock::now();
+    // A request over 64 KiB of another address goes through once the stalled bodies are ended.
+    const std::string large = TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(100000, 'x');
+    auto servedAfter = std::chrono::steady_clock::duration::max();
+    while (std::chrono::steady_clock::now() - stall < 40s) {
+        if (Ask(FPort, large).Status == 200) {
+            servedAfter = std::chrono::steady_clock::now() - stall;
+            break;
+        }
+        std::this_thread::sleep_for(500ms);
+    }
+    EXPECT_LT(servedAfter, 20s);
+    for (const auto& connection : stalled) {
+        EXPECT_EQ(connection->ReadReply(20s).Status, 408);
+    }
     EXPECT_EQ(Stop(), 0);
 }

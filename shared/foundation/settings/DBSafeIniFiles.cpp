@@ -170,10 +170,25 @@ void EnsureFolder(const std::filesystem::path& folder, const std::filesystem::pa
     }
 }
 
-// Settings may hold secrets, so the file is owner-only; the rename makes the new content appear whole
-// or not at all.
-void ReplaceFile(const std::filesystem::path& path, std::string_view content)
+// The file a settings path names: a symbolic link's target (so that the link stays a link), else
+// the path itself.
+std::filesystem::path WrittenFile(const std::filesystem::path& path)
 {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) {
+        return path;
+    }
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    return error ? path : target;
+}
+
+// Settings may hold secrets, so the writer's own file is owner-only. Another user's file (root
+// writing the service's) keeps its owner and its owner's and group's rights, never others', given to
+// the new content before it takes the file's place, so that the service can read it at every moment.
+// The rename makes the new content appear whole or not at all.
+void ReplaceFile(const std::filesystem::path& settingsPath, std::string_view content)
+{
+    const std::filesystem::path path = WrittenFile(settingsPath);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     EnsureFolder(folder, path);
     std::string tempPath = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
@@ -181,8 +196,15 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content)
     if (file.Get() < 0) {
         throw EFileError("Cannot write the settings file \"" + path.string() + "\": " + ErrnoText(errno));
     }
-    const bool written = WriteAll(file.Get(), content) && ::fsync(file.Get()) == 0 && file.Close() == 0 &&
-                         ::rename(tempPath.c_str(), path.c_str()) == 0;
+    struct stat old
+    {
+    };
+    const bool existed = ::stat(path.c_str(), &old) == 0;
+    const bool kept = !existed || old.st_uid == ::geteuid() ||
+                      (::fchown(file.Get(), old.st_uid, old.st_gid) == 0 &&
+                       ::fchmod(file.Get(), old.st_mode & 0770) == 0);
+    const bool written = kept && WriteAll(file.Get(), content) && ::fsync(file.Get()) == 0 &&
+                         file.Close() == 0 && ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!written) {
         const int error = errno;
         ::unlink(tempPath.c_str());

@@ -232,7 +232,7 @@ TEST_F(RepliesFromAFakeServer, AnExpiredPasswordIsChangedAfterTheLogin)
     EXPECT_EQ(prompt.informations, std::vector<std::string>{"Hasło zostało pomyślnie zmienione."});
     const auto posts = server.Posts();
     ASSERT_EQ(posts.size(), 3u);
-    EXPECT_EQ(Names(posts[2]), (std::vector<std::string>{"action=18", "password1=Nowe hasło 1",
+    EXPECT_EQ(Names(posts[2]), (std::vector<std::string>{"action=18", "password=zofiaPass1", "password1=Nowe hasło 1",
                                                          "password2=Nowe hasło 1",
                                                          "clientver=" + Velmocommons::MyApp().VersionSign(),
                                                          "sessionid=s2"}));

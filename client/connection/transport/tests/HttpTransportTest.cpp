@@ -65,7 +65,7 @@ TEST(HttpTransport, HttpErrorStatusesAndRedirectsFail)
             transport.PostForm(server.Url(), body, {});
             ADD_FAILURE() << body;
         } catch (const EConnectError& error) {
-            EXPECT_NE(std::string(error.what()).find("HTTP status"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("kodem HTTP "), std::string::npos) << error.what();
         }
     }
     EXPECT_EQ(server.Posts().size(), 2u);

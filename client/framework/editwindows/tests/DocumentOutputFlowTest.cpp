@@ -10,7 +10,7 @@ namespace {
 using namespace Velmocommons;
 
 // Writes one letter per step: s save, e switch to edit, a apply unchecked, m printout, p print,
-// v preview, f PDF.
+// v preview, f PDF, o the PDF offered for want of a printer.
 class TRecordingSteps : public TDocumentOutputSteps
 {
 public:
@@ -29,13 +29,17 @@ public:
         return Step('f', writes);
     }
     bool Preview(std::vector<std::string>&) override { return Step('v', printFromPreview); }
+    bool HasPrinter() const override { return printer; }
+    bool OfferPdfInstead() override { return Step('o', takesPdf); }
 
     bool saves = true;
     bool applies = true;
     bool prints = true;
     bool writes = true;
     bool printFromPreview = false;
-    bool graphics = false;
+    bool printer = true;
+    bool takesPdf = true;
+    bool graphics = true;
     std::vector<std::string> markup{"<document>"};
     std::string calls;
 
@@ -83,6 +87,20 @@ const TFlowCase FlowCases[] = {
     {"PDF without saving", TOutput::Pdf, false, false, Nothing, "amf", true},
     {"a PDF not written is not printed", TOutput::Pdf, false, false,
      [](TRecordingSteps& s) { s.writes = false; }, "amf", false},
+    {"without a printer a PDF taken instead is saved first and written", TOutput::Print, true, true,
+     [](TRecordingSteps& s) { s.printer = false; }, "osemf", true},
+    {"without a printer a PDF declined saves nothing", TOutput::Print, true, true,
+     [](TRecordingSteps& s) {
+         s.printer = false;
+         s.takesPdf = false;
+     },
+     "o", false},
+    {"printing from the preview without a printer offers the PDF after it", TOutput::Preview, false, false,
+     [](TRecordingSteps& s) {
+         s.printer = false;
+         s.printFromPreview = true;
+     },
+     "amvoamf", true},
 };
 
 TEST(DocumentOutputFlow, StepsRunInTheirOrderAndStopAtTheFirstRefusal)
@@ -103,6 +121,9 @@ TEST(DocumentOutputFlow, StepsRunInTheirOrderAndStopAtTheFirstRefusal)
             printed = RunSavePdf(steps, c.saveFirst, c.switchToEdit, true);
             EXPECT_TRUE(steps.graphics);
             break;
+        }
+        if (!steps.printer && printed) {
+            EXPECT_FALSE(steps.graphics) << "a PDF instead of a print is written as text";
         }
         EXPECT_EQ(steps.calls, c.calls);
         EXPECT_EQ(printed, c.printed);

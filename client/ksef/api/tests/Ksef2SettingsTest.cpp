@@ -12,13 +12,17 @@ TEST(Ksef2Settings, AreReadFromTheClientsIniAndKeepTheirDefaultsOtherwise)
 {
     const auto folder = TestSupport::FreshTestFolder("ksef2settings");
     TestSupport::WriteFile(folder / "kvclient.ini", "[KSEF2API]\r\nDemoApiUrl=https://demo.example/v2/\r\n"
-                                                    "TrustedCertificatesFile=/etc/kv/ksef.pem\r\nTestApiUrl=\r\n");
+                                                    "TrustedCertificatesFile=/etc/kv/ksef.pem\r\nTestApiUrl=\r\n"
+                                                    "DemoQrUrl=https://qr.demo.example\r\n");
     const TKsef2Settings read = LoadKsef2Settings(folder / "kvclient.ini");
     const TKsef2Settings defaults;
     EXPECT_EQ(read.DemoApiUrl, "https://demo.example/v2/");
     EXPECT_EQ(read.TrustedCertificatesFile, "/etc/kv/ksef.pem");
     EXPECT_EQ(read.TestApiUrl, defaults.TestApiUrl);
     EXPECT_EQ(read.ProductionApiUrl, defaults.ProductionApiUrl);
+    EXPECT_EQ(read.DemoQrUrl, "https://qr.demo.example");
+    EXPECT_EQ(read.TestQrUrl, "https://qr-test.ksef.mf.gov.pl");
+    EXPECT_EQ(read.ProductionQrUrl, "https://qr.ksef.mf.gov.pl");
 
     const TKsef2Settings missing = LoadKsef2Settings(folder / "absent.ini");
     EXPECT_EQ(missing.DemoApiUrl, defaults.DemoApiUrl);

@@ -138,6 +138,47 @@ TEST_F(SaveChecks, LookAlikeNumbersAreTrimmedOrRefusedBeforeTheDuplicateCheckAnd
     EXPECT_EQ(StoredNumbers(), "AN/001/2024;AN/002/2024;AN/003/2024;");
 }
 
+// Before, 17 of 34 look-alikes of "FA/7/2024" or "FĄ/7/2024" were saved beside them.
+TEST_F(SaveChecks, NumbersThatLookAlikeCompareInTheirCompatibilityFormOrAreRefused)
+{
+    ASSERT_TRUE(Store(*Invoice("FA/7/2024")));
+    ASSERT_TRUE(Store(*Invoice("FĄ/7/2024")));
+    const std::vector<std::string> refused = Failure(35, "Invalid request parameter.");
+    struct Case
+    {
+        const char* name;
+        std::string number;
+        std::vector<std::string> reply;
+    };
+    const Case cases[] = {
+        {"fullwidth letters", "\uFF26\uFF21/7/2024", DuplicatedDocument},
+        {"a fullwidth digit", "FA/\uFF17/2024", DuplicatedDocument},
+        {"a fullwidth solidus", "FA\uFF0F7/2024", DuplicatedDocument},
+        {"a mathematical digit", "FA/\U0001D7D5/2024", DuplicatedDocument},
+        {"a decomposed Ą", "FA\u0328/7/2024", DuplicatedDocument},
+        {"a Cyrillic A among Latin letters", "F\u0410/7/2024", refused},
+        {"a Greek A among Latin letters", "F\u0391/7/2024", refused},
+        {"a division slash", "FA\u22157/2024", refused},
+        {"a fraction slash", "FA\u20447/2024", refused},
+        {"a combining grapheme joiner", "FA/7\u034F/2024", refused},
+        {"a Hangul filler", "FA/7\u3164/2024", refused},
+        {"a halfwidth Hangul filler", "FA/7\uFFA0/2024", refused},
+        {"a Braille blank", "FA/7\u2800/2024", refused},
+        {"a Mongolian variation selector", "FA/7\u180B/2024", refused},
+        {"a Khmer inherent vowel", "FA/7\u17B4/2024", refused},
+        {"a variation selector supplement", "FA/7\U000E0100/2024", refused},
+        {"a musical symbol begin beam", "FA/7\U0001D173/2024", refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Insert(*Invoice(c.number)), c.reply);
+        EXPECT_EQ(StoredNumbers(), "FA/7/2024;FĄ/7/2024;");
+    }
+    // A number of Polish letters is stored, in its compatibility form.
+    EXPECT_NE(Insert(*Invoice("ŻŁ/\uFF19/2024"))[0], "FAIL");
+    EXPECT_EQ(StoredNumbers(), "FA/7/2024;FĄ/7/2024;ŻŁ/9/2024;");
+}
+
 TEST_F(SaveChecks, AnUpdateOfOtherColumnsIgnoresABlankNumberButNotACollision)
 {
     auto blank = Invoice("", true);

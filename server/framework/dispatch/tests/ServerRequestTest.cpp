@@ -116,7 +116,8 @@ TEST_F(ServerRequests, DispatchesInTheOrderOfTheChecks)
         {ActionForm(Protocol::ActionUserStatus), Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.")},
         // The session policy is answered before the session is checked.
         {ActionForm(Protocol::ActionSessionPolicy) + "&" + session + "&testexpired=1", {"1"}},
-        {ActionForm(Protocol::ActionNoReply18) + "&" + session, {}},
+        // The password change checks its fields: without them it is refused, not answered empty.
+        {ActionForm(Protocol::ActionNoReply18) + "&" + session, Fail(Protocol::ERROR_INVALID_REQUEST, "Invalid request.")},
         {ActionForm(Protocol::ActionLogout) + "&" + session, {"OK"}},
         {ActionForm(Protocol::ActionLogin) + "&" + session,
          Fail(Protocol::ERROR_ALREADY_LOGGED, "The user is already logged in.")},

@@ -1,0 +1,23 @@
+#include "client/ksef/operations/InvoiceXmlSteps.h"
+
+#include "client/ksef/operations/KsefDocumentSource.h"
+#include "client/ksef/operations/KsefOperationContext.h"
+#include "client/ksef/operations/KsefOperationPrompts.h"
+#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+
+namespace Ksef2operations {
+
+std::optional<std::string> GeneratedXmlLetThrough(TKsefOperationContext& context, const Gxdataspace::TBasicInvoice& invoice,
+                                                  bool online)
+{
+    TKsefGeneratedInvoice generated = context.Documents.Generate(invoice);
+    if (!generated.Messages.empty() && !context.Prompts.ContinueDespiteMessages(generated.Messages)) {
+        return std::nullopt;
+    }
+    if (!context.Prompts.ConfirmPreview({*generated.Document, generated.Messages, online})) {
+        return std::nullopt;
+    }
+    return std::move(generated.Xml);
+}
+
+} // namespace Ksef2operations

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Gxdataspace {
+class TBasicInvoice;
+}
+
+namespace Ksef2operations {
+
+struct TKsefOperationContext;
+
+// The invoice's FA(3) bytes generated now, once the user let the generator's messages (when there
+// are any) and the preview through; none when he stopped at either.
+std::optional<std::string> GeneratedXmlLetThrough(TKsefOperationContext& context, const Gxdataspace::TBasicInvoice& invoice,
+                                                  bool online);
+
+} // namespace Ksef2operations

@@ -1,0 +1,60 @@
+#include "client/ksef/operations/KsefInvoiceViews.h"
+
+#include "client/ksef/operations/KsefDocumentSource.h"
+#include "shared/datacore/dictionaries/Dictionary.h"
+#include "shared/datacore/dictionaries/DictionaryItem.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+
+namespace Ksef2operations {
+
+TKsefXmlToSave::TKsefXmlToSave() = default;
+TKsefXmlToSave::~TKsefXmlToSave() = default;
+TKsefXmlToSave::TKsefXmlToSave(TKsefXmlToSave&&) noexcept = default;
+
+bool IsKsefSealed(const Gxdataspace::TBasicInvoice& invoice)
+{
+    return invoice.InvoiceData<"ksef_mode">().GetValue() != 0;
+}
+
+TKsefXmlToSave KsefXmlToSave(TKsefDocumentSource& documents, const Gxdataspace::TBasicInvoice& invoice)
+{
+    TKsefXmlToSave save;
+    if (!IsKsefSealed(invoice)) {
+        TKsefGeneratedInvoice generated = documents.Generate(invoice);
+        save.Document = std::move(generated.Document);
+        save.Messages = std::move(generated.Messages);
+        save.Xml = std::move(generated.Xml);
+        return save;
+    }
+    save.Sealed = true;
+    save.Xml = Velmocommons::StrConv_Base64Decode(invoice.InvoiceData<"ksef_offline_content">().GetValue());
+    save.ProposedFileName = invoice.InvoiceData<"ksef_no">().GetValue() + ".xml";
+    return save;
+}
+
+void KsefCountryName(const Datacore::TDictionary& codes, const Datacore::TDictionary& names, const std::string& code,
+                     std::string& name)
+{
+    for (int i = 0; i < codes.GetItemCount(); ++i) {
+        const Datacore::TDictionaryItem* item = codes.ItemAt(i);
+        if (item != nullptr && item->text == code) {
+            const std::string polish = names.GetText(item->GetId());
+            name = polish.empty() ? code : polish;
+            return;
+        }
+    }
+}
+
+void KsefCountryName(const std::string& code, std::string& name)
+{
+    const Datacore::TDictionary* codes = Gxdataspace::CountriesDictionary();
+    const Datacore::TDictionary* names = Gxdataspace::CountriesDictionaryPl();
+    if (codes != nullptr && names != nullptr) {
+        KsefCountryName(*codes, *names, code, name);
+    }
+}
+
+} // namespace Ksef2operations

@@ -1,0 +1,131 @@
+#include "client/ksef/api/Ksef2Client.h"
+#include "client/ksef/api/Ksef2Exceptions.h"
+#include "client/ksef/api/ReplyJson.h"
+#include "client/ksef/operations/KsefAuthorisation.h"
+#include "client/ksef/operations/KsefCallRunner.h"
+#include "client/ksef/operations/InvoiceXmlSteps.h"
+#include "client/ksef/operations/KsefInvoiceColumns.h"
+#include "client/ksef/operations/KsefInvoiceOperations.h"
+#include "client/ksef/operations/KsefInvoiceStore.h"
+#include "client/ksef/operations/KsefOperationContext.h"
+#include "client/ksef/operations/KsefOperationPrompts.h"
+#include "client/ksef/operations/KsefStates.h"
+#include "client/ksef/operations/KsefTexts.h"
+#include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/text/StrConv.h"
+
+#include <optional>
+
+namespace Ksef2operations {
+
+using Ksef2client::TKsef2Mode;
+
+namespace {
+
+// The exact bytes to send: those kept at the offline operation, or a document generated now.
+std::optional<std::string> InvoiceXmlToSend(TKsefOperationContext& context, const Gxdataspace::TBasicInvoice& invoice)
+{
+    if (invoice.InvoiceData<"ksef_status">().GetValue() == KsefStatusOffline) {
+        return Velmocommons::StrConv_Base64Decode(invoice.InvoiceData<"ksef_offline_content">().GetValue());
+    }
+    return GeneratedXmlLetThrough(context, invoice, true);
+}
+
+bool ConfirmByMode(TKsefOperationContext& context)
+{
+    switch (context.Client->Mode) {
+    case static_cast<int>(TKsef2Mode::Production):
+        return context.Prompts.ConfirmProductionSend();
+    case static_cast<int>(TKsef2Mode::Demo):
+        return context.Prompts.ConfirmDemoSend();
+    default:
+        return false;
+    }
+}
+
+void RecordSent(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invoice, const std::string& xml,
+                const std::string& sessionReference, const Ksef2client::TInteractiveSessionInvoicesParams& sent)
+{
+    const Ksef2client::TKsef2Client& client = *context.Client;
+    const Velmocommons::TDateTime now = client.Timing.NowUtc();
+    invoice.InvoiceData<"ksef_session_ref_no">().SetValue(sessionReference);
+    invoice.InvoiceData<"ksef_ref_no">().SetValue(sent.ReferenceNumber);
+    invoice.InvoiceData<"ksef_invoice_hash">().SetValue(sent.InvoiceHash);
+    invoice.InvoiceData<"ksef_status">().SetValue(KsefStatusSentOnline);
+    invoice.InvoiceData<"ksef_status_creation_time">().SetValue(now);
+    invoice.InvoiceData<"ksef_status_update_time">().SetValue(now);
+    invoice.InvoiceData<"ksef_mode">().SetValue(
+        static_cast<std::uint32_t>(client.Mode == static_cast<int>(TKsef2Mode::Demo) ? 2 : 3));
+    invoice.InvoiceData<"ksef_context_id">().SetValue(client.ContextIdentifier);
+    invoice.InvoiceData<"ksef_context_type">().SetValue(static_cast<std::uint32_t>(client.ContextType + 1));
+    if (Ksef2client::TrimmedControls(invoice.InvoiceData<"ksef_offline_content">().GetValue()).empty()) {
+        invoice.InvoiceData<"ksef_offline_content">().SetValue(Velmocommons::StrConv_Base64Encode(xml));
+    }
+    invoice.InvoiceData<"ksef_seller_nip">().SetValue(SellerNipOf(invoice));
+    invoice.InvoiceData<"ksef_date_of_issue">().SetValue(invoice.Header<"date_of_issue">().GetValue());
+}
+
+} // namespace
+
+std::string SellerNipOf(const Gxdataspace::TBasicInvoice& invoice)
+{
+    const Gxdataspace::TCustomer* issuer = invoice.GetIssuer();
+    std::string nip;
+    for (const char c : issuer != nullptr ? issuer->Prop<"nip">().GetValue() : std::string()) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            nip += c;
+        }
+    }
+    return nip;
+}
+
+bool SendKsef2InvoiceOnline(TKsefOperationContext& context, Gxdataspace::TBasicInvoice& invoice,
+                            bool technicalCorrection)
+{
+    std::optional<std::string> xml = InvoiceXmlToSend(context, invoice);
+    if (!xml || !EnsureKsef2Connection(context) || !ConfirmByMode(context)) {
+        return false;
+    }
+    Ksef2client::TKsef2Client& client = *context.Client;
+    try {
+        Ksef2client::TInteractiveSessionOpenParams open;
+        context.Runner.Run([&] { client.OpenOnlineSession(open); });
+        Ksef2client::TInteractiveSessionInvoicesParams send;
+        send.Session = open.Session;
+        send.Invoice = *xml;
+        send.OfflineMode = invoice.InvoiceData<"ksef_offline">().GetValue() ||
+                           invoice.InvoiceData<"ksef_status">().GetValue() == KsefStatusOffline;
+        const std::string originalHash =
+            Ksef2client::TrimmedControls(invoice.InvoiceData<"ksef_offline_original_hash">().GetValue());
+        if (send.OfflineMode && technicalCorrection && !originalHash.empty()) {
+            send.HashOfCorrectedInvoice = originalHash;
+        }
+        context.Runner.Run([&] { client.SendSessionInvoice(send); });
+        RecordSent(context, invoice, *xml, open.Session->ReferenceNumber, send);
+        StoreKsefColumns(context.Store, context.Prompts, invoice, SendColumns());
+    } catch (const Ksef2client::EKsef2Exception& error) {
+        context.Prompts.ShowException(error.what(), client);
+        return false;
+    } catch (const Ksef2client::EKsef2CryptoFailure& error) {
+        context.Prompts.ShowCryptoFailure(error.what(), client);
+        return false;
+    }
+    if (!context.Prompts.Confirm(KsefCommonsText("KsefSentStatusPrompt"))) {
+        return true;
+    }
+    if (!CheckKsef2InvoiceStatus(context, invoice)) {
+        return false;
+    }
+    if (static_cast<int>(invoice.InvoiceData<"ksef_status_code">().GetValue()) != KsefCodeAccepted ||
+        !context.Prompts.Confirm(KsefCommonsText("KsefAcceptedUpoPrompt"))) {
+        return true;
+    }
+    if (!RetrieveKsef2InvoiceUpo(context, invoice)) {
+        return false;
+    }
+    context.Prompts.Notify(KsefCommonsText("NotifyUpoRetrieved"));
+    return true;
+}
+
+} // namespace Ksef2operations

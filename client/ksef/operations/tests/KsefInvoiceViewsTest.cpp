@@ -1,0 +1,113 @@
+// The Qt-free steps of the invoice views and the state texts: the bytes a save takes (generated
+// for an invoice KSeF never saw, kept ones otherwise), the sealed flag, the Polish country names
+// and the texts of statuses, codes, modes and contexts.
+#include "KsefOperationsFixture.h"
+
+#include "client/ksef/operations/KsefInvoiceViews.h"
+#include "client/ksef/operations/KsefStateTexts.h"
+#include "shared/datacore/dictionaries/Dictionary.h"
+#include "shared/datacore/dictionaries/DictionaryItem.h"
+#include "shared/foundation/text/StrConv.h"
+#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+
+#include <gtest/gtest.h>
+
+namespace KsefOperationsTest {
+namespace {
+
+using namespace Ksef2operations;
+
+class KsefInvoiceViews : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Gxdataspace::RegisterDataModel();
+        Velmocommons::InitGUITransl();
+        ASSERT_TRUE(Velmocommons::GTL_LoadShellRes(10003)) << Velmocommons::GTL_LastLoadError();
+    }
+
+    TFixedCodes codes;
+    TGeneratorDocumentSource documents{codes, GeneratorSettings(), [] { return 46095.0; }};
+    GxdataspaceTest::TTestVatDocument document;
+};
+
+TEST_F(KsefInvoiceViews, SavingTakesTheKeptBytesOnceKsefSawTheInvoice)
+{
+    Gxdataspace::TRegularInvoice& invoice = document.invoice;
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue("FV 1/03/2026");
+
+    const TKsefXmlToSave fresh = KsefXmlToSave(documents, invoice);
+    EXPECT_FALSE(fresh.Sealed);
+    EXPECT_FALSE(IsKsefSealed(invoice));
+    ASSERT_NE(fresh.Document, nullptr);
+    EXPECT_TRUE(fresh.Xml.find("FV 1/03/2026") != std::string::npos);
+    EXPECT_EQ(fresh.ProposedFileName, "");
+
+    const std::string kept = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Faktura>kept</Faktura>\r\n";
+    invoice.InvoiceData<"ksef_mode">().SetValue(2u);
+    invoice.InvoiceData<"ksef_no">().SetValue(KsefTest::TFakeKsef::KsefNumber);
+    invoice.InvoiceData<"ksef_offline_content">().SetValue(Velmocommons::StrConv_Base64Encode(kept));
+    invoice.Header<"serial_no">().SetValue("FV 2/03/2026");
+
+    const TKsefXmlToSave sealed = KsefXmlToSave(documents, invoice);
+    EXPECT_TRUE(sealed.Sealed);
+    EXPECT_TRUE(IsKsefSealed(invoice));
+    EXPECT_EQ(sealed.Document, nullptr);
+    EXPECT_EQ(sealed.Xml, kept);
+    EXPECT_EQ(sealed.ProposedFileName, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
+}
+
+TEST_F(KsefInvoiceViews, CountryNamesComeFromThePolishDictionary)
+{
+    Datacore::TDictionary codes(119);
+    Datacore::TDictionary names(125);
+    for (const auto& [id, code, name] : {std::tuple<std::uint32_t, const char*, const char*>{1, "PL", "Polska"},
+                                         {2, "DE", "Niemcy"},
+                                         {3, "XK", ""}}) {
+        Datacore::TDictionaryItem* item = codes.AddNew();
+        item->SetId(id);
+        item->text = code;
+        Datacore::TDictionaryItem* polish = names.AddNew();
+        polish->SetId(id);
+        polish->text = name;
+    }
+    struct TCase
+    {
+        std::string code;
+        std::string name;
+    };
+    const TCase cases[] = {{"DE", "Niemcy"}, {"XK", "XK"}, {"de", "as set"}, {"US", "as set"}};
+    for (const TCase& c : cases) {
+        std::string name = "as set";
+        KsefCountryName(codes, names, c.code, name);
+        EXPECT_EQ(name, c.name) << c.code;
+    }
+}
+
+TEST_F(KsefInvoiceViews, StateTextsCoverTheirTablesOnly)
+{
+    struct TCase
+    {
+        std::string (*text)(int);
+        int value;
+        std::string expected;
+    };
+    const TCase cases[] = {
+        {KsefStatusToText, 0, ""},
+        {KsefStatusToText, 4, "accepted"},
+        {KsefStatusCodeToText, 300, ""},
+        {KsefStatusCodeToText, 550, "Operation aborted by the system"},
+        {KsefStatusCodeToText, 440, "Invoice duplicate"},
+        {KsefModeToText, 3, "Production"},
+        {KsefModeToText, 4, ""},
+        {KsefContextTypeToText, 3, "internal"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(c.text(c.value), c.expected) << c.value;
+    }
+}
+
+} // namespace
+} // namespace KsefOperationsTest

@@ -1,0 +1,305 @@
+// The two tables of items: the invoice rows and the order rows. Both show a column only when some
+// row fills it, and a row before the correction beside its current row as a framed pair.
+#include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
+#include "client/ksef/visualizer/RowGroups.h"
+
+#include "client/render/markup/StrForRender.h"
+#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace Ksefvisualizer {
+
+using namespace KsefFa_v3_0;
+using Docoutput::StrForRender;
+
+namespace {
+
+// The elements of one row that the table reads, under the names of the invoice row, each null
+// when the row lacks it (an order row has no date, gross price, discount, gross value or exchange
+// rate): the row is read once however often the table asks. The name is shown whether present
+// or not.
+struct TItemFields
+{
+    const Xsd::TXsdElement *UuId, *Date, *Name, *Index, *Gtin, *Pkwiu, *Cn, *Pkob, *Attachment15, *Gtu, *Procedure;
+    const Xsd::TXsdElement *Unit, *Quantity, *NetPrice, *GrossPrice, *Discount, *NetValue, *VatValue, *GrossValue;
+    const Xsd::TXsdElement *Rate, *OssRate, *Excise, *ExchangeRate;
+    bool NamePresent = false;
+};
+
+TItemFields Resolved(TItemFields fields)
+{
+    fields.NamePresent = !fields.Name->Omitted;
+    for (const Xsd::TXsdElement** field :
+         {&fields.UuId, &fields.Date, &fields.Index, &fields.Gtin, &fields.Pkwiu, &fields.Cn, &fields.Pkob,
+          &fields.Attachment15, &fields.Gtu, &fields.Procedure, &fields.Unit, &fields.Quantity, &fields.NetPrice,
+          &fields.GrossPrice, &fields.Discount, &fields.NetValue, &fields.VatValue, &fields.GrossValue, &fields.Rate,
+          &fields.OssRate, &fields.Excise, &fields.ExchangeRate})
+        if (*field != nullptr && (*field)->Omitted)
+            *field = nullptr;
+    return fields;
+}
+
+TItemFields FieldsOf(const TKsefFa_FakturaFaWiersz& row)
+{
+    return Resolved({&row.UU_ID, &row.P_6A,    &row.P_7,     &row.Indeks,      &row.GTIN,   &row.PKWiU,
+                    &row.CN,    &row.PKOB,    &row.P_12_Zal_15, &row.GTU,     &row.Procedura, &row.P_8A,
+                    &row.P_8B,  &row.P_9A,    &row.P_9B,    &row.P_10,        &row.P_11,   &row.P_11Vat,
+                    &row.P_11A, &row.P_12,    &row.P_12_XII, &row.KwotaAkcyzy, &row.KursWaluty});
+}
+
+TItemFields FieldsOf(const TKsefFa_FakturaFaZamowienieWiersz& row)
+{
+    return Resolved({&row.UU_IDZ, nullptr,       &row.P_7Z,   &row.IndeksZ,      &row.GTINZ,   &row.PKWiUZ,
+                    &row.CNZ,    &row.PKOBZ,    &row.P_12Z_Zal_15, &row.GTUZ,   &row.ProceduraZ, &row.P_8AZ,
+                    &row.P_8BZ,  &row.P_9AZ,    nullptr,     nullptr,           &row.P_11NettoZ, &row.P_11VatZ,
+                    nullptr,     &row.P_12Z,    &row.P_12Z_XII, &row.KwotaAkcyzyZ, nullptr});
+}
+
+bool Filled(const Xsd::TXsdElement* field)
+{
+    return field != nullptr;
+}
+
+std::string FieldText(const Xsd::TXsdElement* field)
+{
+    return Filled(field) ? field->Value->GetText() : std::string();
+}
+
+// Appends the text to a list joined by " | ".
+void Join(std::string& list, std::string_view text)
+{
+    if (!list.empty())
+        list += " | ";
+    list += text;
+}
+
+void ProductCell(std::string& out, const TItemFields& f, bool)
+{
+    out += StrForRender(f.Name->Value->GetText());
+    std::string codes;
+    const std::pair<const char*, const Xsd::TXsdElement*> labelled[] = {
+        {"Indeks: ", f.Index}, {"GTIN: ", f.Gtin}, {"PKWiU: ", f.Pkwiu}, {"CN: ", f.Cn}, {"PKOB: ", f.Pkob}};
+    for (const auto& [label, element] : labelled)
+        if (Filled(element))
+            Join(codes, label + FieldText(element));
+    std::string markers;
+    if (Filled(f.Attachment15))
+        Join(markers, "Załącznik 15");
+    for (const Xsd::TXsdElement* element : {f.Gtu, f.Procedure})
+        if (Filled(element))
+            Join(markers, FieldText(element));
+    if (!codes.empty())
+        out.append("<br/>").append(StrForRender(codes));
+    if (!markers.empty())
+        out.append("<br/>").append(StrForRender(markers));
+}
+
+void QuantityCell(std::string& out, const TItemFields& f, bool)
+{
+    if (Filled(f.Quantity) && Filled(f.Unit))
+        out += StrForRender(FieldText(f.Quantity) + " x " + FieldText(f.Unit));
+    else
+        out += StrForRender(Filled(f.Quantity) ? FieldText(f.Quantity) : FieldText(f.Unit));
+}
+
+void RateCell(std::string& out, const TItemFields& f, bool margin)
+{
+    if (margin)
+        out += StrForRender("marża");
+    else if (Filled(f.Rate))
+        out += StrForRender(f.Rate->Value->EnumLabelOf(f.Rate->Value->GetValue()));
+    else if (Filled(f.OssRate))
+        out += StrForRender(FieldText(f.OssRate) + " OSS");
+}
+
+struct TColumn
+{
+    const char* Title;
+    const char* CellClass;
+    // Whether the row fills the column; the ordinal column is always shown.
+    bool (*Fills)(const TItemFields&, bool margin);
+    // Appends the cell's content, escaped.
+    void (*Content)(std::string& out, const TItemFields&, bool margin);
+};
+
+template <const Xsd::TXsdElement* TItemFields::*Field> bool Fills(const TItemFields& f, bool)
+{
+    return Filled(f.*Field);
+}
+
+template <const Xsd::TXsdElement* TItemFields::*Field> void Text(std::string& out, const TItemFields& f, bool)
+{
+    out += StrForRender(FieldText(f.*Field));
+}
+
+const std::array<TColumn, 14> Columns = {{
+    {"Lp.", "cell-no", nullptr, nullptr},
+    {"UUID", "cell-uuid", Fills<&TItemFields::UuId>, Text<&TItemFields::UuId>},
+    {"Data wystawienia", "cell-date", Fills<&TItemFields::Date>, Text<&TItemFields::Date>},
+    {"Towar lub usługa", "cell-product",
+     [](const TItemFields& f, bool) {
+         for (const Xsd::TXsdElement* e : {f.Index, f.Gtin, f.Pkwiu, f.Cn, f.Pkob, f.Attachment15, f.Gtu, f.Procedure})
+             if (Filled(e))
+                 return true;
+         return f.NamePresent;
+     },
+     ProductCell},
+    {"Ilość / miara", "cell-qty", [](const TItemFields& f, bool) { return Filled(f.Unit) || Filled(f.Quantity); },
+     QuantityCell},
+    {"Cena netto", "cell-amount", Fills<&TItemFields::NetPrice>, Text<&TItemFields::NetPrice>},
+    {"Cena brutto", "cell-amount", Fills<&TItemFields::GrossPrice>, Text<&TItemFields::GrossPrice>},
+    {"Rabat", "cell-amount", Fills<&TItemFields::Discount>, Text<&TItemFields::Discount>},
+    {"Wartość netto", "cell-amount", Fills<&TItemFields::NetValue>, Text<&TItemFields::NetValue>},
+    {"Kwota VAT", "cell-amount", Fills<&TItemFields::VatValue>, Text<&TItemFields::VatValue>},
+    {"Wartość brutto", "cell-amount", Fills<&TItemFields::GrossValue>, Text<&TItemFields::GrossValue>},
+    {"% VAT", "cell-rate",
+     [](const TItemFields& f, bool margin) { return margin || Filled(f.Rate) || Filled(f.OssRate); }, RateCell},
+    {"Akcyza", "cell-amount", Fills<&TItemFields::Excise>, Text<&TItemFields::Excise>},
+    {"Kurs wymiany", "cell-amount", Fills<&TItemFields::ExchangeRate>, Text<&TItemFields::ExchangeRate>},
+}};
+
+using TColumnSet = std::array<bool, Columns.size()>;
+
+// The invoice's margin procedure marks every row's rate.
+bool IsMarginInvoice(const TKsefFa_FakturaFa& fa)
+{
+    return fa.Adnotacje.PMarzy.PMarzyOpcje.Chosen;
+}
+
+template <class TRow> std::vector<const TRow*> RowsOf(const Xsd::TXsdElementsListOf<TRow>& list)
+{
+    std::vector<const TRow*> rows;
+    rows.reserve(static_cast<std::size_t>(list.ChildCount()));
+    for (int i = 0; i < list.ChildCount(); ++i)
+        rows.push_back(&list.Item(i));
+    return rows;
+}
+
+int NumberOf(const Xsd::TXsdElement& number)
+{
+    return static_cast<std::int32_t>(number.Value->GetValue());
+}
+
+bool IsBefore(const Xsd::TXsdElement& marker)
+{
+    return !marker.Omitted && marker.Value->GetValue() == 1;
+}
+
+// Writes the header cells, then the lines of the groups, into out; gives the number of columns.
+template <class TInfo>
+int WriteItemsTable(std::vector<std::string>& out, const std::vector<TInfo>& groups, bool margin)
+{
+    // The fields of each group's current row and row before (when a pair), read once.
+    std::vector<std::pair<TItemFields, TItemFields>> fields;
+    fields.reserve(groups.size());
+    TColumnSet shown{};
+    shown[0] = true;
+    for (const TInfo& group : groups) {
+        auto& read = fields.emplace_back(FieldsOf(*group.Row), TItemFields{});
+        if (group.RowBefore != nullptr)
+            read.second = FieldsOf(*group.RowBefore);
+        for (std::size_t c = 1; c < Columns.size(); ++c)
+            shown[c] = shown[c] || Columns[c].Fills(read.first, margin) ||
+                       (group.RowBefore != nullptr && Columns[c].Fills(read.second, margin));
+    }
+    std::size_t last = 0;
+    int count = 0;
+    for (std::size_t c = 0; c < Columns.size(); ++c)
+        if (shown[c]) {
+            last = c;
+            ++count;
+        }
+    out.push_back("<table>");
+    out.push_back("<tr>");
+    for (std::size_t c = 0; c < Columns.size(); ++c)
+        if (shown[c])
+            out.push_back(std::string("<th ") + (c == last ? " class=\"right-edge\"" : "") + ">" +
+                          StrForRender(Columns[c].Title) + "</th>");
+    out.push_back("</tr>");
+
+    auto writeLine = [&](const TItemFields& row, std::string_view dataSuffix, const std::string* ordinal) {
+        out.push_back("<tr>");
+        if (ordinal != nullptr)
+            out.push_back(*ordinal);
+        for (std::size_t c = 1; c < Columns.size(); ++c)
+            if (shown[c]) {
+                std::string& cell = out.emplace_back();
+                cell.reserve(64);
+                cell.append("<td class=\"").append(Columns[c].CellClass).append(" ").append(dataSuffix).append("\">");
+                Columns[c].Content(cell, row, margin);
+                cell.append("</td>");
+            }
+        out.push_back("</tr>");
+    };
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::string number = std::to_string(g + 1);
+        if (groups[g].RowBefore == nullptr) {
+            const std::string ordinal = "<td class=\"cell-no \">" + number + "</td>";
+            writeLine(fields[g].first, "", &ordinal);
+            continue;
+        }
+        const bool afterSingle = g > 0 && groups[g - 1].RowBefore == nullptr;
+        const std::string top = afterSingle ? " framed-top" : "";
+        const std::string ordinal = "<td class=\"cell-no " + top + " framed-bottom\" rowspan=\"2\">" + number + "</td>";
+        writeLine(fields[g].second, top, &ordinal);
+        writeLine(fields[g].first, " framed-bottom", nullptr);
+    }
+    return count;
+}
+
+} // namespace
+
+void TKsef2InvoiceVisualizer::WriteRowsTable()
+{
+    const TKsefFa_FakturaFa& fa = Document->Document().Fa;
+    if (!fa.FaWiersz.HasItems())
+        return;
+    const auto groups = GroupRows<TInvoiceRowInfo>(
+        RowsOf(fa.FaWiersz), [](const TKsefFa_FakturaFaWiersz& row) { return NumberOf(row.NrWierszaFa); },
+        [](const TKsefFa_FakturaFaWiersz& row) { return IsBefore(row.StanPrzed); });
+    Append("<div class=\"section-containers-row\">");
+    Append("<div class=\"table-container\">");
+    Append("<div class=\"section-container-header-table\">" + StrForRender("Sprzedane towary i usługi") + "</div>");
+    WriteItemsTable(*Output, groups, IsMarginInvoice(fa));
+    Append("</table>");
+    Append("</div>");
+    Append("</div>");
+}
+
+void TKsef2InvoiceVisualizer::WriteOrder()
+{
+    const TKsefFa_FakturaFa& fa = Document->Document().Fa;
+    const TKsefFa_FakturaFaZamowienie& order = fa.Zamowienie;
+    const bool hasValue = !order.WartoscZamowienia.Omitted;
+    if (order.Omitted || (!order.ZamowienieWiersz.HasItems() && !hasValue))
+        return;
+    Append("<div class=\"section-containers-row\">");
+    if (order.ZamowienieWiersz.HasItems()) {
+        Append("<div class=\"table-container\">");
+        Append("<div class=\"section-container-header-table\">" + StrForRender("Zamówienie") + "</div>");
+        const auto groups = GroupRows<TOrderRowInfo>(
+            RowsOf(order.ZamowienieWiersz),
+            [](const TKsefFa_FakturaFaZamowienieWiersz& row) { return NumberOf(row.NrWierszaZam); },
+            [](const TKsefFa_FakturaFaZamowienieWiersz& row) { return IsBefore(row.StanPrzedZ); });
+        const int columns = WriteItemsTable(*Output, groups, IsMarginInvoice(fa));
+        if (hasValue) {
+            Append("<tr>");
+            Append("<td colspan=\"" + std::to_string(columns) + "\" class=\"cell-total cell-summary\">");
+            WriteValueLine(order.WartoscZamowienia, 0);
+            Append("</td>");
+            Append("</tr>");
+        }
+        Append("</table>");
+    } else {
+        Append("<div class=\"section-container-left\">");
+        Append("<div class=\"section-container-header\">" + StrForRender("Zamówienie") + "</div>");
+        WriteValueLine(order.WartoscZamowienia, 0);
+    }
+    Append("</div>");
+    Append("</div>");
+}
+
+} // namespace Ksefvisualizer
