@@ -50,6 +50,7 @@ public:
     bool ApplyControls(bool validate) override;
     void ObjectToControls(bool firstTime) override;
     void done(int result) override;
+    Clientsettings::TMySettings& Settings() const { return FSettings; }
 
 private:
     void KindChosen(int index);

@@ -113,7 +113,7 @@ void AddInvoiceKinds(std::vector<TCommand>& table, string_view parent, bool dupl
 }
 
 // The registered windows the actions open, with what they tell them: the products list's stock
-// scope, the settings' scope (0 global, 1 the user's own, 2 this computer's).
+// scope, the settings' scope (0 global, 1 the user's own, 2 this computer's), a new cash slip's kind.
 void OpenWindows(std::vector<TCommand>& table)
 {
     struct TOpening
@@ -135,6 +135,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"AComputerSettings", "AppSettingsWnd", 2},
         {"AUsers", "UsersListWnd"},
         {"ACurrentSessions", "CurrentSessionsListWnd"},
+        {"ANewKP", "PaymentReceiptWnd", 11},
+        {"ANewKW", "PaymentReceiptWnd", 12},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {

@@ -8,6 +8,7 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
+#include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
@@ -93,6 +94,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     statusBar()->addWidget(FStatus, 1);
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
+    Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     RegisterOwnWindows();
     BuildCommands();

@@ -2,8 +2,11 @@
 // stored as typed with the server's number; a KP switched to KW and back swaps payer and payee, and
 // a KW is stored with them swapped; a text that is no amount and a zero amount stop the save; a
 // slip attached to an invoice shows the invoice's number and amount, keeps its kind, refuses the
-// invoice's number and is put back by Discard; the window drawn at 100 % and 200 %.
+// invoice's number and is put back by Discard; a new KW opened as the main window's command opens
+// it takes the company's defaults; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+
+#include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/framework/frames/DateFrame.h"
@@ -203,6 +206,32 @@ TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPut
     window->reject();
     EXPECT_EQ(kp.Header<"serial_no">().GetValue(), "KP 1/2026");
     EXPECT_EQ(kp.Header<"agreement">().GetValue(), "FV 12/2026");
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBackAsTheKindItWasSavedAs)
+{
+    settings.SellerName = "Orvanta Handel sp. z o.o.";
+    settings.SellerAddress = "ul. Długa 1\r\n00-001 Warszawa";
+    std::uint32_t kind = Gxdataspace::KindCashPaidOut;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        EXPECT_EQ(Part<QComboBox>("CBDocType").currentIndex(), 1);
+        EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QStringLiteral("Orvanta Handel sp. z o.o., ul. Długa 1, 00-001 Warszawa"));
+        TypeInto("ERecipient", QStringLiteral("Dostawca Ślązak"));
+        TypeInto("EAmount", QStringLiteral("15"));
+        // Switched to a KP before the save: payer and payee change sides.
+        ChooseKind(0);
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewPaymentReceipt(*window, kind);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_GT(id, 0u);
+    EXPECT_EQ(kind, Gxdataspace::KindCashReceived);
+    const std::unique_ptr<TPaymentReceipt> stored = Stored(id);
+    EXPECT_EQ(stored->Header<"document_type">().GetValue(), Gxdataspace::KindCashReceived);
+    EXPECT_EQ(stored->GetRemitterText(), "Dostawca Ślązak");
+    EXPECT_EQ(stored->GetRecipientText(), "Orvanta Handel sp. z o.o., ul. Długa 1, 00-001 Warszawa");
+    EXPECT_EQ(stored->GetAmount(), Currency::FromDouble(15));
 }
 
 } // namespace
