@@ -89,3 +89,26 @@ TEST(JpkTexts, Cleaning)
 }
 
 } // namespace JpkTextsTest
+
+#include "client/jpk/rules/JpkTaxOffices.h"
+
+namespace JpkTaxOfficesTest {
+
+TEST(JpkTaxOffices, TheOfficesOfTheBindingInItsOrder)
+{
+    const auto& offices = Clientjpk::JpkTaxOffices();
+    ASSERT_EQ(offices.size(), 400u);
+    EXPECT_EQ(Clientjpk::JpkTaxOfficeText(offices.front()), "0202 - URZĄD SKARBOWY W BOLESŁAWCU");
+    EXPECT_EQ(Clientjpk::JpkTaxOfficeText(offices.back()), "3271 - ZACHODNIOPOMORSKI URZĄD SKARBOWY W SZCZECINIE");
+    const auto find = [&](const std::string& code) {
+        return std::find_if(offices.begin(), offices.end(), [&](const auto& office) { return office.Code == code; });
+    };
+    ASSERT_NE(find("1436"), offices.end());
+    EXPECT_EQ(find("1436")->Name, "DRUGI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE");
+    EXPECT_EQ(find("1471")->Name, "PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE");
+    EXPECT_EQ(find("3024"), offices.end());
+    for (std::size_t i = 1; i < offices.size(); ++i)
+        EXPECT_LT(offices[i - 1].Code, offices[i].Code) << i;
+}
+
+} // namespace JpkTaxOfficesTest
