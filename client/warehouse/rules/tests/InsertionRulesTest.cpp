@@ -1,6 +1,7 @@
-// The insertions' price rule as tables: the decimals a typed price keeps, the value of price times
-// quantity, a negative price refused and 0 accepted, and adding enabled only with a row left.
+// The purchase prices and the insertions' price rule as tables: the decimals a typed price keeps,
+// the value of price times quantity, a negative price refused and 0 accepted, and adding enabled only with a row left.
 #include "client/warehouse/rules/InsertionRules.h"
+#include "client/warehouse/rules/PurchasePrices.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/products/Product.h"
@@ -62,18 +63,18 @@ TEST_F(InsertionRulesTest, RowsShowTheirPriceAndValue)
     for (const auto& c : cases) {
         Gxdataspace::TInventoryInsertion insertion;
         insertion.SetQuantity(c.quantity);
-        ApplyTypedPrice(insertion, c.typed);
-        EXPECT_EQ(InsertionPriceText(insertion), c.price) << c.typed;
-        EXPECT_EQ(InsertionValueText(insertion), c.value) << c.typed;
+        ApplyTypedPrice(*insertion.GetProduct(), c.typed);
+        EXPECT_EQ(PurchasePriceText(*insertion.GetProduct()), c.price) << c.typed;
+        EXPECT_EQ(ValueText(insertion.GetNetValue()), c.value) << c.typed;
     }
 }
 
 TEST_F(InsertionRulesTest, ANegativePriceIsRefusedAndZeroIsAPrice)
 {
     Gxdataspace::TInventoryInsertion insertion;
-    ApplyTypedPrice(insertion, "-1");
+    ApplyTypedPrice(*insertion.GetProduct(), "-1");
     EXPECT_FALSE(InsertionPriceAccepted(insertion));
-    ApplyTypedPrice(insertion, "0");
+    ApplyTypedPrice(*insertion.GetProduct(), "0");
     EXPECT_TRUE(InsertionPriceAccepted(insertion));
 }
 
