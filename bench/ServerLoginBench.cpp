@@ -2,7 +2,8 @@
 // again and again as its own user, against the bare cpp-httplib handler of the same listener settings.
 // The argument is the PBKDF2 iteration count of the stored passwords: the server's own count shows
 // the rate users get, a small one shows what the login road costs besides the hash. Counters:
-// req_per_s, p99_ms and ratio_to_bare.
+// req_per_s, p99_ms, ratio_to_bare and ratio_to_hash, against BM_PasswordCheckFloor of the same
+// count: as many threads checking such a hash and nothing else, on the same cores (items_per_second).
 //
 // BM_ServerWrongPassword: the time of one wrong-password answer, one client, for a login that exists
 // and for one that does not (which must take as long); the server's clock jumps past the back-off
@@ -32,6 +33,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -42,6 +44,8 @@ using namespace ServerBench;
 namespace {
 
 double g_bareRate = 0;
+// Checks a second of each iteration count, from BM_PasswordCheckFloor.
+std::map<int, double> g_hashRates;
 
 constexpr const char* Password = "benchPass1";
 
@@ -123,6 +127,28 @@ void BM_ServerLoginKvServer(benchmark::State& state)
         state, server, [iterations] { return std::make_unique<TLoginBenchServer>(iterations); }, LoginBody);
     if (state.thread_index() == 0 && g_bareRate > 0) {
         state.counters["ratio_to_bare"] = rate / g_bareRate;
+    }
+    if (state.thread_index() == 0 && g_hashRates[iterations] > 0) {
+        state.counters["ratio_to_hash"] = rate / g_hashRates[iterations];
+    }
+}
+
+void BM_PasswordCheckFloor(benchmark::State& state)
+{
+    static std::string stored;
+    const int iterations = static_cast<int>(state.range(0));
+    if (state.thread_index() == 0) {
+        stored = HashPassword(Password, iterations);
+    }
+    const auto started = TClock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MatchPassword(Password, stored));
+    }
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0) {
+        const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+        // Thread 0's share times the threads: the library's own sum comes only after this returns.
+        g_hashRates[iterations] = static_cast<double>(state.iterations()) * state.threads() / seconds;
     }
 }
 
@@ -232,6 +258,7 @@ BENCHMARK(BM_ServerWrongPassword)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_PasswordCheckFloor)->Arg(PasswordHashIterations)->Arg(1000)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginBare)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginKvServer)
     ->Arg(PasswordHashIterations)
