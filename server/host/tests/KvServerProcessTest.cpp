@@ -222,6 +222,11 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
          {"[HTTPSERVER]", "[LOGS]", "[REGON]", "[VIES]", "[VATREGISTER]", "[NBP]", "[KSEF]"}) {
         EXPECT_NE(settings.find(section), std::string::npos) << section;
     }
+    const std::filesystem::path keyFile = FFolder / "settings.key";
+    const std::string key = ReadProcessFile(keyFile);
+    EXPECT_TRUE(std::regex_match(key, std::regex("[0-9A-F]{64}\n"))) << key;
+    EXPECT_EQ(std::filesystem::status(keyFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::string log = ServiceLog();
     EXPECT_NE(log.find("[notice] Database " + (FFolder / "kv.dat").string() + " created."),
               std::string::npos);
@@ -242,6 +247,7 @@ TEST_F(KvServerProcess, StartsOnAFreshFolderStopsOnSigtermAndReopensTheSameDatab
         << second;
     EXPECT_NE(second.find("[notice] Database structure up to date."), std::string::npos) << second;
     EXPECT_EQ(QueryText("SELECT value FROM tb_memodicts WHERE dictid = 1"), "kept");
+    EXPECT_EQ(ReadProcessFile(keyFile), key) << "the installation keeps its settings key";
 }
 
 TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPassword)
@@ -253,12 +259,16 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     const std::string login =
         TestSupport::ActionForm(Protocol::ActionLogin) + "&login=admin&clientver=KV220ORV26";
     const std::vector<std::string> reply = ReplyLines(Post(*port, login + "&password=Start%202026%21"));
-    ASSERT_GE(reply.size(), 12u) << Post(*port, login);
+    ASSERT_GE(reply.size(), 13u) << Post(*port, login);
     const std::vector<std::string> head(reply.begin(), reply.begin() + 5);
     EXPECT_EQ(head, (std::vector<std::string>{"id=1", "privileges=1", "name=Administrator", "signature=ADMIN",
                                               "password_expired=0"}));
     EXPECT_TRUE(reply[5].starts_with("sessionid=")) << reply[5];
-    const std::vector<std::string> business(reply.begin() + 6, reply.begin() + 11);
+    // The clients open the company settings' secrets under the key the server made for the installation.
+    std::string key = ReadProcessFile(FFolder / "settings.key");
+    key.pop_back();
+    EXPECT_EQ(reply[6], "settingskey=" + key);
+    const std::vector<std::string> business(reply.begin() + 7, reply.begin() + 12);
     EXPECT_EQ(business, (std::vector<std::string>{"actions=0", "departments=0", "settingsscope=3903",
                                                   "provideobjectshistory=0", "customerassistant=0"}));
     EXPECT_EQ(Stop(SIGTERM), 0);
