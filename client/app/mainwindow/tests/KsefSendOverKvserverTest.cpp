@@ -3,7 +3,7 @@
 // kept in the settings, then a VAT invoice typed into the invoice window and sent from its KSeF
 // button (saved first, preview, demo prompt, status, UPO); the server then holds its KSeF number,
 // status and receipt, and the caption shows the status.
-#include "KsefModals.h"
+#include "testsupport/client/KsefModals.h"
 
 #include "client/app/mainwindow/MainKsef.h"
 #include "client/commons/factories/DocumentEditor.h"

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
+#include <QEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +25,26 @@
 namespace KsefWindowsTest {
 
 using TKsefModalAction = std::function<void(QWidget& modal)>;
+
+// A window answered once is not answered again while it stays shown (a dialog under the question it
+// asked becomes the active one again); shown anew it counts as new.
+class TForgetWhenHidden : public QObject
+{
+public:
+    static constexpr const char* Answered = "kvKsefAnswered";
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->setProperty(Answered, false);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 class TKsefModals
 {
@@ -56,14 +76,14 @@ private:
     {
         Schedule();
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || qobject_cast<Velmocommons::TProgressWnd*>(modal)) {
-            FLast = nullptr;
+        if (modal == nullptr || !modal->isVisible() || qobject_cast<Velmocommons::TProgressWnd*>(modal) ||
+            modal->property(TForgetWhenHidden::Answered).toBool())
             return;
-        }
         // Windows the test answers through GuiTest::AnswerModals are its.
-        if (modal == FLast || (FPending.empty() && !GuiTest::AllModalsAnswered()))
+        if (FPending.empty() && !GuiTest::AllModalsAnswered())
             return;
-        FLast = modal;
+        modal->setProperty(TForgetWhenHidden::Answered, true);
+        modal->installEventFilter(new TForgetWhenHidden(modal));
         if (FPending.empty()) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             unexpected.push_back(modal->windowTitle().toStdString() + ": " +
@@ -80,7 +100,6 @@ private:
     }
 
     std::deque<TKsefModalAction> FPending;
-    QPointer<QWidget> FLast;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };
 
