@@ -143,6 +143,8 @@ bool TKsefSession::RunFor(QWidget* window,
     if (!FClient->IsAuthenticated()) {
         FClient->Settings = FApiSettings();
     }
+    // The offline links point at the verification service of the same settings.
+    FContext->QrEndpoints = {FClient->Settings.DemoQrUrl, FClient->Settings.ProductionQrUrl};
     return operation(*FContext);
 }
 

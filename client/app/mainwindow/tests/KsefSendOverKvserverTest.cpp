@@ -200,8 +200,8 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
-    // The KSeF button by keys, then the menu's first item that is shown: sending online.
-    void SendFromKsefButton()
+    // The KSeF button by keys, then the menu's item that many steps down: 1 sending online, 2 offline.
+    void FromKsefButton(int steps, const char* expected)
     {
         auto& button = Part<QPushButton>("BKsef");
         ASSERT_TRUE(button.isVisible());
@@ -209,9 +209,10 @@ protected:
         QTest::keyClick(&button, Qt::Key_Space);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        QTest::keyClick(menu, Qt::Key_Down);
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
         ASSERT_NE(menu->activeAction(), nullptr);
-        EXPECT_EQ(menu->activeAction()->objectName(), QStringLiteral("popSendKsefInvoice"));
+        EXPECT_EQ(menu->activeAction()->objectName(), QString::fromLatin1(expected));
         QTest::keyClick(menu, Qt::Key_Return);
     }
 
@@ -270,7 +271,7 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
             Key(QMessageBox::Yes),
             Key(QMessageBox::Ok, &notice),
         });
-        SendFromKsefButton();
+        FromKsefButton(1, "popSendKsefInvoice");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         id = window->Object()->GetId();
         EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF ZAAKCEPTOWANO]")))
@@ -295,6 +296,57 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
     ASSERT_EQ(fake.Invoices().size(), 1u);
     EXPECT_NE(fake.Invoices()[0].Plain.find("Hurtownia Świętokrzyska S.A."), std::string::npos);
     EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheServer)
+{
+    TWindowHost host(*window);
+    std::uint32_t id = 0;
+    host.drive = [&] {
+        TypeInvoice();
+        modals.Answer({
+            Key(QMessageBox::Yes),
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Tworzenie faktury KSeF offline"));
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2MakeServerSideOfflineInvoiceWnd"));
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"), QString::fromUtf8(KeyPassword));
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EValue"), Qt::Key_Return);
+            },
+            Key(QMessageBox::Ok, &notice),
+        });
+        FromKsefButton(2, "popMakeOfflineKsefInvoice");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = window->Object()->GetId();
+        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF OFFLINE]"))) << window->windowTitle().toStdString();
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    };
+    Gxdataspace::TDocumentType kind = 1;
+    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(), 0};
+    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+
+    EXPECT_EQ(notice, "Faktura KSeF offline została pomyślnie utworzona.");
+    ASSERT_NE(id, 0u);
+    Gxdataspace::TRegularInvoice stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 2u);
+    EXPECT_TRUE(stored.InvoiceData<"ksef_offline">().GetValue());
+    EXPECT_EQ(stored.InvoiceData<"ksef_mode">().GetValue(), 2u);
+    EXPECT_EQ(stored.InvoiceData<"ksef_context_id">().GetValue(), SellerNip);
+    const std::string document = Velmocommons::StrConv_Base64Decode(stored.InvoiceData<"ksef_offline_content">().GetValue());
+    EXPECT_NE(document.find("Hurtownia Świętokrzyska S.A."), std::string::npos);
+    EXPECT_FALSE(stored.InvoiceData<"ksef_offline_original_hash">().GetValue().empty());
+    EXPECT_FALSE(stored.InvoiceData<"ksef_offline_link2_sign">().GetValue().empty());
+    // Made offline without KSeF: nothing reached it.
+    EXPECT_TRUE(fake.Requests().empty());
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 
