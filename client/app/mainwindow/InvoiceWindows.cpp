@@ -128,6 +128,14 @@ void TInvoiceWindows::SetRefreshLists(std::function<void()> refresh)
     }
 }
 
+void TInvoiceWindows::SetKsefCommands(Clientsales::TKsefInvoiceCommands* commands)
+{
+    FKsefCommands = commands;
+    for (const auto& [type, window] : FWindows) {
+        window->KsefCommands = FKsefCommands;
+    }
+}
+
 Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& row)
 {
     std::unique_ptr<Clientsales::TInvoiceBaseWnd>& window = FWindows[row.objectType];
@@ -136,6 +144,7 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     }
     window = row.make({FConnection, FSettings, *FProductsPick, FCustomersPick.get()});
     window->RefreshLists = FRefreshLists;
+    window->KsefCommands = FKsefCommands;
     Clientsales::TInvoiceBaseWnd& made = *window;
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {

@@ -33,6 +33,7 @@ class TInvoicesPickWnd;
 
 namespace Clientsales {
 class TInvoiceBaseWnd;
+class TKsefInvoiceCommands;
 class TNewCrtInvoiceCITypeWnd;
 } // namespace Clientsales
 
@@ -106,6 +107,8 @@ public:
     // Runs after every save in any of the windows: refreshes the open lists a saved invoice may
     // change.
     void SetRefreshLists(std::function<void()> refresh);
+    // The KSeF operations behind the windows' KSeF button; the program's, it outlives the windows.
+    void SetKsefCommands(Clientsales::TKsefInvoiceCommands* commands);
 
 private:
     Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
     std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
     std::function<void()> FRefreshLists;
+    Clientsales::TKsefInvoiceCommands* FKsefCommands = nullptr;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
 };

@@ -139,6 +139,11 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewKW", "PaymentReceiptWnd", 12},
         {"AJpkFa", "JpkRunsWnd", 1},
         {"AJpkV7", "JpkRunsWnd", 2},
+        // The KSeF authorisation's window; the argument is the command (TKsefAuthCommand).
+        {"ANewKsef2Auth", "Ksef2NewServerSideSessionWnd", 0},
+        {"ARestoreKsef2Auth", "Ksef2NewServerSideSessionWnd", 1},
+        {"AWipeKsef2Auth", "Ksef2NewServerSideSessionWnd", 2},
+        {"ARevokeKsef2Auth", "Ksef2NewServerSideSessionWnd", 3},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -201,11 +206,12 @@ std::vector<TCommand> BuildTable()
         Act("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", R::Invoicing),
         Sep("MMInvoices"),
         Menu("MMKsef", "MMInvoices", "KS&eF", "KS&eF"),
-        Act("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication..."),
-        Act("ARestoreKsef2Auth", "MMKsef", "Przywróć zapisane uwierzytelnienie...", "Restore saved authentication..."),
+        Run("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication...", {}, {}, R::Invoicing),
+        Run("ARestoreKsef2Auth", "MMKsef", "Przywróć zapisane uwierzytelnienie...", "Restore saved authentication...", {},
+            {}, R::Invoicing),
         Sep("MMKsef"),
-        Act("AWipeKsef2Auth", "MMKsef", "Usuń dane uwierzytelnienia", "Clear authentication data"),
-        Act("ARevokeKsef2Auth", "MMKsef", "Unieważnij uwierzytelnienie", "Revoke authentication"),
+        Run("AWipeKsef2Auth", "MMKsef", "Usuń dane uwierzytelnienia", "Clear authentication data", {}, {}, R::Invoicing),
+        Run("ARevokeKsef2Auth", "MMKsef", "Unieważnij uwierzytelnienie", "Revoke authentication", {}, {}, R::Invoicing),
         Sep("MMKsef"),
         Act("AKsef2InvoicesMetadata", "MMKsef", "Faktury wysłane i odebrane...", "Sent and received invoices..."),
 

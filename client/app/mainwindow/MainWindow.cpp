@@ -1,6 +1,7 @@
 #include "client/app/mainwindow/MainWindow.h"
 
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "client/app/mainwindow/MainKsef.h"
 #include "client/app/mainwindow/MainWindowRules.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
@@ -99,6 +100,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
+    RegisterKsefWindows(*FRegistry, [this]() -> TMainKsef& { return Ksef(); }, *this);
     BuildCommands();
     ConnectBodies();
     // The list windows ask the client's extensions around deleting objects.
@@ -321,8 +323,37 @@ void TMainWindow::RefreshState()
             break;
         }
     }
+    RefreshKsefActions();
     setWindowTitle(ToQString(MyApp().GetShortName()));
     FitToView();
+}
+
+TMainKsef& TMainWindow::Ksef()
+{
+    if (FKsef == nullptr) {
+        // The owner sets the INI file and the settings' store after the window is made.
+        FKsef = std::make_unique<TMainKsef>(
+            FConnection, FSettings, [this] { return KsefIniFile; },
+            [this](std::string& error) { return !SaveCustomSettings || SaveCustomSettings(error); },
+            [this] { RefreshKsefActions(); });
+    }
+    return *FKsef;
+}
+
+void TMainWindow::RefreshKsefActions()
+{
+    const TMainKsef::TActionStates states = Ksef().ActionStates();
+    const std::pair<const char*, bool> actions[] = {
+        {"ANewKsef2Auth", states.NewAuth},
+        {"ARestoreKsef2Auth", states.RestoreAuth},
+        {"AWipeKsef2Auth", states.WipeAuth},
+        {"ARevokeKsef2Auth", states.RevokeAuth},
+    };
+    for (const auto& [name, allowed] : actions) {
+        if (QAction* action = Action(name); action != nullptr && !allowed) {
+            action->setEnabled(false);
+        }
+    }
 }
 
 void TMainWindow::DbClientLoggedIn()
@@ -482,6 +513,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
             FRegistry->Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), *this);
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
+        FInvoiceWindows->SetKsefCommands(&Ksef());
         FInvoiceWindows->SetRefreshLists([this] {
             if (FWindows.Mode() != 1) {
                 return;

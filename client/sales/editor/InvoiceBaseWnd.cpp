@@ -62,6 +62,7 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
     BuildOutputButtons(*panel, *buttons);
+    BuildKsefButton(*panel, *buttons);
     buttons->addSpacing(12);
     FSave = ActionButton("BSave", panel);
     FSave->setText(QStringLiteral("Zapisz"));
@@ -319,6 +320,7 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
 void TInvoiceBaseWnd::UpdateActionStates()
 {
     FSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
+    UpdateKsefActions();
 }
 
 bool TInvoiceBaseWnd::ShowAdvancedOptions()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/sales/editor/KsefInvoiceCommands.h"
 #include "client/sales/rules/InvoiceChecks.h"
+#include "client/sales/rules/KsefOperationRules.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +13,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -70,6 +73,8 @@ public:
     // Set by the owner of a pick window of stored invoices: the kind and id the user picked among
     // the kinds of the filter (one bit per kind), nothing when cancelled.
     std::function<std::optional<TStoredDocument>(std::uint32_t kindFilter)> PickStoredDocument;
+    // The KSeF operations behind the KSeF button (kinds with a KSeF footer); none: no button.
+    TKsefInvoiceCommands* KsefCommands = nullptr;
 
     void SetEditMode(int mode) override;
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
@@ -93,8 +98,20 @@ public:
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
     bool ShowAdvancedOptions();
+    // The KSeF button's command: the hook, the checks before it, the operation, the states and
+    // the caption again, then AfterKsefOperation.
+    void RunKsefCommand(TKsefCommand command);
 
 protected:
+    // The correction windows answer these themselves.
+    virtual bool CanShowKsefStructure() { return true; }
+    virtual bool CanShowKsefVisualization() { return true; }
+    virtual bool CanSaveKsefXml() { return true; }
+    virtual bool CanSendToKsef() { return true; }
+    virtual bool CanMakeKsefOffline() { return true; }
+    // After every KSeF command that ran; sent: the invoice is now being processed or accepted.
+    virtual void AfterKsefOperation(bool /*sent*/) {}
+
     // The edited document; null before the first showing.
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
@@ -113,6 +130,11 @@ private:
     // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
     void InsertWithFollowUps();
     void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
+    void BuildKsefButton(QWidget& panel, QHBoxLayout& buttons);
+    // The button for kinds with a KSeF footer; the status and UPO items once the invoice has a state.
+    void UpdateKsefActions();
+    // The checks before an operation that changes the KSeF state; false when they stopped it.
+    bool PrepareKsefOperation(TKsefOperation operation);
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;
 
@@ -121,6 +143,8 @@ private:
     QPushButton* FSave = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
+    QPushButton* FKsefButton = nullptr;
+    QMenu* FKsefMenu = nullptr;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FSavedDuringShowing = false;
 };
