@@ -11,6 +11,7 @@
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
@@ -96,6 +97,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
+    Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     RegisterOwnWindows();
     BuildCommands();
     ConnectBodies();
