@@ -138,6 +138,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
         {"ASalesRegister", "NewSalesRegisterWnd"},
+        {"AJpkFa", "JpkRunsWnd", 1},
+        {"AJpkV7", "JpkRunsWnd", 2},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
