@@ -195,16 +195,15 @@ void TSalesRegisterWnd::SaveRegisterPdf()
     }
     Docoutput::TPDFParams params;
     Docoutput::InitPDFParams(params);
-    ShowFailure(Velmocommons::SaveListReportPdf(*FReport, {.Title = windowTitle().toStdString()}, file, params).Reason);
+    ShowOutcome(Velmocommons::SaveListReportPdf(*FReport, {.Title = windowTitle().toStdString()}, file, params));
 }
 
 void TSalesRegisterWnd::SaveRegisterHtml()
 {
     const QString file = AskFileName("HTML (*.html *.htm)", "html");
     if (!file.isEmpty()) {
-        ShowFailure(
-            Velmocommons::SaveListReportFile(*FReport, Docoutput::tsHTML, {.Title = windowTitle().toStdString()}, file)
-                .Reason);
+        ShowOutcome(
+            Velmocommons::SaveListReportFile(*FReport, Docoutput::tsHTML, {.Title = windowTitle().toStdString()}, file));
     }
 }
 
@@ -212,9 +211,8 @@ void TSalesRegisterWnd::SaveRegisterSpreadsheet()
 {
     const QString file = AskFileName("XML Spreadsheet (*.xml *.xls)", "xls");
     if (!file.isEmpty()) {
-        ShowFailure(
-            Velmocommons::SaveListReportFile(*FReport, Docoutput::tsXLS, {.Title = windowTitle().toStdString()}, file)
-                .Reason);
+        ShowOutcome(
+            Velmocommons::SaveListReportFile(*FReport, Docoutput::tsXLS, {.Title = windowTitle().toStdString()}, file));
     }
 }
 
@@ -228,6 +226,16 @@ QString TSalesRegisterWnd::AskFileName(const char* filter, const char* suffix)
     dialog.setDefaultSuffix(QString::fromLatin1(suffix));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
                                                                                   : QString();
+}
+
+void TSalesRegisterWnd::ShowOutcome(const Docoutput::TJobResult& result)
+{
+    // Only a written file is reported as exported.
+    if (result.Done()) {
+        Velmocommons::NotifyMsg(Velmocommons::GTL_LngStr("BASEOBJECTLISTWND", "ExportedSuccessfully"));
+        return;
+    }
+    ShowFailure(result.Reason);
 }
 
 void TSalesRegisterWnd::ShowFailure(const QString& reason)

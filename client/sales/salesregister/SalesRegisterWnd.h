@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/lists/ObjectListWindow.h"
+#include "client/render/printing/Printing.h"
 
 #include <memory>
 
@@ -47,6 +48,7 @@ public:
 private:
     void LoadRegister();
     QString AskFileName(const char* filter, const char* suffix);
+    void ShowOutcome(const Docoutput::TJobResult& result);
     void ShowFailure(const QString& reason);
 
     std::unique_ptr<Ui::TSalesRegisterWnd> FUi;

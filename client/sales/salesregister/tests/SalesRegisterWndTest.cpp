@@ -250,9 +250,11 @@ TEST_F(SalesRegisterOverKvserver, PrintsAndSavesTheReportWithItemNumbersSumsAndT
     EXPECT_GE(text->count(QStringLiteral("390,00")), 2) << text->toStdString();
 
     const QString html = Path("register.html");
-    GuiTest::AnswerModals({SaveAs(html)});
+    QString notice;
+    GuiTest::AnswerModals({SaveAs(html), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
     Register()->findChild<QAction*>(QStringLiteral("AHtml"))->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(notice, QStringLiteral("Zestawienie zostało pomyślnie zapisane."));
     const QByteArray page = Read(html);
     const qsizetype header = page.indexOf("Podsumowanie wg stawek:");
     ASSERT_GE(header, 0) << page.toStdString();
@@ -260,7 +262,7 @@ TEST_F(SalesRegisterOverKvserver, PrintsAndSavesTheReportWithItemNumbersSumsAndT
     EXPECT_TRUE(page.contains("Lp."));
 
     const QString sheet = Path("register.xls");
-    GuiTest::AnswerModals({SaveAs(sheet)});
+    GuiTest::AnswerModals({SaveAs(sheet), GuiTest::Press(QMessageBox::Ok)});
     Register()->findChild<QAction*>(QStringLiteral("AXls"))->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     const QByteArray workbook = Read(sheet);
