@@ -137,6 +137,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
+        {"ASalesRegister", "NewSalesRegisterWnd"},
         {"AJpkFa", "JpkRunsWnd", 1},
         {"AJpkV7", "JpkRunsWnd", 2},
         // The KSeF authorisation's window; the argument is the command (TKsefAuthCommand).
@@ -228,7 +229,7 @@ std::vector<TCommand> BuildTable()
         Sep("MMInventory"),
         Act("ASuppliesList", "MMInventory", "Dostawy...", "Supplies..."),
 
-        Act("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", R::Accountance),
+        Run("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", {}, {}, R::Accountance),
         Menu("MMJpk", "MMAccountance", "&Jednolity Plik Kontrolny", "&Standard Audit File for Tax", R::Accountance),
         Act("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", R::Accountance),
         Act("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", R::Accountance),

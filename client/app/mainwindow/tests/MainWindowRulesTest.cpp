@@ -143,6 +143,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
+            // The accountance department's VAT sales register.
+            expected.insert("ASalesRegister");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }
