@@ -26,8 +26,7 @@ TCrtModeFrame::TCrtModeFrame(QWidget* parent) : TAliasChoiceFrame(CrtModes, pare
     SelectValue(0);
 }
 
-TCrtMarginProcedureFrame::TCrtMarginProcedureFrame(QWidget* parent)
-    : TAliasChoiceFrame(MarginProcedures, parent)
+TCrtMarginProcedureFrame::TCrtMarginProcedureFrame(QWidget* parent) : TAliasChoiceFrame(MarginProcedures, parent)
 {
     setObjectName(QStringLiteral("CrtMarginProcedureFrame"));
     SetShowEmpty(true);

@@ -22,12 +22,9 @@ TEST(CrtInvoiceLayoutTest, LayoutAndCorrectedKindDecideCaptionsAndControls)
         bool scope;
         bool margin;
     } const cases[] = {
-        {false, 1, "GBIssuer", "GBRecipient", true, false},
-        {false, 3, "GBIssuerRR", "GBRecipientRR", false, false},
-        {false, 9, "GBIssuer", "GBRecipient", true, true},
-        {true, 1, "GBSeller", "GBPurchaser", true, false},
-        {true, 3, "GBSeller", "GBPurchaser", false, false},
-        {true, 9, "GBSeller", "GBPurchaser", true, true},
+        {false, 1, "GBIssuer", "GBRecipient", true, false},  {false, 3, "GBIssuerRR", "GBRecipientRR", false, false},
+        {false, 9, "GBIssuer", "GBRecipient", true, true},   {true, 1, "GBSeller", "GBPurchaser", true, false},
+        {true, 3, "GBSeller", "GBPurchaser", false, false},  {true, 9, "GBSeller", "GBPurchaser", true, true},
     };
     for (const TCase& c : cases) {
         const TCrtInvoiceLayout layout = CrtInvoiceLayoutOf({c.legacy, c.kind, false, true, 1});
