@@ -2,6 +2,8 @@
 
 #include "server/host/KvServer.h"
 #include "server/host/PidFile.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <signal.h>
@@ -111,6 +113,9 @@ int TKvSrvc::ServiceExecute(const std::filesystem::path& dataFolder, int readyFd
         // The lock tells the manager that a server runs on the folder, so it is taken once the
         // database is ready and before the listener serves.
         FPidFile = std::make_unique<TPidFile>(dataFolder);
+        // Made under the folder's lock, so two servers never make two keys; it stays out of backups.
+        Velmocommons::TAppSettingsBase::SetInstallationKey(Velmocommons::LoadOrCreateInstallationKey(
+            dataFolder / Velmocommons::InstallationKeyFileName));
         FServer->SetActive(true);
         if (readyFd != -1) {
             TellReady(readyFd, FServer->ListeningPort());

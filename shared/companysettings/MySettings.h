@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,16 @@ public:
     // FISCAL_DEVICES: 0 none, 1 "Novitus", 2 "DavIrizod"; a save takes it from the registry.
     mutable std::uint32_t FiscalHandler = 0;
     std::uint32_t FiscalPaymentMode = 1;
+
+    // A secret stored in a form that no key at hand opens (enciphered under another installation's
+    // key), by "section/key": it is written back as it was stored while its field still holds the value
+    // it held when read, so that a program without the key never loses it.
+    struct TUndecipheredSecret
+    {
+        std::string Stored;
+        std::string ValueWhenRead;
+    };
+    std::map<std::string, TUndecipheredSecret, std::less<>> UndecipheredSecrets;
 
 protected:
     void DoLoad(Velmocommons::TDBSafeMemIniFile& ini) override;

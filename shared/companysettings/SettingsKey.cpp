@@ -5,6 +5,7 @@
 
 #include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 
 namespace Clientsettings {
 
@@ -28,9 +29,39 @@ std::string StoredText(const std::string& value, TTextForm form)
     return value;
 }
 
-void ReadText(std::string& value, const std::string& stored, TTextForm form)
+std::string SecretName(const TSettingsKey& key)
 {
-    switch (form) {
+    return std::string(key.Section) + "/" + std::string(key.Key);
+}
+
+bool IsSecret(TTextForm form)
+{
+    return form == TTextForm::Secret || form == TTextForm::Token;
+}
+
+void ReadSecret(TMySettings& settings, std::string& value, const std::string& stored, const TSettingsKey& key)
+{
+    const std::string name = SecretName(key);
+    settings.UndecipheredSecrets.erase(name);
+    try {
+        const std::string text = TAppSettingsBase::DecodeString(stored);
+        value = key.Form == TTextForm::Token ? Velmocommons::AnsiTrimText(text) : text;
+    } catch (const Velmocommons::EConvertError&) {
+        if (key.Form == TTextForm::Token && !Velmocommons::IsEncipheredSettingsValue(stored)) {
+            value = Velmocommons::AnsiTrimText(stored);
+            return;
+        }
+        settings.UndecipheredSecrets[name] = {stored, value};
+    }
+}
+
+void ReadText(TMySettings& settings, std::string& value, const std::string& stored, const TSettingsKey& key)
+{
+    switch (key.Form) {
+    case TTextForm::Secret:
+    case TTextForm::Token:
+        ReadSecret(settings, value, stored, key);
+        return;
     case TTextForm::Plain:
         value = stored;
         return;
@@ -40,21 +71,19 @@ void ReadText(std::string& value, const std::string& stored, TTextForm form)
     case TTextForm::Trimmed:
         value = Velmocommons::AnsiTrimText(stored);
         return;
-    case TTextForm::Secret:
-        try {
-            value = TAppSettingsBase::DecodeString(stored);
-        } catch (const Velmocommons::EConvertError&) {
-            // Enciphered under another installation's key: the secret is lost, not the settings.
-        }
-        return;
-    case TTextForm::Token:
-        try {
-            value = Velmocommons::AnsiTrimText(TAppSettingsBase::DecodeString(stored));
-        } catch (const Velmocommons::EConvertError&) {
-            value = Velmocommons::AnsiTrimText(stored);
-        }
-        return;
     }
+}
+
+// An undeciphered secret goes back as it was stored until its field is given another value.
+std::string WrittenText(const TMySettings& settings, const std::string& value, const TSettingsKey& key)
+{
+    if (IsSecret(key.Form)) {
+        const auto kept = settings.UndecipheredSecrets.find(SecretName(key));
+        if (kept != settings.UndecipheredSecrets.end() && kept->second.ValueWhenRead == value) {
+            return kept->second.Stored;
+        }
+    }
+    return StoredText(value, key.Form);
 }
 
 template <typename T> T ApplyRule(T read, T current, const TKeyRule& rule)
@@ -76,9 +105,10 @@ void ReadSettingsKeys(TMySettings& settings, const TDBSafeMemIniFile& ini, std::
                 auto& value = settings.*member;
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    if (ini.ValueExists(key.Section, key.Key)) {
-                        ReadText(value, ini.ReadString(key.Section, key.Key, ""), key.Form);
+                    if (!ini.ValueExists(key.Section, key.Key)) {
+                        return;
                     }
+                    ReadText(settings, value, ini.ReadString(key.Section, key.Key, ""), key);
                 } else if constexpr (std::is_same_v<T, bool>) {
                     value = ini.ReadBool(key.Section, key.Key, value);
                 } else if constexpr (std::is_same_v<T, double>) {
@@ -101,7 +131,7 @@ void WriteSettingsKeys(const TMySettings& settings, TDBSafeMemIniFile& ini, std:
                 const auto& value = settings.*member;
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    ini.WriteString(key.Section, key.Key, StoredText(value, key.Form));
+                    ini.WriteString(key.Section, key.Key, WrittenText(settings, value, key));
                 } else if constexpr (std::is_same_v<T, bool>) {
                     ini.WriteBool(key.Section, key.Key, value);
                 } else if constexpr (std::is_same_v<T, double>) {

@@ -21,9 +21,10 @@ enum class TTextForm : std::uint8_t {
     // Trimmed when read.
     Trimmed,
     // Enciphered with the settings cipher; an empty value stays empty, and a value that does not
-    // decipher keeps the current one.
+    // decipher keeps the current one and is written back as it was stored.
     Secret,
-    // Enciphered and trimmed; a stored value that is not in the cipher's form is taken as it is.
+    // Enciphered and trimmed; a stored value that is not in the cipher's form is taken as it is, and
+    // one in that form that does not decipher is kept as a Secret is.
     Token,
 };
 

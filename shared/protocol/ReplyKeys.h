@@ -15,6 +15,9 @@ inline constexpr std::string_view Signature = "signature";
 inline constexpr std::string_view PasswordExpired = "password_expired";
 // Login reply: the new session's id, sent back with every request of the session.
 inline constexpr std::string_view SessionId = "sessionid";
+// Login reply: the installation's settings key (64 hexadecimal digits), under which the company
+// settings' secrets are enciphered.
+inline constexpr std::string_view SettingsKey = "settingskey";
 // User status reply: 2 when the user has a live login already.
 inline constexpr std::string_view UserStatus = "userstatus";
 

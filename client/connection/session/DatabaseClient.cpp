@@ -7,8 +7,11 @@
 #include "client/connection/requests/RequestUrl.h"
 #include "client/connection/transport/LoopbackHost.h"
 #include "shared/datacore/dictionaries/PublicDictionary.h"
+#include "shared/foundation/application/Exceptions.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 #include "shared/foundation/text/StrConv.h"
 #include "shared/protocol/Actions.h"
 #include "shared/protocol/Errors.h"
@@ -226,9 +229,25 @@ void TDatabaseClient::SendLogin(const std::string& login, const std::string& pas
     ReadLoginReply(lines);
 }
 
+namespace {
+
+// The company settings' secrets are read under the key of the installation logged into; a malformed
+// key is ignored rather than failing the login (its secrets then stay as they are stored).
+void TakeSettingsKey(std::string_view hex)
+{
+    try {
+        Velmocommons::TAppSettingsBase::SetInstallationKey(Velmocommons::SettingsKeyFromHex(hex));
+    } catch (const Velmocommons::EConvertError&) {
+        Velmocommons::TAppSettingsBase::SetInstallationKey({});
+    }
+}
+
+} // namespace
+
 void TDatabaseClient::ReadLoginReply(const std::vector<std::string>& lines)
 {
     ClearServerSettings();
+    Velmocommons::TAppSettingsBase::SetInstallationKey({});
     for (const std::string& line : lines) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos || equals == 0)
@@ -247,6 +266,8 @@ void TDatabaseClient::ReadLoginReply(const std::vector<std::string>& lines)
             m_userId = LenientInteger(value);
         else if (key == Keys::PasswordExpired)
             m_passwordExpired = LenientInteger(value) != 0;
+        else if (key == Keys::SettingsKey)
+            TakeSettingsKey(value);
         else
             SetServerSetting(key, value);
     }

@@ -9,6 +9,9 @@
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/SessionTimeout.h"
 #include "shared/foundation/application/MyApplication.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/values/DbValueUtils.h"
+#include "shared/protocol/ReplyKeys.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <algorithm>
@@ -316,6 +319,8 @@ void TVelmoServerThread::Login()
         "signature=" + session.GetVariable(SessionVariables::Signature),
         "password_expired=0",
         "sessionid=" + session.Id(),
+        std::string(Protocol::ReplyKeys::SettingsKey) + "=" +
+            Velmocommons::StreamToHexText(Velmocommons::TAppSettingsBase::StringEncodingKey()),
     };
     OnLoginReply(lines, *user);
     SendReply(std::move(lines));

@@ -258,11 +258,13 @@ const TRuleCase RuleCases[] = {
          EXPECT_EQ(templates.First()->Description, "Podstawowy");
          EXPECT_EQ(templates.GetDefault(), nullptr);
      }},
-    {"PasswordUnderAnotherKeyIsLostButNothingElse",
+    {"PasswordUnderAnotherKeyIsKeptAsStoredAndNothingElseChanges",
      "[EMAIL]\nLogin=jan\nPassword=00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDD\n",
      [](TMySettings& s) {
          EXPECT_EQ(s.EmailLogin, "jan");
          EXPECT_EQ(s.EmailPassword, "");
+         EXPECT_EQ(s.UndecipheredSecrets.at("EMAIL/Password").Stored,
+                   "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDD");
      }},
     {"KsefRules",
      "[KSEF]\nKsefStoredContextType=4\nKsefStoredMode=1\nKsefMode=3\nKsefStoredAccessToken= plain-token \n"

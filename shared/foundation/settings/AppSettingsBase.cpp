@@ -5,9 +5,13 @@
 #include "shared/foundation/settings/SettingsCipher.h"
 #include "shared/foundation/text/StrUtils.h"
 
+#include "shared/foundation/application/Exceptions.h"
+
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <optional>
 
 namespace Velmocommons {
 
@@ -285,13 +289,38 @@ std::string TAppSettingsBase::DecodeSpecialChars(std::string_view text)
     return decoded;
 }
 
+namespace {
+
+std::mutex InstallationKeyLock;
+std::string InstallationKeyBytes;
+
+} // namespace
+
+void TAppSettingsBase::SetInstallationKey(std::string key)
+{
+    if (!key.empty() && key.size() != SettingsKeySize) {
+        throw EConvertError("The settings key must be " + std::to_string(SettingsKeySize) + " bytes long.");
+    }
+    const std::scoped_lock lock(InstallationKeyLock);
+    InstallationKeyBytes = std::move(key);
+}
+
 std::string TAppSettingsBase::StringEncodingKey()
 {
     const TMyApplication& application = MyApp();
-    if (application.IniFile().empty()) {
-        return SettingsKeyFromHex(DefaultSettingsKey);
+    if (!application.IniFile().empty()) {
+        if (std::optional<std::string> own =
+                ReadSettingsKey(TDBSafeMemIniFile(application.GetConfigDirectory() + application.IniFile()))) {
+            return std::move(*own);
+        }
     }
-    return ReadSettingsKey(TDBSafeMemIniFile(application.GetConfigDirectory() + application.IniFile()));
+    {
+        const std::scoped_lock lock(InstallationKeyLock);
+        if (!InstallationKeyBytes.empty()) {
+            return InstallationKeyBytes;
+        }
+    }
+    return SettingsKeyFromHex(DefaultSettingsKey);
 }
 
 std::string TAppSettingsBase::EncodeString(std::string_view text)
@@ -301,7 +330,19 @@ std::string TAppSettingsBase::EncodeString(std::string_view text)
 
 std::string TAppSettingsBase::DecodeString(std::string_view hex)
 {
-    return hex.empty() ? std::string() : DecipherSettingsValue(hex, StringEncodingKey());
+    if (hex.empty()) {
+        return {};
+    }
+    const std::string key = StringEncodingKey();
+    try {
+        return DecipherSettingsValue(hex, key);
+    } catch (const EConvertError&) {
+        const std::string builtIn = SettingsKeyFromHex(DefaultSettingsKey);
+        if (key == builtIn) {
+            throw;
+        }
+        return DecipherSettingsValue(hex, builtIn);
+    }
 }
 
 } // namespace Velmocommons

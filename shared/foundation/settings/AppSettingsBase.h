@@ -82,10 +82,15 @@ public:
     // A U+00A4 that starts no escape stays as it is.
     static std::string DecodeSpecialChars(std::string_view text);
 
-    // The installation's settings key: the one set in this program's INI file, else the default.
+    // The key of the installation this process works for (the server's key file, or the one the
+    // server handed at login); the empty text forgets it. EConvertError for a text of another length.
+    static void SetInstallationKey(std::string key);
+    // The settings key: the one set in this program's INI file, else the installation's, else the
+    // default one.
     static std::string StringEncodingKey();
-    // The empty text gives the empty text. See EncipherSettingsValue and DecipherSettingsValue; a text
-    // that does not decipher raises EConvertError.
+    // The empty text gives the empty text. See EncipherSettingsValue and DecipherSettingsValue.
+    // Encoding uses StringEncodingKey; decoding also opens a value written under the default key before
+    // the installation had its own. A text that neither opens raises EConvertError.
     static std::string EncodeString(std::string_view text);
     static std::string DecodeString(std::string_view hex);
 

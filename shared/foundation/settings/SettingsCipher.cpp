@@ -6,8 +6,12 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 namespace Velmocommons {
@@ -74,15 +78,47 @@ std::string SettingsKeyFromHex(std::string_view hex)
     return HexTextToStream(hex);
 }
 
-std::string ReadSettingsKey(const TDBSafeMemIniFile& ini)
+std::optional<std::string> ReadSettingsKey(const TDBSafeMemIniFile& ini)
 {
-    const std::string hex = ini.ReadString(SettingsKeySection, SettingsKeyIdent, DefaultSettingsKey);
+    if (!ini.ValueExists(SettingsKeySection, SettingsKeyIdent)) {
+        return std::nullopt;
+    }
     try {
-        return SettingsKeyFromHex(hex);
+        return SettingsKeyFromHex(ini.ReadString(SettingsKeySection, SettingsKeyIdent, ""));
     } catch (const EConvertError& error) {
         throw EConvertError(std::string(error.what()) + " (" + std::string(SettingsKeyIdent) + " in [" +
                             std::string(SettingsKeySection) + "] of \"" + ini.FileName().string() + "\")");
     }
+}
+
+std::string LoadOrCreateInstallationKey(const std::filesystem::path& path)
+{
+    const std::string name = "\"" + path.string() + "\"";
+    if (const std::optional<std::string> content = ReadSettingsFile(path)) {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            throw EFileError("The settings key file " + name + " cannot be read: " + std::strerror(errno));
+        }
+        if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+            throw EConvertError("The settings key file " + name +
+                                " may be read by others: allow only its owner (chmod 600).");
+        }
+        std::string_view hex = *content;
+        while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) {
+            hex.remove_suffix(1);
+        }
+        try {
+            return SettingsKeyFromHex(hex);
+        } catch (const EConvertError& error) {
+            throw EConvertError(std::string(error.what()) + " (the settings key file " + name + ")");
+        }
+    }
+    std::string key(SettingsKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), static_cast<int>(key.size())) != 1) {
+        throw Exception("No random settings key can be made.");
+    }
+    ReplaceSettingsFile(path, StreamToHexText(key) + "\n");
+    return key;
 }
 
 std::string EncipherSettingsValue(std::string_view plain, std::string_view key)
@@ -105,10 +141,15 @@ std::string EncipherSettingsValue(std::string_view plain, std::string_view key)
     return StreamToHexText(sealed);
 }
 
+bool IsEncipheredSettingsValue(std::string_view text)
+{
+    return IsHexText(text) && text.size() >= 2 * (NonceSize + TagSize);
+}
+
 std::string DecipherSettingsValue(std::string_view hex, std::string_view key)
 {
     const TCipherContext context = NewContext(key);
-    if (!IsHexText(hex) || hex.size() < 2 * (NonceSize + TagSize)) {
+    if (!IsEncipheredSettingsValue(hex)) {
         throw Undecipherable();
     }
     std::string sealed = HexTextToStream(hex);

@@ -5,6 +5,8 @@
 #include "server/framework/http/PostArray.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/files/ZipUtils.h"
+#include "shared/foundation/settings/AppSettingsBase.h"
+#include "shared/foundation/settings/SettingsCipher.h"
 #include "testsupport/connection/ConnectedFixture.h"
 #include "testsupport/network/LocalHttpServer.h"
 
@@ -272,4 +274,26 @@ TEST_F(RepliesFromAFakeServer, APlainConnectionIgnoresFurtherLoginKeys)
     EXPECT_EQ(plain.Privileges(), 0);
     EXPECT_EQ(plain.UserLogin(), "zofia");
     EXPECT_EQ(plain.HostName(), "127.0.0.1");
+}
+
+TEST_F(RepliesFromAFakeServer, TheLoginTakesTheInstallationsSettingsKeyAndANewLoginForgetsIt)
+{
+    const std::string builtIn = Velmocommons::SettingsKeyFromHex(Velmocommons::DefaultSettingsKey);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"sessionid=k1", "settingskey=" + std::string(64, 'A')}, std::string(32, '\xAA')},
+        {{"sessionid=k2"}, builtIn},
+        {{"sessionid=k3", "settingskey=" + std::string(64, 'b')}, std::string(32, '\xBB')},
+        {{"sessionid=k4", "settingskey=12"}, builtIn},
+    };
+    for (const auto& [reply, key] : cases) {
+        SCOPED_TRACE(reply.back());
+        TDatabaseClient connection;
+        connection.Settings().Host = "127.0.0.1";
+        connection.Settings().Port = server.http.Port();
+        server.replies["1"].push_back(reply);
+        connection.Connect({"zofia", "zofiaPass1", "", 0, false});
+        EXPECT_EQ(connection.SessionId(), reply[0].substr(10));
+        EXPECT_EQ(Velmocommons::TAppSettingsBase::StringEncodingKey(), key);
+    }
+    Velmocommons::TAppSettingsBase::SetInstallationKey({});
 }

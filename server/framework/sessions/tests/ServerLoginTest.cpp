@@ -1,5 +1,6 @@
 #include "testsupport/server/LoginServerSupport.h"
 
+#include "shared/foundation/settings/SettingsCipher.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/protocol/Errors.h"
 
@@ -18,7 +19,7 @@ class ServerLogin : public LoginServerFixture
 TEST_F(ServerLogin, ALoginRepliesTheUserAndStartsAnOwnerOnlySession)
 {
     const std::vector<std::string> reply = Login("admin", "adminPass1");
-    ASSERT_EQ(reply.size(), 6u) << testing::PrintToString(reply);
+    ASSERT_EQ(reply.size(), 7u) << testing::PrintToString(reply);
     const std::string userId = Rows("SELECT id FROM tb_users WHERE login = 'admin'").at(0);
     EXPECT_EQ(reply[0], "id=" + userId);
     EXPECT_EQ(reply[1], "privileges=1");
@@ -26,6 +27,8 @@ TEST_F(ServerLogin, ALoginRepliesTheUserAndStartsAnOwnerOnlySession)
     EXPECT_EQ(reply[3], "signature=SIGadmin");
     EXPECT_EQ(reply[4], "password_expired=0");
     EXPECT_TRUE(std::regex_match(reply[5], std::regex("sessionid=VELMOSESSID_[0-9a-z]{32}"))) << reply[5];
+    EXPECT_EQ(reply[6], "settingskey=" + std::string(Velmocommons::DefaultSettingsKey))
+        << "a server without a key of its installation's own hands on the built-in one";
     const std::string session = FLastSessionId;
     const std::string now = std::to_string(FClock.Now());
 

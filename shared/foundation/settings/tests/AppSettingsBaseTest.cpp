@@ -105,6 +105,12 @@ TTestSettings ChangedSettings()
     return settings;
 }
 
+// The installation key is process-wide: a test that sets it leaves none behind.
+struct TInstallationKeyReset
+{
+    ~TInstallationKeyReset() { TAppSettingsBase::SetInstallationKey({}); }
+};
+
 class AppSettingsTest : public SettingsTestFolder
 {
 protected:
@@ -257,20 +263,30 @@ TEST_F(AppSettingsTest, RegistryFormIsAnOwnerOnlyIniFileInTheConfigurationFolder
     EXPECT_EQ(loaded.Count, saved.Count) << "an unreadable value gives the default";
 }
 
-TEST_F(AppSettingsTest, SecretsAreEncipheredWithTheKeyOfTheProgramsIniFile)
+TEST_F(AppSettingsTest, SecretsAreEncipheredUnderTheIniKeyElseTheInstallationsElseTheDefault)
 {
-    EXPECT_EQ(TAppSettingsBase::StringEncodingKey(), SettingsKeyFromHex(DefaultSettingsKey));
+    const TInstallationKeyReset reset;
+    const std::string builtIn = SettingsKeyFromHex(DefaultSettingsKey);
+    EXPECT_EQ(TAppSettingsBase::StringEncodingKey(), builtIn);
     EXPECT_EQ(TAppSettingsBase::EncodeString(""), "");
     EXPECT_EQ(TAppSettingsBase::DecodeString(""), "");
     const std::string underDefault = TAppSettingsBase::EncodeString("hasło");
     EXPECT_EQ(TAppSettingsBase::DecodeString(underDefault), "hasło");
 
+    const std::string installation(SettingsKeySize, '\x5A');
+    TAppSettingsBase::SetInstallationKey(installation);
+    EXPECT_EQ(TAppSettingsBase::StringEncodingKey(), installation);
+    EXPECT_EQ(TAppSettingsBase::DecodeString(underDefault), "hasło") << "a value from before the key opens";
+    const std::string underInstallation = TAppSettingsBase::EncodeString("hasło");
+    EXPECT_EQ(DecipherSettingsValue(underInstallation, installation), "hasło");
+    EXPECT_THROW(DecipherSettingsValue(underInstallation, builtIn), EConvertError) << "never written under it";
+
     const std::string ownKey = "0F1E2D3C4B5A69788796A5B4C3D2E1F00F1E2D3C4B5A69788796A5B4C3D2E1F0";
     WriteFile(ClientIni(), "[SERVER]\nPort=4501\n[SECURITY]\nSettingsKey=" + ownKey + "\n");
     EXPECT_EQ(TAppSettingsBase::StringEncodingKey(), SettingsKeyFromHex(ownKey));
-    EXPECT_THROW(TAppSettingsBase::DecodeString(underDefault), EConvertError);
+    EXPECT_EQ(TAppSettingsBase::DecodeString(underDefault), "hasło");
+    EXPECT_THROW(TAppSettingsBase::DecodeString(underInstallation), EConvertError);
     const std::string underOwn = TAppSettingsBase::EncodeString("hasło");
-    EXPECT_EQ(TAppSettingsBase::DecodeString(underOwn), "hasło");
     EXPECT_EQ(DecipherSettingsValue(underOwn, SettingsKeyFromHex(ownKey)), "hasło");
 
     std::string damaged = underOwn;
@@ -279,6 +295,11 @@ TEST_F(AppSettingsTest, SecretsAreEncipheredWithTheKeyOfTheProgramsIniFile)
 
     WriteFile(ClientIni(), "[SECURITY]\nSettingsKey=1234\n");
     EXPECT_THROW(TAppSettingsBase::EncodeString("x"), EConvertError);
+
+    EXPECT_THROW(TAppSettingsBase::SetInstallationKey("short"), EConvertError);
+    TAppSettingsBase::SetInstallationKey({});
+    WriteFile(ClientIni(), "[SERVER]\nPort=4501\n");
+    EXPECT_EQ(TAppSettingsBase::StringEncodingKey(), builtIn);
 }
 
 TEST_F(AppSettingsTest, SecretsSurviveTheSettingsFileUnderTheInstallationKey)

@@ -2,10 +2,14 @@
 
 #include "shared/foundation/application/Exceptions.h"
 
+#include "testsupport/files/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <vector>
 
 using namespace Velmocommons;
 
@@ -93,10 +97,10 @@ TEST(SettingsCipher, KeysAreExactly64HexDigits)
     EXPECT_THROW(DecipherSettingsValue(EncipherSettingsValue("x", KeyA), "short key"), EConvertError);
 }
 
-TEST(SettingsCipher, TheInstallationKeyComesFromTheIniFileElseTheDefault)
+TEST(SettingsCipher, AnIniFileMaySetAKeyOfItsOwn)
 {
     TDBSafeMemIniFile ini;
-    EXPECT_EQ(ReadSettingsKey(ini), KeyB);
+    EXPECT_EQ(ReadSettingsKey(ini), std::nullopt);
 
     ini.SetText("[SECURITY]\nSettingsKey=00112233445566778899aabbccddeeff00112233445566778899AABBCCDDEEFF\n");
     EXPECT_EQ(ReadSettingsKey(ini), KeyA);
@@ -110,4 +114,47 @@ TEST(SettingsCipher, TheInstallationKeyComesFromTheIniFileElseTheDefault)
         EXPECT_NE(std::string(error.what()).find("/somewhere/kvclient.ini"), std::string::npos)
             << error.what();
     }
+}
+
+TEST(SettingsCipher, TheInstallationKeyFileIsMadeOwnerOnlyOnceAndKept)
+{
+    const std::filesystem::path folder = TestSupport::FreshTestFolder("settingskey");
+    const std::filesystem::path file = folder / InstallationKeyFileName;
+    const std::string made = LoadOrCreateInstallationKey(file);
+    EXPECT_EQ(made.size(), SettingsKeySize);
+    EXPECT_EQ(TestSupport::FileMode(file), 0600u);
+    const std::string text = TestSupport::ReadFile(file);
+    EXPECT_EQ(text.size(), 2 * SettingsKeySize + 1);
+    EXPECT_EQ(SettingsKeyFromHex(text.substr(0, 2 * SettingsKeySize)), made);
+    EXPECT_EQ(LoadOrCreateInstallationKey(file), made) << "the second start keeps the key";
+    EXPECT_NE(LoadOrCreateInstallationKey(folder / "other.key"), made) << "each installation its own";
+    std::filesystem::remove(folder / "other.key");
+    EXPECT_EQ(std::vector(std::filesystem::directory_iterator(folder), {}).size(), 1u) << "no stage left";
+}
+
+TEST(SettingsCipher, AnInstallationKeyFileThatIsNoKeyOrOpenToOthersIsRefusedAndKept)
+{
+    const std::filesystem::path file = TestSupport::FreshTestFolder("settingskey") / InstallationKeyFileName;
+    const std::string good = std::string(64, 'A') + "\r\n";
+    const std::pair<std::string, std::filesystem::perms> cases[] = {
+        {"", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write},
+        {std::string(63, 'A') + "\n", std::filesystem::perms::owner_read},
+        {std::string(64, 'G'), std::filesystem::perms::owner_read},
+        {good, std::filesystem::perms::owner_read | std::filesystem::perms::group_read},
+        {good, std::filesystem::perms::owner_all | std::filesystem::perms::others_read},
+    };
+    for (const auto& [content, mode] : cases) {
+        SCOPED_TRACE(content);
+        TestSupport::WriteFile(file, content);
+        std::filesystem::permissions(file, mode);
+        try {
+            LoadOrCreateInstallationKey(file);
+            ADD_FAILURE() << "no EConvertError";
+        } catch (const EConvertError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(TestSupport::ReadFile(file), content) << "never replaced";
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(LoadOrCreateInstallationKey(file), std::string(SettingsKeySize, '\xAA'));
 }
