@@ -3,6 +3,8 @@
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/dictionaries/currencies/CurrencyFrame.h"
+#include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -195,7 +197,32 @@ bool TPaymentReceiptWnd::SaveObject(bool closing)
     case TDuplication::None:
         break;
     }
+    if (FEditMode == Velmocommons::EditModeCallerObject) {
+        return SaveAttached();
+    }
     return TObjectBaseWndEx::SaveObject(closing);
+}
+
+bool TPaymentReceiptWnd::SaveAttached()
+{
+    const Gxdataspace::TBasicInvoice* parent = FReceipt->GetParentInvoice();
+    const std::uint32_t parentLink = parent != nullptr ? parent->GetBasicInvoiceData()->GetId() : 0;
+    // A slip of an invoice never stored goes to the server with the invoice.
+    if (parentLink == 0) {
+        return true;
+    }
+    if (FReceipt->GetId() != 0) {
+        FReceipt->SetSaveColumns(FReceipt->GetSaveColumns());
+        Store().Update(*FReceipt);
+    } else {
+        FReceipt->Prop<"payment_receipt_invoice">().SetValue(parentLink);
+        FObjectId = Store().Insert(*FReceipt);
+        // Stored now: the invoice's next save must not insert it again.
+        FReceipt->SetInserted(false);
+        ObjectToControls(false);
+    }
+    Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    return true;
 }
 
 void TPaymentReceiptWnd::done(int result)

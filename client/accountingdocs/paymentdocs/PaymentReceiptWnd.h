@@ -31,7 +31,9 @@ class TPaymentReceiptWnd;
 // and payee and proposes the number of the new kind; an attached slip keeps its kind. Save refuses
 // a number its invoice or a sibling slip has (letter case aside), a missing number and a text that
 // is no amount, and asks before it saves without a payer, a payee or a positive amount. Discard
-// after edits puts an attached slip back as it was opened, after a print it keeps it. The form is
+// after edits puts an attached slip back as it was opened, after a print it keeps it. A slip
+// attached to a stored invoice is stored at once, linked to it; one of an invoice never stored goes
+// to the server with the invoice. The form is
 // PaymentReceiptWnd.ui; every request goes through the store. Made once and kept; GUI thread only.
 namespace Clientaccountingdocs {
 
@@ -53,6 +55,8 @@ public:
     Clientsettings::TMySettings& Settings() const { return FSettings; }
 
 private:
+    // A slip in the list of a stored invoice is stored at once, linked to it.
+    bool SaveAttached();
     void KindChosen(int index);
     void UpdateControlStates();
     // Shows the invoice's amount and currency while the box is ticked.

@@ -128,6 +128,11 @@ void TInvoiceWindows::SetRefreshLists(std::function<void()> refresh)
     }
 }
 
+void TInvoiceWindows::SetShowPayments(TShowPayments show)
+{
+    FShowPayments = std::move(show);
+}
+
 Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& row)
 {
     std::unique_ptr<Clientsales::TInvoiceBaseWnd>& window = FWindows[row.objectType];
@@ -137,6 +142,9 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     window = row.make({FConnection, FSettings, *FProductsPick, FCustomersPick.get()});
     window->RefreshLists = FRefreshLists;
     Clientsales::TInvoiceBaseWnd& made = *window;
+    made.ShowPaymentsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        return FShowPayments && FShowPayments(document, host);
+    };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();

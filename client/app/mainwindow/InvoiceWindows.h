@@ -15,6 +15,10 @@ namespace Clientcommons {
 class TServerConnection;
 } // namespace Clientcommons
 
+namespace Gxdataspace {
+class TBasicInvoice;
+} // namespace Gxdataspace
+
 namespace Clientdictionaries {
 class TCustomersListViewWnd;
 class TCustomersPickWnd;
@@ -106,6 +110,10 @@ public:
     // Runs after every save in any of the windows: refreshes the open lists a saved invoice may
     // change.
     void SetRefreshLists(std::function<void()> refresh);
+    // Shows a document's payments over its window, the host of the payment documents made there;
+    // true when the payments were changed.
+    using TShowPayments = std::function<bool(Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host)>;
+    void SetShowPayments(TShowPayments show);
 
 private:
     Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
@@ -130,6 +138,7 @@ private:
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
     std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
     std::function<void()> FRefreshLists;
+    TShowPayments FShowPayments;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/sales/frames/PaymentDocumentHost.h"
 #include "client/sales/rules/InvoiceChecks.h"
 
 #include <cstdint>
@@ -39,7 +40,10 @@ class TBasicInvoice;
 // caller refreshes its lists. Print and PDF save the document first; nothing is saved, shown or
 // printed when the printer's sheet is smaller than A5. The printout is the invoice layout script
 // with the settings' invoice template and the copy headers of the advanced options; a PDF is named
-// after the document's number. Warehouse, payments and KSeF commands come with their own windows.
+// after the document's number. The payments command opens the owner's payments window on the
+// document (its own button for kinds without a KSeF footer, else an item of the settlements menu);
+// payments changed there keep the first save from registering its automatic payment. Warehouse
+// and KSeF commands come with their own windows.
 // Made once and kept; GUI thread only.
 namespace Clientsales {
 
@@ -53,7 +57,7 @@ class TAdvancedInvoiceWnd;
 class TIssuerFrame;
 class TProductsGridFrame;
 
-class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
+class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd, public TPaymentDocumentHost
 {
     Q_OBJECT
 
@@ -70,6 +74,9 @@ public:
     // Set by the owner of a pick window of stored invoices: the kind and id the user picked among
     // the kinds of the filter (one bit per kind), nothing when cancelled.
     std::function<std::optional<TStoredDocument>(std::uint32_t kindFilter)> PickStoredDocument;
+    // Set by the owner of the payments window: shows the document's payments over this window, its
+    // host; true when the payments were changed there.
+    std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowPaymentsWindow;
 
     void SetEditMode(int mode) override;
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
@@ -93,6 +100,14 @@ public:
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
     bool ShowAdvancedOptions();
+    // The payments window on the document, for kinds with payments.
+    void ShowPayments();
+
+    bool SaveForNewPaymentDocument(bool paymentsChanged) override;
+    bool SaveForPaymentDocumentEdit() override;
+    bool ValidateForPaymentDocument() override;
+    void AfterPaymentDocumentCreated(Datacore::TBasicDataObject&) override {}
+    void AfterPaymentDocumentEdited(Datacore::TBasicDataObject&) override {}
 
 protected:
     // The edited document; null before the first showing.
@@ -113,6 +128,9 @@ private:
     // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
     void InsertWithFollowUps();
     void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
+    void BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons);
+    // A save for a payment document: a refusal is shown here and answers false.
+    bool SaveQuietly();
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;
 
@@ -121,8 +139,12 @@ private:
     QPushButton* FSave = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
+    QPushButton* FExtras = nullptr;
+    QToolButton* FSettlements = nullptr;
+    QAction* FPaymentsItem = nullptr;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FSavedDuringShowing = false;
+    bool FPaymentsChanged = false;
 };
 
 } // namespace Clientsales
