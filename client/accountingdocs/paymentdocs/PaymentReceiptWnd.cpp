@@ -5,9 +5,14 @@
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/printouts/paymentdocs/PaymentReceiptScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -18,12 +23,18 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "ui_PaymentReceiptWnd.h" // made by uic from PaymentReceiptWnd.ui
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace Clientaccountingdocs {
 
@@ -76,6 +87,7 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
     setTabOrder(FUi->EAmount, FCurrencyFrame);
     setTabOrder(FCurrencyFrame, FUi->CBAmountFromParent);
     setTabOrder(FUi->CBAmountFromParent, FUi->EAgreement);
+    BuildOutputButtons();
     setTabOrder(FUi->EAgreement, BSave);
     setTabOrder(BSave, BCancel);
     connect(FUi->CBDocType, &QComboBox::activated, this, [this](int index) { KindChosen(index); });
@@ -231,7 +243,107 @@ void TPaymentReceiptWnd::done(int result)
         DiscardRestoresSnapshot(FReceipt->GetParentInvoice() != nullptr, FPrinted)) {
         FReceipt->AssignValues(*FSnapshot, false, false);
     }
-    TObjectBaseWndEx::done(result);
+    if (result == QDialog::Accepted || !FPrinted) {
+        TObjectBaseWndEx::done(result);
+        return;
+    }
+    // A print saved the slip first: the caller takes it as saved.
+    try {
+        if (!CanCloseOnCancel()) {
+            return;
+        }
+    } catch (const std::exception& error) {
+        Velmocommons::ErrorMsg(error.what());
+        return;
+    }
+    TBaseForm::done(QDialog::Accepted);
+}
+
+void TPaymentReceiptWnd::BuildOutputButtons()
+{
+    auto* panel = new QWidget(this);
+    auto* buttons = new QHBoxLayout(panel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [panel, buttons](const char* name) {
+        auto* made = new QPushButton(panel);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        buttons->addWidget(made);
+        return made;
+    };
+    QPushButton* print = button("BPrint");
+    QPushButton* preview = button("BPreview");
+    QPushButton* printer = button("BPrinter");
+    FPdf = new QToolButton(panel);
+    FPdf->setObjectName(QStringLiteral("BPDF"));
+    FPdf->setPopupMode(QToolButton::MenuButtonPopup);
+    FPdf->setMenu(new QMenu(FPdf));
+    FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    FSaveAsPdf = FPdf->menu()->addAction(QString());
+    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    buttons->addWidget(FPdf);
+    buttons->addStretch(1);
+    Body().addWidget(panel);
+    connect(print, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
+    connect(preview, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
+    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
+    connect(FSaveAsPdf, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
+}
+
+void TPaymentReceiptWnd::OnShellLoaded()
+{
+    TObjectBaseWndEx::OnShellLoaded();
+    FSaveAsPdf->setText(Velmocommons::ToQString(Text("popSaveAsPdf")));
+}
+
+bool TPaymentReceiptWnd::PaperFits() const
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    return Docoutput::CheckSlipPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
+}
+
+template <typename TOutput> void TPaymentReceiptWnd::RunOutput(TOutput output)
+{
+    if (!PaperFits()) {
+        return;
+    }
+    const bool printedBefore = FPrinted;
+    FPrinted = false;
+    output();
+    if (FPrinted) {
+        TakeSnapshot();
+    }
+    FPrinted = FPrinted || printedBefore;
+}
+
+void TPaymentReceiptWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
+}
+
+void TPaymentReceiptWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
+}
+
+void TPaymentReceiptWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TPaymentReceiptWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (FReceipt == nullptr) {
+        return;
+    }
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TPaymentReceiptScript script(sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage);
+    script.SetDocument(*FReceipt);
+    script.SetTemplate(FSettings.InvoiceTemplate());
+    script.Make(markup);
 }
 
 void TPaymentReceiptWnd::KindChosen(int index)

@@ -3,6 +3,11 @@
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
 
 #include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QToolButton;
 
 namespace Clientdictionaries {
 class TCurrencyFrame;
@@ -34,7 +39,9 @@ class TPaymentReceiptWnd;
 // after edits puts an attached slip back as it was opened, after a print it keeps it. A slip
 // attached to a stored invoice is stored at once, linked to it; one of an invoice never stored goes
 // to the server with the invoice. The form is
-// PaymentReceiptWnd.ui; every request goes through the store. Made once and kept; GUI thread only.
+// PaymentReceiptWnd.ui; every request goes through the store. Print, Preview and PDF save the
+// slip first and lay out its two copies on an A4 sheet (nothing is saved or printed on a smaller
+// one); Discard after a print closes as saved. Made once and kept; GUI thread only.
 namespace Clientaccountingdocs {
 
 class TPaymentReceiptWnd : public Velmocommons::TObjectBaseWndEx
@@ -52,6 +59,11 @@ public:
     bool ApplyControls(bool validate) override;
     void ObjectToControls(bool firstTime) override;
     void done(int result) override;
+    void OnShellLoaded() override;
+    void BuildPrintout(std::vector<std::string>& markup) override;
+    void PrintDocument(bool saveFirst, bool switchToEdit) override;
+    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
+    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
 
 private:
@@ -64,12 +76,19 @@ private:
     // True when the check passes; otherwise asks the prompt, or shows the error and answers false.
     bool ConfirmOrError(bool missing, const char* promptKey, const char* errorKey, bool alwaysError);
     void TakeSnapshot();
+    void BuildOutputButtons();
+    // Shows the paper error and answers false below an A4 sheet.
+    bool PaperFits() const;
+    // Runs an output; once printed, the slip as it stands is what Discard keeps.
+    template <typename TOutput> void RunOutput(TOutput output);
 
     std::unique_ptr<Ui::TPaymentReceiptWnd> FUi;
     Clientsettings::TMySettings& FSettings;
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     Clientdictionaries::TCurrencyFrame* FCurrencyFrame = nullptr;
     Gxdataspace::TPaymentReceipt* FReceipt = nullptr;
+    QToolButton* FPdf = nullptr;
+    QAction* FSaveAsPdf = nullptr;
     std::uint32_t FLoadedKind = 0;
     int FKindIndex = -1;
     // The attached slip as it was opened, put back by Discard.

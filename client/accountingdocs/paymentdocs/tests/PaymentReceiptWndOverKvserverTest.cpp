@@ -3,7 +3,8 @@
 // a KW is stored with them swapped; a text that is no amount and a zero amount stop the save; a
 // slip attached to an invoice shows the invoice's number and amount, keeps its kind, refuses the
 // invoice's number and is put back by Discard; a new KW opened as the main window's command opens
-// it takes the company's defaults; the window drawn at 100 % and 200 %.
+// it takes the company's defaults; Print saves a typed KP first, prints its original and copy with the
+// amount in words, and Discard then closes as saved; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
@@ -12,9 +13,12 @@
 #include "client/framework/frames/DateFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "client/render/printing/Printing.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
@@ -24,6 +28,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,6 +237,42 @@ TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBack
     EXPECT_EQ(stored->GetRemitterText(), "Dostawca Ślązak");
     EXPECT_EQ(stored->GetRecipientText(), "Orvanta Handel sp. z o.o., ul. Długa 1, 00-001 Warszawa");
     EXPECT_EQ(stored->GetAmount(), Currency::FromDouble(15));
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, PrintSavesTheKpFirstAndPrintsItsOriginalAndCopy)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("kp.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    // The program loads the currency dictionary, with the names the words take, at its start.
+    Gxdataspace::ReloadCurrencies();
+    std::uint32_t kind = Gxdataspace::KindCashReceived;
+    bool printedAndShown = false;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        TypeInto("ERemitter", QStringLiteral("Kawiarnia Żuraw"));
+        TypeInto("ERecipient", QStringLiteral("Orvanta Handel sp. z o.o."));
+        TypeInto("EAmount", QStringLiteral("123,45"));
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        printedAndShown = window->isVisible() && window->Printed();
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before printing";
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewPaymentReceipt(*window, kind);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(printedAndShown) << "printing keeps the window open";
+    ASSERT_GT(id, 0u) << "Discard after the print's save answers OK";
+    EXPECT_EQ(Stored(id)->GetAmount(), Currency::FromDouble(123.45));
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    for (const QString& expected : {QStringLiteral("Dowód wpłaty nr"), QStringLiteral("ORYGINAŁ"), QStringLiteral("KOPIA"),
+                                    QStringLiteral("sto dwadzieścia trzy złote 45/100"), QStringLiteral("podpis kasjera")}) {
+        EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << "\n" << text->toStdString();
+    }
 }
 
 } // namespace
