@@ -194,8 +194,9 @@ bool TPaymentReceiptWnd::ConfirmOrError(bool missing, const char* promptKey, con
            Velmocommons::IDYES;
 }
 
-bool TPaymentReceiptWnd::SaveObject(bool closing)
+bool TPaymentReceiptWnd::SaveObject(bool /*closing*/)
 {
+    // Validated once here: the base's save would ask the missing-data questions again.
     if (!ValidateInput(true)) {
         return false;
     }
@@ -209,32 +210,31 @@ bool TPaymentReceiptWnd::SaveObject(bool closing)
     case TDuplication::None:
         break;
     }
-    if (FEditMode == Velmocommons::EditModeCallerObject) {
-        return SaveAttached();
-    }
-    return TObjectBaseWndEx::SaveObject(closing);
+    StoreSlip();
+    return true;
 }
 
-bool TPaymentReceiptWnd::SaveAttached()
+void TPaymentReceiptWnd::StoreSlip()
 {
     const Gxdataspace::TBasicInvoice* parent = FReceipt->GetParentInvoice();
     const std::uint32_t parentLink = parent != nullptr ? parent->GetBasicInvoiceData()->GetId() : 0;
-    // A slip of an invoice never stored goes to the server with the invoice.
-    if (parentLink == 0) {
-        return true;
+    // The caller's slip outside a stored invoice goes to the server with its owner.
+    if (FEditMode == Velmocommons::EditModeCallerObject && parentLink == 0) {
+        return;
     }
     if (FReceipt->GetId() != 0) {
         FReceipt->SetSaveColumns(FReceipt->GetSaveColumns());
         Store().Update(*FReceipt);
     } else {
-        FReceipt->Prop<"payment_receipt_invoice">().SetValue(parentLink);
+        if (parentLink != 0) {
+            FReceipt->Prop<"payment_receipt_invoice">().SetValue(parentLink);
+        }
         FObjectId = Store().Insert(*FReceipt);
         // Stored now: the invoice's next save must not insert it again.
         FReceipt->SetInserted(false);
         ObjectToControls(false);
     }
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
-    return true;
 }
 
 void TPaymentReceiptWnd::done(int result)

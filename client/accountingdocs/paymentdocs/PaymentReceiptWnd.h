@@ -67,8 +67,9 @@ public:
     Clientsettings::TMySettings& Settings() const { return FSettings; }
 
 private:
-    // A slip in the list of a stored invoice is stored at once, linked to it.
-    bool SaveAttached();
+    // An update of a stored slip, an insert of a new one, linked to its invoice when it hangs in a
+    // stored invoice's list.
+    void StoreSlip();
     void KindChosen(int index);
     void UpdateControlStates();
     // Shows the invoice's amount and currency while the box is ticked.

@@ -1,15 +1,17 @@
 // The cash slip window against a real kvserver on 127.0.0.1: a stand-alone KP typed key by key and
 // stored as typed with the server's number; a KP switched to KW and back swaps payer and payee, and
-// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save; a
-// slip attached to an invoice shows the invoice's number and amount, keeps its kind, refuses the
-// invoice's number and is put back by Discard; a new KW opened as the main window's command opens
-// it takes the company's defaults; Print saves a typed KP first, prints its original and copy with the
-// amount in words, and Discard then closes as saved; the window drawn at 100 % and 200 %.
+// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save, and a
+// zero amount confirmed once is stored; a slip attached to an invoice shows the invoice's number
+// and amount, keeps its kind, refuses the invoice's number and is put back by Discard; a new KW
+// opened as the main window's command opens it takes the company's defaults; Print saves a typed KP
+// first, prints its original and copy with the amount in words, and Discard then closes as saved;
+// the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/frames/DateFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
@@ -172,6 +174,28 @@ TEST_F(PaymentReceiptWndOverKvserver, NoAmountOrAZeroAmountStopsTheSave)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Object()->GetId(), 0u);
     window->reject();
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsAskedAboutOnceAndStoredOnYes)
+{
+    OpenNew();
+    TypeInto("ERemitter", QStringLiteral("Klient"));
+    TypeInto("ERecipient", QStringLiteral("Kasa firmy"));
+    TypeInto("EAmount", QStringLiteral("0"));
+    int questions = 0;
+    const GuiTest::TModalAction yes = [&](QWidget& modal) {
+        ++questions;
+        GuiTest::Press(QMessageBox::Yes)(modal);
+    };
+    GuiTest::AnswerModals({yes, yes});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_EQ(questions, 1);
+    if (!GuiTest::AllModalsAnswered()) {
+        // The answer left over goes to a box of the test's own.
+        Velmocommons::ConfirmMsg("?");
+    }
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(Stored(window->FObjectId)->GetAmount(), Currency());
 }
 
 TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPutsItBack)
