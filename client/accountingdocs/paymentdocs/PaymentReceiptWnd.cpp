@@ -88,7 +88,7 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
     setTabOrder(FCurrencyFrame, FUi->CBAmountFromParent);
     setTabOrder(FUi->CBAmountFromParent, FUi->EAgreement);
     BuildOutputButtons();
-    setTabOrder(FUi->EAgreement, BSave);
+    setTabOrder(FPdf, BSave);
     setTabOrder(BSave, BCancel);
     connect(FUi->CBDocType, &QComboBox::activated, this, [this](int index) { KindChosen(index); });
     connect(FUi->CBAmountFromParent, &QCheckBox::toggled, this, [this] {
@@ -284,6 +284,10 @@ void TPaymentReceiptWnd::BuildOutputButtons()
     buttons->addWidget(FPdf);
     buttons->addStretch(1);
     Body().addWidget(panel);
+    setTabOrder(FUi->EAgreement, print);
+    setTabOrder(print, preview);
+    setTabOrder(preview, printer);
+    setTabOrder(printer, FPdf);
     connect(print, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
     connect(preview, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });

@@ -5,7 +5,7 @@
 // and amount, keeps its kind, refuses the invoice's number and is put back by Discard; a new KW
 // opened as the main window's command opens it takes the company's defaults; Print saves a typed KP
 // first, prints its original and copy with the amount in words, and Discard then closes as saved;
-// the window drawn at 100 % and 200 %.
+// Tab runs from the title through the output buttons to Save; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
@@ -24,6 +24,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -173,6 +174,20 @@ TEST_F(PaymentReceiptWndOverKvserver, NoAmountOrAZeroAmountStopsTheSave)
     EXPECT_EQ(question, QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Object()->GetId(), 0u);
+    window->reject();
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, TabGoesFromTheTitleThroughTheOutputButtonsToSave)
+{
+    OpenNew();
+    QWidget* focused = &Part<QLineEdit>("EAgreement");
+    focused->setFocus();
+    for (const char* next : {"BPrint", "BPreview", "BPrinter", "BPDF", "BSave", "BCancel"}) {
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(next));
+    }
     window->reject();
 }
 
