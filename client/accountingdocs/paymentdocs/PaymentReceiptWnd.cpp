@@ -21,6 +21,7 @@
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "ui_PaymentReceiptWnd.h" // made by uic from PaymentReceiptWnd.ui
 
 #include <QAction>
@@ -105,6 +106,8 @@ void TPaymentReceiptWnd::SetEditMode(int mode)
 {
     FReceipt = nullptr;
     FKindIndex = -1;
+    // The slip of the last opening went with the invoice that held it.
+    FLoadedParent.reset();
     // The base shows the slip (ObjectToControls) once it has it.
     TObjectBaseWndEx::SetEditMode(mode);
     TakeSnapshot();
@@ -115,6 +118,9 @@ void TPaymentReceiptWnd::ObjectToControls(bool firstTime)
     FReceipt = dynamic_cast<Gxdataspace::TPaymentReceipt*>(FObject);
     if (FReceipt == nullptr) {
         return;
+    }
+    if (firstTime) {
+        ResolveParent();
     }
     const Gxdataspace::TBasicInvoice* parent = FReceipt->GetParentInvoice();
     const std::uint32_t kind = FReceipt->Header<"document_type">().GetValue();
@@ -403,6 +409,36 @@ void TPaymentReceiptWnd::AmountFromParentChanged()
     FUi->EAmount->setText(AmountText(FReceipt->GetAmount()));
     FCurrencyFrame->SetCurrencyId(FReceipt->GetCurrency());
     fromParent.SetValue(stored);
+}
+
+void TPaymentReceiptWnd::ResolveParent()
+{
+    const std::uint32_t link = FReceipt->Prop<"payment_receipt_invoice">().GetValue();
+    if (link == 0 || FReceipt->GetParentInvoice() != nullptr || FOwnedObject.get() != FReceipt) {
+        return;
+    }
+    const std::vector<std::string> reply =
+        Store().Extended(Protocol::TExtendedAction::GetDocumentLinks, {{"id", std::to_string(link)}});
+    const std::optional<TLinkedParent> parent = LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
+    if (!parent || !Store().Exists(parent->typeId, parent->id)) {
+        return;
+    }
+    std::unique_ptr<Datacore::TBasicDataObject> object = Datacore::CreateDataObject(parent->typeId, false);
+    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(object.get());
+    if (invoice == nullptr) {
+        return;
+    }
+    invoice->SetId(parent->id);
+    Store().Load(*invoice, Clientcommons::TLoadMode::Read);
+    invoice->GetPaymentReceipts()->Clear();
+    invoice->GetRemittanceForms()->Clear();
+    if (!invoice->GetPaymentReceipts()->AddItem(FReceipt)) {
+        return;
+    }
+    // The invoice's list owns the slip now.
+    static_cast<void>(FOwnedObject.release());
+    static_cast<void>(object.release());
+    FLoadedParent.reset(invoice);
 }
 
 void TPaymentReceiptWnd::TakeSnapshot()

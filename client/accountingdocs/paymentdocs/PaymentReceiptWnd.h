@@ -23,6 +23,7 @@ class TSerialNoFrame;
 } // namespace Companysettingspages
 
 namespace Gxdataspace {
+class TBasicInvoice;
 class TPaymentReceipt;
 } // namespace Gxdataspace
 
@@ -77,6 +78,9 @@ private:
     // True when the check passes; otherwise asks the prompt, or shows the error and answers false.
     bool ConfirmOrError(bool missing, const char* promptKey, const char* errorKey, bool alwaysError);
     void TakeSnapshot();
+    // A stored slip opened by itself hangs in its invoice's list again, loaded from the server, so
+    // that what it takes from the invoice is the invoice's present state.
+    void ResolveParent();
     void BuildOutputButtons();
     // Shows the paper error and answers false below an A4 sheet.
     bool PaperFits() const;
@@ -92,6 +96,8 @@ private:
     QAction* FSaveAsPdf = nullptr;
     std::uint32_t FLoadedKind = 0;
     int FKindIndex = -1;
+    // The invoice ResolveParent loaded; it owns the slip while it lives.
+    std::unique_ptr<Gxdataspace::TBasicInvoice> FLoadedParent;
     // The attached slip as it was opened, put back by Discard.
     std::unique_ptr<Datacore::TBasicDataObject> FSnapshot;
 };

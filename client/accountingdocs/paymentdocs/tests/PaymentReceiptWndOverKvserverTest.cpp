@@ -3,7 +3,8 @@
 // a KW is stored with them swapped; a text that is no amount and a zero amount stop the save, and a
 // zero amount confirmed once is stored; a slip attached to an invoice shows the invoice's number
 // and amount, keeps its kind, refuses the invoice's number and is put back by Discard; a new KW
-// opened as the main window's command opens it takes the company's defaults; Print saves a typed KP
+// opened as the main window's command opens it takes the company's defaults; a stored slip opened
+// by itself finds its invoice and shows its present number; Print saves a typed KP
 // first, prints its original and copy with the amount in words, and Discard then closes as saved;
 // Tab runs from the title through the output buttons to Save; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
@@ -250,6 +251,36 @@ TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPut
     window->reject();
     EXPECT_EQ(kp.Header<"serial_no">().GetValue(), "KP 1/2026");
     EXPECT_EQ(kp.Header<"agreement">().GetValue(), "FV 12/2026");
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, AStoredSlipOpenedByItselfFindsItsInvoiceAsItIsNow)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue("FV/9/2026");
+    auto& kp = dynamic_cast<TPaymentReceipt&>(*invoice.AddKp());
+    kp.Header<"serial_no">().SetValue("KP/9/2026");
+    kp.GetPaymentDocumentData()->Prop<"amount_from_parent">().SetValue(false);
+    kp.SetAmount(Currency::FromDouble(10));
+    const std::uint32_t invoiceId = invoice.SaveToServer();
+    ASSERT_GT(invoiceId, 0u);
+    Gxdataspace::TRegularInvoice changed;
+    changed.SetId(invoiceId);
+    changed.LoadFromServer(0);
+    ASSERT_EQ(changed.GetPaymentReceipts()->GetItemCount(), 1);
+    const std::uint32_t kpId = changed.GetPaymentReceipts()->GetItem(0)->GetId();
+    // The invoice is numbered anew after the slip was written.
+    changed.Header<"serial_no">().SetValue("FV/9/2026/Ł");
+    changed.SetSaveColumns(changed.GetSaveColumns());
+    changed.UpdateOnServer(false, std::nullopt);
+    for (int opening = 0; opening < 2; ++opening) {
+        window->FObjectId = kpId;
+        Open(1);
+        EXPECT_EQ(Part<QLabel>("LAttachedTo").text(), QStringLiteral("Dołączony do: FV/9/2026/Ł")) << opening;
+        EXPECT_TRUE(Part<QCheckBox>("CBPrintWithParent").isEnabled());
+        EXPECT_FALSE(Part<QComboBox>("CBDocType").isEnabled()) << "an attached slip keeps its kind";
+        window->reject();
+    }
 }
 
 TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBackAsTheKindItWasSavedAs)
