@@ -142,6 +142,9 @@ void TInvoiceWindows::SetKsefCommands(Clientsales::TKsefInvoiceCommands* command
     for (const auto& [type, window] : FWindows) {
         window->KsefCommands = FKsefCommands;
     }
+void TInvoiceWindows::SetShowPayments(TShowPayments show)
+{
+    FShowPayments = std::move(show);
 }
 
 Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& row)
@@ -154,6 +157,9 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     window->RefreshLists = FRefreshLists;
     window->KsefCommands = FKsefCommands;
     Clientsales::TInvoiceBaseWnd& made = *window;
+    made.ShowPaymentsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        return FShowPayments && FShowPayments(document, host);
+    };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();

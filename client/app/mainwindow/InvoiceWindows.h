@@ -15,6 +15,10 @@ namespace Clientcommons {
 class TServerConnection;
 } // namespace Clientcommons
 
+namespace Gxdataspace {
+class TBasicInvoice;
+} // namespace Gxdataspace
+
 namespace Clientdictionaries {
 class TCustomersListViewWnd;
 class TCustomersPickWnd;
@@ -109,6 +113,10 @@ public:
     void SetRefreshLists(std::function<void()> refresh);
     // The KSeF operations behind the windows' KSeF button; the program's, it outlives the windows.
     void SetKsefCommands(Clientsales::TKsefInvoiceCommands* commands);
+    // Shows a document's payments over its window, the host of the payment documents made there;
+    // true when the payments were changed.
+    using TShowPayments = std::function<bool(Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host)>;
+    void SetShowPayments(TShowPayments show);
 
 private:
     Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
@@ -134,6 +142,7 @@ private:
     std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
     std::function<void()> FRefreshLists;
     Clientsales::TKsefInvoiceCommands* FKsefCommands = nullptr;
+    TShowPayments FShowPayments;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
 };

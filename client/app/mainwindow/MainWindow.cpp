@@ -15,6 +15,7 @@
 #include "client/lookups/customers/CustomerWindows.h"
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -525,6 +526,9 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
                     objects->RefreshList();
                 }
             }
+        });
+        FInvoiceWindows->SetShowPayments([this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+            return FRegistry->Kept<Clientsales::TInvoicePaymentsWnd>("InvoicePaymentsWnd").ShowPayments(document, host, host);
         });
     }
     return *FInvoiceWindows;

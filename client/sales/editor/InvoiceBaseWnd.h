@@ -2,6 +2,7 @@
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/sales/editor/KsefInvoiceCommands.h"
+#include "client/sales/frames/PaymentDocumentHost.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/KsefOperationRules.h"
 
@@ -42,7 +43,10 @@ class TBasicInvoice;
 // caller refreshes its lists. Print and PDF save the document first; nothing is saved, shown or
 // printed when the printer's sheet is smaller than A5. The printout is the invoice layout script
 // with the settings' invoice template and the copy headers of the advanced options; a PDF is named
-// after the document's number. Warehouse, payments and KSeF commands come with their own windows.
+// after the document's number. The payments command opens the owner's payments window on the
+// document (its own button for kinds without a KSeF footer, else an item of the settlements menu);
+// payments changed there keep the first save from registering its automatic payment. Warehouse
+// and KSeF commands come with their own windows.
 // Made once and kept; GUI thread only.
 namespace Clientsales {
 
@@ -56,7 +60,7 @@ class TAdvancedInvoiceWnd;
 class TIssuerFrame;
 class TProductsGridFrame;
 
-class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
+class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd, public TPaymentDocumentHost
 {
     Q_OBJECT
 
@@ -75,6 +79,9 @@ public:
     std::function<std::optional<TStoredDocument>(std::uint32_t kindFilter)> PickStoredDocument;
     // The KSeF operations behind the KSeF button (kinds with a KSeF footer); none: no button.
     TKsefInvoiceCommands* KsefCommands = nullptr;
+    // Set by the owner of the payments window: shows the document's payments over this window, its
+    // host; true when the payments were changed there.
+    std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowPaymentsWindow;
 
     void SetEditMode(int mode) override;
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
@@ -101,6 +108,14 @@ public:
     // The KSeF button's command: the hook, the checks before it, the operation, the states and
     // the caption again, then AfterKsefOperation.
     void RunKsefCommand(TKsefCommand command);
+    // The payments window on the document, for kinds with payments.
+    void ShowPayments();
+
+    bool SaveForNewPaymentDocument(bool paymentsChanged) override;
+    bool SaveForPaymentDocumentEdit() override;
+    bool ValidateForPaymentDocument() override;
+    void AfterPaymentDocumentCreated(Datacore::TBasicDataObject&) override {}
+    void AfterPaymentDocumentEdited(Datacore::TBasicDataObject&) override {}
 
 protected:
     // The correction windows answer these themselves.
@@ -135,6 +150,9 @@ private:
     void UpdateKsefActions();
     // The checks before an operation that changes the KSeF state; false when they stopped it.
     bool PrepareKsefOperation(TKsefOperation operation);
+    void BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons);
+    // A save for a payment document: a refusal is shown here and answers false.
+    bool SaveQuietly();
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;
 
@@ -145,8 +163,12 @@ private:
     QAction* FSaveAsPdf = nullptr;
     QPushButton* FKsefButton = nullptr;
     QMenu* FKsefMenu = nullptr;
+    QPushButton* FExtras = nullptr;
+    QToolButton* FSettlements = nullptr;
+    QAction* FPaymentsItem = nullptr;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FSavedDuringShowing = false;
+    bool FPaymentsChanged = false;
 };
 
 } // namespace Clientsales
