@@ -106,6 +106,9 @@ public:
     // Runs after every save in any of the windows: refreshes the open lists a saved invoice may
     // change.
     void SetRefreshLists(std::function<void()> refresh);
+    // Opens the company's seller data; true when they were stored. The windows offer it to
+    // administrators when the seller is missing.
+    void SetEditCompanySeller(std::function<bool()> edit) { FEditCompanySeller = std::move(edit); }
 
 private:
     Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
     std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
     std::function<void()> FRefreshLists;
+    std::function<bool()> FEditCompanySeller;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
 };
