@@ -505,7 +505,9 @@ TEST_F(RegularInvoiceWndOverKvserver, TheMissingSellerIsEnteredFromItsQuestionAn
         EXPECT_EQ(Grid().GetItemCount(), 3);
 
         GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_D, Qt::AltModifier); }});
-        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window.get(), Qt::Key_S,
+                        Qt::ControlModifier);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_FALSE(window->isVisible()) << "saved with the seller entered";
     };
