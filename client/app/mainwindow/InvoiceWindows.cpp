@@ -182,6 +182,9 @@ bool TInvoiceWindows::EditNew(const TInvoiceEditorRow& row, Datacore::TBasicData
                               Clientcommons::TEditMode mode)
 {
     Clientsales::TInvoiceBaseWnd& window = Window(row);
+    // Only an administrator may change the company's settings; the user may have changed since.
+    const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+    window.EditCompanySeller = user && user->Privileges == 1 ? FEditCompanySeller : std::function<bool()>();
     const TShowingScope showing(window, FCaller != nullptr ? FCaller : &FOwner, object);
     window.SetEditMode(static_cast<int>(mode));
     return window.exec() == QDialog::Accepted;

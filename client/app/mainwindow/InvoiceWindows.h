@@ -117,6 +117,9 @@ public:
     // true when the payments were changed.
     using TShowPayments = std::function<bool(Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host)>;
     void SetShowPayments(TShowPayments show);
+    // Opens the company's seller data; true when they were stored. The windows offer it to
+    // administrators when the seller is missing.
+    void SetEditCompanySeller(std::function<bool()> edit) { FEditCompanySeller = std::move(edit); }
 
 private:
     Clientsales::TInvoiceBaseWnd& Window(const TInvoiceEditorRow& row);
@@ -143,6 +146,7 @@ private:
     std::function<void()> FRefreshLists;
     Clientsales::TKsefInvoiceCommands* FKsefCommands = nullptr;
     TShowPayments FShowPayments;
+    std::function<bool()> FEditCompanySeller;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "client/app/mainwindow/MainWindow.h"
 
+#include "client/app/mainwindow/FirstSetUpRules.h"
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainKsef.h"
 #include "client/app/mainwindow/MainWindowRules.h"
@@ -507,6 +508,34 @@ void TMainWindow::RegisterOwnWindows()
         });
 }
 
+bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page)
+{
+    if (SettingsHomes == nullptr) {
+        return false;
+    }
+    auto& dialog = FRegistry->Kept<Clientdictionaries::TAppSettingsWnd>("AppSettingsWnd");
+    dialog.FirstPage = page;
+    struct TForget
+    {
+        Clientdictionaries::TAppSettingsWnd& dialog;
+        ~TForget() { dialog.FirstPage.reset(); }
+    } forget{dialog};
+    const bool stored = Clientdictionaries::EditSettings(dialog, Clientdictionaries::TSettingsScope::Global,
+                                                         FSettings, *SettingsHomes);
+    RefreshState();
+    return stored;
+}
+
+void TMainWindow::LeadThroughFirstSetUp()
+{
+    const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+    for (const Clientdictionaries::TSettingsPageKind page : FirstSetUpPages(user && user->Privileges == 1, FSettings)) {
+        if (!EditCompanySettings(page)) {
+            return;
+        }
+    }
+}
+
 TInvoiceWindows& TMainWindow::InvoiceWindows()
 {
     if (FInvoiceWindows == nullptr) {
@@ -514,6 +543,8 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
             FConnection, FSettings, FRegistry->Kept<Clientdictionaries::TProductWnd>("ProductWnd"),
             FRegistry->Kept<Clientdictionaries::TCustomerWnd>("CustomerWnd"),
             FRegistry->Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), *this);
+        FInvoiceWindows->SetEditCompanySeller(
+            [this] { return EditCompanySettings(Clientdictionaries::TSettingsPageKind::Seller); });
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
         FInvoiceWindows->SetKsefCommands(&Ksef());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/commons/connection/ServerConnection.h"
+#include "client/dictionaries/settingsdialog/SettingsPageList.h"
 #include "client/framework/forms/TranslatedWindow.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
@@ -72,6 +73,10 @@ public:
     void DbClientLoggedIn();
     // The status line and what the user sees and may run; sends no request.
     void RefreshState();
+    // After a new company's first login: the company settings' pages that must be set before the
+    // first invoice (FirstSetUpRules), one showing of the settings dialog each, until one is
+    // cancelled.
+    void LeadThroughFirstSetUp();
 
     QAction* Action(std::string_view name) const;
     QMenu* Menu(std::string_view name) const;
@@ -109,6 +114,8 @@ private:
     TMainKsef& Ksef();
     // The KSeF menu's actions as the authorisation allows them.
     void RefreshKsefActions();
+    // The company's settings in the settings dialog opened on the page; true when stored.
+    bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page);
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;

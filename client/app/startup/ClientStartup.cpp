@@ -139,6 +139,10 @@ void TClientStartup::ShowMainWindow()
     FMainWindow->DbClientLoggedIn();
     GTL_UpdateMe(*FMainWindow);
     FMainWindow->show();
+    // The login that replaced the initial password was a new company's first.
+    if (FConnection.Client().PasswordChangedAtLogin()) {
+        FMainWindow->LeadThroughFirstSetUp();
+    }
 }
 
 bool TClientStartup::ConfirmLogout()

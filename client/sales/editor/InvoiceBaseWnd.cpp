@@ -2,6 +2,7 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
+#include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -280,6 +281,41 @@ bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, 
            Velmocommons::IDYES;
 }
 
+bool TInvoiceBaseWnd::ConfirmMissingSeller()
+{
+    if (StrictValidation) {
+        Velmocommons::ErrorMsg(Text("SellerBlanksWarn"));
+        return false;
+    }
+    const std::string open = EditCompanySeller ? Text("BSellerData") : std::string();
+    for (;;) {
+        switch (Velmocommons::AskOrOpen(Text("SellerBlanksPrompt"), open)) {
+        case Velmocommons::TAskOrOpenAnswer::Yes:
+            return true;
+        case Velmocommons::TAskOrOpenAnswer::No:
+            return false;
+        case Velmocommons::TAskOrOpenAnswer::Open:
+            break;
+        }
+        Gxdataspace::TBasicInvoice* document = GetDocument();
+        if (document == nullptr || !EditCompanySeller())
+            continue;
+        TakeCompanySeller(*document);
+        if (!LacksSellerData(document->GetMissingDataFlags()))
+            return true;
+    }
+}
+
+void TInvoiceBaseWnd::TakeCompanySeller(Gxdataspace::TBasicInvoice& document)
+{
+    const Clientcommons::TPartyCountryRule rule = Clientcommons::CompanyCountryRule();
+    if (Gxdataspace::TCustomer* issuer = document.GetIssuer())
+        Clientcommons::FillSellerData(*issuer, FSettings, rule);
+    Clientcommons::FillSellerParties(document, FSettings, rule);
+    if (FIssuerFrame != nullptr)
+        FIssuerFrame->UpdateIssuerText();
+}
+
 bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
 {
     using Velmocommons::IDYES;
@@ -292,7 +328,7 @@ bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
     case TInvoiceCheck::PurchaserBlanks:
         return ConfirmMissingData(true, "PurchaserBlanksPrompt", "PurchaserBlanksWarn");
     case TInvoiceCheck::SellerBlanks:
-        return ConfirmMissingData(true, "SellerBlanksPrompt", "SellerBlanksWarn");
+        return ConfirmMissingSeller();
     case TInvoiceCheck::ProductsBlanks:
         return ConfirmMissingData(true, "ProductsBlanksPrompt", "ProductsBlanksWarn");
     case TInvoiceCheck::InvalidVatNumber:

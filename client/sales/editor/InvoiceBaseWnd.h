@@ -82,6 +82,9 @@ public:
     // Set by the owner of the payments window: shows the document's payments over this window, its
     // host; true when the payments were changed there.
     std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowPaymentsWindow;
+    // Set by the main window: opens the company's seller data (the settings' seller page); true
+    // when they were stored. The missing-seller question then offers it, and the invoice takes them.
+    std::function<bool()> EditCompanySeller;
 
     void SetEditMode(int mode) override;
     // closing: the close query saves; otherwise a command saves and the showing counts as saved.
@@ -142,6 +145,10 @@ protected:
 
 private:
     bool AskCheck(TInvoiceCheck check);
+    // The missing-seller question, No by default; its third button enters the company's seller
+    // data without leaving the invoice, which then takes them.
+    bool ConfirmMissingSeller();
+    void TakeCompanySeller(Gxdataspace::TBasicInvoice& document);
     // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
     void InsertWithFollowUps();
     void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
