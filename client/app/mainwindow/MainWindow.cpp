@@ -12,6 +12,7 @@
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -95,6 +96,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
+    Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     RegisterOwnWindows();
     BuildCommands();

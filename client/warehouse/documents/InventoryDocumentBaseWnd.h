@@ -88,6 +88,7 @@ public:
     void OnShellLoaded() override;
 
     bool StoredOnServer() const { return FStoredOnServer; }
+    Clientsettings::TMySettings& Settings() const { return FSettings; }
     bool StrictChecks() const { return FStrictChecks; }
 
 protected:
@@ -120,7 +121,6 @@ protected:
     void AcceptDocument(bool stockIn);
     std::string Text(const char* key) const;
     QVBoxLayout& Body() const { return *FBody; }
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
     // The window's caption for the caption key, wrapped when the note is read-only.
     void ShowCaption(const char* captionKey, bool readOnly);
 

@@ -9,6 +9,7 @@
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/documents/WarehouseWindows.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
@@ -192,6 +193,25 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ANoteClosedWithCancelStoresNothing)
     EXPECT_EQ(NewNote(host), 0u);
     EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{"Łożysko 6204", 10}, {"Śruba M8", 10}}));
     EXPECT_FALSE(Datacore::QueryObjectStatus(TGoodsReceivedNote::TypeId, 1));
+}
+
+TEST_F(GoodsReceivedNoteWndOverKvserver, TheMainWindowsOpeningShowsANewNoteOfItsKind)
+{
+    QString caption;
+    int shown = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ++shown;
+        caption = modal.windowTitle();
+        EXPECT_EQ(Part<QComboBox>("CBType").currentText(), QStringLiteral("korekta PZ"));
+        EXPECT_TRUE(Part<QLineEdit>("ECorrectedDocument").isVisible());
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+    }});
+    EXPECT_EQ(NewGoodsNote(*window, TGoodsReceivedNote::CorrectionKind), 0u);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(caption, QStringLiteral("PZ / korekta PZ"));
+    // A dispatched note's kind is none of this window's.
+    EXPECT_EQ(NewGoodsNote(*window, Gxdataspace::TGoodsDispatchedNote::Kind), 0u);
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
