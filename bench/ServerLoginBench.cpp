@@ -2,14 +2,23 @@
 // again and again as its own user, against the bare cpp-httplib handler of the same listener settings.
 // The argument is the PBKDF2 iteration count of the stored passwords: the server's own count shows
 // the rate users get, a small one shows what the login road costs besides the hash. Counters:
-// req_per_s, p99_ms and ratio_to_bare.
+// req_per_s, p99_ms, ratio_to_bare and ratio_to_hash, against BM_PasswordCheckFloor of the same
+// count: as many threads checking such a hash and nothing else, on the same cores (items_per_second).
 //
 // BM_ServerWrongPassword: the time of one wrong-password answer, one client, for a login that exists
 // and for one that does not (which must take as long); the server's clock jumps past the back-off
 // of the failed logins before each, so that every password is checked.
+//
+// BM_RequestWhilePasswordsAreChecked: the time of a normal request (a kept connection, ActionLogout
+// without a session) while range(0) guessers, each on a login of its own, send wrong passwords as fast
+// as they are answered, every one checked (the clock leaps past the back-off), so that the password
+// checks' slots stay full; range(0) = 0 is the idle server. Run it on a narrowed CPU set (taskset) to
+// see the slots follow it. Counters: p50_ms and p99_ms of the normal request, and guesses_per_s
+// answered meanwhile (checked, or refused unchecked while the slots are full).
 #include "bench/support/ServerBenchSupport.h"
 
 #include "bench/support/BenchKvServer.h"
+#include "bench/support/BenchSize.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/ServerClock.h"
 #include "server/host/KvServer.h"
@@ -20,10 +29,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace Velmoserver;
 using namespace ServerBench;
@@ -31,6 +44,8 @@ using namespace ServerBench;
 namespace {
 
 double g_bareRate = 0;
+// Checks a second of each iteration count, from BM_PasswordCheckFloor.
+std::map<int, double> g_hashRates;
 
 constexpr const char* Password = "benchPass1";
 
@@ -113,6 +128,28 @@ void BM_ServerLoginKvServer(benchmark::State& state)
     if (state.thread_index() == 0 && g_bareRate > 0) {
         state.counters["ratio_to_bare"] = rate / g_bareRate;
     }
+    if (state.thread_index() == 0 && g_hashRates[iterations] > 0) {
+        state.counters["ratio_to_hash"] = rate / g_hashRates[iterations];
+    }
+}
+
+void BM_PasswordCheckFloor(benchmark::State& state)
+{
+    static std::string stored;
+    const int iterations = static_cast<int>(state.range(0));
+    if (state.thread_index() == 0) {
+        stored = HashPassword(Password, iterations);
+    }
+    const auto started = TClock::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(MatchPassword(Password, stored));
+    }
+    state.SetItemsProcessed(state.iterations());
+    if (state.thread_index() == 0) {
+        const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
+        // Thread 0's share times the threads: the library's own sum comes only after this returns.
+        g_hashRates[iterations] = static_cast<double>(state.iterations()) * state.threads() / seconds;
+    }
 }
 
 // A clock each read of which is an hour after the one before.
@@ -145,14 +182,83 @@ void BM_ServerWrongPassword(benchmark::State& state)
     }
 }
 
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+void BM_RequestWhilePasswordsAreChecked(benchmark::State& state)
+{
+    static TLeapingClock clock;
+    const TLoginBenchServer server(PasswordHashIterations, clock);
+    const int guessers = static_cast<int>(state.range(0));
+    std::atomic<bool> done = false;
+    std::atomic<long> guesses = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < guessers; ++thread) {
+        threads.emplace_back([&, thread] {
+            httplib::Client guesser("127.0.0.1", server.Port);
+            guesser.set_keep_alive(true);
+            guesser.set_read_timeout(std::chrono::minutes(1));
+            const std::string body = TestSupport::ActionForm(Protocol::ActionLogin) +
+                                     "&clientver=" + Velmocommons::MyApp().VersionSign() +
+                                     "&login=" + UserLogin(thread % ClientThreads) + "&password=wrong";
+            while (!done) {
+                const httplib::Result result = guesser.Post("/", body, "application/x-www-form-urlencoded");
+                if (result && result->body.starts_with("FAIL\r\n3\r\n")) {
+                    ++guesses;
+                }
+            }
+        });
+    }
+    httplib::Client client("127.0.0.1", server.Port);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    const std::string logout = TestSupport::ActionForm(Protocol::ActionLogout);
+    std::vector<double> times;
+    const auto started = TClock::now();
+    for (auto _ : state) {
+        const auto sent = TClock::now();
+        const httplib::Result result = client.Post("/", logout, "application/x-www-form-urlencoded");
+        const double seconds = std::chrono::duration<double>(TClock::now() - sent).count();
+        if (!result || !result->body.starts_with("OK\r\n")) {
+            state.SkipWithError(result ? result->body.c_str() : "no response");
+            break;
+        }
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    const double elapsed = std::chrono::duration<double>(TClock::now() - started).count();
+    done = true;
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    state.counters["p50_ms"] = Percentile(times, 0.5) * 1000;
+    state.counters["p99_ms"] = Percentile(times, 0.99) * 1000;
+    state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
+}
+
 } // namespace
 
+// The idle server, then one guesser per bench user: each login checks one guess at a time.
+BENCHMARK(BM_RequestWhilePasswordsAreChecked)
+    ->Arg(0)
+    ->Arg(ClientThreads)
+    ->Iterations(BenchSize::Pick<std::int64_t>(1000, 10))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ServerWrongPassword)
     ->ArgName("existing")
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_PasswordCheckFloor)->Arg(PasswordHashIterations)->Arg(1000)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginBare)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginKvServer)
     ->Arg(PasswordHashIterations)

@@ -139,6 +139,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
+        {"AJpkFa", "JpkRunsWnd", 1},
+        {"AJpkV7", "JpkRunsWnd", 2},
         // A new goods note's kind.
         {"ANewGDN", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote)},
         {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection)},

@@ -9,6 +9,7 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
+#include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
@@ -98,6 +99,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
+    Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
     BuildCommands();
     ConnectBodies();

@@ -139,7 +139,7 @@ std::optional<TTransaction> TRequestConnection::BeginTransaction(TOnFailure onFa
         return std::nullopt;
     }
     try {
-        return std::optional<TTransaction>(std::in_place, *FConnection);
+        return std::optional<TTransaction>(std::in_place, *FConnection, FCommitGroup);
     } catch (const EServerDatabaseError& error) {
         FConnectionFailed = true;
         if (onFailure == TOnFailure::ReplyError) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/framework/db/CommitGroup.h"
 #include "server/framework/db/ConnectionPool.h"
 #include "server/framework/db/OnFailure.h"
 #include "server/framework/db/SqliteConnection.h"
@@ -32,6 +33,9 @@ public:
     // Where the connection comes from and goes back to, clean, when the request ends; without a
     // pool each request opens its own.
     void SetConnectionPool(TConnectionPool* pool) { FPool = pool; }
+    // The writers of the file that this request's transactions take turns and share syncs with;
+    // without one each transaction waits on SQLite's lock and syncs at its own commit.
+    void SetCommitGroup(TCommitGroup* group) { FCommitGroup = group; }
 
     // The connection, opened on first use; nullptr when the file cannot be opened.
     sqlite3* OpenConnection();
@@ -82,6 +86,7 @@ private:
 
     std::string FDatabasePath;
     TConnectionPool* FPool = nullptr;
+    TCommitGroup* FCommitGroup = nullptr;
     std::unique_ptr<TSqliteConnection> FConnection;
     // A connection on which a statement failed is closed, never handed to another request.
     bool FConnectionFailed = false;

@@ -1,19 +1,54 @@
 #include "server/framework/db/Transaction.h"
 
+#include "server/framework/db/CommitGroup.h"
 #include "server/framework/db/DatabaseErrors.h"
 #include "server/framework/db/SqliteConnection.h"
 
+#include <chrono>
+#include <string>
 #include <utility>
 
 namespace Velmoserver {
 
-TTransaction::TTransaction(TSqliteConnection& connection) : FConnection(&connection)
+namespace {
+
+// Set outside a transaction only; SQLite refuses it within one.
+const std::string SyncAtCommit = "PRAGMA synchronous = FULL";
+const std::string SyncByGroup = "PRAGMA synchronous = NORMAL";
+
+// Back to full syncs, and the turn to the next writer of the group.
+void LeaveGroup(TSqliteConnection& connection, TCommitGroup& group) noexcept
 {
-    connection.Execute("BEGIN IMMEDIATE TRANSACTION");
+    std::string ignored;
+    connection.TryExecute(SyncAtCommit, ignored);
+    group.LeaveWriter();
+}
+
+} // namespace
+
+TTransaction::TTransaction(TSqliteConnection& connection, TCommitGroup* group)
+    // A connection already in a transaction fails at BEGIN at once, as without a group.
+    : FConnection(&connection), FGroup(connection.InTransaction() ? nullptr : group)
+{
+    if (FGroup != nullptr &&
+        !FGroup->EnterWriter(std::chrono::milliseconds(TSqliteConnection::BusyTimeout))) {
+        throw EServerDatabaseError::FromSqlite(sqlite3_errstr(SQLITE_BUSY));
+    }
+    try {
+        if (FGroup != nullptr) {
+            connection.Execute(SyncByGroup);
+        }
+        connection.Execute("BEGIN IMMEDIATE TRANSACTION");
+    } catch (...) {
+        if (FGroup != nullptr) {
+            LeaveGroup(connection, *FGroup);
+        }
+        throw;
+    }
 }
 
 TTransaction::TTransaction(TTransaction&& other) noexcept
-    : FConnection(std::exchange(other.FConnection, nullptr))
+    : FConnection(std::exchange(other.FConnection, nullptr)), FGroup(std::exchange(other.FGroup, nullptr))
 {
 }
 
@@ -32,13 +67,27 @@ void TTransaction::Commit()
         Rollback();
         throw EServerDatabaseError::FromSqlite(error);
     }
-    FConnection = nullptr;
+    TSqliteConnection& connection = *std::exchange(FConnection, nullptr);
+    TCommitGroup* group = std::exchange(FGroup, nullptr);
+    if (group == nullptr) {
+        return;
+    }
+    const std::uint64_t commit = group->Committed();
+    LeaveGroup(connection, *group);
+    if (!group->WaitDurable(commit, connection.Handle())) {
+        throw EServerDatabaseError::FromSqlite("the write-ahead log could not be synced");
+    }
 }
 
 void TTransaction::Rollback() noexcept
 {
-    if (FConnection != nullptr) {
-        std::exchange(FConnection, nullptr)->RollbackOpenTransaction();
+    if (FConnection == nullptr) {
+        return;
+    }
+    TSqliteConnection& connection = *std::exchange(FConnection, nullptr);
+    connection.RollbackOpenTransaction();
+    if (TCommitGroup* group = std::exchange(FGroup, nullptr)) {
+        LeaveGroup(connection, *group);
     }
 }
 

@@ -2,21 +2,25 @@
 
 namespace Velmoserver {
 
+class TCommitGroup;
 class TSqliteConnection;
 
 // The unit of work of every write: begins with the database's write lock, is committed only by an
 // explicit Commit and otherwise rolled back when it goes, also when an exception passes through.
+// With a commit group, the writer takes its turn there first and its commit shares the group's
+// syncs of the write-ahead log; Commit still returns only once the commit is on disk.
 class TTransaction
 {
 public:
     // "BEGIN IMMEDIATE TRANSACTION": waits up to the busy time-out for another writer, then raises
     // EServerDatabaseError.
-    explicit TTransaction(TSqliteConnection& connection);
+    explicit TTransaction(TSqliteConnection& connection, TCommitGroup* group = nullptr);
     TTransaction(TTransaction&& other) noexcept;
     TTransaction& operator=(TTransaction&&) = delete;
     ~TTransaction();
 
-    // EServerDatabaseError when the commit fails; the work is then rolled back.
+    // EServerDatabaseError when the commit fails; the work is then rolled back. Also when the
+    // group's sync fails after the commit: the work may then stand, but it was not acknowledged.
     void Commit();
     void Rollback() noexcept;
     // True until committed or rolled back.
@@ -24,6 +28,7 @@ public:
 
 private:
     TSqliteConnection* FConnection;
+    TCommitGroup* FGroup;
 };
 
 } // namespace Velmoserver

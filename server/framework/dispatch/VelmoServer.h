@@ -2,6 +2,7 @@
 
 #include "server/framework/backup/DatabaseStorage.h"
 #include "server/framework/db/AccessStampQueue.h"
+#include "server/framework/db/CommitGroup.h"
 #include "server/framework/db/ConnectionPool.h"
 #include "server/framework/db/DatabaseLifecycle.h"
 #include "server/framework/dispatch/ObjectReplyCache.h"
@@ -100,6 +101,8 @@ public:
 
     // The idle request connections; emptied when the listener stops.
     TConnectionPool& ConnectionPool() { return FConnectionPool; }
+    // The request transactions' turns at writing and their shared syncs.
+    TCommitGroup& CommitGroup() { return FCommitGroup; }
 
     // The extensions of the data folder's "Ext" (the program folder's without a data folder), loaded
     // by Initialize and only read afterwards.
@@ -201,6 +204,7 @@ private:
     std::unique_ptr<TSqliteConnection> FKeeper;
     const TServerClock* FClock = &SystemClock();
     TConnectionPool FConnectionPool;
+    TCommitGroup FCommitGroup;
     TLoginThrottle FLoginThrottle;
     TPasswordCheckSlots FPasswordChecks;
     TVelmoServerExtensionsList FExtensions{*this};

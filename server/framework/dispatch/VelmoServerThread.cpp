@@ -92,6 +92,7 @@ void TVelmoServerThread::Attach(TVelmoServer& server, const THttpRequestInfo& re
     SetDatabasePath(server.DatabasePath());
     FSession.emplace(FFields, server.DataDirectory() / SessionFolderName);
     SetConnectionPool(&server.ConnectionPool());
+    SetCommitGroup(&server.CommitGroup());
 }
 
 void TVelmoServerThread::ProcessRequest()

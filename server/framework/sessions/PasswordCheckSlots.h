@@ -9,9 +9,9 @@
 namespace Velmoserver {
 
 // The password checks running at once, across all addresses: each is slow on purpose and takes a
-// core for its time, so no more run than the machine has cores, and the rest of the server keeps
-// its share. A few logins beyond them wait for a slot (an office logging in at nine); beyond those,
-// a login is refused at once rather than holding one more request worker.
+// core for its time, so fewer run than the process has cores (SlotsForCores), and the rest of the
+// server keeps a core or more while logins are guessed. A few logins beyond them wait for a slot (an office
+// logging in at nine); beyond those, a login is refused at once rather than holding one more request worker.
 //
 // Thread-safe.
 class TPasswordCheckSlots
@@ -43,8 +43,17 @@ public:
         TPasswordCheckSlots* FSlots;
     };
 
-    // capacity 0: one per core.
+    // capacity 0: SlotsForCores(UsableCores()).
     explicit TPasswordCheckSlots(std::size_t capacity = 0);
+
+    // The checks at once for that many cores: a quarter of them (at least one) is left to the other
+    // requests; one check always runs.
+    static std::size_t SlotsForCores(std::size_t cores);
+    // The cores the calling thread may run on (its CPU set, which a container or taskset narrows),
+    // not the machine's.
+    static std::size_t UsableCores();
+
+    std::size_t Capacity() const { return FCapacity; }
 
     // A slot, after waiting for one while few others wait; an empty one otherwise.
     TSlot Take();

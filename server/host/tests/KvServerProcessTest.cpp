@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -346,7 +347,8 @@ TEST_F(KvServerProcess, TheReadyDescriptorGetsTheListeningPortOnceTheServerServe
     ASSERT_TRUE(written.ends_with("\n")) << written << ServiceLog();
     const int port = std::stoi(written);
     EXPECT_EQ(written, std::to_string(port) + "\n") << "one line, then the descriptor is closed";
-    EXPECT_NE(ServiceLog().find("[notice] Server up on port " + std::to_string(port) + "."), std::string::npos)
+    EXPECT_NE(ServiceLog().find("[notice] Server up on port " + std::to_string(port) + "."),
+              std::string::npos)
         << ServiceLog();
     EXPECT_EQ(Post(port, TestSupport::ActionForm(Protocol::ActionLogout)), OkReplyBody);
     EXPECT_EQ(Stop(SIGTERM), 0);
@@ -397,5 +399,72 @@ TEST_F(KvServerProcess, TheLookUpsAskTheRegistersTheSettingsFileNames)
     const auto requests = registerFake.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].Target, "/api/search/nip/5260250995?date=2024-01-31");
+    EXPECT_EQ(Stop(SIGTERM), 0);
+}
+
+TEST_F(KvServerProcess, LoginsAcknowledgedSideBySideSurviveAKill)
+{
+    // A user per client: the throttle lets one address check one login's passwords one at a time.
+    constexpr int Clients = 8;
+    constexpr int LoginsEach = 4;
+    Start();
+    ASSERT_TRUE(WaitUntilUp()) << ServiceLog();
+    EXPECT_EQ(Stop(SIGTERM), 0);
+    const std::string password = Velmoserver::HashPassword("Start 2026!", 1000);
+    for (int client = 0; client < Clients; ++client) {
+        EXPECT_EQ(
+            QueryText("INSERT INTO tb_users (login, password, name, privileges, signature, active) VALUES "
+                      "('user" +
+                      std::to_string(client) + "', '" + password + "', 'U', 1, 'U', 1) RETURNING login"),
+            "user" + std::to_string(client));
+    }
+    Start();
+    const std::optional<int> port = WaitUntilUp(2);
+    ASSERT_TRUE(port) << ServiceLog();
+    // The logins at once share their commits' syncs; each is answered only once its own is on disk.
+    std::vector<std::vector<std::string>> sessions(Clients);
+    std::vector<std::thread> clients;
+    for (int client = 0; client < Clients; ++client) {
+        clients.emplace_back([&, client] {
+            const std::string login = TestSupport::ActionForm(Protocol::ActionLogin) + "&login=user" +
+                                      std::to_string(client) +
+                                      "&clientver=KV220ORV26&password=Start%202026%21";
+            for (int turn = 0; turn < LoginsEach; ++turn) {
+                const std::string reply = Post(*port, login);
+                const std::vector<std::string> lines = ReplyLines(reply);
+                const auto id = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+                    return line.starts_with("sessionid=");
+                });
+                sessions[client].push_back(id != lines.end() ? id->substr(10) : "<refused: " + reply + ">");
+            }
+        });
+    }
+    for (std::thread& client : clients) {
+        client.join();
+    }
+    for (const std::vector<std::string>& each : sessions) {
+        for (const std::string& session : each) {
+            ASSERT_TRUE(session.starts_with("VELMOSESSID_")) << session;
+        }
+    }
+    EXPECT_EQ(Stop(SIGKILL), -1);
+
+    // The killed server's database holds every acknowledged login in the history, and the session of
+    // each user's last one (a login ends the user's sessions before it).
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM tb_history WHERE event = 1"),
+              std::to_string(Clients * LoginsEach));
+    EXPECT_EQ(QueryText("SELECT COUNT(*) FROM tb_sessions"), std::to_string(Clients));
+    // Started again, it takes each last session and none of the ended ones or of an id it never gave.
+    Start();
+    const std::optional<int> again = WaitUntilUp(3);
+    ASSERT_TRUE(again) << ServiceLog();
+    const std::string aliases = TestSupport::ActionForm(Protocol::ActionDbAliases) + "&sessionid=";
+    for (const std::vector<std::string>& each : sessions) {
+        for (std::size_t turn = 0; turn < each.size(); ++turn) {
+            EXPECT_EQ(Post(*again, aliases + each[turn]).starts_with("FAIL"), turn + 1 < each.size())
+                << each[turn];
+        }
+    }
+    EXPECT_TRUE(Post(*again, aliases + "VELMOSESSID_0123456789abcdefghijklmnopqrstuv").starts_with("FAIL"));
     EXPECT_EQ(Stop(SIGTERM), 0);
 }

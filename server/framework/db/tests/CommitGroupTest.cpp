@@ -1,0 +1,130 @@
+#include "server/framework/db/CommitGroup.h"
+
+#include "server/framework/db/DatabaseErrors.h"
+#include "server/framework/db/SqliteConnection.h"
+#include "server/framework/db/Transaction.h"
+#include "testsupport/files/DatabaseTestFolder.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Velmoserver;
+using namespace std::chrono_literals;
+
+namespace {
+
+class CommitGroupTest : public DatabaseTestFolder
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTestFolder::SetUp();
+        TSqliteConnection(DatabasePath()).Execute("CREATE TABLE t (id INTEGER PRIMARY KEY, value TEXT)");
+    }
+
+    std::string CountRows() const
+    {
+        TSqliteConnection reader(DatabasePath());
+        return QueryText(reader.Handle(), "SELECT COUNT(*) FROM t");
+    }
+
+    TCommitGroup FGroup;
+};
+
+TEST_F(CommitGroupTest, WritersOfManyThreadsAllCommitAndShareTheSyncs)
+{
+    constexpr int Threads = 8;
+    constexpr int Commits = 25;
+    std::vector<std::thread> writers;
+    std::vector<std::string> failures(Threads);
+    for (int thread = 0; thread < Threads; ++thread) {
+        writers.emplace_back([&, thread] {
+            try {
+                TSqliteConnection connection(DatabasePath());
+                for (int commit = 0; commit < Commits; ++commit) {
+                    const std::uint64_t syncsBefore = FGroup.SyncCount();
+                    TTransaction transaction(connection, &FGroup);
+                    connection.Execute("INSERT INTO t (value) VALUES (?1)", {std::to_string(thread)});
+                    transaction.Commit();
+                    // Acknowledged only after a sync that came after the commit.
+                    if (FGroup.SyncCount() <= syncsBefore) {
+                        failures[thread] = "a commit returned before any sync";
+                    }
+                }
+                // Back to syncing at commit for whatever the connection writes outside the group.
+                if (QueryText(connection.Handle(), "PRAGMA synchronous") != "2") {
+                    failures[thread] = "the connection was left without full syncs";
+                }
+            } catch (const EServerDatabaseError& error) {
+                failures[thread] = error.what();
+            }
+        });
+    }
+    for (std::thread& writer : writers) {
+        writer.join();
+    }
+    for (const std::string& failure : failures) {
+        EXPECT_EQ(failure, "");
+    }
+    EXPECT_EQ(CountRows(), std::to_string(Threads * Commits));
+    EXPECT_GE(FGroup.SyncCount(), 1u);
+    EXPECT_LE(FGroup.SyncCount(), static_cast<std::uint64_t>(Threads * Commits));
+}
+
+TEST_F(CommitGroupTest, OneSyncCoversEveryCommitMadeBeforeItBegan)
+{
+    TSqliteConnection connection(DatabasePath());
+    connection.Execute("INSERT INTO t (value) VALUES ('x')");
+    const std::uint64_t first = FGroup.Committed();
+    const std::uint64_t second = FGroup.Committed();
+    const std::uint64_t third = FGroup.Committed();
+    ASSERT_TRUE(FGroup.WaitDurable(second, connection.Handle()));
+    EXPECT_EQ(FGroup.SyncCount(), 1u);
+    EXPECT_TRUE(FGroup.WaitDurable(first, connection.Handle()));
+    EXPECT_TRUE(FGroup.WaitDurable(third, connection.Handle()));
+    EXPECT_TRUE(FGroup.WaitDurable(third, connection.Handle()));
+    EXPECT_EQ(FGroup.SyncCount(), 1u);
+    // A commit after that sync needs one of its own.
+    EXPECT_TRUE(FGroup.WaitDurable(FGroup.Committed(), connection.Handle()));
+    EXPECT_EQ(FGroup.SyncCount(), 2u);
+}
+
+TEST_F(CommitGroupTest, WritersTakeTurnsAndARolledBackOneGivesItsTurnBack)
+{
+    TSqliteConnection first(DatabasePath());
+    TSqliteConnection second(DatabasePath());
+    {
+        TTransaction writing(first, &FGroup);
+        // Another writer of the group waits for the turn, and fails when it does not come.
+        EXPECT_FALSE(FGroup.EnterWriter(20ms));
+        // A second transaction on a connection already in one fails at once, as without a group.
+        EXPECT_THROW(TTransaction(first, &FGroup), EServerDatabaseError);
+        EXPECT_TRUE(first.InTransaction());
+    }
+    EXPECT_FALSE(first.InTransaction());
+    EXPECT_EQ(QueryText(first.Handle(), "PRAGMA synchronous"), "2");
+    TTransaction next(second, &FGroup);
+    second.Execute("INSERT INTO t (value) VALUES ('y')");
+    next.Commit();
+    EXPECT_EQ(CountRows(), "1");
+    EXPECT_TRUE(FGroup.EnterWriter(0ms));
+    FGroup.LeaveWriter();
+}
+
+TEST_F(CommitGroupTest, ACommitWhoseLogCannotBeSyncedIsNotAcknowledged)
+{
+    // A file kept in its rollback journal has no write-ahead log for the group to sync.
+    const std::string path = (FFolder / "journal.dat").string();
+    TSqliteConnection connection(path, TSqliteConnection::TJournal::AsFound);
+    connection.Execute("CREATE TABLE t (id INTEGER PRIMARY KEY)");
+    TTransaction transaction(connection, &FGroup);
+    connection.Execute("INSERT INTO t DEFAULT VALUES");
+    EXPECT_THROW(transaction.Commit(), EServerDatabaseError);
+    // The turn went back all the same.
+    EXPECT_TRUE(FGroup.EnterWriter(0ms));
+    FGroup.LeaveWriter();
+}
+
+} // namespace
