@@ -1,6 +1,8 @@
 #include "client/app/mainwindow/MainCommands.h"
 
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 
@@ -145,6 +147,11 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ARestoreKsef2Auth", "Ksef2NewServerSideSessionWnd", 1},
         {"AWipeKsef2Auth", "Ksef2NewServerSideSessionWnd", 2},
         {"ARevokeKsef2Auth", "Ksef2NewServerSideSessionWnd", 3},
+        // A new goods note's kind.
+        {"ANewGDN", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote)},
+        {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection)},
+        {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
+        {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {

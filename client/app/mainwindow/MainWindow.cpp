@@ -17,6 +17,7 @@
 #include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -100,6 +101,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
+    Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
