@@ -24,6 +24,18 @@ struct TBody
     std::size_t bytes;
 };
 
+// Opens the bodies in turn, each holding its bytes; false when one cannot.
+bool HoldAll(TBodyBudget& budget, const std::vector<TBody>& bodies, std::vector<TBodyBudget::TReservation>& held)
+{
+    for (const TBody& body : bodies) {
+        held.push_back(budget.Open(body.address));
+        if (body.bytes > 0 && !held.back().TryGrow(body.bytes)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // The bodies held reserve their bytes in turn; then one more body asks for its bytes.
@@ -52,10 +64,7 @@ TEST(BodyBudget, ABodyFitsWithinTheBudgetAndItsAddressShare)
         SCOPED_TRACE(test.name);
         TBodyBudget budget(Capacity, ShareDivisor, nullptr);
         std::vector<TBodyBudget::TReservation> held;
-        for (const TBody& body : test.held) {
-            held.push_back(budget.Open(body.address));
-            ASSERT_TRUE(held.back().TryGrow(body.bytes)) << body.address;
-        }
+        ASSERT_TRUE(HoldAll(budget, test.held, held));
         TBodyBudget::TReservation next = budget.Open(test.next.address);
         EXPECT_EQ(next.TryGrow(test.next.bytes), test.fits);
         EXPECT_EQ(next.Bytes(), test.fits ? test.next.bytes : 0);
@@ -123,10 +132,7 @@ TEST(BodyBudget, OnceTheAddresssLargestBodyWaitsItsOtherBodiesAreRefused)
         SCOPED_TRACE(test.name);
         TBodyBudget budget(Capacity, ShareDivisor, nullptr);
         std::vector<TBodyBudget::TReservation> held;
-        for (const TBody& body : test.held) {
-            held.push_back(budget.Open(body.address));
-            ASSERT_TRUE(body.bytes == 0 || held.back().TryGrow(body.bytes)) << body.address;
-        }
+        ASSERT_TRUE(HoldAll(budget, test.held, held));
         if (test.waitingFirst != None) {
             TBodyBudget::TReservation& waiting = held[static_cast<std::size_t>(test.waitingFirst)];
             ASSERT_FALSE(waiting.TryGrow(1));
