@@ -137,6 +137,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
+        {"AJpkFa", "JpkRunsWnd", 1},
+        {"AJpkV7", "JpkRunsWnd", 2},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {

@@ -9,6 +9,7 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
+#include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
@@ -96,6 +97,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
+    Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
     BuildCommands();
     ConnectBodies();

@@ -15,8 +15,8 @@ namespace Fields = Protocol::RequestFields;
 
 namespace {
 
-constexpr const char* ApplyMovements = "1";
-constexpr const char* CancelMovements = "2";
+constexpr const char* StockOut = "1";
+constexpr const char* StockIn = "2";
 
 std::string ObjectXmlBase64(const Datacore::TBasicDataObject& object)
 {
@@ -53,7 +53,7 @@ void SendInventoryOperation(TServerConnection& connection, Datacore::TBasicDataO
 {
     Datacore::TRequest request = ExtendedRequest(TExtendedAction::SaveInventoryOperation);
     request.AddValue(Fields::ObjectType, std::to_string(document.GetTypeId()));
-    request.AddValue(Protocol::BusinessFields::InventoryOperation, operation.cancel ? CancelMovements : ApplyMovements);
+    request.AddValue(Protocol::BusinessFields::InventoryOperation, operation.stockIn ? StockIn : StockOut);
     request.AddValue(Fields::ObjectXml, ObjectXmlBase64(document));
     if (operation.storeDocument) {
         request.AddValue(Protocol::BusinessFields::InventoryOperationStoreDoc, "1");

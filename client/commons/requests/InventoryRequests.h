@@ -18,13 +18,13 @@ std::uint32_t RequestStockItemId(TServerConnection& connection, std::uint32_t pr
 // shape); nothing, without asking, for stock item id 0.
 std::optional<TDateRange> RequestStockEventsDateRange(TServerConnection& connection, std::uint32_t stockItemId);
 
-// The stock movements of an inventory document. cancel: undo the document's movements rather than
-// apply them; storeDocument: the server saves the document first; supply and order (may be null):
+// The stock movements of an inventory document. stockIn: the goods come into the stock (a received
+// note's acceptance) rather than go out of it; storeDocument: the server saves the document first; supply and order (may be null):
 // the documents the note was made from, saved with it. The document takes the server's answer;
 // Datacore::EInvalidResponse when that cannot be read, and then the document stays as it was.
 struct TInventoryOperation
 {
-    bool cancel = false;
+    bool stockIn = false;
     bool storeDocument = false;
     const Datacore::TBasicDataObject* supply = nullptr;
     const Datacore::TBasicDataObject* order = nullptr;

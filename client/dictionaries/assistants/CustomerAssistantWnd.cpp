@@ -1,84 +1,50 @@
 #include "client/dictionaries/assistants/CustomerAssistantWnd.h"
 
+#include "ui_CustomerAssistantWnd.h"
+
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/frames/ValueDialogRules.h"
+#include "client/framework/forms/WindowTexts.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 #include "shared/datamodel/dictionaries/CustomerAssistant.h"
-#include "shared/fieldnames/FieldIds.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Errors.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Clientdictionaries {
 
 namespace {
 
 constexpr const char* EditorSection = "CUSTOMERASSISTANTWND";
-constexpr unsigned FullNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "full_name">();
-constexpr unsigned ActiveFlagColumn = Fieldnames::ColumnId<Gxdataspace::TCustomerAssistant, "active">();
-
-QFrame* Bevel(QWidget* parent, const char* name)
-{
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(QString::fromLatin1(name));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    return bevel;
-}
 
 } // namespace
 
+using Velmocommons::Prop;
+
 TCustomerAssistantWnd::TCustomerAssistantWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TObjectBaseWndEx("CustomerAssistantWnd", connection, parent)
+    : TObjectBaseWndEx("CustomerAssistantWnd", connection, parent), FUi(std::make_unique<Ui::TCustomerAssistantWnd>())
 {
     setObjectName(QStringLiteral("CustomerAssistantWnd"));
     FObjectType = Gxdataspace::TCustomerAssistant::TypeId;
     FDuplication = Datacore::TDuplicationParams{.duplicates = 1, .param = 0};
     FDismissOnUpdate = true;
-
-    LFullName = new QLabel(QStringLiteral("Imię i nazwisko"), this);
-    LFullName->setObjectName(QStringLiteral("LFullName"));
-    EFullName = new QLineEdit(this);
-    EFullName->setObjectName(QStringLiteral("EFullName"));
-    EFullName->setMaxLength(255);
-    LFullName->setBuddy(EFullName);
-    CBActive = new QCheckBox(QStringLiteral("Aktywna*"), this);
-    CBActive->setObjectName(QStringLiteral("CBActive"));
-    LNotice = new QLabel(this);
-    LNotice->setObjectName(QStringLiteral("LNotice"));
-    LNotice->setWordWrap(true);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(LFullName, 0, 0);
-    fields->addWidget(EFullName, 0, 1);
-    fields->addWidget(CBActive, 1, 1);
-    fields->setColumnStretch(1, 1);
-    Body().addWidget(Bevel(this, "Bevel1"));
-    Body().addLayout(fields);
-    Body().addWidget(Bevel(this, "Bevel2"));
-    Body().addWidget(LNotice);
-    Body().addStretch(1);
-    setTabOrder(EFullName, CBActive);
-    setTabOrder(CBActive, BSave);
+    auto* body = new QWidget(this);
+    FUi->setupUi(body);
+    Body().addWidget(body);
+    setTabOrder(FUi->CBActive, BSave);
     setTabOrder(BSave, BCancel);
     setMinimumWidth(420);
-    OnShellLoaded();
+    FBindings.Bind(FUi->EFullName, Prop<"full_name">);
+    FBindings.Bind(FUi->CBActive, Prop<"active">);
+    Velmocommons::GTL_UpdateMe(*this);
 }
+
+TCustomerAssistantWnd::~TCustomerAssistantWnd() = default;
 
 void TCustomerAssistantWnd::OnShellLoaded()
 {
     FCaption = Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, "CustomerAssistantWnd"));
-    LFullName->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, "LFullName")));
-    CBActive->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, "CBActive")));
-    LNotice->setText(Velmocommons::ToQString(Velmocommons::GTL_LngStr(EditorSection, "LNotice")));
     TObjectBaseWndEx::OnShellLoaded();
 }
 
@@ -87,11 +53,9 @@ void TCustomerAssistantWnd::ObjectToControls(bool firstTime)
     if (firstTime) {
         FAssistant = dynamic_cast<Gxdataspace::TCustomerAssistant*>(FObject);
     }
-    if (FAssistant == nullptr) {
-        return;
+    if (FAssistant != nullptr) {
+        FBindings.Show(*FAssistant);
     }
-    EFullName->setText(Velmocommons::ToQString(FAssistant->FindProperty(FullNameColumn)->AsUtf8()));
-    CBActive->setChecked(FAssistant->FindProperty(ActiveFlagColumn)->AsUtf8() == "1");
 }
 
 bool TCustomerAssistantWnd::ApplyControls(bool validate)
@@ -99,12 +63,10 @@ bool TCustomerAssistantWnd::ApplyControls(bool validate)
     if (FAssistant == nullptr) {
         return false;
     }
-    const std::string name = Velmocommons::TrimmedValue(Velmocommons::ToStdString(EFullName->text()));
-    FAssistant->FindProperty(FullNameColumn)->SetAsUtf8(name);
-    FAssistant->FindProperty(ActiveFlagColumn)->SetAsUtf8(CBActive->isChecked() ? "1" : "0");
-    if (validate && name.empty()) {
+    FBindings.Take(*FAssistant);
+    if (validate && FAssistant->Prop<"full_name">().GetValue().empty()) {
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorEmptyFullName"));
-        EFullName->setFocus();
+        FUi->EFullName->setFocus();
         return false;
     }
     return true;
@@ -119,7 +81,7 @@ bool TCustomerAssistantWnd::SaveObject(bool closing)
             throw;
         }
         Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(EditorSection, "ErrorDuplicate"));
-        EFullName->setFocus();
+        FUi->EFullName->setFocus();
         return false;
     }
 }
@@ -127,7 +89,7 @@ bool TCustomerAssistantWnd::SaveObject(bool closing)
 void TCustomerAssistantWnd::showEvent(QShowEvent* event)
 {
     TObjectBaseWndEx::showEvent(event);
-    EFullName->setFocus();
+    FUi->EFullName->setFocus();
 }
 
 } // namespace Clientdictionaries

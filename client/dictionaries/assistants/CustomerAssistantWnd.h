@@ -1,19 +1,23 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
+#include "client/framework/editwindows/ObjectBindings.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
+#include <memory>
 
 namespace Gxdataspace {
 class TCustomerAssistant;
 } // namespace Gxdataspace
 
+namespace Ui {
+class TCustomerAssistantWnd;
+} // namespace Ui
+
 // The editor of one orders leading person: its full name and whether it is active. Saving refuses
 // an empty name and a name another person already has (the server's duplicate check), keeping the
 // window open with the typed text; an update releases the edit lock. Other server errors propagate.
-// One instance serves the program; GUI thread only.
+// The form is CustomerAssistantWnd.ui, its fields bound to the person's properties. One instance
+// serves the program; GUI thread only.
 namespace Clientdictionaries {
 
 class TCustomerAssistantWnd : public Velmocommons::TObjectBaseWndEx
@@ -22,11 +26,7 @@ class TCustomerAssistantWnd : public Velmocommons::TObjectBaseWndEx
 
 public:
     explicit TCustomerAssistantWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
-
-    QLabel* LFullName = nullptr;
-    QLineEdit* EFullName = nullptr;
-    QCheckBox* CBActive = nullptr;
-    QLabel* LNotice = nullptr;
+    ~TCustomerAssistantWnd() override;
 
     bool SaveObject(bool closing) override;
     bool ApplyControls(bool validate) override;
@@ -37,6 +37,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::TCustomerAssistantWnd> FUi;
+    Velmocommons::TObjectBindings<Gxdataspace::TCustomerAssistant> FBindings;
     Gxdataspace::TCustomerAssistant* FAssistant = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dailyreports/DailyRecordsList.h"
 #include "shared/datamodel/dailyreports/DailyReport.h"
@@ -598,8 +599,19 @@ void TInvoiceScript::GeneratePage(TCopyCaption caption)
     case 10:
         GenerateDailyReportBody();
         break;
+    case 4:
+        if (FCrtNote != nullptr && FCrtNote->GetCrtDocumentData() != nullptr) {
+            GenerateCorrectionNoteBody();
+        }
+        break;
+    case 5:
+        if (FCrtInvoice != nullptr && FCrtInvoice->GetRecords() != nullptr) {
+            GenerateCorrectionLayout(*FCrtInvoice->GetRecords(), FInvoice->InvoiceData<"simplified">().GetValue(),
+                                     FInvoice->InvoiceData<"exempted">().GetValue(),
+                                     FCrtInvoice->IsMarginCorrection());
+        }
+        break;
     default:
-        // The correction kinds lay out their own bodies.
         break;
     }
     GenerateClosingBlocks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/printouts/invoice/CorrectionTablePlan.h"
 #include "client/printouts/invoice/InvoiceCopies.h"
 #include "client/printouts/invoice/InvoiceLikeScript.h"
 #include "shared/foundation/numbers/Currency.h"
@@ -19,6 +20,8 @@ class TReceipt;
 class TMarginInvoice;
 class TCrtInvoice;
 class TCrtNote;
+class TCrtDocument;
+class TCrtInvoiceRecordsList;
 class TSaleDocument;
 class TGrossPricedRecordsList;
 } // namespace Gxdataspace
@@ -104,11 +107,21 @@ public:
     virtual void GenerateProcedures();
     virtual void GenerateRemarks();
     virtual void GenerateKsefBlock();
+    // A correction invoice's body: the invoice it refers to, its corrected number and parties, and
+    // (when it corrects items) the items before, after and their differences with the totals.
+    virtual void GenerateCorrectionLayout(const Gxdataspace::TCrtInvoiceRecordsList& records, bool simplified,
+                                          bool exempted, bool margin);
+    // A correction note's body: the invoice it refers to, its parties, the incorrect and correct texts.
+    virtual void GenerateCorrectionNoteBody();
 
     // Titles with the Polish text beside the document language's.
     bool UsesPolishHeaders() const;
     bool IsSaleDateOmitted(const Gxdataspace::TSaleDocument& document) const;
     bool IsReportSaleDateOmitted(const Gxdataspace::TDailyReport& report) const;
+    // The corrected invoice's sale date is its issue date (with the setting to skip it).
+    bool IsCorrectedSaleDateOmitted(const Gxdataspace::TCrtDocument& correction) const;
+    // ...or the correction invoice is in the current layout, which prints no sale date.
+    bool IsCorrectedSaleDateOmittedForLayout(const Gxdataspace::TCrtInvoice& correction) const;
 
     // One row, and the columns, of a table without VAT columns (exempt invoices, receipts, margin
     // invoices).
@@ -116,6 +129,13 @@ public:
     struct TAmountTable;
 
 protected:
+    // The corrected invoice's date or period of sale.
+    std::string CorrectedSaleDateText(const Gxdataspace::TCrtDocument& correction) const;
+    // The correction invoice's items table, left open, and the totals that close it.
+    void GenerateCorrectionItemsTable(const Gxdataspace::TCrtInvoiceRecordsList& records,
+                                      TCorrectionTableParams& table);
+    void GenerateCorrectionSummary(const Gxdataspace::TCrtInvoiceRecordsList& records,
+                                   const TCorrectionTableParams& table);
     // The text of a key of the kind's section with up to four arguments, not escaped.
     std::string KindText(const char* key, const std::vector<std::string>& args = {}) const;
     // The same from a named section.

@@ -3,7 +3,8 @@
 // alike; typed with keys (a lower quantity, a rate 23 -> 8, the reason, settlement mode 3 with its
 // date) it saves with the server's number and reads back with the differences the data model
 // computes. Nullify empties every after side. A blank number keeps the window open with what was
-// typed and stores nothing. The window drawn at 100 % and 200 %.
+// typed and stores nothing. Print saves the correction first and prints its before, after and
+// difference rows with the totals. The window drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
 #include "client/commons/clones/InvoiceCorrection.h"
@@ -24,6 +25,8 @@
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "client/render/printing/Printing.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/datamodel/VatRowsFixture.h"
 
 #include <QAction>
@@ -34,6 +37,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -263,6 +268,42 @@ TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing
     stored.LoadFromServer(0);
     EXPECT_EQ(stored.Header<"serial_no">().GetValue(), "KOR/1/2026");
     EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Rabat posprzedażowy");
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, PrintSavesTheCorrectionAndPrintsItsRowsAndRates)
+{
+    settings.SeqNoMode = 2;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("korekta.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    host.drive = [&] {
+        TypeIntoCell(3, TGridColumn::Quantity, QStringLiteral("1"));
+        TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Zwrot mąki"));
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        EXPECT_TRUE(window->isVisible()) << "printing keeps the window open";
+        EXPECT_NE(Shown().GetId(), 0u) << "saved before printing";
+        EXPECT_TRUE(window->Printed());
+        QTest::keyClick(&Part<QLineEdit>("EReason"), Qt::Key_Escape);
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    Docoutput::SetJobProgress(nullptr);
+    ASSERT_GT(made, 0u);
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    const QString flat = QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    // The flour loses one of its two kilograms: 4.50 net, 0.36 VAT at 8 %; in the mixed mode of the
+    // invoice the totals close the items table.
+    for (const char* part : {"FAKTURA KORYGOWANA", "Numer kolejny: FV/1/2026", "Przyczyna korekty: Zwrot mąki",
+                             "Mąka żytnia przed: kg 2 4,50 9,00 8% 0,72 9,72", "po: kg 1 4,50 4,50 8% 0,36 4,86",
+                             "korekta: -1 -4,50 -0,36 -4,86", "Łącznie korekta -4,50 -0,36 -4,86"})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
 }
 
 TEST_F(CrtInvoiceWndOverKvserver, AnRrInvoiceItsSupplierPrintedIsRefused)

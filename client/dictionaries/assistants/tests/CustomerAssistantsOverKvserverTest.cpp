@@ -137,7 +137,7 @@ TEST_F(CustomerAssistantsOverKvserver, OpeningLocksCancelUnlocksOnceAndASecondSe
     bool readOnlySave = true;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_EQ(&modal, &editor);
-        shownName = editor.EFullName->text();
+        shownName = GuiTest::Child<QLineEdit>(editor, "EFullName").text();
         saveEnabled = editor.BSave->isEnabled();
         EXPECT_EQ(editor.windowTitle(), Caption);
         EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CustomerAssistantWnd")));
@@ -182,12 +182,12 @@ TEST_F(CustomerAssistantsOverKvserver, ANewPersonIsInsertedAndSelectedInTheList)
     list.RunQuery();
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        ASSERT_EQ(QApplication::focusWidget(), editor.EFullName);
-        GuiTest::TypeText(editor.EFullName, QStringLiteral("  Małgorzata Ślęzak "));
-        QTest::keyClick(editor.EFullName, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), editor.CBActive);
-        QTest::keyClick(editor.CBActive, Qt::Key_Space);
-        QTest::keyClick(editor.CBActive, Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), &GuiTest::Child<QLineEdit>(editor, "EFullName"));
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFullName"), QStringLiteral("  Małgorzata Ślęzak "));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EFullName"), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &GuiTest::Child<QCheckBox>(editor, "CBActive"));
+        QTest::keyClick(&GuiTest::Child<QCheckBox>(editor, "CBActive"), Qt::Key_Space);
+        QTest::keyClick(&GuiTest::Child<QCheckBox>(editor, "CBActive"), Qt::Key_Return);
     }});
     list.findChild<QPushButton*>(QStringLiteral("BNew"))->click();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -221,14 +221,14 @@ TEST_F(CustomerAssistantsOverKvserver, ARefusedNameKeepsTheWindowOpenWithTheText
         SCOPED_TRACE(c.typed.toStdString());
         TCustomerAssistantWnd editor{recorder};
         OpenNew(editor);
-        GuiTest::TypeText(editor.EFullName, c.typed);
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFullName"), c.typed);
         QString message;
         GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-        QTest::keyClick(editor.EFullName, Qt::Key_Return);
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EFullName"), Qt::Key_Return);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_EQ(message, c.message);
         EXPECT_TRUE(editor.isVisible());
-        EXPECT_EQ(editor.EFullName->text(), c.typed);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EFullName").text(), c.typed);
         EXPECT_EQ(editor.FObjectId, 0U);
         editor.reject();
     }
@@ -248,10 +248,10 @@ TEST_F(CustomerAssistantsOverKvserver, ModeTwoChangesOnlyTheObjectInMemory)
     editor.SetEditMode(2);
     editor.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(editor));
-    EXPECT_EQ(editor.EFullName->text(), QStringLiteral("Zenon Żak"));
-    editor.EFullName->selectAll();
-    GuiTest::TypeText(editor.EFullName, QStringLiteral("Zenon Źrebiec"));
-    QTest::keyClick(editor.EFullName, Qt::Key_Return);
+    EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EFullName").text(), QStringLiteral("Zenon Żak"));
+    GuiTest::Child<QLineEdit>(editor, "EFullName").selectAll();
+    GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EFullName"), QStringLiteral("Zenon Źrebiec"));
+    QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EFullName"), Qt::Key_Return);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Zenon Źrebiec");
@@ -268,8 +268,8 @@ TEST_F(CustomerAssistantsOverKvserver, APreparedPersonIsSavedAsNewAndStaysTheCal
     std::int64_t id = -1;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        EXPECT_EQ(editor.EFullName->text(), QStringLiteral("Bożena Ołówek"));
-        QTest::keyClick(editor.EFullName, Qt::Key_Return);
+        EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EFullName").text(), QStringLiteral("Bożena Ołówek"));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EFullName"), Qt::Key_Return);
     }});
     EXPECT_TRUE(editor.AddExternalObject(owner, prepared, id));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());

@@ -242,15 +242,15 @@ TEST_F(CurrenciesOverKvserver, TheEditorSavesItsColumnsAndRefusesUnusableRates)
         QString message;
         QString shownRate;
         const auto type = [&] {
-            EXPECT_EQ(QApplication::focusWidget(), editor.ENamePL);
-            EXPECT_TRUE(editor.EISO->isReadOnly());
-            shownRate = editor.ECurrentRate->text();
-            editor.ENamePL->selectAll();
-            GuiTest::TypeText(editor.ENamePL, QStringLiteral("Euro wspólne"));
-            editor.ECurrentRate->setFocus();
-            editor.ECurrentRate->selectAll();
-            QTest::keyClick(editor.ECurrentRate, Qt::Key_Delete);
-            GuiTest::TypeText(editor.ECurrentRate, c.typed);
+            EXPECT_EQ(QApplication::focusWidget(), &GuiTest::Child<QLineEdit>(editor, "ENamePL"));
+            EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EISO").isReadOnly());
+            shownRate = GuiTest::Child<QLineEdit>(editor, "ECurrentRate").text();
+            GuiTest::Child<QLineEdit>(editor, "ENamePL").selectAll();
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ENamePL"), QStringLiteral("Euro wspólne"));
+            GuiTest::Child<QLineEdit>(editor, "ECurrentRate").setFocus();
+            GuiTest::Child<QLineEdit>(editor, "ECurrentRate").selectAll();
+            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ECurrentRate"), Qt::Key_Delete);
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ECurrentRate"), c.typed);
         };
         if (c.refused) {
             // Shown as a free window, so that the message box is the one modal.
@@ -260,14 +260,14 @@ TEST_F(CurrenciesOverKvserver, TheEditorSavesItsColumnsAndRefusesUnusableRates)
             ASSERT_TRUE(GuiTest::ActivateWindow(editor));
             type();
             GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, message)});
-            QTest::keyClick(editor.ECurrentRate, Qt::Key_Return);
+            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ECurrentRate"), Qt::Key_Return);
             EXPECT_TRUE(GuiTest::AllModalsAnswered());
             EXPECT_TRUE(editor.isVisible());
-            EXPECT_EQ(editor.ECurrentRate->text(), c.typed);
+            EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "ECurrentRate").text(), c.typed);
             EXPECT_EQ(message,
                       QStringLiteral("Kurs waluty musi być liczbą większą od zera, a jej przelicznik co "
                                      "najmniej równy 1."));
-            QTest::keyClick(editor.ECurrentRate, Qt::Key_Escape);
+            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ECurrentRate"), Qt::Key_Escape);
             EXPECT_FALSE(editor.isVisible());
         } else {
             list.Frame().SelectByKey(euro);
@@ -276,7 +276,7 @@ TEST_F(CurrenciesOverKvserver, TheEditorSavesItsColumnsAndRefusesUnusableRates)
                 ASSERT_EQ(&modal, &editor);
                 ASSERT_TRUE(GuiTest::ActivateWindow(modal));
                 type();
-                QTest::keyClick(editor.ECurrentRate, Qt::Key_Return);
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ECurrentRate"), Qt::Key_Return);
             }});
             list.Action("AOpen")->trigger();
             EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -306,8 +306,8 @@ TEST_F(CurrenciesOverKvserver, TheHomeCurrencyShowsItsTextsReadOnly)
     bool nameReadOnly = false;
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        rateShown = editor.GBExchangeRate->isVisible();
-        nameReadOnly = editor.ENamePL->isReadOnly() && editor.ESign->isReadOnly();
+        rateShown = GuiTest::Child<QGroupBox>(editor, "GBExchangeRate").isVisible();
+        nameReadOnly = GuiTest::Child<QLineEdit>(editor, "ENamePL").isReadOnly() && GuiTest::Child<QLineEdit>(editor, "ESign").isReadOnly();
         EXPECT_EQ(QApplication::focusWidget(), editor.BCancel);
         EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CurrencyWndHome")));
         editor.BSave->click();
@@ -322,7 +322,7 @@ TEST_F(CurrenciesOverKvserver, TheHomeCurrencyShowsItsTextsReadOnly)
     list.Frame().SelectByKey(euro);
     GuiTest::AnswerModals({[&](QWidget& modal) {
         ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        EXPECT_TRUE(editor.GBExchangeRate->isVisible());
+        EXPECT_TRUE(GuiTest::Child<QGroupBox>(editor, "GBExchangeRate").isVisible());
         EXPECT_TRUE(GuiTest::SaveScreenshots(editor, QStringLiteral("CurrencyWnd")));
         QTest::keyClick(&modal, Qt::Key_Escape);
     }});

@@ -2,7 +2,7 @@
 // for line (KV_UPDATE_GOLDEN=1 rewrites the golden files after an intended change).
 #include "VisualizerFixture.h"
 
-#include "shared/statutory/ksef/generator/tests/KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/margin/MarginInvoice.h"

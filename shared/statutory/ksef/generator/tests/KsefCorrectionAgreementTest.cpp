@@ -6,7 +6,7 @@
 // the rows alone explain them; the JPK files carry the same VAT per rate; and the invoice plus its
 // correction carry the VAT of a new invoice of the corrected state.
 #include "JpkFilesFixture.h"
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"

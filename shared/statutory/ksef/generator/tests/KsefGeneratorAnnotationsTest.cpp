@@ -2,7 +2,7 @@
 // document's flags and what its rows are: a table of rows and flags, each document generated,
 // validated against the official FA(3) schema when it is complete, and its annotations and
 // messages checked.
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
 

@@ -1,7 +1,7 @@
 // The generator's codes and decimals: rate codes by the invoice's tax settings, product groups and
 // procedures by single bits, payment forms, the decimals of quantities and prices, and the seller's
 // "PL" prefix by the invoice's territoriality.
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"

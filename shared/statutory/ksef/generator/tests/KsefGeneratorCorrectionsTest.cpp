@@ -1,7 +1,7 @@
 // Correction invoices as data-model objects: each mode, the buyer's data corrected, an advance
 // corrected. Each validates against the official FA(3) schema and carries the differences worked
 // out here from the two sides of its rows.
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"

@@ -2,7 +2,7 @@
 // party, the authorised party, three rates with codes, payment terms and a partial payment, the
 // seller's accounts, settlements, an additional description and the footer. KV_UPDATE_GOLDEN=1
 // rewrites the file after an intended change.
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoiceparts/KsefAdditionalDescription.h"

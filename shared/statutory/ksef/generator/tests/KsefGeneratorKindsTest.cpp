@@ -1,6 +1,6 @@
 // One table of invoice kinds, each built as data-model objects, generated and validated against the
 // official FA(3) schema; each also has its key amounts checked against a calculation of its own.
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/products/NewMeansOfTransport.h"

@@ -1,7 +1,7 @@
 // Values that the schema or the generator refuses: each gives exactly the expected messages with
 // the element's path, the rest of the document is still written, and nothing past a schema's
 // limit is appended.
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/parties/ThirdParty.h"

@@ -1,7 +1,7 @@
 // Margin invoices of each procedure, a correction of a margin invoice, and a correction of a VAT RR
 // invoice, built as data-model objects; each validates against the official FA(3) schema and
 // carries its key elements as worked out here. A VAT RR invoice itself is refused.
-#include "KsefGeneratorFixture.h"
+#include "testsupport/statutory/KsefGeneratorFixture.h"
 
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/invoiceparts/Settlement.h"

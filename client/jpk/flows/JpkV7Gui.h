@@ -1,0 +1,42 @@
+#pragma once
+
+// One JPK_V7M/K run: parameters, the selection of the range the scope takes from the period, the
+// documents loaded from the server (each keeping whether it is tied to a fiscal receipt), the
+// register file of the chosen structure version with fixed placeholder taxpayer data, the report
+// (only with lines), the confirmation and the save. A cancel after the parameters shows them again
+// with every value kept; only a cancel of the parameters or a saved file ends the run. Everything a
+// pass made is released on every way out, an exception included. GUI thread; no Qt.
+
+#include "client/jpk/flows/JpkRunReport.h"
+#include "client/jpk/flows/JpkRunWindows.h"
+
+#include <string>
+
+namespace Clientjpk {
+
+// The placeholders every JPK_V7 file of this tool carries: the file serves data exchange only.
+inline constexpr const char* JpkV7TaxOffice = "1436";
+inline constexpr const char* JpkV7FullName = "BRAK";
+inline constexpr const char* JpkV7Nip = "1234567890";
+inline constexpr const char* JpkV7Email = "brak@brak.pl";
+
+class TJpkV7Gui : public TJpkRunReport
+{
+public:
+    // systemName: the product's name and version, written as NazwaSystemu.
+    TJpkV7Gui(TJpkV7ParametersWindow& parameters, TJpkRunWindows windows, std::string systemName);
+
+    // True when the file was saved, false when the parameters were cancelled.
+    bool Execute();
+
+
+private:
+    enum class TPassEnd { Cancelled, Saved };
+    TPassEnd RunPass(const TJpkV7Parameters& parameters);
+
+    TJpkV7ParametersWindow& FParameters;
+    TJpkRunWindows FWindows;
+    std::string FSystemName;
+};
+
+} // namespace Clientjpk

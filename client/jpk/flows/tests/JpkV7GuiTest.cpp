@@ -1,0 +1,169 @@
+// The JPK_V7 run over fake windows: a cancel after the parameters shows them again, only their
+// cancel or a saved file ends the run; the range each scope selects, the quarterly file of a
+// quarter's second month valid against its official schema under the period's name, and the FP mark
+// of an invoice tied to a fiscal receipt.
+#include "JpkRunFakes.h"
+
+#include "client/jpk/flows/JpkV7Gui.h"
+#include "client/jpk/rules/JpkFileNames.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+
+#include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace JpkFlowsTest {
+
+using Steps = std::vector<std::string>;
+
+class JpkV7GuiTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    void SetUp() override
+    {
+        folder = TestSupport::FreshTestFolder("jpkv7");
+        run.Reset();
+        run.SavePath = (folder / "JPK_V7.xml").string();
+        run.V7 = InitialJpkV7Parameters(Day(2026, 5, 20));
+        run.Stored = {{1, {"FV 1/05/2026"}}, {2, {"FV 2/05/2026"}}};
+    }
+
+    bool Execute()
+    {
+        TJpkV7Gui flow(run.V7Window, run.Windows(), "kv 1.0");
+        return flow.Execute();
+    }
+
+    std::filesystem::path folder;
+    TFakeRun run;
+};
+
+TEST_F(JpkV7GuiTest, ACancelAfterTheParametersShowsThemAgain)
+{
+    const Steps pass = {"parameters", "selection", "load"};
+    struct TCase
+    {
+        const char* What;
+        std::function<void(TFakeRun&)> Set;
+        Steps Expected;
+    };
+    const auto then = [](Steps steps, std::initializer_list<const char*> more) {
+        for (const char* step : more)
+            steps.push_back(step);
+        steps.push_back("parameters");
+        return steps;
+    };
+    const TCase cases[] = {
+        {"parameters cancelled", [](TFakeRun& r) { r.ParametersAnswers = {false}; }, {"parameters"}},
+        {"selection cancelled", [](TFakeRun& r) { r.SelectionAnswer = false; },
+         {"parameters", "selection", "parameters"}},
+        {"report cancelled",
+         [](TFakeRun& r) {
+             r.Stored[2].Currency = 2;
+             r.ReportAnswer = false;
+         },
+         then(pass, {"report"})},
+        {"confirmation cancelled", [](TFakeRun& r) { r.ConfirmAnswer = false; }, then(pass, {"confirm"})},
+        {"save cancelled", [](TFakeRun& r) { r.SavePath.reset(); }, then(pass, {"confirm", "save"})},
+    };
+    for (const TCase& c : cases) {
+        SetUp();
+        run.Choose({1, 2});
+        run.ParametersAnswers = {true};
+        c.Set(run);
+        EXPECT_FALSE(Execute()) << c.What;
+        EXPECT_EQ(run.Steps, c.Expected) << c.What;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.What;
+    }
+}
+
+TEST_F(JpkV7GuiTest, ASecondPassRunsTheSelectionAgainAndSaves)
+{
+    run.Choose({1});
+    run.ParametersAnswers = {true, true};
+    // The first confirmation is refused, the second accepted.
+    int confirms = 0;
+    class TCounting : public TJpkConfirmWindow
+    {
+    public:
+        explicit TCounting(int& count) : FCount(count) {}
+        bool Confirm(const std::string&) override { return ++FCount > 1; }
+
+    private:
+        int& FCount;
+    } counting(confirms);
+    TJpkRunWindows windows{run, run, run, counting, run};
+    TJpkV7Gui flow(run.V7Window, windows, "kv 1.0");
+    EXPECT_TRUE(flow.Execute());
+    EXPECT_EQ(confirms, 2);
+    EXPECT_EQ(run.Requests.size(), 2u);
+    EXPECT_EQ(run.Steps, (Steps{"parameters", "selection", "load", "parameters", "selection", "load", "save",
+                                "JpkV7SavedSuccessfully"}));
+}
+
+TEST_F(JpkV7GuiTest, AQuartersSecondMonthGivesAValidQuarterlyFile)
+{
+    run.V7.Period.Quarterly = true;
+    run.V7.Period.Quarter = 2;
+    run.V7.Scope = JpkV7ScopeQuarter2ndMonth;
+    run.Choose({1, 2});
+    run.Chosen.Rows[1].FiscalReceipt = true;
+    ASSERT_TRUE(Execute());
+    ASSERT_EQ(run.Requests.size(), 1u);
+    EXPECT_EQ(JpkDayText(run.Requests[0].BeginDate), "2026-05-01");
+    EXPECT_EQ(JpkDayText(run.Requests[0].EndDate), "2026-05-31");
+    EXPECT_EQ(run.ProposedName, "JPK_V7_2026-04-01_2026-06-30.xml");
+    const std::string saved = TestSupport::ReadFile(*run.SavePath);
+    EXPECT_EQ(saved, run.ShownXml);
+    EXPECT_TRUE(saved.starts_with("<?xml"));
+    EXPECT_TRUE(saved.ends_with("\r\n"));
+    EXPECT_NE(saved.find("<Miesiac>5</Miesiac>"), std::string::npos);
+    EXPECT_NE(saved.find("<Rok>2026</Rok>"), std::string::npos);
+    EXPECT_NE(saved.find("<KodUrzedu>1436</KodUrzedu>"), std::string::npos);
+    EXPECT_NE(saved.find("JPK_V7K"), std::string::npos);
+    EXPECT_EQ(saved.find("Deklaracja"), std::string::npos);
+    EXPECT_EQ(saved.find("Telefon"), std::string::npos);
+    // Only the invoice tied to a receipt is marked FP.
+    const auto fp = saved.find(">FP<");
+    ASSERT_NE(fp, std::string::npos) << saved;
+    EXPECT_EQ(saved.find(">FP<", fp + 1), std::string::npos);
+    EXPECT_GT(fp, saved.find("FV 2/05/2026"));
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd")),
+              std::vector<std::string>())
+        << saved;
+}
+
+TEST_F(JpkV7GuiTest, EachFormatWritesItsMonthlyVersion)
+{
+    const char* schemas[] = {"jpk-v7m/Schemat_JPK_V7M(1)_v1-2E.xsd", "jpk-v7m/Schemat_JPK_V7M(2)_v1-0E.xsd",
+                             "jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd"};
+    for (int format = 0; format < 3; ++format) {
+        SetUp();
+        ChooseJpkV7Format(run.V7, format);
+        run.Choose({1});
+        ASSERT_TRUE(Execute()) << format;
+        const std::string saved = TestSupport::ReadFile(*run.SavePath);
+        EXPECT_NE(saved.find("<WariantFormularza>" + std::to_string(format + 1) + "</WariantFormularza>"),
+                  std::string::npos);
+        EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile(schemas[format])),
+                  std::vector<std::string>())
+            << saved;
+    }
+}
+
+TEST_F(JpkV7GuiTest, ADocumentWithoutPlnValuesIsReportedAndLeftOut)
+{
+    run.Stored[2].Currency = 2;
+    run.Choose({1, 2});
+    ASSERT_TRUE(Execute());
+    EXPECT_EQ(run.ShownReport,
+              (std::vector<std::string>{"Dokument FV 2/05/2026 nie posiada wartości w PLN i został pominięty."}));
+    EXPECT_EQ(run.ShownXml.find("FV 2/05/2026"), std::string::npos);
+    EXPECT_NE(run.ShownXml.find("FV 1/05/2026"), std::string::npos);
+}
+
+} // namespace JpkFlowsTest

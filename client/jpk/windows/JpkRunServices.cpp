@@ -1,0 +1,58 @@
+#include "client/jpk/windows/JpkRunServices.h"
+
+#include "client/commons/store/ObjectStore.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/ProgressWnd.h"
+#include "client/jpk/windows/JpkProgress.h"
+#include "client/jpk/windows/JpkWindowText.h"
+#include "shared/datacore/objects/BasicDataObject.h"
+#include "shared/foundation/application/Exceptions.h"
+
+#include <QFileDialog>
+
+namespace Clientjpk {
+
+TJpkServerLoader::TJpkServerLoader(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : FConnection(connection), FParent(parent)
+{
+}
+
+void TJpkServerLoader::Load(const std::vector<Datacore::TBasicDataObject*>& documents)
+{
+    RunUnderProgress(FParent, JpkText("JPKGUI", "LoadProgress", "Wczytywanie dokumentów..."), true,
+                     [&](Velmocommons::TProgressWnd& progress) {
+                         Clientcommons::TObjectStore store(FConnection);
+                         for (std::size_t i = 0; i < documents.size(); ++i) {
+                             if (progress.Aborted())
+                                 throw Velmocommons::Exception(Velmocommons::ToStdString(
+                                     JpkText("JPKGUI", "LoadAborted", "Wczytywanie dokumentów zostało przerwane.")));
+                             store.Load(*documents[i], Clientcommons::TLoadMode::Read);
+                             progress.SetPosition(static_cast<int>((i + 1) * 100 / documents.size()));
+                             KeepProgressLive(true);
+                         }
+                     });
+}
+
+std::optional<std::string> TJpkFileSaveDialog::AskPath(const std::string& proposedName)
+{
+    QFileDialog dialog(FParent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.setNameFilters({QStringLiteral("Dokumenty XML (*.xml)"), QStringLiteral("Wszystkie pliki (*)")});
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    dialog.selectFile(Velmocommons::ToQString(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return Velmocommons::ToStdString(dialog.selectedFiles().front());
+}
+
+void TJpkFileSaveDialog::Notify(std::string_view section, std::string_view key)
+{
+    const char* polish = section == "JPKFAGUI" ? "Dokument JPK-FA został pomyślnie utworzony i zapisany."
+                                               : "Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany.";
+    Velmocommons::NotifyMsg(Velmocommons::ToStdString(JpkText(section, key, polish)));
+}
+
+} // namespace Clientjpk

@@ -1,0 +1,156 @@
+#include "client/jpk/windows/NewJpkV7Wnd.h"
+
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/jpk/rules/VatQualifications.h"
+#include "client/jpk/windows/JpkWindowText.h"
+#include "shared/foundation/dates/DateUtils.h"
+#include "ui_NewJpkV7Wnd.h" // made by uic from NewJpkV7Wnd.ui
+
+namespace Clientjpk {
+
+namespace {
+
+void SelectCode(QComboBox& combo, std::int32_t code) { combo.setCurrentIndex(combo.findData(code)); }
+
+std::int32_t SelectedCode(const QComboBox& combo)
+{
+    return combo.currentIndex() < 0 ? 0 : combo.currentData().toInt();
+}
+
+} // namespace
+
+TNewJpkV7Wnd::TNewJpkV7Wnd(QWidget* parent) : TBaseForm("NewJpkV7Wnd", parent), FUi(std::make_unique<Ui::TNewJpkV7Wnd>())
+{
+    FUi->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    for (QComboBox* frame : {FUi->DomesticVatQualificationFrame, FUi->ICVatQualificationFrame,
+                             FUi->ExportVatQualificationFrame, FUi->InternalVatQualificationFrame,
+                             FUi->RRVatQualificationFrame})
+        for (const TVatQualificationItem& item : VatQualificationItems())
+            frame->addItem(JpkText("DBALIASES", item.Key, item.Polish), item.Code);
+    for (int scope = 0; scope < FUi->JpkV7ScopeFrame->count(); ++scope)
+        FUi->JpkV7ScopeFrame->setItemData(scope, scope + 1);
+    ShowError = [](const std::string& text) { Velmocommons::ErrorMsg(text); };
+    connect(FUi->JpkV7ScopeFrame, &QComboBox::activated, this,
+            [this](int index) { Change([index](TJpkV7Parameters& p) { ChooseJpkV7Scope(p, index + 1); }); });
+    connect(FUi->RBMonthly, &QRadioButton::clicked, this,
+            [this] { Change([](TJpkV7Parameters& p) { ChooseJpkV7Quarterly(p, false); }); });
+    connect(FUi->RBQuarterly, &QRadioButton::clicked, this,
+            [this] { Change([](TJpkV7Parameters& p) { ChooseJpkV7Quarterly(p, true); }); });
+    connect(FUi->CBFormat, &QComboBox::activated, this,
+            [this](int index) { Change([index](TJpkV7Parameters& p) { ChooseJpkV7Format(p, index); }); });
+    for (QCheckBox* automatic :
+         {FUi->CBAutoDomesticVatQualification, FUi->CBAutoICVatQualification, FUi->CBAutoExportVatQualification})
+        connect(automatic, &QCheckBox::clicked, this, [this] { Change([](TJpkV7Parameters&) {}); });
+    connect(FUi->BNext, &QPushButton::clicked, this, &TNewJpkV7Wnd::Next);
+    connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Show(InitialJpkV7Parameters(Velmocommons::Now()));
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+TNewJpkV7Wnd::~TNewJpkV7Wnd() = default;
+
+TJpkV7Parameters TNewJpkV7Wnd::Parameters() const
+{
+    TJpkV7Parameters p;
+    p.Period.Quarterly = FUi->RBQuarterly->isChecked();
+    p.Period.Month = FUi->CBMonth->currentIndex() + 1;
+    p.Period.Quarter = FUi->CBQuarter->currentIndex() + 1;
+    p.Period.Year = FUi->SEYear->value();
+    p.Scope = FUi->JpkV7ScopeFrame->currentIndex() < 0 ? 0 : FUi->JpkV7ScopeFrame->currentData().toInt();
+    p.DateTypeIndex = FUi->CBDateType->currentIndex();
+    p.FormatIndex = FUi->CBFormat->currentIndex();
+    p.Vat = FUi->CBVat->isChecked();
+    p.VatMp = FUi->CBVatMP->isChecked();
+    p.Margin = FUi->CBMargin->isChecked();
+    p.Correction = FUi->CBCrt->isChecked();
+    p.Daily = FUi->CBDaily->isChecked();
+    p.Internal = FUi->CBInternal->isChecked();
+    p.Rr = FUi->CBRR->isChecked();
+    p.DomesticQualification = SelectedCode(*FUi->DomesticVatQualificationFrame);
+    p.ICQualification = SelectedCode(*FUi->ICVatQualificationFrame);
+    p.ExportQualification = SelectedCode(*FUi->ExportVatQualificationFrame);
+    p.InternalQualification = SelectedCode(*FUi->InternalVatQualificationFrame);
+    p.RrQualification = SelectedCode(*FUi->RRVatQualificationFrame);
+    p.AutoDomestic = FUi->CBAutoDomesticVatQualification->isChecked();
+    p.AutoIC = FUi->CBAutoICVatQualification->isChecked();
+    p.AutoExport = FUi->CBAutoExportVatQualification->isChecked();
+    p.MarkFp = FUi->CBFP->isChecked();
+    p.DailyAsWew = FUi->CBDailyWEW->isChecked();
+    p.InternalAsWew = FUi->CBInternalWEW->isChecked();
+    return p;
+}
+
+void TNewJpkV7Wnd::Show(const TJpkV7Parameters& p)
+{
+    FUpdating = true;
+    FUi->RBMonthly->setChecked(!p.Period.Quarterly);
+    FUi->RBQuarterly->setChecked(p.Period.Quarterly);
+    FUi->CBMonth->setCurrentIndex(p.Period.Month - 1);
+    FUi->CBQuarter->setCurrentIndex(p.Period.Quarter - 1);
+    FUi->SEYear->setValue(p.Period.Year);
+    FUi->CBMonth->setEnabled(!p.Period.Quarterly);
+    FUi->CBQuarter->setEnabled(p.Period.Quarterly);
+    SelectCode(*FUi->JpkV7ScopeFrame, p.Scope);
+    FUi->CBDateType->setCurrentIndex(p.DateTypeIndex);
+    FUi->CBFormat->setCurrentIndex(JpkV7Format(p));
+    FUi->CBVat->setChecked(p.Vat);
+    FUi->CBVatMP->setChecked(p.VatMp);
+    FUi->CBMargin->setChecked(p.Margin);
+    FUi->CBCrt->setChecked(p.Correction);
+    FUi->CBDaily->setChecked(p.Daily);
+    FUi->CBInternal->setChecked(p.Internal);
+    FUi->CBRR->setChecked(p.Rr);
+    SelectCode(*FUi->DomesticVatQualificationFrame, p.DomesticQualification);
+    SelectCode(*FUi->ICVatQualificationFrame, p.ICQualification);
+    SelectCode(*FUi->ExportVatQualificationFrame, p.ExportQualification);
+    SelectCode(*FUi->InternalVatQualificationFrame, p.InternalQualification);
+    SelectCode(*FUi->RRVatQualificationFrame, p.RrQualification);
+    FUi->CBAutoDomesticVatQualification->setChecked(p.AutoDomestic);
+    FUi->CBAutoICVatQualification->setChecked(p.AutoIC);
+    FUi->CBAutoExportVatQualification->setChecked(p.AutoExport);
+    FUi->CBFP->setChecked(p.MarkFp);
+    FUi->CBDailyWEW->setChecked(p.DailyAsWew);
+    FUi->CBInternalWEW->setChecked(p.InternalAsWew);
+    const bool offered = AutoQualificationOffered(JpkV7Format(p));
+    for (QWidget* automatic : {static_cast<QWidget*>(FUi->CBAutoDomesticVatQualification),
+                               static_cast<QWidget*>(FUi->CBAutoICVatQualification),
+                               static_cast<QWidget*>(FUi->CBAutoExportVatQualification),
+                               static_cast<QWidget*>(FUi->LAutoVatQualification)})
+        automatic->setEnabled(offered);
+    FUi->DomesticVatQualificationFrame->setEnabled(!AutoDomesticInForce(p));
+    FUi->ICVatQualificationFrame->setEnabled(!AutoICInForce(p));
+    FUi->ExportVatQualificationFrame->setEnabled(!AutoExportInForce(p));
+    FUpdating = false;
+}
+
+void TNewJpkV7Wnd::Change(const std::function<void(TJpkV7Parameters&)>& change)
+{
+    if (FUpdating)
+        return;
+    TJpkV7Parameters parameters = Parameters();
+    change(parameters);
+    Show(parameters);
+}
+
+bool TNewJpkV7Wnd::ShowModal()
+{
+    FUi->PageControl->setCurrentWidget(FUi->TSSource);
+    Show(Parameters());
+    return exec() == Accepted;
+}
+
+void TNewJpkV7Wnd::Next()
+{
+    if (const char* key = CheckJpkV7Next(Parameters())) {
+        ShowError(Velmocommons::ToStdString(
+            JpkText("NEWJPKV7WND", key, "Należy wybrać co najmniej jeden rodzaj dokumentu do eksportu.")));
+        FUi->PageControl->setCurrentWidget(FUi->TSConversion);
+        return;
+    }
+    accept();
+}
+
+} // namespace Clientjpk

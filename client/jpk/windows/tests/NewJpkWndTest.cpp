@@ -1,0 +1,140 @@
+// The parameters windows driven by keys: the JPK_FA window takes a NIP typed with separators and a
+// tax office picked by keys, refuses Next in its rules' order, couples format and currency scope;
+// the JPK_V7 window keeps scope and period in step and offers the automatic qualifications only
+// with the format (3).
+#include "client/jpk/windows/NewJpkFaWnd.h"
+#include "client/jpk/windows/NewJpkV7Wnd.h"
+
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/datamodel/TypicalVatInvoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace NewJpkWndTest {
+
+using namespace Clientjpk;
+using GuiTest::Child;
+
+void Click(QWidget& window, const char* name) { QTest::mouseClick(&Child<QWidget>(window, name), Qt::LeftButton); }
+
+TEST(NewJpkFaWnd, TakesTypedValuesAndRefusesNextInOrder)
+{
+    // The currency frame names its currency from the currencies' cache.
+    Gxdataspace::RegisterDataModel();
+    DatacoreTest::TRecordingConnection connection;
+    GxdataspaceTest::LoadTwoCurrencies(connection);
+    TNewJpkFaWnd window;
+    Clientsettings::TMySettings settings;
+    settings.JpkFaFullName = "Sklep Łąka";
+    settings.JpkFaVoivodship = settings.JpkFaCounty = settings.JpkFaCommune = settings.JpkFaCity = "Warszawa";
+    settings.JpkFaHouse = "12";
+    settings.JpkFaZip = "00-950";
+    window.LoadFromSettings(settings);
+    EXPECT_EQ(Child<QComboBox>(window, "JpkTaxOfficeFrame").count(), 400);
+    EXPECT_EQ(Child<QComboBox>(window, "JpkTaxOfficeFrame").currentIndex(), -1) << "no office in the settings";
+    std::vector<std::string> errors;
+    window.ShowError = [&](const std::string& text) { errors.push_back(text); };
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        EXPECT_EQ(Child<QTabWidget>(modal, "PageControl").currentIndex(), 0);
+        EXPECT_EQ(Child<QComboBox>(modal, "CBFormat").currentIndex(), 3);
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBAnyCurrency").isChecked());
+        auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
+        office.setFocus();
+        QTest::keyClicks(&office, "1471");
+        EXPECT_EQ(office.currentText(), QStringLiteral("1471 - PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE"));
+        // The format (2) moves all currencies to PLN only.
+        auto& format = Child<QComboBox>(modal, "CBFormat");
+        format.setFocus();
+        QTest::keyClick(&format, Qt::Key_Up);
+        QTest::keyClick(&format, Qt::Key_Up);
+        EXPECT_EQ(format.currentIndex(), 1);
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBPLNOnly").isChecked());
+        EXPECT_FALSE(Child<QRadioButton>(modal, "RBAnyCurrency").isEnabled());
+        for (const char* kind : {"CBVat", "CBVatMp", "CBCrt", "CBMargin"})
+            Child<QCheckBox>(modal, kind).setChecked(false);
+        Click(modal, "BNext");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], "Nie wybrano żadnego rodzaju dokumentów.");
+        EXPECT_TRUE(Child<QCheckBox>(modal, "CBVat").hasFocus() || !modal.isActiveWindow());
+        Child<QCheckBox>(modal, "CBVat").setChecked(true);
+        Child<QLineEdit>(modal, "ENIP").clear();
+        Click(modal, "BNext");
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_EQ(Child<QTabWidget>(modal, "PageControl").currentIndex(), 1);
+        GuiTest::TypeText(&Child<QLineEdit>(modal, "ENIP"), QStringLiteral("526-104-08-28"));
+        EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(), QStringLiteral("526-104-08"))
+            << "ten characters at most";
+        Child<QLineEdit>(modal, "ENIP").setText(QStringLiteral("PL 5261040"));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewJpkFaWnd")));
+        Click(modal, "BNext");
+    }});
+    ASSERT_TRUE(window.ShowModal());
+    const TJpkFaParameters parameters = window.Parameters();
+    EXPECT_EQ(parameters.TaxOfficeCode, "1471");
+    EXPECT_EQ(parameters.FormatIndex, 1);
+    EXPECT_EQ(CleanedTaxpayer(parameters.Taxpayer).Nip, "PL5261040");
+    EXPECT_EQ(Child<QLineEdit>(window, "EFullName").maxLength(), 240);
+    EXPECT_EQ(Child<QLineEdit>(window, "EREGON").maxLength(), 14);
+    EXPECT_EQ(Child<QLineEdit>(window, "EZip").maxLength(), 8);
+    // The next showing starts from the format (4) and all currencies again.
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        EXPECT_EQ(Child<QComboBox>(modal, "CBFormat").currentIndex(), 3);
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBAnyCurrency").isChecked());
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window.ShowModal());
+}
+
+TEST(NewJpkV7Wnd, KeepsScopeAndPeriodInStepAndKeepsValuesAfterCancel)
+{
+    TNewJpkV7Wnd window;
+    std::vector<std::string> errors;
+    window.ShowError = [&](const std::string& text) { errors.push_back(text); };
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        EXPECT_FALSE(Child<QWidget>(modal, "DomesticVatQualificationFrame").isEnabled());
+        auto& scope = Child<QComboBox>(modal, "JpkV7ScopeFrame");
+        scope.setFocus();
+        QTest::keyClick(&scope, Qt::Key_Down);
+        QTest::keyClick(&scope, Qt::Key_Down);
+        EXPECT_EQ(scope.currentIndex(), 2);
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBQuarterly").isChecked());
+        Click(modal, "RBMonthly");
+        EXPECT_EQ(scope.currentIndex(), 0);
+        Click(modal, "RBQuarterly");
+        EXPECT_EQ(scope.currentIndex(), 1);
+        auto& format = Child<QComboBox>(modal, "CBFormat");
+        format.setFocus();
+        QTest::keyClick(&format, Qt::Key_Up);
+        EXPECT_FALSE(Child<QCheckBox>(modal, "CBAutoDomesticVatQualification").isChecked());
+        EXPECT_FALSE(Child<QCheckBox>(modal, "CBAutoDomesticVatQualification").isEnabled());
+        EXPECT_TRUE(Child<QWidget>(modal, "DomesticVatQualificationFrame").isEnabled());
+        for (const char* kind : {"CBVat", "CBCrt", "CBInternal"})
+            Child<QCheckBox>(modal, kind).setChecked(false);
+        Click(modal, "BNext");
+        EXPECT_EQ(errors, (std::vector<std::string>{"Należy wybrać co najmniej jeden rodzaj dokumentu do eksportu."}));
+        EXPECT_EQ(Child<QTabWidget>(modal, "PageControl").currentIndex(), 1);
+        Child<QCheckBox>(modal, "CBRR").setChecked(true);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewJpkV7Wnd")));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window.ShowModal());
+    const TJpkV7Parameters kept = window.Parameters();
+    EXPECT_TRUE(kept.Period.Quarterly);
+    EXPECT_EQ(kept.Scope, 2);
+    EXPECT_EQ(kept.FormatIndex, 1);
+    EXPECT_TRUE(kept.Rr);
+    EXPECT_EQ(JpkV7DocumentKinds(kept), 1u << 3);
+    EXPECT_EQ(kept.RrQualification, 1024);
+}
+
+} // namespace NewJpkWndTest

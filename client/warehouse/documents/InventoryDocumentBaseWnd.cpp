@@ -1,0 +1,218 @@
+#include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
+
+#include "client/commons/requests/InventoryRequests.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "shared/datamodel/warehouse/InventoryDocument.h"
+#include "shared/foundation/translation/GuiTransl.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace Clientwarehouse {
+
+using Velmocommons::ToQString;
+
+class TInventoryDocumentBaseWnd::TStrictScope
+{
+public:
+    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TStrictScope() { FFlag = false; }
+    TStrictScope(const TStrictScope&) = delete;
+    TStrictScope& operator=(const TStrictScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+namespace {
+
+QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                                                     Clientsettings::TMySettings& settings, QWidget* parent)
+    : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    FBody = new QVBoxLayout;
+    layout->addLayout(FBody, 1);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("ActionPanel"));
+    auto* buttons = new QHBoxLayout(panel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch(1);
+    FSave = ActionButton("BSave", "Zapisz", panel);
+    FCancel = ActionButton("BCancel", "Anuluj", panel);
+    buttons->addWidget(FSave);
+    buttons->addWidget(FCancel);
+    layout->addWidget(panel);
+    connect(FSave, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::string TInventoryDocumentBaseWnd::Text(const char* key) const
+{
+    return Velmocommons::GTL_LngStr(ShellSection(), key);
+}
+
+void TInventoryDocumentBaseWnd::OnShellLoaded()
+{
+    TObjectBaseWnd::OnShellLoaded();
+    FSave->setText(ToQString(Text("BSave")));
+    FCancel->setText(ToQString(Text("BCancel")));
+}
+
+void TInventoryDocumentBaseWnd::ShowCaption(const char* captionKey, bool readOnly)
+{
+    std::string caption = Text(captionKey);
+    if (readOnly)
+        caption = Velmocommons::GTL_LngStr("OBJECTBASEWNDEX", "ReadOnlyCaption", caption);
+    setWindowTitle(ToQString(caption));
+}
+
+void TInventoryDocumentBaseWnd::SetEditMode(int mode)
+{
+    TObjectBaseWnd::SetEditMode(mode);
+    FStoredOnServer = false;
+    FStrictChecks = false;
+    // The note loads with its rows, which the store's single-object load leaves out.
+    if (FObject != nullptr && mode == 1 && FObjectId != 0)
+        FObject->LoadFromServer(FLoadReadOnly ? 0 : 2);
+    FSave->setEnabled(FObject != nullptr && !FObject->IsReadOnly());
+}
+
+bool TInventoryDocumentBaseWnd::SaveObject(bool /*closing*/)
+{
+    Velmocommons::TWaitCursor wait;
+    if (!ValidateInput(true))
+        return false;
+    if (FObject->GetId() != 0) {
+        Store().Update(*FObject);
+    } else {
+        FObjectId = Store().Insert(*FObject);
+        // The controls show what the server stored, such as the number.
+        ObjectToControls(false);
+    }
+    if (RefreshLists)
+        RefreshLists();
+    return true;
+}
+
+bool TInventoryDocumentBaseWnd::SaveStrictly()
+{
+    const TStrictScope strict(FStrictChecks);
+    return SaveObject(false);
+}
+
+bool TInventoryDocumentBaseWnd::CanCloseOnOk()
+{
+    FStrictChecks = false;
+    return TObjectBaseWnd::CanCloseOnOk();
+}
+
+void TInventoryDocumentBaseWnd::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        TObjectBaseWnd::done(result);
+        return;
+    }
+    try {
+        if (!CanCloseOnCancel())
+            return;
+    } catch (const std::exception& error) {
+        Velmocommons::ErrorMsg(error.what());
+        return;
+    }
+    FStrictChecks = false;
+    // What reached the server during the showing stays there: the caller refreshes its lists.
+    TBaseForm::done(FStoredOnServer || Printed() ? QDialog::Accepted : result);
+}
+
+bool TInventoryDocumentBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
+{
+    if (!condition)
+        return true;
+    if (FStrictChecks) {
+        Velmocommons::ErrorMsg(Text(warningKey));
+        return false;
+    }
+    return Velmocommons::MsgBox(Text(promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) ==
+           Velmocommons::IDYES;
+}
+
+bool TInventoryDocumentBaseWnd::AskNoteChecks(const TNoteCheckFacts& facts)
+{
+    for (const TNoteCheck& check : FailingNoteChecks(facts)) {
+        switch (check.answer) {
+        case TNoteCheckAnswer::Error:
+            Velmocommons::ErrorMsg(Text(check.promptKey));
+            return false;
+        case TNoteCheckAnswer::MissingData:
+            if (!ConfirmMissingData(true, check.promptKey, check.warningKey))
+                return false;
+            break;
+        case TNoteCheckAnswer::InvalidVatNumber:
+            if (Velmocommons::MsgBox(Text(check.promptKey), Velmocommons::MB_YESNO | Velmocommons::MB_ICONWARNING) !=
+                Velmocommons::IDYES)
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
+void TInventoryDocumentBaseWnd::AcceptDocument(bool stockIn)
+{
+    Gxdataspace::TInventoryDocument* document = Document();
+    if (document == nullptr)
+        return;
+    {
+        const TStrictScope strict(FStrictChecks);
+        if (!ValidateInput(true))
+            return;
+    }
+    if (!CanAccept())
+        return;
+    const auto yes = [this](const char* key) {
+        return Velmocommons::MsgBox(Text(key), Velmocommons::MB_YESNO | Velmocommons::MB_ICONQUESTION) ==
+               Velmocommons::IDYES;
+    };
+    if (document->GetId() == 0 && !yes("SaveOnAcceptPrompt"))
+        return;
+    if (!yes("AcceptPrompt"))
+        return;
+    Velmocommons::TWaitCursor wait;
+    // A stored note is saved too: the stock moves by the goods the database holds, never by rows
+    // edited in the window only.
+    if (!SaveStrictly())
+        return;
+    FStoredOnServer = true;
+    Clientcommons::SendInventoryOperation(Store().Connection(), *document, {.stockIn = stockIn});
+    AfterAccepted();
+}
+
+void TInventoryDocumentBaseWnd::keyPressEvent(QKeyEvent* event)
+{
+    // Esc ends an edit in the goods list, never the window.
+    if (event->key() == Qt::Key_Escape && GoodsListFocused()) {
+        event->accept();
+        return;
+    }
+    TObjectBaseWnd::keyPressEvent(event);
+}
+
+} // namespace Clientwarehouse

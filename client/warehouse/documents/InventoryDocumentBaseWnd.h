@@ -1,0 +1,89 @@
+#pragma once
+
+#include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/warehouse/rules/NoteChecks.h"
+
+#include <functional>
+#include <string>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Gxdataspace {
+class TInventoryDocument;
+} // namespace Gxdataspace
+
+// The common editor of the goods dispatched and received notes: a note's window lays out its
+// controls in Body() and answers Document(). The base saves (a new note is inserted and shown again
+// with the server's number; a stored one sends every column), asks the note checks in order (strict
+// while a command needs complete data: a missing-data question then fails with its warning), and
+// accepts the note: after its checks and questions the note is saved first (a new one, and a stored
+// one too, so the stock moves by what the database holds), then the stock operation is sent and its
+// reply read into the note in place. Closing with Cancel after the note reached the server during
+// the showing answers OK, so the caller refreshes its lists. Esc stays with the goods list while it
+// has the focus. Made once and kept; GUI thread only, server requests on it, their failures shown by
+// the guarded handlers and the close query with the note as it was.
+namespace Clientwarehouse {
+
+class TInventoryDocumentBaseWnd : public Velmocommons::TObjectBaseWnd
+{
+    Q_OBJECT
+
+public:
+    TInventoryDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+                              Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
+
+    // Set by the main window: refreshes the open customer and product lists after a save.
+    std::function<void()> RefreshLists;
+
+    void SetEditMode(int mode) override;
+    bool SaveObject(bool closing) override;
+    bool CanCloseOnOk() override;
+    void done(int result) override;
+    void OnShellLoaded() override;
+
+    bool StoredOnServer() const { return FStoredOnServer; }
+    bool StrictChecks() const { return FStrictChecks; }
+
+protected:
+    // The edited note; null before the first showing.
+    virtual Gxdataspace::TInventoryDocument* Document() const = 0;
+    // Before acceptance: false stops it (the window said why).
+    virtual bool CanAccept() = 0;
+    // After acceptance: the goods list is shown again, read-only, and the controls follow.
+    virtual void AfterAccepted() = 0;
+    // Whether the goods list has the focus (Esc then stays with it).
+    virtual bool GoodsListFocused() const = 0;
+
+    // True when the condition is false; otherwise asks the prompt (strict: shows the warning).
+    bool ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey);
+    // Walks the failing checks in order: an error, a No or a strict refusal stops with false.
+    bool AskNoteChecks(const TNoteCheckFacts& facts);
+    // stockIn: a received note's acceptance (the goods come in).
+    void AcceptDocument(bool stockIn);
+    std::string Text(const char* key) const;
+    QVBoxLayout& Body() const { return *FBody; }
+    Clientsettings::TMySettings& Settings() const { return FSettings; }
+    // The window's caption for the caption key, wrapped when the note is read-only.
+    void ShowCaption(const char* captionKey, bool readOnly);
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Strict checks while a command runs, cleared on every way out.
+    class TStrictScope;
+    bool SaveStrictly();
+
+    Clientsettings::TMySettings& FSettings;
+    QVBoxLayout* FBody = nullptr;
+    QPushButton* FSave = nullptr;
+    QPushButton* FCancel = nullptr;
+    bool FStrictChecks = false;
+    bool FStoredOnServer = false;
+};
+
+} // namespace Clientwarehouse

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/warehouse/rules/NoteKinds.h"
+
+#include <cstdint>
+
+// What a goods note window shows and enables, without Qt: the caption's key (accepted or not) and
+// its read-only wrapping; the recipient block while the recipient is defined; the stock commands,
+// the kind and the corrected note's search while the note is not accepted; the corrected note's
+// field only for a correction; drawing a sale document from a dispatched note only when none names
+// it yet, the window was not opened from a sale window and the user may write invoices. Any thread.
+namespace Clientwarehouse {
+
+struct TNoteControlFacts
+{
+    TNoteKinds kinds;
+    std::uint32_t kind = 0;
+    bool accepted = false;
+    bool readOnly = false;
+    bool undefinedRecipient = false;
+    bool invoiced = false;
+    bool openedFromSaleWindow = false;
+    bool invoicingRight = false;
+};
+
+struct TNoteControls
+{
+    const char* captionKey = "Caption";
+    bool readOnlyCaption = false;
+    bool recipientEnabled = true;
+    bool stockCommandsEnabled = true;
+    bool correctedDocumentShown = false;
+    bool drawInvoiceEnabled = false;
+
+    bool operator==(const TNoteControls&) const = default;
+};
+
+TNoteControls NoteControlsOf(const TNoteControlFacts& facts);
+
+} // namespace Clientwarehouse

@@ -1,0 +1,91 @@
+// The purchase prices and the insertions' price rule as tables: the decimals a typed price keeps,
+// the value of price times quantity, a negative price refused and 0 accepted, and adding enabled only with a row left.
+#include "client/warehouse/rules/InsertionRules.h"
+#include "client/warehouse/rules/PurchasePrices.h"
+
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "shared/foundation/settings/FormatSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Clientwarehouse;
+using Velmocommons::Currency;
+
+class InsertionRulesTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    // The Polish separators users type and see.
+    void SetUp() override
+    {
+        Velmocommons::TFormatSettings polish = saved;
+        polish.decimalSeparator = ',';
+        polish.thousandSeparator = ' ';
+        Velmocommons::SetUserFormatSettings(polish);
+    }
+    void TearDown() override { Velmocommons::SetUserFormatSettings(saved); }
+    Velmocommons::TFormatSettings saved = Velmocommons::UserFormatSettings();
+};
+
+TEST_F(InsertionRulesTest, ATypedPriceKeepsItsDecimals)
+{
+    const struct
+    {
+        const char* typed;
+        std::int64_t scaled;
+        unsigned decimals;
+    } cases[] = {
+        {"12,345", 123450, 3}, {"12,5", 125000, 2}, {"7", 70000, 2}, {"0,1234", 1234, 4}, {"-1", -10000, 2},
+    };
+    for (const auto& c : cases) {
+        const TTypedPrice price = ReadTypedPrice(c.typed);
+        EXPECT_EQ(price.amount, Currency::FromScaled(c.scaled)) << c.typed;
+        EXPECT_EQ(price.decimals, c.decimals) << c.typed;
+    }
+}
+
+TEST_F(InsertionRulesTest, RowsShowTheirPriceAndValue)
+{
+    const struct
+    {
+        const char* typed;
+        double quantity;
+        const char* price;
+        const char* value;
+    } cases[] = {
+        {"12,5", 2, "12,50", "25,00"}, {"12,345", 10, "12,345", "123,45"}, {"0,005", 3, "0,005", "0,02"},
+        {"1234,5", 1, "1 234,50", "1 234,50"},
+    };
+    for (const auto& c : cases) {
+        Gxdataspace::TInventoryInsertion insertion;
+        insertion.SetQuantity(c.quantity);
+        ApplyTypedPrice(*insertion.GetProduct(), c.typed);
+        EXPECT_EQ(PurchasePriceText(*insertion.GetProduct()), c.price) << c.typed;
+        EXPECT_EQ(ValueText(insertion.GetNetValue()), c.value) << c.typed;
+    }
+}
+
+TEST_F(InsertionRulesTest, ANegativePriceIsRefusedAndZeroIsAPrice)
+{
+    Gxdataspace::TInventoryInsertion insertion;
+    ApplyTypedPrice(*insertion.GetProduct(), "-1");
+    EXPECT_FALSE(InsertionPriceAccepted(insertion));
+    ApplyTypedPrice(*insertion.GetProduct(), "0");
+    EXPECT_TRUE(InsertionPriceAccepted(insertion));
+}
+
+TEST_F(InsertionRulesTest, AddingNeedsARowThatIsNotDeleted)
+{
+    Gxdataspace::TInventoryInsertionsList insertions;
+    EXPECT_FALSE(AddToInventoryEnabled(insertions));
+    Datacore::TBasicDataObject* row = insertions.AddNew();
+    EXPECT_TRUE(AddToInventoryEnabled(insertions));
+    row->SetDeleted(true);
+    EXPECT_FALSE(AddToInventoryEnabled(insertions));
+}
+
+} // namespace
