@@ -184,7 +184,12 @@ TEST(AskOrOpen, NoIsTheDefaultAndTheThirdButtonOpens)
         {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, TAskOrOpenAnswer::No},
         {"closed", [](QMessageBox& box) { box.close(); }, TAskOrOpenAnswer::No},
         {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, TAskOrOpenAnswer::Yes},
-        {"its mnemonic", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier); },
+        // A mnemonic goes through the shortcut map, which serves only the active window.
+        {"its mnemonic",
+         [](QMessageBox& box) {
+             ASSERT_TRUE(GuiTest::ActivateWindow(box));
+             QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier);
+         },
          TAskOrOpenAnswer::Open},
     };
     for (const TCase& test : cases) {

@@ -504,7 +504,10 @@ TEST_F(RegularInvoiceWndOverKvserver, TheMissingSellerIsEnteredFromItsQuestionAn
         EXPECT_TRUE(window->isVisible()) << "Enter answered No: nothing saved, nothing lost";
         EXPECT_EQ(Grid().GetItemCount(), 3);
 
-        GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_D, Qt::AltModifier); }});
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            QTest::keyClick(&modal, Qt::Key_D, Qt::AltModifier);
+        }});
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window.get(), Qt::Key_S,
                         Qt::ControlModifier);
