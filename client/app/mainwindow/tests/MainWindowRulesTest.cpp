@@ -135,7 +135,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AStockProductsList");
             // The invoicing department's list and the invoice kinds that have their window.
             expected.insert("AInvoiceList");
-            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt"}) {
+            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
