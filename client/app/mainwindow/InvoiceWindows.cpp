@@ -136,6 +136,19 @@ void TInvoiceWindows::SetRefreshLists(std::function<void()> refresh)
     }
 }
 
+void TInvoiceWindows::SetKsefCommands(Clientsales::TKsefInvoiceCommands* commands)
+{
+    FKsefCommands = commands;
+    for (const auto& [type, window] : FWindows) {
+        window->KsefCommands = FKsefCommands;
+    }
+}
+
+void TInvoiceWindows::SetShowPayments(TShowPayments show)
+{
+    FShowPayments = std::move(show);
+}
+
 Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& row)
 {
     std::unique_ptr<Clientsales::TInvoiceBaseWnd>& window = FWindows[row.objectType];
@@ -144,7 +157,11 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     }
     window = row.make({FConnection, FSettings, *FProductsPick, FCustomersPick.get()});
     window->RefreshLists = FRefreshLists;
+    window->KsefCommands = FKsefCommands;
     Clientsales::TInvoiceBaseWnd& made = *window;
+    made.ShowPaymentsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        return FShowPayments && FShowPayments(document, host);
+    };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
@@ -167,6 +184,9 @@ bool TInvoiceWindows::EditNew(const TInvoiceEditorRow& row, Datacore::TBasicData
                               Clientcommons::TEditMode mode)
 {
     Clientsales::TInvoiceBaseWnd& window = Window(row);
+    // Only an administrator may change the company's settings; the user may have changed since.
+    const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+    window.EditCompanySeller = user && user->Privileges == 1 ? FEditCompanySeller : std::function<bool()>();
     const TShowingScope showing(window, FCaller != nullptr ? FCaller : &FOwner, object);
     window.SetEditMode(static_cast<int>(mode));
     return window.exec() == QDialog::Accepted;
