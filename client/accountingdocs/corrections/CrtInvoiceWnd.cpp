@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 #include "client/accountingdocs/corrections/CrtChoiceFrames.h"
+#include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/accountingdocs/rules/CrtInvoiceChecks.h"
 #include "client/accountingdocs/rules/CrtInvoiceLayout.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
@@ -18,7 +19,9 @@
 #include "client/sales/rules/InvoiceChecks.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 
 #include "ui_CrtInvoiceWnd.h" // made by uic from CrtInvoiceWnd.ui
@@ -69,7 +72,7 @@ void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& product
     FUi->ItemsLayout->addWidget(FProductsGrid);
     FItemsGrid = FProductsGrid;
     FIssuerFrame = FUi->IssuerFrame;
-    for (Velmocommons::TTDateFrame* date : {FUi->IssueDateFrame, FUi->DuplicateFrame, FUi->CIIssueDateFrame})
+    for (Velmocommons::TTDateFrame* date : {FUi->IssueDateFrame, FUi->DuplicateFrame})
         date->SetEditable(true);
     // The number comes first in the tab order, the grid after the correction's fields.
     QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
@@ -97,6 +100,13 @@ void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* cust
             UpdateLayout();
     });
     connect(FUi->BAdvancedEx, &QPushButton::clicked, this, &TCrtInvoiceWnd::AdvancedClicked);
+    FUi->CrtFrame->SetShowKsefNumber(true);
+    FUi->CrtFrame->PickInvoice = [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
+        return PickStoredDocument ? PickStoredDocument(kindFilter) : std::nullopt;
+    };
+    FUi->CrtFrame->OnCorrectedInvoicePicked = [this](const Clientsales::TStoredDocument& picked) {
+        CorrectedInvoicePicked(picked.kind, picked.id);
+    };
 }
 
 void TCrtInvoiceWnd::OnShellLoaded()
@@ -106,7 +116,13 @@ void TCrtInvoiceWnd::OnShellLoaded()
     FUi->CrtModeFrame->Rebuild(true);
     FUi->CrtMarginProcedureFrame->Rebuild(true);
     FUi->IssuerFrame->ApplyTexts();
+    FUi->CrtFrame->ApplyTexts();
     UpdateLayout();
+}
+
+TCrtFrame& TCrtInvoiceWnd::CorrectedInvoiceFrame() const
+{
+    return *FUi->CrtFrame;
 }
 
 Gxdataspace::TBasicInvoice* TCrtInvoiceWnd::GetDocument() const
@@ -149,9 +165,8 @@ void TCrtInvoiceWnd::ObjectToControls(bool firstTime)
     UpdateOrderInfo();
     FUi->IssuerFrame->SetDocument(&document);
     FUi->IssuerFrame->ReloadIssuer();
-    FUi->ECISerialNo->setText(ToQString(document.Corrected<"ci_serial_no">().GetValue()));
-    FUi->CIIssueDateFrame->SetDate(document.Corrected<"ci_date_of_issue">().GetValue());
-    FUi->EKsefNo->setText(ToQString(document.Corrected<"ci_ksef_no">().GetValue()));
+    FUi->CrtFrame->SetDocument(&document);
+    FUi->CrtFrame->DocumentToControls();
     Clientdictionaries::TCustomerFrame& purchaser = *FUi->PurchaserFrame;
     purchaser.FCustomer = document.GetRecipient();
     purchaser.FDocument = &document;
@@ -200,7 +215,7 @@ void TCrtInvoiceWnd::UpdateLayout()
     FUi->CrtModeFrame->setVisible(layout.modeShown);
     FUi->ECrtModeOtherDate->setVisible(layout.modeShown);
     FUi->ECrtModeOtherDate->setEnabled(layout.otherDateEnabled);
-    FUi->EKsefNo->setEnabled(layout.correctedKsefNoEnabled);
+    FUi->CrtFrame->UpdateControls();
 }
 
 void TCrtInvoiceWnd::UpdateOrderInfo()
@@ -222,6 +237,22 @@ void TCrtInvoiceWnd::IssueDateChanged()
     FDocument->Header<"date_of_issue">().SetValue(date);
     // A number proposed for the old date's period is proposed again for the new one.
     FSerialNoFrame->SetDocument(FDocument, 0);
+}
+
+void TCrtInvoiceWnd::CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id)
+{
+    if (FDocument == nullptr)
+        return;
+    const std::unique_ptr<Datacore::TBasicDataObject> loaded =
+        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
+    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(loaded.get());
+    if (invoice == nullptr)
+        return;
+    invoice->SetId(id);
+    invoice->LoadFromServer(0);
+    // The picked invoice's number, dates, parties and items, as Correct in the invoices list fills them.
+    invoice->FillCorrectionDocument(*FDocument, false);
+    ObjectToControls(false);
 }
 
 void TCrtInvoiceWnd::PurchaserPicked()
@@ -266,9 +297,7 @@ bool TCrtInvoiceWnd::ApplyControls(bool validate)
             static_cast<std::uint32_t>(FUi->CrtMarginProcedureFrame->GetSelectedValue()));
     FUi->IssuerFrame->CommitIssuer();
     FUi->PurchaserFrame->ControlsToObject();
-    document.Corrected<"ci_serial_no">().SetValue(Trimmed(*FUi->ECISerialNo));
-    document.Corrected<"ci_date_of_issue">().SetValue(FUi->CIIssueDateFrame->GetDate());
-    document.Corrected<"ci_ksef_no">().SetValue(Trimmed(*FUi->EKsefNo));
+    FUi->CrtFrame->ControlsToDocument();
     document.CrtData<"crt_reason">().SetValue(Trimmed(*FUi->EReason));
     if (document.CrtData<"legacy_layout">().GetValue()) {
         document.CrtData<"settlement">().SetValue(Trimmed(*FUi->ESettlement));

@@ -32,15 +32,17 @@ class TCrtInvoice;
 // The editor of a correction invoice (a TCrtInvoice), laid out by CrtInvoiceWnd.ui, whose object
 // names are the section's keys; the number field (SerialNoFrame) and the items grid in its
 // correction mode (ProductsGridFrame) take the connection and go into the form's places. It shows
-// the correction's number, dates, scope and margin procedure; the corrected invoice's number, issue
-// date and KSeF number; the issuer and the recipient, whose groups read as the corrected kind has
-// them; the settlement mode with its other date (a free-text settlement in the legacy layout), the
+// the correction's number, dates, scope and margin procedure; the corrected invoice (CrtFrame,
+// whose search refills the correction from the picked invoice); the issuer and the recipient,
+// whose groups read as the corrected kind has them; the settlement mode with its other date (a free-text settlement in the legacy layout), the
 // reason, the corrected number, whether the items are corrected, and the before and after rows.
 // The rules of CrtInvoiceLayout decide what shows; the checks of CrtInvoiceChecks run before a
 // save. A picked recipient becomes the corrected invoice's party as well. Esc closes unless the
 // items grid has the focus. Section CRTINVOICEWND. Made once and kept; GUI thread only, server
 // requests on it, their failures shown by the close query.
 namespace Clientaccountingdocs {
+
+class TCrtFrame;
 
 class TCrtInvoiceWnd : public Clientsales::TInvoiceBaseWnd
 {
@@ -57,6 +59,7 @@ public:
     bool ApplyControls(bool validate) override;
     void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
+    TCrtFrame& CorrectedInvoiceFrame() const;
 
 protected:
     Gxdataspace::TBasicInvoice* GetDocument() const override;
@@ -70,6 +73,7 @@ private:
     void UpdateOrderInfo();
     void IssueDateChanged();
     void PurchaserPicked();
+    void CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id);
     void AdvancedClicked();
     bool AskChecks();
     bool ItemsGridHasFocus() const;

@@ -35,8 +35,6 @@ TCrtInvoiceLayout CrtInvoiceLayoutOf(const TCrtInvoiceLayoutFacts& facts)
     layout.settlementShown = facts.legacyLayout;
     layout.modeShown = current;
     layout.otherDateEnabled = current && facts.crtMode == CrtModeOtherDate;
-    layout.correctedDateOfSaleShown = facts.legacyLayout;
-    layout.correctedKsefNoEnabled = current;
     return layout;
 }
 

@@ -32,9 +32,6 @@ struct TCrtInvoiceLayout
     bool settlementShown = false;
     bool modeShown = false;
     bool otherDateEnabled = false;
-    // The corrected invoice's date of sale and its KSeF number.
-    bool correctedDateOfSaleShown = false;
-    bool correctedKsefNoEnabled = false;
 };
 
 // crt_mode's value for "at other date".

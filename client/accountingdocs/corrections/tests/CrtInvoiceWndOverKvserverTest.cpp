@@ -7,6 +7,7 @@
 // difference rows with the totals. The window drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
+#include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
@@ -40,6 +41,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,11 @@ protected:
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
     TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
     Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
+    // The corrected invoice's number, in the frame whose names the number frame shares.
+    QString CorrectedSerialNo() const
+    {
+        return GuiTest::Child<QLineEdit>(window->CorrectedInvoiceFrame(), "ESerialNo").text();
+    }
     TCrtInvoice& Shown() const { return dynamic_cast<TCrtInvoice&>(*window->Object()); }
 
     void TypeIntoCell(int row, TGridColumn column, const QString& text)
@@ -140,7 +147,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
             EXPECT_EQ(item.GetAfter()->Prop<"net_value">().GetValue(), item.GetBefore()->Prop<"net_value">().GetValue());
             EXPECT_EQ(item.GetAfter()->Prop<"tax_amount">().GetValue(), item.GetBefore()->Prop<"tax_amount">().GetValue());
         }
-        EXPECT_EQ(Part<QLineEdit>("ECISerialNo").text(), QStringLiteral("FV/1/2026"));
+        EXPECT_EQ(CorrectedSerialNo(), QStringLiteral("FV/1/2026"));
         EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
                   QStringLiteral("Hurtownia „Żółw”"));
         EXPECT_EQ(Part<QGroupBox>("GBSeller").title(), QStringLiteral("Sprzedawca (wystawca faktury korygującej):"));
@@ -200,7 +207,7 @@ TEST_F(CrtInvoiceWndOverKvserver, ACorrectionTypedWithKeysIsStoredWithItsDiffere
         ASSERT_EQ(&modal, window.get());
         EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Zwrot części towaru – błędna stawka"));
         EXPECT_EQ(Part<QLineEdit>("ECrtModeOtherDate").text(), QStringLiteral("2026-04-30"));
-        EXPECT_EQ(Part<QLineEdit>("ECISerialNo").text(), QStringLiteral("FV/1/2026"));
+        EXPECT_EQ(CorrectedSerialNo(), QStringLiteral("FV/1/2026"));
         EXPECT_EQ(Grid().GetItemCount(), 4);
         Part<QLineEdit>("EReason").setFocus();
         QTest::keyClick(&Part<QLineEdit>("EReason"), Qt::Key_Escape);
@@ -304,6 +311,36 @@ TEST_F(CrtInvoiceWndOverKvserver, PrintSavesTheCorrectionAndPrintsItsRowsAndRate
                              "Mąka żytnia przed: kg 2 4,50 9,00 8% 0,72 9,72", "po: kg 1 4,50 4,50 8% 0,36 4,86",
                              "korekta: -1 -4,50 -0,36 -4,86", "Łącznie korekta -4,50 -0,36 -4,86"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, TheSearchRefillsTheCorrectionFromThePickedInvoice)
+{
+    settings.SeqNoMode = 2;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    Gxdataspace::TRegularInvoice other;
+    GxdataspaceTest::AddRow(*other.GetRecords(), {2500, 23, 4, Gxdataspace::CalcByNet, 0, "Klucz płaski"})
+        ->SetInserted(true);
+    const std::uint32_t otherId = SaveInvoice(other, "FV/2/2026", false);
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    std::uint32_t filter = 0;
+    window->PickStoredDocument = [&](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
+        filter = kindFilter;
+        return Clientsales::TStoredDocument{1, otherId};
+    };
+    host.drive = [&] {
+        ASSERT_EQ(Grid().GetItemCount(), 4);
+        QTest::mouseClick(&GuiTest::Child<QToolButton>(window->CorrectedInvoiceFrame(), "SBSearch"), Qt::LeftButton);
+        EXPECT_EQ(filter, 1u << 1) << "the corrected kind's invoices";
+        EXPECT_EQ(CorrectedSerialNo(), QStringLiteral("FV/2/2026"));
+        ASSERT_EQ(Shown().GetRecords()->GetItemCount(), 1);
+        EXPECT_EQ(Grid().GetItemCount(), 2) << "the picked invoice's one item, before and after";
+        EXPECT_DOUBLE_EQ(Shown().GetRecords()->GetCrtRecord(0)->GetBefore()->GetQuantity(), 4.0);
+        window->reject();
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    EXPECT_EQ(made, 0u) << "cancelled";
 }
 
 TEST_F(CrtInvoiceWndOverKvserver, AnRrInvoiceItsSupplierPrintedIsRefused)

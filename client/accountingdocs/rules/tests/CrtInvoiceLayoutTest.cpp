@@ -36,8 +36,6 @@ TEST(CrtInvoiceLayoutTest, LayoutAndCorrectedKindDecideCaptionsAndControls)
         EXPECT_EQ(layout.currentLayoutControlsEnabled, !c.legacy) << at;
         EXPECT_EQ(layout.modeShown, !c.legacy) << at;
         EXPECT_EQ(layout.settlementShown, c.legacy) << at;
-        EXPECT_EQ(layout.correctedDateOfSaleShown, c.legacy) << at;
-        EXPECT_EQ(layout.correctedKsefNoEnabled, !c.legacy) << at;
     }
 }
 
