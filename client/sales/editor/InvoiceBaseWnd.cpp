@@ -2,6 +2,7 @@
 
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
+#include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -64,6 +65,7 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
     BuildPaymentsButtons(*panel, *buttons);
     buttons->addStretch(1);
     BuildOutputButtons(*panel, *buttons);
+    BuildKsefButton(*panel, *buttons);
     buttons->addSpacing(12);
     FSave = ActionButton("BSave", panel);
     FSave->setText(QStringLiteral("Zapisz"));
@@ -279,6 +281,41 @@ bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, 
            Velmocommons::IDYES;
 }
 
+bool TInvoiceBaseWnd::ConfirmMissingSeller()
+{
+    if (StrictValidation) {
+        Velmocommons::ErrorMsg(Text("SellerBlanksWarn"));
+        return false;
+    }
+    const std::string open = EditCompanySeller ? Text("BSellerData") : std::string();
+    for (;;) {
+        switch (Velmocommons::AskOrOpen(Text("SellerBlanksPrompt"), open)) {
+        case Velmocommons::TAskOrOpenAnswer::Yes:
+            return true;
+        case Velmocommons::TAskOrOpenAnswer::No:
+            return false;
+        case Velmocommons::TAskOrOpenAnswer::Open:
+            break;
+        }
+        Gxdataspace::TBasicInvoice* document = GetDocument();
+        if (document == nullptr || !EditCompanySeller())
+            continue;
+        TakeCompanySeller(*document);
+        if (!LacksSellerData(document->GetMissingDataFlags()))
+            return true;
+    }
+}
+
+void TInvoiceBaseWnd::TakeCompanySeller(Gxdataspace::TBasicInvoice& document)
+{
+    const Clientcommons::TPartyCountryRule rule = Clientcommons::CompanyCountryRule();
+    if (Gxdataspace::TCustomer* issuer = document.GetIssuer())
+        Clientcommons::FillSellerData(*issuer, FSettings, rule);
+    Clientcommons::FillSellerParties(document, FSettings, rule);
+    if (FIssuerFrame != nullptr)
+        FIssuerFrame->UpdateIssuerText();
+}
+
 bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
 {
     using Velmocommons::IDYES;
@@ -291,7 +328,7 @@ bool TInvoiceBaseWnd::AskCheck(TInvoiceCheck check)
     case TInvoiceCheck::PurchaserBlanks:
         return ConfirmMissingData(true, "PurchaserBlanksPrompt", "PurchaserBlanksWarn");
     case TInvoiceCheck::SellerBlanks:
-        return ConfirmMissingData(true, "SellerBlanksPrompt", "SellerBlanksWarn");
+        return ConfirmMissingSeller();
     case TInvoiceCheck::ProductsBlanks:
         return ConfirmMissingData(true, "ProductsBlanksPrompt", "ProductsBlanksWarn");
     case TInvoiceCheck::InvalidVatNumber:
@@ -345,6 +382,7 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
 void TInvoiceBaseWnd::UpdateActionStates()
 {
     FSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
+    UpdateKsefActions();
     const Gxdataspace::TBasicInvoice* document = GetDocument();
     const TPaymentsEntry entry =
         document != nullptr ? PaymentsEntryOfKind(document->Header<"document_type">().GetValue()) : TPaymentsEntry::None;
