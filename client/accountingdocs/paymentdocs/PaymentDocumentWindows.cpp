@@ -4,15 +4,22 @@
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 #include "client/commons/paymentdocs/PaymentDocumentDefaults.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/fieldnames/FieldIds.h"
 
 namespace Clientaccountingdocs {
 
 using Velmocommons::TWindowLifetime;
 using TContext = Velmocommons::TWindowRegistry::TContext;
+
+// The pick window searches the customers by their name.
+constexpr std::uint32_t CustomerNameColumn = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
 
 void RegisterPaymentDocumentWindows(Velmocommons::TWindowRegistry& windows)
 {
@@ -21,7 +28,15 @@ void RegisterPaymentDocumentWindows(Velmocommons::TWindowRegistry& windows)
         [](TContext& c) {
             // The currency pick dialog lives as long as the slip window, beside it under the owner.
             auto* currencies = new Clientdictionaries::TCurrencySelectWnd(&c.Owner);
-            return new TPaymentReceiptWnd(c.Connection, c.Settings, *currencies, &c.Owner);
+            auto* slip = new TPaymentReceiptWnd(c.Connection, c.Settings, *currencies, &c.Owner);
+            // The customers pick window of the slip's party buttons, beside it under the owner.
+            auto* customers = new Clientdictionaries::TCustomersPickWnd(
+                c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
+                c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
+            slip->PickCustomer = [customers](QWidget& caller) {
+                return customers->PickOne(caller, CustomerNameColumn, 1);
+            };
+            return slip;
         },
         [](QWidget& window, int argument) {
             std::uint32_t kind = static_cast<std::uint32_t>(argument);

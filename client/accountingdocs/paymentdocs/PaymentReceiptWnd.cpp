@@ -17,6 +17,7 @@
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
+#include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -83,8 +84,10 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
     setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
     setTabOrder(FUi->IssueDateFrame, FUi->CBPrintWithParent);
     setTabOrder(FUi->CBPrintWithParent, FUi->ERemitter);
-    setTabOrder(FUi->ERemitter, FUi->ERecipient);
-    setTabOrder(FUi->ERecipient, FUi->EAmount);
+    setTabOrder(FUi->ERemitter, FUi->SBRemitter);
+    setTabOrder(FUi->SBRemitter, FUi->ERecipient);
+    setTabOrder(FUi->ERecipient, FUi->SBRecipient);
+    setTabOrder(FUi->SBRecipient, FUi->EAmount);
     setTabOrder(FUi->EAmount, FCurrencyFrame);
     setTabOrder(FCurrencyFrame, FUi->CBAmountFromParent);
     setTabOrder(FUi->CBAmountFromParent, FUi->EAgreement);
@@ -92,6 +95,8 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
     setTabOrder(FPdf, BSave);
     setTabOrder(BSave, BCancel);
     connect(FUi->CBDocType, &QComboBox::activated, this, [this](int index) { KindChosen(index); });
+    connect(FUi->SBRemitter, &QToolButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PickParty(true); }); });
+    connect(FUi->SBRecipient, &QToolButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PickParty(false); }); });
     connect(FUi->CBAmountFromParent, &QCheckBox::toggled, this, [this] {
         AmountFromParentChanged();
         UpdateControlStates();
@@ -372,6 +377,23 @@ void TPaymentReceiptWnd::KindChosen(int index)
     UpdateControlStates();
 }
 
+void TPaymentReceiptWnd::PickParty(bool remitter)
+{
+    QLineEdit* edit = remitter ? FUi->ERemitter : FUi->ERecipient;
+    if (!PickCustomer || !(remitter ? FUi->SBRemitter : FUi->SBRecipient)->isEnabled()) {
+        return;
+    }
+    const std::optional<std::uint32_t> picked = PickCustomer(*this);
+    if (!picked) {
+        return;
+    }
+    Gxdataspace::TCustomer customer;
+    customer.SetId(*picked);
+    Store().Load(customer, Clientcommons::TLoadMode::Read);
+    edit->setText(Velmocommons::ToQString(customer.CustomerNameAndAddressText()));
+    edit->setFocus();
+}
+
 void TPaymentReceiptWnd::UpdateControlStates()
 {
     if (FReceipt == nullptr) {
@@ -393,6 +415,8 @@ void TPaymentReceiptWnd::UpdateControlStates()
     FCurrencyFrame->setEnabled(states.amountAndCurrency);
     FUi->ERemitter->setEnabled(states.remitter);
     FUi->ERecipient->setEnabled(states.recipient);
+    FUi->SBRemitter->setEnabled(states.pickRemitter && PickCustomer);
+    FUi->SBRecipient->setEnabled(states.pickRecipient && PickCustomer);
     FUi->CBDocType->setEnabled(states.kind);
     BSave->setEnabled(states.save);
 }

@@ -2,7 +2,9 @@
 
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,8 @@ class TPaymentReceiptWnd;
 
 // The editor of one cash slip, KP (cash received) or KW (cash paid out): its kind, number, date,
 // payer, payee, amount, currency and title, and for a slip attached to an invoice the "Attached to:"
-// number, printing with the invoice and the amount taken from it. Switching KP and KW swaps payer
+// number, printing with the invoice and the amount taken from it; the payer of a KP and the payee
+// of a KW may be picked from the customers. Switching KP and KW swaps payer
 // and payee and proposes the number of the new kind; an attached slip keeps its kind. Save refuses
 // a number its invoice or a sibling slip has (letter case aside), a missing number and a text that
 // is no amount, and asks before it saves without a payer, a payee or a positive amount. Discard
@@ -66,12 +69,17 @@ public:
     void PreviewDocument(bool saveFirst, bool switchToEdit) override;
     void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
+    // Set by the owner of the customers pick window: the id of the customer picked over caller,
+    // none when cancelled. Unset, the pick buttons stay disabled.
+    std::function<std::optional<std::uint32_t>(QWidget& caller)> PickCustomer;
 
 private:
     // An update of a stored slip, an insert of a new one, linked to its invoice when it hangs in a
     // stored invoice's list.
     void StoreSlip();
     void KindChosen(int index);
+    // The picked customer's name and address into the payer (KP) or the payee (KW).
+    void PickParty(bool remitter);
     void UpdateControlStates();
     // Shows the invoice's amount and currency while the box is ticked.
     void AmountFromParentChanged();

@@ -4,14 +4,21 @@
 // zero amount confirmed once is stored; a slip attached to an invoice shows the invoice's number
 // and amount, keeps its kind, refuses the invoice's number and is put back by Discard; a new KW
 // opened as the main window's command opens it takes the company's defaults; a stored slip opened
-// by itself finds its invoice and shows its present number; Print saves a typed KP
-// first, prints its original and copy with the amount in words, and Discard then closes as saved;
-// Tab runs from the title through the output buttons to Save; the window drawn at 100 % and 200 %.
+// by itself finds its invoice and shows its present number; Print saves a typed KP first, prints
+// its original and copy with the amount in words, and Discard then closes as saved; the payer of a
+// KP and the payee of a KW are picked from the customers; Tab runs from the title through the
+// output buttons to Save; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/frames/DateFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -34,6 +41,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +197,38 @@ TEST_F(PaymentReceiptWndOverKvserver, TabGoesFromTheTitleThroughTheOutputButtons
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(focused->objectName(), QString::fromLatin1(next));
     }
+    window->reject();
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, ThePayerOfAKpAndThePayeeOfAKwArePickedFromTheCustomers)
+{
+    Gxdataspace::TCustomer customer;
+    customer.Prop<"name">().SetValue("Piekarnia Źdźbło");
+    customer.Prop<"address">().SetValue("ul. Wąska 7, 30-001 Kraków");
+    const std::uint32_t customerId = customer.SaveToServer(std::nullopt, 1);
+    ASSERT_GT(customerId, 0u);
+    Clientdictionaries::TCustomerWnd editor{server.recorder};
+    Clientdictionaries::TCustomersListViewWnd view;
+    Clientdictionaries::TCustomersPickWnd pick(server.recorder, editor, view);
+    window->PickCustomer = [&](QWidget& caller) { return pick.PickOne(caller, Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 1); };
+    OpenNew();
+    const auto pickTheCustomer = [&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        pick.Frame().SelectByKey(customerId);
+        QTest::keyClick(&pick.Frame().List(), Qt::Key_Return);
+    };
+    EXPECT_FALSE(Part<QToolButton>("SBRecipient").isEnabled()) << "a KP's payee is the company";
+    GuiTest::AnswerModals({pickTheCustomer});
+    QTest::mouseClick(&Part<QToolButton>("SBRemitter"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(Part<QLineEdit>("ERemitter").text(), QString::fromStdString(customer.CustomerNameAndAddressText()));
+    ChooseKind(1);
+    EXPECT_FALSE(Part<QToolButton>("SBRemitter").isEnabled());
+    TypeInto("ERecipient", QString());
+    GuiTest::AnswerModals({pickTheCustomer});
+    QTest::mouseClick(&Part<QToolButton>("SBRecipient"), Qt::LeftButton);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(Part<QLineEdit>("ERecipient").text().startsWith(QStringLiteral("Piekarnia Źdźbło")));
     window->reject();
 }
 
