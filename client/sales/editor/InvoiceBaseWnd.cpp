@@ -64,8 +64,9 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
     buttons->setContentsMargins(0, 0, 0, 0);
     BuildPaymentsButtons(*panel, *buttons);
     buttons->addStretch(1);
-    BuildOutputButtons(*panel, *buttons);
+    // Made first, so that Tab reaches it first, as it stands left of the others.
     BuildKsefButton(*panel, *buttons);
+    BuildOutputButtons(*panel, *buttons);
     buttons->addSpacing(12);
     FSave = ActionButton("BSave", panel);
     FSave->setText(QStringLiteral("Zapisz"));
