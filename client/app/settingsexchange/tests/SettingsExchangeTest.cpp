@@ -129,7 +129,10 @@ protected:
         connection.Client().Settings().Port = FServer.Port();
         connection.Client().SetLoginPrompt(&FLoginPrompt);
         FLoginPrompt.logins.push_back({"admin", "adminPass1"});
+        // The new database's first login changes the initial password.
+        FLoginPrompt.newPasswords.push_back({"adminPass2", "adminPass2"});
         connection.Client().Login(false);
+        ASSERT_FALSE(connection.Client().PasswordExpired());
     }
 
     KvServerTest::TKvServerRunner FServer{KVSERVER_PATH,
