@@ -26,8 +26,8 @@ protected:
         ResultsTest::LoadReply(query, ResultsTest::SelectReply(Columns, {{"7", "Żółw ąę", "1234.5", "2024-03-01", "1", "x"},
                                                                           {"8", "a\"b", "0.00001", "0", "0", "y"}}));
         frame.Query = &query;
-        frame.KeyColumn = 1;
-        frame.HiddenColumns = {6};
+        frame.KeyColumn = Columns.front().symbol;
+        frame.HiddenColumns = {Columns.back().symbol};
         frame.LoadResults();
     }
 
