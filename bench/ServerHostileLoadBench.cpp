@@ -7,8 +7,10 @@
 // cap of 1 MB. Counters: p50_ms, p99_ms and slowest_ms of the normal request, hostile_per_s: the
 // hostile requests answered meanwhile, and peak_mb: the server's resident peak.
 #include "bench/support/BenchSize.h"
+#include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/KvServerRunner.h"
 #include "testsupport/server/ProtocolForm.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -159,6 +161,7 @@ void BM_RequestBesideAHostileLoad(benchmark::State& state)
         state.SkipWithError("kvserver did not start");
         return;
     }
+    ServerTest::RunSql(server.Folder() / "kv.dat", TestSupport::PastFirstPasswordChangeSql);
     // The admin logs in from 127.0.0.1 once before, as on any working day.
     {
         TRawConnection first(server.Port());

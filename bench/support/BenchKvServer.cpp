@@ -2,6 +2,8 @@
 
 #include "testsupport/datacore/CoreObjectFactory.h"
 #include "testsupport/files/TestFiles.h"
+#include "testsupport/server/FirstAdministrator.h"
+#include "testsupport/server/ServerTestSupport.h"
 
 #include <unistd.h>
 
@@ -17,6 +19,8 @@ void InitializeBenchServer(Velmoserver::TVelmoServer& server, const std::filesys
     server.SetDatabasePath((folder / "kv.dat").string());
     server.SetListenAddress("127.0.0.1");
     server.Initialize(false);
+    // The runs measure the work of a company past its first login.
+    ServerTest::RunSql(folder / "kv.dat", TestSupport::PastFirstPasswordChangeSql);
 }
 
 TKvBenchServer::TKvBenchServer(const std::string& name, const std::string& settings)
@@ -29,6 +33,7 @@ TKvBenchServer::TKvBenchServer(const std::string& name, const std::string& setti
     Server.SetDatabasePath((Folder / "kv.dat").string());
     Server.SetListenAddress("127.0.0.1");
     Server.Initialize(true);
+    ServerTest::RunSql(Folder / "kv.dat", TestSupport::PastFirstPasswordChangeSql);
     Server.SetActive(true);
     Port = Server.ListeningPort();
 }

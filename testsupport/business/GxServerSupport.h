@@ -3,6 +3,7 @@
 // The business server on a fresh data folder, listening on 127.0.0.1, with the administrator
 // logged in: for tests of the business request handlers over HTTP against a real database.
 
+#include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/ServerTestSupport.h"
 
 #include "shared/foundation/application/MyApplication.h"
@@ -47,6 +48,7 @@ protected:
         FServer->SetListenAddress("127.0.0.1");
         ConfigureServer(*FServer);
         FServer->Initialize(true);
+        Sql(TestSupport::PastFirstPasswordChangeSql);
         FServer->SetActive(true);
         FSessionId = LogIn("admin", TTestGxServer::AdministratorPassword);
         ASSERT_FALSE(FSessionId.empty()) << "the administrator could not log in";

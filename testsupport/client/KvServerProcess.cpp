@@ -17,9 +17,10 @@ std::string ReadAll(const std::filesystem::path& path)
 
 } // namespace
 
-TKvServerProcess::TKvServerProcess(const std::string& moreSettings)
+TKvServerProcess::TKvServerProcess(const std::string& moreSettings, TFirstLogin firstLogin)
     : FRunner(TSharedKvServers::Instance().Acquire(std::string("[ADMINISTRATOR]\nInitialPassword=") +
-                                                   AdministratorPassword + "\n" + moreSettings))
+                                                       AdministratorPassword + "\n" + moreSettings,
+                                                   firstLogin == TFirstLogin::Pending))
 {
     if (FRunner == nullptr) {
         FFailure = TSharedKvServers::Instance().Failure();

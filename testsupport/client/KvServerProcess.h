@@ -18,9 +18,12 @@ public:
     static constexpr const char* AdministratorLogin = "admin";
     static constexpr const char* AdministratorPassword = "adminPass1";
 
+    // Whether the administrator's first login, with its password change, is still to come.
+    enum class TFirstLogin { Done, Pending };
+
     // Takes a server and waits until it is up; Port() stays 0 when it did not come up.
     // moreSettings: further kvserver.ini sections, such as register addresses on 127.0.0.1.
-    explicit TKvServerProcess(const std::string& moreSettings = "");
+    explicit TKvServerProcess(const std::string& moreSettings = "", TFirstLogin firstLogin = TFirstLogin::Done);
     ~TKvServerProcess();
     TKvServerProcess(const TKvServerProcess&) = delete;
     TKvServerProcess& operator=(const TKvServerProcess&) = delete;

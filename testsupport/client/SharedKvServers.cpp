@@ -1,5 +1,7 @@
 #include "testsupport/client/SharedKvServers.h"
 
+#include "testsupport/server/FirstAdministrator.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -31,6 +33,19 @@ bool CopyDatabase(const std::filesystem::path& from, const std::filesystem::path
     sqlite3_close(source);
     sqlite3_close(target);
     return copied;
+}
+
+bool PassFirstPasswordChange(const std::filesystem::path& database)
+{
+    sqlite3* connection = nullptr;
+    bool changed = false;
+    if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(connection, 30000);
+        changed = sqlite3_exec(connection, TestSupport::PastFirstPasswordChangeSql.c_str(), nullptr, nullptr,
+                               nullptr) == SQLITE_OK;
+    }
+    sqlite3_close(connection);
+    return changed;
 }
 
 // The files under folder, at any depth; the folders stay, since the server made them once at its
@@ -83,12 +98,12 @@ TSharedKvServers::~TSharedKvServers()
     std::filesystem::remove(FTemplate, error);
 }
 
-KvServerTest::TKvServerRunner* TSharedKvServers::Acquire(const std::string& settings)
+KvServerTest::TKvServerRunner* TSharedKvServers::Acquire(const std::string& settings, bool firstLogin)
 {
     FFailure.clear();
     const auto idle = [&](const TEntry& entry) { return !entry.Held && entry.Settings == settings; };
     if (auto same = std::find_if(FEntries.begin(), FEntries.end(), idle); same != FEntries.end()) {
-        if (Reset(*same)) {
+        if (Reset(*same, firstLogin)) {
             same->Held = true;
             return same->Runner.get();
         }
@@ -96,7 +111,7 @@ KvServerTest::TKvServerRunner* TSharedKvServers::Acquire(const std::string& sett
     }
     // An idle server of other settings gives way, so that no more run than are held at once.
     std::erase_if(FEntries, [](const TEntry& entry) { return !entry.Held; });
-    std::unique_ptr<KvServerTest::TKvServerRunner> runner = Start(settings);
+    std::unique_ptr<KvServerTest::TKvServerRunner> runner = Start(settings, firstLogin);
     if (!runner) {
         return nullptr;
     }
@@ -113,10 +128,11 @@ void TSharedKvServers::Release(const KvServerTest::TKvServerRunner* server)
     }
 }
 
-bool TSharedKvServers::Reset(TEntry& entry)
+bool TSharedKvServers::Reset(TEntry& entry, bool firstLogin)
 {
     const std::filesystem::path& folder = entry.Runner->Folder();
-    if (!entry.Runner->Running() || !CopyDatabase(FTemplate, folder / "kv.dat")) {
+    if (!entry.Runner->Running() || !CopyDatabase(FTemplate, folder / "kv.dat") ||
+        (!firstLogin && !PassFirstPasswordChange(folder / "kv.dat"))) {
         return false;
     }
     // The sessions' rows went with the copy; their files, and the dumps of the last test's requests,
@@ -126,7 +142,7 @@ bool TSharedKvServers::Reset(TEntry& entry)
     return true;
 }
 
-std::unique_ptr<KvServerTest::TKvServerRunner> TSharedKvServers::Start(const std::string& settings)
+std::unique_ptr<KvServerTest::TKvServerRunner> TSharedKvServers::Start(const std::string& settings, bool firstLogin)
 {
     const bool haveTemplate = std::filesystem::exists(FTemplate);
     auto runner = std::make_unique<KvServerTest::TKvServerRunner>(KVSERVER_PATH, FolderName(), settings,
@@ -141,6 +157,10 @@ std::unique_ptr<KvServerTest::TKvServerRunner> TSharedKvServers::Start(const std
         FFailure = "the template database could not be made";
         std::error_code error;
         std::filesystem::remove(FTemplate, error);
+        return nullptr;
+    }
+    if (!firstLogin && !PassFirstPasswordChange(runner->Folder() / "kv.dat")) {
+        FFailure = "the administrator's first password change could not be passed";
         return nullptr;
     }
     return runner;

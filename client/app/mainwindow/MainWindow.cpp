@@ -1,6 +1,8 @@
 #include "client/app/mainwindow/MainWindow.h"
 
+#include "client/app/mainwindow/FirstSetUpRules.h"
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "client/app/mainwindow/MainKsef.h"
 #include "client/app/mainwindow/MainWindowRules.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
@@ -12,7 +14,9 @@
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
@@ -99,8 +103,10 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
+    Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
+    RegisterKsefWindows(*FRegistry, [this]() -> TMainKsef& { return Ksef(); }, *this);
     BuildCommands();
     ConnectBodies();
     // The list windows ask the client's extensions around deleting objects.
@@ -323,8 +329,37 @@ void TMainWindow::RefreshState()
             break;
         }
     }
+    RefreshKsefActions();
     setWindowTitle(ToQString(MyApp().GetShortName()));
     FitToView();
+}
+
+TMainKsef& TMainWindow::Ksef()
+{
+    if (FKsef == nullptr) {
+        // The owner sets the INI file and the settings' store after the window is made.
+        FKsef = std::make_unique<TMainKsef>(
+            FConnection, FSettings, [this] { return KsefIniFile; },
+            [this](std::string& error) { return !SaveCustomSettings || SaveCustomSettings(error); },
+            [this] { RefreshKsefActions(); });
+    }
+    return *FKsef;
+}
+
+void TMainWindow::RefreshKsefActions()
+{
+    const TMainKsef::TActionStates states = Ksef().ActionStates();
+    const std::pair<const char*, bool> actions[] = {
+        {"ANewKsef2Auth", states.NewAuth},
+        {"ARestoreKsef2Auth", states.RestoreAuth},
+        {"AWipeKsef2Auth", states.WipeAuth},
+        {"ARevokeKsef2Auth", states.RevokeAuth},
+    };
+    for (const auto& [name, allowed] : actions) {
+        if (QAction* action = Action(name); action != nullptr && !allowed) {
+            action->setEnabled(false);
+        }
+    }
 }
 
 void TMainWindow::DbClientLoggedIn()
@@ -475,6 +510,34 @@ void TMainWindow::RegisterOwnWindows()
         });
 }
 
+bool TMainWindow::EditCompanySettings(Clientdictionaries::TSettingsPageKind page)
+{
+    if (SettingsHomes == nullptr) {
+        return false;
+    }
+    auto& dialog = FRegistry->Kept<Clientdictionaries::TAppSettingsWnd>("AppSettingsWnd");
+    dialog.FirstPage = page;
+    struct TForget
+    {
+        Clientdictionaries::TAppSettingsWnd& dialog;
+        ~TForget() { dialog.FirstPage.reset(); }
+    } forget{dialog};
+    const bool stored = Clientdictionaries::EditSettings(dialog, Clientdictionaries::TSettingsScope::Global,
+                                                         FSettings, *SettingsHomes);
+    RefreshState();
+    return stored;
+}
+
+void TMainWindow::LeadThroughFirstSetUp()
+{
+    const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
+    for (const Clientdictionaries::TSettingsPageKind page : FirstSetUpPages(user && user->Privileges == 1, FSettings)) {
+        if (!EditCompanySettings(page)) {
+            return;
+        }
+    }
+}
+
 TInvoiceWindows& TMainWindow::InvoiceWindows()
 {
     if (FInvoiceWindows == nullptr) {
@@ -482,8 +545,11 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
             FConnection, FSettings, FRegistry->Kept<Clientdictionaries::TProductWnd>("ProductWnd"),
             FRegistry->Kept<Clientdictionaries::TCustomerWnd>("CustomerWnd"),
             FRegistry->Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), *this);
+        FInvoiceWindows->SetEditCompanySeller(
+            [this] { return EditCompanySettings(Clientdictionaries::TSettingsPageKind::Seller); });
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
+        FInvoiceWindows->SetKsefCommands(&Ksef());
         FInvoiceWindows->SetRefreshLists([this] {
             if (FWindows.Mode() != 1) {
                 return;
@@ -493,6 +559,9 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
                     objects->RefreshList();
                 }
             }
+        });
+        FInvoiceWindows->SetShowPayments([this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+            return FRegistry->Kept<Clientsales::TInvoicePaymentsWnd>("InvoicePaymentsWnd").ShowPayments(document, host, host);
         });
     }
     return *FInvoiceWindows;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "client/commons/connection/ServerConnection.h"
+#include "client/dictionaries/settingsdialog/SettingsPageList.h"
 #include "client/framework/forms/TranslatedWindow.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +37,7 @@ class TSettingsHomes;
 namespace Velmocommons {
 
 class TInvoiceWindows;
+class TMainKsef;
 class TWindowRegistry;
 
 class TMainWindow : public QMainWindow, public TTranslatedWindow
@@ -63,11 +66,17 @@ public:
     std::function<bool()> ConfirmExit;
     // Where the settings dialog stores each scope; the owner's, set before the settings commands run.
     Clientdictionaries::TSettingsHomes* SettingsHomes = nullptr;
+    // The client's INI file, whose section KSEF2API says where KSeF is; set before the KSeF commands run.
+    std::filesystem::path KsefIniFile;
 
     // After each login: the session's settings, the stored view, the texts and the state.
     void DbClientLoggedIn();
     // The status line and what the user sees and may run; sends no request.
     void RefreshState();
+    // After a new company's first login: the company settings' pages that must be set before the
+    // first invoice (FirstSetUpRules), one showing of the settings dialog each, until one is
+    // cancelled.
+    void LeadThroughFirstSetUp();
 
     QAction* Action(std::string_view name) const;
     QMenu* Menu(std::string_view name) const;
@@ -101,6 +110,12 @@ private:
     // A new invoice (or duplicate) of the kind; the invoices list shows it when it was saved.
     void NewInvoiceOfKind(std::uint32_t kind, bool duplicate);
     TInvoiceWindows& InvoiceWindows();
+    // The program's KSeF, made at its first use.
+    TMainKsef& Ksef();
+    // The KSeF menu's actions as the authorisation allows them.
+    void RefreshKsefActions();
+    // The company's settings in the settings dialog opened on the page; true when stored.
+    bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page);
 
     std::unique_ptr<Ui::TMainWindow> FUi;
     Clientcommons::TServerConnection& FConnection;
@@ -114,6 +129,7 @@ private:
     std::unique_ptr<TWindowRegistry> FRegistry;
     // The invoice windows, made at the first invoice command and kept for the run.
     std::unique_ptr<TInvoiceWindows> FInvoiceWindows;
+    std::unique_ptr<TMainKsef> FKsef;
     bool FFirstActivation = true;
 };
 

@@ -135,9 +135,14 @@ void TClientStartup::ShowMainWindow()
     FMainWindow->LoginAgain = [this] { LoginAgain(); };
     FMainWindow->ConfirmExit = [this] { return ConfirmExit(); };
     FMainWindow->SettingsHomes = &FSettingsHomes;
+    FMainWindow->KsefIniFile = FIniFile;
     FMainWindow->DbClientLoggedIn();
     GTL_UpdateMe(*FMainWindow);
     FMainWindow->show();
+    // The login that replaced the initial password was a new company's first.
+    if (FConnection.Client().PasswordChangedAtLogin()) {
+        FMainWindow->LeadThroughFirstSetUp();
+    }
 }
 
 bool TClientStartup::ConfirmLogout()

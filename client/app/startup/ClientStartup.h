@@ -12,7 +12,8 @@
 
 // The client's start-up, in order: languages and splash, the interface language (asked for on the
 // first run), the fiscal devices, the local settings into the connection, the login loop through
-// the login window, the currency codes and the settings from the server, then the main window.
+// the login window, the currency codes and the settings from the server, then the main window and,
+// when the login replaced an expired initial password (a new company's first), its first set-up.
 // While it lives, the application's connection is the data core's. A cancelled login, even
 // inside a request, and a signal to end the program (stopRequested) stop it. GUI thread; needs the
 // QApplication.

@@ -226,6 +226,7 @@ void TDatabaseClient::SendLogin(const std::string& login, const std::string& pas
     std::vector<std::string> lines;
     ExecuteLines(lines, &request);
     m_passwordExpired = false;
+    m_passwordChangedAtLogin = false;
     ReadLoginReply(lines);
 }
 
@@ -292,6 +293,7 @@ void TDatabaseClient::ChangeExpiredPassword(const std::string& currentPassword)
             const std::string reply = ExecuteText(&request);
             if (LowerAscii(Velmocommons::AnsiTrimText(reply)) == LowerAscii(Protocol::ReplyWords::Ok)) {
                 m_passwordExpired = false;
+                m_passwordChangedAtLogin = true;
                 prompt.ShowInformation("Hasło zostało pomyślnie zmienione.");
             }
             return;

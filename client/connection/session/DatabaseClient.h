@@ -83,6 +83,8 @@ public:
     const std::string& UserSignature() const { return m_userSignature; }
     std::int32_t Privileges() const { return m_privileges; }
     bool PasswordExpired() const { return m_passwordExpired; }
+    // Whether the last login replaced an expired password: a new database's first login.
+    bool PasswordChangedAtLogin() const { return m_passwordChangedAtLogin; }
     // Whether a lost session leads to a new login: set by Login, cleared by Connect.
     bool AutoRelogin() const { return m_autoRelogin; }
     // The code of the last failure reply; nothing resets it.
@@ -136,6 +138,7 @@ private:
     std::string m_userSignature;
     std::int32_t m_privileges = 0;
     bool m_passwordExpired = false;
+    bool m_passwordChangedAtLogin = false;
     bool m_autoRelogin = true;
     std::int32_t m_lastErrorCode = 0;
 };

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace Clientdictionaries {
 
 using namespace Companysettingspages;
@@ -73,11 +75,15 @@ TAppSettingsWnd::TAppSettingsWnd(Clientcommons::TServerConnection& connection, Q
     resize(fontMetrics().averageCharWidth() * 170, fontMetrics().height() * 40);
 }
 
-void TAppSettingsWnd::CreatePages()
+std::vector<TSettingsPageKind> TAppSettingsWnd::ListedPages() const
 {
     const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
-    const auto mask = static_cast<std::uint32_t>(user ? user->SettingsScope : 0);
-    for (const TSettingsPageKind kind : SettingsPages(Scope, mask)) {
+    return SettingsPages(Scope, static_cast<std::uint32_t>(user ? user->SettingsScope : 0));
+}
+
+void TAppSettingsWnd::CreatePages()
+{
+    for (const TSettingsPageKind kind : ListedPages()) {
         AddPage(MakePage(kind), SelectedWhenListed(kind));
     }
 }
@@ -125,8 +131,11 @@ void TAppSettingsWnd::showEvent(QShowEvent* event)
     DestroyPages();
     CreatePages();
     Velmocommons::GTL_UpdateMe(*this);
-    if (GetPageCount() > 0) {
-        SelectPage(GetPage(0));
+    const std::vector<TSettingsPageKind> listed = ListedPages();
+    const auto first = FirstPage ? std::ranges::find(listed, *FirstPage) : listed.end();
+    const int index = first != listed.end() ? static_cast<int>(first - listed.begin()) : 0;
+    if (index < GetPageCount()) {
+        SelectPage(GetPage(index));
     }
     TAppSettingsWndBase::showEvent(event);
 }

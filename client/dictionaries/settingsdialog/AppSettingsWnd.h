@@ -4,6 +4,9 @@
 #include "client/dictionaries/settingsdialog/SettingsPageList.h"
 #include "client/framework/settings/AppSettingsWndBase.h"
 
+#include <optional>
+#include <vector>
+
 class QLabel;
 
 // The settings dialog of the three scopes: the company's global settings, the user's own ones (the
@@ -23,6 +26,8 @@ public:
 
     // Set before showing.
     TSettingsScope Scope = TSettingsScope::Global;
+    // The page shown first; the first one listed when unset or not listed.
+    std::optional<TSettingsPageKind> FirstPage;
 
     // The page of that class now listed; null when the scope lists none.
     template <typename TPage> TPage* Page() const
@@ -47,6 +52,7 @@ protected:
 
 private:
     Velmocommons::TAppSettingsFrame* MakePage(TSettingsPageKind kind);
+    std::vector<TSettingsPageKind> ListedPages() const;
 
     Clientcommons::TServerConnection& FConnection;
 };

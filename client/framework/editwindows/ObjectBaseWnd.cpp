@@ -13,9 +13,11 @@
 #include "shared/foundation/application/Exceptions.h"
 
 #include <QDesktopServices>
+#include <QKeySequence>
 #include <QPageSetupDialog>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QUrl>
@@ -82,6 +84,9 @@ TObjectBaseWnd::TObjectBaseWnd(std::string section, Clientcommons::TServerConnec
     : TBaseForm(std::move(section), parent), FStore(connection)
 {
     FDynamicPopup = true;
+    // Ctrl+S saves as OK does, from any control of any edit window; a read-only object stays open.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, &QDialog::accept);
 }
 
 TObjectBaseWnd::~TObjectBaseWnd() = default;

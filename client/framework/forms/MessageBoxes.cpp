@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <array>
 #include <optional>
@@ -135,6 +136,31 @@ void NotifyMsg(std::string_view text)
 bool ConfirmMsg(std::string_view text)
 {
     return MsgBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+TAskOrOpenAnswer AskOrOpen(std::string_view text, std::string_view openButton)
+{
+    TArrowCursor cursor;
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) {
+        parent = QApplication::activeWindow();
+    }
+    QMessageBox box(QMessageBox::Warning, ToQString(MyApp().Title()), ToQString(text),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    NameButtons(box);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    QPushButton* open = nullptr;
+    if (!openButton.empty()) {
+        open = box.addButton(ToQString(openButton), QMessageBox::ActionRole);
+        open->setObjectName(QStringLiteral("BOpen"));
+    }
+    box.exec();
+    if (open != nullptr && box.clickedButton() == open) {
+        return TAskOrOpenAnswer::Open;
+    }
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? TAskOrOpenAnswer::Yes : TAskOrOpenAnswer::No;
 }
 
 } // namespace Velmocommons

@@ -42,4 +42,10 @@ void NotifyMsg(std::string_view text);
 // True when Yes was pressed.
 bool ConfirmMsg(std::string_view text);
 
+// The answer to a warning question that can also open what it is about.
+enum class TAskOrOpenAnswer { Yes, No, Open };
+// A warning with Yes and No, No the default (Enter, Esc and closing answer No), and, when openButton
+// is not empty, a third button of that text (its mnemonic included) that answers Open.
+TAskOrOpenAnswer AskOrOpen(std::string_view text, std::string_view openButton);
+
 } // namespace Velmocommons

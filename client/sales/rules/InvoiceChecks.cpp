@@ -82,6 +82,11 @@ bool IsInvoiceCheckError(TInvoiceCheck check)
     return check == TInvoiceCheck::NoSerialNo;
 }
 
+bool LacksSellerData(std::uint32_t missingDataFlags)
+{
+    return (missingDataFlags & Gxdataspace::TSaleDocument::MissingSellerData) != 0;
+}
+
 TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& invoice, std::string currencyCode)
 {
     TInvoiceCheckFacts facts;

@@ -53,6 +53,8 @@ TSimplifiedCheck SimplifiedInvoiceCheck(bool simplified, std::string_view curren
 // The checks that fail, in the order the window asks them; an error (the blank number) ends the list.
 std::vector<TInvoiceCheck> FailingInvoiceChecks(const TInvoiceCheckFacts& facts);
 bool IsInvoiceCheckError(TInvoiceCheck check);
+// Whether a document's missing-data flags lack the seller's name or address.
+bool LacksSellerData(std::uint32_t missingDataFlags);
 
 // The facts of an invoice; currencyCode names its base currency.
 TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& invoice, std::string currencyCode);

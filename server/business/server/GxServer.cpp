@@ -28,7 +28,6 @@ constexpr std::int32_t EndOtherSessionsPolicy = 3;
 constexpr std::string_view AdministratorScript = "GXDB_VERSION_100";
 constexpr std::string_view InterestRatesScriptPrefix = "INTERESTRATES_";
 constexpr std::string_view DefaultInterestRatesScript = "INTERESTRATES_200";
-constexpr std::string_view NoDate = "-2209161600";
 // The settings scope of the administrator: every scope the client knows.
 constexpr std::string_view AdministratorSettingsScope = "3903";
 
@@ -193,13 +192,15 @@ void TGxServer::RunInterestRatesScript(Velmoserver::TSqliteConnection& connectio
     connection.Execute("DROP TABLE temp.kv_kept_interestrates");
 }
 
+// The initial password is known to whoever read kvserver.ini: it expires at once, so that the first
+// login has to change it.
 void TGxServer::InsertInitialAdministrator(Velmoserver::TSqliteConnection& connection)
 {
     connection.Execute("insert into tb_users (login, password, name, privileges, signature, active, "
                        "password_expiration, actions, departments, custom_settings_scope, custom_settings) "
-                       "values ('admin', ?1, 'Administrator', 1, 'ADMIN', 1, " +
-                           std::string(NoDate) + ", 0, 0, " + std::string(AdministratorSettingsScope) + ", '')",
-                       {Velmoserver::HashPassword(InitialAdministratorPassword())});
+                       "values ('admin', ?1, 'Administrator', 1, 'ADMIN', 1, ?2, 0, 0, " +
+                           std::string(AdministratorSettingsScope) + ", '')",
+                       {Velmoserver::HashPassword(InitialAdministratorPassword()), Clock().Now()});
 }
 
 } // namespace Gxserver

@@ -211,6 +211,11 @@ void TVelmoServerThread::Dispatch()
         ReplyError(ERROR_SESSION_EXPIRED);
         return;
     }
+    // An expired password opens nothing but its own change (action 18) and the logout.
+    if (Session().GetVariableInt64(SessionVariables::PasswordExpired) != 0) {
+        ReplyError(ERROR_USER_PASSWORD_EXPIRED);
+        return;
+    }
     DispatchSessionAction(action);
     DispatchBatch(post);
 }

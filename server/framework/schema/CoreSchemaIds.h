@@ -23,6 +23,8 @@ inline constexpr std::uint32_t UserName = Kvschema::ColumnId(Kvschema::Core::Use
 inline constexpr std::uint32_t UserPrivileges = Kvschema::ColumnId(Kvschema::Core::Users, "privileges");
 inline constexpr std::uint32_t UserSignature = Kvschema::ColumnId(Kvschema::Core::Users, "signature");
 inline constexpr std::uint32_t UserActive = Kvschema::ColumnId(Kvschema::Core::Users, "active");
+inline constexpr std::uint32_t UserPasswordExpiration =
+    Kvschema::ColumnId(Kvschema::Core::Users, "password_expiration");
 
 inline constexpr std::uint32_t ObjectLockId = Kvschema::ColumnId(Kvschema::Core::Objects, "id");
 inline constexpr std::uint32_t ObjectLockType = Kvschema::ColumnId(Kvschema::Core::Objects, "objtype");

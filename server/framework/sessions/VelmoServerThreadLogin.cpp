@@ -6,6 +6,7 @@
 #include "server/framework/dispatch/VelmoServerThread.h"
 #include "server/framework/schema/CoreSchemaIds.h"
 #include "server/framework/schema/SchemaCatalogs.h"
+#include "server/framework/sessions/PasswordExpiry.h"
 #include "server/framework/sessions/PasswordHash.h"
 #include "server/framework/sessions/SessionTimeout.h"
 #include "shared/foundation/application/MyApplication.h"
@@ -48,6 +49,16 @@ bool SelectActiveUser(TSQLiteSelectQuery& query, const std::string& login)
                  Field(UserActive) + " <> 0");
     query.SetParams({login});
     return query.Execute(TOnFailure::ReplyError);
+}
+
+// The row's password expiry; none when the column is empty.
+std::optional<std::int64_t> PasswordExpiration(const TSQLiteSelectRow& user)
+{
+    const std::string column = Column(UserPasswordExpiration);
+    if (user.GetString(column).empty()) {
+        return std::nullopt;
+    }
+    return user.GetInt64(column);
 }
 
 // Forgets a session id made by a login that did not complete, so that no session file is written.
@@ -300,7 +311,8 @@ void TVelmoServerThread::Login()
     session.SetVariable(SessionVariables::Signature, user->GetString(Column(UserSignature)));
     session.SetVariableInt64(SessionVariables::Privileges, privileges);
     OnLoginUser(*user);
-    session.SetVariableInt64(SessionVariables::PasswordExpired, 0);
+    const bool passwordExpired = IsPasswordExpired(PasswordExpiration(*user), now);
+    session.SetVariableInt64(SessionVariables::PasswordExpired, passwordExpired ? 1 : 0);
     int errorCode = 0;
     if (!AcceptLogin(*user, errorCode)) {
         ReplyError(errorCode);
@@ -317,7 +329,7 @@ void TVelmoServerThread::Login()
         "privileges=" + session.GetVariable(SessionVariables::Privileges),
         "name=" + session.GetVariable(SessionVariables::Name),
         "signature=" + session.GetVariable(SessionVariables::Signature),
-        "password_expired=0",
+        passwordExpired ? "password_expired=1" : "password_expired=0",
         "sessionid=" + session.Id(),
         std::string(Protocol::ReplyKeys::SettingsKey) + "=" +
             Velmocommons::StreamToHexText(Velmocommons::TAppSettingsBase::StringEncodingKey()),
@@ -430,11 +442,12 @@ void TVelmoServerThread::ChangeOwnPassword()
     }
     const std::string hash = HashPassword(newPassword);
     std::optional<TTransaction> transaction = BeginTransaction(TOnFailure::ReplyError);
-    // Only the password that was checked is replaced.
+    // Only the password that was checked is replaced; the new one never expires.
     if (!transaction ||
-        !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) + " = ?1 WHERE " +
-                        Field(UserLogin) + " = ?2 AND " + Field(UserPassword) + " = ?3",
-                    {hash, login, stored}, TOnFailure::ReplyError) ||
+        !ExecuteSql("UPDATE " + Table(UsersTable) + " SET " + Column(UserPassword) + " = ?1, " +
+                        Column(UserPasswordExpiration) + " = ?4 WHERE " + Field(UserLogin) + " = ?2 AND " +
+                        Field(UserPassword) + " = ?3",
+                    {hash, login, stored, PasswordNeverExpires}, TOnFailure::ReplyError) ||
         !CommitTransaction(*transaction, TOnFailure::ReplyError)) {
         return;
     }

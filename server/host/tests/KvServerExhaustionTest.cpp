@@ -27,6 +27,7 @@ protected:
         const std::optional<int> port = WaitUntilUp();
         ASSERT_TRUE(port) << ServiceLog() << StandardError();
         FPort = *port;
+        PassFirstPasswordChange();
     }
 
     // The admin's session, logged in from 127.0.0.1.

@@ -235,6 +235,7 @@ TEST_F(KvServerHostileClient, LoginsAreThrottledPerAddressAndLoginWithTheirOwnTe
 TEST_F(KvServerHostileClient, RequestsThatWouldTellOrHoldTooMuchGetAClearAnswerAtOnce)
 {
     Start();
+    ASSERT_EQ(RunSql(FServer->Folder() / "kv.dat", TestSupport::PastFirstPasswordChangeSql), "");
     const std::string session = SessionOf(LogIn("admin", "admin"));
     ASSERT_FALSE(session.empty());
     const std::string huge = "99999999999999999999";

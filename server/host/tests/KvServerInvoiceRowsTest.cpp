@@ -7,6 +7,7 @@
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/text/StrConv.h"
+#include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/KvServerRunner.h"
 #include "testsupport/server/ProtocolForm.h"
 #include "testsupport/server/ServerTestSupport.h"
@@ -51,6 +52,7 @@ protected:
             ProgramBesideTests(), testing::UnitTest::GetInstance()->current_test_info()->name(),
             std::string("[ADMINISTRATOR]\nInitialPassword=") + InitialAdminPassword + "\n");
         ASSERT_NE(FServer->Port(), 0) << "kvserver did not start";
+        ServerTest::RunSql(FServer->Folder() / "kv.dat", TestSupport::PastFirstPasswordChangeSql);
         for (const std::string& line : Request(TestSupport::ActionForm(Protocol::ActionLogin) +
                                                "&clientver=" + Velmocommons::MyApp().VersionSign() +
                                                "&login=admin&password=" + InitialAdminPassword))

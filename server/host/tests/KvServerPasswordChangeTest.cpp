@@ -1,9 +1,13 @@
 // The change of one's own password on a live session (as the client sends an expired password's
-// change), and that no dump of a request keeps a password.
+// change), that no dump of a request keeps a password, and the first administrator's password,
+// which expires with the new database.
 #include "KvServerClient.h"
 #include "KvServerRun.h"
+#include "shared/protocol/Errors.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace KvServerTest;
 
@@ -21,8 +25,28 @@ protected:
                          .Body);
     }
 
+    // The reply of an action of the session in Polish.
+    std::vector<std::string> Action(const std::string& session, const std::string& form) const
+    {
+        return Lines(Ask(FPort, form + "&sessionid=" + session + "&clientlang=pl").Body);
+    }
+
+    void StartWithAdministrator(const std::string& password)
+    {
+        Settings("[ADMINISTRATOR]\nInitialPassword=" + password + "\n");
+        Start();
+        const std::optional<int> port = WaitUntilUp();
+        ASSERT_TRUE(port) << ServiceLog() << StandardError();
+        FPort = *port;
+    }
+
     int FPort = 0;
 };
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 } // namespace
 
@@ -30,11 +54,7 @@ protected:
 // kept both new passwords in clear.
 TEST_F(KvServerPasswordChange, TheCurrentPasswordIsCheckedAndNoDumpKeepsAPassword)
 {
-    Settings("[ADMINISTRATOR]\nInitialPassword=Start1234\n");
-    Start();
-    const std::optional<int> port = WaitUntilUp();
-    ASSERT_TRUE(port) << ServiceLog() << StandardError();
-    FPort = *port;
+    StartWithAdministrator("Start1234");
     std::string session = SessionOf(LogIn(FPort, "admin", "Start1234"));
     ASSERT_FALSE(session.empty());
     struct Case
@@ -77,5 +97,70 @@ TEST_F(KvServerPasswordChange, TheCurrentPasswordIsCheckedAndNoDumpKeepsAPasswor
         }
     }
     EXPECT_GE(seen, 4) << "the failed changes were dumped";
+    EXPECT_EQ(Stop(), 0);
+}
+
+// Before, the initial password of kvserver.ini stayed valid for good and the login never asked for
+// another one.
+TEST_F(KvServerPasswordChange, TheFirstLoginOfANewDatabaseOpensNothingButThePasswordChange)
+{
+    StartWithAdministrator("Start1234");
+    const std::vector<std::string> login = LogIn(FPort, "admin", "Start1234");
+    EXPECT_TRUE(HasLine(login, "password_expired=1")) << "the initial password has expired";
+    const std::string session = SessionOf(login);
+    ASSERT_FALSE(session.empty());
+
+    const std::vector<std::string> refused{"FAIL", std::to_string(Protocol::ERROR_USER_PASSWORD_EXPIRED),
+                                           "Hasło wygasło."};
+    for (const std::string& form :
+         {TestSupport::ActionForm(Protocol::ActionDbAliases), TestSupport::ActionForm(Protocol::ActionSelectQuery),
+          TestSupport::ActionForm(Protocol::ActionLoadObject) + "&objtype=1&id=1",
+          TestSupport::ActionForm(Protocol::ActionTerminateSession) + "&id=1",
+          TestSupport::ActionForm(Protocol::ActionExtended) +
+              TestSupport::ExactionField(Protocol::TExtendedAction::GetVatRegisterEntries)}) {
+        EXPECT_EQ(Action(session, form), refused) << form;
+    }
+    EXPECT_EQ(Change(session, "Start1234", "Secret9876", "Secret9876"), std::vector<std::string>{"OK"});
+    EXPECT_EQ(QueryText(Database(), "SELECT password_expiration FROM tb_users WHERE login = 'admin'"),
+              "-2209161600")
+        << "the changed password never expires";
+    EXPECT_NE(Action(session, TestSupport::ActionForm(Protocol::ActionDbAliases)).front(), "FAIL")
+        << "the session works once the password changed";
+
+    const std::vector<std::string> next = LogIn(FPort, "admin", "Secret9876");
+    EXPECT_TRUE(HasLine(next, "password_expired=0"));
+    EXPECT_EQ(Action(SessionOf(next), TestSupport::ActionForm(Protocol::ActionLogout)), std::vector<std::string>{"OK"});
+    EXPECT_EQ(Stop(), 0);
+}
+
+// An expiry is one that has come: the empty date and no value mean never.
+TEST_F(KvServerPasswordChange, ThePasswordExpiresWhenItsExpiryIsSetAndHasCome)
+{
+    StartWithAdministrator("Start1234");
+    struct Case
+    {
+        const char* expiration; // SQL
+        const char* expired;
+    };
+    const Case cases[] = {
+        {"NULL", "password_expired=0"},
+        {"-2209161600", "password_expired=0"},
+        {"-2209161601", "password_expired=0"},
+        {"strftime('%s', 'now', 'localtime') + 3600", "password_expired=0"},
+        {"strftime('%s', 'now', 'localtime') - 1", "password_expired=1"},
+        {"0", "password_expired=1"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.expiration);
+        ASSERT_EQ(RunSql(Database(), std::string("UPDATE tb_users SET password_expiration = ") + test.expiration +
+                                         " WHERE login = 'admin'"),
+                  "");
+        const std::vector<std::string> login = LogIn(FPort, "admin", "Start1234");
+        EXPECT_TRUE(HasLine(login, test.expired));
+        const std::vector<std::string> aliases =
+            Action(SessionOf(login), TestSupport::ActionForm(Protocol::ActionDbAliases));
+        ASSERT_FALSE(aliases.empty());
+        EXPECT_EQ(aliases.front() == "FAIL", std::string(test.expired).ends_with("1"));
+    }
     EXPECT_EQ(Stop(), 0);
 }

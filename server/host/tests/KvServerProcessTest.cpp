@@ -3,6 +3,7 @@
 #include "server/framework/sessions/PasswordHash.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "testsupport/registers/FakeHttpServer.h"
+#include "testsupport/server/FirstAdministrator.h"
 #include "testsupport/server/ProtocolForm.h"
 
 #include <fcntl.h>
@@ -262,7 +263,8 @@ TEST_F(KvServerProcess, TheAdministratorLogsInToAFreshFolderWithTheConfiguredPas
     ASSERT_GE(reply.size(), 13u) << Post(*port, login);
     const std::vector<std::string> head(reply.begin(), reply.begin() + 5);
     EXPECT_EQ(head, (std::vector<std::string>{"id=1", "privileges=1", "name=Administrator", "signature=ADMIN",
-                                              "password_expired=0"}));
+                                              "password_expired=1"}))
+        << "the initial password is to be changed at once";
     EXPECT_TRUE(reply[5].starts_with("sessionid=")) << reply[5];
     // The clients open the company settings' secrets under the key the server made for the installation.
     std::string key = ReadProcessFile(FFolder / "settings.key");
@@ -373,6 +375,7 @@ TEST_F(KvServerProcess, TheLookUpsAskTheRegistersTheSettingsFileNames)
     Start();
     const std::optional<int> port = WaitUntilUp();
     ASSERT_TRUE(port) << ServiceLog();
+    ASSERT_EQ(QueryText(TestSupport::PastFirstPasswordChangeSql + " RETURNING login"), "admin");
     std::string session;
     for (const std::string& line :
          ReplyLines(Post(*port, TestSupport::ActionForm(Protocol::ActionLogin) +

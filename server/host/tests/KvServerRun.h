@@ -2,6 +2,8 @@
 
 // The kvserver program run on a data folder of its own, as the service runs it: under a user of its
 // own when the tests run as root (so that file modes bind it), with its standard error kept.
+#include "testsupport/server/FirstAdministrator.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -125,6 +127,9 @@ protected:
     std::filesystem::path Data() const { return FRoot / "data"; }
     std::filesystem::path Database() const { return Data() / "kv.dat"; }
     std::filesystem::path Ini() const { return Data() / "kvserver.ini"; }
+    // For tests about other things than the first login: the new database's administrator past the
+    // change of his expired initial password.
+    void PassFirstPasswordChange() const { ASSERT_EQ(RunSql(Database(), TestSupport::PastFirstPasswordChangeSql), ""); }
     std::string ServiceLog() const { return ReadFile(Data() / "Logs" / "service.log"); }
     // The service log of the last start only.
     std::string LastStartLog() const

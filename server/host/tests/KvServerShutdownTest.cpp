@@ -47,6 +47,7 @@ TEST_F(KvServerShutdown, AStopWhileAnotherProgramHoldsTheWriteLockExitsCleanlyWi
 {
     const int port = StartUp();
     ASSERT_NE(port, 0);
+    PassFirstPasswordChange();
     const std::string session = SessionOf(LogIn(port, "admin", "admin"));
     ASSERT_FALSE(session.empty());
     sqlite3* holder = nullptr;

@@ -228,6 +228,7 @@ TEST_F(RepliesFromAFakeServer, AnExpiredPasswordIsChangedAfterTheLogin)
     LogIn({"sessionid=s2", "password_expired=1"});
     EXPECT_EQ(loggedIn, 1);
     EXPECT_FALSE(client.PasswordExpired());
+    EXPECT_TRUE(client.PasswordChangedAtLogin());
     EXPECT_EQ(prompt.warnings,
               std::vector<std::string>{"Twoje hasło użytkownika wygasło - zostaniesz poproszony o podanie nowego."});
     EXPECT_EQ(prompt.errors, std::vector<std::string>{"Hasło zbyt krótkie"});
@@ -246,6 +247,7 @@ TEST_F(RepliesFromAFakeServer, AnExpiredPasswordStaysExpiredWithoutOkAndCancelli
     prompt.newPasswords = {{"Nowe1234", "Nowe1234"}};
     LogIn({"sessionid=s3", "password_expired=7"});
     EXPECT_TRUE(client.PasswordExpired());
+    EXPECT_FALSE(client.PasswordChangedAtLogin());
     EXPECT_TRUE(prompt.informations.empty());
 
     server.replies["1"].push_back({"sessionid=s4", "password_expired=1"});

@@ -201,6 +201,34 @@ TEST_F(ObjectBaseWndTest, TheExtensionsCheckEvenWhatTheWindowRefused)
     EXPECT_TRUE(client.requests.empty()) << "mode 2 leaves saving to the caller";
 }
 
+// Before, Ctrl+S did nothing in the edit windows.
+TEST_F(ObjectBaseWndTest, CtrlSSavesLikeSaveAndLeavesAReadOnlyObjectOpen)
+{
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "editable");
+        TNameWnd window{client};
+        TCustomerAssistant external;
+        external.SetReadOnly(readOnly);
+        window.FExternalObject = &external;
+        window.SetEditMode(2);
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        QWidget* typedInto = &window;
+        if (!readOnly) {
+            window.edit->setFocus();
+            GuiTest::TypeText(window.edit, QStringLiteral("Żaneta Łuczak"));
+            typedInto = window.edit;
+        }
+        QTest::keyClick(typedInto, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(window.isVisible(), readOnly);
+        EXPECT_EQ(hooks.saved, 1) << "one save in all";
+        if (!readOnly) {
+            EXPECT_EQ(window.result(), QDialog::Accepted);
+            EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Żaneta Łuczak");
+        }
+    }
+}
+
 TEST_F(ObjectBaseWndTest, AReadOnlyObjectCannotBeSavedAndItsCancelUnlocksNothing)
 {
     TNameWnd window{client};

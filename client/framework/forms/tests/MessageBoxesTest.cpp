@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <stdexcept>
 #include <tuple>
 
@@ -167,6 +168,45 @@ TEST(ConfirmMsg, IsTrueForYesAndFalseForNo)
     EXPECT_TRUE(ConfirmMsg("Usunąć?"));
     EXPECT_FALSE(ConfirmMsg("Usunąć?"));
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+// Before, the missing-seller question had Yes as its default: Enter went on with a blank seller.
+TEST(AskOrOpen, NoIsTheDefaultAndTheThirdButtonOpens)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+        TAskOrOpenAnswer expected;
+    };
+    const TCase cases[] = {
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, TAskOrOpenAnswer::No},
+        {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, TAskOrOpenAnswer::No},
+        {"closed", [](QMessageBox& box) { box.close(); }, TAskOrOpenAnswer::No},
+        {"Yes", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, TAskOrOpenAnswer::Yes},
+        {"its mnemonic", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier); },
+         TAskOrOpenAnswer::Open},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        QString openText;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& box = dynamic_cast<QMessageBox&>(modal);
+            openText = GuiTest::Child<QPushButton>(box, "BOpen").text();
+            EXPECT_TRUE(GuiTest::SaveScreenshots(box, QStringLiteral("AskOrOpen")));
+            test.answer(box);
+        }});
+        EXPECT_EQ(AskOrOpen("Nie podano wszystkich wymaganych danych sprzedawcy. Mimo to kontynuować?",
+                            "&Dane sprzedawcy..."),
+                  test.expected);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(openText, QStringLiteral("&Dane sprzedawcy..."));
+    }
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        EXPECT_EQ(modal.findChild<QPushButton*>(QStringLiteral("BOpen")), nullptr) << "nothing to open";
+        QTest::keyClick(&modal, Qt::Key_Return);
+    }});
+    EXPECT_EQ(AskOrOpen("Mimo to kontynuować?", ""), TAskOrOpenAnswer::No);
 }
 
 TEST(GuardedHandler, ShowsTheFailureOfAHandlerInAnErrorBox)

@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -468,6 +469,57 @@ TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
         window->reject();
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
+// Before, the missing-seller question had Yes as its default, and the seller could be entered only
+// after cancelling the invoice and all that was typed into it.
+TEST_F(RegularInvoiceWndOverKvserver, TheMissingSellerIsEnteredFromItsQuestionAndTheInvoiceKept)
+{
+    settings.SeqNoMode = 2;
+    settings.SellerName.clear();
+    settings.SellerAddress.clear();
+    int sellerEdits = 0;
+    // As the settings dialog's seller page stores them.
+    window->EditCompanySeller = [&] {
+        ++sellerEdits;
+        settings.SellerName = "Łąka sp. z o.o.";
+        settings.SellerAddress = "ul. Żwirki 5, 00-950 Warszawa";
+        return true;
+    };
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeHeader(QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
+        ASSERT_NO_FATAL_FAILURE(PickProducts());
+        QString asked;
+        QString offered;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            asked = dynamic_cast<QMessageBox&>(modal).text();
+            offered = GuiTest::Child<QPushButton>(modal, "BOpen").text();
+            QTest::keyClick(&modal, Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(asked, QStringLiteral("Nie podano wszystkich wymaganych danych sprzedawcy. Mimo to kontynuować?"));
+        EXPECT_EQ(offered, QStringLiteral("&Dane sprzedawcy..."));
+        EXPECT_TRUE(window->isVisible()) << "Enter answered No: nothing saved, nothing lost";
+        EXPECT_EQ(Grid().GetItemCount(), 3);
+
+        GuiTest::AnswerModals({[](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_D, Qt::AltModifier); }});
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window.get(), Qt::Key_S,
+                        Qt::ControlModifier);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible()) << "saved with the seller entered";
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    EXPECT_EQ(sellerEdits, 1);
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.GetIssuer()->Prop<"name">().GetValue(), "Łąka sp. z o.o.");
+    EXPECT_EQ(loaded.GetIssuer()->Prop<"address">().GetValue(), "ul. Żwirki 5, 00-950 Warszawa");
+    EXPECT_EQ(loaded.GetRecords()->GetItemCount(), 3);
 }
 
 TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk)

@@ -55,10 +55,14 @@ TEST_F(GxServerSchema, AFreshDatabaseGetsEveryStepAndOneAdministratorWithTheInit
     EXPECT_EQ(Query("SELECT custom_version FROM tb_database"), "KV220ORV26");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM tb_users"), "1");
     EXPECT_EQ(Query("SELECT login || '|' || name || '|' || privileges || '|' || signature || '|' || active || '|' || "
-                    "password_expiration || '|' || actions || '|' || departments || '|' || custom_settings_scope || "
+                    "actions || '|' || departments || '|' || custom_settings_scope || "
                     "'|' || custom_settings || '|' || provide_objects_history || '|' || customer_assistant "
                     "FROM tb_users"),
-              "admin|Administrator|1|ADMIN|1|-2209161600|0|0|3903||0|0");
+              "admin|Administrator|1|ADMIN|1|0|0|3903||0|0");
+    // The initial password expires as the database is made (local wall-clock seconds).
+    EXPECT_EQ(Query("SELECT password_expiration BETWEEN CAST(strftime('%s', 'now', 'localtime') AS INTEGER) - 300 "
+                    "AND CAST(strftime('%s', 'now', 'localtime') AS INTEGER) FROM tb_users"),
+              "1");
     const std::string stored = Query("SELECT password FROM tb_users");
     EXPECT_EQ(MatchPassword(AdministratorPassword, stored), TPasswordMatch::Current);
     EXPECT_EQ(MatchPassword("admin", stored), TPasswordMatch::None);

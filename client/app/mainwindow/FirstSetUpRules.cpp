@@ -1,0 +1,37 @@
+#include "client/app/mainwindow/FirstSetUpRules.h"
+
+#include "shared/companysettings/MySettings.h"
+#include "shared/foundation/numbers/VatRateTexts.h"
+
+namespace Velmocommons {
+
+namespace {
+
+// "nie ingeruj, sam dopilnuję": the program gives no number.
+constexpr std::int32_t NoNumbering = 0;
+
+bool Blank(const std::string& text)
+{
+    return AnsiTrimText(text).empty();
+}
+
+} // namespace
+
+std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administrator,
+                                                                    const Clientsettings::TMySettings& settings)
+{
+    std::vector<Clientdictionaries::TSettingsPageKind> pages;
+    if (!administrator) {
+        return pages;
+    }
+    if (Blank(settings.SellerName) || Blank(settings.SellerAddress)) {
+        pages.push_back(Clientdictionaries::TSettingsPageKind::Seller);
+    }
+    // The numbering mode is on the page of the settings the data server keeps.
+    if (settings.SeqNoMode == NoNumbering) {
+        pages.push_back(Clientdictionaries::TSettingsPageKind::Server);
+    }
+    return pages;
+}
+
+} // namespace Velmocommons

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/dictionaries/settingsdialog/SettingsPageList.h"
+
+#include <vector>
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+// What the administrator's first login on a new company leads him through before the first
+// invoice, without Qt: the seller's page of the company settings while the seller has no name or
+// no address, then the page of the document numbering while documents are numbered by nobody
+// ("nie ingeruj"). Nothing for other users, who cannot change the company's settings. Any thread.
+namespace Velmocommons {
+
+std::vector<Clientdictionaries::TSettingsPageKind> FirstSetUpPages(bool administrator,
+                                                                    const Clientsettings::TMySettings& settings);
+
+} // namespace Velmocommons
