@@ -7,7 +7,10 @@
 #include "client/listcontrols/smartlist/SmartListColumn.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/dialogs/InventoryRemarksWnd.h"
 #include "client/sales/frames/SalesTexts.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/warehouse/rules/NoteControls.h"
 #include "client/warehouse/rules/PurchasePrices.h"
 #include "shared/datamodel/documents/ProductQuantity.h"
 #include "shared/datamodel/products/Product.h"
@@ -60,6 +63,7 @@ TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(Clientdictionarie
     BUp = FrameButton(this, "BUp");
     BDown = FrameButton(this, "BDown");
     BDelete = FrameButton(this, "BDelete");
+    BRemarks = FrameButton(this, "BRemarks");
     CBIncludePurchasePrices = new QCheckBox(this);
     CBIncludePurchasePrices->setObjectName(QStringLiteral("CBIncludePurchasePrices"));
     LSummary = new QLabel(this);
@@ -71,7 +75,7 @@ TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(Clientdictionarie
     int at = 0;
     for (QWidget* button : {static_cast<QWidget*>(BInventory), static_cast<QWidget*>(BAdd)})
         buttons->insertWidget(at++, button);
-    for (QWidget* widget : std::initializer_list<QWidget*>{BSort, BUp, BDown, BDelete})
+    for (QWidget* widget : std::initializer_list<QWidget*>{BSort, BUp, BDown, BDelete, BRemarks})
         buttons->addWidget(widget);
     buttons->addStretch(1);
     // The prices' switch and the total under the buttons, so the total shows whole.
@@ -96,6 +100,7 @@ TGoodsReceivedNoteRecordsFrame::TGoodsReceivedNoteRecordsFrame(Clientdictionarie
                 UpdateButtons();
             }));
     connect(BDelete, &QPushButton::clicked, this, guarded([this] { DeleteSelectedRow(); }));
+    connect(BRemarks, &QPushButton::clicked, this, guarded([this] { EditRemarks(); }));
     connect(CBIncludePurchasePrices, &QCheckBox::toggled, this, [this] {
         if (!Updating())
             Velmocommons::RunGuarded([this] { RefreshItems(); });
@@ -309,6 +314,25 @@ void TGoodsReceivedNoteRecordsFrame::DeleteSelectedRow()
     UpdateSummary();
 }
 
+void TGoodsReceivedNoteRecordsFrame::EditRemarks()
+{
+    Gxdataspace::TGoodsReceivedNote* note = Records() != nullptr ? Records()->GetNote() : nullptr;
+    if (note == nullptr)
+        return;
+    if (FRemarksWnd == nullptr)
+        FRemarksWnd = new Clientsales::TInventoryRemarksWnd(this);
+    if (!FRemarksWnd->DictionaryLoaded()) {
+        Velmocommons::TWaitCursor wait;
+        FRemarksWnd->LoadDictionary();
+    }
+    FRemarksWnd->SetRemarks(note->Header<"remarks">().GetValue());
+    if (FRemarksWnd->exec() == QDialog::Accepted) {
+        note->Header<"remarks">().SetValue(FRemarksWnd->GetRemarks());
+        FRemarksWnd->SaveDictionary();
+    }
+    UpdateButtons();
+}
+
 void TGoodsReceivedNoteRecordsFrame::UpdateButtons()
 {
     const Listcontrols::TSmartListItem* selected = ListView().Items().Selected();
@@ -321,6 +345,8 @@ void TGoodsReceivedNoteRecordsFrame::UpdateButtons()
     BInventory->setEnabled(open && Records() != nullptr);
     BAdd->setEnabled(open && Records() != nullptr);
     LSummary->setVisible(GetIncludePurchasePrices());
+    const Gxdataspace::TGoodsReceivedNote* note = Records() != nullptr ? Records()->GetNote() : nullptr;
+    BRemarks->setText(Clientsales::SalesText(Section, RemarksCaptionKey(note != nullptr ? note->Header<"remarks">().GetValue() : "")));
 }
 
 void TGoodsReceivedNoteRecordsFrame::UpdateSummary()

@@ -10,6 +10,10 @@ namespace Clientdictionaries {
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
+namespace Clientsales {
+class TInventoryRemarksWnd;
+} // namespace Clientsales
+
 namespace Gxdataspace {
 class TGoodsReceivedNoteSimpleRecordsList;
 } // namespace Gxdataspace
@@ -18,7 +22,8 @@ class TGoodsReceivedNoteSimpleRecordsList;
 // quantity and, with purchase prices included, the purchase price (kept with the decimals it was
 // typed with) and the value. Products come from the stock (the products pick window locked to stock
 // products) or are typed into new rows; an edited row looks its stock item up on the server. Rows
-// can be sorted by name, moved and deleted, never the last one. Once the note is accepted nothing
+// can be sorted by name, moved and deleted, never the last one; the note's remarks are edited with
+// their ready texts. Once the note is accepted nothing
 // but the prices' display changes. Section GOODSRECEIVEDNOTERECORDSFRAME. GUI thread only; server
 // errors propagate to the window's handler.
 namespace Clientwarehouse {
@@ -37,6 +42,7 @@ public:
     QPushButton* BUp = nullptr;
     QPushButton* BDown = nullptr;
     QPushButton* BDelete = nullptr;
+    QPushButton* BRemarks = nullptr;
     QCheckBox* CBIncludePurchasePrices = nullptr;
     QLabel* LSummary = nullptr;
 
@@ -54,6 +60,8 @@ public:
     void PickFromStock();
     void SortByProductName();
     void DeleteSelectedRow();
+    // The note's remarks in the inventory remarks window with its ready texts; OK takes them.
+    void EditRemarks();
 
 protected:
     void AssignPickedObject(TObject& picked, TObject& newItem) override;
@@ -67,6 +75,8 @@ private:
     void UpdateSummary();
 
     Clientdictionaries::TProductsPickWnd& FPickWindow;
+    // Made at its first use.
+    Clientsales::TInventoryRemarksWnd* FRemarksWnd = nullptr;
     bool FWritingRow = false;
 };
 

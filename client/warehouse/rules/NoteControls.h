@@ -3,12 +3,14 @@
 #include "client/warehouse/rules/NoteKinds.h"
 
 #include <cstdint>
+#include <string_view>
 
 // What a goods note window shows and enables, without Qt: the caption's key (accepted or not) and
 // its read-only wrapping; the recipient block while the recipient is defined; the stock commands,
 // the kind and the corrected note's search while the note is not accepted; the corrected note's
 // field only for a correction; drawing a sale document from a dispatched note only when none names
-// it yet, the window was not opened from a sale window and the user may write invoices. Any thread.
+// it yet, the window was not opened from a sale window and the user may write invoices; the remarks
+// button says whether there are remarks. Any thread.
 namespace Clientwarehouse {
 
 struct TNoteControlFacts
@@ -36,5 +38,8 @@ struct TNoteControls
 };
 
 TNoteControls NoteControlsOf(const TNoteControlFacts& facts);
+
+// The remarks button's caption key: "Remarks" while they are blank, "Remarks (...)" otherwise.
+const char* RemarksCaptionKey(std::string_view remarks);
 
 } // namespace Clientwarehouse

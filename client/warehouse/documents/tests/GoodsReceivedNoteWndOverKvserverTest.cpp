@@ -7,6 +7,8 @@
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
+#include "client/sales/dialogs/InventoryRemarksWnd.h"
+#include "client/framework/frames/dictionary/DictionaryMemoFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
@@ -110,6 +112,17 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
             EXPECT_EQ(List().Items().GetItems(row).GetValues(TColumn::ValueColumn).toString(), QString::fromLatin1(t.shownValue));
         }
         EXPECT_EQ(Records().LSummary->text(), QStringLiteral("Wartość razem: 71,88"));
+        // The remarks, typed in their window; the button then says there are some.
+        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi"));
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            auto& remarks = dynamic_cast<Clientsales::TInventoryRemarksWnd&>(modal);
+            ASSERT_TRUE(GuiTest::ActivateWindow(remarks));
+            GuiTest::TypeText(remarks.DictFrame->MText, QStringLiteral("Dostawa częściowa"));
+            QTest::mouseClick(remarks.BOK, Qt::LeftButton);
+        }});
+        QTest::mouseClick(Records().BRemarks, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(Records().BRemarks->text(), QStringLiteral("Uwagi (...)"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsReceivedNoteWnd")));
         // A new note is saved first, then accepted: two questions.
         GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes)});
@@ -138,6 +151,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ATypedNoteIsAcceptedAndTheServersStockR
     EXPECT_TRUE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
     EXPECT_EQ(stored.GetSupplier()->Prop<"name">().GetValue(), "Hurtownia „Żółw” sp. z o.o.");
     EXPECT_EQ(stored.GetNoteRecords()->CountNotDeleted(), 2);
+    EXPECT_EQ(stored.Header<"remarks">().GetValue(), "Dostawa częściowa");
 }
 
 TEST_F(GoodsReceivedNoteWndOverKvserver, AnEditedStoredNoteMovesTheStockByWhatTheServerHolds)

@@ -59,4 +59,11 @@ TEST(NoteControlsTest, StatesFollowTheNote)
     }
 }
 
+TEST(NoteControlsTest, TheRemarksButtonSaysWhetherThereAreRemarks)
+{
+    EXPECT_STREQ(RemarksCaptionKey(""), "BCommentEmpty");
+    EXPECT_STREQ(RemarksCaptionKey(" \r\n\t "), "BCommentEmpty");
+    EXPECT_STREQ(RemarksCaptionKey("Odbiór własny"), "BCommentEdit");
+}
+
 } // namespace
