@@ -11,6 +11,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +127,63 @@ std::int64_t BodyMiB(std::int64_t full)
 {
     return BenchSize::Pick<std::int64_t>(full, 1);
 }
+
+// range(0) bodies of 30 MiB (1 MiB in the smoke run) sent at once from one address, more than its
+// share of the body budget holds: those admitted should be answered about as fast as one alone, the
+// others refused at once. Counters: answered and refused (503), slowest_answer_ms and
+// slowest_refusal_ms from the send, and alone_ms, one such body by itself in the same run.
+void BM_LargeBodiesFromOneAddress(benchmark::State& state)
+{
+    TKvServerRunner server(ServerProgram(), "bench-one-address");
+    if (server.Port() == 0) {
+        state.SkipWithError("kvserver did not start");
+        return;
+    }
+    const auto clients = static_cast<int>(state.range(0));
+    const std::size_t bodyBytes = static_cast<std::size_t>(BodyMiB(30)) * 1024 * 1024;
+    const std::string request =
+        Post(TestSupport::ActionForm(Protocol::ActionLogout) + "&pad=" + std::string(bodyBytes - 13, 'x'));
+    // The time until the reply's status, and the status.
+    const auto send = [&] {
+        const auto started = std::chrono::steady_clock::now();
+        TRawConnection client(server.Port());
+        client.Send(request);
+        const int status = client.ReadReply(120s).Status;
+        return std::pair(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count(),
+            status);
+    };
+    const double alone = send().first;
+    int answered = 0;
+    int refused = 0;
+    double slowestAnswer = 0;
+    double slowestRefusal = 0;
+    for (auto _ : state) {
+        std::vector<std::pair<double, int>> outcomes(static_cast<std::size_t>(clients));
+        std::vector<std::thread> threads;
+        for (int i = 0; i < clients; ++i) {
+            threads.emplace_back([&, i] { outcomes[static_cast<std::size_t>(i)] = send(); });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        for (const auto& [ms, status] : outcomes) {
+            if (status == 200) {
+                ++answered;
+                slowestAnswer = std::max(slowestAnswer, ms);
+            } else if (status == 503) {
+                ++refused;
+                slowestRefusal = std::max(slowestRefusal, ms);
+            }
+        }
+    }
+    state.counters["answered"] = answered;
+    state.counters["refused"] = refused;
+    state.counters["slowest_answer_ms"] = slowestAnswer;
+    state.counters["slowest_refusal_ms"] = slowestRefusal;
+    state.counters["alone_ms"] = alone;
+}
+BENCHMARK(BM_LargeBodiesFromOneAddress)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One body alone (the cost of a request), eight at once, and eight one after another.
 BENCHMARK(BM_ParallelLargeBodies)

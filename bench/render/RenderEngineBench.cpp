@@ -1,5 +1,6 @@
 // A 50-page table printout through the markup renderer, to PDF and to 96-dpi page images, beside
-// QTextDocument printing the same table as HTML to QPdfWriter. Counters give pages per second.
+// QTextDocument printing the same table as HTML to QPdfWriter. Counters give pages per second. The
+// layout alone of tables of 1, 50 and 500 pages shows how it grows (ms_per_page should stay flat).
 
 #include "client/render/engine/output/RenderDocument.h"
 
@@ -14,7 +15,8 @@
 
 namespace {
 
-constexpr int kRows = 2300;  // 46 rows fill an A4 page at 10 pt: 50 pages
+constexpr int kRowsPerPage = 46;  // at 10 pt on A4
+constexpr int kRows = 50 * kRowsPerPage;
 
 void ensureApp()
 {
@@ -32,7 +34,7 @@ QString rowText(int i)
     return QStringLiteral("Kontrahent numer %1 sp. z o.o.").arg(i);
 }
 
-QByteArray tableMarkup()
+QByteArray tableMarkup(int rows = kRows)
 {
     QStringList lines;
     lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") << QStringLiteral("<document>")
@@ -45,7 +47,7 @@ QByteArray tableMarkup()
                             "cellborder-bottom=\"0.10mm\" cellborder-left=\"0.10mm\"><columns>")
           << QStringLiteral("<col width=\"10%\" textalign=\"right\" /><col width=\"50%\" textalign=\"left\" />"
                             "<col width=\"20%\" textalign=\"center\" /><col width=\"20%\" textalign=\"right\" /></columns>");
-    for (int i = 1; i <= kRows; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         lines << QStringLiteral("<trow><tcell >%1</tcell><tcell >%2</tcell><tcell >%3</tcell><tcell >%4,00</tcell></trow>")
                      .arg(i)
                      .arg(rowText(i))
@@ -108,6 +110,23 @@ void BM_RenderEngine_Layout(benchmark::State& state)
     runEngine(state, [](const Renderengine::RenderDocument&) {});
 }
 BENCHMARK(BM_RenderEngine_Layout)->Unit(benchmark::kMillisecond);
+
+// The layout of a table of range(0) pages.
+void BM_RenderEngine_LayoutPages(benchmark::State& state)
+{
+    ensureApp();
+    const QByteArray markup = tableMarkup(int(state.range(0)) * kRowsPerPage);
+    int pages = 0;
+    for (auto _ : state) {
+        Renderengine::RenderDocument document;
+        document.load(markup);
+        pages = document.pageCount();
+    }
+    setPagesPerSecond(state, pages);
+    state.counters["ms_per_page"] =
+        benchmark::Counter(double(pages) * double(state.iterations()) / 1000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RenderEngine_LayoutPages)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_RenderEngine_Images96(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
+#include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 #include "client/accountingdocs/corrections/CrtChoiceFrames.h"
 #include "client/accountingdocs/rules/CrtInvoiceChecks.h"
 #include "client/accountingdocs/rules/CrtInvoiceLayout.h"
@@ -286,25 +287,12 @@ bool TCrtInvoiceWnd::ApplyControls(bool validate)
 
 bool TCrtInvoiceWnd::AskChecks()
 {
-    for (const TCrtInvoiceCheck& check : FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument))) {
-        bool passed = false;
-        switch (check.answer) {
-        case TCrtCheckAnswer::Error:
-            Velmocommons::ErrorMsg(Text(check.promptKey));
-            break;
-        case TCrtCheckAnswer::MissingData:
-            passed = ConfirmMissingData(true, check.promptKey, check.warningKey);
-            break;
-        case TCrtCheckAnswer::InvalidVatNumber:
-        case TCrtCheckAnswer::Warning:
-            passed = Velmocommons::MsgBox(Text(check.promptKey), Velmocommons::MB_YESNO |
-                                                                     Velmocommons::MB_ICONWARNING) ==
-                     Velmocommons::IDYES;
-            break;
-        }
-        if (!passed)
-            return false;
-    }
+    const auto text = [this](const char* key) { return Text(key); };
+    const auto missing = [this](const char* prompt, const char* warning) {
+        return ConfirmMissingData(true, prompt, warning);
+    };
+    if (!AskCrtChecks(FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument)), text, missing))
+        return false;
     // The simplified invoice's limits and the transaction's fixed rate, as any invoice asks them.
     Clientsales::TInvoiceCheckFacts limits;
     limits.simplified = FDocument->InvoiceData<"simplified">().GetValue();

@@ -3,9 +3,16 @@
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/dictionaries/currencies/CurrencyFrame.h"
+#include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/printouts/paymentdocs/PaymentReceiptScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
@@ -14,14 +21,21 @@
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/ExtendedActions.h"
 #include "ui_PaymentReceiptWnd.h" // made by uic from PaymentReceiptWnd.ui
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace Clientaccountingdocs {
 
@@ -74,7 +88,8 @@ TPaymentReceiptWnd::TPaymentReceiptWnd(Clientcommons::TServerConnection& connect
     setTabOrder(FUi->EAmount, FCurrencyFrame);
     setTabOrder(FCurrencyFrame, FUi->CBAmountFromParent);
     setTabOrder(FUi->CBAmountFromParent, FUi->EAgreement);
-    setTabOrder(FUi->EAgreement, BSave);
+    BuildOutputButtons();
+    setTabOrder(FPdf, BSave);
     setTabOrder(BSave, BCancel);
     connect(FUi->CBDocType, &QComboBox::activated, this, [this](int index) { KindChosen(index); });
     connect(FUi->CBAmountFromParent, &QCheckBox::toggled, this, [this] {
@@ -91,6 +106,8 @@ void TPaymentReceiptWnd::SetEditMode(int mode)
 {
     FReceipt = nullptr;
     FKindIndex = -1;
+    // The slip of the last opening went with the invoice that held it.
+    FLoadedParent.reset();
     // The base shows the slip (ObjectToControls) once it has it.
     TObjectBaseWndEx::SetEditMode(mode);
     TakeSnapshot();
@@ -101,6 +118,9 @@ void TPaymentReceiptWnd::ObjectToControls(bool firstTime)
     FReceipt = dynamic_cast<Gxdataspace::TPaymentReceipt*>(FObject);
     if (FReceipt == nullptr) {
         return;
+    }
+    if (firstTime) {
+        ResolveParent();
     }
     const Gxdataspace::TBasicInvoice* parent = FReceipt->GetParentInvoice();
     const std::uint32_t kind = FReceipt->Header<"document_type">().GetValue();
@@ -180,8 +200,9 @@ bool TPaymentReceiptWnd::ConfirmOrError(bool missing, const char* promptKey, con
            Velmocommons::IDYES;
 }
 
-bool TPaymentReceiptWnd::SaveObject(bool closing)
+bool TPaymentReceiptWnd::SaveObject(bool /*closing*/)
 {
+    // Validated once here: the base's save would ask the missing-data questions again.
     if (!ValidateInput(true)) {
         return false;
     }
@@ -195,7 +216,31 @@ bool TPaymentReceiptWnd::SaveObject(bool closing)
     case TDuplication::None:
         break;
     }
-    return TObjectBaseWndEx::SaveObject(closing);
+    StoreSlip();
+    return true;
+}
+
+void TPaymentReceiptWnd::StoreSlip()
+{
+    const Gxdataspace::TBasicInvoice* parent = FReceipt->GetParentInvoice();
+    const std::uint32_t parentLink = parent != nullptr ? parent->GetBasicInvoiceData()->GetId() : 0;
+    // The caller's slip outside a stored invoice goes to the server with its owner.
+    if (FEditMode == Velmocommons::EditModeCallerObject && parentLink == 0) {
+        return;
+    }
+    if (FReceipt->GetId() != 0) {
+        FReceipt->SetSaveColumns(FReceipt->GetSaveColumns());
+        Store().Update(*FReceipt);
+    } else {
+        if (parentLink != 0) {
+            FReceipt->Prop<"payment_receipt_invoice">().SetValue(parentLink);
+        }
+        FObjectId = Store().Insert(*FReceipt);
+        // Stored now: the invoice's next save must not insert it again.
+        FReceipt->SetInserted(false);
+        ObjectToControls(false);
+    }
+    Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
 }
 
 void TPaymentReceiptWnd::done(int result)
@@ -204,7 +249,111 @@ void TPaymentReceiptWnd::done(int result)
         DiscardRestoresSnapshot(FReceipt->GetParentInvoice() != nullptr, FPrinted)) {
         FReceipt->AssignValues(*FSnapshot, false, false);
     }
-    TObjectBaseWndEx::done(result);
+    if (result == QDialog::Accepted || !FPrinted) {
+        TObjectBaseWndEx::done(result);
+        return;
+    }
+    // A print saved the slip first: the caller takes it as saved.
+    try {
+        if (!CanCloseOnCancel()) {
+            return;
+        }
+    } catch (const std::exception& error) {
+        Velmocommons::ErrorMsg(error.what());
+        return;
+    }
+    TBaseForm::done(QDialog::Accepted);
+}
+
+void TPaymentReceiptWnd::BuildOutputButtons()
+{
+    auto* panel = new QWidget(this);
+    auto* buttons = new QHBoxLayout(panel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [panel, buttons](const char* name) {
+        auto* made = new QPushButton(panel);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        buttons->addWidget(made);
+        return made;
+    };
+    QPushButton* print = button("BPrint");
+    QPushButton* preview = button("BPreview");
+    QPushButton* printer = button("BPrinter");
+    FPdf = new QToolButton(panel);
+    FPdf->setObjectName(QStringLiteral("BPDF"));
+    FPdf->setPopupMode(QToolButton::MenuButtonPopup);
+    FPdf->setMenu(new QMenu(FPdf));
+    FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    FSaveAsPdf = FPdf->menu()->addAction(QString());
+    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    buttons->addWidget(FPdf);
+    buttons->addStretch(1);
+    Body().addWidget(panel);
+    setTabOrder(FUi->EAgreement, print);
+    setTabOrder(print, preview);
+    setTabOrder(preview, printer);
+    setTabOrder(printer, FPdf);
+    connect(print, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
+    connect(preview, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
+    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
+    connect(FSaveAsPdf, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
+}
+
+void TPaymentReceiptWnd::OnShellLoaded()
+{
+    TObjectBaseWndEx::OnShellLoaded();
+    FSaveAsPdf->setText(Velmocommons::ToQString(Text("popSaveAsPdf")));
+}
+
+bool TPaymentReceiptWnd::PaperFits() const
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    return Docoutput::CheckSlipPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
+}
+
+template <typename TOutput> void TPaymentReceiptWnd::RunOutput(TOutput output)
+{
+    if (!PaperFits()) {
+        return;
+    }
+    const bool printedBefore = FPrinted;
+    FPrinted = false;
+    output();
+    if (FPrinted) {
+        TakeSnapshot();
+    }
+    FPrinted = FPrinted || printedBefore;
+}
+
+void TPaymentReceiptWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
+}
+
+void TPaymentReceiptWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
+}
+
+void TPaymentReceiptWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TPaymentReceiptWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (FReceipt == nullptr) {
+        return;
+    }
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TPaymentReceiptScript script(sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage);
+    script.SetDocument(*FReceipt);
+    script.SetTemplate(FSettings.InvoiceTemplate());
+    script.Make(markup);
 }
 
 void TPaymentReceiptWnd::KindChosen(int index)
@@ -260,6 +409,36 @@ void TPaymentReceiptWnd::AmountFromParentChanged()
     FUi->EAmount->setText(AmountText(FReceipt->GetAmount()));
     FCurrencyFrame->SetCurrencyId(FReceipt->GetCurrency());
     fromParent.SetValue(stored);
+}
+
+void TPaymentReceiptWnd::ResolveParent()
+{
+    const std::uint32_t link = FReceipt->Prop<"payment_receipt_invoice">().GetValue();
+    if (link == 0 || FReceipt->GetParentInvoice() != nullptr || FOwnedObject.get() != FReceipt) {
+        return;
+    }
+    const std::vector<std::string> reply =
+        Store().Extended(Protocol::TExtendedAction::GetDocumentLinks, {{"id", std::to_string(link)}});
+    const std::optional<TLinkedParent> parent = LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
+    if (!parent || !Store().Exists(parent->typeId, parent->id)) {
+        return;
+    }
+    std::unique_ptr<Datacore::TBasicDataObject> object = Datacore::CreateDataObject(parent->typeId, false);
+    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(object.get());
+    if (invoice == nullptr) {
+        return;
+    }
+    invoice->SetId(parent->id);
+    Store().Load(*invoice, Clientcommons::TLoadMode::Read);
+    invoice->GetPaymentReceipts()->Clear();
+    invoice->GetRemittanceForms()->Clear();
+    if (!invoice->GetPaymentReceipts()->AddItem(FReceipt)) {
+        return;
+    }
+    // The invoice's list owns the slip now.
+    static_cast<void>(FOwnedObject.release());
+    static_cast<void>(object.release());
+    FLoadedParent.reset(invoice);
 }
 
 void TPaymentReceiptWnd::TakeSnapshot()

@@ -1,6 +1,7 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
+#include "client/accountingdocs/corrections/CrtNoteWnd.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
 #include "client/commons/connection/ServerConnection.h"
@@ -15,6 +16,7 @@
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
+#include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
@@ -69,6 +71,12 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
          [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
              return std::make_unique<Clientaccountingdocs::TCrtInvoiceWnd>(parts.connection, parts.settings,
                                                                            parts.productsPick, parts.customersPick);
+         }},
+        {Gxdataspace::TCrtNote::TypeId,
+         {Gxdataspace::TCrtNote::Kind},
+         [](const TInvoiceEditorParts& parts) -> std::unique_ptr<Clientsales::TInvoiceBaseWnd> {
+             return std::make_unique<Clientaccountingdocs::TCrtNoteWnd>(parts.connection, parts.settings,
+                                                                        parts.customersPick);
          }},
     };
     return rows;
@@ -128,6 +136,17 @@ void TInvoiceWindows::SetRefreshLists(std::function<void()> refresh)
     }
 }
 
+void TInvoiceWindows::SetKsefCommands(Clientsales::TKsefInvoiceCommands* commands)
+{
+    FKsefCommands = commands;
+    for (const auto& [type, window] : FWindows) {
+        window->KsefCommands = FKsefCommands;
+    }
+void TInvoiceWindows::SetShowPayments(TShowPayments show)
+{
+    FShowPayments = std::move(show);
+}
+
 Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& row)
 {
     std::unique_ptr<Clientsales::TInvoiceBaseWnd>& window = FWindows[row.objectType];
@@ -136,7 +155,11 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     }
     window = row.make({FConnection, FSettings, *FProductsPick, FCustomersPick.get()});
     window->RefreshLists = FRefreshLists;
+    window->KsefCommands = FKsefCommands;
     Clientsales::TInvoiceBaseWnd& made = *window;
+    made.ShowPaymentsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        return FShowPayments && FShowPayments(document, host);
+    };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();

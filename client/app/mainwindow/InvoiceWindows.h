@@ -15,6 +15,10 @@ namespace Clientcommons {
 class TServerConnection;
 } // namespace Clientcommons
 
+namespace Gxdataspace {
+class TBasicInvoice;
+} // namespace Gxdataspace
+
 namespace Clientdictionaries {
 class TCustomersListViewWnd;
 class TCustomersPickWnd;
@@ -33,6 +37,7 @@ class TInvoicesPickWnd;
 
 namespace Clientsales {
 class TInvoiceBaseWnd;
+class TKsefInvoiceCommands;
 class TNewCrtInvoiceCITypeWnd;
 } // namespace Clientsales
 
@@ -106,6 +111,12 @@ public:
     // Runs after every save in any of the windows: refreshes the open lists a saved invoice may
     // change.
     void SetRefreshLists(std::function<void()> refresh);
+    // The KSeF operations behind the windows' KSeF button; the program's, it outlives the windows.
+    void SetKsefCommands(Clientsales::TKsefInvoiceCommands* commands);
+    // Shows a document's payments over its window, the host of the payment documents made there;
+    // true when the payments were changed.
+    using TShowPayments = std::function<bool(Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host)>;
+    void SetShowPayments(TShowPayments show);
     // Opens the company's seller data; true when they were stored. The windows offer it to
     // administrators when the seller is missing.
     void SetEditCompanySeller(std::function<bool()> edit) { FEditCompanySeller = std::move(edit); }
@@ -133,6 +144,8 @@ private:
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
     std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
     std::function<void()> FRefreshLists;
+    Clientsales::TKsefInvoiceCommands* FKsefCommands = nullptr;
+    TShowPayments FShowPayments;
     std::function<bool()> FEditCompanySeller;
     // The window that asked for the invoice being made, for the editor's modal parent.
     QWidget* FCaller = nullptr;

@@ -1,6 +1,8 @@
 #include "client/app/mainwindow/MainCommands.h"
 
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 
 #include <algorithm>
 
@@ -137,8 +139,19 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
+        {"ASalesRegister", "NewSalesRegisterWnd"},
         {"AJpkFa", "JpkRunsWnd", 1},
         {"AJpkV7", "JpkRunsWnd", 2},
+        // The KSeF authorisation's window; the argument is the command (TKsefAuthCommand).
+        {"ANewKsef2Auth", "Ksef2NewServerSideSessionWnd", 0},
+        {"ARestoreKsef2Auth", "Ksef2NewServerSideSessionWnd", 1},
+        {"AWipeKsef2Auth", "Ksef2NewServerSideSessionWnd", 2},
+        {"ARevokeKsef2Auth", "Ksef2NewServerSideSessionWnd", 3},
+        // A new goods note's kind.
+        {"ANewGDN", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote)},
+        {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection)},
+        {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
+        {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -201,11 +214,12 @@ std::vector<TCommand> BuildTable()
         Act("ACyclicInvoices", "MMInvoices", "Faktury cykliczne...", "Cyclic invoices...", R::Invoicing),
         Sep("MMInvoices"),
         Menu("MMKsef", "MMInvoices", "KS&eF", "KS&eF"),
-        Act("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication..."),
-        Act("ARestoreKsef2Auth", "MMKsef", "Przywróć zapisane uwierzytelnienie...", "Restore saved authentication..."),
+        Run("ANewKsef2Auth", "MMKsef", "Nowe uwierzytelnienie...", "Make new authentication...", {}, {}, R::Invoicing),
+        Run("ARestoreKsef2Auth", "MMKsef", "Przywróć zapisane uwierzytelnienie...", "Restore saved authentication...", {},
+            {}, R::Invoicing),
         Sep("MMKsef"),
-        Act("AWipeKsef2Auth", "MMKsef", "Usuń dane uwierzytelnienia", "Clear authentication data"),
-        Act("ARevokeKsef2Auth", "MMKsef", "Unieważnij uwierzytelnienie", "Revoke authentication"),
+        Run("AWipeKsef2Auth", "MMKsef", "Usuń dane uwierzytelnienia", "Clear authentication data", {}, {}, R::Invoicing),
+        Run("ARevokeKsef2Auth", "MMKsef", "Unieważnij uwierzytelnienie", "Revoke authentication", {}, {}, R::Invoicing),
         Sep("MMKsef"),
         Act("AKsef2InvoicesMetadata", "MMKsef", "Faktury wysłane i odebrane...", "Sent and received invoices..."),
 
@@ -222,7 +236,7 @@ std::vector<TCommand> BuildTable()
         Sep("MMInventory"),
         Act("ASuppliesList", "MMInventory", "Dostawy...", "Supplies..."),
 
-        Act("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", R::Accountance),
+        Run("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", {}, {}, R::Accountance),
         Menu("MMJpk", "MMAccountance", "&Jednolity Plik Kontrolny", "&Standard Audit File for Tax", R::Accountance),
         Act("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", R::Accountance),
         Act("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", R::Accountance),

@@ -2,6 +2,7 @@
 
 #include "client/app/mainwindow/FirstSetUpRules.h"
 #include "client/app/mainwindow/InvoiceWindows.h"
+#include "client/app/mainwindow/MainKsef.h"
 #include "client/app/mainwindow/MainWindowRules.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
@@ -13,7 +14,10 @@
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
+#include "client/sales/salesregister/SalesRegisterWindows.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/payments/InvoicePaymentsWnd.h"
+#include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -97,9 +101,12 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
+    Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientlookups::RegisterCustomerWindows(*FRegistry);
+    Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
+    RegisterKsefWindows(*FRegistry, [this]() -> TMainKsef& { return Ksef(); }, *this);
     BuildCommands();
     ConnectBodies();
     // The list windows ask the client's extensions around deleting objects.
@@ -322,8 +329,37 @@ void TMainWindow::RefreshState()
             break;
         }
     }
+    RefreshKsefActions();
     setWindowTitle(ToQString(MyApp().GetShortName()));
     FitToView();
+}
+
+TMainKsef& TMainWindow::Ksef()
+{
+    if (FKsef == nullptr) {
+        // The owner sets the INI file and the settings' store after the window is made.
+        FKsef = std::make_unique<TMainKsef>(
+            FConnection, FSettings, [this] { return KsefIniFile; },
+            [this](std::string& error) { return !SaveCustomSettings || SaveCustomSettings(error); },
+            [this] { RefreshKsefActions(); });
+    }
+    return *FKsef;
+}
+
+void TMainWindow::RefreshKsefActions()
+{
+    const TMainKsef::TActionStates states = Ksef().ActionStates();
+    const std::pair<const char*, bool> actions[] = {
+        {"ANewKsef2Auth", states.NewAuth},
+        {"ARestoreKsef2Auth", states.RestoreAuth},
+        {"AWipeKsef2Auth", states.WipeAuth},
+        {"ARevokeKsef2Auth", states.RevokeAuth},
+    };
+    for (const auto& [name, allowed] : actions) {
+        if (QAction* action = Action(name); action != nullptr && !allowed) {
+            action->setEnabled(false);
+        }
+    }
 }
 
 void TMainWindow::DbClientLoggedIn()
@@ -513,6 +549,7 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
             [this] { return EditCompanySettings(Clientdictionaries::TSettingsPageKind::Seller); });
         // A saved invoice changes stock levels and customers' balances. The simple view queries a
         // list again whenever it shows it.
+        FInvoiceWindows->SetKsefCommands(&Ksef());
         FInvoiceWindows->SetRefreshLists([this] {
             if (FWindows.Mode() != 1) {
                 return;
@@ -522,6 +559,9 @@ TInvoiceWindows& TMainWindow::InvoiceWindows()
                     objects->RefreshList();
                 }
             }
+        });
+        FInvoiceWindows->SetShowPayments([this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+            return FRegistry->Kept<Clientsales::TInvoicePaymentsWnd>("InvoicePaymentsWnd").ShowPayments(document, host, host);
         });
     }
     return *FInvoiceWindows;

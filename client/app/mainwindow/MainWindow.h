@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ class TSettingsHomes;
 namespace Velmocommons {
 
 class TInvoiceWindows;
+class TMainKsef;
 class TWindowRegistry;
 
 class TMainWindow : public QMainWindow, public TTranslatedWindow
@@ -64,6 +66,8 @@ public:
     std::function<bool()> ConfirmExit;
     // Where the settings dialog stores each scope; the owner's, set before the settings commands run.
     Clientdictionaries::TSettingsHomes* SettingsHomes = nullptr;
+    // The client's INI file, whose section KSEF2API says where KSeF is; set before the KSeF commands run.
+    std::filesystem::path KsefIniFile;
 
     // After each login: the session's settings, the stored view, the texts and the state.
     void DbClientLoggedIn();
@@ -106,6 +110,10 @@ private:
     // A new invoice (or duplicate) of the kind; the invoices list shows it when it was saved.
     void NewInvoiceOfKind(std::uint32_t kind, bool duplicate);
     TInvoiceWindows& InvoiceWindows();
+    // The program's KSeF, made at its first use.
+    TMainKsef& Ksef();
+    // The KSeF menu's actions as the authorisation allows them.
+    void RefreshKsefActions();
     // The company's settings in the settings dialog opened on the page; true when stored.
     bool EditCompanySettings(Clientdictionaries::TSettingsPageKind page);
 
@@ -121,6 +129,7 @@ private:
     std::unique_ptr<TWindowRegistry> FRegistry;
     // The invoice windows, made at the first invoice command and kept for the run.
     std::unique_ptr<TInvoiceWindows> FInvoiceWindows;
+    std::unique_ptr<TMainKsef> FKsef;
     bool FFirstActivation = true;
 };
 

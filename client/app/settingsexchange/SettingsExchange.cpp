@@ -1,5 +1,6 @@
 #include "client/app/settingsexchange/SettingsExchange.h"
 
+#include "client/commons/reports/ReportFormats.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettings/packet/PacketSettings.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -60,8 +61,12 @@ bool TSettingsExchange::LoadSettingsOrCancel()
 bool TSettingsExchange::LoadGlobalSettings(std::string& error)
 {
     try {
-        return Clientsettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetUserSettingsPacket), FLive,
-                                                  error);
+        if (!Clientsettings::ReadSettingsPacket(ReadPacket(TExtendedAction::GetUserSettingsPacket), FLive, error)) {
+            return false;
+        }
+        // The report formats the windows print with follow the user's settings.
+        Clientcommons::LoadReportFormats(FLive, Clientcommons::ReportFormats());
+        return true;
     } catch (const Exception& failure) {
         error = failure.what();
         return false;
@@ -91,6 +96,7 @@ bool TSettingsExchange::SaveCustomSettings(std::string& error)
     try {
         const std::optional<Clientcommons::TSessionUser> user = FConnection.User();
         const auto scope = static_cast<std::uint32_t>(user ? user->SettingsScope : 0);
+        Clientcommons::StoreReportFormats(Clientcommons::ReportFormats(), FLive);
         StorePacket(TExtendedAction::SetUserSettingsPacket,
                     Clientsettings::PacketText(Clientsettings::CustomSettingsPacket(FLive, scope)));
         return true;

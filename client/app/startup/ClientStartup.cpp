@@ -135,6 +135,7 @@ void TClientStartup::ShowMainWindow()
     FMainWindow->LoginAgain = [this] { LoginAgain(); };
     FMainWindow->ConfirmExit = [this] { return ConfirmExit(); };
     FMainWindow->SettingsHomes = &FSettingsHomes;
+    FMainWindow->KsefIniFile = FIniFile;
     FMainWindow->DbClientLoggedIn();
     GTL_UpdateMe(*FMainWindow);
     FMainWindow->show();

@@ -60,6 +60,8 @@ TNewJpkFaWnd::TNewJpkFaWnd(QWidget* parent)
     FEndDate->setObjectName(QStringLiteral("EndDateFrame"));
     FUi->EndDateLayout->addWidget(FEndDate);
     FUi->LEnd->setBuddy(&FEndDate->EDate());
+    FBeginDate->SetEditable(true);
+    FEndDate->SetEditable(true);
     FCurrencies = new Clientdictionaries::TCurrencySelectWnd(this);
     FCurrency = new Clientdictionaries::TCurrencyFrame(*FCurrencies, FUi->GBCurrencies);
     FCurrency->setObjectName(QStringLiteral("CurrencyFrame"));

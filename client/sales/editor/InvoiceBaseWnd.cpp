@@ -16,6 +16,7 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/EditedInvoice.h"
 #include "client/sales/rules/InvoiceCaption.h"
+#include "client/sales/rules/InvoicePaymentsRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
@@ -61,8 +62,10 @@ TInvoiceBaseWnd::TInvoiceBaseWnd(std::string section, Clientcommons::TServerConn
     panel->setObjectName(QStringLiteral("ActionPanel"));
     auto* buttons = new QHBoxLayout(panel);
     buttons->setContentsMargins(0, 0, 0, 0);
+    BuildPaymentsButtons(*panel, *buttons);
     buttons->addStretch(1);
     BuildOutputButtons(*panel, *buttons);
+    BuildKsefButton(*panel, *buttons);
     buttons->addSpacing(12);
     FSave = ActionButton("BSave", panel);
     FSave->setText(QStringLiteral("Zapisz"));
@@ -117,6 +120,26 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
     });
 }
 
+void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
+{
+    FExtras = ActionButton("BExtras", &panel);
+    FSettlements = new QToolButton(&panel);
+    FSettlements->setObjectName(QStringLiteral("BSettlements"));
+    FSettlements->setPopupMode(QToolButton::MenuButtonPopup);
+    FSettlements->setMenu(new QMenu(FSettlements));
+    FSettlements->menu()->setObjectName(QStringLiteral("SettlementsMenu"));
+    FSettlements->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    FPaymentsItem = FSettlements->menu()->addAction(QString());
+    FPaymentsItem->setObjectName(QStringLiteral("popPayments"));
+    buttons.addWidget(FExtras);
+    buttons.addWidget(FSettlements);
+    const auto showPayments = [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); };
+    connect(FExtras, &QPushButton::clicked, this, showPayments);
+    connect(FPaymentsItem, &QAction::triggered, this, showPayments);
+    connect(FSettlements, &QToolButton::clicked, this,
+            [this] { ShowButtonMenu(FSettlements, FSettlements->menu()); });
+}
+
 std::string TInvoiceBaseWnd::Text(const char* key) const
 {
     return Velmocommons::GTL_LngStr(ShellSection(), key);
@@ -126,6 +149,7 @@ void TInvoiceBaseWnd::SetEditMode(int mode)
 {
     TObjectBaseWnd::SetEditMode(mode);
     FSavedDuringShowing = false;
+    FPaymentsChanged = false;
 }
 
 bool TInvoiceBaseWnd::SaveObject(bool closing)
@@ -161,9 +185,9 @@ void TInvoiceBaseWnd::InsertWithFollowUps()
         FObjectId = FObject->SaveToServer();
         return;
     }
-    // The window has no payments of its own to edit, so a payment paid at once is always recorded.
+    // Payments the user recorded himself replace the automatic one.
     const Clientcommons::TAddedFollowUps added =
-        Clientcommons::RunSaveFollowUps(*document, FSettings, Store().Connection(), true);
+        Clientcommons::RunSaveFollowUps(*document, FSettings, Store().Connection(), !FPaymentsChanged);
     try {
         FObjectId = FObject->SaveToServer();
     } catch (...) {
@@ -199,6 +223,9 @@ void TInvoiceBaseWnd::OnShellLoaded()
 {
     TObjectBaseWnd::OnShellLoaded();
     FPdf->setText(ToQString(Text("BPDF")));
+    FExtras->setText(ToQString(Text("BExtras")));
+    FSettlements->setText(ToQString(Text("BSettlements")));
+    FPaymentsItem->setText(ToQString(Text("popPayments")));
     FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
     UpdateCaption();
 }
@@ -355,6 +382,50 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
 void TInvoiceBaseWnd::UpdateActionStates()
 {
     FSave->setEnabled(FObject == nullptr || !FObject->IsReadOnly());
+    UpdateKsefActions();
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
+    const TPaymentsEntry entry =
+        document != nullptr ? PaymentsEntryOfKind(document->Header<"document_type">().GetValue()) : TPaymentsEntry::None;
+    FExtras->setVisible(entry == TPaymentsEntry::ExtrasButton);
+    FSettlements->setVisible(entry == TPaymentsEntry::SettlementsMenu);
+}
+
+void TInvoiceBaseWnd::ShowPayments()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr || !ShowPaymentsWindow ||
+        !Gxdataspace::DocumentTypeHasPayments(document->Header<"document_type">().GetValue()))
+        return;
+    if (ShowPaymentsWindow(*document, *this))
+        FPaymentsChanged = true;
+}
+
+bool TInvoiceBaseWnd::SaveQuietly()
+{
+    try {
+        if (!SaveObject(false))
+            return false;
+    } catch (const std::exception& error) {
+        Velmocommons::ErrorMsg(error.what());
+        return false;
+    }
+    return true;
+}
+
+bool TInvoiceBaseWnd::SaveForNewPaymentDocument(bool paymentsChanged)
+{
+    FPaymentsChanged = FPaymentsChanged || paymentsChanged;
+    return SaveQuietly();
+}
+
+bool TInvoiceBaseWnd::SaveForPaymentDocumentEdit()
+{
+    return SaveQuietly();
+}
+
+bool TInvoiceBaseWnd::ValidateForPaymentDocument()
+{
+    return ValidateInput(false);
 }
 
 bool TInvoiceBaseWnd::ShowAdvancedOptions()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/sales/editor/KsefInvoiceCommands.h"
+#include "client/sales/frames/PaymentDocumentHost.h"
 #include "client/sales/rules/InvoiceChecks.h"
+#include "client/sales/rules/KsefOperationRules.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +14,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QMenu;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
@@ -39,7 +43,10 @@ class TBasicInvoice;
 // caller refreshes its lists. Print and PDF save the document first; nothing is saved, shown or
 // printed when the printer's sheet is smaller than A5. The printout is the invoice layout script
 // with the settings' invoice template and the copy headers of the advanced options; a PDF is named
-// after the document's number. Warehouse, payments and KSeF commands come with their own windows.
+// after the document's number. The payments command opens the owner's payments window on the
+// document (its own button for kinds without a KSeF footer, else an item of the settlements menu);
+// payments changed there keep the first save from registering its automatic payment. Warehouse
+// and KSeF commands come with their own windows.
 // Made once and kept; GUI thread only.
 namespace Clientsales {
 
@@ -53,7 +60,7 @@ class TAdvancedInvoiceWnd;
 class TIssuerFrame;
 class TProductsGridFrame;
 
-class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd
+class TInvoiceBaseWnd : public Velmocommons::TObjectBaseWnd, public TPaymentDocumentHost
 {
     Q_OBJECT
 
@@ -70,6 +77,11 @@ public:
     // Set by the owner of a pick window of stored invoices: the kind and id the user picked among
     // the kinds of the filter (one bit per kind), nothing when cancelled.
     std::function<std::optional<TStoredDocument>(std::uint32_t kindFilter)> PickStoredDocument;
+    // The KSeF operations behind the KSeF button (kinds with a KSeF footer); none: no button.
+    TKsefInvoiceCommands* KsefCommands = nullptr;
+    // Set by the owner of the payments window: shows the document's payments over this window, its
+    // host; true when the payments were changed there.
+    std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowPaymentsWindow;
     // Set by the main window: opens the company's seller data (the settings' seller page); true
     // when they were stored. The missing-seller question then offers it, and the invoice takes them.
     std::function<bool()> EditCompanySeller;
@@ -96,8 +108,28 @@ public:
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
     bool ShowAdvancedOptions();
+    // The KSeF button's command: the hook, the checks before it, the operation, the states and
+    // the caption again, then AfterKsefOperation.
+    void RunKsefCommand(TKsefCommand command);
+    // The payments window on the document, for kinds with payments.
+    void ShowPayments();
+
+    bool SaveForNewPaymentDocument(bool paymentsChanged) override;
+    bool SaveForPaymentDocumentEdit() override;
+    bool ValidateForPaymentDocument() override;
+    void AfterPaymentDocumentCreated(Datacore::TBasicDataObject&) override {}
+    void AfterPaymentDocumentEdited(Datacore::TBasicDataObject&) override {}
 
 protected:
+    // The correction windows answer these themselves.
+    virtual bool CanShowKsefStructure() { return true; }
+    virtual bool CanShowKsefVisualization() { return true; }
+    virtual bool CanSaveKsefXml() { return true; }
+    virtual bool CanSendToKsef() { return true; }
+    virtual bool CanMakeKsefOffline() { return true; }
+    // After every KSeF command that ran; sent: the invoice is now being processed or accepted.
+    virtual void AfterKsefOperation(bool /*sent*/) {}
+
     // The edited document; null before the first showing.
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
@@ -120,6 +152,14 @@ private:
     // Inserts a new document with the follow-ups the settings ask for, withdrawn when the insert fails.
     void InsertWithFollowUps();
     void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
+    void BuildKsefButton(QWidget& panel, QHBoxLayout& buttons);
+    // The button for kinds with a KSeF footer; the status and UPO items once the invoice has a state.
+    void UpdateKsefActions();
+    // The checks before an operation that changes the KSeF state; false when they stopped it.
+    bool PrepareKsefOperation(TKsefOperation operation);
+    void BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons);
+    // A save for a payment document: a refusal is shown here and answers false.
+    bool SaveQuietly();
     // Shows the paper error and answers false below an A5 sheet.
     bool PaperFits() const;
 
@@ -128,8 +168,14 @@ private:
     QPushButton* FSave = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
+    QPushButton* FKsefButton = nullptr;
+    QMenu* FKsefMenu = nullptr;
+    QPushButton* FExtras = nullptr;
+    QToolButton* FSettlements = nullptr;
+    QAction* FPaymentsItem = nullptr;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FSavedDuringShowing = false;
+    bool FPaymentsChanged = false;
 };
 
 } // namespace Clientsales

@@ -153,6 +153,16 @@ int TPaymentsFrame::GetSelectedCount() const
     return static_cast<int>(PaymentsList->selectedItems().size());
 }
 
+std::vector<Gxdataspace::TPayment*> TPaymentsFrame::SelectedPayments() const
+{
+    std::vector<Gxdataspace::TPayment*> payments;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        if (PaymentsList->topLevelItem(i)->isSelected())
+            payments.push_back(GetItem(i));
+    }
+    return payments;
+}
+
 void TPaymentsFrame::AddItem(Gxdataspace::TPayment& payment)
 {
     auto* row = new QTreeWidgetItem(PaymentsList);

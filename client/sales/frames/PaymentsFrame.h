@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -42,6 +43,8 @@ public:
 
     void FillItem(QTreeWidgetItem& row);
     int GetSelectedCount() const;
+    // In list order.
+    std::vector<Gxdataspace::TPayment*> SelectedPayments() const;
     void AddItem(Gxdataspace::TPayment& payment);
     int GetItemCount() const;
     Gxdataspace::TPayment* GetItem(int index) const;

@@ -2,7 +2,6 @@
 
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Ui {
@@ -14,10 +13,6 @@ class TCustomersPickWnd;
 class TProductsPickWnd;
 } // namespace Clientdictionaries
 
-namespace Companysettingspages {
-class TSerialNoFrame;
-} // namespace Companysettingspages
-
 namespace Gxdataspace {
 class TGoodsReceivedNote;
 } // namespace Gxdataspace
@@ -25,10 +20,8 @@ class TGoodsReceivedNote;
 // The editor of goods received notes (PZ) and their corrections (PZK), laid out by
 // GoodsReceivedNoteWnd.ui, whose object names are the section's keys; the number field
 // (SerialNoFrame) and the goods (RecordsFrame) take the connection and go into the form's places. It
-// shows the kind, number, issue date, the corrected note's number of a correction, the order the
-// note came from, the issuer, the supplier (or an undefined one) and the goods with their purchase
-// prices. Switching the kind numbers for the new kind (the first number comes back with the first
-// kind); a typed issue date renumbers. Accept books the goods into the stock. Section
+// shows the note's header, the supplier (or an undefined one) and the goods with their purchase
+// prices; Accept books the goods into the stock, for which no availability is needed. Section
 // GOODSRECEIVEDNOTEWND. Made once and kept; GUI thread only.
 namespace Clientwarehouse {
 
@@ -55,21 +48,14 @@ protected:
     bool CanAccept() override { return true; }
     void AfterAccepted() override;
     bool GoodsListFocused() const override;
+    void ShowControls(const TNoteControls& /*controls*/) override {}
     void showEvent(QShowEvent* event) override;
 
 private:
-    void UpdateControls();
-    void KindSelected(int index);
-    void IssueDateChanged();
-    void UndefinedRecipientToggled(bool checked);
-
-    Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TGoodsReceivedNoteWnd> FUi;
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TGoodsReceivedNoteRecordsFrame* FRecordsFrame = nullptr;
     Gxdataspace::TGoodsReceivedNote* FNote = nullptr;
-    std::uint32_t FInitialKind = 0;
-    bool FUpdating = false;
 };
 
 } // namespace Clientwarehouse

@@ -1,14 +1,24 @@
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 
 #include "client/commons/requests/InventoryRequests.h"
+#include "client/commons/requests/RelatedOrderInfo.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +27,7 @@
 namespace Clientwarehouse {
 
 using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
 
 class TInventoryDocumentBaseWnd::TStrictScope
 {
@@ -42,9 +53,10 @@ QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
 
 } // namespace
 
-TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+TInventoryDocumentBaseWnd::TInventoryDocumentBaseWnd(std::string section, TNoteKinds kinds,
+                                                     Clientcommons::TServerConnection& connection,
                                                      Clientsettings::TMySettings& settings, QWidget* parent)
-    : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings)
+    : TObjectBaseWnd(std::move(section), connection, parent), FSettings(settings), FKinds(kinds)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +86,128 @@ void TInventoryDocumentBaseWnd::OnShellLoaded()
     TObjectBaseWnd::OnShellLoaded();
     FSave->setText(ToQString(Text("BSave")));
     FCancel->setText(ToQString(Text("BCancel")));
+    if (FHeader.type != nullptr) {
+        const int index = FHeader.type->currentIndex();
+        FHeader.type->clear();
+        FHeader.type->addItems(ToQString(Text("CBType")).split(QLatin1Char(';'), Qt::SkipEmptyParts));
+        FHeader.type->setCurrentIndex(index);
+        FHeader.issuer->ApplyTexts();
+    }
+}
+
+void TInventoryDocumentBaseWnd::BindHeader(const TNoteHeader& header)
+{
+    FHeader = header;
+    FHeader.issueDate->SetEditable(true);
+    FHeader.issuer->BEdit->setVisible(false);
+    FHeader.issuer->BDefault->setVisible(false);
+    FHeader.recipient->SetKind(Clientdictionaries::DocumentPartyKind);
+    // The number field made by the window follows the kind in the tab order.
+    QWidget::setTabOrder(FHeader.type, FHeader.serialNo);
+    QWidget::setTabOrder(FHeader.serialNo, FHeader.issueDate);
+    connect(FHeader.type, &QComboBox::activated, this,
+            [this](int index) { Velmocommons::RunGuarded([this, index] { KindSelected(index); }); });
+    FHeader.issueDate->OnChange = [this](Velmocommons::TTDateFrame&) {
+        Velmocommons::RunGuarded([this] { IssueDateChanged(); });
+    };
+    connect(FHeader.undefinedRecipient, &QCheckBox::toggled, this, &TInventoryDocumentBaseWnd::UndefinedRecipientToggled);
+}
+
+void TInventoryDocumentBaseWnd::ShowHeader(bool firstTime)
+{
+    Gxdataspace::TInventoryDocument& note = *Document();
+    FShowing = true;
+    const std::uint32_t kind = note.Header<"document_type">().GetValue();
+    if (firstTime)
+        FInitialKind = kind;
+    FHeader.type->setCurrentIndex(NoteKindIndex(FKinds, kind));
+    FHeader.serialNo->SetDocument(&note, 0);
+    FHeader.issueDate->SetDate(note.Header<"date_of_issue">().GetValue());
+    FHeader.order->setText(ToQString(
+        Clientcommons::RelatedOrderInfoText(note.GetInventoryDocumentData()->Prop<"order_id">().GetValue(), 0).caption));
+    FHeader.correctedDocument->setText(
+        ToQString(note.GetInventoryDocumentData()->Prop<"referential_document">().GetValue()));
+    FHeader.issuer->SetDocument(&note);
+    FHeader.issuer->ReloadIssuer();
+    FHeader.undefinedRecipient->setChecked(note.Header<"undefined_recipient">().GetValue());
+    FHeader.recipient->FCustomer = note.GetRecipient();
+    FHeader.recipient->FDocument = &note;
+    FHeader.recipient->ObjectToControls();
+    FShowing = false;
+}
+
+void TInventoryDocumentBaseWnd::ApplyHeader()
+{
+    Gxdataspace::TInventoryDocument& note = *Document();
+    note.Header<"document_type">().SetValue(NoteKindAt(FKinds, FHeader.type->currentIndex()));
+    note.Header<"serial_no">().SetValue(FHeader.serialNo->GetSerialNo());
+    note.Header<"date_of_issue">().SetValue(FHeader.issueDate->GetDate());
+    note.GetInventoryDocumentData()->Prop<"referential_document">().SetValue(
+        ToStdString(FHeader.correctedDocument->text().trimmed()));
+    FHeader.issuer->CommitIssuer();
+    FHeader.recipient->ControlsToObject();
+    note.Header<"undefined_recipient">().SetValue(FHeader.undefinedRecipient->isChecked());
+    // An undefined recipient keeps nothing of the one typed before.
+    if (FHeader.undefinedRecipient->isChecked() && note.GetRecipient() != nullptr)
+        note.GetRecipient()->ClearValues();
+}
+
+TNoteControlFacts TInventoryDocumentBaseWnd::ControlFacts() const
+{
+    const Gxdataspace::TInventoryDocument& note = *Document();
+    TNoteControlFacts facts;
+    facts.kinds = FKinds;
+    facts.kind = note.Header<"document_type">().GetValue();
+    facts.accepted = note.GetInventoryDocumentData()->Prop<"accepted">().GetValue();
+    facts.readOnly = note.IsReadOnly();
+    facts.undefinedRecipient = FHeader.undefinedRecipient->isChecked();
+    return facts;
+}
+
+void TInventoryDocumentBaseWnd::UpdateControls()
+{
+    if (Document() == nullptr)
+        return;
+    const TNoteControls controls = NoteControlsOf(ControlFacts());
+    ShowCaption(controls.captionKey, controls.readOnlyCaption);
+    FHeader.recipient->setEnabled(controls.recipientEnabled);
+    FHeader.accept->setEnabled(controls.stockCommandsEnabled);
+    FHeader.type->setEnabled(controls.stockCommandsEnabled);
+    FHeader.correctedLabel->setVisible(controls.correctedDocumentShown);
+    FHeader.correctedDocument->setVisible(controls.correctedDocumentShown);
+    ShowControls(controls);
+}
+
+void TInventoryDocumentBaseWnd::KindSelected(int index)
+{
+    Gxdataspace::TInventoryDocument* note = Document();
+    if (note == nullptr)
+        return;
+    const TNoteKindChange change = NoteKindChange(FKinds, note->Header<"document_type">().GetValue(), index, FInitialKind);
+    note->Header<"document_type">().SetValue(change.kind);
+    FHeader.serialNo->SetDocument(note, change.numberPreviousKind);
+    if (!change.keepCorrectedDocument)
+        FHeader.correctedDocument->clear();
+    UpdateControls();
+}
+
+void TInventoryDocumentBaseWnd::IssueDateChanged()
+{
+    Gxdataspace::TInventoryDocument* note = Document();
+    if (note == nullptr || FShowing)
+        return;
+    note->Header<"date_of_issue">().SetValue(FHeader.issueDate->GetDate());
+    FHeader.serialNo->SetDocument(note, 0);
+    FHeader.issueDate->SetDate(note->Header<"date_of_issue">().GetValue());
+}
+
+void TInventoryDocumentBaseWnd::UndefinedRecipientToggled(bool checked)
+{
+    Gxdataspace::TInventoryDocument* note = Document();
+    if (note == nullptr || FShowing)
+        return;
+    note->Header<"undefined_recipient">().SetValue(checked);
+    UpdateControls();
 }
 
 void TInventoryDocumentBaseWnd::ShowCaption(const char* captionKey, bool readOnly)

@@ -2,12 +2,35 @@
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/warehouse/rules/NoteChecks.h"
+#include "client/warehouse/rules/NoteControls.h"
+#include "client/warehouse/rules/NoteKinds.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+
+namespace Clientdictionaries {
+class TCustomerFrame;
+} // namespace Clientdictionaries
+
+namespace Clientsales {
+class TIssuerFrame;
+} // namespace Clientsales
+
+namespace Companysettingspages {
+class TSerialNoFrame;
+} // namespace Companysettingspages
+
+namespace Velmocommons {
+class TTDateFrame;
+} // namespace Velmocommons
 
 namespace Clientsettings {
 class TMySettings;
@@ -26,15 +49,33 @@ class TInventoryDocument;
 // reply read into the note in place. Closing with Cancel after the note reached the server during
 // the showing answers OK, so the caller refreshes its lists. Esc stays with the goods list while it
 // has the focus. Made once and kept; GUI thread only, server requests on it, their failures shown by
-// the guarded handlers and the close query with the note as it was.
+// the guarded handlers and the close query with the note as it was. Both notes' headers are the
+// same controls, which the base shows, takes back and keeps in step: the kind combo numbers for the
+// new kind (the first number comes back with the first kind) and clears the corrected note's number
+// unless a correction became a note; a typed issue date renumbers.
 namespace Clientwarehouse {
+
+// The header controls of a note's form, not owned.
+struct TNoteHeader
+{
+    QComboBox* type = nullptr;
+    Companysettingspages::TSerialNoFrame* serialNo = nullptr;
+    Velmocommons::TTDateFrame* issueDate = nullptr;
+    QLabel* correctedLabel = nullptr;
+    QLineEdit* correctedDocument = nullptr;
+    QLabel* order = nullptr;
+    Clientsales::TIssuerFrame* issuer = nullptr;
+    QCheckBox* undefinedRecipient = nullptr;
+    Clientdictionaries::TCustomerFrame* recipient = nullptr;
+    QPushButton* accept = nullptr;
+};
 
 class TInventoryDocumentBaseWnd : public Velmocommons::TObjectBaseWnd
 {
     Q_OBJECT
 
 public:
-    TInventoryDocumentBaseWnd(std::string section, Clientcommons::TServerConnection& connection,
+    TInventoryDocumentBaseWnd(std::string section, TNoteKinds kinds, Clientcommons::TServerConnection& connection,
                               Clientsettings::TMySettings& settings, QWidget* parent = nullptr);
 
     // Set by the main window: refreshes the open customer and product lists after a save.
@@ -47,6 +88,7 @@ public:
     void OnShellLoaded() override;
 
     bool StoredOnServer() const { return FStoredOnServer; }
+    Clientsettings::TMySettings& Settings() const { return FSettings; }
     bool StrictChecks() const { return FStrictChecks; }
 
 protected:
@@ -58,6 +100,18 @@ protected:
     virtual void AfterAccepted() = 0;
     // Whether the goods list has the focus (Esc then stays with it).
     virtual bool GoodsListFocused() const = 0;
+    // What only the note's own window knows of its controls' states.
+    virtual TNoteControlFacts ControlFacts() const;
+    // The states that are the note's own beyond the header's.
+    virtual void ShowControls(const TNoteControls& controls) = 0;
+
+    // The form's header, once its controls exist; connects them.
+    void BindHeader(const TNoteHeader& header);
+    // The note's header into the controls; the first showing remembers the kind.
+    void ShowHeader(bool firstTime);
+    // The controls into the note's header.
+    void ApplyHeader();
+    void UpdateControls();
 
     // True when the condition is false; otherwise asks the prompt (strict: shows the warning).
     bool ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey);
@@ -67,7 +121,6 @@ protected:
     void AcceptDocument(bool stockIn);
     std::string Text(const char* key) const;
     QVBoxLayout& Body() const { return *FBody; }
-    Clientsettings::TMySettings& Settings() const { return FSettings; }
     // The window's caption for the caption key, wrapped when the note is read-only.
     void ShowCaption(const char* captionKey, bool readOnly);
 
@@ -77,8 +130,15 @@ private:
     // Strict checks while a command runs, cleared on every way out.
     class TStrictScope;
     bool SaveStrictly();
+    void KindSelected(int index);
+    void IssueDateChanged();
+    void UndefinedRecipientToggled(bool checked);
 
     Clientsettings::TMySettings& FSettings;
+    TNoteKinds FKinds;
+    TNoteHeader FHeader;
+    std::uint32_t FInitialKind = 0;
+    bool FShowing = false;
     QVBoxLayout* FBody = nullptr;
     QPushButton* FSave = nullptr;
     QPushButton* FCancel = nullptr;

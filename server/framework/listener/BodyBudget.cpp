@@ -1,12 +1,13 @@
 #include "server/framework/listener/BodyBudget.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Velmoserver {
 
 TBodyBudget::TReservation::TReservation(TReservation&& other) noexcept
     : FBudget(std::exchange(other.FBudget, nullptr)), FAddress(std::move(other.FAddress)),
-      FBytes(std::exchange(other.FBytes, 0))
+      FNumber(other.FNumber), FBytes(std::exchange(other.FBytes, 0))
 {
 }
 
@@ -16,6 +17,7 @@ TBodyBudget::TReservation& TBodyBudget::TReservation::operator=(TReservation&& o
         Release();
         FBudget = std::exchange(other.FBudget, nullptr);
         FAddress = std::move(other.FAddress);
+        FNumber = other.FNumber;
         FBytes = std::exchange(other.FBytes, 0);
     }
     return *this;
@@ -28,17 +30,22 @@ TBodyBudget::TReservation::~TReservation()
 
 bool TBodyBudget::TReservation::TryGrow(std::size_t bytes)
 {
-    if (!FBudget->TryReserve(FAddress, bytes)) {
+    if (!FBudget->TryReserve(FAddress, FNumber, bytes)) {
         return false;
     }
     FBytes += bytes;
     return true;
 }
 
+bool TBodyBudget::TReservation::ShouldWait(std::size_t bytes)
+{
+    return FBudget->ShouldWait(FAddress, FNumber, bytes);
+}
+
 void TBodyBudget::TReservation::Release()
 {
     if (FBudget) {
-        std::exchange(FBudget, nullptr)->Release(FAddress, std::exchange(FBytes, 0));
+        std::exchange(FBudget, nullptr)->Release(FAddress, FNumber, std::exchange(FBytes, 0));
     }
 }
 
@@ -53,29 +60,72 @@ std::size_t TBodyBudget::InUse() const
     return FInUse;
 }
 
-bool TBodyBudget::TryReserve(const std::string& address, std::size_t bytes)
+TBodyBudget::TReservation TBodyBudget::Open(std::string address)
 {
     const std::lock_guard guard(FLock);
-    std::size_t& held = FByAddress[address];
-    if (bytes > FCapacity - FInUse || bytes > FShare - held) {
-        if (held == 0) {
-            FByAddress.erase(address);
-        }
+    const std::uint64_t number = ++FOpened;
+    FByAddress[address].Bodies.emplace(number, TBody{});
+    return TReservation(*this, std::move(address), number);
+}
+
+bool TBodyBudget::TryReserve(const std::string& address, std::uint64_t number, std::size_t bytes)
+{
+    const std::lock_guard guard(FLock);
+    TAddressUse& use = FByAddress[address];
+    if (bytes > FCapacity - FInUse || bytes > FShare - use.Bytes) {
         return false;
     }
-    held += bytes;
+    use.Bytes += bytes;
+    TBody& body = use.Bodies[number];
+    body.Bytes += bytes;
+    body.Waiting = false;
     FInUse += bytes;
     return true;
 }
 
-void TBodyBudget::Release(const std::string& address, std::size_t bytes)
+bool TBodyBudget::ShouldWait(const std::string& address, std::uint64_t number, std::size_t bytes)
+{
+    bool largestWaits = false;
+    {
+        const std::lock_guard guard(FLock);
+        const auto found = FByAddress.find(address);
+        if (found == FByAddress.end()) {
+            return true;
+        }
+        auto& bodies = found->second.Bodies;
+        TBody& body = bodies[number];
+        // The others' bodies fill the budget: they finish and make room.
+        if (bytes <= FShare - found->second.Bytes) {
+            body.Waiting = true;
+            return true;
+        }
+        const auto largest = std::max_element(bodies.begin(), bodies.end(), [](const auto& a, const auto& b) {
+            return a.second.Bytes < b.second.Bytes;
+        });
+        if (largest->first != number && largest->second.Waiting) {
+            return false;
+        }
+        largestWaits = largest->first == number && !body.Waiting;
+        body.Waiting = true;
+    }
+    // The smaller bodies that wait are told to look again: they are refused now.
+    if (largestWaits && FOnRelease) {
+        FOnRelease();
+    }
+    return true;
+}
+
+void TBodyBudget::Release(const std::string& address, std::uint64_t number, std::size_t bytes)
 {
     {
         const std::lock_guard guard(FLock);
         FInUse -= bytes;
-        if (const auto found = FByAddress.find(address);
-            found != FByAddress.end() && (found->second -= bytes) == 0) {
-            FByAddress.erase(found);
+        if (const auto found = FByAddress.find(address); found != FByAddress.end()) {
+            found->second.Bytes -= bytes;
+            found->second.Bodies.erase(number);
+            if (found->second.Bodies.empty()) {
+                FByAddress.erase(found);
+            }
         }
     }
     if (FOnRelease && bytes > 0) {

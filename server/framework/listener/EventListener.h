@@ -24,11 +24,12 @@ namespace Velmoserver {
 // handshake and head must arrive within HeadSeconds, and after that grace its body must keep up an
 // average of MinBytesPerSecond, and that rate over each StallWindowSeconds as well, so that a body
 // sent fast and then stalled holds its budget for seconds only (408 otherwise, and its budget goes
-// back); replies must be taken at the average rate too. Bodies over SmallBodyBytes in flight share a budget of BodyBudgetBytes, reserved
-// as their bytes arrive, one client address at most a BodyShareDivisor-th of it: a body whose next
-// bytes do not fit waits up to BudgetWaitSeconds, then gets 503. Connections over MaxConnections
-// (less when the process may open fewer files) or over the cap of their address are let in only
-// when an idle connection gives way (TConnectionShares), else closed at once. After an error reply
+// back); replies must be taken at the average rate too. Bodies over SmallBodyBytes in flight share a budget
+// of BodyBudgetBytes, reserved as their bytes arrive, one client address at most a BodyShareDivisor-th of it:
+// a body whose next bytes do not fit waits up to BudgetWaitSeconds, then gets 503; beyond its address's share
+// only the body that holds the most of it waits, and the others get 503 at once (TBodyBudget). Connections
+// over MaxConnections (less when the process may open fewer files) or over the cap of their address are let
+// in only when an idle connection gives way (TConnectionShares), else closed at once. After an error reply
 // the listener reads and drops what the client still sends for up to LingerSeconds, so that the
 // client sees the reply rather than a reset. What a large request took goes back to the system as
 // it ends, and what large replies took once no reply has come for a second.

@@ -506,6 +506,11 @@ bool TEventLoop::Reserve(TConnection& connection, std::size_t bytes)
         connection.Body.reserve(connection.Parser.Head().ContentLength);
         return true;
     }
+    if (!connection.Reservation->ShouldWait(needed - held)) {
+        // Bodies of one address that each hold part of its share would wait for each other.
+        ReplyError(connection, 503);
+        return false;
+    }
     connection.State = TState::Budget;
     connection.BudgetWanted = needed - held;
     connection.BudgetGiveUp = TClock::now() + std::chrono::seconds(TEventListener::BudgetWaitSeconds);
@@ -811,7 +816,12 @@ void TEventLoop::RetryBudgetWaiters()
         }
         TConnection& connection = *found->second;
         if (!connection.Reservation->TryGrow(connection.BudgetWanted)) {
-            FBudgetWaiters.push_back(id);
+            if (connection.Reservation->ShouldWait(connection.BudgetWanted)) {
+                FBudgetWaiters.push_back(id);
+            } else {
+                ReplyError(connection, 503);
+                Advance(connection);
+            }
             continue;
         }
         connection.State = TState::Body;

@@ -59,7 +59,10 @@ std::optional<TLoginThrottle::TAttempt> TLoginThrottle::TryBegin(std::string_vie
             refusal = TRefusal::Failures;
             return std::nullopt;
         }
-        if (load.Checking >= FPolicy.MaxChecksPerAddress) {
+        // Once one of its checks has failed, the address's checks under way may all fail too: they
+        // count towards its failures, or a burst beside the last free failures would pass the cap.
+        if (load.Checking >= FPolicy.MaxChecksPerAddress ||
+            (load.Failures > 0 && load.Failures + load.Checking >= FPolicy.MaxFailuresPerAddress)) {
             refusal = TRefusal::Busy;
             return std::nullopt;
         }

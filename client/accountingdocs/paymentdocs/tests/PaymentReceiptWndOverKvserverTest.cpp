@@ -1,29 +1,38 @@
 // The cash slip window against a real kvserver on 127.0.0.1: a stand-alone KP typed key by key and
 // stored as typed with the server's number; a KP switched to KW and back swaps payer and payee, and
-// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save; a
-// slip attached to an invoice shows the invoice's number and amount, keeps its kind, refuses the
-// invoice's number and is put back by Discard; a new KW opened as the main window's command opens
-// it takes the company's defaults; the window drawn at 100 % and 200 %.
+// a KW is stored with them swapped; a text that is no amount and a zero amount stop the save, and a
+// zero amount confirmed once is stored; a slip attached to an invoice shows the invoice's number
+// and amount, keeps its kind, refuses the invoice's number and is put back by Discard; a new KW
+// opened as the main window's command opens it takes the company's defaults; a stored slip opened
+// by itself finds its invoice and shows its present number; Print saves a typed KP
+// first, prints its original and copy with the amount in words, and Discard then closes as saved;
+// Tab runs from the title through the output buttons to Save; the window drawn at 100 % and 200 %.
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/frames/DateFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "client/render/printing/Printing.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,6 +178,42 @@ TEST_F(PaymentReceiptWndOverKvserver, NoAmountOrAZeroAmountStopsTheSave)
     window->reject();
 }
 
+TEST_F(PaymentReceiptWndOverKvserver, TabGoesFromTheTitleThroughTheOutputButtonsToSave)
+{
+    OpenNew();
+    QWidget* focused = &Part<QLineEdit>("EAgreement");
+    focused->setFocus();
+    for (const char* next : {"BPrint", "BPreview", "BPrinter", "BPDF", "BSave", "BCancel"}) {
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), QString::fromLatin1(next));
+    }
+    window->reject();
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsAskedAboutOnceAndStoredOnYes)
+{
+    OpenNew();
+    TypeInto("ERemitter", QStringLiteral("Klient"));
+    TypeInto("ERecipient", QStringLiteral("Kasa firmy"));
+    TypeInto("EAmount", QStringLiteral("0"));
+    int questions = 0;
+    const GuiTest::TModalAction yes = [&](QWidget& modal) {
+        ++questions;
+        GuiTest::Press(QMessageBox::Yes)(modal);
+    };
+    GuiTest::AnswerModals({yes, yes});
+    QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    EXPECT_EQ(questions, 1);
+    if (!GuiTest::AllModalsAnswered()) {
+        // The answer left over goes to a box of the test's own.
+        Velmocommons::ConfirmMsg("?");
+    }
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(Stored(window->FObjectId)->GetAmount(), Currency());
+}
+
 TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPutsItBack)
 {
     settings.SeqNoMode = 0;
@@ -208,6 +253,36 @@ TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPut
     EXPECT_EQ(kp.Header<"agreement">().GetValue(), "FV 12/2026");
 }
 
+TEST_F(PaymentReceiptWndOverKvserver, AStoredSlipOpenedByItselfFindsItsInvoiceAsItIsNow)
+{
+    Gxdataspace::TRegularInvoice invoice;
+    invoice.Header<"document_type">().SetValue(1u);
+    invoice.Header<"serial_no">().SetValue("FV/9/2026");
+    auto& kp = dynamic_cast<TPaymentReceipt&>(*invoice.AddKp());
+    kp.Header<"serial_no">().SetValue("KP/9/2026");
+    kp.GetPaymentDocumentData()->Prop<"amount_from_parent">().SetValue(false);
+    kp.SetAmount(Currency::FromDouble(10));
+    const std::uint32_t invoiceId = invoice.SaveToServer();
+    ASSERT_GT(invoiceId, 0u);
+    Gxdataspace::TRegularInvoice changed;
+    changed.SetId(invoiceId);
+    changed.LoadFromServer(0);
+    ASSERT_EQ(changed.GetPaymentReceipts()->GetItemCount(), 1);
+    const std::uint32_t kpId = changed.GetPaymentReceipts()->GetItem(0)->GetId();
+    // The invoice is numbered anew after the slip was written.
+    changed.Header<"serial_no">().SetValue("FV/9/2026/Ł");
+    changed.SetSaveColumns(changed.GetSaveColumns());
+    changed.UpdateOnServer(false, std::nullopt);
+    for (int opening = 0; opening < 2; ++opening) {
+        window->FObjectId = kpId;
+        Open(1);
+        EXPECT_EQ(Part<QLabel>("LAttachedTo").text(), QStringLiteral("Dołączony do: FV/9/2026/Ł")) << opening;
+        EXPECT_TRUE(Part<QCheckBox>("CBPrintWithParent").isEnabled());
+        EXPECT_FALSE(Part<QComboBox>("CBDocType").isEnabled()) << "an attached slip keeps its kind";
+        window->reject();
+    }
+}
+
 TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBackAsTheKindItWasSavedAs)
 {
     settings.SellerName = "Orvanta Handel sp. z o.o.";
@@ -232,6 +307,42 @@ TEST_F(PaymentReceiptWndOverKvserver, ANewKwTakesTheCompanysDefaultsAndComesBack
     EXPECT_EQ(stored->GetRemitterText(), "Dostawca Ślązak");
     EXPECT_EQ(stored->GetRecipientText(), "Orvanta Handel sp. z o.o., ul. Długa 1, 00-001 Warszawa");
     EXPECT_EQ(stored->GetAmount(), Currency::FromDouble(15));
+}
+
+TEST_F(PaymentReceiptWndOverKvserver, PrintSavesTheKpFirstAndPrintsItsOriginalAndCopy)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("kp.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    // The program loads the currency dictionary, with the names the words take, at its start.
+    Gxdataspace::ReloadCurrencies();
+    std::uint32_t kind = Gxdataspace::KindCashReceived;
+    bool printedAndShown = false;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        TypeInto("ERemitter", QStringLiteral("Kawiarnia Żuraw"));
+        TypeInto("ERecipient", QStringLiteral("Orvanta Handel sp. z o.o."));
+        TypeInto("EAmount", QStringLiteral("123,45"));
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        printedAndShown = window->isVisible() && window->Printed();
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before printing";
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewPaymentReceipt(*window, kind);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(printedAndShown) << "printing keeps the window open";
+    ASSERT_GT(id, 0u) << "Discard after the print's save answers OK";
+    EXPECT_EQ(Stored(id)->GetAmount(), Currency::FromDouble(123.45));
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    for (const QString& expected : {QStringLiteral("Dowód wpłaty nr"), QStringLiteral("ORYGINAŁ"), QStringLiteral("KOPIA"),
+                                    QStringLiteral("sto dwadzieścia trzy złote 45/100"), QStringLiteral("podpis kasjera")}) {
+        EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << "\n" << text->toStdString();
+    }
 }
 
 } // namespace

@@ -135,10 +135,16 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AStockProductsList");
             // The invoicing department's list and the invoice kinds that have their window.
             expected.insert("AInvoiceList");
+            // The KSeF authorisation, with the invoicing right.
+            for (const char* ksef : {"ANewKsef2Auth", "ARestoreKsef2Auth", "AWipeKsef2Auth", "ARevokeKsef2Auth"}) {
+                expected.insert(ksef);
+            }
             for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
+            // The accountance department's VAT sales register.
+            expected.insert("ASalesRegister");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

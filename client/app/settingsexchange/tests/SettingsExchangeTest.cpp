@@ -2,6 +2,7 @@
 // or failed load without a trace in the live settings, the Retry and Cancel of the start-up's load,
 // the user's scope in the saved packet, and the local INI file.
 #include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/commons/reports/ReportFormats.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/connection/business/LocalSettings.h"
 #include "shared/companysettings/MySettings.h"
@@ -154,6 +155,27 @@ TEST_F(SettingsExchangeOverKvServer, TheViewStoredAsTheUsersOwnIsReadBackAndTheC
     TMySettings company;
     again.LoadGlobalSettingsInto(company);
     EXPECT_EQ(company.View, 0u);
+}
+
+TEST_F(SettingsExchangeOverKvServer, TheReportFormatsAreSavedWithTheUsersSettingsAndBackAfterALoad)
+{
+    Clientcommons::TReportFormats& formats = Clientcommons::ReportFormats();
+    formats.SalesRegister.FontSize = 12;
+    formats.Lists.MarginLeft = 15;
+    std::string error;
+    ASSERT_TRUE(Exchange(FConnection)->SaveCustomSettings(error)) << error;
+    EXPECT_EQ(live.SalesReportFontSize, 12);
+
+    formats = Clientcommons::DefaultReportFormats();
+    TMySettings loaded;
+    TSettingsExchange again(FConnection, loaded);
+    ASSERT_TRUE(again.LoadGlobalSettings(error)) << error;
+    const Clientcommons::TReportFormats read = formats;
+    formats = Clientcommons::DefaultReportFormats();
+    EXPECT_EQ(read.SalesRegister.FontSize, 12);
+    EXPECT_EQ(read.Lists.MarginLeft, 15);
+    EXPECT_EQ(read.Lists.FontSize, 9);
+    EXPECT_EQ(read.StockTaking, Clientcommons::DefaultReportFormats().StockTaking);
 }
 
 TEST_F(SettingsExchangeOverKvServer, TheCompanysTemplateStoredIsReadBack)

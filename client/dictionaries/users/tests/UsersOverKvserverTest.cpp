@@ -107,40 +107,40 @@ protected:
         GuiTest::AnswerModals({[&](QWidget& modal) {
             ASSERT_EQ(&modal, &editor);
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            EXPECT_EQ(editor.PageControl->currentWidget(), editor.TSProfile);
-            EXPECT_TRUE(editor.ELogin->hasFocus());
-            EXPECT_EQ(editor.UserPrivilegesFrame->GetPrivileges(), AdministratorPrivileges) << "a new user";
-            EXPECT_TRUE(editor.CBActive->isChecked());
+            EXPECT_EQ(GuiTest::Child<QTabWidget>(editor, "PageControl").currentWidget(), &GuiTest::Child<QWidget>(editor, "TSProfile"));
+            EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "ELogin").hasFocus());
+            EXPECT_EQ(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").GetPrivileges(), AdministratorPrivileges) << "a new user";
+            EXPECT_TRUE(GuiTest::Child<QCheckBox>(editor, "CBActive").isChecked());
             EXPECT_FALSE(editor.CheckBox("CBSales")->isEnabled());
-            EXPECT_TRUE(editor.CBAdministration->isChecked());
+            EXPECT_TRUE(GuiTest::Child<QCheckBox>(editor, "CBAdministration").isChecked());
             EXPECT_FALSE(editor.CheckBox("CBSettingsSeller")->isChecked());
             EXPECT_FALSE(editor.CheckBox("CBSettingsDocuments")->isChecked());
             EXPECT_TRUE(editor.CheckBox("CBSettingsPDF")->isChecked());
-            GuiTest::TypeText(editor.ELogin, QString::fromLatin1(ClerkLogin));
-            QTest::keyClick(editor.ELogin, Qt::Key_Tab);
-            GuiTest::TypeText(editor.EName, QStringLiteral("Jan Kowalski-Żółć"));
-            QTest::keyClick(editor.EName, Qt::Key_Tab);
-            GuiTest::TypeText(editor.EPassword1, QString::fromLatin1(ClerkPassword));
-            QTest::keyClick(editor.EPassword1, Qt::Key_Tab);
-            GuiTest::TypeText(editor.EPassword2, QStringLiteral(" ") + QString::fromLatin1(ClerkPassword));
-            QTest::keyClick(editor.EPassword2, Qt::Key_Tab);
-            GuiTest::TypeText(editor.ESignature, QStringLiteral("JK"));
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ELogin"), QString::fromLatin1(ClerkLogin));
+            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ELogin"), Qt::Key_Tab);
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EName"), QStringLiteral("Jan Kowalski-Żółć"));
+            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EName"), Qt::Key_Tab);
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword1"), QString::fromLatin1(ClerkPassword));
+            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EPassword1"), Qt::Key_Tab);
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword2"), QStringLiteral(" ") + QString::fromLatin1(ClerkPassword));
+            QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "EPassword2"), Qt::Key_Tab);
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ESignature"), QStringLiteral("JK"));
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("UserWnd_Profile")));
 
-            editor.PageControl->setCurrentWidget(editor.TSPrivileges);
-            editor.UserPrivilegesFrame->CBUserPrivileges->setFocus();
-            QTest::keyClick(editor.UserPrivilegesFrame->CBUserPrivileges, Qt::Key_Down);
-            EXPECT_EQ(editor.UserPrivilegesFrame->GetPrivileges(), StandardPrivileges);
+            GuiTest::Child<QTabWidget>(editor, "PageControl").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSPrivileges"));
+            GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").CBUserPrivileges->setFocus();
+            QTest::keyClick(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").CBUserPrivileges, Qt::Key_Down);
+            EXPECT_EQ(GuiTest::Child<TUserPrivilegesFrame>(editor, "UserPrivilegesFrame").GetPrivileges(), StandardPrivileges);
             EXPECT_TRUE(editor.CheckBox("CBSales")->isEnabled());
-            EXPECT_FALSE(editor.CBAdministration->isChecked());
+            EXPECT_FALSE(GuiTest::Child<QCheckBox>(editor, "CBAdministration").isChecked());
             EXPECT_TRUE(editor.CheckBox("CBInventory")->isChecked()) << "the marks stay";
-            Toggle(editor.CBViewOnly);
+            Toggle(&GuiTest::Child<QRadioButton>(editor, "CBViewOnly"));
             for (const char* section : {"CBAccountance", "CBInventory", "CBVindication"}) {
                 Toggle(editor.CheckBox(section));
             }
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("UserWnd_Privileges")));
 
-            editor.PageControl->setCurrentWidget(editor.TSSettings);
+            GuiTest::Child<QTabWidget>(editor, "PageControl").setCurrentWidget(&GuiTest::Child<QWidget>(editor, "TSSettings"));
             for (const TUserBit& entry : SettingsScopeBits()) {
                 if (editor.CheckBox(entry.checkBox)->isChecked() != (entry.bit == 1 || entry.bit == 128)) {
                     Toggle(editor.CheckBox(entry.checkBox));
@@ -210,12 +210,12 @@ TEST_F(UsersOverKvserver, ARefusedPasswordKeepsTheWindowOpenAndStaysOutOfTheDump
         id,
         [&](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            EXPECT_TRUE(editor.EPassword1->text().isEmpty()) << "never shown";
-            GuiTest::TypeText(editor.EPassword1, QString::fromStdString(refused));
-            GuiTest::TypeText(editor.EPassword2, QString::fromStdString(refused));
+            EXPECT_TRUE(GuiTest::Child<QLineEdit>(editor, "EPassword1").text().isEmpty()) << "never shown";
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword1"), QString::fromStdString(refused));
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "EPassword2"), QString::fromStdString(refused));
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
             stayedOpen = editor.isVisible();
-            EXPECT_EQ(editor.EPassword1->text(), QString::fromStdString(refused)) << "the input stays";
+            EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EPassword1").text(), QString::fromStdString(refused)) << "the input stays";
             QTest::mouseClick(editor.BCancel, Qt::LeftButton);
         },
         GuiTest::PressAndKeep(QMessageBox::Ok, message));
@@ -254,15 +254,15 @@ TEST_F(UsersOverKvserver, APasswordNeverTravelsWhereALoginPasswordMayNot)
     QString message;
     GuiTest::AnswerModals({[&](QWidget& modal) {
                                ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                               GuiTest::TypeText(plainEditor.EPassword1, QStringLiteral("Nowe12345"));
-                               GuiTest::TypeText(plainEditor.EPassword2, QStringLiteral("Nowe12345"));
+                               GuiTest::TypeText(&GuiTest::Child<QLineEdit>(plainEditor, "EPassword1"), QStringLiteral("Nowe12345"));
+                               GuiTest::TypeText(&GuiTest::Child<QLineEdit>(plainEditor, "EPassword2"), QStringLiteral("Nowe12345"));
                                QTest::mouseClick(plainEditor.BSave, Qt::LeftButton);
                                EXPECT_TRUE(plainEditor.isVisible());
-                               EXPECT_EQ(plainEditor.focusWidget(), plainEditor.EPassword1);
+                               EXPECT_EQ(plainEditor.focusWidget(), &GuiTest::Child<QLineEdit>(plainEditor, "EPassword1"));
                                // Without a password the save goes through.
-                               plainEditor.EPassword1->clear();
-                               plainEditor.EPassword2->clear();
-                               plainEditor.EName->setText(QStringLiteral("Jan Nowak"));
+                               GuiTest::Child<QLineEdit>(plainEditor, "EPassword1").clear();
+                               GuiTest::Child<QLineEdit>(plainEditor, "EPassword2").clear();
+                               GuiTest::Child<QLineEdit>(plainEditor, "EName").setText(QStringLiteral("Jan Nowak"));
                                QTest::mouseClick(plainEditor.BSave, Qt::LeftButton);
                            },
                            GuiTest::PressAndKeep(QMessageBox::Ok, message)});
@@ -294,8 +294,8 @@ TEST_F(UsersOverKvserver, TheAdministratorsSaveKeepsTheSettingsTheUserStoredMean
         ASSERT_NO_THROW(clerk->Execute(request));
         ASSERT_NE(Stored(id)->Prop<"custom_settings">().GetValue().find("FirmaKowalskiego"), std::string::npos)
             << "stored by the clerk";
-        editor.ESignature->selectAll();
-        GuiTest::TypeText(editor.ESignature, QStringLiteral("JKO"));
+        GuiTest::Child<QLineEdit>(editor, "ESignature").selectAll();
+        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(editor, "ESignature"), QStringLiteral("JKO"));
         QTest::mouseClick(editor.BSave, Qt::LeftButton);
     });
     const auto stored = Stored(id);

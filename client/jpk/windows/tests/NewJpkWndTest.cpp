@@ -71,10 +71,9 @@ TEST(NewJpkFaWnd, TakesTypedValuesAndRefusesNextInOrder)
         Click(modal, "BNext");
         ASSERT_EQ(errors.size(), 2u);
         EXPECT_EQ(Child<QTabWidget>(modal, "PageControl").currentIndex(), 1);
-        GuiTest::TypeText(&Child<QLineEdit>(modal, "ENIP"), QStringLiteral("526-104-08-28"));
-        EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(), QStringLiteral("526-104-08"))
-            << "ten characters at most";
-        Child<QLineEdit>(modal, "ENIP").setText(QStringLiteral("PL 5261040"));
+        // Ten digits and the three dashes they are written with.
+        GuiTest::TypeText(&Child<QLineEdit>(modal, "ENIP"), QStringLiteral("526-104-08-28-9"));
+        EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(), QStringLiteral("526-104-08-28"));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewJpkFaWnd")));
         Click(modal, "BNext");
     }});
@@ -82,7 +81,7 @@ TEST(NewJpkFaWnd, TakesTypedValuesAndRefusesNextInOrder)
     const TJpkFaParameters parameters = window.Parameters();
     EXPECT_EQ(parameters.TaxOfficeCode, "1471");
     EXPECT_EQ(parameters.FormatIndex, 1);
-    EXPECT_EQ(CleanedTaxpayer(parameters.Taxpayer).Nip, "PL5261040");
+    EXPECT_EQ(CleanedTaxpayer(parameters.Taxpayer).Nip, "5261040828");
     EXPECT_EQ(Child<QLineEdit>(window, "EFullName").maxLength(), 240);
     EXPECT_EQ(Child<QLineEdit>(window, "EREGON").maxLength(), 14);
     EXPECT_EQ(Child<QLineEdit>(window, "EZip").maxLength(), 8);

@@ -15,10 +15,11 @@ double cellNeed(const TableBlock::Cell& cell)
 
 }  // namespace
 
-TableBlock::TableBlock(double width, std::vector<Row> rows, const Borders& outer)
-    : Block(width, 0), rows_(std::move(rows)), outer_(outer)
+TableBlock::TableBlock(double width, std::shared_ptr<const std::vector<Row>> rows, std::size_t begin,
+                       std::size_t end, const Borders& outer)
+    : Block(width, 0), rows_(std::move(rows)), begin_(begin), end_(end), outer_(outer)
 {
-    for (const Row& row : rows_) {
+    for (const Row& row : this->rows()) {
         height_ += row.height;
     }
 }
@@ -49,29 +50,33 @@ std::shared_ptr<TableBlock> TableBlock::make(double width, std::vector<Row> rows
             }
         }
     }
-    return std::shared_ptr<TableBlock>(new TableBlock(width, std::move(rows), outer));
+    const std::size_t count = rows.size();
+    return std::shared_ptr<TableBlock>(
+        new TableBlock(width, std::make_shared<const std::vector<Row>>(std::move(rows)), 0, count, outer));
 }
 
 std::size_t TableBlock::groupEnd(std::size_t row) const
 {
+    const std::span<const Row> rows = this->rows();
     std::size_t end = row;
-    for (std::size_t k = row; k <= end && k < rows_.size(); ++k) {
-        for (const Cell& cell : rows_[k].cells) {
+    for (std::size_t k = row; k <= end && k < rows.size(); ++k) {
+        for (const Cell& cell : rows[k].cells) {
             end = std::max(end, k + std::size_t(cell.rowSpan) - 1);
         }
     }
-    return std::min(end, rows_.size() - 1);
+    return std::min(end, rows.size() - 1);
 }
 
 Split TableBlock::splitInside(const Room& room) const
 {
+    const std::span<const Row> rows = this->rows();
     double top = 0;
     std::size_t row = 0;
-    while (row < rows_.size()) {
+    while (row < rows.size()) {
         const std::size_t end = groupEnd(row);
         double groupHeight = 0;
         for (std::size_t k = row; k <= end; ++k) {
-            groupHeight += rows_[k].height;
+            groupHeight += rows[k].height;
         }
         if (top + groupHeight > room.available + kEpsilon) {
             break;
@@ -79,31 +84,31 @@ Split TableBlock::splitInside(const Room& room) const
         top += groupHeight;
         row = end + 1;
     }
-    if (row >= rows_.size()) {
+    if (row >= rows.size()) {
         return {shared_from_this(), nullptr};
     }
-    std::vector<Row> first(rows_.begin(), rows_.begin() + std::ptrdiff_t(row));
-    std::vector<Row> rest;
-    std::size_t next = row;
+    std::vector<Row> first(rows.begin(), rows.begin() + std::ptrdiff_t(row));
+    std::optional<Row> restOfRow;
     // A row splits only where moving it on would not help: at the top of a page, or when it is
     // taller than a whole page anyway.
     const bool rowAtTop = row == 0 && room.atPageTop;
-    if (groupEnd(row) == row && (rowAtTop || rows_[row].height > room.page + kEpsilon)) {
-        if (auto parts = splitRow(rows_[row], room.less(top, row == 0))) {
+    if (groupEnd(row) == row && (rowAtTop || rows[row].height > room.page + kEpsilon)) {
+        if (auto parts = splitRow(rows[row], room.less(top, row == 0))) {
             first.push_back(std::move(parts->first));
-            rest.push_back(std::move(parts->second));
-            next = row + 1;
+            restOfRow = std::move(parts->second);
         }
     }
     if (first.empty()) {
         return {nullptr, shared_from_this()};
     }
-    rest.insert(rest.end(), rows_.begin() + std::ptrdiff_t(next), rows_.end());
-    BlockPtr restBlock;
-    if (!rest.empty()) {
-        restBlock = make(width_, std::move(rest), outer_);
+    const BlockPtr firstBlock = make(width_, std::move(first), outer_);
+    if (!restOfRow) {
+        // The rows that go on are measured already, and split between groups keep their heights.
+        return {firstBlock, std::shared_ptr<TableBlock>(new TableBlock(width_, rows_, begin_ + row, end_, outer_))};
     }
-    return {make(width_, std::move(first), outer_), restBlock};
+    std::vector<Row> rest{std::move(*restOfRow)};
+    rest.insert(rest.end(), rows.begin() + std::ptrdiff_t(row) + 1, rows.end());
+    return {firstBlock, make(width_, std::move(rest), outer_)};
 }
 
 // Every cell gives what fits; the rest of each cell makes the row that goes on.
@@ -133,9 +138,10 @@ std::optional<std::pair<TableBlock::Row, TableBlock::Row>> TableBlock::splitRow(
 
 double TableBlock::spannedHeight(std::size_t row, int span) const
 {
+    const std::span<const Row> rows = this->rows();
     double height = 0;
-    for (std::size_t k = row; k < row + std::size_t(span) && k < rows_.size(); ++k) {
-        height += rows_[k].height;
+    for (std::size_t k = row; k < row + std::size_t(span) && k < rows.size(); ++k) {
+        height += rows[k].height;
     }
     return height;
 }
@@ -146,8 +152,9 @@ void TableBlock::paint(PaintContext& context, QPointF topLeft) const
     // Backgrounds first, then contents, then frames, so that frames stay on top.
     for (int pass = 0; pass < 3; ++pass) {
         double top = topLeft.y();
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            for (const Cell& cell : rows_[r].cells) {
+        const std::span<const Row> rows = this->rows();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (const Cell& cell : rows[r].cells) {
                 const QRectF rect(topLeft.x() + cell.x, top, cell.width, spannedHeight(r, cell.rowSpan));
                 if (pass == 0 && cell.background.isValid()) {
                     painter.fillRect(rect, cell.background);
@@ -162,7 +169,7 @@ void TableBlock::paint(PaintContext& context, QPointF topLeft) const
                     cell.borders.paint(painter, rect);
                 }
             }
-            top += rows_[r].height;
+            top += rows[r].height;
         }
     }
     outer_.paint(painter, QRectF(topLeft, QSizeF(width_, height_)));

@@ -343,3 +343,40 @@ TEST(Layout, PdfWriteFailsCleanlyOnABadPath)
 }
 
 } // namespace
+
+// The part of a table that goes on after a page shares the table's measured rows: over many pages
+// every row comes once, in order, with its height.
+TEST(Layout, ATableSplitOverManyPagesKeepsEveryRowAndItsHeight)
+{
+    constexpr int kRowCount = 200;
+    std::vector<TableBlock::Row> rows;
+    for (int i = 0; i < kRowCount; ++i) {
+        TableBlock::Cell cell;
+        cell.content = StackBlock::empty(50);
+        cell.width = 50;
+        cell.minHeight = 3 + i % 5;
+        rows.push_back({{cell}, 0});
+    }
+    const auto table = TableBlock::make(50, std::move(rows), Borders());
+    std::vector<double> heights;
+    double total = 0;
+    int pieces = 0;
+    for (BlockPtr rest = table; rest;) {
+        const Split split = rest->split({40, 40, true});
+        ASSERT_TRUE(split.first);
+        const auto& piece = dynamic_cast<const TableBlock&>(*split.first);
+        EXPECT_LE(piece.height(), 40 + 1e-6);
+        for (const TableBlock::Row& row : piece.rows()) {
+            heights.push_back(row.height);
+        }
+        total += piece.height();
+        ++pieces;
+        rest = split.rest;
+    }
+    ASSERT_EQ(heights.size(), std::size_t(kRowCount));
+    for (int i = 0; i < kRowCount; ++i) {
+        EXPECT_EQ(heights[std::size_t(i)], 3 + i % 5) << i;
+    }
+    EXPECT_NEAR(total, table->height(), 1e-9);
+    EXPECT_GT(pieces, 20);
+}

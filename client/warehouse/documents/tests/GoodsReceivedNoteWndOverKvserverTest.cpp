@@ -4,96 +4,42 @@
 // stock rises by the received quantities and the note is stored accepted; a stored note whose
 // quantity is edited and then accepted moves the stock by the edited quantity, which the server
 // holds; a note closed with Cancel stores nothing; Esc in the goods list does not close.
-#include "NoteWindowHost.h"
+#include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
-#include "client/dictionaries/customers/CustomerFrame.h"
-#include "client/dictionaries/parties/CountryFrame.h"
-#include "client/dictionaries/products/ProductWnd.h"
-#include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/results/SelectResultFrame.h"
-#include "client/listcontrols/smartlist/SmartListItem.h"
-#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
-#include "shared/companysettings/MySettings.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/warehouse/documents/WarehouseWindows.h"
 #include "shared/datacore/requests/DataObjectRequests.h"
-#include "shared/datamodel/dictionaries/PublicCaches.h"
-#include "shared/datamodel/documents/ProductQuantity.h"
-#include "shared/datamodel/factory/GxDataObjectFactory.h"
-#include "shared/datamodel/parties/Customer.h"
-#include "shared/datamodel/products/Product.h"
-#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
-#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
-#include "shared/datamodel/warehouse/InventoryInsertion.h"
-#include "testsupport/client/GuiTestSupport.h"
-#include "testsupport/client/LoggedInKvServer.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableView>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <map>
 
 namespace {
 
 using namespace Clientwarehouse;
-using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TGoodsReceivedNote;
-using Gxdataspace::TProduct;
-using Velmocommons::Currency;
 using WarehouseDocumentsTest::TNoteWindowHost;
 using TColumn = TGoodsReceivedNoteRecordsFrame::TColumn;
 
-const char* const ProductNames[] = {"Śruba M8", "Łożysko 6204"};
+const std::vector<const char*> ReceivedProducts{"Śruba M8", "Łożysko 6204"};
 
-class GoodsReceivedNoteWndOverKvserver : public testing::Test
+class GoodsReceivedNoteWndOverKvserver : public WarehouseDocumentsTest::TNoteWindowFixture
 {
 protected:
-    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
     void SetUp() override
     {
-        ASSERT_TRUE(server.Ready()) << server.Output();
-        GuiTest::UseClientLanguages(0);
-        Gxdataspace::TInventoryInsertionsList insertions;
-        for (const char* name : ProductNames) {
-            TProduct product;
-            product.Prop<"name">().SetValue(name);
-            product.Prop<"unit_type">().SetValue("szt.");
-            product.Prop<"tax_rate">().SetValue(23.0);
-            product.Prop<"net_price">().SetValue(Currency::FromScaled(200000));
-            product.SaveToServer(std::nullopt, 1);
-            auto* insertion = static_cast<Gxdataspace::TInventoryInsertion*>(insertions.AddNew());
-            insertion->GetProduct()->Assign(product, false);
-            insertion->SetQuantity(10);
-            insertion->GetProduct()->Prop<"net_price">().SetValue(Currency::FromScaled(123450));
-        }
-        Gxdataspace::AddProductsToInventory(insertions);
-        settings.SeqNoMode = 2;
-        settings.SellerName = "Orvanta Handel sp. z o.o.";
-        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
-        settings.SellerNIP = "1234563218";
-        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        ASSERT_NO_FATAL_FAILURE(SeedStock(ReceivedProducts, 10));
         window = std::make_unique<TGoodsReceivedNoteWnd>(server.recorder, settings, *pick, nullptr);
     }
 
     std::uint32_t NewNote(TNoteWindowHost& host)
     {
-        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
-                                                     &Gxdataspace::Currencies(), 0};
-        return Clientcommons::NewGoodsReceivedNote(TGoodsReceivedNote::Kind, nullptr, nullptr, context);
+        return Clientcommons::NewGoodsReceivedNote(TGoodsReceivedNote::Kind, nullptr, nullptr, Context(host));
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
@@ -107,65 +53,15 @@ protected:
         }
         return -1;
     }
-    void TypeIntoCell(int row, int column, const QString& text)
-    {
-        List().Items().Select(List().Items().GetItems(row), column);
-        List().setFocus();
-        GuiTest::TypeText(&List(), text.left(1));
-        ASSERT_TRUE(List().Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
-
-    void TypeSupplier()
-    {
-        auto& frame = Part<Clientdictionaries::TCustomerFrame>("SupplierFrame");
-        TypeInto(frame.EName, QStringLiteral("Hurtownia „Żółw” sp. z o.o."));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("5260250274"));
-    }
-
+    void TypeIntoCell(int row, int column, const QString& text) { TNoteWindowFixture::TypeIntoCell(List(), row, column, text); }
+    void TypeSupplier() { TypeParty(Part<Clientdictionaries::TCustomerFrame>("SupplierFrame")); }
     void PickBothFromStock()
     {
-        GuiTest::AnswerModals({[&](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            ASSERT_EQ(pick->Frame().GetRecordCount(), 2);
-            pick->Frame().List().selectAll();
-            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
-        }});
-        QTest::mouseClick(Records().BInventory, Qt::LeftButton);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_NO_FATAL_FAILURE(PickAll(*Records().BInventory, 2));
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
         ASSERT_EQ(Records().GetItemCount(), 2);
     }
-
-    // The stock the server reports for each product name (the stock availability request).
-    static std::map<std::string, double> StockOnServer()
-    {
-        Gxdataspace::TGoodsDispatchedNote probe;
-        for (const char* name : ProductNames) {
-            auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(probe.GetNoteRecords()->AddNew());
-            row->GetProduct()->Prop<"name">().SetValue(name);
-        }
-        probe.GetNoteRecords()->RefreshStockInfo(true);
-        std::map<std::string, double> stock;
-        for (int index = 0; index < probe.GetNoteRecords()->GetItemCount(); ++index) {
-            const auto* row = probe.GetNoteRecords()->GetRecordAt(index);
-            stock[row->GetProduct()->Prop<"name">().GetValue()] = row->availableQuantity;
-        }
-        return stock;
-    }
+    static std::map<std::string, double> StockOnServer() { return TNoteWindowFixture::StockOnServer(ReceivedProducts); }
 
     static void LoadStored(TGoodsReceivedNote& note, std::uint32_t id)
     {
@@ -173,10 +69,6 @@ protected:
         note.LoadFromServer(0);
     }
 
-    TLoggedInKvServer server;
-    Clientsettings::TMySettings settings;
-    Clientdictionaries::TProductWnd productEditor{server.recorder};
-    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TGoodsReceivedNoteWnd> window;
 };
 
@@ -252,14 +144,12 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AnEditedStoredNoteMovesTheStockByWhatTh
 {
     TGoodsReceivedNote note;
     TNoteWindowHost unused(*window);
-    const Clientcommons::TFactoryContext context{settings, unused, [](Gxdataspace::TCustomer*) {},
-                                                 &Gxdataspace::Currencies(), 0};
     note.Header<"document_type">().SetValue(TGoodsReceivedNote::Kind);
-    Clientcommons::PrepareGoodsReceivedNote(note, nullptr, nullptr, context);
+    Clientcommons::PrepareGoodsReceivedNote(note, nullptr, nullptr, Context(unused));
     note.Header<"serial_no">().SetValue("PZ/7/2026");
     note.Header<"undefined_recipient">().SetValue(true);
     auto* row = static_cast<Gxdataspace::TGoodsReceivedNoteSimpleRecord*>(note.GetNoteRecords()->AddNew());
-    row->GetProduct()->Prop<"name">().SetValue(ProductNames[0]);
+    row->GetProduct()->Prop<"name">().SetValue(ReceivedProducts[0]);
     row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
     row->SetQuantity(2);
     row->SetInserted(true);
@@ -283,7 +173,7 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, AnEditedStoredNoteMovesTheStockByWhatTh
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     window->reject();
     EXPECT_EQ(window->result(), QDialog::Accepted);
-    EXPECT_EQ(StockOnServer()[ProductNames[0]], 15);
+    EXPECT_EQ(StockOnServer()[ReceivedProducts[0]], 15);
     TGoodsReceivedNote stored;
     LoadStored(stored, id);
     EXPECT_TRUE(stored.GetInventoryDocumentData()->Prop<"accepted">().GetValue());
@@ -303,6 +193,25 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ANoteClosedWithCancelStoresNothing)
     EXPECT_EQ(NewNote(host), 0u);
     EXPECT_EQ(StockOnServer(), (std::map<std::string, double>{{"Łożysko 6204", 10}, {"Śruba M8", 10}}));
     EXPECT_FALSE(Datacore::QueryObjectStatus(TGoodsReceivedNote::TypeId, 1));
+}
+
+TEST_F(GoodsReceivedNoteWndOverKvserver, TheMainWindowsOpeningShowsANewNoteOfItsKind)
+{
+    QString caption;
+    int shown = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ++shown;
+        caption = modal.windowTitle();
+        EXPECT_EQ(Part<QComboBox>("CBType").currentText(), QStringLiteral("korekta PZ"));
+        EXPECT_TRUE(Part<QLineEdit>("ECorrectedDocument").isVisible());
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+    }});
+    EXPECT_EQ(NewGoodsNote(*window, TGoodsReceivedNote::CorrectionKind), 0u);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(caption, QStringLiteral("PZ / korekta PZ"));
+    // A dispatched note's kind is none of this window's.
+    EXPECT_EQ(NewGoodsNote(*window, Gxdataspace::TGoodsDispatchedNote::Kind), 0u);
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace

@@ -24,6 +24,18 @@ struct TBody
     std::size_t bytes;
 };
 
+// Opens the bodies in turn, each holding its bytes; false when one cannot.
+bool HoldAll(TBodyBudget& budget, const std::vector<TBody>& bodies, std::vector<TBodyBudget::TReservation>& held)
+{
+    for (const TBody& body : bodies) {
+        held.push_back(budget.Open(body.address));
+        if (body.bytes > 0 && !held.back().TryGrow(body.bytes)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // The bodies held reserve their bytes in turn; then one more body asks for its bytes.
@@ -52,10 +64,7 @@ TEST(BodyBudget, ABodyFitsWithinTheBudgetAndItsAddressShare)
         SCOPED_TRACE(test.name);
         TBodyBudget budget(Capacity, ShareDivisor, nullptr);
         std::vector<TBodyBudget::TReservation> held;
-        for (const TBody& body : test.held) {
-            held.push_back(budget.Open(body.address));
-            ASSERT_TRUE(held.back().TryGrow(body.bytes)) << body.address;
-        }
+        ASSERT_TRUE(HoldAll(budget, test.held, held));
         TBodyBudget::TReservation next = budget.Open(test.next.address);
         EXPECT_EQ(next.TryGrow(test.next.bytes), test.fits);
         EXPECT_EQ(next.Bytes(), test.fits ? test.next.bytes : 0);
@@ -88,4 +97,74 @@ TEST(BodyBudget, ABodyGrowsAsItsBytesComeAndGivesThemBackWhenDone)
     // The address's share is whole again.
     TBodyBudget::TReservation again = budget.Open(A);
     EXPECT_TRUE(again.TryGrow(25));
+}
+
+// Bodies of one address that each took part of its share would wait for each other for ever: once
+// the one holding the most waits, the others that wait are refused.
+TEST(BodyBudget, OnceTheAddresssLargestBodyWaitsItsOtherBodiesAreRefused)
+{
+    constexpr int None = -1;
+    struct Case
+    {
+        const char* name;
+        std::vector<TBody> held; // in the order opened
+        int waitingFirst;        // the index of a body that already waits for one more byte
+        std::size_t growing;     // the index of the body that asks for more
+        std::size_t bytes;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"the largest body waits", {{A, 10}, {A, 15}}, None, 1, 1, true},
+        {"a smaller one waits while the largest still reads", {{A, 10}, {A, 15}}, None, 0, 1, true},
+        {"a smaller one is refused once the largest waits", {{A, 10}, {A, 15}}, 1, 0, 1, false},
+        {"of equals the first opened is the largest", {{A, 12}, {A, 12}, {A, 1}}, 0, 1, 2, false},
+        {"of equals a later one that waits refuses nobody", {{A, 12}, {A, 12}, {A, 1}}, 1, 0, 2, true},
+        {"an empty body opened first is not the largest", {{A, 0}, {A, 20}, {A, 5}}, 1, 2, 1, false},
+        {"another address's waiting body does not count", {{B, 25}, {A, 20}, {A, 5}}, 0, 2, 1, true},
+        {"a full budget, not the share: every body waits",
+         {{B, 25}, {C, 25}, {D, 25}, {E, 20}, {A, 4}, {A, 1}},
+         4,
+         5,
+         1,
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TBodyBudget budget(Capacity, ShareDivisor, nullptr);
+        std::vector<TBodyBudget::TReservation> held;
+        ASSERT_TRUE(HoldAll(budget, test.held, held));
+        if (test.waitingFirst != None) {
+            TBodyBudget::TReservation& waiting = held[static_cast<std::size_t>(test.waitingFirst)];
+            ASSERT_FALSE(waiting.TryGrow(1));
+            ASSERT_TRUE(waiting.ShouldWait(1));
+        }
+        TBodyBudget::TReservation& growing = held[test.growing];
+        ASSERT_FALSE(growing.TryGrow(test.bytes));
+        EXPECT_EQ(growing.ShouldWait(test.bytes), test.waits);
+    }
+}
+
+TEST(BodyBudget, TheWaitersAreToldWhenTheLargestBeginsToWaitAndAGrownBodyNoLongerWaits)
+{
+    int told = 0;
+    TBodyBudget budget(Capacity, ShareDivisor, [&] { ++told; });
+    TBodyBudget::TReservation small = budget.Open(A);
+    ASSERT_TRUE(small.TryGrow(10));
+    TBodyBudget::TReservation large = budget.Open(A);
+    ASSERT_TRUE(large.TryGrow(15));
+    // The smaller one waits first: nobody is told; then the largest: the waiters look again, once.
+    EXPECT_TRUE(small.ShouldWait(1));
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(large.ShouldWait(1));
+    EXPECT_TRUE(large.ShouldWait(1));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(small.ShouldWait(1));
+    // The refused body gives its bytes back; the largest grows and waits no more.
+    TBodyBudget::TReservation gone = std::move(small);
+    gone = budget.Open(B);
+    EXPECT_EQ(told, 2);
+    ASSERT_TRUE(large.TryGrow(1));
+    TBodyBudget::TReservation next = budget.Open(A);
+    ASSERT_TRUE(next.TryGrow(9));
+    EXPECT_TRUE(next.ShouldWait(1)) << "the largest no longer waits";
 }

@@ -209,3 +209,49 @@ TEST(LoginThrottle, AnAddressGuessingNewNamesIsCappedAcrossLoginsButNotAPastSucc
     EXPECT_EQ(throttle.WindowLeft(A, "guess9", 3), 57);
     EXPECT_TRUE(throttle.TryBegin(A, "guess9", 60)) << "a new window";
 }
+
+// Before, 29 failures and 32 checks side by side gave an address 61 checks in one window.
+TEST(LoginThrottle, ChecksUnderWayCountTowardsTheAddresssFailuresOnceOneHasFailed)
+{
+    TLoginThrottle::TPolicy policy{3, 1, 8, 900, 100};
+    policy.MaxChecksPerAddress = 4;
+    policy.MaxFailuresPerAddress = 5;
+    TLoginThrottle throttle(policy);
+    TLoginThrottle::TRefusal refusal = TLoginThrottle::TRefusal::None;
+    // Without a failure yet the checks run side by side up to their own cap (an office at nine).
+    std::vector<TLoginThrottle::TAttempt> office;
+    for (int i = 0; i < 4; ++i) {
+        std::optional<TLoginThrottle::TAttempt> attempt =
+            throttle.TryBegin(A, "clerk" + std::to_string(i), 0, refusal);
+        ASSERT_TRUE(attempt) << i;
+        office.push_back(std::move(*attempt));
+    }
+    EXPECT_FALSE(throttle.TryBegin(A, "clerk4", 0, refusal));
+    EXPECT_EQ(refusal, TLoginThrottle::TRefusal::Busy);
+    for (TLoginThrottle::TAttempt& attempt : office) {
+        attempt.Finish(true, 0);
+    }
+    // Three failures of new names; then of a burst of guesses only as many are checked as the
+    // failures left in the window, and the rest are told the server is busy.
+    for (int i = 0; i < 3; ++i) {
+        throttle.TryBegin(A, "guess" + std::to_string(i), 1)->Finish(false, 1);
+    }
+    std::vector<TLoginThrottle::TAttempt> burst;
+    int busy = 0;
+    for (int i = 3; i < 7; ++i) {
+        std::optional<TLoginThrottle::TAttempt> attempt =
+            throttle.TryBegin(A, "guess" + std::to_string(i), 1, refusal);
+        if (attempt) {
+            burst.push_back(std::move(*attempt));
+        } else {
+            busy += refusal == TLoginThrottle::TRefusal::Busy ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(burst.size(), 2u);
+    EXPECT_EQ(busy, 2);
+    for (TLoginThrottle::TAttempt& attempt : burst) {
+        attempt.Finish(false, 1);
+    }
+    EXPECT_FALSE(throttle.TryBegin(A, "guess9", 1, refusal));
+    EXPECT_EQ(refusal, TLoginThrottle::TRefusal::Failures);
+}

@@ -1,0 +1,276 @@
+#include "client/accountingdocs/corrections/CrtNoteWnd.h"
+
+#include "client/accountingdocs/corrections/CrtCheckQuestions.h"
+#include "client/accountingdocs/corrections/CrtFrame.h"
+#include "client/accountingdocs/rules/CrtNoteChecks.h"
+#include "client/commons/clones/CorrectionNoteFill.h"
+#include "client/commons/requests/RelatedOrderInfo.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/customers/CustomerFrameRules.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/frames/documents/IssuerFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datamodel/corrections/CrtNote.h"
+#include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/sales/SaleDocument.h"
+
+#include "ui_CrtNoteWnd.h" // made by uic from CrtNoteWnd.ui
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+using Velmocommons::ToQString;
+using Velmocommons::ToStdString;
+
+std::string TrimmedLine(const QLineEdit& edit)
+{
+    return ToStdString(edit.text().trimmed());
+}
+
+std::string TrimmedText(const QPlainTextEdit& edit)
+{
+    return ToStdString(edit.toPlainText().trimmed());
+}
+
+// The typed fields of one party of the corrected invoice.
+struct TNotePartyEdits
+{
+    QLineEdit* name;
+    QPlainTextEdit* address;
+    QLineEdit* nip;
+};
+
+void ShowPartyIn(const Gxdataspace::TCustomer* party, const TNotePartyEdits& edits)
+{
+    edits.name->setText(party != nullptr ? ToQString(party->Prop<"name">().GetValue()) : QString());
+    edits.address->setPlainText(party != nullptr ? ToQString(party->Prop<"address">().GetValue())
+                                                 : QString());
+    edits.nip->setText(party != nullptr ? ToQString(party->Prop<"nip">().GetValue()) : QString());
+}
+
+void StorePartyFrom(const TNotePartyEdits& edits, Gxdataspace::TCustomer* party)
+{
+    if (party == nullptr)
+        return;
+    party->Prop<"name">().SetValue(TrimmedLine(*edits.name));
+    party->Prop<"address">().SetValue(TrimmedText(*edits.address));
+    party->Prop<"nip">().SetValue(TrimmedLine(*edits.nip));
+}
+
+} // namespace
+
+TCrtNoteWnd::TCrtNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                         Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
+    : TInvoiceBaseWnd("CrtNoteWnd", connection, settings, parent), FConnection(connection),
+      FUi(std::make_unique<Ui::TCrtNoteWnd>())
+{
+    setObjectName(QStringLiteral("CrtNoteWnd"));
+    FObjectType = Gxdataspace::TCrtNote::TypeId;
+    BuildControls();
+    ConnectControls(customersPick);
+    Velmocommons::GTL_UpdateMe(*this);
+    resize(1020, 760);
+}
+
+TCrtNoteWnd::~TCrtNoteWnd() = default;
+
+TCrtFrame& TCrtNoteWnd::CorrectedInvoiceFrame() const
+{
+    return *FUi->CrtFrame;
+}
+
+void TCrtNoteWnd::BuildControls()
+{
+    auto* body = new QWidget(this);
+    FUi->setupUi(body);
+    Body().addWidget(body, 1);
+    FSerialNoFrame = new Companysettingspages::TSerialNoFrame(FConnection, Settings(), FUi->GBNote);
+    FSerialNoFrame->setObjectName(QStringLiteral("SerialNoFrame"));
+    FUi->SerialNoLayout->addWidget(FSerialNoFrame);
+    FIssuerFrame = FUi->IssuerFrame;
+    for (Velmocommons::TTDateFrame* date : {FUi->IssueDateFrame, FUi->DuplicateFrame})
+        date->SetEditable(true);
+    // The note's fields, the addressee, the invoice it refers to and its parties, then the contents.
+    QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
+    QWidget::setTabOrder(FUi->ECIPurchaserNIP, FUi->MIncorrect);
+    QWidget::setTabOrder(FUi->MIncorrect, FUi->MCorrected);
+}
+
+void TCrtNoteWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick)
+{
+    Clientdictionaries::TCustomerFrame& recipient = *FUi->RecipientFrame;
+    recipient.FPickWnd = customersPick;
+    recipient.SetKind(Clientdictionaries::DocumentPartyKind);
+    recipient.SetShowPickButtons(customersPick != nullptr);
+    recipient.SetShowNipType(false);
+    recipient.SetShowCountry(false);
+    recipient.FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) { RecipientPicked(); };
+    FUi->IssuerFrame->SetSellerDialog(nullptr);
+    FUi->IssuerFrame->BEdit->setVisible(false);
+    FUi->IssuerFrame->BDefault->setVisible(false);
+    FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
+    FUi->CrtFrame->PickInvoice =
+        [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
+        return PickStoredDocument ? PickStoredDocument(kindFilter) : std::nullopt;
+    };
+    FUi->CrtFrame->OnCorrectedInvoicePicked = [this](const Clientsales::TStoredDocument& picked) {
+        CorrectedInvoicePicked(picked.kind, picked.id);
+    };
+    connect(FUi->BAdvanced, &QPushButton::clicked, this, [this] {
+        if (ShowAdvancedOptions())
+            UpdateLayout();
+    });
+}
+
+void TCrtNoteWnd::OnShellLoaded()
+{
+    TInvoiceBaseWnd::OnShellLoaded();
+    FUi->IssuerFrame->ApplyTexts();
+    FUi->CrtFrame->ApplyTexts();
+    UpdateLayout();
+}
+
+Gxdataspace::TBasicInvoice* TCrtNoteWnd::GetDocument() const
+{
+    return FDocument;
+}
+
+void TCrtNoteWnd::SetEditMode(int mode)
+{
+    TInvoiceBaseWnd::SetEditMode(mode);
+    FDocument = dynamic_cast<Gxdataspace::TCrtNote*>(FObject);
+    if (FDocument != nullptr && mode == 1 && FObjectId != 0)
+        FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
+    ObjectToControls(true);
+}
+
+void TCrtNoteWnd::ObjectToControls(bool firstTime)
+{
+    if (FDocument == nullptr)
+        return;
+    Gxdataspace::TCrtNote& note = *FDocument;
+    struct TLoadingScope
+    {
+        bool& loading;
+        ~TLoadingScope() { loading = false; }
+    } const loading{FLoading = true};
+    UpdateCaption();
+    // The frame is given the note before it lays out: the last one it held may be gone.
+    FSerialNoFrame->SetDocument(&note, 0);
+    FSerialNoFrame->SetShowSearch(note.Header<"duplicate">().GetValue());
+    FUi->IssueDateFrame->SetDate(note.Header<"date_of_issue">().GetValue());
+    FUi->DuplicateFrame->SetDate(note.Header<"duplicate_date">().GetValue());
+    AdvancedOptions().SetInvoice(&note);
+    if (firstTime)
+        AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
+                                                  static_cast<int>(Settings().CopyCount));
+    FUi->LOrder->setText(
+        ToQString(Clientcommons::RelatedOrderInfoText(note.InvoiceData<"order_id">().GetValue(),
+                                                      note.InvoiceData<"scope">().GetValue())
+                      .caption));
+    FUi->IssuerFrame->SetDocument(&note);
+    FUi->IssuerFrame->ReloadIssuer();
+    Clientdictionaries::TCustomerFrame& recipient = *FUi->RecipientFrame;
+    recipient.FCustomer = note.GetRecipient();
+    recipient.FDocument = &note;
+    recipient.ObjectToControls();
+    FUi->CrtFrame->SetDocument(&note);
+    FUi->CrtFrame->DocumentToControls();
+    CorrectedPartiesToControls();
+    FUi->MIncorrect->setPlainText(ToQString(note.GetIncorrectDataProperty()->GetValue()));
+    FUi->MCorrected->setPlainText(ToQString(note.GetCorrectedDataProperty()->GetValue()));
+    FLoading = false;
+    UpdateLayout();
+}
+
+void TCrtNoteWnd::CorrectedPartiesToControls()
+{
+    ShowPartyIn(FDocument->GetCorrectedSeller(),
+                {FUi->ECISellerName, FUi->MCISellerAddress, FUi->ECISellerNIP});
+    ShowPartyIn(FDocument->GetCorrectedPurchaser(),
+                {FUi->ECIPurchaserName, FUi->MCIPurchaserAddress, FUi->ECIPurchaserNIP});
+}
+
+void TCrtNoteWnd::UpdateLayout()
+{
+    UpdateActionStates();
+    const bool duplicate = FDocument != nullptr && FDocument->Header<"duplicate">().GetValue();
+    FUi->LDuplicate->setVisible(duplicate);
+    FUi->DuplicateFrame->setVisible(duplicate);
+}
+
+void TCrtNoteWnd::IssueDateChanged()
+{
+    if (FDocument == nullptr || FLoading)
+        return;
+    FDocument->Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    // A number proposed for the old date's period is proposed again for the new one.
+    FSerialNoFrame->SetDocument(FDocument, 0);
+}
+
+void TCrtNoteWnd::RecipientPicked()
+{
+    if (FDocument == nullptr)
+        return;
+    FUi->RecipientFrame->ControlsToObject();
+    ShowPartyIn(FDocument->GetRecipient(), {FUi->ECISellerName, FUi->MCISellerAddress, FUi->ECISellerNIP});
+}
+
+void TCrtNoteWnd::CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id)
+{
+    if (FDocument == nullptr)
+        return;
+    const std::unique_ptr<Datacore::TBasicDataObject> loaded =
+        Datacore::CreateDataObject(Gxdataspace::DocumentTypeToObjectType(kind), false);
+    auto* invoice = dynamic_cast<Gxdataspace::TSaleDocument*>(loaded.get());
+    if (invoice == nullptr)
+        return;
+    invoice->SetId(id);
+    invoice->LoadFromServer(0);
+    Clientcommons::FillCorrectionNote(*invoice, *FDocument);
+    ObjectToControls(false);
+}
+
+bool TCrtNoteWnd::ApplyControls(bool validate)
+{
+    if (FDocument == nullptr)
+        return false;
+    Gxdataspace::TCrtNote& note = *FDocument;
+    note.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
+    note.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
+    note.Header<"duplicate_date">().SetValue(FUi->DuplicateFrame->GetDate());
+    FUi->IssuerFrame->CommitIssuer();
+    FUi->RecipientFrame->ControlsToObject();
+    FUi->CrtFrame->ControlsToDocument();
+    StorePartyFrom({FUi->ECISellerName, FUi->MCISellerAddress, FUi->ECISellerNIP}, note.GetCorrectedSeller());
+    StorePartyFrom({FUi->ECIPurchaserName, FUi->MCIPurchaserAddress, FUi->ECIPurchaserNIP},
+                   note.GetCorrectedPurchaser());
+    note.GetIncorrectDataProperty()->SetValue(TrimmedText(*FUi->MIncorrect));
+    note.GetCorrectedDataProperty()->SetValue(TrimmedText(*FUi->MCorrected));
+    return !validate || AskChecks();
+}
+
+bool TCrtNoteWnd::AskChecks()
+{
+    const auto text = [this](const char* key) { return Text(key); };
+    const auto missing = [this](const char* prompt, const char* warning) {
+        return ConfirmMissingData(true, prompt, warning);
+    };
+    return AskCrtChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)), text, missing);
+}
+
+void TCrtNoteWnd::showEvent(QShowEvent* event)
+{
+    TInvoiceBaseWnd::showEvent(event);
+    FSerialNoFrame->setFocus();
+}
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "client/sales/editor/InvoiceBaseWnd.h"
+
+#include <memory>
+
+namespace Ui {
+class TCrtNoteWnd;
+} // namespace Ui
+
+namespace Clientcommons {
+class TServerConnection;
+} // namespace Clientcommons
+
+namespace Clientdictionaries {
+class TCustomersPickWnd;
+} // namespace Clientdictionaries
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Companysettingspages {
+class TSerialNoFrame;
+} // namespace Companysettingspages
+
+namespace Gxdataspace {
+class TCrtNote;
+} // namespace Gxdataspace
+
+// The editor of a correction note (a TCrtNote), laid out by CrtNoteWnd.ui, whose object names are
+// the section's keys; the number field (SerialNoFrame) takes the connection and goes into its
+// place. It shows the note's number and dates, its issuer and addressee, the invoice it refers to
+// (CrtFrame, whose search loads the picked invoice into the note) with that invoice's seller and
+// purchaser as typed fields, and the incorrect and the corrected content. A picked addressee
+// becomes the corrected invoice's seller as well. The checks of CrtNoteChecks run before a save.
+// Section CRTNOTEWND. Made once and kept; GUI thread only, server requests on it, their failures
+// shown by the close query.
+namespace Clientaccountingdocs {
+
+class TCrtFrame;
+
+class TCrtNoteWnd : public Clientsales::TInvoiceBaseWnd
+{
+    Q_OBJECT
+
+public:
+    // All are the caller's and outlive the window; customersPick may be null (no addressee pick).
+    TCrtNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
+    ~TCrtNoteWnd() override;
+
+    void SetEditMode(int mode) override;
+    bool ApplyControls(bool validate) override;
+    void ObjectToControls(bool firstTime) override;
+    void OnShellLoaded() override;
+    TCrtFrame& CorrectedInvoiceFrame() const;
+
+protected:
+    Gxdataspace::TBasicInvoice* GetDocument() const override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick);
+    void UpdateLayout();
+    void IssueDateChanged();
+    void RecipientPicked();
+    void CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id);
+    void CorrectedPartiesToControls();
+    bool AskChecks();
+
+    Clientcommons::TServerConnection& FConnection;
+    std::unique_ptr<Ui::TCrtNoteWnd> FUi;
+    Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
+    Gxdataspace::TCrtNote* FDocument = nullptr;
+    // True while the document fills the controls: their change signals change nothing.
+    bool FLoading = false;
+};
+
+} // namespace Clientaccountingdocs

@@ -1,0 +1,353 @@
+// KSeF from the windows against a real kvserver on 127.0.0.1 holding the company's KSeF
+// certificates and the fake KSeF over HTTPS: a new authorisation made in its window with keys and
+// kept in the settings, then a VAT invoice typed into the invoice window and sent from its KSeF
+// button (saved first, preview, demo prompt, status, UPO); the server then holds its KSeF number,
+// status and receipt, and the caption shows the status.
+#include "testsupport/client/KsefModals.h"
+
+#include "client/app/mainwindow/MainKsef.h"
+#include "client/commons/factories/DocumentEditor.h"
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/ksef/api/Ksef2Client.h"
+#include "client/ksef/windows/KsefSession.h"
+#include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datacore/dictionaries/Dictionary.h"
+#include "shared/datacore/dictionaries/DictionaryItem.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/text/StrConv.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/ksef/FakeKsef.h"
+#include "testsupport/ksef/TestCa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace KsefWindowsTest;
+using Velmocommons::Currency;
+
+constexpr const char* KeyPassword = "  tajne hasło ";
+constexpr const char* SellerNip = "5265877635";
+
+// The company's demo certificates in a folder of the test and the server's KSeF section naming them.
+struct TKsefCertificates
+{
+    TKsefCertificates()
+    {
+        const KsefTest::TTestCa& ca = KsefTest::SharedTestCa();
+        const KsefTest::TIssued access = ca.IssueClient(KsefTest::TKeyKind::EcP256, "Jan Kowalski", 3001);
+        const KsefTest::TIssued offline = ca.IssueClient(KsefTest::TKeyKind::Rsa2048, "Offline RSA", 3002);
+        TestSupport::WriteFile(folder / "demoaccess.cer", access.CertificatePem());
+        TestSupport::WriteFile(folder / "demoaccess.key", access.KeyPem(KeyPassword));
+        TestSupport::WriteFile(folder / "demooffline.cer", offline.CertificatePem());
+        TestSupport::WriteFile(folder / "demooffline.key", offline.KeyPem(KeyPassword));
+    }
+    std::string ServerSection() const
+    {
+        return "[KSEF]\nKsefConfigure=1\nKsefMode=2\nKsefDemoAccessCerFilePath=" + (folder / "demoaccess.cer").string() +
+               "\nKsefDemoAccessKeyFilePath=" + (folder / "demoaccess.key").string() +
+               "\nKsefDemoOfflineCerFilePath=" + (folder / "demooffline.cer").string() +
+               "\nKsefDemoOfflineKeyFilePath=" + (folder / "demooffline.key").string() + "\n";
+    }
+    std::filesystem::path folder = TestSupport::FreshTestFolder("ksefwindows");
+};
+
+// The invoice window as the factories open it: the document handed in, shown, worked by the test.
+class TWindowHost : public Clientcommons::TDocumentEditor
+{
+public:
+    explicit TWindowHost(Clientsales::TInvoiceBaseWnd& window) : FWindow(window) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
+    {
+        FWindow.FExternalObject = &object;
+        FWindow.SetEditMode(static_cast<int>(mode));
+        FWindow.show();
+        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
+        drive();
+        FWindow.FExternalObject = nullptr;
+        return FWindow.result() == QDialog::Accepted;
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+    std::function<void()> drive;
+
+private:
+    Clientsales::TInvoiceBaseWnd& FWindow;
+};
+
+class KsefSendOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        TestSupport::WriteFile(iniFile, "[KSEF2API]\r\nDemoApiUrl=" + fake.BaseUrl() +
+                                            "\r\nTrustedCertificatesFile=" + fake.TrustedCertificatesFile() + "\r\n");
+        Gxdataspace::TProduct product;
+        product.Prop<"name">().SetValue("Kawa ziarnista");
+        product.Prop<"unit_type">().SetValue("szt.");
+        product.Prop<"tax_rate">().SetValue(23.0);
+        product.Prop<"calc_by">().SetValue(1u);
+        product.Prop<"net_price">().SetValue(Currency::FromDouble(100));
+        product.RecalculateDependentPrice();
+        product.SaveToServer(std::nullopt, 1);
+        settings.SellerName = "Przedsiębiorstwo Źdźbło Sp. z o.o.";
+        settings.SellerAddress = "ul. Ślusarska 5, 90-001 Łódź";
+        settings.SellerNIP = "526-587-76-35";
+        const Datacore::TDictionary& countries = *Gxdataspace::CountriesDictionary();
+        for (int i = 0; i < countries.GetItemCount(); ++i)
+            if (countries.ItemAt(i) != nullptr && countries.ItemAt(i)->text == "PL")
+                settings.SellerCountry = static_cast<std::int32_t>(countries.ItemAt(i)->GetId());
+        ASSERT_NE(settings.SellerCountry, 0);
+        settings.SeqNoMode = 2;
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<Clientsales::TRegularInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+        ksef = std::make_unique<Velmocommons::TMainKsef>(
+            server.recorder, settings, [this] { return iniFile; },
+            [this](std::string&) {
+                ++settingsSaves;
+                return true;
+            },
+            [this] { ++stateChanges; });
+        ksef->Session().Client().Timing.Sleep = [](int) {};
+        window->KsefCommands = ksef.get();
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+
+    // The new authorisation's window: demo, the identifier typed anew, kept; Yes; the key's password.
+    void Authenticate()
+    {
+        modals.Answer({
+            [](QWidget& modal) {
+                auto& identifier = GuiTest::Child<QLineEdit>(modal, "EIdentifier");
+                EXPECT_EQ(identifier.text(), QString::fromLatin1(SellerNip));
+                EXPECT_TRUE(GuiTest::Child<QRadioButton>(modal, "RBDemo").isChecked());
+                TypeInto(&identifier, QString::fromLatin1(SellerNip));
+                auto& keep = GuiTest::Child<QCheckBox>(modal, "CBStoreSession");
+                EXPECT_FALSE(keep.isChecked());
+                QTest::keyClick(&identifier, Qt::Key_Tab);
+                ASSERT_NE(modal.focusWidget(), nullptr);
+                QTest::keyClick(modal.focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(modal.focusWidget(), &keep);
+                QTest::keyClick(&keep, Qt::Key_Space);
+                QTest::keyClick(&keep, Qt::Key_Return);
+            },
+            Enter(),
+            [](QWidget& modal) {
+                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"), QString::fromUtf8(KeyPassword));
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EValue"), Qt::Key_Return);
+            },
+            Key(QMessageBox::Ok, &notice),
+        });
+        ksef->NewAuth(*window);
+    }
+
+    void TypeInvoice()
+    {
+        auto& purchaser = Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+        TypeInto(purchaser.EName, QStringLiteral("Hurtownia Świętokrzyska S.A."));
+        TypeInto(purchaser.MAddress, QStringLiteral("ul. Żeromskiego 12, 25-001 Kielce"));
+        QComboBox* country = purchaser.Country1Frame->findChild<QComboBox*>();
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        GuiTest::TypeText(country, QStringLiteral("PL"));
+        TypeInto(purchaser.ENIP, QStringLiteral("6570011469"));
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(Part<Clientsales::TProductsGridFrame>("ProductsGridFrame").BAddFromList, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
+
+    // The KSeF button by keys, then the menu's item that many steps down: 1 sending online, 2 offline.
+    void FromKsefButton(int steps, const char* expected)
+    {
+        auto& button = Part<QPushButton>("BKsef");
+        ASSERT_TRUE(button.isVisible());
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Space);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_EQ(menu->activeAction()->objectName(), QString::fromLatin1(expected));
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+    KsefTest::TFakeKsef fake;
+    TKsefCertificates certificates;
+    ClientTest::TLoggedInKvServer server{certificates.ServerSection()};
+    std::filesystem::path iniFile = certificates.folder / "kvclient.ini";
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<Clientsales::TRegularInvoiceWnd> window;
+    std::unique_ptr<Velmocommons::TMainKsef> ksef;
+    TKsefModals modals;
+    std::string notice;
+    int settingsSaves = 0;
+    int stateChanges = 0;
+};
+
+TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithItsReceipt)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(notice, "Utworzono pomyślnie uwierzytelnienie w KSeF w środowisku demo z maksymalnym terminem ważności do "
+                      "2099-01-08 00:00:00 UTC.");
+    ASSERT_TRUE(ksef->Session().Client().IsAuthenticated());
+    EXPECT_EQ(settings.KsefStoredRefreshToken, fake.RefreshToken());
+    EXPECT_EQ(settings.KsefStoredMode, 2);
+    EXPECT_EQ(settings.KsefStoredContextId, SellerNip);
+    EXPECT_GE(settingsSaves, 1);
+    const Velmocommons::TMainKsef::TActionStates states = ksef->ActionStates();
+    EXPECT_FALSE(states.NewAuth);
+    EXPECT_FALSE(states.RestoreAuth);
+    EXPECT_TRUE(states.WipeAuth);
+    EXPECT_TRUE(states.RevokeAuth);
+
+    TWindowHost host(*window);
+    std::uint32_t id = 0;
+    host.drive = [&] {
+        TypeInvoice();
+        modals.Answer({
+            Key(QMessageBox::Yes),
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Wysyłanie faktury do KSeF"));
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
+                auto& tree = GuiTest::Child<QTreeWidget>(modal, "XsdFrame");
+                EXPECT_EQ(tree.topLevelItemCount(), 1);
+                EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceSendDemoPrompt"));
+                ASSERT_NE(modal.focusWidget(), nullptr);
+                QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+            },
+            Key(QMessageBox::Yes),
+            Key(QMessageBox::Yes),
+            Key(QMessageBox::Ok, &notice),
+        });
+        FromKsefButton(1, "popSendKsefInvoice");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = window->Object()->GetId();
+        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF ZAAKCEPTOWANO]")))
+            << window->windowTitle().toStdString();
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    };
+    Gxdataspace::TDocumentType kind = 1;
+    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(), 0};
+    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+
+    EXPECT_EQ(modals.titles.size(), 10u) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(notice, "UPO zostało pomyślnie pobrane.");
+    ASSERT_NE(id, 0u);
+    Gxdataspace::TRegularInvoice stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 4u);
+    EXPECT_EQ(stored.InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
+    EXPECT_EQ(stored.InvoiceData<"ksef_mode">().GetValue(), 2u);
+    EXPECT_FALSE(stored.InvoiceData<"ksef_upo">().GetValue().empty());
+    ASSERT_EQ(fake.Invoices().size(), 1u);
+    EXPECT_NE(fake.Invoices()[0].Plain.find("Hurtownia Świętokrzyska S.A."), std::string::npos);
+    EXPECT_EQ(fake.Complaints(), std::vector<std::string>{});
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheServer)
+{
+    TWindowHost host(*window);
+    std::uint32_t id = 0;
+    host.drive = [&] {
+        TypeInvoice();
+        modals.Answer({
+            Key(QMessageBox::Yes),
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Tworzenie faktury KSeF offline"));
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2MakeServerSideOfflineInvoiceWnd"));
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"), QString::fromUtf8(KeyPassword));
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EValue"), Qt::Key_Return);
+            },
+            Key(QMessageBox::Ok, &notice),
+        });
+        FromKsefButton(2, "popMakeOfflineKsefInvoice");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = window->Object()->GetId();
+        EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF OFFLINE]"))) << window->windowTitle().toStdString();
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    };
+    Gxdataspace::TDocumentType kind = 1;
+    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(), 0};
+    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+
+    EXPECT_EQ(notice, "Faktura KSeF offline została pomyślnie utworzona.");
+    ASSERT_NE(id, 0u);
+    Gxdataspace::TRegularInvoice stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 2u);
+    EXPECT_TRUE(stored.InvoiceData<"ksef_offline">().GetValue());
+    EXPECT_EQ(stored.InvoiceData<"ksef_mode">().GetValue(), 2u);
+    EXPECT_EQ(stored.InvoiceData<"ksef_context_id">().GetValue(), SellerNip);
+    const std::string document = Velmocommons::StrConv_Base64Decode(stored.InvoiceData<"ksef_offline_content">().GetValue());
+    EXPECT_NE(document.find("Hurtownia Świętokrzyska S.A."), std::string::npos);
+    EXPECT_FALSE(stored.InvoiceData<"ksef_offline_original_hash">().GetValue().empty());
+    EXPECT_FALSE(stored.InvoiceData<"ksef_offline_link2_sign">().GetValue().empty());
+    // Made offline without KSeF: nothing reached it.
+    EXPECT_TRUE(fake.Requests().empty());
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+} // namespace

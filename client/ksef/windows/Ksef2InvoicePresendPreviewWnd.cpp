@@ -1,0 +1,64 @@
+#include "client/ksef/windows/Ksef2InvoicePresendPreviewWnd.h"
+
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
+#include "client/ksef/windows/XmlTree.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "ui_Ksef2InvoicePresendPreviewWnd.h" // made by uic from Ksef2InvoicePresendPreviewWnd.ui
+
+namespace Ksefwindows {
+
+namespace {
+
+constexpr const char* PreviewSection = "Ksef2InvoicePresendPreviewWnd";
+constexpr int ExpandDepth = 3;
+
+} // namespace
+
+TKsef2InvoicePresendPreviewWnd::TKsef2InvoicePresendPreviewWnd(TKsefInvoiceErrorsWnd& errors, QWidget* parent)
+    : TBaseForm(PreviewSection, parent)
+    , FUi(std::make_unique<Ui::TKsef2InvoicePresendPreviewWnd>())
+    , FErrors(errors)
+{
+    FUi->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FDynamicPopup = true;
+    resize(624, 601);
+    connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FUi->BClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FUi->BErrors, &QPushButton::clicked, this, [this] {
+        if (FMessages != nullptr && !FMessages->empty()) {
+            FErrors.Show(this, *FMessages, false);
+        }
+    });
+    Velmocommons::GTL_UpdateMe(*this);
+}
+
+TKsef2InvoicePresendPreviewWnd::~TKsef2InvoicePresendPreviewWnd() = default;
+
+bool TKsef2InvoicePresendPreviewWnd::Confirm(QWidget* parent, const std::string& xml,
+                                             const std::vector<std::string>& messages, bool offline)
+{
+    struct TShowingScope
+    {
+        TKsef2InvoicePresendPreviewWnd& Window;
+        ~TShowingScope()
+        {
+            // The caller frees the messages and the document after the showing.
+            Window.FMessages = nullptr;
+            Window.FUi->XsdFrame->clear();
+            Window.UninitializeDynamicPopup();
+        }
+    } scope{*this};
+    InitializeDynamicPopup(parent);
+    FMessages = &messages;
+    FillXmlTree(*FUi->XsdFrame, xml, ExpandDepth);
+    FUi->BErrors->setEnabled(!messages.empty());
+    setWindowTitle(Velmocommons::ToQString(
+        Velmocommons::GTL_LngStr(PreviewSection, offline ? "OfflineCaption" : "OnlineCaption")));
+    FUi->BOK->setFocus();
+    return exec() == Accepted;
+}
+
+} // namespace Ksefwindows

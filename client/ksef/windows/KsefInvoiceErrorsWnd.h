@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/framework/forms/BaseForm.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TKsefInvoiceErrorsWnd;
+}
+
+// The FA(3) generator's messages about an invoice (KsefInvoiceErrorsWnd.ui): in confirm mode the
+// user goes on anyway ("Kontynuuj mimo wszystko") or cancels, in report mode he only closes it;
+// both save the messages as a text file. Made once and kept. GUI thread only.
+namespace Ksefwindows {
+
+class TKsefInvoiceErrorsWnd : public Velmocommons::TBaseForm
+{
+    Q_OBJECT
+
+public:
+    explicit TKsefInvoiceErrorsWnd(QWidget* parent = nullptr);
+    ~TKsefInvoiceErrorsWnd() override;
+
+    // Shows the messages modally over parent; true for going on (confirm mode only).
+    bool Show(QWidget* parent, const std::vector<std::string>& messages, bool confirmMode);
+
+private:
+    void SaveReport();
+
+    std::unique_ptr<Ui::TKsefInvoiceErrorsWnd> FUi;
+};
+
+} // namespace Ksefwindows

@@ -1,0 +1,119 @@
+#include "client/sales/rules/KsefOperationRules.h"
+
+#include "shared/protocol/DocumentKinds.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace Clientsales {
+
+namespace {
+
+using Protocol::TDocumentKind;
+
+constexpr std::uint32_t StatusNone = 0;
+constexpr std::uint32_t StatusOffline = 2;
+constexpr std::uint32_t StatusRejected = 5;
+
+bool IsOneOf(std::uint32_t kind, std::initializer_list<TDocumentKind> kinds)
+{
+    return std::any_of(kinds.begin(), kinds.end(),
+                       [kind](TDocumentKind one) { return static_cast<std::uint32_t>(one) == kind; });
+}
+
+// The status checks of an operation that changes the KSeF state; false when they stopped it.
+bool AddStatusSteps(const TKsefOperationFacts& facts, TKsefOperation operation, std::vector<TKsefStep>& steps,
+                    std::uint32_t& status)
+{
+    const auto stop = [&steps](std::string_view key) {
+        steps.push_back({TKsefStepKind::Error, key});
+        return false;
+    };
+    const auto resetAfter = [&](std::string_view prompt) {
+        steps.push_back({TKsefStepKind::Confirm, prompt});
+        steps.push_back({TKsefStepKind::ResetKsef});
+        status = StatusNone;
+    };
+    switch (operation) {
+    case TKsefOperation::Send:
+        if (status == StatusRejected) {
+            resetAfter("ResendRejectedInvoicePrompt");
+        } else if (status != StatusNone && status != StatusOffline) {
+            return stop("ErrorResendSentInvoice");
+        }
+        return true;
+    case TKsefOperation::TechnicalCorrection:
+        if (status != StatusRejected || !facts.offline || facts.offlineHashBlank) {
+            return stop("ErrorTechnicalCorrectionUnavail");
+        }
+        steps.push_back({TKsefStepKind::Confirm, "SendTechnicalCorrectionPrompt"});
+        return true;
+    case TKsefOperation::Offline:
+        if (status == StatusOffline) {
+            return stop("ErrorAlreadyOffline");
+        }
+        if (status == StatusRejected) {
+            resetAfter("ReofflineRejectedInvoicePrompt");
+        } else if (status != StatusNone) {
+            return stop("ErrorSentToOffline");
+        }
+        return true;
+    case TKsefOperation::RetrieveUpo:
+    case TKsefOperation::ReadOnly:
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+bool HasKsefEntry(std::uint32_t kind)
+{
+    return IsOneOf(kind, {TDocumentKind::Vat, TDocumentKind::VatMp, TDocumentKind::CorrectingInvoice,
+                          TDocumentKind::ProForma, TDocumentKind::Internal, TDocumentKind::Margin,
+                          TDocumentKind::Order});
+}
+
+bool IsKsefDocumentKind(std::uint32_t kind)
+{
+    return IsOneOf(kind, {TDocumentKind::Vat, TDocumentKind::VatMp, TDocumentKind::CorrectingInvoice,
+                          TDocumentKind::Margin});
+}
+
+std::vector<TKsefStep> PrepareKsefOperation(const TKsefOperationFacts& facts, TKsefOperation operation)
+{
+    std::vector<TKsefStep> steps;
+    if (!HasKsefEntry(facts.kind)) {
+        steps.push_back({TKsefStepKind::Stop});
+        return steps;
+    }
+    if (!IsKsefDocumentKind(facts.kind)) {
+        steps.push_back({TKsefStepKind::Error, "ErrorCanNotToKsef"});
+        return steps;
+    }
+    if (operation == TKsefOperation::ReadOnly) {
+        return steps;
+    }
+    if (facts.duplicate) {
+        steps.push_back({TKsefStepKind::Error, "ErrorOperationOnDuplicate"});
+        return steps;
+    }
+    if (facts.readOnly) {
+        steps.push_back({TKsefStepKind::Error, "ErrorOperationInReadOnly"});
+        return steps;
+    }
+    steps.push_back({TKsefStepKind::Validate});
+    std::uint32_t status = facts.ksefStatus;
+    if (!AddStatusSteps(facts, operation, steps, status)) {
+        return steps;
+    }
+    if (!facts.stored) {
+        steps.push_back({TKsefStepKind::Confirm, "KsefDocumentInsertPrompt"});
+    }
+    if (status == StatusNone || status == StatusRejected || !facts.stored) {
+        steps.push_back({TKsefStepKind::Save});
+    }
+    return steps;
+}
+
+} // namespace Clientsales

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// What the invoice window's KSeF commands check before an operation, without Qt: which kinds show
+// the KSeF button, which KSeF takes at all, and the steps before sending, a technical correction,
+// making an invoice offline or fetching its UPO, in the order the window runs them. Messages are
+// keys of section KSEF2COMMONS.
+namespace Clientsales {
+
+// The KSeF button and its commands (kinds with a KSeF footer).
+bool HasKsefEntry(std::uint32_t kind);
+// The kinds KSeF takes.
+bool IsKsefDocumentKind(std::uint32_t kind);
+
+enum class TKsefOperation {
+    // Visualisation, structure, XML, status, showing the UPO: nothing changes.
+    ReadOnly,
+    Send,
+    TechnicalCorrection,
+    Offline,
+    RetrieveUpo,
+};
+
+struct TKsefOperationFacts
+{
+    std::uint32_t kind = 0;
+    bool duplicate = false;
+    bool readOnly = false;
+    // ksef_status: 0 none, 1 sent online, 2 offline, 3 offline sent, 4 accepted, 5 rejected.
+    std::uint32_t ksefStatus = 0;
+    bool offline = false;
+    bool offlineHashBlank = true;
+    bool stored = false;
+};
+
+enum class TKsefStepKind {
+    // Shows the error and stops.
+    Error,
+    // Stops without a word.
+    Stop,
+    // The window's quiet validation of its input; a failure stops.
+    Validate,
+    // Asks; No stops.
+    Confirm,
+    // Clears every KSeF value of the document.
+    ResetKsef,
+    // Saves the document; a failure stops.
+    Save,
+};
+
+struct TKsefStep
+{
+    TKsefStepKind Kind;
+    // The message or question of Error and Confirm.
+    std::string_view Key = {};
+
+    bool operator==(const TKsefStep&) const = default;
+};
+
+// The steps, in order; the operation goes on when the last step ran and did not stop.
+std::vector<TKsefStep> PrepareKsefOperation(const TKsefOperationFacts& facts, TKsefOperation operation);
+
+} // namespace Clientsales

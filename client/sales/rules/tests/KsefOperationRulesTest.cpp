@@ -1,0 +1,148 @@
+// The checks before an invoice's KSeF operation as tables: the kinds, the duplicate and read-only
+// refusals, and every status against each operation that changes the KSeF state, written as the
+// steps' short forms ("V" validate, "E:key", "C:key", "R" reset, "S" save, "-" a silent stop).
+#include "client/sales/rules/KsefOperationRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace Clientsales;
+
+std::string Steps(const TKsefOperationFacts& facts, TKsefOperation operation)
+{
+    std::string text;
+    for (const TKsefStep& step : PrepareKsefOperation(facts, operation)) {
+        if (!text.empty())
+            text += ' ';
+        switch (step.Kind) {
+        case TKsefStepKind::Error:
+            text += "E:" + std::string(step.Key);
+            break;
+        case TKsefStepKind::Stop:
+            text += "-";
+            break;
+        case TKsefStepKind::Validate:
+            text += "V";
+            break;
+        case TKsefStepKind::Confirm:
+            text += "C:" + std::string(step.Key);
+            break;
+        case TKsefStepKind::ResetKsef:
+            text += "R";
+            break;
+        case TKsefStepKind::Save:
+            text += "S";
+            break;
+        }
+    }
+    return text;
+}
+
+TKsefOperationFacts Stored(std::uint32_t kind, std::uint32_t status = 0)
+{
+    TKsefOperationFacts facts;
+    facts.kind = kind;
+    facts.ksefStatus = status;
+    facts.stored = true;
+    return facts;
+}
+
+TEST(KsefOperationRulesTest, KindsDecideTheEntryAndWhetherKsefTakesThem)
+{
+    struct TCase
+    {
+        std::uint32_t kind;
+        bool entry, ksef;
+        const char* send;
+        const char* readOnly;
+    } const cases[] = {
+        {1, true, true, "V S", ""},
+        {2, true, true, "V S", ""},
+        {5, true, true, "V S", ""},
+        {9, true, true, "V S", ""},
+        {6, true, false, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
+        {8, true, false, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
+        {23, true, false, "E:ErrorCanNotToKsef", "E:ErrorCanNotToKsef"},
+        {3, false, false, "-", "-"},
+        {7, false, false, "-", "-"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(HasKsefEntry(c.kind), c.entry);
+        EXPECT_EQ(IsKsefDocumentKind(c.kind), c.ksef);
+        EXPECT_EQ(Steps(Stored(c.kind), TKsefOperation::Send), c.send);
+        EXPECT_EQ(Steps(Stored(c.kind), TKsefOperation::ReadOnly), c.readOnly);
+    }
+}
+
+TEST(KsefOperationRulesTest, DuplicatesAndReadOnlyDocumentsOnlyShow)
+{
+    for (const TKsefOperation operation : {TKsefOperation::Send, TKsefOperation::TechnicalCorrection,
+                                           TKsefOperation::Offline, TKsefOperation::RetrieveUpo}) {
+        TKsefOperationFacts duplicate = Stored(1, 5);
+        duplicate.duplicate = true;
+        duplicate.readOnly = true;
+        EXPECT_EQ(Steps(duplicate, operation), "E:ErrorOperationOnDuplicate");
+        TKsefOperationFacts readOnly = Stored(1, 5);
+        readOnly.readOnly = true;
+        EXPECT_EQ(Steps(readOnly, operation), "E:ErrorOperationInReadOnly");
+    }
+    TKsefOperationFacts both = Stored(1, 4);
+    both.duplicate = true;
+    both.readOnly = true;
+    EXPECT_EQ(Steps(both, TKsefOperation::ReadOnly), "");
+}
+
+TEST(KsefOperationRulesTest, EveryStatusAgainstEachOperation)
+{
+    struct TCase
+    {
+        std::uint32_t status;
+        const char* send;
+        const char* correction;
+        const char* offline;
+        const char* upo;
+    } const cases[] = {
+        {0, "V S", "V E:ErrorTechnicalCorrectionUnavail", "V S", "V S"},
+        {1, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorSentToOffline", "V"},
+        {2, "V", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorAlreadyOffline", "V"},
+        {3, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorSentToOffline", "V"},
+        {4, "V E:ErrorResendSentInvoice", "V E:ErrorTechnicalCorrectionUnavail", "V E:ErrorSentToOffline", "V"},
+        {5, "V C:ResendRejectedInvoicePrompt R S", "V C:SendTechnicalCorrectionPrompt S",
+         "V C:ReofflineRejectedInvoicePrompt R S", "V S"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.status);
+        TKsefOperationFacts facts = Stored(1, c.status);
+        facts.offline = true;
+        facts.offlineHashBlank = false;
+        EXPECT_EQ(Steps(facts, TKsefOperation::Send), c.send);
+        EXPECT_EQ(Steps(facts, TKsefOperation::TechnicalCorrection), c.correction);
+        EXPECT_EQ(Steps(facts, TKsefOperation::Offline), c.offline);
+        EXPECT_EQ(Steps(facts, TKsefOperation::RetrieveUpo), c.upo);
+    }
+}
+
+TEST(KsefOperationRulesTest, TechnicalCorrectionNeedsAnEarlierOfflineDocument)
+{
+    TKsefOperationFacts neverOffline = Stored(1, 5);
+    neverOffline.offlineHashBlank = false;
+    EXPECT_EQ(Steps(neverOffline, TKsefOperation::TechnicalCorrection), "V E:ErrorTechnicalCorrectionUnavail");
+    TKsefOperationFacts noHash = Stored(1, 5);
+    noHash.offline = true;
+    EXPECT_EQ(Steps(noHash, TKsefOperation::TechnicalCorrection), "V E:ErrorTechnicalCorrectionUnavail");
+}
+
+TEST(KsefOperationRulesTest, ANewDocumentIsSavedAfterTheQuestion)
+{
+    TKsefOperationFacts facts;
+    facts.kind = 1;
+    EXPECT_EQ(Steps(facts, TKsefOperation::Send), "V C:KsefDocumentInsertPrompt S");
+    EXPECT_EQ(Steps(facts, TKsefOperation::Offline), "V C:KsefDocumentInsertPrompt S");
+    EXPECT_EQ(Steps(facts, TKsefOperation::ReadOnly), "");
+}
+
+} // namespace

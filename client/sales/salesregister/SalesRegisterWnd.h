@@ -1,0 +1,60 @@
+#pragma once
+
+#include "client/framework/lists/ObjectListWindow.h"
+#include "client/render/printing/Printing.h"
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace Ui {
+class TSalesRegisterWnd;
+}
+
+// The VAT sales register of the month or quarter chosen in the new register dialog
+// (SalesRegisterWnd.ui): a row per document and VAT rate, the sums of the rate amounts, printed,
+// previewed or saved as PDF, HTML or a spreadsheet with item numbers, a sums row and a summary by
+// rate (spreadsheets without them). Every run, a refresh too, asks the server for the register
+// again (extended action 41) with the dialog's current choices. Section [SALESREGISTERWND]. GUI
+// thread only.
+namespace Clientsales {
+
+class TNewSalesRegisterWnd;
+class TSalesRegisterReport;
+
+class TSalesRegisterWnd : public Velmocommons::TObjectListWindow
+{
+    Q_OBJECT
+
+public:
+    // choices: the kept dialog, which outlives the window.
+    TSalesRegisterWnd(Clientcommons::TServerConnection& connection, TNewSalesRegisterWnd& choices,
+                      QWidget* parent = nullptr);
+    ~TSalesRegisterWnd() override;
+
+    void PrepareQuery() override;
+    void RunQuery() override;
+    void RefreshList() override;
+    void OnShellLoaded() override;
+
+    // Asks the dialog again; a new register on OK.
+    void NewRegister();
+    void PrintRegister();
+    void SaveRegisterPdf();
+    void SaveRegisterHtml();
+    void SaveRegisterSpreadsheet();
+
+private:
+    void LoadRegister();
+    QString AskFileName(const char* filter, const char* suffix);
+    void ShowOutcome(const Docoutput::TJobResult& result);
+    void ShowFailure(const QString& reason);
+
+    std::unique_ptr<Ui::TSalesRegisterWnd> FUi;
+    TNewSalesRegisterWnd& FChoices;
+    std::unique_ptr<TSalesRegisterReport> FReport;
+    QMenu* FPopupMenu = nullptr;
+};
+
+} // namespace Clientsales

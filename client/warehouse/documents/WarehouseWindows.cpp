@@ -1,0 +1,75 @@
+#include "client/warehouse/documents/WarehouseWindows.h"
+
+#include "client/commons/documentfactories/GoodsNoteFactories.h"
+#include "client/commons/seller/PartyCountryRule.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/lists/WindowRegistry.h"
+#include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
+#include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/rules/NoteKinds.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
+namespace Clientwarehouse {
+
+namespace {
+
+using Velmocommons::TWindowLifetime;
+using TContext = Velmocommons::TWindowRegistry::TContext;
+
+// Shows the factories' note in the window as a new object to save.
+class TNoteEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    explicit TNoteEditor(Velmocommons::TObjectBaseWnd& window) : FWindow(window) {}
+    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode /*mode*/) override
+    {
+        std::int64_t id = 0;
+        QWidget* owner = FWindow.parentWidget() != nullptr ? FWindow.parentWidget() : &FWindow;
+        return FWindow.AddExternalObject(*owner, object, id);
+    }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+
+private:
+    Velmocommons::TObjectBaseWnd& FWindow;
+};
+
+Clientdictionaries::TProductsPickWnd& ProductsPick(TContext& c)
+{
+    // The pick window lives as long as the note window, beside it under the owner.
+    return *new Clientdictionaries::TProductsPickWnd(c.Connection, c.Windows.Kept<Clientdictionaries::TProductWnd>("ProductWnd"),
+                                                     &c.Owner);
+}
+
+void OpenNew(QWidget& window, int kind)
+{
+    NewGoodsNote(dynamic_cast<TInventoryDocumentBaseWnd&>(window), static_cast<std::uint32_t>(kind));
+}
+
+} // namespace
+
+void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
+{
+    windows.Register(
+        "GoodsDispatchedNoteWnd", TWindowLifetime::Kept,
+        [](TContext& c) { return new TGoodsDispatchedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner); },
+        OpenNew);
+    windows.Register(
+        "GoodsReceivedNoteWnd", TWindowLifetime::Kept,
+        [](TContext& c) { return new TGoodsReceivedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner); },
+        OpenNew);
+}
+
+std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind)
+{
+    TNoteEditor editor(window);
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(), 0};
+    if (dynamic_cast<TGoodsDispatchedNoteWnd*>(&window) != nullptr && NoteKindIndex(DispatchedNoteKinds, kind) >= 0)
+        return Clientcommons::NewGoodsDispatchedNote(kind, nullptr, nullptr, context);
+    if (dynamic_cast<TGoodsReceivedNoteWnd*>(&window) != nullptr && NoteKindIndex(ReceivedNoteKinds, kind) >= 0)
+        return Clientcommons::NewGoodsReceivedNote(kind, nullptr, nullptr, context);
+    return 0;
+}
+
+} // namespace Clientwarehouse

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Velmocommons {
+class TWindowRegistry;
+} // namespace Velmocommons
+
+// The goods note windows in the program's window registry: the dispatched and the received note
+// window, each opened with a kind (18 WZ, 19 WZK, 20 PZ, 21 PZK) for a new note with the company's
+// defaults, made by the goods note factories and saved by the window. GUI thread only.
+namespace Clientwarehouse {
+
+class TInventoryDocumentBaseWnd;
+
+void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows);
+
+// Opens a new note of the kind in the window (a kind the window does not edit opens nothing); the
+// id it was saved with, 0 when nothing was saved.
+std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind);
+
+} // namespace Clientwarehouse

@@ -1,0 +1,130 @@
+// The goods dispatched note window against a real kvserver on 127.0.0.1: one product with 5 in the
+// stock dispatched by a note of two rows, 3 and 4, typed key by key; the availability check cuts
+// the second row to 2 and flags it, warning once; acceptance checks again, saves the new note and
+// takes 5 out of the stock; the note opened again without its lock shows itself accepted and read
+// only. A note that asks for more than the stock holds is refused at acceptance and moves nothing.
+#include "NoteWindowFixture.h"
+
+#include "client/commons/documentfactories/GoodsNoteFactories.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
+#include "shared/datamodel/products/ProductsList.h"
+#include "shared/datamodel/warehouse/InventoryDocumentData.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+using namespace Clientwarehouse;
+using Clientsales::TGridColumn;
+using Gxdataspace::TGoodsDispatchedNote;
+using WarehouseDocumentsTest::TNoteWindowHost;
+
+const std::vector<const char*> DispatchedProducts{"Śruba M8"};
+
+class GoodsDispatchedNoteWndOverKvserver : public WarehouseDocumentsTest::TNoteWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SeedStock(DispatchedProducts, 5));
+        window = std::make_unique<TGoodsDispatchedNoteWnd>(server.recorder, settings, *pick, nullptr);
+    }
+
+    // A new note of two rows of the product, as the products list hands it to the factory.
+    std::uint32_t NewNoteOfTwoRows(TNoteWindowHost& host)
+    {
+        Gxdataspace::TProductsList products;
+        for (int row = 0; row < 2; ++row) {
+            Gxdataspace::TProduct& product = *products.AddNew();
+            product.Prop<"name">().SetValue(DispatchedProducts[0]);
+            product.Prop<"unit_type">().SetValue("szt.");
+            product.Prop<"tax_rate">().SetValue(23.0);
+            product.Prop<"calc_by">().SetValue(1u);
+            product.Prop<"net_price">().SetValue(Velmocommons::Currency::FromScaled(200000));
+            product.RecalculateDependentPrice();
+        }
+        return Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::Kind, nullptr, &products, Context(host));
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
+    Clientsales::TProductsGridFrame& Grid() const { return Part<Clientsales::TProductsGridFrame>("ProductsGridFrame"); }
+    void TypeQuantity(int row, const char* quantity)
+    {
+        TypeIntoCell(Grid().ListView(), row, Grid().Rules().Columns().IndexOf(TGridColumn::Quantity),
+                     QString::fromLatin1(quantity));
+    }
+    TGoodsDispatchedNote& Note() const { return dynamic_cast<TGoodsDispatchedNote&>(*window->Object()); }
+    double QuantityOf(int row) const { return Note().GetNoteRecords()->GetRecordAt(row)->GetQuantity(); }
+    bool ShortOf(int row) const { return Note().GetNoteRecords()->GetRecordAt(row)->shortage; }
+
+    std::unique_ptr<TGoodsDispatchedNoteWnd> window;
+};
+
+TEST_F(GoodsDispatchedNoteWndOverKvserver, TheCheckCutsTheRowsToTheStockAndAcceptanceTakesThemOut)
+{
+    TNoteWindowHost host(*window);
+    std::uint32_t acceptedId = 0;
+    host.drive = [&] {
+        ASSERT_EQ(Grid().GetItemCount(), 2);
+        ASSERT_NO_FATAL_FAILURE(TypeParty(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame")));
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_NO_FATAL_FAILURE(TypeQuantity(0, "3"));
+        ASSERT_NO_FATAL_FAILURE(TypeQuantity(1, "4"));
+        QString warning;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
+        QTest::mouseClick(&Part<QPushButton>("BVerifyAvailability"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(warning.startsWith(QStringLiteral("Ilości niektórych wydawanych towarów"))) << warning.toStdString();
+        EXPECT_EQ(QuantityOf(0), 3);
+        EXPECT_EQ(QuantityOf(1), 2);
+        EXPECT_FALSE(ShortOf(0));
+        EXPECT_TRUE(ShortOf(1));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsDispatchedNoteWnd")));
+        // Now everything fits: the new note is saved, then accepted.
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Yes)});
+        QTest::mouseClick(&Part<QPushButton>("BAccept"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        acceptedId = Note().GetId();
+        EXPECT_TRUE(Note().GetInventoryDocumentData()->Prop<"accepted">().GetValue());
+        EXPECT_FALSE(Part<QPushButton>("BVerifyAvailability").isEnabled());
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("GoodsDispatchedNoteWnd_accepted")));
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+    };
+    EXPECT_GT(NewNoteOfTwoRows(host), 0u);
+    ASSERT_GT(acceptedId, 0u);
+    EXPECT_EQ(StockOnServer(DispatchedProducts)[DispatchedProducts[0]], 0);
+
+    window->FExternalObject = nullptr;
+    window->FObjectId = acceptedId;
+    window->FLoadReadOnly = true;
+    window->SetEditMode(1);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[ZATWIERDZONY]"))) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[TYLKO ODCZYT]"))) << window->windowTitle().toStdString();
+    EXPECT_FALSE(Part<QPushButton>("BAccept").isEnabled());
+    EXPECT_FALSE(Part<QPushButton>("BSave").isEnabled());
+    EXPECT_EQ(Note().GetNoteRecords()->CountNotDeleted(), 2);
+}
+
+TEST_F(GoodsDispatchedNoteWndOverKvserver, MoreThanTheStockIsRefusedAtAcceptance)
+{
+    TNoteWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeParty(Part<Clientdictionaries::TCustomerFrame>("RecipientFrame")));
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_NO_FATAL_FAILURE(TypeQuantity(0, "6"));
+        QString warning;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
+        QTest::mouseClick(&Part<QPushButton>("BAccept"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(warning.startsWith(QStringLiteral("Nie można zatwierdzić dokumentu"))) << warning.toStdString();
+        EXPECT_EQ(QuantityOf(0), 5);
+        EXPECT_EQ(Note().GetId(), 0u) << "nothing saved";
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+    };
+    EXPECT_EQ(NewNoteOfTwoRows(host), 0u);
+    EXPECT_EQ(StockOnServer(DispatchedProducts)[DispatchedProducts[0]], 5);
+}
+
+} // namespace
