@@ -3,6 +3,7 @@
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListWindowKeys.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
 #include "client/listcontrols/filters/rules/ListFilter.h"
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -177,7 +179,28 @@ void TDeclaredListWindow::Build()
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
+    BindKeys();
     OnShellLoaded();
+}
+
+bool TDeclaredListWindow::Declares(std::string_view action) const
+{
+    return std::any_of(FSpec.Commands.begin(), FSpec.Commands.end(),
+                       [action](const TCommand& row) { return row.Name == action || row.Target == action; });
+}
+
+void TDeclaredListWindow::BindKeys()
+{
+    QAction* add = Declares("AAdd") ? ActionAdd : Declares("AAddExternal") ? ActionAddExternal : nullptr;
+    auto* keys = new TListWindowKeys(Frame(), add, Declares("ADelete") ? ActionDelete : nullptr, ActionClose, this);
+    // A dialog makes its first auto-default button the default one, so Enter in a filter would
+    // open a menu; only a declared default button answers Enter away from the buttons.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (!button->isDefault()) {
+            button->setAutoDefault(false);
+        }
+        keys->WatchButton(*button);
+    }
 }
 
 void TDeclaredListWindow::BuildMenu(const TCommand& menuRow)

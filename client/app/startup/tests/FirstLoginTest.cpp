@@ -43,12 +43,13 @@ GuiTest::TModalAction TypeNewPassword(const QString& password)
 
 // Notes the settings page the dialog opened on, lets step fill it, then presses OK.
 template <typename TPage>
-GuiTest::TModalAction FillPage(bool& openedOnIt, std::function<void(Clientdictionaries::TAppSettingsWnd& dialog)> step)
+GuiTest::TModalAction FillPage(const char* name, bool& openedOnIt,
+                               std::function<void(Clientdictionaries::TAppSettingsWnd& dialog)> step)
 {
-    return [&openedOnIt, step](QWidget& modal) {
+    return [name, &openedOnIt, step](QWidget& modal) {
         auto& dialog = dynamic_cast<Clientdictionaries::TAppSettingsWnd&>(modal);
         openedOnIt = dynamic_cast<TPage*>(dialog.GetSelectedPage()) != nullptr;
-        GuiTest::SaveScreenshots(dialog, QStringLiteral("FirstSetUp_") + dialog.GetSelectedPage()->objectName());
+        EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("FirstSetUp_") + QLatin1String(name)));
         step(dialog);
         dialog.BOK->click();
     };
@@ -114,14 +115,14 @@ TEST(FirstLogin, TheInitialPasswordIsReplacedAndTheSellerAndNumberingAreSetFirst
                         QLatin1String(TKvServerProcess::AdministratorPassword)),
          GuiTest::PressAndKeep(QMessageBox::Ok, warning), TypeNewPassword(newPassword),
          GuiTest::PressAndKeep(QMessageBox::Ok, information),
-         FillPage<Companysettingspages::TSettingsPageSeller>(onSellerPage,
+         FillPage<Companysettingspages::TSettingsPageSeller>("Seller", onSellerPage,
                                                              [](Clientdictionaries::TAppSettingsWnd& dialog) {
                                                                  GuiTest::TypeText(&GuiTest::Child<QLineEdit>(dialog, "EName"),
                                                                                    QStringLiteral("Łąka sp. z o.o."));
                                                                  GuiTest::TypeText(&GuiTest::Child<QPlainTextEdit>(dialog, "MAddress"),
                                                                                    QStringLiteral("ul. Żwirki 5, 00-950 Warszawa"));
                                                              }),
-         FillPage<Companysettingspages::TSettingsPageServer>(onNumberingPage, [](Clientdictionaries::TAppSettingsWnd& dialog) {
+         FillPage<Companysettingspages::TSettingsPageServer>("Numbering", onNumberingPage, [](Clientdictionaries::TAppSettingsWnd& dialog) {
              auto& mode = GuiTest::Child<QComboBox>(dialog, "CBSeqNoMode");
              mode.setFocus();
              QTest::keyClick(&mode, Qt::Key_Down);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QPushButton;
+
+// The keys of a list window beyond Qt's own: in the list, Insert runs the add action, Delete the
+// delete action and Esc the close action (each only when the window has it and it is enabled; the
+// table view keeps Esc from the window), and Enter with no row selected selects the current one
+// first, so it opens what the cursor is on; on a panel's push button Enter presses that button (no
+// button is a dialog default that Enter elsewhere would reach). GUI thread only.
+namespace Velmocommons {
+
+class TSelectResultFrame;
+
+class TListWindowKeys : public QObject
+{
+    Q_OBJECT
+
+public:
+    // add, remove, close: the window's actions, or null when it has none.
+    TListWindowKeys(TSelectResultFrame& frame, QAction* add, QAction* remove, QAction* close, QObject* parent);
+    void WatchButton(QPushButton& button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ListKey(int key);
+
+    TSelectResultFrame& FFrame;
+    QAction* FAdd;
+    QAction* FRemove;
+    QAction* FClose;
+};
+
+} // namespace Velmocommons

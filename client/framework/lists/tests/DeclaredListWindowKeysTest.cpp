@@ -1,0 +1,181 @@
+// The keys of a declared list window over the customers of a real kvserver on 127.0.0.1: Enter
+// opens the row (the current one when none is selected), Insert adds, Delete deletes after the
+// question, Enter on a button presses that button and never the menu button, Enter in a filter
+// opens nothing, Esc closes.
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/ObjectEditor.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/DictionaryListViews.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Velmocommons;
+using namespace Velmocommons::ListCommands;
+
+constexpr std::uint32_t KeysListName = Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">();
+
+constexpr TListFilter KeysListFilters[] = {
+    {TListFilterKind::Text, "NameFilter", KeysListName, 2},
+};
+constexpr TCommand KeysListCommands[] = {
+    Menu("PopupMenu"),
+    Put("AOpen", "PopupMenu"),
+    Put("AAdd", "PopupMenu"),
+    Put("ADelete", "PopupMenu"),
+    Panel("FiltersPanel", "Top"),
+    Put("NameFilter", "FiltersPanel"),
+    Panel("Panel2", "Bottom"),
+    Button("BAdd", "Panel2", "AAdd"),
+    MenuButton("BMenu", "Panel2", "PopupMenu"),
+    Button("BRefresh", "Panel2", "ARefresh"),
+};
+constexpr TListWindowSpec KeysListSpec{
+    .Name = "CustomersListWnd",
+    .Section = "CUSTOMERSLISTWND",
+    .View = Protocol::ListViews::Customers,
+    .Filters = KeysListFilters,
+    .Commands = KeysListCommands,
+};
+
+class TKeysListWindow : public TDeclaredListWindow
+{
+public:
+    TKeysListWindow(Clientcommons::TServerConnection& connection, TObjectEditor& editor)
+        : TDeclaredListWindow(KeysListSpec, connection, &editor)
+    {
+        Build();
+    }
+};
+
+class TCountingEditor : public TObjectEditor
+{
+public:
+    bool EditObject(QWidget&, std::int64_t id) override
+    {
+        edited.push_back(id);
+        return false;
+    }
+    bool AddObject(QWidget&, std::int64_t&) override
+    {
+        ++added;
+        return false;
+    }
+    bool AddExternalObject(QWidget&, Datacore::TBasicDataObject&, std::int64_t&) override { return false; }
+    std::vector<std::int64_t> edited;
+    int added = 0;
+};
+
+class DeclaredListWindowKeys : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        for (const char* name : {"Anna Nowak", "Bogdan Ślusarz", "Łukasz Żak"}) {
+            Gxdataspace::TCustomer customer;
+            customer.FindProperty(KeysListName)->SetAsUtf8(name);
+            customer.SaveToServer(std::nullopt, 0);
+        }
+    }
+    ClientTest::TLoggedInKvServer server;
+};
+
+struct TKeyCase
+{
+    const char* name;
+    // The widget the key goes to.
+    std::function<QWidget*(TKeysListWindow&)> target;
+    int key;
+    // -1: no row selected first.
+    int selectedRow;
+    std::function<void()> answers;
+    // What the key did: rows opened, adds, rows deleted, the menu shown, the window still open.
+    int opened;
+    int adds;
+    int deleted;
+    bool menuShown;
+    bool open;
+};
+
+TEST_F(DeclaredListWindowKeys, EachKeyRunsItsCommand)
+{
+    const auto list = [](TKeysListWindow& window) -> QWidget* { return &window.Frame().List(); };
+    const auto button = [](const char* name) {
+        return [name](TKeysListWindow& window) -> QWidget* { return window.Part(name); };
+    };
+    const auto filter = [](TKeysListWindow& window) -> QWidget* {
+        return window.Part("NameFilter")->findChild<QLineEdit*>();
+    };
+    const auto none = [] {};
+    const auto answer = [](QMessageBox::StandardButton pressed) {
+        return [pressed] { GuiTest::AnswerModals({GuiTest::Press(pressed)}); };
+    };
+    const TKeyCase cases[] = {
+        {"Enter with no row selected", list, Qt::Key_Return, -1, none, 1, 0, 0, false, true},
+        {"Enter on the selected row", list, Qt::Key_Enter, 2, none, 1, 0, 0, false, true},
+        {"Insert", list, Qt::Key_Insert, -1, none, 0, 1, 0, false, true},
+        {"Delete, then No", list, Qt::Key_Delete, 1, answer(QMessageBox::No), 0, 0, 0, false, true},
+        {"Delete, then Yes", list, Qt::Key_Delete, 1, answer(QMessageBox::Yes), 0, 0, 1, false, true},
+        {"Enter on Dodaj...", button("BAdd"), Qt::Key_Return, -1, none, 0, 1, 0, false, true},
+        {"Enter on Menu...", button("BMenu"), Qt::Key_Return, -1, none, 0, 0, 0, true, true},
+        {"Enter in a filter", filter, Qt::Key_Return, -1, none, 0, 0, 0, false, true},
+        {"Esc", list, Qt::Key_Escape, -1, none, 0, 0, 0, false, false},
+    };
+    for (const TKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCountingEditor editor;
+        TKeysListWindow window{server.recorder, editor};
+        window.resize(700, 400);
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        window.RefreshList();
+        TSelectResultFrame& frame = window.Frame();
+        ASSERT_GE(frame.GetRecordCount(), 2) << "three stored, one deleted by a case";
+        const int rowsBefore = frame.GetRecordCount();
+        if (c.selectedRow >= 0) {
+            frame.SelectIndexOnly(c.selectedRow);
+        }
+        const std::int64_t expectedOpened =
+            frame.KeyOf(*frame.GetVisibleRecord(c.selectedRow >= 0 ? c.selectedRow : 0));
+        QWidget* target = c.target(window);
+        ASSERT_NE(target, nullptr);
+        target->setFocus();
+        c.answers();
+        QTest::keyClick(target, static_cast<Qt::Key>(c.key));
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup != nullptr, c.menuShown);
+        if (popup != nullptr) {
+            popup->close();
+        }
+        ASSERT_EQ(static_cast<int>(editor.edited.size()), c.opened);
+        if (c.opened > 0) {
+            EXPECT_EQ(editor.edited.front(), expectedOpened);
+        }
+        EXPECT_EQ(editor.added, c.adds);
+        EXPECT_EQ(frame.GetRecordCount(), rowsBefore - c.deleted);
+        EXPECT_EQ(window.isVisible(), c.open);
+    }
+}
+
+} // namespace
