@@ -142,6 +142,8 @@ void TInvoiceWindows::SetKsefCommands(Clientsales::TKsefInvoiceCommands* command
     for (const auto& [type, window] : FWindows) {
         window->KsefCommands = FKsefCommands;
     }
+}
+
 void TInvoiceWindows::SetShowPayments(TShowPayments show)
 {
     FShowPayments = std::move(show);

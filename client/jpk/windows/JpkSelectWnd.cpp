@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 
 namespace Clientjpk {
 
@@ -119,7 +120,14 @@ void TJpkSelectWnd::Next()
 void TJpkSelectWnd::resizeEvent(QResizeEvent* event)
 {
     TBaseForm::resizeEvent(event);
-    SizeColumns();
+    // The list takes its new width once the layout has run.
+    QTimer::singleShot(0, this, &TJpkSelectWnd::SizeColumns);
+}
+
+void TJpkSelectWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    QTimer::singleShot(0, this, &TJpkSelectWnd::SizeColumns);
 }
 
 void TJpkSelectWnd::SizeColumns()

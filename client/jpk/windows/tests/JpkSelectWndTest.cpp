@@ -57,6 +57,13 @@ TEST_F(JpkSelectWndTest, HandsOverTheTickedRowsInTheOrderShown)
             EXPECT_EQ(rows.index(row, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked) << row;
         EXPECT_EQ(rows.index(1, 2).data().toString(), QStringLiteral("-")) << "no sale date";
         EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("KOR 2"));
+        // The shares of the list's width, the last column taking the rest.
+        QTest::qWait(20);
+        int total = 0;
+        for (int column = 0; column < rows.columnCount(); ++column)
+            total += view.columnWidth(column);
+        EXPECT_EQ(total, view.viewport()->width());
+        EXPECT_GT(view.columnWidth(5), view.columnWidth(0)) << "the customer takes the largest share";
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("JpkFaSelectWnd")));
         // Untick "FV 1" by key.
         view.setFocus();
