@@ -13,6 +13,7 @@
 namespace Ksefvisualizer {
 
 using namespace KsefFa_v3_0;
+using Docoutput::AppendForRender;
 using Docoutput::StrForRender;
 
 namespace {
@@ -63,56 +64,67 @@ bool Filled(const Xsd::TXsdElement* field)
     return field != nullptr;
 }
 
-std::string FieldText(const Xsd::TXsdElement* field)
+// Appends the element's text, escaped; nothing for an absent element.
+void AppendField(std::string& out, const Xsd::TXsdElement* field)
 {
-    return Filled(field) ? field->Value->GetText() : std::string();
+    if (Filled(field))
+        AppendForRender(out, field->Value->GetText());
 }
 
-// Appends the text to a list joined by " | ".
-void Join(std::string& list, std::string_view text)
+// One entry of a list line of the product cell, shown when the element is there.
+struct TListEntry
 {
-    if (!list.empty())
-        list += " | ";
-    list += text;
+    std::string_view Label;
+    const Xsd::TXsdElement* Element;
+    bool ShowsValue;
+};
+
+// Appends one escaped list line of the product cell: the entries joined by " | ", after a "<br/>"
+// when any entry is shown. Escaping each piece gives what escaping the joined text gives.
+template <std::size_t N> void AppendListLine(std::string& out, const std::array<TListEntry, N>& entries)
+{
+    bool first = true;
+    for (const TListEntry& entry : entries) {
+        if (!Filled(entry.Element))
+            continue;
+        out.append(first ? "<br/>" : " | ");
+        first = false;
+        AppendForRender(out, entry.Label);
+        if (entry.ShowsValue)
+            AppendField(out, entry.Element);
+    }
 }
 
 void ProductCell(std::string& out, const TItemFields& f, bool)
 {
-    out += StrForRender(f.Name->Value->GetText());
-    std::string codes;
-    const std::pair<const char*, const Xsd::TXsdElement*> labelled[] = {
-        {"Indeks: ", f.Index}, {"GTIN: ", f.Gtin}, {"PKWiU: ", f.Pkwiu}, {"CN: ", f.Cn}, {"PKOB: ", f.Pkob}};
-    for (const auto& [label, element] : labelled)
-        if (Filled(element))
-            Join(codes, label + FieldText(element));
-    std::string markers;
-    if (Filled(f.Attachment15))
-        Join(markers, "Załącznik 15");
-    for (const Xsd::TXsdElement* element : {f.Gtu, f.Procedure})
-        if (Filled(element))
-            Join(markers, FieldText(element));
-    if (!codes.empty())
-        out.append("<br/>").append(StrForRender(codes));
-    if (!markers.empty())
-        out.append("<br/>").append(StrForRender(markers));
+    AppendForRender(out, f.Name->Value->GetText());
+    AppendListLine(out, std::array<TListEntry, 5>{{{"Indeks: ", f.Index, true},
+                                                   {"GTIN: ", f.Gtin, true},
+                                                   {"PKWiU: ", f.Pkwiu, true},
+                                                   {"CN: ", f.Cn, true},
+                                                   {"PKOB: ", f.Pkob, true}}});
+    AppendListLine(out, std::array<TListEntry, 3>{
+                            {{"Załącznik 15", f.Attachment15, false}, {"", f.Gtu, true}, {"", f.Procedure, true}}});
 }
 
 void QuantityCell(std::string& out, const TItemFields& f, bool)
 {
+    AppendField(out, f.Quantity);
     if (Filled(f.Quantity) && Filled(f.Unit))
-        out += StrForRender(FieldText(f.Quantity) + " x " + FieldText(f.Unit));
-    else
-        out += StrForRender(Filled(f.Quantity) ? FieldText(f.Quantity) : FieldText(f.Unit));
+        out += " x ";
+    AppendField(out, f.Unit);
 }
 
 void RateCell(std::string& out, const TItemFields& f, bool margin)
 {
-    if (margin)
-        out += StrForRender("marża");
-    else if (Filled(f.Rate))
-        out += StrForRender(f.Rate->Value->EnumLabelOf(f.Rate->Value->GetValue()));
-    else if (Filled(f.OssRate))
-        out += StrForRender(FieldText(f.OssRate) + " OSS");
+    if (margin) {
+        AppendForRender(out, "marża");
+    } else if (Filled(f.Rate)) {
+        AppendForRender(out, f.Rate->Value->EnumLabelOf(f.Rate->Value->GetValue()));
+    } else if (Filled(f.OssRate)) {
+        AppendField(out, f.OssRate);
+        out += " OSS";
+    }
 }
 
 struct TColumn
@@ -132,7 +144,7 @@ template <const Xsd::TXsdElement* TItemFields::*Field> bool Fills(const TItemFie
 
 template <const Xsd::TXsdElement* TItemFields::*Field> void Text(std::string& out, const TItemFields& f, bool)
 {
-    out += StrForRender(FieldText(f.*Field));
+    AppendField(out, f.*Field);
 }
 
 const std::array<TColumn, 14> Columns = {{

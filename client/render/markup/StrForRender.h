@@ -13,6 +13,8 @@ namespace Docoutput {
 // becomes a blank, so that one stray byte from data never spoils a whole document. The text ends
 // at a NUL. Pure; any thread.
 std::string StrForRender(std::string_view text);
+// The same text appended to out, for writers that build a line in one buffer.
+void AppendForRender(std::string& out, std::string_view text);
 
 // Texts are UTF-8 throughout, so the wide and the 8-bit forms are the same operation.
 inline std::string StrForRenderW(std::string_view text)

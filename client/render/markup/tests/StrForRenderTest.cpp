@@ -37,6 +37,10 @@ TEST_P(StrForRenderCases, EscapesForMarkup)
     EXPECT_EQ(StrForRender(GetParam().Text), GetParam().Expected);
     EXPECT_EQ(StrForRenderW(GetParam().Text), GetParam().Expected);
     EXPECT_EQ(StrForRenderA(GetParam().Text), GetParam().Expected);
+    // Appending keeps what the buffer holds.
+    std::string line = "<td>";
+    AppendForRender(line, GetParam().Text);
+    EXPECT_EQ(line, "<td>" + GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
