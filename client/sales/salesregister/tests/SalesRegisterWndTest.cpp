@@ -159,9 +159,7 @@ protected:
         return [path](QWidget& modal) {
             auto& dialog = dynamic_cast<QFileDialog&>(modal);
             dialog.selectFile(path);
-            // accept() checks the name against the folder model, which loads in the background and
-            // can leave the dialog open for ever on a crowded folder; the window reads only the name.
-            dialog.done(QDialog::Accepted);
+            static_cast<QDialog&>(dialog).accept();
         };
     }
 
