@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -107,6 +108,20 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
             text = box->text();
         }
         Press(button)(modal);
+    };
+}
+
+TModalAction ChooseFile(const QString& path)
+{
+    return [path](QWidget& modal) {
+        auto& dialog = dynamic_cast<QFileDialog&>(modal);
+        // The dialog leaves its name field as it is while the field has the focus, which it may
+        // already have once the dialog is shown; accept() would then take the folder and stay open.
+        if (QWidget* focused = dialog.focusWidget()) {
+            focused->clearFocus();
+        }
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept();
     };
 }
 

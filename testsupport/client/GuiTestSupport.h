@@ -26,6 +26,8 @@ bool AllModalsAnswered();
 TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.
 TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
+// Chooses the file in a file dialog (the modal must be one) and accepts it.
+TModalAction ChooseFile(const QString& path);
 
 // Types the server's address and the user's login and password into the login window (its
 // CBPaths, EPort, ELogin and EPassword) and presses Enter.

@@ -39,7 +39,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -232,11 +231,7 @@ protected:
 
     void SaveAsPdf(Clientsales::TRegularInvoiceWnd& window) const
     {
-        GuiTest::AnswerModals({[path = SavedPath()](QWidget& modal) {
-            auto& dialog = dynamic_cast<QFileDialog&>(modal);
-            dialog.selectFile(path);
-            static_cast<QDialog&>(dialog).accept();
-        }});
+        GuiTest::AnswerModals({GuiTest::ChooseFile(SavedPath())});
         QMenu* menu = GuiTest::Child<QToolButton>(window, "BPDF").menu();
         QTest::mouseClick(&GuiTest::Child<QToolButton>(window, "BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -65,11 +64,7 @@ std::optional<QString> PdfText(const QString& path)
 // Chooses path in the PDF save dialog.
 GuiTest::TModalAction SavePdfAs(const QString& path)
 {
-    return [path](QWidget& modal) {
-        auto& dialog = dynamic_cast<QFileDialog&>(modal);
-        dialog.selectFile(path);
-        static_cast<QDialog&>(dialog).accept();
-    };
+    return GuiTest::ChooseFile(path);
 }
 
 class VatRegisterLookupOverKvserver : public testing::Test

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QComboBox>
@@ -43,11 +42,7 @@ std::string CheckVatResponse(const std::string& valid, const std::string& name, 
 // Chooses path in a save dialog.
 GuiTest::TModalAction SaveAs(const QString& path)
 {
-    return [path](QWidget& modal) {
-        auto& dialog = dynamic_cast<QFileDialog&>(modal);
-        dialog.selectFile(path);
-        static_cast<QDialog&>(dialog).accept();
-    };
+    return GuiTest::ChooseFile(path);
 }
 
 std::optional<QString> PdfText(const QString& path)

@@ -233,8 +233,7 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
         GuiTest::AnswerModals({[&](QWidget& modal) {
             auto& dialog = dynamic_cast<QFileDialog&>(modal);
             proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
-            dialog.selectFile(chosen);
-            static_cast<QDialog&>(dialog).accept();
+            GuiTest::ChooseFile(chosen)(modal);
         }});
         // The split button's menu, then its one command by keys.
         QMenu* menu = Part<QToolButton>("BPDF").menu();

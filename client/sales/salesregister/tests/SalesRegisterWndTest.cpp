@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,11 +155,7 @@ protected:
 
     static GuiTest::TModalAction SaveAs(const QString& path)
     {
-        return [path](QWidget& modal) {
-            auto& dialog = dynamic_cast<QFileDialog&>(modal);
-            dialog.selectFile(path);
-            static_cast<QDialog&>(dialog).accept();
-        };
+        return GuiTest::ChooseFile(path);
     }
 
     static QByteArray Read(const QString& path)
