@@ -16,6 +16,7 @@
 #include "client/ksef/api/Ksef2Client.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
+#include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/dictionaries/Dictionary.h"
@@ -78,28 +79,7 @@ struct TKsefCertificates
     std::filesystem::path folder = TestSupport::FreshTestFolder("ksefwindows");
 };
 
-// The invoice window as the factories open it: the document handed in, shown, worked by the test.
-class TWindowHost : public Clientcommons::TDocumentEditor
-{
-public:
-    explicit TWindowHost(Clientsales::TInvoiceBaseWnd& window) : FWindow(window) {}
-    bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) override
-    {
-        FWindow.FExternalObject = &object;
-        FWindow.SetEditMode(static_cast<int>(mode));
-        FWindow.show();
-        EXPECT_TRUE(GuiTest::ActivateWindow(FWindow));
-        drive();
-        FWindow.FExternalObject = nullptr;
-        return FWindow.result() == QDialog::Accepted;
-    }
-    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
-
-    std::function<void()> drive;
-
-private:
-    Clientsales::TInvoiceBaseWnd& FWindow;
-};
+using TWindowHost = SalesEditorTest::TWindowHostEditor;
 
 class KsefSendOverKvserver : public testing::Test
 {
