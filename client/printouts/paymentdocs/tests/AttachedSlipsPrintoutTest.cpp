@@ -1,13 +1,18 @@
-// The cash slips an invoice prints after itself, by table: KP slips before KW slips, each in its
-// list's order, only those marked to print with the invoice, not deleted and complete; and each
-// laid out as a slip of its own.
+// The payment documents an invoice prints after itself, by table: KP slips before KW slips, each in
+// its list's order, only those marked to print with the invoice, not deleted and complete; then
+// the remittance forms so marked; each laid out as a document of its own.
 #include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 
 #include "shared/companysettings/layouts/LayoutTemplate.h"
+#include "shared/datamodel/dictionaries/Currency.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/translation/Languages.h"
+#include "testsupport/datacore/RecordingDatabaseClient.h"
+#include "testsupport/datamodel/SelectReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,15 @@ protected:
     {
         Gxdataspace::RegisterDataModel();
         ASSERT_TRUE(Velmocommons::LoadEmbeddedDocLang(0, 20111));
+    }
+
+    // No currencies are stored: the documents' amounts print without one.
+    AttachedSlipsPrintoutTest()
+    {
+        connection.client.AddReply(GxdataspaceTest::SelectReply({321}, {}));
+        connection.client.AddReply(GxdataspaceTest::XmlLines(Gxdataspace::TCurrenciesList()));
+        Gxdataspace::ReloadCurrencies();
+        Gxdataspace::Currencies();
     }
 
     void Attach(const std::vector<TSlip>& slips)
@@ -63,6 +77,7 @@ protected:
         return numbers;
     }
 
+    DatacoreTest::TRecordingConnection connection;
     Gxdataspace::TRegularInvoice invoice;
 };
 
@@ -91,14 +106,28 @@ TEST_F(AttachedSlipsPrintoutTest, OnlyMarkedCompleteSlipsPrintKpBeforeKw)
     }
 }
 
-TEST_F(AttachedSlipsPrintoutTest, EachSlipIsLaidOutOnItsOwn)
+TEST_F(AttachedSlipsPrintoutTest, EachDocumentIsLaidOutOnItsOwnTransfersLast)
 {
     Attach({{Gxdataspace::KindCashReceived, "KP/1", true}, {Gxdataspace::KindCashPaidOut, "KW/9", true},
             {Gxdataspace::KindCashReceived, "KP/2", false}});
     const Docoutput::TFixedSheetSizeSource a4;
     const Clientsettings::TInvoiceTemplate layout;
-    const std::vector<std::vector<std::string>> printouts = Docoutput::AttachedSlipsPrintouts(invoice, a4, 0, layout);
-    ASSERT_EQ(printouts.size(), 2u);
+    // A remittance form marked to print with the invoice, and one that needs the payee's account.
+    for (const char* account : {"12 3456 7890 1234 5678 9012 3456", ""}) {
+        Gxdataspace::TRemittanceForm* transfer = invoice.GetRemittanceForms()->AddNew();
+        transfer->Header<"print_with_parent">().SetValue(true);
+        transfer->GetPaymentDocumentData()->Prop<"amount_from_parent">().SetValue(false);
+        transfer->Header<"agreement">().SetValue(account[0] != '\0' ? "Przelew A" : "Przelew B");
+        transfer->SetRemitterText("Kawiarnia Żuraw");
+        transfer->SetRecipientText("Orvanta Handel sp. z o.o.");
+        transfer->SetRemittersAccount("61 1090 1014 0000 0712 1981 2874");
+        transfer->SetRecipientsAccount(account);
+        transfer->SetAmount(Velmocommons::Currency::FromDouble(50));
+    }
+    ASSERT_EQ(Docoutput::TransfersPrintedWithParent(invoice).size(), 1u);
+    const std::vector<std::vector<std::string>> printouts =
+        Docoutput::AttachedSlipsPrintouts(invoice, a4, 0, layout, {true, 7, 2});
+    ASSERT_EQ(printouts.size(), 3u);
     const auto holds = [](const std::vector<std::string>& lines, const std::string& text) {
         for (const std::string& line : lines) {
             if (line.find(text) != std::string::npos) {
@@ -110,9 +139,11 @@ TEST_F(AttachedSlipsPrintoutTest, EachSlipIsLaidOutOnItsOwn)
     EXPECT_TRUE(holds(printouts[0], "KP/1"));
     EXPECT_FALSE(holds(printouts[0], "KW/9"));
     EXPECT_TRUE(holds(printouts[1], "KW/9"));
-    // Below A4 a slip is not laid out, so nothing follows the invoice.
+    EXPECT_TRUE(holds(printouts[2], "Przelew A"));
+    EXPECT_TRUE(holds(printouts[2], "negativecoordinatesmode=\"crossing\">")) << "on the prepared form";
+    // Below A4 no payment document is laid out, so nothing follows the invoice.
     const Docoutput::TFixedSheetSizeSource a5({148, 210});
-    EXPECT_TRUE(Docoutput::AttachedSlipsPrintouts(invoice, a5, 0, layout).empty());
+    EXPECT_TRUE(Docoutput::AttachedSlipsPrintouts(invoice, a5, 0, layout, {}).empty());
 }
 
 } // namespace
