@@ -1,8 +1,9 @@
 // The main window's JPK commands over a real kvserver, as a user with the accounting right meets them:
-// invoices of March 2026 at 23 and 8 % saved on the server, the parameters typed with keys, a row
+// invoices of 2026 at 23 and 8 % saved on the server, the parameters typed with keys, a row
 // unticked in the selection, the document confirmed and saved. The saved file is checked against the
 // official schema and its sums against the invoices; the JPK_FA taxpayer data come back from the
-// server with the user's settings, cleaned.
+// server with the user's settings, cleaned, and serve a second file in the format (3); a cancel in the
+// selection of a quarterly JPK_V7 goes back to the parameters as they were typed.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/frames/DateFrame.h"
@@ -53,11 +54,13 @@ struct TSeededInvoice
     std::vector<TRow> rows;
 };
 
-// Two invoices in March, one of them at both rates, and one in April that no March file takes.
+// Two invoices in March, one of them at both rates, and one each in April and May that no March
+// file takes.
 const TSeededInvoice Seeded[] = {
     {"FV/1/03/2026", 3, 5, {{10000, 23}, {5000, 8}}},
     {"FV/2/03/2026", 3, 12, {{20000, 23}}},
     {"FV/1/04/2026", 4, 2, {{40000, 23}}},
+    {"FV/1/05/2026", 5, 20, {{30000, 23}}},
 };
 
 // The texts of every element of that name, in document order.
@@ -124,6 +127,16 @@ protected:
             GuiTest::ActivateWindow(modal);
             shown = Child<QPlainTextEdit>(modal, "XmlText").toPlainText();
             QTest::keyClick(&modal, Qt::Key_Return);
+        };
+    }
+
+    // The save dialog's proposed name, then the file chosen.
+    static GuiTest::TModalAction SaveAs(const QString& path, QString& proposed)
+    {
+        return [&proposed, path](QWidget& modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&modal); dialog != nullptr && !dialog->selectedFiles().isEmpty())
+                proposed = QFileInfo(dialog->selectedFiles().front()).fileName();
+            GuiTest::ChooseFile(path)(modal);
         };
     }
 
@@ -242,13 +255,7 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
                  }
              QTest::keyClick(&view, Qt::Key_Return);
          },
-         Confirm(shown),
-         [&proposed, path](QWidget& modal) {
-             if (auto* dialog = qobject_cast<QFileDialog*>(&modal); dialog != nullptr && !dialog->selectedFiles().isEmpty())
-                 proposed = QFileInfo(dialog->selectedFiles().front()).fileName();
-             GuiTest::ChooseFile(path)(modal);
-         },
-         GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+         Confirm(shown), SaveAs(path, proposed), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
     command->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(rows, 2) << "March's invoices only";
@@ -281,6 +288,86 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
     EXPECT_EQ(stored.JpkFaREGON, "123456785");
     EXPECT_EQ(stored.JpkFaFullName, "Sklep „Łąka” sp. z o.o.");
     EXPECT_EQ(stored.JpkFaZip, "00-950");
+
+    // Again in the format (3): the kept window shows the taxpayer data of the settings.
+    const QString older = SavePath("JPK_FA3_2026-03.xml");
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(), QStringLiteral("5261040828"));
+                               auto& format = Child<QComboBox>(modal, "CBFormat");
+                               format.setFocus();
+                               QTest::keyClick(&format, Qt::Key_Up);
+                               QTest::keyClick(&format, Qt::Key_Return);
+                           },
+                           SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(older),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    command->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    const std::string third = TestSupport::ReadFile(older.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(third, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd")),
+              std::vector<std::string>())
+        << third;
+    EXPECT_EQ(Elements(third, "P_2A"), (std::vector<std::string>{"FV/1/03/2026", "FV/2/03/2026"}));
+    EXPECT_EQ(Elements(third, "WartoscFaktur"), std::vector<std::string>{"423.00"});
+}
+
+TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGivesTheQuarterlyFile)
+{
+    int rows = 0;
+    QString shown, notice, proposed;
+    const QString path = SavePath("JPK_V7K_2026-05.xml");
+    const auto keptQuarterScope = [](QWidget& modal) {
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBQuarterly").isChecked());
+        EXPECT_EQ(Child<QComboBox>(modal, "CBQuarter").currentIndex(), 1);
+        EXPECT_EQ(Child<QSpinBox>(modal, "SEYear").value(), 2026);
+        EXPECT_EQ(Child<QComboBox>(modal, "JpkV7ScopeFrame").currentIndex(), 2);
+        EXPECT_EQ(Child<QComboBox>(modal, "CBFormat").currentIndex(), 2);
+    };
+    GuiTest::AnswerModals(
+        {[&](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             auto& quarterly = Child<QRadioButton>(modal, "RBQuarterly");
+             quarterly.setFocus();
+             QTest::keyClick(&quarterly, Qt::Key_Space);
+             auto& quarter = Child<QComboBox>(modal, "CBQuarter");
+             quarter.setFocus();
+             QTest::keyClick(&quarter, Qt::Key_Home);
+             QTest::keyClick(&quarter, Qt::Key_Down);
+             auto& year = Child<QSpinBox>(modal, "SEYear");
+             year.setFocus();
+             QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(&year, "2026");
+             // The quarterly period chose the first month's scope; the second month is one down.
+             auto& scope = Child<QComboBox>(modal, "JpkV7ScopeFrame");
+             scope.setFocus();
+             QTest::keyClick(&scope, Qt::Key_Down);
+             keptQuarterScope(modal);
+             QTest::keyClick(&scope, Qt::Key_Return);
+         },
+         [](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             QTest::keyClick(&Child<QTableView>(modal, "SelectionView"), Qt::Key_Escape);
+         },
+         [&](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             keptQuarterScope(modal);
+             QTest::keyClick(&modal, Qt::Key_Return);
+         },
+         SelectAll(rows), Confirm(shown), SaveAs(path, proposed), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkV7")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 1) << "May's invoice only";
+    EXPECT_EQ(proposed, QStringLiteral("JPK_V7_2026-04-01_2026-06-30.xml"));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd")),
+              std::vector<std::string>())
+        << saved;
+    EXPECT_NE(saved.find("JPK_V7K"), std::string::npos);
+    EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"5"});
+    EXPECT_EQ(Elements(saved, "DowodSprzedazy"), std::vector<std::string>{"FV/1/05/2026"});
+    EXPECT_EQ(Elements(saved, "K_19"), std::vector<std::string>{"300.00"});
+    EXPECT_EQ(Elements(saved, "K_20"), std::vector<std::string>{"69.00"});
 }
 
 } // namespace
