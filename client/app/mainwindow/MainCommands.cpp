@@ -239,8 +239,8 @@ std::vector<TCommand> BuildTable()
 
         Run("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", {}, {}, R::Accountance),
         Menu("MMJpk", "MMAccountance", "&Jednolity Plik Kontrolny", "&Standard Audit File for Tax", R::Accountance),
-        Act("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", R::Accountance),
-        Act("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", R::Accountance),
+        Run("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", {}, {}, R::Accountance),
+        Run("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", {}, {}, R::Accountance),
         Sep("MMAccountance"),
         Act("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", R::Accountance),
         Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",
