@@ -7,6 +7,7 @@
 #include "client/ksef/operations/KsefAuthorisation.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
 #include "client/ksef/operations/KsefOperationContext.h"
+#include "client/ksef/windows/invoice/KsefInvoiceWindows.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -33,6 +34,7 @@ TMainKsef::TMainKsef(Clientcommons::TServerConnection& connection, Clientsetting
             }
         });
     FSession->KsefStateChanged = FStateChanged;
+    FInvoiceWindows = std::make_unique<Ksefwindows::TKsefInvoiceWindows>(*FSession);
 }
 
 TMainKsef::~TMainKsef() = default;
@@ -104,12 +106,12 @@ bool TMainKsef::Offers(TKsefCommand command) const
     case TKsefCommand::TechnicalCorrection:
     case TKsefCommand::Offline:
     case TKsefCommand::RetrieveUpo:
-        return true;
     case TKsefCommand::Visualization:
-    case TKsefCommand::Structure:
-    case TKsefCommand::SaveXml:
     case TKsefCommand::Status:
     case TKsefCommand::ShowUpo:
+        return true;
+    case TKsefCommand::Structure:
+    case TKsefCommand::SaveXml:
         return false;
     }
     return false;
@@ -117,6 +119,19 @@ bool TMainKsef::Offers(TKsefCommand command) const
 
 bool TMainKsef::Run(TKsefCommand command, Gxdataspace::TBasicInvoice& invoice, QWidget& window)
 {
+    switch (command) {
+    case TKsefCommand::Visualization:
+        FInvoiceWindows->ShowVisualization(invoice, window);
+        return true;
+    case TKsefCommand::Status:
+        FInvoiceWindows->ShowStatus(invoice, window);
+        return true;
+    case TKsefCommand::ShowUpo:
+        FInvoiceWindows->ShowUpo(invoice, window);
+        return true;
+    default:
+        break;
+    }
     return FSession->RunFor(&window, [command, &invoice](TKsefOperationContext& context) {
         switch (command) {
         case TKsefCommand::Send:

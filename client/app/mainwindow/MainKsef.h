@@ -16,6 +16,7 @@ namespace Clientsettings {
 class TMySettings;
 }
 namespace Ksefwindows {
+class TKsefInvoiceWindows;
 class TKsefSession;
 }
 
@@ -59,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<Ksefwindows::TKsefSession> FSession;
+    std::unique_ptr<Ksefwindows::TKsefInvoiceWindows> FInvoiceWindows;
     std::function<void()> FStateChanged;
 };
 
