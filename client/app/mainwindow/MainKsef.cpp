@@ -6,8 +6,10 @@
 #include "client/ksef/windows/KsefWindowPrompts.h"
 #include "client/ksef/operations/KsefAuthorisation.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
+#include "client/ksef/operations/KsefInvoiceQueries.h"
 #include "client/ksef/operations/KsefOperationContext.h"
 #include "client/ksef/windows/invoice/KsefInvoiceWindows.h"
+#include "client/ksef/windows/metadata/Ksef2InvoicesMetadataWnd.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -35,6 +37,7 @@ TMainKsef::TMainKsef(Clientcommons::TServerConnection& connection, Clientsetting
         });
     FSession->KsefStateChanged = FStateChanged;
     FInvoiceWindows = std::make_unique<Ksefwindows::TKsefInvoiceWindows>(*FSession);
+    FSession->Prompts().OnShowInvoicesMetadata = [this] { MetadataWindow().Show(FSession->Prompts().Parent()); };
 }
 
 TMainKsef::~TMainKsef() = default;
@@ -70,6 +73,20 @@ void TMainKsef::RevokeAuth(QWidget& owner)
     FStateChanged();
 }
 
+Ksefwindows::TKsef2InvoicesMetadataWnd& TMainKsef::MetadataWindow()
+{
+    if (FMetadata == nullptr) {
+        FMetadata = std::make_unique<Ksefwindows::TKsef2InvoicesMetadataWnd>(*FSession);
+    }
+    return *FMetadata;
+}
+
+void TMainKsef::ShowInvoicesMetadata(QWidget& owner)
+{
+    FSession->RunFor(&owner, Ksef2operations::ShowKsef2InvoicesMetadata);
+    FStateChanged();
+}
+
 void TMainKsef::RunAuthCommand(TKsefAuthCommand command, QWidget& owner)
 {
     switch (command) {
@@ -97,6 +114,10 @@ void RegisterKsefWindows(TWindowRegistry& windows, std::function<TMainKsef&()> k
         [ksef, &owner](QWidget&, int argument) {
             ksef().RunAuthCommand(static_cast<TKsefAuthCommand>(argument), owner);
         });
+    windows.Register(
+        "Ksef2InvoicesMetadataWnd", TWindowLifetime::Kept,
+        [ksef](TWindowRegistry::TContext&) -> QWidget* { return &ksef().MetadataWindow(); },
+        [ksef, &owner](QWidget&, int) { ksef().ShowInvoicesMetadata(owner); });
 }
 
 bool TMainKsef::Offers(TKsefCommand command) const

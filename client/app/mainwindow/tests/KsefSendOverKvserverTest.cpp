@@ -17,6 +17,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/ksef/api/Ksef2Client.h"
 #include "client/framework/frames/HtmlFrame.h"
+#include "client/framework/frames/choices/MonthsListFrame.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "client/render/printing/Printing.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
@@ -36,6 +37,7 @@
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
+#include "testsupport/ksef/TestZip.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -47,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTest>
@@ -562,6 +565,98 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
     const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
                                                  &Gxdataspace::Currencies(), 0};
     Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// Two invoices of March 2026 as KSeF lists them: the fake's own and a received one.
+std::string MarchPage()
+{
+    const auto invoice = [](const std::string& number, const char* seller, const char* hash) {
+        return "{\"ksefNumber\":\"" + number + "\",\"invoiceNumber\":\"FV 12/03/2026\",\"issueDate\":\"2026-03-14\","
+               "\"invoicingDate\":\"2026-03-14T10:00:00.000+01:00\",\"seller\":{\"nip\":\"" + seller +
+               "\",\"name\":\"Przedsiębiorstwo Źdźbło\"},\"buyer\":{\"identifier\":{\"type\":\"Nip\",\"value\":"
+               "\"6570011469\"},\"name\":\"Hurtownia Świętokrzyska S.A.\"},\"netAmount\":100,\"grossAmount\":123,"
+               "\"vatAmount\":23,\"currency\":\"PLN\",\"invoicingMode\":\"Online\",\"invoiceType\":\"Vat\","
+               "\"invoiceHash\":\"" + hash + "\"}";
+    };
+    return "{\"hasMore\":false,\"isTruncated\":false,\"invoices\":[" +
+           invoice(KsefTest::TFakeKsef::KsefNumber, "5265877635", "a+b/c=") + "," +
+           invoice("6570011469-20260314-010000ABCDEF-01", "6570011469", "xyz=") + "]}";
+}
+
+TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDownloadedAndExportsTheMonth)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    fake.Script("POST /invoices/query/metadata", {200, MarchPage()});
+    fake.SetExportParts(2);
+    const QString zipPath = QString::fromStdString((certificates.folder / "marzec.zip").string());
+    QString copiedLink;
+    std::size_t rows = 0;
+    const auto pressMenuItem = [](QWidget& modal, const char* button, int steps) {
+        Press(modal, button);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    const auto closePage = [](QWidget& modal) {
+        EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceVisualizerHtmlWnd"));
+        EXPECT_TRUE(GuiTest::Child<QTextBrowser>(modal, "WebBrowser")
+                        .toPlainText()
+                        .contains(QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber)));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    };
+    modals.Answer({
+        [&](QWidget& modal) {
+            EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Wysłane i otrzymane faktury KSeF"));
+            auto& months = GuiTest::Child<Velmocommons::TMonthsListFrame>(modal, "MonthsListFrame").CBDictionary();
+            months.setFocus();
+            QTest::keyClick(&months, Qt::Key_Home);
+            QTest::keyClick(&months, Qt::Key_Down);
+            QTest::keyClick(&months, Qt::Key_Down);
+            auto& year = GuiTest::Child<QSpinBox>(modal, "EYear");
+            year.setFocus();
+            year.selectAll();
+            GuiTest::TypeText(&year, QStringLiteral("2026"));
+            QTest::keyClick(&year, Qt::Key_Return);
+            auto& list = GuiTest::Child<QTableView>(modal, "InvoicesFrame");
+            rows = static_cast<std::size_t>(list.model()->rowCount());
+            EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("FV 12/03/2026"));
+            EXPECT_EQ(list.model()->index(0, 2).data().toString(), QStringLiteral("2026-03-14 09:00:00 UTC"));
+            EXPECT_EQ(list.model()->index(1, 5).data().toString(), QStringLiteral("Hurtownia Świętokrzyska S.A."));
+            EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BVisualize").isEnabled());
+            list.setFocus();
+            QTest::keyClick(&list, Qt::Key_Down);
+            if (list.selectionModel()->selectedRows().isEmpty())
+                QTest::keyClick(&list, Qt::Key_Space);
+            ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoicesMetadataWnd")));
+            Press(modal, "BVisualize");
+            Press(modal, "BVisualize");
+            pressMenuItem(modal, "BLink", 1);
+            copiedLink = QApplication::clipboard()->text();
+            pressMenuItem(modal, "BExport", 1);
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        },
+        closePage,
+        closePage,
+        GuiTest::ChooseFile(zipPath),
+    });
+    ksef->ShowInvoicesMetadata(*window);
+    EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(rows, 2u);
+    const auto queries = fake.RequestsTo("POST /invoices/query/metadata");
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_NE(queries[0].Body.find("\"to\": \"2026-03-31T"), std::string::npos) << queries[0].Body;
+    EXPECT_NE(queries[0].Body.find("\"dateType\": \"Invoicing\""), std::string::npos) << queries[0].Body;
+    // Shown twice, downloaded once.
+    EXPECT_EQ(fake.RequestsTo("GET /invoices/ksef/{ksefNumber}").size(), 1u);
+    EXPECT_EQ(copiedLink, QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/14-03-2026/a-b_c"));
+    const auto files = KsefTest::UnzipAll(TestSupport::ReadFile(zipPath.toStdString()));
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].first, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 
