@@ -144,8 +144,15 @@ void TKsef2InvoicesMetadataWnd::ExecuteQuery()
     if (!found) {
         return;
     }
+    FQuery = query;
+    FQueryMode = FSession.Client().Mode;
+    ShowPages(found->Pages, found->IsTruncated);
+}
+
+void TKsef2InvoicesMetadataWnd::ShowPages(const std::vector<std::string>& pages, bool truncated)
+{
     auto result = std::make_unique<Ksef::TKsefInvoicesMetadata>();
-    for (const std::string& page : found->Pages) {
+    for (const std::string& page : pages) {
         result->AddFromJson(page);
     }
     // The list never shows a result that is gone.
@@ -153,9 +160,7 @@ void TKsef2InvoicesMetadataWnd::ExecuteQuery()
     FModel->Show(result.get());
     FResult = std::move(result);
     FUi->InvoicesFrame->setUpdatesEnabled(true);
-    FQuery = query;
-    FQueryMode = FSession.Client().Mode;
-    FUi->LTruncated->setVisible(found->IsTruncated);
+    FUi->LTruncated->setVisible(truncated);
     UpdateControls();
 }
 

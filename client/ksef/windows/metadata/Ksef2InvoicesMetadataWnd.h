@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TKsef2InvoicesMetadataWnd;
@@ -37,6 +38,8 @@ public:
 
     // Shown modally over parent.
     void Show(QWidget* parent);
+    // A query's reply pages as the list; truncated: KSeF cut the result short.
+    void ShowPages(const std::vector<std::string>& pages, bool truncated);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
