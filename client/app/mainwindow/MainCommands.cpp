@@ -148,6 +148,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ARestoreKsef2Auth", "Ksef2NewServerSideSessionWnd", 1},
         {"AWipeKsef2Auth", "Ksef2NewServerSideSessionWnd", 2},
         {"ARevokeKsef2Auth", "Ksef2NewServerSideSessionWnd", 3},
+        {"AKsef2InvoicesMetadata", "Ksef2InvoicesMetadataWnd"},
         // A new goods note's kind.
         {"ANewGDN", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote)},
         {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection)},
