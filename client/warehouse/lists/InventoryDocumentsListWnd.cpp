@@ -2,8 +2,10 @@
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/requests/ServerChecks.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/ListDeleteHooks.h"
@@ -17,6 +19,7 @@
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
@@ -53,6 +56,7 @@ using Velmocommons::TListFilterKind;
 
 constexpr std::uint32_t TypeColumn = Protocol::InventoryListHiddenColumns[0];
 constexpr std::uint32_t KindColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 constexpr std::uint32_t OrderIdColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "order_id">();
 constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "accepted">();
@@ -63,6 +67,13 @@ constexpr const char* ListSection = "INVENTORYDOCUMENTSLISTWND";
 constexpr std::array<std::uint32_t, 5> FilterKinds{
     0, Protocol::Code(TDocumentKind::GoodsDispatchedNote), Protocol::Code(TDocumentKind::GoodsDispatchedCorrection),
     Protocol::Code(TDocumentKind::GoodsReceivedNote), Protocol::Code(TDocumentKind::GoodsReceivedCorrection)};
+// The sale document each draw action makes.
+constexpr std::pair<const char*, TDocumentKind> DrawActions[] = {
+    {"ADrawVAT", TDocumentKind::Vat},
+    {"ADrawMP", TDocumentKind::VatMp},
+    {"ADrawMargin", TDocumentKind::Margin},
+    {"ADrawReceipt", TDocumentKind::Receipt},
+};
 // The caption's key of each kind, in the order of FilterKinds.
 constexpr std::array<const char*, 5> CaptionKeys{"Caption", "CaptionGDN", "CaptionGDNCrt", "CaptionGRN",
                                                  "CaptionGRNCrt"};
@@ -139,10 +150,19 @@ constexpr Velmocommons::TCommand InventoryListCommands[] = {
     Rows::OwnAction("ANewGRNCrt"),
     Rows::OwnAction("AClone"),
     Rows::OwnAction("ACorrect"),
+    Rows::OwnAction("ADrawVAT"),
+    Rows::OwnAction("ADrawMP"),
+    Rows::OwnAction("ADrawMargin"),
+    Rows::OwnAction("ADrawReceipt"),
     Rows::Menu("PopupMenu"),
     Rows::Put("AOpen", "PopupMenu"),
     Rows::Put("AClone", "PopupMenu"),
     Rows::Put("ACorrect", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ADrawVAT", "PopupMenu"),
+    Rows::Put("ADrawMP", "PopupMenu"),
+    Rows::Put("ADrawMargin", "PopupMenu"),
+    Rows::Put("ADrawReceipt", "PopupMenu"),
     Rows::Gap("PopupMenu"),
     Rows::Put("ASelectAll", "PopupMenu"),
     Rows::Put("ADelete", "PopupMenu"),
@@ -195,6 +215,11 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
     for (const auto& [name, kind] : newKinds) {
         connect(Action(name), &QAction::triggered, this,
                 [this, kind] { Velmocommons::RunGuarded([this, kind] { NewDocument(kind); }); });
+    }
+    for (const auto& [name, kind] : DrawActions) {
+        connect(Action(name), &QAction::triggered, this, [this, kind] {
+            Velmocommons::RunGuarded([this, kind] { DrawInvoice(Protocol::Code(kind)); });
+        });
     }
     connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
     connect(Action("ACorrect"), &QAction::triggered, this,
@@ -381,6 +406,8 @@ void TInventoryDocumentsListWnd::UpdateActions()
         ActionOpen->setEnabled(rows.size() == 1);
     Action("AClone")->setEnabled(actions.clone);
     Action("ACorrect")->setEnabled(actions.correct);
+    for (const auto& [name, kind] : DrawActions)
+        Action(name)->setEnabled(actions.drawInvoice && DrawSaleDocument != nullptr);
 }
 
 void TInventoryDocumentsListWnd::DeleteSelected()
@@ -443,6 +470,42 @@ void TInventoryDocumentsListWnd::EditMadeFromSelected(bool correction)
     std::int64_t id = 0;
     if (window->AddExternalObject(*this, *note, id))
         RefreshList();
+}
+
+void TInventoryDocumentsListWnd::DrawInvoice(std::uint32_t kind)
+{
+    const std::vector<TInventoryListRow> rows = SelectedRows();
+    if (rows.empty() || DrawSaleDocument == nullptr)
+        return;
+    Clientcommons::TObjectStore store(Connection());
+    const TDrawCheck check = CheckDrawFromNotes(
+        rows, [&](const TInventoryListRow& row) { return store.Exists(Gxdataspace::TOrder::TypeId, row.orderId); },
+        [&](const TInventoryListRow& row) { return Clientcommons::CheckDocumentOnServer(Connection(), row.kind, row.id); });
+    if (check.refusal == TDrawRefusal::OrderRelated) {
+        Velmocommons::ErrorMsg(GTL_LngStr("ORDERS", "ErrorInvoiceToOrderRelated"));
+        return;
+    }
+    if (check.refusal == TDrawRefusal::AlreadyInvoiced) {
+        const Datacore::TSelectRecord& record = *Frame().SelectedRecords()[check.row];
+        const Datacore::TSelectField* number = FieldOf(record, NumberColumn);
+        Velmocommons::ErrorMsg(
+            GTL_LngStr(ListSection, "ErrorNoteAlreadyInvoiced", number == nullptr ? std::string() : number->GetText()));
+        return;
+    }
+    if (check.refusal != TDrawRefusal::None)
+        return;
+    std::vector<std::unique_ptr<TGoodsDispatchedNote>> notes;
+    std::vector<const Gxdataspace::TStockManagingDocument*> sources;
+    {
+        Velmocommons::TWaitCursor wait;
+        for (const TInventoryListRow& row : rows) {
+            auto& note = *notes.emplace_back(std::make_unique<TGoodsDispatchedNote>());
+            note.SetId(row.id);
+            store.Load(note, Clientcommons::TLoadMode::Read);
+            sources.push_back(&note);
+        }
+    }
+    DrawSaleDocument(kind, sources, *this);
 }
 
 } // namespace Clientwarehouse

@@ -4,6 +4,7 @@
 #include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,17 @@ namespace Datacore {
 class TSelectRecord;
 } // namespace Datacore
 
+namespace Gxdataspace {
+class TStockManagingDocument;
+} // namespace Gxdataspace
+
 // The saved goods dispatched and received notes and their corrections: the kind filter chooses the
 // query and its columns, the period filter the dates of issue; the accepted column shows check
 // pictures, the order column "-" without an order and "(deleted)" for an order that is gone. Rows
 // open in their own note window, new notes of the four kinds, clones and corrections are made here
-// and saved by those windows; under "All" every row is deleted by a request of its own type. Server
+// and saved by those windows, and a sale document is drawn from the selected dispatched notes (never
+// from a note of an order, nor twice from one note); under "All" every row is deleted by a request
+// of its own type. Server
 // errors propagate to the action's handler. Kept by the window manager; GUI thread only.
 namespace Clientwarehouse {
 
@@ -38,6 +45,12 @@ public:
     // Both windows are kept by the caller for the program's run.
     TInventoryDocumentsListWnd(Clientcommons::TServerConnection& connection, TInventoryDocumentBaseWnd& dispatchedNotes,
                                TInventoryDocumentBaseWnd& receivedNotes, QWidget* parent = nullptr);
+
+    // Draws a new sale document of the kind (1, 2, 7, 9) from the loaded notes over caller and
+    // answers the id it was saved with, 0 when it was not. Unset: the list draws nothing.
+    using TDrawSaleDocument = std::function<std::uint32_t(
+        std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes, QWidget& caller)>;
+    TDrawSaleDocument DrawSaleDocument;
 
     QSize sizeHint() const override;
 
@@ -58,6 +71,8 @@ public:
     // The selected note's clone or correction in its window.
     void CloneSelected();
     void CorrectSelected();
+    // A sale document of the kind from the selected dispatched notes, after the refusals.
+    void DrawInvoice(std::uint32_t kind);
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;

@@ -2,8 +2,10 @@
 // under "All" with "NO" in the accepted column and "-" for the missing order; the kind filter
 // chosen with keys asks the server for one kind and names it in the caption; Enter on the PZ opens
 // the received note's window; its correction opens on a PZK with the PZ's number and negated
-// quantities; a new WZ closed with Cancel stores nothing; under "All" the WZ and the PZ are deleted
-// by one request each with their own type.
+// quantities; a new WZ closed with Cancel stores nothing; a VAT invoice drawn from the WZ gets the
+// loaded note, after which drawing again is refused naming the note, and drawing from two notes of
+// which one belongs to an order is refused; under "All" the WZ and the PZ are deleted by one request
+// each with their own type.
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/commons/store/ObjectStore.h"
@@ -17,6 +19,7 @@
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
@@ -34,6 +37,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QItemSelectionModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -90,12 +94,13 @@ protected:
     {
         return {settings, editor, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
     }
-    std::uint32_t StoreDispatchedNote()
+    std::uint32_t StoreDispatchedNote(std::uint32_t orderId = 0)
     {
         TGoodsDispatchedNote note;
         note.Header<"document_type">().SetValue(TGoodsDispatchedNote::Kind);
         Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, Context());
-        note.Header<"serial_no">().SetValue("WZ/1/2026");
+        note.Header<"serial_no">().SetValue(orderId == 0 ? "WZ/1/2026" : "WZ/2/2026");
+        note.GetInventoryDocumentData()->Prop<"order_id">().SetValue(orderId);
         note.Header<"undefined_recipient">().SetValue(true);
         auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(note.GetNoteRecords()->AddNew());
         row->GetProduct()->Prop<"name">().SetValue("Śruba M8");
@@ -262,6 +267,56 @@ TEST_F(InventoryDocumentsListWndOverKvserver, ANewWzClosedWithCancelStoresNothin
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(kind, TGoodsDispatchedNote::Kind);
     EXPECT_EQ(Shown(), Both());
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, AnInvoicedNoteAndAnOrdersNoteAreNotInvoicedAgain)
+{
+    std::vector<std::pair<std::uint32_t, std::vector<std::string>>> drawn;
+    list->DrawSaleDocument = [&](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                                 QWidget&) -> std::uint32_t {
+        std::vector<std::string> numbers;
+        for (const Gxdataspace::TStockManagingDocument* note : notes)
+            numbers.push_back(note->Header<"serial_no">().GetValue());
+        drawn.emplace_back(kind, numbers);
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.Header<"document_type">().SetValue(kind);
+        invoice.FillFromDocumentWithRecords(*notes.front());
+        invoice.Header<"serial_no">().SetValue("FV/1/2026");
+        return invoice.SaveToServer();
+    };
+    SelectOnly(TGoodsDispatchedNote::TypeId);
+    list->UpdateActions();
+    ASSERT_TRUE(list->Action("ADrawVAT")->isEnabled());
+    list->Action("ADrawVAT")->trigger();
+    EXPECT_EQ(drawn, (std::vector<std::pair<std::uint32_t, std::vector<std::string>>>{{1u, {"WZ/1/2026"}}}));
+
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    list->Action("ADrawReceipt")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refusal, QStringLiteral("Z dokumentu WZ WZ/1/2026 wystawiono już dokument sprzedaży."));
+    EXPECT_EQ(drawn.size(), 1u);
+
+    // A note of an order, even one the server no longer holds, is not invoiced with another.
+    ASSERT_GT(StoreDispatchedNote(77), 0u);
+    list->RefreshList();
+    list->Frame().SelectAll();
+    list->UpdateActions();
+    EXPECT_FALSE(list->Action("ADrawVAT")->isEnabled()) << "a PZ is selected too";
+    list->Frame().List().clearSelection();
+    for (int row = 0; row < list->Frame().GetRecordCount(); ++row) {
+        if (TypeOf(*list->Frame().GetVisibleRecord(row)) == TGoodsDispatchedNote::TypeId)
+            list->Frame().List().selectionModel()->select(list->Frame().List().model()->index(row, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ASSERT_EQ(list->Frame().GetSelectedCount(), 2);
+    list->UpdateActions();
+    ASSERT_TRUE(list->Action("ADrawVAT")->isEnabled());
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    list->Action("ADrawVAT")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Nie można wystawić faktury (rachunku) do dokumentu magazynowego"))) << refusal.toStdString();
+    EXPECT_EQ(drawn.size(), 1u);
 }
 
 TEST_F(InventoryDocumentsListWndOverKvserver, AllDeletesEachNoteByARequestOfItsOwnType)
