@@ -238,6 +238,16 @@ std::uint32_t TInvoiceWindows::CorrectInvoice(std::uint32_t typeId, std::uint32_
                       [&] { return Clientcommons::MakeInvoiceCorrection(typeId, id, nullify, FactoryContext()); });
 }
 
+std::uint32_t TInvoiceWindows::DrawFromNotes(Gxdataspace::TDocumentType kind,
+                                             const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                                             QWidget& caller)
+{
+    if (!HasWindowForKind(kind)) {
+        return 0;
+    }
+    return WithCaller(caller, [&] { return Clientcommons::NewInvoiceFromNotes(kind, notes, FactoryContext()); });
+}
+
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
 {
     const TInvoiceEditorRow* row = InvoiceEditorOfKind(kind);

@@ -154,6 +154,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection)},
         {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
         {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
+        {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
