@@ -31,6 +31,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/lists/WindowRegistry.h"
+#include "client/commons/reports/ReportFormats.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/Calcs.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -123,10 +124,12 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     connect(&FWindows, &TXDI::ModeChanged, this, &TMainWindow::Arrange);
     Arrange(FWindows.Mode());
     OnShellLoaded();
+    Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
 }
 
 TMainWindow::~TMainWindow()
 {
+    Clientcommons::SetReportFormatChangedHandler({});
     FWindows.DestroyAllWindows();
     FWindows.MdiArea = nullptr;
     FWindows.WindowMenu = nullptr;
@@ -442,6 +445,14 @@ void TMainWindow::SwitchView(int mode)
         return;
     }
     FSettings.View = static_cast<unsigned>(mode);
+    std::string error;
+    if (SaveCustomSettings && !SaveCustomSettings(error)) {
+        WarnMsg(GTL_LngStr(Section, "ErrorSaveCustomSettings", error));
+    }
+}
+
+void TMainWindow::ReportFormatChanged()
+{
     std::string error;
     if (SaveCustomSettings && !SaveCustomSettings(error)) {
         WarnMsg(GTL_LngStr(Section, "ErrorSaveCustomSettings", error));
