@@ -14,6 +14,7 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
+#include "client/sales/editor/MarginInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
@@ -21,6 +22,7 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
 #include <algorithm>
@@ -81,6 +83,9 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
              return std::make_unique<Clientaccountingdocs::TCrtNoteWnd>(parts.connection, parts.settings,
                                                                         parts.customersPick);
          }},
+        {Gxdataspace::TMarginInvoice::TypeId,
+         {Gxdataspace::TMarginInvoice::Kind},
+         MakeEditor<Clientsales::TMarginInvoiceWnd>},
     };
     return rows;
 }
