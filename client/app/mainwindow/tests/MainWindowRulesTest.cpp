@@ -145,6 +145,10 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             }
             // The accountance department's VAT sales register.
             expected.insert("ASalesRegister");
+            // The cash slips and the saved payment documents, with the invoicing right.
+            for (const char* slips : {"ANewKP", "ANewKW", "ASlipList"}) {
+                expected.insert(slips);
+            }
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }
