@@ -14,6 +14,7 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
+#include "client/sales/editor/MarginInvoiceWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
@@ -21,6 +22,7 @@
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
 #include <algorithm>
@@ -81,6 +83,9 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
              return std::make_unique<Clientaccountingdocs::TCrtNoteWnd>(parts.connection, parts.settings,
                                                                         parts.customersPick);
          }},
+        {Gxdataspace::TMarginInvoice::TypeId,
+         {Gxdataspace::TMarginInvoice::Kind},
+         MakeEditor<Clientsales::TMarginInvoiceWnd>},
     };
     return rows;
 }
@@ -236,6 +241,16 @@ std::uint32_t TInvoiceWindows::CorrectInvoice(std::uint32_t typeId, std::uint32_
 {
     return WithCaller(caller,
                       [&] { return Clientcommons::MakeInvoiceCorrection(typeId, id, nullify, FactoryContext()); });
+}
+
+std::uint32_t TInvoiceWindows::DrawFromNotes(Gxdataspace::TDocumentType kind,
+                                             const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                                             QWidget& caller)
+{
+    if (!HasWindowForKind(kind)) {
+        return 0;
+    }
+    return WithCaller(caller, [&] { return Clientcommons::NewInvoiceFromNotes(kind, notes, FactoryContext()); });
 }
 
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)

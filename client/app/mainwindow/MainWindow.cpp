@@ -20,6 +20,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
+#include "client/warehouse/lists/InventoryListWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -30,6 +31,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/lists/WindowRegistry.h"
+#include "client/commons/reports/ReportFormats.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/Calcs.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -104,6 +106,9 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
+    Clientwarehouse::RegisterInventoryListWindows(
+        *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                           QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
@@ -119,10 +124,12 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     connect(&FWindows, &TXDI::ModeChanged, this, &TMainWindow::Arrange);
     Arrange(FWindows.Mode());
     OnShellLoaded();
+    Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
 }
 
 TMainWindow::~TMainWindow()
 {
+    Clientcommons::SetReportFormatChangedHandler({});
     FWindows.DestroyAllWindows();
     FWindows.MdiArea = nullptr;
     FWindows.WindowMenu = nullptr;
@@ -438,6 +445,14 @@ void TMainWindow::SwitchView(int mode)
         return;
     }
     FSettings.View = static_cast<unsigned>(mode);
+    std::string error;
+    if (SaveCustomSettings && !SaveCustomSettings(error)) {
+        WarnMsg(GTL_LngStr(Section, "ErrorSaveCustomSettings", error));
+    }
+}
+
+void TMainWindow::ReportFormatChanged()
+{
     std::string error;
     if (SaveCustomSettings && !SaveCustomSettings(error)) {
         WarnMsg(GTL_LngStr(Section, "ErrorSaveCustomSettings", error));
