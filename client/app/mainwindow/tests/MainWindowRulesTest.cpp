@@ -148,6 +148,10 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The accountance department's JPK files.
             expected.insert("AJpkFa");
             expected.insert("AJpkV7");
+            // The cash slips and the saved payment documents, with the invoicing right.
+            for (const char* slips : {"ANewKP", "ANewKW", "ASlipList"}) {
+                expected.insert(slips);
+            }
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }
