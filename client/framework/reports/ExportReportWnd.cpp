@@ -190,13 +190,15 @@ void TExportReportWnd::BuildColumnList()
         connect(box, &QCheckBox::toggled, this, &TExportReportWnd::UpdateButtons);
         const int at = static_cast<int>(FColumnBoxes.size());
         grid->addWidget(box, at / 2, at % 2);
+        box->show();
         FColumnBoxes.push_back(box);
     }
-    const int rows = (static_cast<int>(offered.size()) + 1) / 2;
-    const int pitch = fontMetrics().height() + 8;
-    FUi->ColumnsFrame->setFixedHeight(pitch * std::min(std::max(rows, 1), ShownColumnRows + 1));
-    FUi->ColumnsFrame->setVerticalScrollBarPolicy(rows > ShownColumnRows ? Qt::ScrollBarAlwaysOn
-                                                                         : Qt::ScrollBarAlwaysOff);
+    // Up to ten rows show whole; a longer list shows eleven and scrolls.
+    const int rows = std::max((static_cast<int>(offered.size()) + 1) / 2, 1);
+    const int content = grid->sizeHint().height();
+    const bool scrolls = rows > ShownColumnRows;
+    FUi->ColumnsFrame->setFixedHeight(scrolls ? content * (ShownColumnRows + 1) / rows : content);
+    FUi->ColumnsFrame->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void TExportReportWnd::UpdateButtons()
