@@ -29,18 +29,17 @@ constexpr int ShownColumnRows = 10;
 
 struct TKindLayout
 {
-    const char* Section;
     // File dialog: the default suffix and the filter; none for printing.
     const char* Suffix;
     const char* Filter;
 };
 
 constexpr std::array<TKindLayout, 5> Kinds{{
-    {"CsvReportWnd", "csv", "Pliki CSV (*.csv);;Wszystkie pliki (*)"},
-    {"HtmlReportWnd", "html", "Pliki HTML (*.html *.htm);;Wszystkie pliki (*)"},
-    {"XlsReportWnd", "xls", "Excel 2003 XML (*.xls);;Pliki XML (*.xml);;Wszystkie pliki (*)"},
-    {"PdfReportWnd", "pdf", "Pliki PDF (*.pdf);;Wszystkie pliki (*)"},
-    {"PrintReportWnd", nullptr, nullptr},
+    {"csv", "Pliki CSV (*.csv);;Wszystkie pliki (*)"},
+    {"html", "Pliki HTML (*.html *.htm);;Wszystkie pliki (*)"},
+    {"xls", "Excel 2003 XML (*.xls);;Pliki XML (*.xml);;Wszystkie pliki (*)"},
+    {"pdf", "Pliki PDF (*.pdf);;Wszystkie pliki (*)"},
+    {nullptr, nullptr},
 }};
 
 const TKindLayout& LayoutOf(TExportKind kind)
@@ -48,36 +47,17 @@ const TKindLayout& LayoutOf(TExportKind kind)
     return Kinds[static_cast<std::size_t>(kind)];
 }
 
-// The window's section: the kind's own, or the document lists' and the sales register's variant.
+// The windows' sections by set and kind: the document lists' and the sales register's CSV and
+// spreadsheet windows are the lists'.
+constexpr std::array<std::array<const char*, 5>, 3> Sections{{
+    {"CsvReportWnd", "HtmlReportWnd", "XlsReportWnd", "PdfReportWnd", "PrintReportWnd"},
+    {"CsvReportWnd", "DocumentsHtmlReportWnd", "XlsReportWnd", "DocumentsPdfReportWnd", "PrintDocumentsReportWnd"},
+    {"CsvReportWnd", "HtmlSalesReportWnd", "XlsReportWnd", "PdfSalesReportWnd", "PrintSalesReportWnd"},
+}};
+
 const char* SectionOf(TExportKind kind, TReportWindowSet set)
 {
-    if (set == TReportWindowSet::Documents) {
-        switch (kind) {
-        case TExportKind::Html:
-            return "DocumentsHtmlReportWnd";
-        case TExportKind::Pdf:
-            return "DocumentsPdfReportWnd";
-        case TExportKind::Print:
-            return "PrintDocumentsReportWnd";
-        case TExportKind::Csv:
-        case TExportKind::Xls:
-            break;
-        }
-    }
-    if (set == TReportWindowSet::SalesRegister) {
-        switch (kind) {
-        case TExportKind::Html:
-            return "HtmlSalesReportWnd";
-        case TExportKind::Pdf:
-            return "PdfSalesReportWnd";
-        case TExportKind::Print:
-            return "PrintSalesReportWnd";
-        case TExportKind::Csv:
-        case TExportKind::Xls:
-            break;
-        }
-    }
-    return LayoutOf(kind).Section;
+    return Sections[static_cast<std::size_t>(set)][static_cast<std::size_t>(kind)];
 }
 
 } // namespace
