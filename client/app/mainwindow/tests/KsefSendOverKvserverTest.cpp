@@ -591,6 +591,9 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     fake.Script("POST /invoices/query/metadata", {200, MarchPage()});
     fake.SetExportParts(2);
     const QString zipPath = QString::fromStdString((certificates.folder / "marzec.zip").string());
+    const auto reportPath = [&](const char* name) { return QString::fromStdString((certificates.folder / name).string()); };
+    GuiTest::TQuietProgress quiet;
+    Docoutput::SetJobProgress(&quiet);
     QString copiedLink;
     std::size_t rows = 0;
     const auto pressMenuItem = [](QWidget& modal, const char* button, int steps) {
@@ -638,11 +641,16 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
             pressMenuItem(modal, "BLink", 1);
             copiedLink = QApplication::clipboard()->text();
             pressMenuItem(modal, "BExport", 1);
+            for (int report = 1; report <= 3; ++report)
+                pressMenuItem(modal, "BSaveReport", report);
             QTest::keyClick(&modal, Qt::Key_Escape);
         },
         closePage,
         closePage,
         GuiTest::ChooseFile(zipPath),
+        GuiTest::ChooseFile(reportPath("raport.pdf")),
+        GuiTest::ChooseFile(reportPath("raport.html")),
+        GuiTest::ChooseFile(reportPath("raport.xls")),
     });
     ksef->ShowInvoicesMetadata(*window);
     EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
@@ -657,6 +665,21 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     const auto files = KsefTest::UnzipAll(TestSupport::ReadFile(zipPath.toStdString()));
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].first, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
+    Docoutput::SetJobProgress(nullptr);
+    const std::optional<QString> pdf = GuiTest::PdfText(reportPath("raport.pdf"));
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_TRUE(pdf->contains(QStringLiteral("Faktury wysłane do KSeF - Podmiot1 - 03.2026"))) << pdf->toStdString();
+    EXPECT_EQ(pdf->count(QStringLiteral("Online")), 2) << pdf->toStdString();
+    EXPECT_TRUE(pdf->contains(QStringLiteral("Hurtownia"))) << pdf->toStdString();
+    const std::string html = TestSupport::ReadFile(reportPath("raport.html").toStdString());
+    EXPECT_NE(html.find("<title>Faktury wysłane do KSeF - Podmiot1 - 03.2026</title>"), std::string::npos);
+    std::size_t tableRows = 0;
+    for (std::size_t at = html.find("<tr"); at != std::string::npos; at = html.find("<tr", at + 1))
+        ++tableRows;
+    EXPECT_EQ(tableRows, 3u) << "the heading and both rows";
+    const std::string workbook = TestSupport::ReadFile(reportPath("raport.xls").toStdString());
+    EXPECT_TRUE(workbook.starts_with("\xEF\xBB\xBF<?xml")) << workbook.substr(0, 40);
+    EXPECT_NE(workbook.find("Przedsiębiorstwo Źdźbło"), std::string::npos);
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/BaseForm.h"
 #include "client/ksef/operations/KsefInvoiceQueries.h"
+#include "client/render/scripts/TableScriptParams.h"
 
 #include <map>
 #include <memory>
@@ -18,7 +19,8 @@ class TKsefInvoicesMetadata;
 // The invoices KSeF lists for a month of the authorisation's context, sent and received
 // (Ksef2InvoicesMetadataWnd.ui): the query ("Wykonaj"), a row's page downloaded once and kept for
 // the run ("Wizualizacja..."), its verification link in the query's environment copied, opened or
-// shown as a QR code, and the month exported as one ZIP. A result KSeF cut short says so. KSeF
+// shown as a QR code, the list saved as a PDF, HTML or spreadsheet report titled by the query, and
+// the month exported as one ZIP. A result KSeF cut short says so. KSeF
 // calls run through the session under the progress window. Made once and kept. GUI thread only.
 namespace Ksefwindows {
 
@@ -58,6 +60,8 @@ private:
     void OpenLink();
     void ShowQrCode();
     void ExportAll();
+    std::string ReportTitle() const;
+    void SaveReport(Docoutput::TTableScriptType form);
 
     std::unique_ptr<Ui::TKsef2InvoicesMetadataWnd> FUi;
     TKsefSession& FSession;
