@@ -192,7 +192,7 @@ protected:
     }
 
     // The KSeF button by keys, then the menu's item that many steps down: 1 the visualisation, 2
-    // sending online, 3 offline, 5 the status window, 7 the UPO window.
+    // the structure, 3 the XML file, 4 sending online, 5 offline, 7 the status window, 9 the UPO.
     void FromKsefButton(int steps, const char* expected)
     {
         auto& button = Part<QPushButton>("BKsef");
@@ -231,7 +231,7 @@ protected:
             Key(QMessageBox::Yes),
             Key(QMessageBox::Ok, &notice),
         });
-        FromKsefButton(2, "popSendKsefInvoice");
+        FromKsefButton(4, "popSendKsefInvoice");
     }
 
     // Making the invoice offline from the KSeF button: saved first, the preview, the offline window,
@@ -254,7 +254,7 @@ protected:
             },
             Key(QMessageBox::Ok, &notice),
         });
-        FromKsefButton(3, "popMakeOfflineKsefInvoice");
+        FromKsefButton(5, "popMakeOfflineKsefInvoice");
     }
 
     // Space on one of the window's buttons (or its check box).
@@ -384,6 +384,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
     Docoutput::SetJobProgress(&quiet);
     const QString xmlPath = QString::fromStdString((certificates.folder / "UPO 1.xml").string());
     const QString pdfPath = QString::fromStdString((certificates.folder / "UPO 1.pdf").string());
+    const QString invoiceXmlPath = QString::fromStdString((certificates.folder / "faktura.xml").string());
     std::string sealedWarning;
     std::string refusal;
     QString copiedLink;
@@ -443,7 +444,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             Key(QMessageBox::Yes),
             Key(QMessageBox::Ok, &refusal),
         });
-        FromKsefButton(5, "popKsefInvoiceStatus");
+        FromKsefButton(7, "popKsefInvoiceStatus");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         EXPECT_EQ(StoredInvoice(id)->InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
         EXPECT_EQ(Edited().InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
@@ -472,7 +473,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             GuiTest::ChooseFile(xmlPath),
             GuiTest::ChooseFile(pdfPath),
         });
-        FromKsefButton(7, "popShowKsefInvoiceUpo");
+        FromKsefButton(9, "popShowKsefInvoiceUpo");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
 
         modals.Answer({
@@ -496,6 +497,20 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
         });
         FromKsefButton(1, "popKsefInvoiceVisualization");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+
+        modals.Answer({
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QStringLiteral("Struktura faktury KSeF"));
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BOK").isVisible());
+                EXPECT_EQ(GuiTest::Child<QTreeWidget>(modal, "XsdFrame").topLevelItemCount(), 1);
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("KsefInvoiceStructure")));
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+        });
+        FromKsefButton(2, "popKsefInvoicePreview");
+        modals.Answer({GuiTest::ChooseFile(invoiceXmlPath)});
+        FromKsefButton(3, "popSaveKsefInvoice");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     Gxdataspace::TDocumentType kind = 1;
@@ -514,6 +529,11 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
     const std::optional<QString> pdf = GuiTest::PdfText(pdfPath);
     ASSERT_TRUE(pdf.has_value());
     EXPECT_TRUE(pdf->contains(QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber))) << pdf->toStdString();
+    // The invoice's XML is the document it was sent as.
+    const std::string sent =
+        Velmocommons::StrConv_Base64Decode(StoredInvoice(id)->InvoiceData<"ksef_offline_content">().GetValue());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(TestSupport::ReadFile(invoiceXmlPath.toStdString()), sent);
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 
@@ -545,7 +565,7 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
             },
             Key(QMessageBox::Yes),
         });
-        FromKsefButton(5, "popKsefInvoiceStatus");
+        FromKsefButton(7, "popKsefInvoiceStatus");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("[KSEF"))) << window->windowTitle().toStdString();
         const std::unique_ptr<Gxdataspace::TRegularInvoice> invoice = StoredInvoice(id);
