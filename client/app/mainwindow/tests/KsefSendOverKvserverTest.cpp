@@ -658,6 +658,7 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoicesMetadataWnd")));
             Press(modal, "BVisualize");
             Press(modal, "BVisualize");
+            Press(modal, "BStructure");
             pressMenuItem(modal, "BLink", 1);
             copiedLink = QApplication::clipboard()->text();
             pressMenuItem(modal, "BExport", 1);
@@ -667,6 +668,11 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
         },
         closePage,
         closePage,
+        [](QWidget& modal) {
+            EXPECT_EQ(modal.windowTitle(), QStringLiteral("Struktura faktury KSeF"));
+            EXPECT_EQ(GuiTest::Child<QTreeWidget>(modal, "XsdFrame").topLevelItemCount(), 1);
+            QTest::keyClick(&modal, Qt::Key_Return);
+        },
         GuiTest::ChooseFile(zipPath),
         GuiTest::ChooseFile(reportPath("raport.pdf")),
         GuiTest::ChooseFile(reportPath("raport.html")),
@@ -679,7 +685,7 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_NE(queries[0].Body.find("\"to\": \"2026-03-31T"), std::string::npos) << queries[0].Body;
     EXPECT_NE(queries[0].Body.find("\"dateType\": \"Invoicing\""), std::string::npos) << queries[0].Body;
-    // Shown twice, downloaded once.
+    // Shown three times, downloaded once.
     EXPECT_EQ(fake.RequestsTo("GET /invoices/ksef/{ksefNumber}").size(), 1u);
     EXPECT_EQ(copiedLink, QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/14-03-2026/a-b_c"));
     const auto files = KsefTest::UnzipAll(TestSupport::ReadFile(zipPath.toStdString()));

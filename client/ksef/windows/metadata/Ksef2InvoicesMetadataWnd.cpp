@@ -11,6 +11,7 @@
 #include "client/ksef/operations/KsefOperationContext.h"
 #include "client/ksef/rules/KsefMetadataRules.h"
 #include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
+#include "client/ksef/windows/Ksef2InvoicePresendPreviewWnd.h"
 #include "client/ksef/windows/KsefFiles.h"
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
 #include "client/ksef/windows/KsefSession.h"
@@ -103,6 +104,7 @@ TKsef2InvoicesMetadataWnd::TKsef2InvoicesMetadataWnd(TKsefSession& session, QWid
     connect(FUi->BExport, &QPushButton::clicked, this, [this, exports] { ShowButtonMenu(FUi->BExport, exports); });
     connect(FUi->BExecute, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::ExecuteQuery));
     connect(FUi->BVisualize, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::Visualize));
+    connect(FUi->BStructure, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::ShowStructure));
     connect(FUi->BClose, &QPushButton::clicked, this, &QDialog::accept);
     Velmocommons::GTL_UpdateMe(*this);
     UpdateControls();
@@ -188,6 +190,7 @@ void TKsef2InvoicesMetadataWnd::UpdateControls()
                                                FSession.Client().Settings.ProductionQrUrl})
              .empty());
     FUi->BVisualize->setEnabled(controls.visualize);
+    FUi->BStructure->setEnabled(controls.visualize);
     FUi->BLink->setEnabled(controls.links);
     for (QAction* report : FUi->BSaveReport->findChild<QMenu*>(QStringLiteral("SaveReportMenu"))->actions()) {
         report->setEnabled(controls.reports);
@@ -242,11 +245,11 @@ std::string TKsef2InvoicesMetadataWnd::SelectedLink() const
         record->issueDate, record->invoiceHash);
 }
 
-void TKsef2InvoicesMetadataWnd::Visualize()
+const std::string* TKsef2InvoicesMetadataWnd::SelectedInvoiceXml()
 {
     const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
     if (record == nullptr) {
-        return;
+        return nullptr;
     }
     auto cached = FDownloaded.find(record->ksefNumber);
     if (cached == FDownloaded.end()) {
@@ -256,12 +259,39 @@ void TKsef2InvoicesMetadataWnd::Visualize()
             return xml.has_value();
         });
         if (!xml) {
-            return;
+            return nullptr;
         }
         cached = FDownloaded.emplace(record->ksefNumber, std::move(*xml)).first;
     }
+    return &cached->second;
+}
+
+void TKsef2InvoicesMetadataWnd::ShowStructure()
+{
+    const std::string* xml = SelectedInvoiceXml();
+    if (xml == nullptr) {
+        return;
+    }
     if (FErrors == nullptr) {
         FErrors = std::make_unique<TKsefInvoiceErrorsWnd>();
+    }
+    if (FStructure == nullptr) {
+        FStructure = std::make_unique<TKsef2InvoicePresendPreviewWnd>(*FErrors);
+    }
+    FStructure->ShowStructure(this, *xml, {});
+}
+
+void TKsef2InvoicesMetadataWnd::Visualize()
+{
+    const std::string* xml = SelectedInvoiceXml();
+    if (xml == nullptr) {
+        return;
+    }
+    const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
+    if (FErrors == nullptr) {
+        FErrors = std::make_unique<TKsefInvoiceErrorsWnd>();
+    }
+    if (FVisualizer == nullptr) {
         FVisualizer = std::make_unique<TKsef2InvoiceVisualizerHtmlWnd>(*FErrors);
     }
     std::vector<std::string> page;
@@ -270,7 +300,7 @@ void TKsef2InvoicesMetadataWnd::Visualize()
     {
         const Velmocommons::TWaitCursor wait;
         document.Initialize();
-        document.RootDocument->LoadFromXml(cached->second);
+        document.RootDocument->LoadFromXml(*xml);
         visualizer.Document = &document;
         visualizer.KsefNumber = record->ksefNumber;
         visualizer.VerificationLink = SelectedLink();
