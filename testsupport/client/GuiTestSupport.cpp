@@ -59,7 +59,9 @@ void PollModals()
         return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal->isVisible() && !modal->property(HandledProperty).toBool()) {
+    // The wait for a slow server reply is no question: the action is for the window that follows.
+    const bool serverWait = modal != nullptr && modal->objectName() == QLatin1String("ServerRequestWait");
+    if (modal != nullptr && modal->isVisible() && !serverWait && !modal->property(HandledProperty).toBool()) {
         modal->setProperty(HandledProperty, true);
         modal->installEventFilter(new TForgetOnHide(modal));
         TModalAction action = std::move(pending.front());

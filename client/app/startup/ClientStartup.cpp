@@ -35,6 +35,7 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     , FLoginPrompt(std::make_unique<TClientLoginPrompt>(FLocalSettings, [this] { return StopRequested(); }))
 {
     FConnection.Client().SetLoginPrompt(FLoginPrompt.get());
+    FConnection.Client().SetRequestWait(&FRequestWait);
     // The data objects load and save through the data core's connection: the application's.
     FPreviousDataCoreConnection = Datacore::SetDbClient(&FConnection.Client());
     FSettingsExchange.SetPrompt(&FSettingsPrompt);
@@ -46,6 +47,7 @@ TClientStartup::~TClientStartup()
 {
     Datacore::SetDbClient(FPreviousDataCoreConnection);
     FConnection.Client().SetLoginPrompt(nullptr);
+    FConnection.Client().SetRequestWait(nullptr);
 }
 
 TClientStartup::TResult TClientStartup::Start()

@@ -3,6 +3,7 @@
 #include "client/app/settingsexchange/ExchangeSettingsHomes.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/app/startup/MessageBoxSettingsPrompt.h"
+#include "client/app/startup/ServerRequestWait.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/connection/business/LocalSettings.h"
 
@@ -76,6 +77,7 @@ private:
     TSettingsExchange FSettingsExchange;
     TExchangeSettingsHomes FSettingsHomes;
     std::unique_ptr<TClientLoginPrompt> FLoginPrompt;
+    TServerRequestWait FRequestWait;
     std::unique_ptr<TSplashWnd> FSplash;
     std::unique_ptr<TMainWindow> FMainWindow;
     // Registered again when the start-up ends.

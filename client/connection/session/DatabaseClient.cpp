@@ -90,8 +90,22 @@ std::string TDatabaseClient::Post(const TRequest& request)
     WriteFields(common, pairs, -1);
     if (!m_sessionId.empty())
         pairs.push_back(FormPair(Fields::SessionId, m_sessionId));
-    return m_transport.PostForm(BuildRequestUrl(m_settings.Host, m_settings.Port, m_settings.UseSSL),
-                                JoinFormPairs(pairs), m_settings.Transport);
+    const std::string url = BuildRequestUrl(m_settings.Host, m_settings.Port, m_settings.UseSSL);
+    const std::string body = JoinFormPairs(pairs);
+    if (m_posting.exchange(true))
+        throw EConnectError("Poprzednie zapytanie do serwera jeszcze trwa; spróbuj ponownie za chwilę.");
+    struct TPostingScope
+    {
+        std::atomic<bool>& Posting;
+        ~TPostingScope() { Posting = false; }
+    } scope{m_posting};
+    const TRequestWait::TPost post = [&](const std::atomic<bool>& cancel) {
+        return m_transport.PostForm(url, body, m_settings.Transport, &cancel);
+    };
+    if (m_wait != nullptr)
+        return m_wait->Run(post);
+    const std::atomic<bool> never = false;
+    return post(never);
 }
 
 void TDatabaseClient::ApplyMeta(std::string_view meta)

@@ -2,9 +2,11 @@
 
 #include "client/connection/session/ConnectionSettings.h"
 #include "client/connection/session/LoginPrompt.h"
+#include "client/connection/session/RequestWait.h"
 #include "client/connection/transport/HttpTransport.h"
 #include "shared/datacore/requests/DatabaseClient.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,6 +59,9 @@ public:
     // The prompt that logins show; the caller keeps it alive while it is set. Without one, a
     // login raises ELoginCancelled.
     void SetLoginPrompt(TLoginPrompt* prompt) { m_prompt = prompt; }
+    // How posts are waited for; the caller keeps it alive while it is set. A post started while
+    // another is under way (from the wait's event loop) fails with EConnectError.
+    void SetRequestWait(TRequestWait* wait) { m_wait = wait; }
     void SetOnLoggedIn(TLoggedInEvent event) { m_onLoggedIn = std::move(event); }
     void SetOnBeforeRequest(TBeforeRequestEvent event) { m_onBeforeRequest = std::move(event); }
     void SetOnResetPassword(std::function<void()> event) { m_onResetPassword = std::move(event); }
@@ -126,6 +131,8 @@ private:
     TConnectionSettings m_settings;
     THttpTransport m_transport;
     TLoginPrompt* m_prompt = nullptr;
+    TRequestWait* m_wait = nullptr;
+    std::atomic<bool> m_posting = false;
     TLoggedInEvent m_onLoggedIn;
     TBeforeRequestEvent m_onBeforeRequest;
     std::function<void()> m_onResetPassword;

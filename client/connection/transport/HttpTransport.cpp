@@ -72,6 +72,11 @@ std::size_t AppendReply(char* data, std::size_t size, std::size_t count, void* s
     return size * count;
 }
 
+int CheckCancel(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return cancel != nullptr && static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 // What a failed post tells the user; the library's own texts are English and technical.
 std::string TransportErrorText(CURLcode code)
 {
@@ -93,6 +98,8 @@ std::string TransportErrorText(CURLcode code)
     case CURLE_SEND_ERROR:
     case CURLE_PARTIAL_FILE:
         return "Połączenie z serwerem zostało przerwane.";
+    case CURLE_ABORTED_BY_CALLBACK:
+        return "Przerwano komunikację z serwerem.";
     // Bytes that are no HTTP reply are taken for another protocol's.
     case CURLE_UNSUPPORTED_PROTOCOL:
     case CURLE_WEIRD_SERVER_REPLY:
@@ -172,7 +179,7 @@ THttpTransport::THttpTransport() : m_curl(std::make_unique<TCurl>()) {}
 THttpTransport::~THttpTransport() = default;
 
 std::string THttpTransport::PostForm(const std::string& url, std::string_view body,
-                                     const TTransportOptions& options)
+                                     const TTransportOptions& options, const std::atomic<bool>* cancel)
 {
     TCurl& curl = *m_curl;
     curl.Trust(options.TrustedCertificateFile);
@@ -193,6 +200,9 @@ std::string THttpTransport::PostForm(const std::string& url, std::string_view bo
     curl.Set(CURLOPT_WRITEFUNCTION, &AppendReply);
     curl.Set(CURLOPT_WRITEDATA, &reply);
     curl.Set(CURLOPT_ERRORBUFFER, curl.error);
+    curl.Set(CURLOPT_NOPROGRESS, 0L);
+    curl.Set(CURLOPT_XFERINFOFUNCTION, &CheckCancel);
+    curl.Set(CURLOPT_XFERINFODATA, static_cast<const void*>(cancel));
     curl.Set(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.TotalTimeout.count()));
     // A reply that stops flowing for the time-out fails; a long reply that keeps flowing does not.

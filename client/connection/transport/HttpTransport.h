@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -26,7 +27,8 @@ struct TTransportOptions
 
 // HTTP(S) form posts over libcurl. Connections are kept alive and reused between posts to the same
 // server. HTTPS speaks TLS 1.2 or newer and verifies the server's certificate and name. No proxy,
-// no cookies, no redirects, only http and https. One transport belongs to one thread.
+// no cookies, no redirects, only http and https. One post at a time: a transport may move between
+// threads, never be used by two at once.
 class THttpTransport
 {
 public:
@@ -38,8 +40,10 @@ public:
     // Posts the body (application/x-www-form-urlencoded) to the URL and answers the reply body.
     // EConnectError, with a text in the interface's language, when the server cannot be reached,
     // its certificate is not trusted, the trusted-certificate file holds no readable certificate, a
-    // time-out passes, the reply outgrows MaxReplyBytes, or the status is not a success (2xx).
-    std::string PostForm(const std::string& url, std::string_view body, const TTransportOptions& options);
+    // time-out passes, the reply outgrows MaxReplyBytes, the status is not a success (2xx), or
+    // cancel (read from the transfer's own thread while it runs) becomes true.
+    std::string PostForm(const std::string& url, std::string_view body, const TTransportOptions& options,
+                         const std::atomic<bool>* cancel = nullptr);
 
 private:
     struct TCurl;

@@ -6,7 +6,6 @@
 #include "client/dictionaries/customers/CustomerDetailsFrame.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CustomFieldsFrame.h"
-#include "client/dictionaries/parties/FormHelpers.h"
 #include "client/dictionaries/parties/ThirdPartiesFrame.h"
 #include "client/dictionaries/pricelists/PriceListSelectFrame.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -17,6 +16,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Errors.h"
+#include "ui_CustomerWnd.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,17 +35,10 @@ constexpr const char* CustomerSection = "CUSTOMERWND";
 // A new customer joins the dictionary without further options.
 constexpr std::uint32_t CustomerDictionaryParam = 0;
 
-QWidget* AddPage(QTabWidget* tabs, const char* name)
-{
-    auto* page = Named(new QWidget(tabs), name);
-    tabs->addTab(page, QString());
-    return page;
-}
-
 } // namespace
 
 TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
-    : TObjectBaseWndEx("CustomerWnd", connection, parent)
+    : TObjectBaseWndEx("CustomerWnd", connection, parent), FUi(std::make_unique<Ui::TCustomerWnd>())
 {
     setObjectName(QStringLiteral("CustomerWnd"));
     FObjectType = Gxdataspace::TCustomer::TypeId;
@@ -53,55 +46,37 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
     FDismissOnUpdate = true;
     FDictionaryParam = CustomerDictionaryParam;
 
-    PGC = Named(new QTabWidget(this), "PGC");
-    TSBasic = AddPage(PGC, "TSBasic");
-    CustomerFrame = new TCustomerFrame(TSBasic);
+    PGC = new QTabWidget(this);
+    FUi->setupUi(PGC);
+    TSBasic = FUi->TSBasic;
+    TSActualRecipients = FUi->TSActualRecipients;
+    TSContact = FUi->TSContact;
+    TSDetails = FUi->TSDetails;
+    TSCustomFields = FUi->TSCustomFields;
+    CustomerFrame = FUi->CustomerFrame;
     CustomerFrame->SetShowPickButtons(false);
-    CustomerRelationFrame = new TCustomerRelationFrame(TSBasic);
-    PriceListFrame = Named(new TPriceListSelectFrame(TSBasic), "PriceListFrame");
-    CBActive = Named(new QCheckBox(TSBasic), "CBActive");
-    BankAccountsFrame = Named(new TBankAccountSelectFrame(TSBasic), "BankAccountsFrame");
+    CustomerRelationFrame = FUi->CustomerRelationFrame;
+    FUi->LRelation->setBuddy(&CustomerRelationFrame->CBDictionary());
+    PriceListFrame = FUi->PriceListFrame;
+    CBActive = FUi->CBActive;
+    BankAccountsFrame = FUi->BankAccountsFrame;
+    FUi->LBankAccounts->setBuddy(BankAccountsFrame->ENumber);
     // The bank accounts' own window belongs to a later step.
     BankAccountsFrame->SBEdit->hide();
     BankAccountsFrame->SBDelete->hide();
-    auto* basic = new QGridLayout(TSBasic);
-    basic->addWidget(CustomerFrame, 0, 0, 1, 2);
-    const auto labelled = [this, basic](int row, const char* name, QWidget* field, QWidget* buddy) {
-        auto* caption = Named(new QLabel(TSBasic), name);
-        caption->setBuddy(buddy);
-        basic->addWidget(caption, row, 0);
-        basic->addWidget(field, row, 1);
-    };
-    labelled(1, "LRelation", CustomerRelationFrame, &CustomerRelationFrame->CBDictionary());
-    labelled(2, "LPriceList", PriceListFrame, PriceListFrame);
-    labelled(3, "LBankAccounts", BankAccountsFrame, BankAccountsFrame->ENumber);
-    basic->addWidget(CBActive, 4, 1);
-    basic->setRowStretch(5, 1);
-    basic->setColumnStretch(1, 1);
-
-    TSActualRecipients = AddPage(PGC, "TSActualRecipients");
-    auto* header = Named(new QLabel(TSActualRecipients), "LThirdPartiesHdr");
-    ThirdPartiesFrame = new TThirdPartiesFrame(TSActualRecipients);
-    auto* thirdParties = new QVBoxLayout(TSActualRecipients);
-    thirdParties->addWidget(header);
-    thirdParties->addWidget(ThirdPartiesFrame, 1);
-    TSContact = AddPage(PGC, "TSContact");
-    CustomerContactFrame = new TCustomerContactFrame(TSContact);
-    (new QVBoxLayout(TSContact))->addWidget(CustomerContactFrame);
-    TSDetails = AddPage(PGC, "TSDetails");
-    CustomerDetailsFrame = new TCustomerDetailsFrame(TSDetails);
-    (new QVBoxLayout(TSDetails))->addWidget(CustomerDetailsFrame);
-    TSCustomFields = AddPage(PGC, "TSCustomFields");
-    PGCCustomFields = Named(new QTabWidget(TSCustomFields), "PGCCustomFields");
-    const char* const categoryPages[] = {"TSCustomFields1", "TSCustomFields2", "TSCustomFields3",
-                                         "TSCustomFields4"};
+    ThirdPartiesFrame = FUi->ThirdPartiesFrame;
+    FUi->ThirdPartiesLayout->setStretch(1, 1);
+    CustomerContactFrame = FUi->CustomerContactFrame;
+    CustomerDetailsFrame = FUi->CustomerDetailsFrame;
+    PGCCustomFields = FUi->PGCCustomFields;
+    // Four frames of one kind keep one name for their texts, so they are made here.
+    QVBoxLayout* const categoryLayouts[] = {FUi->CustomFields1Layout, FUi->CustomFields2Layout,
+                                            FUi->CustomFields3Layout, FUi->CustomFields4Layout};
     for (std::size_t index = 0; index < CustomFieldsFrames.size(); ++index) {
-        QWidget* page = AddPage(PGCCustomFields, categoryPages[index]);
-        CustomFieldsFrames[index] = new TCustomFieldsFrame(page);
+        CustomFieldsFrames[index] = new TCustomFieldsFrame(categoryLayouts[index]->parentWidget());
         CustomFieldsFrames[index]->FCategory = static_cast<std::uint32_t>(index + 1);
-        (new QVBoxLayout(page))->addWidget(CustomFieldsFrames[index]);
+        categoryLayouts[index]->addWidget(CustomFieldsFrames[index]);
     }
-    (new QVBoxLayout(TSCustomFields))->addWidget(PGCCustomFields);
     Body().addWidget(PGC);
 
     CustomerFrame->FOnShowPage = [this](TCustomerFrame&) { ShowBasicPage(); };
@@ -111,6 +86,8 @@ TCustomerWnd::TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget
     setMinimumSize(640, 560);
     Velmocommons::GTL_UpdateMe(*this);
 }
+
+TCustomerWnd::~TCustomerWnd() = default;
 
 void TCustomerWnd::OnShellLoaded()
 {
@@ -228,5 +205,4 @@ void TCustomerWnd::showEvent(QShowEvent* event)
     ShowBasicPage();
     CustomerFrame->EName->setFocus();
 }
-
 } // namespace Clientdictionaries

@@ -4,6 +4,7 @@
 #include "client/framework/editwindows/ObjectBaseWndEx.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QTabWidget;
@@ -11,6 +12,10 @@ class QTabWidget;
 namespace Gxdataspace {
 class TCustomer;
 } // namespace Gxdataspace
+
+namespace Ui {
+class TCustomerWnd;
+} // namespace Ui
 
 // The editor of one customer of the dictionary: the party frame (name, address, country, tax
 // number and kind, PESEL, identity document, bank account, discount), its relation, price list,
@@ -21,7 +26,8 @@ class TCustomer;
 // customer into the dictionary or updates it, releasing the edit lock; a customer the server finds
 // a duplicate of another (error 23) is refused with the window kept open and the input kept.
 // Cancel gives the third parties back as they were. The register look-ups stay hidden here. Texts
-// from section CUSTOMERWND. One instance serves the program; GUI thread only.
+// from section CUSTOMERWND. The form is CustomerWnd.ui; the custom fields' four frames are made
+// into its pages' layouts. The lookups bind to the party frame. One instance serves the program; GUI thread only.
 namespace Clientdictionaries {
 
 class TBankAccountSelectFrame;
@@ -38,6 +44,7 @@ class TCustomerWnd : public Velmocommons::TObjectBaseWndEx
 
 public:
     explicit TCustomerWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
+    ~TCustomerWnd() override;
 
     QTabWidget* PGC = nullptr;
     QWidget* TSBasic = nullptr;
@@ -70,6 +77,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::unique_ptr<Ui::TCustomerWnd> FUi;
     Gxdataspace::TCustomer* FCustomer = nullptr;
 };
 
