@@ -175,8 +175,10 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
     if (RefreshLists)
         RefreshLists();
-    if (!closing)
+    if (!closing) {
         FSavedDuringShowing = true;
+        RememberShownInput();
+    }
     return true;
 }
 

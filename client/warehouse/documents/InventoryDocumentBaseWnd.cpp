@@ -229,7 +229,7 @@ void TInventoryDocumentBaseWnd::SetEditMode(int mode)
     FSave->setEnabled(FObject != nullptr && !FObject->IsReadOnly());
 }
 
-bool TInventoryDocumentBaseWnd::SaveObject(bool /*closing*/)
+bool TInventoryDocumentBaseWnd::SaveObject(bool closing)
 {
     Velmocommons::TWaitCursor wait;
     if (!ValidateInput(true))
@@ -243,6 +243,8 @@ bool TInventoryDocumentBaseWnd::SaveObject(bool /*closing*/)
     }
     if (RefreshLists)
         RefreshLists();
+    if (!closing)
+        RememberShownInput();
     return true;
 }
 

@@ -376,7 +376,9 @@ TEST_F(CrtInvoiceWndOverKvserver, TheSearchRefillsTheCorrectionFromThePickedInvo
         ASSERT_EQ(Shown().GetRecords()->GetItemCount(), 1);
         EXPECT_EQ(Grid().GetItemCount(), 2) << "the picked invoice's one item, before and after";
         EXPECT_DOUBLE_EQ(Shown().GetRecords()->GetCrtRecord(0)->GetBefore()->GetQuantity(), 4.0);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();

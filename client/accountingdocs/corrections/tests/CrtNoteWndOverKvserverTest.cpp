@@ -209,7 +209,9 @@ TEST_F(CrtNoteWndOverKvserver, EmptyContentsAskInOrderAndANoStoresNothing)
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Corrected<QLineEdit>("ESerialNo").text(), QStringLiteral("FV/7/2026"));
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     Clientinvoicelists::TInvoicesListWnd& list = *OpenList();
     list.SetViewKind(0);

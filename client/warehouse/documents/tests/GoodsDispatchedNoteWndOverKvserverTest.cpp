@@ -121,7 +121,9 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, MoreThanTheStockIsRefusedAtAcceptance
         EXPECT_TRUE(warning.startsWith(QStringLiteral("Nie można zatwierdzić dokumentu"))) << warning.toStdString();
         EXPECT_EQ(QuantityOf(0), 5);
         EXPECT_EQ(Note().GetId(), 0u) << "nothing saved";
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewNoteOfTwoRows(host), 0u);
     EXPECT_EQ(StockOnServer(DispatchedProducts)[DispatchedProducts[0]], 5);
