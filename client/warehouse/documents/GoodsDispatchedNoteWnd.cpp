@@ -1,5 +1,7 @@
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 
+#include "client/commons/store/ObjectStore.h"
+
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -41,7 +43,7 @@ TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnectio
     FUi->RecipientFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         FProductsGrid->RecipientChanged();
     };
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument,
+    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument, FUi->SBSearch,
                 FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->RecipientFrame, FUi->BAccept});
     connect(FUi->BAccept, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { AcceptDocument(false); }); });
@@ -72,6 +74,19 @@ void TGoodsDispatchedNoteWnd::SetEditMode(int mode)
     TInventoryDocumentBaseWnd::SetEditMode(mode);
     FNote = dynamic_cast<Gxdataspace::TGoodsDispatchedNote*>(FObject);
     ObjectToControls(true);
+}
+
+void TGoodsDispatchedNoteWnd::CorrectedNotePicked(std::uint32_t id)
+{
+    Gxdataspace::TGoodsDispatchedNote source;
+    source.SetId(id);
+    Store().Load(source, Clientcommons::TLoadMode::Read);
+    if (FNote == nullptr || !FNote->FillCorrection(source))
+        return;
+    // The copied rows take their stock items as on a first showing.
+    if (FNote->GetNoteRecords()->CountNotDeleted() > 0)
+        FNote->GetNoteRecords()->RefreshStockInfo(false);
+    ObjectToControls(false);
 }
 
 void TGoodsDispatchedNoteWnd::ObjectToControls(bool firstTime)

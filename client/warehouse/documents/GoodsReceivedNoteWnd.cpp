@@ -1,5 +1,7 @@
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 
+#include "client/commons/store/ObjectStore.h"
+
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -34,7 +36,7 @@ TGoodsReceivedNoteWnd::TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& c
     FUi->GoodsLayout->addWidget(FRecordsFrame);
     FUi->SupplierFrame->FPickWnd = suppliersPick;
     FUi->SupplierFrame->SetShowPickButtons(suppliersPick != nullptr);
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument,
+    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument, FUi->SBSearch,
                 FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->SupplierFrame, FUi->BAccept});
     connect(FUi->BAccept, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { AcceptDocument(true); }); });
@@ -61,6 +63,19 @@ void TGoodsReceivedNoteWnd::SetEditMode(int mode)
     TInventoryDocumentBaseWnd::SetEditMode(mode);
     FNote = dynamic_cast<Gxdataspace::TGoodsReceivedNote*>(FObject);
     ObjectToControls(true);
+}
+
+void TGoodsReceivedNoteWnd::CorrectedNotePicked(std::uint32_t id)
+{
+    Gxdataspace::TGoodsReceivedNote source;
+    source.SetId(id);
+    Store().Load(source, Clientcommons::TLoadMode::Read);
+    if (FNote == nullptr || !FNote->FillCorrection(source))
+        return;
+    // The copied rows take their stock items as on a first showing.
+    if (FNote->GetNoteRecords()->CountNotDeleted() > 0)
+        FNote->GetNoteRecords()->RefreshStockInfo(false);
+    ObjectToControls(false);
 }
 
 void TGoodsReceivedNoteWnd::ObjectToControls(bool firstTime)

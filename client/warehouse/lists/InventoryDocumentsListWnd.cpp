@@ -12,10 +12,10 @@
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/CheckStateImages.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
+#include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -59,7 +59,6 @@ constexpr std::uint32_t KindColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDoc
 constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 constexpr std::uint32_t OrderIdColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "order_id">();
-constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "accepted">();
 constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
 constexpr const char* ListSection = "INVENTORYDOCUMENTSLISTWND";
 
@@ -90,33 +89,20 @@ std::uint32_t UnsignedOf(const Datacore::TSelectRecord& record, std::uint32_t co
     return field == nullptr || field->IsEmpty() ? 0 : field->AsUnsigned();
 }
 
-// No picture's state for a missing value.
-std::int32_t IntegerOf(const Datacore::TSelectRecord& record, std::uint32_t column)
-{
-    const Datacore::TSelectField* field = FieldOf(record, column);
-    return field == nullptr || field->IsEmpty() ? 2 : field->AsInteger();
-}
-
-// The accepted column as its check picture, the order column as "-" without an order.
+// The order column as "-" without an order, the accepted column as its check picture.
 bool DrawInventoryCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                        std::uint32_t column)
 {
-    const bool accepted = column == AcceptedColumn;
-    const bool noOrder = column == OrderNumberColumn && InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) ==
-                                                            TOrderCell::None;
-    if (!accepted && !noOrder)
-        return false;
-    if (cell.state & QStyle::State_Selected)
+    if (column != OrderNumberColumn ||
+        InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) != TOrderCell::None)
+        return DrawAcceptedCell(painter, cell, record, column);
+    const bool selected = (cell.state & QStyle::State_Selected) != 0;
+    if (selected)
         painter.fillRect(cell.rect, cell.palette.highlight());
-    if (accepted) {
-        Velmocommons::DrawCheckStateImage(painter, cell.rect, IntegerOf(record, column));
-    } else {
-        painter.save();
-        painter.setPen(cell.state & QStyle::State_Selected ? cell.palette.highlightedText().color()
-                                                           : cell.palette.text().color());
-        painter.drawText(cell.rect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-"));
-        painter.restore();
-    }
+    painter.save();
+    painter.setPen(selected ? cell.palette.highlightedText().color() : cell.palette.text().color());
+    painter.drawText(cell.rect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-"));
+    painter.restore();
     return true;
 }
 
@@ -124,14 +110,9 @@ bool DrawInventoryCell(QPainter& painter, const QStyleOptionViewItem& cell, cons
 
 QString InventoryListCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text)
 {
-    if (column == AcceptedColumn && !text.isEmpty()) {
-        const std::int32_t accepted = IntegerOf(record, AcceptedColumn);
-        if (accepted == 1 || accepted == -1)
-            return ToQString(Velmocommons::AnsiUpperText(GTL_LngStr("NUMBERS", accepted == 1 ? "Yes" : "No")));
-    }
     if (column == OrderNumberColumn && InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) == TOrderCell::None)
         return QStringLiteral("-");
-    return text;
+    return AcceptedCellText(record, column, text);
 }
 
 namespace {

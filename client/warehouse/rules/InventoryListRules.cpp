@@ -40,6 +40,16 @@ const Protocol::TListView& InventoryListView(std::uint32_t kindFilter)
     }
 }
 
+const Protocol::TListView& InventoryPickView(std::uint32_t kind)
+{
+    const Protocol::TListView& listed = InventoryListView(kind);
+    for (const Protocol::TListView& view : Protocol::InventoryPickViews) {
+        if (view.Query == listed.Query)
+            return view;
+    }
+    return Protocol::InventoryPickViews[0];
+}
+
 Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter)
 {
     return InventoryListView(kindFilter).Query;

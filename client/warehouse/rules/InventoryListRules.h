@@ -24,6 +24,8 @@ struct TInventoryListRow
 // All documents for a kind that is none of the four.
 const Protocol::TListView& InventoryListView(std::uint32_t kindFilter);
 Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter);
+// The pick window's view of one kind; the dispatched notes' for a kind that is none of the four.
+const Protocol::TListView& InventoryPickView(std::uint32_t kind);
 // The shares of the shown columns in order, summing to 1; the history columns only with history.
 std::vector<double> InventoryListWidths(std::uint32_t kindFilter, bool objectsHistory);
 

@@ -33,6 +33,16 @@ TEST(InventoryListRulesTest, EachKindHasItsQuery)
     EXPECT_EQ(InventoryListQuery(5), TPredefinedQuery::InventoryDocuments);
 }
 
+TEST(InventoryListRulesTest, ThePickOffersOneKindOnly)
+{
+    EXPECT_EQ(InventoryPickView(18).Query, TPredefinedQuery::GoodsDispatchedNotes);
+    EXPECT_EQ(InventoryPickView(19).Query, TPredefinedQuery::GoodsDispatchedCorrections);
+    EXPECT_EQ(InventoryPickView(20).Query, TPredefinedQuery::GoodsReceivedNotes);
+    EXPECT_EQ(InventoryPickView(21).Query, TPredefinedQuery::GoodsReceivedCorrections);
+    EXPECT_EQ(InventoryPickView(0).Query, TPredefinedQuery::GoodsDispatchedNotes);
+    EXPECT_TRUE(InventoryPickView(20).OthersHidden);
+}
+
 TEST(InventoryListRulesTest, TheWidthsOfEachKindFillTheList)
 {
     const struct
