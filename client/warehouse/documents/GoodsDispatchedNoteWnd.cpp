@@ -1,7 +1,5 @@
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 
-#include "client/commons/store/ObjectStore.h"
-
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -78,15 +76,8 @@ void TGoodsDispatchedNoteWnd::SetEditMode(int mode)
 
 void TGoodsDispatchedNoteWnd::CorrectedNotePicked(std::uint32_t id)
 {
-    Gxdataspace::TGoodsDispatchedNote source;
-    source.SetId(id);
-    Store().Load(source, Clientcommons::TLoadMode::Read);
-    if (FNote == nullptr || !FNote->FillCorrection(source))
-        return;
-    // The copied rows take their stock items as on a first showing.
-    if (FNote->GetNoteRecords()->CountNotDeleted() > 0)
-        FNote->GetNoteRecords()->RefreshStockInfo(false);
-    ObjectToControls(false);
+    if (FNote != nullptr && FillCorrectionOf(*FNote, id))
+        ObjectToControls(false);
 }
 
 void TGoodsDispatchedNoteWnd::ObjectToControls(bool firstTime)

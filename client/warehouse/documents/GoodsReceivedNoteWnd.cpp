@@ -1,7 +1,5 @@
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
 
-#include "client/commons/store/ObjectStore.h"
-
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -67,15 +65,8 @@ void TGoodsReceivedNoteWnd::SetEditMode(int mode)
 
 void TGoodsReceivedNoteWnd::CorrectedNotePicked(std::uint32_t id)
 {
-    Gxdataspace::TGoodsReceivedNote source;
-    source.SetId(id);
-    Store().Load(source, Clientcommons::TLoadMode::Read);
-    if (FNote == nullptr || !FNote->FillCorrection(source))
-        return;
-    // The copied rows take their stock items as on a first showing.
-    if (FNote->GetNoteRecords()->CountNotDeleted() > 0)
-        FNote->GetNoteRecords()->RefreshStockInfo(false);
-    ObjectToControls(false);
+    if (FNote != nullptr && FillCorrectionOf(*FNote, id))
+        ObjectToControls(false);
 }
 
 void TGoodsReceivedNoteWnd::ObjectToControls(bool firstTime)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/warehouse/rules/NoteChecks.h"
 #include "client/warehouse/rules/NoteControls.h"
@@ -106,6 +107,19 @@ protected:
     virtual void AfterAccepted() = 0;
     // The correction of the stored note of the id fills the edited note.
     virtual void CorrectedNotePicked(std::uint32_t id) = 0;
+    // Fills note as the correction of the stored note of the id, its rows linked to their stock
+    // items; false when that note is of another kind.
+    template <typename TNote> bool FillCorrectionOf(TNote& note, std::uint32_t id)
+    {
+        TNote source;
+        source.SetId(id);
+        Store().Load(source, Clientcommons::TLoadMode::Read);
+        if (!note.FillCorrection(source))
+            return false;
+        if (note.GetNoteRecords()->CountNotDeleted() > 0)
+            note.GetNoteRecords()->RefreshStockInfo(false);
+        return true;
+    }
     // Whether the goods list has the focus (Esc then stays with it).
     virtual bool GoodsListFocused() const = 0;
     // What only the note's own window knows of its controls' states.
