@@ -62,10 +62,6 @@ constexpr std::uint32_t OrderIdColumn = Fieldnames::ColumnId<Gxdataspace::TInven
 constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
 constexpr const char* ListSection = "INVENTORYDOCUMENTSLISTWND";
 
-// The kind filter's items in order.
-constexpr std::array<std::uint32_t, 5> FilterKinds{
-    0, Protocol::Code(TDocumentKind::GoodsDispatchedNote), Protocol::Code(TDocumentKind::GoodsDispatchedCorrection),
-    Protocol::Code(TDocumentKind::GoodsReceivedNote), Protocol::Code(TDocumentKind::GoodsReceivedCorrection)};
 // The sale document each draw action makes.
 constexpr std::pair<const char*, TDocumentKind> DrawActions[] = {
     {"ADrawVAT", TDocumentKind::Vat},
@@ -73,8 +69,8 @@ constexpr std::pair<const char*, TDocumentKind> DrawActions[] = {
     {"ADrawMargin", TDocumentKind::Margin},
     {"ADrawReceipt", TDocumentKind::Receipt},
 };
-// The caption's key of each kind, in the order of FilterKinds.
-constexpr std::array<const char*, 5> CaptionKeys{"Caption", "CaptionGDN", "CaptionGDNCrt", "CaptionGRN",
+// The caption's key of each kind filter's item.
+constexpr std::array<const char*, InventoryKindItems> CaptionKeys{"Caption", "CaptionGDN", "CaptionGDNCrt", "CaptionGRN",
                                                  "CaptionGRNCrt"};
 
 const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
@@ -190,12 +186,12 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { PrepareResults(); };
     Build();
-    const std::pair<const char*, std::uint32_t> newKinds[] = {
-        {"ANewGDN", FilterKinds[1]}, {"ANewGDNCrt", FilterKinds[2]}, {"ANewGRN", FilterKinds[3]},
-        {"ANewGRNCrt", FilterKinds[4]}};
+    const std::pair<const char*, TDocumentKind> newKinds[] = {
+        {"ANewGDN", TDocumentKind::GoodsDispatchedNote}, {"ANewGDNCrt", TDocumentKind::GoodsDispatchedCorrection},
+        {"ANewGRN", TDocumentKind::GoodsReceivedNote}, {"ANewGRNCrt", TDocumentKind::GoodsReceivedCorrection}};
     for (const auto& [name, kind] : newKinds) {
         connect(Action(name), &QAction::triggered, this,
-                [this, kind] { Velmocommons::RunGuarded([this, kind] { NewDocument(kind); }); });
+                [this, kind] { Velmocommons::RunGuarded([this, kind] { NewDocument(Protocol::Code(kind)); }); });
     }
     for (const auto& [name, kind] : DrawActions) {
         connect(Action(name), &QAction::triggered, this, [this, kind] {
@@ -223,7 +219,7 @@ QWidget* TInventoryDocumentsListWnd::MakeOwnPart(std::string_view name, QWidget&
         FKindsLabel->setObjectName(QStringLiteral("LDocumentType"));
         FKinds = new QComboBox(frame);
         FKinds->setObjectName(QStringLiteral("CBInventoryDocumentType"));
-        FKinds->addItems(QStringList(static_cast<qsizetype>(FilterKinds.size()), QString()));
+        FKinds->addItems(QStringList(InventoryKindItems, QString()));
         FKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         FKindsLabel->setBuddy(FKinds);
         row->addWidget(FKindsLabel);
@@ -259,16 +255,13 @@ void TInventoryDocumentsListWnd::OnShellLoaded()
 
 void TInventoryDocumentsListWnd::SetKindFilter(std::uint32_t kind)
 {
-    for (std::size_t item = 0; item < FilterKinds.size(); ++item) {
-        if (FilterKinds[item] == kind)
-            FKinds->setCurrentIndex(static_cast<int>(item));
-    }
+    if (const int item = InventoryKindItem(kind); item >= 0)
+        FKinds->setCurrentIndex(item);
 }
 
 std::uint32_t TInventoryDocumentsListWnd::KindFilter() const
 {
-    const int item = FKinds->currentIndex();
-    return item < 0 ? 0 : FilterKinds[static_cast<std::size_t>(item)];
+    return InventoryKindOfItem(FKinds->currentIndex());
 }
 
 void TInventoryDocumentsListWnd::SetQueryParameters()
