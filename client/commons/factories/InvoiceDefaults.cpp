@@ -144,6 +144,7 @@ void ApplyClassDefaults(TBasicInvoice& invoice, std::uint32_t kind, const Client
         data.Prop<"ci_periodical_sale">().SetValue(false);
     } else if (auto* margin = dynamic_cast<TMarginInvoice*>(&invoice)) {
         ApplySaleKinds(*margin, settings);
+        margin->GetMarginInvoiceData()->Prop<"procedure">().SetValue(Unsigned(settings.MarginProcedure));
     }
 }
 

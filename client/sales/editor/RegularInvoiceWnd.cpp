@@ -9,6 +9,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
+#include "client/sales/frames/MarginProcedureFrame.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/DateOfSaleFrame.h"
 #include "client/sales/frames/documents/InvoiceScopeFrame.h"
@@ -24,6 +25,7 @@
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/invoices/RegularInvoiceRecordsList.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"
@@ -42,8 +44,6 @@ namespace {
 
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
-
-constexpr std::uint16_t RegularInvoiceType = Gxdataspace::TRegularInvoice::TypeId;
 
 // Moves the widgets inside frame that take the focus, in their own order, to follow previous in
 // the tab order (Qt leaves a widget without a focus policy, such as the frame itself, alone).
@@ -68,11 +68,23 @@ TRegularInvoiceWnd::TRegularInvoiceWnd(Clientcommons::TServerConnection& connect
                                        Clientdictionaries::TProductsPickWnd& productsPick,
                                        Clientdictionaries::TCustomersPickWnd* customersPick,
                                        TIssuerSellerDialog* sellerDialog, QWidget* parent)
-    : TInvoiceBaseWnd("RegularInvoiceWnd", connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TRegularInvoiceWnd>())
+    : TRegularInvoiceWnd("RegularInvoiceWnd", TRegularInvoiceVariant::Regular, connection, settings,
+                         productsPick, customersPick, sellerDialog, parent)
 {
-    setObjectName(QStringLiteral("RegularInvoiceWnd"));
-    FObjectType = RegularInvoiceType;
+}
+
+TRegularInvoiceWnd::TRegularInvoiceWnd(std::string section, TRegularInvoiceVariant variant,
+                                       Clientcommons::TServerConnection& connection,
+                                       Clientsettings::TMySettings& settings,
+                                       Clientdictionaries::TProductsPickWnd& productsPick,
+                                       Clientdictionaries::TCustomersPickWnd* customersPick,
+                                       TIssuerSellerDialog* sellerDialog, QWidget* parent)
+    : TInvoiceBaseWnd(section, connection, settings, parent), FConnection(connection),
+      FUi(std::make_unique<Ui::TRegularInvoiceWnd>()), FVariant(variant)
+{
+    setObjectName(QString::fromStdString(section));
+    FObjectType = variant == TRegularInvoiceVariant::Margin ? Gxdataspace::TMarginInvoice::TypeId
+                                                            : Gxdataspace::TRegularInvoice::TypeId;
     BuildControls(productsPick);
     ConnectControls(customersPick, sellerDialog);
     Velmocommons::GTL_UpdateMe(*this);
@@ -99,7 +111,8 @@ void TRegularInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& pro
     FUi->BAdvancedEx->setMenu(new QMenu(FUi->BAdvancedEx));
     FUi->BAdvancedEx->menu()->addAction(FUi->popSettings);
     // The frames made here take their places in the tab order of the form.
-    FollowInTabOrder(FUi->CBInvoiceType, FSerialNoFrame);
+    FollowInTabOrder(FUi->CBInvoiceType, FUi->MarginProcedureFrame);
+    FollowInTabOrder(FUi->MarginProcedureFrame->CBMargin, FSerialNoFrame);
     FollowInTabOrder(FUi->CBDelayedOwnership, FProductsGrid);
 }
 
@@ -151,6 +164,7 @@ void TRegularInvoiceWnd::OnShellLoaded()
     FUi->IssuerFrame->ApplyTexts();
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->DateOfSaleFrame->ApplyTexts();
+    FUi->MarginProcedureFrame->ApplyTexts();
     FUi->BAdvancedEx->setText(ToQString(Text("BAdvancedEx")));
     FUi->popSettings->setText(ToQString(Text("popSettings")));
 }
@@ -163,7 +177,12 @@ Gxdataspace::TBasicInvoice* TRegularInvoiceWnd::GetDocument() const
 void TRegularInvoiceWnd::SetEditMode(int mode)
 {
     TInvoiceBaseWnd::SetEditMode(mode);
-    FDocument = dynamic_cast<Gxdataspace::TRegularInvoice*>(FObject);
+    FRegular = FVariant == TRegularInvoiceVariant::Regular
+                   ? dynamic_cast<Gxdataspace::TRegularInvoice*>(FObject)
+                   : nullptr;
+    FMargin = FVariant == TRegularInvoiceVariant::Margin ? dynamic_cast<Gxdataspace::TMarginInvoice*>(FObject)
+                                                         : nullptr;
+    FDocument = FRegular != nullptr ? static_cast<Gxdataspace::TSaleDocument*>(FRegular) : FMargin;
     if (FDocument != nullptr && mode == 1 && FObjectId != 0)
         FDocument->LoadFromServer(FLoadReadOnly ? 0 : 2);
     ObjectToControls(true);
@@ -174,13 +193,17 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
     if (FDocument == nullptr)
         return;
     FUpdating = true;
-    Gxdataspace::TRegularInvoice& document = *FDocument;
+    Gxdataspace::TSaleDocument& document = *FDocument;
     if (firstTime) {
         FInitialKind = document.Header<"document_type">().GetValue();
         ForgetMissingStockDocument();
     }
-    FUi->CBInvoiceType->setCurrentIndex(
-        RegularInvoiceKindIndex(document.Header<"document_type">().GetValue()));
+    if (FMargin != nullptr)
+        FUi->MarginProcedureFrame->SetProcedure(
+            FMargin->GetMarginInvoiceData()->Prop<"procedure">().GetValue());
+    else
+        FUi->CBInvoiceType->setCurrentIndex(
+            RegularInvoiceKindIndex(document.Header<"document_type">().GetValue()));
     UpdateCaption();
     FSerialNoFrame->SetDocument(&document, 0);
     FSerialNoFrame->SetShowSearch(document.Header<"duplicate">().GetValue());
@@ -207,7 +230,7 @@ void TRegularInvoiceWnd::ObjectToControls(bool firstTime)
         AdvancedOptions().LoadCopyHeadersDefaults(Settings().CopyHeaders,
                                                   static_cast<int>(Settings().CopyCount));
     UpdateOrderInfo();
-    FProductsGrid->SetObjectList(document.GetRecords());
+    FProductsGrid->SetObjectList(Records());
     FProductsGrid->RefreshItems();
     FUpdating = false;
     UpdateControls();
@@ -218,7 +241,11 @@ void TRegularInvoiceWnd::UpdateControls()
     UpdateActionStates();
     if (FDocument == nullptr)
         return;
-    const TRegularInvoiceControls controls = RegularInvoiceControlsOf(*FDocument);
+    const TRegularInvoiceControls controls = RegularInvoiceControlsOf(*FDocument, FVariant);
+    FUi->LDocumentType->setVisible(controls.kindShown);
+    FUi->CBInvoiceType->setVisible(controls.kindShown);
+    FUi->LMarginProcedure->setVisible(controls.marginProcedureShown);
+    FUi->MarginProcedureFrame->setVisible(controls.marginProcedureShown);
     FUi->LDuplicate->setVisible(controls.duplicateShown);
     FUi->DuplicateFrame->setVisible(controls.duplicateShown);
     FUi->InvoiceScopeFrame->setEnabled(controls.scopeEnabled);
@@ -229,12 +256,19 @@ void TRegularInvoiceWnd::UpdateControls()
     FUi->DateOfSaleFrame->setEnabled(controls.dateOfSaleEnabled);
 }
 
+Datacore::TBasicObjectList* TRegularInvoiceWnd::Records() const
+{
+    if (FMargin != nullptr)
+        return FMargin->GetRecords();
+    return FRegular != nullptr ? FRegular->GetRecords() : nullptr;
+}
+
 void TRegularInvoiceWnd::KindSelected(int index)
 {
-    if (FDocument == nullptr)
+    if (FRegular == nullptr)
         return;
     const TKindChange change =
-        ApplyKindChange(*FDocument, RegularInvoiceKindAt(index), FInitialKind, Settings());
+        ApplyKindChange(*FRegular, RegularInvoiceKindAt(index), FInitialKind, Settings());
     FSerialNoFrame->SetDocument(FDocument, change.numberPreviousKind);
     if (change.simplifiedCleared)
         FUi->PurchaserFrame->SetSimplified(false);
@@ -319,8 +353,12 @@ bool TRegularInvoiceWnd::ApplyControls(bool validate)
 {
     if (FDocument == nullptr)
         return false;
-    Gxdataspace::TRegularInvoice& document = *FDocument;
-    document.Header<"document_type">().SetValue(RegularInvoiceKindAt(FUi->CBInvoiceType->currentIndex()));
+    Gxdataspace::TSaleDocument& document = *FDocument;
+    if (FMargin != nullptr)
+        FMargin->GetMarginInvoiceData()->Prop<"procedure">().SetValue(
+            FUi->MarginProcedureFrame->GetProcedure());
+    else
+        document.Header<"document_type">().SetValue(RegularInvoiceKindAt(FUi->CBInvoiceType->currentIndex()));
     document.Header<"serial_no">().SetValue(FSerialNoFrame->GetSerialNo());
     document.Header<"date_of_issue">().SetValue(FUi->IssueDateFrame->GetDate());
     FUi->DateOfSaleFrame->SaveToDocument();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "client/sales/editor/InvoiceBaseWnd.h"
+#include "client/sales/rules/RegularInvoiceControls.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TRegularInvoiceWnd;
@@ -12,6 +14,10 @@ class TRegularInvoiceWnd;
 namespace Clientcommons {
 class TServerConnection;
 } // namespace Clientcommons
+
+namespace Datacore {
+class TBasicObjectList;
+} // namespace Datacore
 
 namespace Clientdictionaries {
 class TCustomersPickWnd;
@@ -27,8 +33,10 @@ class TSerialNoFrame;
 } // namespace Companysettingspages
 
 namespace Gxdataspace {
+class TMarginInvoice;
 class TProduct;
 class TRegularInvoice;
+class TSaleDocument;
 } // namespace Gxdataspace
 
 // The editor of VAT, VAT MP, pro forma and internal invoices (a TRegularInvoice), laid out by
@@ -42,7 +50,8 @@ class TRegularInvoice;
 // kind does not allow and numbers for it. A duplicate's number search picks the stored invoice it
 // copies. Save checks the input in order and says what is missing. Esc closes unless the items grid
 // has the focus. Section REGULARINVOICEWND. Made once and kept; GUI thread only, server requests on
-// it, their failures shown by the close query.
+// it, their failures shown by the close query. Its margin variant (TMarginInvoiceWnd) edits a
+// TMarginInvoice with the same controls, the margin procedure in place of the kind list.
 namespace Clientsales {
 
 class TIssuerSellerDialog;
@@ -67,6 +76,13 @@ public:
     void OnShellLoaded() override;
 
 protected:
+    // The window of a variant, its texts in section.
+    TRegularInvoiceWnd(std::string section, TRegularInvoiceVariant variant,
+                       Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                       Clientdictionaries::TProductsPickWnd& productsPick,
+                       Clientdictionaries::TCustomersPickWnd* customersPick,
+                       TIssuerSellerDialog* sellerDialog, QWidget* parent);
+
     Gxdataspace::TBasicInvoice* GetDocument() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -78,6 +94,7 @@ private:
     void UpdateControls();
     // LOrder shows the order the invoice settles (the server is asked for it).
     void UpdateOrderInfo();
+    Datacore::TBasicObjectList* Records() const;
     void KindSelected(int index);
     void IssueDateChanged();
     void DateOfSaleChanged();
@@ -95,7 +112,11 @@ private:
     std::unique_ptr<Ui::TRegularInvoiceWnd> FUi;
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
-    Gxdataspace::TRegularInvoice* FDocument = nullptr;
+    const TRegularInvoiceVariant FVariant;
+    // The edited document; exactly one of the two kinds is set with it.
+    Gxdataspace::TSaleDocument* FDocument = nullptr;
+    Gxdataspace::TRegularInvoice* FRegular = nullptr;
+    Gxdataspace::TMarginInvoice* FMargin = nullptr;
     std::uint32_t FInitialKind = 0;
     bool FUpdating = false;
 };

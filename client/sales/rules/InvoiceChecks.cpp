@@ -87,7 +87,7 @@ bool LacksSellerData(std::uint32_t missingDataFlags)
     return (missingDataFlags & Gxdataspace::TSaleDocument::MissingSellerData) != 0;
 }
 
-TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& invoice, std::string currencyCode)
+TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice, std::string currencyCode)
 {
     TInvoiceCheckFacts facts;
     facts.missingDataFlags = invoice.GetMissingDataFlags();

@@ -10,7 +10,7 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 
 namespace Gxdataspace {
-class TRegularInvoiceBase;
+class TSaleDocument;
 } // namespace Gxdataspace
 
 // What an invoice window checks before a save, in the order it asks, without Qt: the blank number
@@ -57,7 +57,7 @@ bool IsInvoiceCheckError(TInvoiceCheck check);
 bool LacksSellerData(std::uint32_t missingDataFlags);
 
 // The facts of an invoice; currencyCode names its base currency.
-TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TRegularInvoiceBase& invoice, std::string currencyCode);
+TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice, std::string currencyCode);
 // The ISO code of the currency of the id in the dictionary; empty when it is not there.
 std::string CurrencyCodeOf(std::uint32_t currencyId, const Gxdataspace::TCurrenciesList& currencies);
 

@@ -1,12 +1,11 @@
 #include "client/sales/rules/PickedProductGroups.h"
 
 #include "shared/datamodel/documents/DocumentKinds.h"
-#include "shared/datamodel/sales/RegularInvoiceBase.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 
 namespace Clientsales {
 
-std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TRegularInvoiceBase& invoice,
-                                     std::uint32_t productGroups)
+std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TSaleDocument& invoice, std::uint32_t productGroups)
 {
     const std::uint32_t groups = invoice.InvoiceData<"product_groups">().GetValue();
     if (!Gxdataspace::DocumentTypeHasProceduresAndProductGroups(

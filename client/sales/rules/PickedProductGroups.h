@@ -3,7 +3,7 @@
 #include <cstdint>
 
 namespace Gxdataspace {
-class TRegularInvoiceBase;
+class TSaleDocument;
 } // namespace Gxdataspace
 
 // The GTU groups of an invoice after a product was picked into its items, without Qt: an invoice
@@ -11,7 +11,6 @@ class TRegularInvoiceBase;
 // gains the product's groups; others keep theirs, which the items give. Any thread; no failures.
 namespace Clientsales {
 
-std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TRegularInvoiceBase& invoice,
-                                     std::uint32_t productGroups);
+std::uint32_t ProductGroupsAfterPick(const Gxdataspace::TSaleDocument& invoice, std::uint32_t productGroups);
 
 } // namespace Clientsales

@@ -2,7 +2,7 @@
 
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
-#include "shared/datamodel/sales/RegularInvoiceBase.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 
 namespace Clientsales {
 
@@ -14,12 +14,15 @@ constexpr std::uint32_t LastModeWithOwnership = 1;
 
 } // namespace
 
-TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvoiceBase& invoice)
+TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocument& invoice,
+                                                 TRegularInvoiceVariant variant)
 {
     const Gxdataspace::TDocumentType kind = invoice.Header<"document_type">().GetValue();
     const bool internal = kind == InternalInvoice;
     const Gxdataspace::TPaymentTerms* terms = invoice.GetPaymentTerms();
     TRegularInvoiceControls controls;
+    controls.kindShown = variant == TRegularInvoiceVariant::Regular;
+    controls.marginProcedureShown = variant == TRegularInvoiceVariant::Margin;
     controls.duplicateShown = invoice.Header<"duplicate">().GetValue();
     controls.scopeEnabled = Gxdataspace::DocumentTypeAllowsAdvanceInvoices(kind);
     controls.delayedOwnershipShown =

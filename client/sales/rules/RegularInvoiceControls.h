@@ -7,19 +7,25 @@
 #include <array>
 
 namespace Gxdataspace {
-class TRegularInvoiceBase;
+class TSaleDocument;
 } // namespace Gxdataspace
 
 // What the regular invoice window shows and enables for its document, without Qt: the duplicate
 // date of a duplicate, the scope of kinds with advance invoices, the delayed ownership for cash or
 // transfer outside internal invoices, the undefined recipient of internal invoices (which disables
-// the purchaser), and the date of sale unless a legacy exemption ties it to the issue date.
+// the purchaser), and the date of sale unless a legacy exemption ties it to the issue date. The
+// margin variant (a margin invoice) shows the margin procedure in place of the kind list.
 // The kind list offers VAT, VAT MP, pro forma and internal invoices in that order. Any thread; no
 // failures.
 namespace Clientsales {
 
+// The document the window edits: a regular invoice or a margin invoice.
+enum class TRegularInvoiceVariant { Regular, Margin };
+
 struct TRegularInvoiceControls
 {
+    bool kindShown = true;
+    bool marginProcedureShown = false;
     bool duplicateShown = false;
     bool scopeEnabled = false;
     bool delayedOwnershipShown = false;
@@ -29,7 +35,8 @@ struct TRegularInvoiceControls
     bool dateOfSaleEnabled = true;
 };
 
-TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TRegularInvoiceBase& invoice);
+TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocument& invoice,
+                                                 TRegularInvoiceVariant variant);
 
 // The kinds the window edits, in the order of its kind list.
 inline constexpr std::array<Gxdataspace::TDocumentType, 4> RegularInvoiceKinds{

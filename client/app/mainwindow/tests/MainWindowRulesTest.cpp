@@ -139,12 +139,15 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             for (const char* ksef : {"ANewKsef2Auth", "ARestoreKsef2Auth", "AWipeKsef2Auth", "ARevokeKsef2Auth"}) {
                 expected.insert(ksef);
             }
-            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note"}) {
+            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
             // The accountance department's VAT sales register.
             expected.insert("ASalesRegister");
+            // The accountance department's JPK files.
+            expected.insert("AJpkFa");
+            expected.insert("AJpkV7");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

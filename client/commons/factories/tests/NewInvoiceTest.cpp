@@ -273,6 +273,18 @@ TEST_F(NewInvoiceTest, ARecipientIsCopiedExceptIntoADailyReport)
     EXPECT_EQ(countryRuleCalls - callsBefore, 1);
 }
 
+TEST_F(NewInvoiceTest, AMarginInvoiceTakesTheDefaultProcedure)
+{
+    for (const std::int32_t procedure : {3, 0}) {
+        settings->MarginProcedure = procedure;
+        Edited(9, [procedure](TBasicInvoice& invoice) {
+            auto& margin = dynamic_cast<TMarginInvoice&>(invoice);
+            EXPECT_EQ(margin.GetMarginInvoiceData()->Prop<"procedure">().GetValue(),
+                      static_cast<std::uint32_t>(procedure));
+        });
+    }
+}
+
 TEST_F(NewInvoiceTest, ACorrectingInvoiceAsksWhatItCorrects)
 {
     TDocumentType kind = 5;

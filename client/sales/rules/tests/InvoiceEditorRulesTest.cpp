@@ -8,6 +8,7 @@
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -125,13 +126,38 @@ TEST_F(InvoiceEditorRulesTest, TheRegularWindowShowsByKindTermsAndRecipient)
         invoice.Header<"document_type">().SetValue(c.kind);
         invoice.Header<"undefined_recipient">().SetValue(c.undefinedRecipient);
         invoice.GetPaymentTerms()->Prop<"mode">().SetValue(c.paymentMode);
-        const TRegularInvoiceControls controls = RegularInvoiceControlsOf(invoice);
+        const TRegularInvoiceControls controls =
+            RegularInvoiceControlsOf(invoice, TRegularInvoiceVariant::Regular);
+        EXPECT_TRUE(controls.kindShown);
+        EXPECT_FALSE(controls.marginProcedureShown);
         EXPECT_EQ(controls.scopeEnabled, c.scope) << c.kind;
         EXPECT_EQ(controls.delayedOwnershipShown, c.delayedOwnership) << c.kind << " " << c.paymentMode;
         EXPECT_EQ(controls.undefinedRecipientShown, c.undefinedShown) << c.kind;
         EXPECT_EQ(controls.purchaserEnabled, c.purchaserEnabled) << c.kind << " " << c.undefinedRecipient;
         EXPECT_FALSE(controls.duplicateShown);
         EXPECT_TRUE(controls.dateOfSaleEnabled);
+    }
+}
+
+// The margin variant trades the kind list for the margin procedure and otherwise shows what a
+// sale invoice shows: delayed ownership for cash, no undefined recipient.
+TEST_F(InvoiceEditorRulesTest, TheMarginVariantShowsTheProcedureInsteadOfTheKind)
+{
+    struct TCase
+    {
+        std::uint32_t paymentMode;
+        bool delayedOwnership;
+    } const cases[] = {{0, true}, {1, true}, {3, false}};
+    for (const TCase& c : cases) {
+        Gxdataspace::TMarginInvoice invoice;
+        invoice.GetPaymentTerms()->Prop<"mode">().SetValue(c.paymentMode);
+        const TRegularInvoiceControls controls =
+            RegularInvoiceControlsOf(invoice, TRegularInvoiceVariant::Margin);
+        EXPECT_FALSE(controls.kindShown);
+        EXPECT_TRUE(controls.marginProcedureShown);
+        EXPECT_EQ(controls.delayedOwnershipShown, c.delayedOwnership) << c.paymentMode;
+        EXPECT_FALSE(controls.undefinedRecipientShown);
+        EXPECT_TRUE(controls.purchaserEnabled);
     }
 }
 

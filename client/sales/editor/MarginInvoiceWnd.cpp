@@ -1,0 +1,15 @@
+#include "client/sales/editor/MarginInvoiceWnd.h"
+
+namespace Clientsales {
+
+TMarginInvoiceWnd::TMarginInvoiceWnd(Clientcommons::TServerConnection& connection,
+                                     Clientsettings::TMySettings& settings,
+                                     Clientdictionaries::TProductsPickWnd& productsPick,
+                                     Clientdictionaries::TCustomersPickWnd* customersPick,
+                                     TIssuerSellerDialog* sellerDialog, QWidget* parent)
+    : TRegularInvoiceWnd("MarginInvoiceWnd", TRegularInvoiceVariant::Margin, connection, settings,
+                         productsPick, customersPick, sellerDialog, parent)
+{
+}
+
+} // namespace Clientsales

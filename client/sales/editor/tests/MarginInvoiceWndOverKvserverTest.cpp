@@ -1,0 +1,275 @@
+// The margin invoice window against a real kvserver on 127.0.0.1, opened by NewInvoice through a
+// small host editor: a margin invoice typed key by key with procedure 2 (second-hand goods), saved
+// with the server's number, read back equal and opened again by its id showing what was saved; an
+// untouched procedure is saved as the default the new invoice took; the kind list never shows and
+// the procedure takes its place in the tab order; the window drawn at 100 % and 200 %.
+#include "InvoiceWindowHost.h"
+
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/dictionaries/customers/CustomerFrame.h"
+#include "client/dictionaries/parties/CountryFrame.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/listcontrols/smartlist/SmartListItem.h"
+#include "client/listcontrols/smartlist/SmartListView.h"
+#include "client/sales/editor/MarginInvoiceWnd.h"
+#include "client/sales/frames/MarginProcedureFrame.h"
+#include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/foundation/dates/DateTimeCore.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Clientsales;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TMarginInvoice;
+using Gxdataspace::TProduct;
+using SalesEditorTest::TWindowHostEditor;
+using Velmocommons::Currency;
+
+class MarginInvoiceWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        struct TSeed
+        {
+            const char* name;
+            std::int64_t grossGrosze;
+        } const seeds[] = {{"Zegar ścienny używany", 25000}, {"Komoda dębowa", 120050}};
+        for (const TSeed& seed : seeds) {
+            TProduct product;
+            product.Prop<"name">().SetValue(seed.name);
+            product.Prop<"unit_type">().SetValue("szt.");
+            product.Prop<"tax_rate">().SetValue(23.0);
+            product.Prop<"calc_by">().SetValue(2u);
+            product.Prop<"gross_price">().SetValue(Currency::FromScaled(seed.grossGrosze * 100));
+            product.RecalculateDependentPrice();
+            product.SaveToServer(std::nullopt, 1);
+        }
+        settings.SellerName = "Antykwariat „Źródło” s.c.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.SeqNoMode = 2;
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TMarginInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+    }
+
+    std::uint32_t NewMarginInvoice(TWindowHostEditor& host)
+    {
+        Gxdataspace::TDocumentType kind = TMarginInvoice::Kind;
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
+    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
+    QComboBox& ProcedureCombo() const
+    {
+        return *Part<TMarginProcedureFrame>("MarginProcedureFrame").CBMargin;
+    }
+    int RowOf(const QString& name) const
+    {
+        for (int row = 0; row < Grid().GetItemCount(); ++row) {
+            if (List()
+                    .Items()
+                    .GetItems(row)
+                    .GetValues(Grid().Rules().Columns().IndexOf(TGridColumn::Name))
+                    .toString() == name)
+                return row;
+        }
+        return -1;
+    }
+    void TypeIntoCell(int row, TGridColumn column, const QString& text)
+    {
+        List().Items().Select(List().Items().GetItems(row), Grid().Rules().Columns().IndexOf(column));
+        List().setFocus();
+        GuiTest::TypeText(&List(), text.left(1));
+        ASSERT_TRUE(List().Editing());
+        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    static void TypeInto(QWidget* edit, const QString& text)
+    {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit))
+            line->selectAll();
+        GuiTest::TypeText(edit, text);
+    }
+
+    void TypePurchaser()
+    {
+        Clientdictionaries::TCustomerFrame& frame =
+            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+        TypeInto(frame.EName, QStringLiteral("Jan Żółkiewski"));
+        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
+        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
+        ASSERT_NE(country, nullptr);
+        country->setFocus();
+        GuiTest::TypeText(country, QStringLiteral("PL"));
+        ASSERT_EQ(country->currentText(), QStringLiteral("PL"));
+        TypeInto(frame.ENIP, QStringLiteral("7771234567"));
+    }
+
+    // Both products picked from the dictionary, the clock's quantity typed.
+    void TypeItems()
+    {
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(pick->Frame().GetRecordCount(), 2);
+            pick->Frame().List().selectAll();
+            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(Grid().BAddFromList, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        ASSERT_EQ(Grid().GetItemCount(), 2);
+        const int clock = RowOf(QStringLiteral("Zegar ścienny używany"));
+        ASSERT_GE(clock, 0);
+        TypeIntoCell(clock, TGridColumn::Quantity, QStringLiteral("3"));
+    }
+
+    TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TMarginInvoiceWnd> window;
+};
+
+struct TStoredRow
+{
+    std::string name;
+    double quantity;
+    Currency gross;
+    bool operator==(const TStoredRow&) const = default;
+};
+
+std::vector<TStoredRow> RowsOf(const Gxdataspace::TMarginInvoiceRecordsList& rows)
+{
+    std::vector<TStoredRow> stored;
+    for (int index = 0; index < rows.GetItemCount(); ++index) {
+        const auto* row = rows.GetRecord(index);
+        stored.push_back(
+            {row->GetProduct()->Prop<"name">().GetValue(), row->GetQuantity(), row->GetGrossValue()});
+    }
+    std::ranges::sort(stored, [](const TStoredRow& a, const TStoredRow& b) { return a.name < b.name; });
+    return stored;
+}
+
+TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpenedAgainEqual)
+{
+    settings.MarginProcedure = 0;
+    TWindowHostEditor host(*window);
+    std::string shownNumber;
+    host.drive = [&] {
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT marża")))
+            << window->windowTitle().toStdString();
+        EXPECT_FALSE(Part<QComboBox>("CBInvoiceType").isVisible());
+        EXPECT_FALSE(Part<QLabel>("LDocumentType").isVisible());
+        EXPECT_TRUE(Part<QLabel>("LMarginProcedure").isVisible());
+        EXPECT_EQ(Part<QLabel>("LMarginProcedure").text(), QStringLiteral("Procedura:"));
+        ASSERT_EQ(ProcedureCombo().count(), 5);
+        EXPECT_EQ(ProcedureCombo().itemText(0), QStringLiteral("marża (do 31-12-2012)"));
+        EXPECT_EQ(ProcedureCombo().currentIndex(), 0);
+        // The procedure stands where the kind list stood: Tab goes on to the number.
+        ProcedureCombo().setFocus();
+        QTest::keyClick(&ProcedureCombo(), Qt::Key_Home);
+        QTest::keyClick(&ProcedureCombo(), Qt::Key_Down);
+        QTest::keyClick(&ProcedureCombo(), Qt::Key_Down);
+        EXPECT_EQ(ProcedureCombo().currentText(), QStringLiteral("towary używane"));
+        QTest::keyClick(&ProcedureCombo(), Qt::Key_Tab);
+        EXPECT_TRUE(Part<QWidget>("SerialNoFrame").isAncestorOf(QApplication::focusWidget()));
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_NO_FATAL_FAILURE(TypeItems());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("MarginInvoiceWnd")));
+        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        EXPECT_FALSE(shownNumber.empty());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewMarginInvoice(host);
+    ASSERT_GT(id, 0u);
+
+    TMarginInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TMarginInvoice::Kind);
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);
+    EXPECT_EQ(loaded.GetMarginInvoiceData()->Prop<"procedure">().GetValue(), 2u);
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"name">().GetValue(), "Jan Żółkiewski");
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"nip">().GetValue(), "7771234567");
+    EXPECT_EQ(loaded.GetIssuer()->Prop<"name">().GetValue(), "Antykwariat „Źródło” s.c.");
+    const std::vector<TStoredRow> expected{
+        {"Komoda dębowa", 1.0, Currency::FromScaled(120050 * 100)},
+        {"Zegar ścienny używany", 3.0, Currency::FromScaled(75000 * 100)},
+    };
+    EXPECT_EQ(RowsOf(*loaded.GetRecords()), expected);
+    EXPECT_EQ(loaded.GetGrossTotal(), Currency::FromScaled(195050 * 100));
+
+    // Opened again by its id: the stored procedure, number and rows; Esc closes it unsaved.
+    QWidget area;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, window.get());
+        EXPECT_EQ(ProcedureCombo().currentIndex(), 2);
+        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Jan Żółkiewski"));
+        EXPECT_EQ(Grid().GetItemCount(), 2);
+        EXPECT_FALSE(Part<QComboBox>("CBInvoiceType").isVisible());
+        ProcedureCombo().setFocus();
+        QTest::keyClick(&ProcedureCombo(), Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window->EditObject(area, id)) << "closed without a save";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(MarginInvoiceWndOverKvserver, AnUntouchedProcedureIsSavedAsTheDefault)
+{
+    settings.MarginProcedure = 3;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        EXPECT_EQ(ProcedureCombo().currentText(), QStringLiteral("dzieła sztuki"));
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_NO_FATAL_FAILURE(TypeItems());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewMarginInvoice(host);
+    ASSERT_GT(id, 0u);
+    TMarginInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.GetMarginInvoiceData()->Prop<"procedure">().GetValue(), 3u);
+}
+
+} // namespace
