@@ -10,11 +10,10 @@
 
 #include "bench/support/BenchSize.h"
 #include "bench/support/HeapPeak.h"
+#include "bench/support/LibxmlFloor.h"
 #include "testsupport/datamodel/SummaryDocument.h"
 
 #include <benchmark/benchmark.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <string>
 #include <vector>
@@ -74,87 +73,18 @@ const std::string& RegisterText()
     return text;
 }
 
-// The register's elements in document order: depth, name, the text of a leaf and the attributes.
-struct TNode
+const std::vector<LibxmlFloor::TNode>& RegisterNodes()
 {
-    int Depth;
-    std::string Name;
-    std::string Text;
-    std::vector<std::pair<std::string, std::string>> Attributes;
-};
-
-void Collect(xmlNodePtr node, int depth, std::vector<TNode>& nodes)
-{
-    for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        TNode made{depth, reinterpret_cast<const char*>(child->name), {}, {}};
-        if (child->ns != nullptr && child->ns->prefix != nullptr)
-            made.Name = reinterpret_cast<const char*>(child->ns->prefix) + (":" + made.Name);
-        bool leaf = true;
-        for (xmlNodePtr inner = child->children; inner != nullptr; inner = inner->next)
-            leaf = leaf && inner->type != XML_ELEMENT_NODE;
-        if (leaf) {
-            xmlChar* text = xmlNodeGetContent(child);
-            made.Text = reinterpret_cast<const char*>(text);
-            xmlFree(text);
-        }
-        for (xmlAttrPtr attribute = child->properties; attribute != nullptr; attribute = attribute->next) {
-            xmlChar* value = xmlNodeListGetString(child->doc, attribute->children, 1);
-            made.Attributes.emplace_back(reinterpret_cast<const char*>(attribute->name),
-                                         reinterpret_cast<const char*>(value));
-            xmlFree(value);
-        }
-        nodes.push_back(std::move(made));
-        if (!leaf)
-            Collect(child, depth + 1, nodes);
-    }
-}
-
-const std::vector<TNode>& RegisterNodes()
-{
-    static const std::vector<TNode> nodes = [] {
-        const std::string& text = RegisterText();
-        xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_HUGE);
-        std::vector<TNode> collected;
-        Collect(xmlDocGetRootElement(doc), 0, collected);
-        xmlFreeDoc(doc);
-        return collected;
-    }();
+    static const std::vector<LibxmlFloor::TNode> nodes = LibxmlFloor::Nodes(RegisterText());
     return nodes;
-}
-
-const xmlChar* X(const std::string& text)
-{
-    return reinterpret_cast<const xmlChar*>(text.c_str());
 }
 
 // The same elements through libxml2's tree API, serialised; the length of the text.
 std::size_t LibxmlRegister()
 {
-    const std::vector<TNode>& nodes = RegisterNodes();
-    xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
-    xmlNodePtr root = xmlNewDocNode(doc, nullptr, BAD_CAST "JPK", nullptr);
-    xmlDocSetRootElement(doc, root);
-    xmlSetNs(root, xmlNewNs(root, BAD_CAST "http://crd.gov.pl/wzor/2025/12/19/14090/", nullptr));
-    xmlNewNs(root, BAD_CAST "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/",
-             BAD_CAST "etd");
-    std::vector<xmlNodePtr> parents{root};
-    for (const TNode& node : nodes) {
-        parents.resize(static_cast<std::size_t>(node.Depth) + 1);
-        xmlNodePtr made = xmlNewTextChild(parents.back(), nullptr, X(node.Name),
-                                          node.Text.empty() ? nullptr : X(node.Text));
-        for (const auto& [name, value] : node.Attributes)
-            xmlNewProp(made, X(name), X(value));
-        parents.push_back(made);
-    }
-    xmlChar* out = nullptr;
-    int size = 0;
-    xmlDocDumpMemoryEnc(doc, &out, &size, "UTF-8");
-    xmlFree(out);
-    xmlFreeDoc(doc);
-    return static_cast<std::size_t>(size);
+    return LibxmlFloor::BuildAndSerialise(
+        RegisterNodes(), "JPK", "http://crd.gov.pl/wzor/2025/12/19/14090/",
+        {{"etd", "http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"}});
 }
 
 void SetCounters(benchmark::State& state, std::int64_t peak)

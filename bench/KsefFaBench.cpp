@@ -8,6 +8,7 @@
 #include "shared/xmlschema/values/XsdValue.h"
 
 #include "bench/support/BenchSize.h"
+#include "bench/support/LibxmlFloor.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -105,60 +106,10 @@ const std::string& InvoiceText()
     return text;
 }
 
-constexpr int LibxmlOptions = XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_HUGE;
-
-// The invoice's elements in document order: depth, name and text of the leaves.
-struct TNode
+const std::vector<LibxmlFloor::TNode>& InvoiceNodes()
 {
-    int Depth;
-    std::string Name;
-    std::string Text;
-    std::vector<std::pair<std::string, std::string>> Attributes;
-};
-
-void Collect(xmlNodePtr node, int depth, std::vector<TNode>& nodes)
-{
-    for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE)
-            continue;
-        TNode made{depth, reinterpret_cast<const char*>(child->name), {}, {}};
-        bool leaf = true;
-        for (xmlNodePtr inner = child->children; inner != nullptr; inner = inner->next)
-            leaf = leaf && inner->type != XML_ELEMENT_NODE;
-        if (leaf) {
-            xmlChar* text = xmlNodeGetContent(child);
-            made.Text = reinterpret_cast<const char*>(text);
-            xmlFree(text);
-        }
-        for (xmlAttrPtr attribute = child->properties; attribute != nullptr; attribute = attribute->next) {
-            xmlChar* value = xmlNodeListGetString(child->doc, attribute->children, 1);
-            made.Attributes.emplace_back(reinterpret_cast<const char*>(attribute->name),
-                                         reinterpret_cast<const char*>(value));
-            xmlFree(value);
-        }
-        nodes.push_back(std::move(made));
-        if (!leaf)
-            Collect(child, depth + 1, nodes);
-    }
-}
-
-const std::vector<TNode>& InvoiceNodes()
-{
-    static const std::vector<TNode> nodes = [] {
-        const std::string& text = InvoiceText();
-        xmlDocPtr doc =
-            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
-        std::vector<TNode> collected;
-        Collect(xmlDocGetRootElement(doc), 0, collected);
-        xmlFreeDoc(doc);
-        return collected;
-    }();
+    static const std::vector<LibxmlFloor::TNode> nodes = LibxmlFloor::Nodes(InvoiceText());
     return nodes;
-}
-
-const xmlChar* X(const std::string& text)
-{
-    return reinterpret_cast<const xmlChar*>(text.c_str());
 }
 
 void BM_KsefFaWrite(benchmark::State& state)
@@ -177,28 +128,10 @@ BENCHMARK(BM_KsefFaWrite)->Unit(benchmark::kMillisecond);
 
 void BM_LibxmlBuildAndSerialiseFa(benchmark::State& state)
 {
-    const std::vector<TNode>& nodes = InvoiceNodes();
-    for (auto _ : state) {
-        xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
-        xmlNodePtr root = xmlNewDocNode(doc, nullptr, BAD_CAST "Faktura", nullptr);
-        xmlDocSetRootElement(doc, root);
-        xmlSetNs(root, xmlNewNs(root, BAD_CAST "http://crd.gov.pl/wzor/2025/06/25/13775/", nullptr));
-        std::vector<xmlNodePtr> parents{root};
-        for (const TNode& node : nodes) {
-            parents.resize(static_cast<std::size_t>(node.Depth) + 1);
-            xmlNodePtr made = xmlNewTextChild(parents.back(), nullptr, X(node.Name),
-                                              node.Text.empty() ? nullptr : X(node.Text));
-            for (const auto& [name, value] : node.Attributes)
-                xmlNewProp(made, X(name), X(value));
-            parents.push_back(made);
-        }
-        xmlChar* out = nullptr;
-        int size = 0;
-        xmlDocDumpMemoryEnc(doc, &out, &size, "UTF-8");
-        benchmark::DoNotOptimize(out);
-        xmlFree(out);
-        xmlFreeDoc(doc);
-    }
+    const std::vector<LibxmlFloor::TNode>& nodes = InvoiceNodes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            LibxmlFloor::BuildAndSerialise(nodes, "Faktura", "http://crd.gov.pl/wzor/2025/06/25/13775/"));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * InvoiceText().size()));
 }
 BENCHMARK(BM_LibxmlBuildAndSerialiseFa)->Unit(benchmark::kMillisecond);
@@ -234,7 +167,7 @@ void BM_LibxmlParseAndVisitFa(benchmark::State& state)
     const std::string& text = InvoiceText();
     for (auto _ : state) {
         xmlDocPtr doc =
-            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlOptions);
+            xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, LibxmlFloor::ParseOptions);
         benchmark::DoNotOptimize(Visit(xmlDocGetRootElement(doc)));
         xmlFreeDoc(doc);
     }

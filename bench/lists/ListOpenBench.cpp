@@ -3,19 +3,13 @@
 // ms per run, rows and ratio_to_parse (to the bare parse by the data core's reader, which runs
 // first). Targets: the whole open (parse, model, first paint of a 1280 x 800 list) within 2x the
 // bare parse and faster than filling a QStandardItemModel from the parse.
-#include "bench/support/BenchKvServer.h"
 #include "bench/support/BenchSize.h"
-#include "bench/support/ServerBenchSupport.h"
-#include "client/connection/requests/CheckedReply.h"
+#include "bench/support/InvoicesBenchServer.h"
+#include "bench/support/ParseRatio.h"
 #include "client/framework/results/ResultModel.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "server/framework/sessions/PasswordHash.h"
-#include "server/host/KvServer.h"
 #include "shared/datacore/requests/SelectQuery.h"
-#include "shared/foundation/application/MyApplication.h"
-#include "testsupport/business/GxDocumentFixture.h"
 #include "testsupport/client/RecordingServerConnection.h"
-#include "testsupport/server/ProtocolForm.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -25,12 +19,8 @@
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
@@ -43,78 +33,13 @@ const std::string Parameters = "&0=&1=2024-01-01&2=2024-12-31&3=1&4=0&5=0";
 // The server's reply to the list's query, made once.
 const std::string& Reply()
 {
-    static const std::string reply = [] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("kv-list-bench-" + std::to_string(::getpid()));
-        Velmoserver::TKvServer server;
-        ServerBench::InitializeBenchServer(server, folder);
-        sqlite3* connection = nullptr;
-        sqlite3_open((folder / "kv.dat").c_str(), &connection);
-        ServerBench::ExecuteSql(connection,
-                                "INSERT INTO tb_users (login, password, name, privileges, signature, "
-                                "active) VALUES ('bench', '" +
-                                    Velmoserver::HashPassword("benchPass1", 1000) + "', 'Bench', 1, 'B', 1)");
-        ServerBench::ExecuteSql(connection, "BEGIN");
-        std::vector<std::string> sql = ServerTest::DictionarySql();
-        ServerTest::Append(sql, ServerTest::DocumentHeadSql(1, 1, Invoices));
-        sql.push_back(ServerTest::PartRowsSql(1, "tb_regularinvoicedata", Invoices));
-        sql.push_back(ServerTest::DocumentRowsSql(
-            1, "tb_regularinvoices",
-            "basic_document_data,basic_invoice_data,sale_document_data,regular_invoice_data", Invoices));
-        ServerTest::Append(sql, ServerTest::DocumentItemsSql(1, "tb_reginvoicerecords", "invoice", Invoices));
-        for (const std::string& statement : sql) {
-            ServerBench::ExecuteSql(connection, statement);
-        }
-        ServerBench::ExecuteSql(connection, "COMMIT");
-        sqlite3_close(connection);
-        server.SetActive(true);
-        const auto post = [&server](const std::string& form) {
-            Velmoserver::THttpResponseInfo response;
-            server.OnCommandGet(Velmoserver::THttpRequestInfo{"127.0.0.1", form}, response);
-            return std::move(response.Content);
-        };
-        const std::string login =
-            post(TestSupport::ActionForm(Protocol::ActionLogin) + "&clientver=" + MyApp().VersionSign() +
-                 "&login=bench&password=benchPass1");
-        const std::size_t at = login.find("sessionid=");
-        if (at == std::string::npos) {
-            throw std::runtime_error("The bench user cannot log in: " + login);
-        }
-        const std::string session = login.substr(at + 10, login.find("\r\n", at) - at - 10);
-        std::string select = post(TestSupport::ActionForm(Protocol::ActionSelectQuery) + "&query=" +
-                                  std::to_string(SalesDocuments) + Parameters + "&sessionid=" + session);
-        server.SetActive(false);
-        std::filesystem::remove_all(folder);
-        // The lines the client's connection hands the query, as it checks the reply.
-        const Network::TCheckedReply checked = Network::CheckReply(std::move(select), false);
-        if (checked.IsFailure) {
-            throw std::runtime_error("The sales list fails: " + checked.FailureMessage);
-        }
-        std::string xml;
-        for (const std::string& line : checked.Lines) {
-            xml += line + "\r\n";
-        }
-        return xml;
-    }();
+    static const std::string reply =
+        ServerBench::ReplyText(ServerBench::TInvoicesBenchServer("list", Invoices).SelectLines(SalesDocuments, Parameters));
     return reply;
 }
 
-double g_parseSeconds = 0;
-
-double Seconds(std::chrono::steady_clock::time_point started)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-}
-
-void Report(benchmark::State& state, double seconds, int rows)
-{
-    const double perRun = seconds / static_cast<double>(state.iterations());
-    state.counters["ms"] = perRun * 1000;
-    state.counters["rows"] = rows;
-    if (g_parseSeconds > 0) {
-        state.counters["ratio_to_parse"] = perRun / g_parseSeconds;
-    }
-}
+using BenchSupport::ReportToParse;
+using BenchSupport::Seconds;
 
 // Paints the list as the screen would show it first.
 void Paint(QWidget& widget)
@@ -172,8 +97,8 @@ void BM_ListBareParse(benchmark::State& state)
         rows = result.GetRecordCount();
         seconds += Seconds(started);
     }
-    g_parseSeconds = seconds / static_cast<double>(state.iterations());
-    Report(state, seconds, rows);
+    BenchSupport::ParseSeconds() = seconds / static_cast<double>(state.iterations());
+    ReportToParse(state, seconds, rows);
 }
 
 void BM_ListStandardItemModel(benchmark::State& state)
@@ -195,7 +120,7 @@ void BM_ListStandardItemModel(benchmark::State& state)
         rows = model.rowCount();
         seconds += Seconds(started);
     }
-    Report(state, seconds, rows);
+    ReportToParse(state, seconds, rows);
 }
 
 void BM_ListOpenAndFirstPaint(benchmark::State& state)
@@ -216,7 +141,7 @@ void BM_ListOpenAndFirstPaint(benchmark::State& state)
         seconds += Seconds(started);
         rows = frame.GetRecordCount();
     }
-    Report(state, seconds, rows);
+    ReportToParse(state, seconds, rows);
 }
 
 void BM_ListJumpToLastRow(benchmark::State& state)
@@ -231,7 +156,7 @@ void BM_ListJumpToLastRow(benchmark::State& state)
         Paint(list.frame);
         seconds += Seconds(started);
     }
-    Report(state, seconds / 2, list.frame.GetRecordCount());
+    ReportToParse(state, seconds / 2, list.frame.GetRecordCount());
 }
 
 void BM_ListClientSort(benchmark::State& state)
@@ -246,7 +171,7 @@ void BM_ListClientSort(benchmark::State& state)
         seconds += Seconds(started);
         ascending = !ascending;
     }
-    Report(state, seconds, list.frame.GetRecordCount());
+    ReportToParse(state, seconds, list.frame.GetRecordCount());
 }
 
 void BM_ListFilterKeystroke(benchmark::State& state)
@@ -263,7 +188,7 @@ void BM_ListFilterKeystroke(benchmark::State& state)
         seconds += Seconds(started);
         longer = !longer;
     }
-    Report(state, seconds, list.frame.GetRecordCount());
+    ReportToParse(state, seconds, list.frame.GetRecordCount());
 }
 
 BENCHMARK(BM_ListBareParse)->Unit(benchmark::kMillisecond);

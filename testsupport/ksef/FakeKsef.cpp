@@ -107,6 +107,29 @@ void TFakeKsef::Stop()
     }
 }
 
+std::string TFakeKsef::Upo(const std::string& session)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                       "<Potwierdzenie xmlns=\"http://upo.schematy.mf.gov.pl/KSeF/v4-3\">\r\n"
+                       "<NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów</NazwaPodmiotuPrzyjmujacego>\r\n"
+                       "<NumerReferencyjnySesji>") +
+           session +
+           "</NumerReferencyjnySesji>\r\n"
+           "<Uwierzytelnienie><IdKontekstu><Nip>5265877635</Nip></IdKontekstu>"
+           "<SkrotDokumentuUwierzytelniajacego>kyqH+QUgP8ATWd/95IY632mP4uqibwG66Oqclq9+qno=</SkrotDokumentuUwierzytelniajacego>"
+           "</Uwierzytelnienie>\r\n"
+           "<NazwaStrukturyLogicznej>1-0E</NazwaStrukturyLogicznej><KodFormularza>FA (3)</KodFormularza>\r\n"
+           "<Dokument><NipSprzedawcy>5265877635</NipSprzedawcy><NumerKSeFDokumentu>" +
+           KsefNumber +
+           "</NumerKSeFDokumentu><NumerFaktury>FV 12/03/2026</NumerFaktury>"
+           "<DataWystawieniaFaktury>2026-03-14</DataWystawieniaFaktury>"
+           "<DataPrzeslaniaDokumentu>2026-03-14T10:00:00.000+01:00</DataPrzeslaniaDokumentu>"
+           "<DataNadaniaNumeruKSeF>2026-03-14T10:00:01.000+01:00</DataNadaniaNumeruKSeF>"
+           "<SkrotDokumentu>GZMGNVzs3krF6URKgvaw77OOeG3nJ+WGziT5xguliQ8=</SkrotDokumentu>"
+           "<TrybWysylki>Online</TrybWysylki></Dokument>\r\n"
+           "</Potwierdzenie>\r\n";
+}
+
 std::string TFakeKsef::BaseUrl() const
 {
     return FServer->BaseUrl() + "v2/";
@@ -322,7 +345,7 @@ void TFakeKsef::AnswerDefault(const std::string& endpoint, const httplib::Reques
                   "\",\"invoicingDate\":\"2026-03-14T10:00:00.000+01:00\",\"status\":{\"code\":200,"
                   "\"description\":\"Sukces\"}}");
     } else if (endpoint == "GET /sessions/{referenceNumber}/invoices/ksef/{ksefNumber}/upo") {
-        const std::string upo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Potwierdzenie/>";
+        const std::string upo = Upo(request.path.substr(std::string("/v2/sessions/").size(), 36));
         response.set_header("x-ms-meta-hash", Sha256Base64(upo));
         Reply(response, 200, upo, "application/xml");
     } else if (endpoint == "POST /invoices/query/metadata") {

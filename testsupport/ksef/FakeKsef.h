@@ -53,6 +53,8 @@ public:
     static constexpr const char* KsefNumber = "5265877635-20250826-0100001AF629-AF";
     // The first session's number; later ones count up in the last two characters.
     static constexpr const char* SessionReferenceNumber = "20250625-SO-2C3E6C8000-B0A5D5A1F1-01";
+    // The receipt (UPO 4-3) of the invoice KsefNumber sent in session.
+    static std::string Upo(const std::string& session);
 
     TFakeKsef();
     ~TFakeKsef();

@@ -1,5 +1,6 @@
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
+#include "client/accountingdocs/corrections/CIPartyWnd.h"
 #include "client/accountingdocs/corrections/CrtCheckQuestions.h"
 #include "client/accountingdocs/corrections/CrtChoiceFrames.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
@@ -76,7 +77,9 @@ void TCrtInvoiceWnd::BuildControls(Clientdictionaries::TProductsPickWnd& product
         date->SetEditable(true);
     // The number comes first in the tab order, the grid after the correction's fields.
     QWidget::setTabOrder(FSerialNoFrame, FUi->IssueDateFrame);
-    QWidget::setTabOrder(FUi->CBAdjustRecords, FProductsGrid);
+    QWidget::setTabOrder(FUi->CBAdjustRecords, FUi->BCISeller);
+    QWidget::setTabOrder(FUi->BCISeller, FUi->BCIPurchaser);
+    QWidget::setTabOrder(FUi->BCIPurchaser, FProductsGrid);
 }
 
 void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* customersPick)
@@ -100,6 +103,8 @@ void TCrtInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* cust
             UpdateLayout();
     });
     connect(FUi->BAdvancedEx, &QPushButton::clicked, this, &TCrtInvoiceWnd::AdvancedClicked);
+    connect(FUi->BCISeller, &QPushButton::clicked, this, &TCrtInvoiceWnd::EditOriginalSellerData);
+    connect(FUi->BCIPurchaser, &QPushButton::clicked, this, &TCrtInvoiceWnd::EditOriginalPurchaserData);
     FUi->CrtFrame->SetShowKsefNumber(true);
     FUi->CrtFrame->PickInvoice = [this](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         return PickStoredDocument ? PickStoredDocument(kindFilter) : std::nullopt;
@@ -207,7 +212,8 @@ void TCrtInvoiceWnd::UpdateLayout()
     FUi->GBSeller->setTitle(ToQString(Text(layout.sellerCaptionKey)));
     FUi->GBPurchaser->setTitle(ToQString(Text(layout.purchaserCaptionKey)));
     for (QWidget* widget : {static_cast<QWidget*>(FUi->LAdjustSerialNo), static_cast<QWidget*>(FUi->EAdjustSerialNo),
-                            static_cast<QWidget*>(FUi->CBAdjustRecords)})
+                            static_cast<QWidget*>(FUi->CBAdjustRecords), static_cast<QWidget*>(FUi->BCISeller),
+                            static_cast<QWidget*>(FUi->BCIPurchaser)})
         widget->setEnabled(layout.currentLayoutControlsEnabled);
     FUi->LSettlement->setVisible(layout.settlementShown);
     FUi->ESettlement->setVisible(layout.settlementShown);
@@ -279,6 +285,64 @@ void TCrtInvoiceWnd::AdvancedClicked()
     if (nowSimplified != simplified && FDocument->CanResetCorrectedPurchaser())
         FDocument->ResetCorrectedPurchaser();
     UpdateLayout();
+}
+
+TCIPartyWnd& TCrtInvoiceWnd::PartyWnd(TCIPartyWindow window)
+{
+    TCIPartyWnd*& made = FPartyWnds[static_cast<std::size_t>(window)];
+    if (made == nullptr) {
+        switch (window) {
+        case TCIPartyWindow::Seller:
+            made = new TCISellerWnd(this);
+            break;
+        case TCIPartyWindow::Purchaser:
+            made = new TCIPurchaserWnd(this);
+            break;
+        case TCIPartyWindow::RRSeller:
+            made = new TCIRRSellerWnd(this);
+            break;
+        case TCIPartyWindow::RRPurchaser:
+            made = new TCIRRPurchaserWnd(this);
+            break;
+        }
+    }
+    return *made;
+}
+
+void TCrtInvoiceWnd::EditOriginalSellerData()
+{
+    if (FDocument != nullptr)
+        EditOriginalParty(CISellerWindowFor(FDocument->IsRrCorrection()));
+}
+
+void TCrtInvoiceWnd::EditOriginalPurchaserData()
+{
+    if (FDocument != nullptr)
+        EditOriginalParty(CIPurchaserWindowFor(FDocument->IsRrCorrection()));
+}
+
+void TCrtInvoiceWnd::EditOriginalParty(TCIPartyWindow window)
+{
+    if (FDocument == nullptr || FDocument->CrtData<"legacy_layout">().GetValue())
+        return;
+    // The current party goes into the correction first, so that a reset copies what is shown.
+    if (window == TCIPartyWindow::Seller || window == TCIPartyWindow::RRPurchaser)
+        FUi->IssuerFrame->CommitIssuer();
+    else
+        FUi->PurchaserFrame->ControlsToObject();
+    TCIPartyWnd& dialog = PartyWnd(window);
+    struct TPopupScope
+    {
+        TCIPartyWnd& dialog;
+        ~TPopupScope() { dialog.UninitializeDynamicPopup(); }
+    } const popup{dialog};
+    dialog.InitializeDynamicPopup(this);
+    dialog.Document = FDocument;
+    dialog.LoadFromDocument();
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.Apply();
+    else
+        dialog.CancelChanges();
 }
 
 bool TCrtInvoiceWnd::ApplyControls(bool validate)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "client/accountingdocs/rules/CIPartyRules.h"
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -42,6 +44,7 @@ class TCrtInvoice;
 // requests on it, their failures shown by the close query.
 namespace Clientaccountingdocs {
 
+class TCIPartyWnd;
 class TCrtFrame;
 
 class TCrtInvoiceWnd : public Clientsales::TInvoiceBaseWnd
@@ -75,6 +78,10 @@ private:
     void PurchaserPicked();
     void CorrectedInvoicePicked(std::uint32_t kind, std::uint32_t id);
     void AdvancedClicked();
+    void EditOriginalSellerData();
+    void EditOriginalPurchaserData();
+    void EditOriginalParty(TCIPartyWindow window);
+    TCIPartyWnd& PartyWnd(TCIPartyWindow window);
     bool AskChecks();
     bool ItemsGridHasFocus() const;
 
@@ -83,6 +90,8 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TCrtInvoice* FDocument = nullptr;
+    // The four original party windows, made on first use and kept, by TCIPartyWindow.
+    std::array<TCIPartyWnd*, 4> FPartyWnds{};
     // True while the document fills the controls: their change signals change nothing.
     bool FLoading = false;
 };

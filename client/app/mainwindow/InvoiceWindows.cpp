@@ -2,11 +2,13 @@
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
+#include "client/accountingdocs/rules/PaymentDocumentRules.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/commons/seller/PartyCountryRule.h"
+#include "client/commons/store/ObjectStore.h"
 #include "client/dictionaries/customers/CustomersPickWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
@@ -17,6 +19,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -243,11 +246,42 @@ std::uint32_t TInvoiceWindows::CorrectInvoice(std::uint32_t typeId, std::uint32_
                       [&] { return Clientcommons::MakeInvoiceCorrection(typeId, id, nullify, FactoryContext()); });
 }
 
+std::uint32_t TInvoiceWindows::DrawFromNotes(Gxdataspace::TDocumentType kind,
+                                             const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                                             QWidget& caller)
+{
+    if (!HasWindowForKind(kind)) {
+        return 0;
+    }
+    return WithCaller(caller, [&] { return Clientcommons::NewInvoiceFromNotes(kind, notes, FactoryContext()); });
+}
+
 bool TInvoiceWindows::EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller)
 {
     const TInvoiceEditorRow* row = InvoiceEditorOfKind(kind);
     return row != nullptr && Window(*row).EditObject(caller, id);
 }
+bool TInvoiceWindows::EditLinkedParent(std::uint32_t parentLink, QWidget& caller)
+{
+    Clientcommons::TObjectStore store(FConnection);
+    const std::vector<std::string> reply =
+        store.Extended(Protocol::TExtendedAction::GetDocumentLinks, {{"id", std::to_string(parentLink)}});
+    const std::optional<Clientaccountingdocs::TLinkedParent> parent =
+        Clientaccountingdocs::LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
+    if (!parent || !store.Exists(parent->typeId, parent->id)) {
+        return false;
+    }
+    // The window is chosen by the document's kind, which only the stored document tells.
+    std::unique_ptr<Datacore::TBasicDataObject> object = Datacore::CreateDataObject(parent->typeId, false);
+    auto* document = dynamic_cast<Gxdataspace::TBasicDocument*>(object.get());
+    if (document == nullptr) {
+        return false;
+    }
+    document->SetId(parent->id);
+    store.Load(*document, Clientcommons::TLoadMode::Read);
+    return EditInvoice(document->Header<"document_type">().GetValue(), parent->id, caller);
+}
+
 Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
 {
     if (FInvoicesPick == nullptr) {

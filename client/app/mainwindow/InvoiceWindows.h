@@ -17,6 +17,7 @@ class TServerConnection;
 
 namespace Gxdataspace {
 class TBasicInvoice;
+class TStockManagingDocument;
 } // namespace Gxdataspace
 
 namespace Clientdictionaries {
@@ -96,8 +97,15 @@ public:
     // A new invoice of the kind (written back: the window may change it), as a duplicate when
     // asked, over caller; its id, 0 when it was not saved or the kind has no window.
     std::uint32_t NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, QWidget& caller);
+    // A new sale document of the kind drawn from the goods dispatched notes, over caller; its id, 0
+    // when it was not saved or the kind has no window.
+    std::uint32_t DrawFromNotes(Gxdataspace::TDocumentType kind,
+                                const std::vector<const Gxdataspace::TStockManagingDocument*>& notes, QWidget& caller);
     // The stored invoice in its kind's window over caller; true when the window saved it.
     bool EditInvoice(std::uint32_t kind, std::uint32_t id, QWidget& caller);
+    // Opens the stored document that a payment document's parent link names; false when the link
+    // leads to no stored document or its kind has no window.
+    bool EditLinkedParent(std::uint32_t parentLink, QWidget& caller);
     // A clone or duplicate of the stored invoice of the type id and id, edited over caller; its id,
     // 0 when nothing was saved or the new kind has no window.
     std::uint32_t CloneInvoice(std::uint32_t typeId, std::uint32_t id, Gxdataspace::TDocumentType& kind,

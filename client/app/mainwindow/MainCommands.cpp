@@ -139,6 +139,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
+        {"ASlipList", "SlipsListWnd"},
         {"ASalesRegister", "NewSalesRegisterWnd"},
         {"AJpkFa", "JpkRunsWnd", 1},
         {"AJpkV7", "JpkRunsWnd", 2},
@@ -147,11 +148,13 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ARestoreKsef2Auth", "Ksef2NewServerSideSessionWnd", 1},
         {"AWipeKsef2Auth", "Ksef2NewServerSideSessionWnd", 2},
         {"ARevokeKsef2Auth", "Ksef2NewServerSideSessionWnd", 3},
+        {"AKsef2InvoicesMetadata", "Ksef2InvoicesMetadataWnd"},
         // A new goods note's kind.
         {"ANewGDN", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote)},
         {"ANewGDNCrt", "GoodsDispatchedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection)},
         {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
         {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
+        {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -238,8 +241,8 @@ std::vector<TCommand> BuildTable()
 
         Run("ASalesRegister", "MMAccountance", "Rejestr sprzedaży VAT...", "VAT sales report...", {}, {}, R::Accountance),
         Menu("MMJpk", "MMAccountance", "&Jednolity Plik Kontrolny", "&Standard Audit File for Tax", R::Accountance),
-        Act("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", R::Accountance),
-        Act("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", R::Accountance),
+        Run("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", {}, {}, R::Accountance),
+        Run("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", {}, {}, R::Accountance),
         Sep("MMAccountance"),
         Act("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", R::Accountance),
         Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",

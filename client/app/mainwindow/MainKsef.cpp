@@ -6,7 +6,10 @@
 #include "client/ksef/windows/KsefWindowPrompts.h"
 #include "client/ksef/operations/KsefAuthorisation.h"
 #include "client/ksef/operations/KsefInvoiceOperations.h"
+#include "client/ksef/operations/KsefInvoiceQueries.h"
 #include "client/ksef/operations/KsefOperationContext.h"
+#include "client/ksef/windows/invoice/KsefInvoiceWindows.h"
+#include "client/ksef/windows/metadata/Ksef2InvoicesMetadataWnd.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -33,6 +36,8 @@ TMainKsef::TMainKsef(Clientcommons::TServerConnection& connection, Clientsetting
             }
         });
     FSession->KsefStateChanged = FStateChanged;
+    FInvoiceWindows = std::make_unique<Ksefwindows::TKsefInvoiceWindows>(*FSession);
+    FSession->Prompts().OnShowInvoicesMetadata = [this] { MetadataWindow().Show(FSession->Prompts().Parent()); };
 }
 
 TMainKsef::~TMainKsef() = default;
@@ -68,6 +73,20 @@ void TMainKsef::RevokeAuth(QWidget& owner)
     FStateChanged();
 }
 
+Ksefwindows::TKsef2InvoicesMetadataWnd& TMainKsef::MetadataWindow()
+{
+    if (FMetadata == nullptr) {
+        FMetadata = std::make_unique<Ksefwindows::TKsef2InvoicesMetadataWnd>(*FSession);
+    }
+    return *FMetadata;
+}
+
+void TMainKsef::ShowInvoicesMetadata(QWidget& owner)
+{
+    FSession->RunFor(&owner, Ksef2operations::ShowKsef2InvoicesMetadata);
+    FStateChanged();
+}
+
 void TMainKsef::RunAuthCommand(TKsefAuthCommand command, QWidget& owner)
 {
     switch (command) {
@@ -95,6 +114,10 @@ void RegisterKsefWindows(TWindowRegistry& windows, std::function<TMainKsef&()> k
         [ksef, &owner](QWidget&, int argument) {
             ksef().RunAuthCommand(static_cast<TKsefAuthCommand>(argument), owner);
         });
+    windows.Register(
+        "Ksef2InvoicesMetadataWnd", TWindowLifetime::Kept,
+        [ksef](TWindowRegistry::TContext&) -> QWidget* { return &ksef().MetadataWindow(); },
+        [ksef, &owner](QWidget&, int) { ksef().ShowInvoicesMetadata(owner); });
 }
 
 bool TMainKsef::Offers(TKsefCommand command) const
@@ -104,12 +127,12 @@ bool TMainKsef::Offers(TKsefCommand command) const
     case TKsefCommand::TechnicalCorrection:
     case TKsefCommand::Offline:
     case TKsefCommand::RetrieveUpo:
-        return true;
     case TKsefCommand::Visualization:
-    case TKsefCommand::Structure:
-    case TKsefCommand::SaveXml:
     case TKsefCommand::Status:
     case TKsefCommand::ShowUpo:
+        return true;
+    case TKsefCommand::Structure:
+    case TKsefCommand::SaveXml:
         return false;
     }
     return false;
@@ -117,6 +140,19 @@ bool TMainKsef::Offers(TKsefCommand command) const
 
 bool TMainKsef::Run(TKsefCommand command, Gxdataspace::TBasicInvoice& invoice, QWidget& window)
 {
+    switch (command) {
+    case TKsefCommand::Visualization:
+        FInvoiceWindows->ShowVisualization(invoice, window);
+        return true;
+    case TKsefCommand::Status:
+        FInvoiceWindows->ShowStatus(invoice, window);
+        return true;
+    case TKsefCommand::ShowUpo:
+        FInvoiceWindows->ShowUpo(invoice, window);
+        return true;
+    default:
+        break;
+    }
     return FSession->RunFor(&window, [command, &invoice](TKsefOperationContext& context) {
         switch (command) {
         case TKsefCommand::Send:

@@ -16,6 +16,8 @@ namespace Clientsettings {
 class TMySettings;
 }
 namespace Ksefwindows {
+class TKsef2InvoicesMetadataWnd;
+class TKsefInvoiceWindows;
 class TKsefSession;
 }
 
@@ -51,6 +53,9 @@ public:
     void WipeAuth(QWidget& owner);
     void RevokeAuth(QWidget& owner);
     void RunAuthCommand(TKsefAuthCommand command, QWidget& owner);
+    // The invoices KSeF holds for the authorisation's context, once the connection is there.
+    void ShowInvoicesMetadata(QWidget& owner);
+    Ksefwindows::TKsef2InvoicesMetadataWnd& MetadataWindow();
 
     bool Offers(Clientsales::TKsefCommand command) const override;
     bool Run(Clientsales::TKsefCommand command, Gxdataspace::TBasicInvoice& invoice, QWidget& window) override;
@@ -59,11 +64,13 @@ public:
 
 private:
     std::unique_ptr<Ksefwindows::TKsefSession> FSession;
+    std::unique_ptr<Ksefwindows::TKsefInvoiceWindows> FInvoiceWindows;
+    std::unique_ptr<Ksefwindows::TKsef2InvoicesMetadataWnd> FMetadata;
     std::function<void()> FStateChanged;
 };
 
 // The authorisation's window (the new authorisation's dialog), whose opening runs the command of
-// its argument over owner.
+// its argument over owner; the sent-and-received invoices window.
 void RegisterKsefWindows(TWindowRegistry& windows, std::function<TMainKsef&()> ksef, QWidget& owner);
 
 } // namespace Velmocommons

@@ -11,6 +11,8 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
+#include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
 #include "client/lookups/customers/CustomerWindows.h"
@@ -18,6 +20,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
+#include "client/warehouse/lists/InventoryListWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -28,6 +31,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/lists/ObjectListWindow.h"
 #include "client/framework/lists/WindowRegistry.h"
+#include "client/commons/reports/ReportFormats.h"
 #include "client/framework/windows/AboutWnd.h"
 #include "client/framework/windows/Calcs.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -102,6 +106,9 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
+    Clientwarehouse::RegisterInventoryListWindows(
+        *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                           QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });
     Clientlookups::RegisterCustomerWindows(*FRegistry);
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
@@ -117,10 +124,12 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     connect(&FWindows, &TXDI::ModeChanged, this, &TMainWindow::Arrange);
     Arrange(FWindows.Mode());
     OnShellLoaded();
+    Clientcommons::SetReportFormatChangedHandler([this] { ReportFormatChanged(); });
 }
 
 TMainWindow::~TMainWindow()
 {
+    Clientcommons::SetReportFormatChangedHandler({});
     FWindows.DestroyAllWindows();
     FWindows.MdiArea = nullptr;
     FWindows.WindowMenu = nullptr;
@@ -442,6 +451,14 @@ void TMainWindow::SwitchView(int mode)
     }
 }
 
+void TMainWindow::ReportFormatChanged()
+{
+    std::string error;
+    if (SaveCustomSettings && !SaveCustomSettings(error)) {
+        WarnMsg(GTL_LngStr(Section, "ErrorSaveCustomSettings", error));
+    }
+}
+
 void TMainWindow::CloseChildWindows()
 {
     // A child that closes leaves the area's list: ask each of a copy.
@@ -493,6 +510,24 @@ void TMainWindow::RegisterOwnWindows()
         auto* list = new Clientinvoicelists::TInvoicesListWnd(c.Connection, c.Settings);
         list->SaveCustomSettings = SaveCustomSettings;
         InvoiceWindows().Bind(*list);
+        return list;
+    });
+    // The saved payment documents open in the cash slip window; their invoices in the invoice windows.
+    FRegistry->Register("SlipsListWnd", TWindowLifetime::Child, [this](TContext& c) {
+        auto* list = new Clientinvoicelists::TSlipsListWnd(c.Connection, c.Settings);
+        list->EditorOfKind = [this](std::uint32_t kind) -> TObjectEditor* {
+            if (kind != Gxdataspace::KindCashReceived && kind != Gxdataspace::KindCashPaidOut) {
+                return nullptr;
+            }
+            return &FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd");
+        };
+        list->NewDocument = [this](std::uint32_t& kind) {
+            return Clientaccountingdocs::NewPaymentReceipt(
+                FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd"), kind);
+        };
+        list->OpenParent = [this](std::uint32_t parentLink, QWidget& caller) {
+            InvoiceWindows().EditLinkedParent(parentLink, caller);
+        };
         return list;
     });
     // The argument is the scope: 0 global, 1 the user's own, 2 this computer's.

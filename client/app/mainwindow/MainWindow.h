@@ -71,6 +71,8 @@ public:
 
     // After each login: the session's settings, the stored view, the texts and the state.
     void DbClientLoggedIn();
+    // A report format confirmed in a format window: the user's settings are saved with it.
+    void ReportFormatChanged();
     // The status line and what the user sees and may run; sends no request.
     void RefreshState();
     // After a new company's first login: the company settings' pages that must be set before the

@@ -12,6 +12,7 @@
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/sales/SaleDocument.h"
 #include "shared/protocol/Codes.h"
 #include "shared/protocol/DocumentKinds.h"
 
@@ -162,6 +163,29 @@ std::uint32_t NewInvoice(TDocumentType& kind, bool duplicate, const TCustomer* r
     AddRows(*invoice, invoiceKind->initialiser, products, context.settings);
     context.editor.EditModal(*invoice, TEditMode::EditNew);
     kind = invoice->Header<"document_type">().GetValue();
+    return invoice->GetId();
+}
+
+std::uint32_t NewInvoiceFromNotes(TDocumentType kind, const std::vector<const TStockManagingDocument*>& notes,
+                                  const TFactoryContext& context)
+{
+    const std::optional<TInvoiceKind> invoiceKind = InvoiceKind(kind);
+    if (!invoiceKind || notes.empty()) {
+        return 0;
+    }
+    std::unique_ptr<TBasicInvoice> invoice = invoiceKind->create();
+    auto* sale = dynamic_cast<TSaleDocument*>(invoice.get());
+    if (sale == nullptr) {
+        return 0;
+    }
+    invoice->Header<"document_type">().SetValue(kind);
+    InitInvoiceDefaults(*invoice, context);
+    if (notes.size() == 1) {
+        sale->FillFromDocumentWithRecords(*notes.front());
+    } else {
+        sale->FillFromDocuments(notes);
+    }
+    context.editor.EditModal(*invoice, TEditMode::EditNew);
     return invoice->GetId();
 }
 

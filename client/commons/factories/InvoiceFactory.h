@@ -6,6 +6,11 @@
 #include "shared/datamodel/products/ProductsList.h"
 
 #include <cstdint>
+#include <vector>
+
+namespace Gxdataspace {
+class TStockManagingDocument;
+} // namespace Gxdataspace
 
 // New invoices of the kinds 1-10: the document of the kind's class with the company's defaults,
 // optionally for a customer and with products, edited in the kind's window. The factory owns the
@@ -20,5 +25,13 @@ namespace Clientcommons {
 // without a list), priced by the default price list first.
 std::uint32_t NewInvoice(Gxdataspace::TDocumentType& kind, bool duplicate, const Gxdataspace::TCustomer* recipient,
                          Gxdataspace::TProductsList* products, const TFactoryContext& context);
+
+// A new sale document of the kind (1, 2, 7 or 9) with the company's defaults, filled from the
+// goods dispatched notes (one note: its header and rows; several: the first one's header and the
+// rows of all merged by product), edited in the kind's window; the id its save gave it, 0 when it
+// was not saved, without notes, or for a kind whose document is no sale document.
+std::uint32_t NewInvoiceFromNotes(Gxdataspace::TDocumentType kind,
+                                  const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                                  const TFactoryContext& context);
 
 } // namespace Clientcommons

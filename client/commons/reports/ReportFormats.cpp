@@ -6,6 +6,12 @@ namespace Clientcommons {
 
 namespace {
 
+std::function<void()>& FormatChangedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 // The settings keep each format in six fields of their own names and integer kinds.
 template <typename TName, typename TSize, typename TMargin>
 struct TFormatFields
@@ -86,6 +92,18 @@ TReportFormat ConfirmedFormat(const TReportFormat& before, const TReportFormat& 
         confirmed.FontName = before.FontName;
     }
     return confirmed;
+}
+
+void SetReportFormatChangedHandler(std::function<void()> handler)
+{
+    FormatChangedHandler() = std::move(handler);
+}
+
+void ReportFormatChanged()
+{
+    if (FormatChangedHandler()) {
+        FormatChangedHandler()();
+    }
 }
 
 } // namespace Clientcommons

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Clientsettings {
@@ -42,5 +43,11 @@ void StoreReportFormats(const TReportFormats& formats, Clientsettings::TMySettin
 // The format a dialog confirms: the typed one, but an empty font name (a stored font that is not
 // installed shows none) keeps the name it had.
 TReportFormat ConfirmedFormat(const TReportFormat& before, const TReportFormat& typed);
+
+// What runs after the user confirmed a new format (the main window saves the user's settings);
+// none at first.
+void SetReportFormatChangedHandler(std::function<void()> handler);
+// Runs the handler, when one is set.
+void ReportFormatChanged();
 
 } // namespace Clientcommons

@@ -4,16 +4,14 @@
 #include "client/dictionaries/parties/ThirdPartyOptionsWnd.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/windows/CheckStateImages.h"
+#include "client/framework/windows/CheckStateDelegate.h"
 #include "shared/datamodel/helpers/DictionaryLookups.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,26 +22,7 @@ namespace {
 constexpr int UseColumn = 2;
 constexpr int PrintColumn = 3;
 constexpr int ObjectRole = Qt::UserRole;
-constexpr int CheckedRole = Qt::UserRole + 1;
-
-// The Use and Print columns as check pictures; their YES or NO stays the accessible text.
-class TCheckColumnDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        cell.text.clear();
-        cell.widget->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
-        Velmocommons::DrawCheckStateImage(*painter, option.rect.adjusted(0, 0, 0, -1),
-                                          index.data(CheckedRole).toBool()
-                                              ? Velmocommons::CheckStateChecked
-                                              : Velmocommons::CheckStateUnchecked);
-    }
-};
+constexpr int CheckedRole = Velmocommons::TCheckStateDelegate::CheckStateRole;
 
 Gxdataspace::TThirdParty* PartyOfRow(const QTreeWidgetItem& row)
 {
@@ -82,8 +61,8 @@ TThirdPartiesFrame::TThirdPartiesFrame(QWidget* parent) : QWidget(parent)
     ListView->setColumnCount(4);
     ListView->setHeaderLabels({QString(), QString(), QString(), QString()});
     ListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListView->setItemDelegateForColumn(UseColumn, new TCheckColumnDelegate(ListView));
-    ListView->setItemDelegateForColumn(PrintColumn, new TCheckColumnDelegate(ListView));
+    ListView->setItemDelegateForColumn(UseColumn, new Velmocommons::TCheckStateDelegate(ListView));
+    ListView->setItemDelegateForColumn(PrintColumn, new Velmocommons::TCheckStateDelegate(ListView));
     ListView->header()->setStretchLastSection(false);
     ListView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListView->header()->setSectionResizeMode(1, QHeaderView::Stretch);

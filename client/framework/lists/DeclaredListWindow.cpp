@@ -3,6 +3,8 @@
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/ListWindowKeys.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/header/FrameFilters.h"
@@ -140,6 +142,7 @@ void TDeclaredListWindow::Build()
             BuildMenu(row);
         }
     }
+    AddReportMenu();
     std::vector<QWidget*> top;
     std::vector<QWidget*> bottom;
     for (const TCommand& row : FSpec.Commands) {
@@ -222,6 +225,14 @@ void TDeclaredListWindow::BuildMenu(const TCommand& menuRow)
         FPopupMenu = menu;
         Frame().SetListPopupMenu(menu);
     }
+}
+
+void TDeclaredListWindow::AddReportMenu()
+{
+    if (FPopupMenu == nullptr) {
+        BuildMenu(ListCommands::Menu("PopupMenu"));
+    }
+    ReportCommands().AddMenuTo(*FPopupMenu);
 }
 
 QWidget* TDeclaredListWindow::BuildPanel(const TCommand& panelRow)

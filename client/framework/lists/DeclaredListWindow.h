@@ -19,7 +19,7 @@ class TListSearchFrame;
 // The list window base that builds a list or pick window from its declaration (TListWindowSpec):
 // the query, key, hidden columns and widths of its view, the filters, the panels above and below
 // the list with their buttons, the pop-up menu (the list's and its menu buttons'), the window's own
-// actions, the tab order and the keys; the texts come from the window's section at every shell load. A
+// actions, the report submenu, the tab order and the keys; the texts come from the window's section at every shell load. A
 // window keeps only its cell painter, its rules and the few widgets it makes itself (MakeOwnPart).
 // Its widgets are reached by object name. GUI thread only.
 namespace Velmocommons {
@@ -56,6 +56,8 @@ protected:
 
 private:
     void BuildMenu(const TCommand& menu);
+    // The report actions in a submenu of the pop-up menu (one is made when none is declared).
+    void AddReportMenu();
     // Insert, Delete and Enter in the list, Enter on the buttons (TListWindowKeys).
     void BindKeys();
     // Whether a row of the declaration names the action.

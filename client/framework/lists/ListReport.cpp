@@ -47,6 +47,7 @@ int TListReport::ResultIndex(int column) const
 bool TListReport::Build(Docoutput::TTableScriptType form, const TReportChoice& choice,
                         const Docoutput::TSheetSizeSource& sheets, std::vector<std::string>& out)
 {
+    FChoice = &choice;
     const std::vector<TFrameColumn>& shown = FFrame.Model().Columns();
     TColumns columns;
     for (std::size_t c = 0; c < shown.size(); ++c) {

@@ -31,6 +31,8 @@ struct TReportChoice
     bool SelectedOnly = false;
     // The ids of the columns to report; null for every shown column.
     const std::set<std::uint32_t>* Columns = nullptr;
+    // The document lists' amounts summary was asked for.
+    bool AmountsSummary = false;
 };
 
 class TListReport
@@ -48,9 +50,13 @@ public:
 
     // The records reported, in the shown order.
     std::vector<const Datacore::TSelectRecord*> Rows(bool selectedOnly) const;
+    // The title the export windows start with: the list's caption unless the report has its own.
+    virtual std::string ReportTitle(const std::string& caption) const { return caption; }
 
 protected:
     const TSelectResultFrame& Frame() const { return FFrame; }
+    // The choice of the report being built.
+    const TReportChoice& Choice() const { return *FChoice; }
 
     // Frame columns (positions in the list) reported, in order.
     using TColumns = std::vector<int>;
@@ -73,6 +79,7 @@ protected:
 
 private:
     const TSelectResultFrame& FFrame;
+    const TReportChoice* FChoice = nullptr;
 };
 
 } // namespace Velmocommons

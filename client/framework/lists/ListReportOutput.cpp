@@ -31,17 +31,31 @@ Docoutput::TJobResult PrintListReport(TListReport& report, const TReportChoice& 
     return Docoutput::PrintDocument(markup, true);
 }
 
-Docoutput::TJobResult PreviewListReport(TListReport& report, const TReportChoice& choice)
+TListPreview PreviewListReport(TListReport& report, const TReportChoice& choice)
 {
     std::vector<std::string> markup;
     if (!report.Build(Docoutput::tsDocRender, choice, Docoutput::TCurrentPrinterSheetSizeSource{}, markup)) {
-        return TableRefused();
+        return {TableRefused(), false};
     }
     const Docoutput::TPreviewResult preview = Docoutput::PreviewDocument(markup, true, nullptr, false);
     if (preview.ModalResult == 1 && preview.Job.Done()) {
-        return Docoutput::PrintDocument(markup, true);
+        return {Docoutput::PrintDocument(markup, true), true};
     }
-    return preview.Job;
+    return {preview.Job, false};
+}
+
+Docoutput::TPreviewResult PreviewListReportPdf(TListReport& report, const TReportChoice& choice,
+                                               const Docoutput::TPDFParams& params)
+{
+    const Docoutput::TPdfPage page = Docoutput::PdfPageOf(params);
+    const Docoutput::TFixedSheetSizeSource sheet({static_cast<double>(page.WidthMm), static_cast<double>(page.HeightMm)});
+    std::vector<std::string> markup;
+    if (!report.Build(Docoutput::tsPDF, choice, sheet, markup)) {
+        return {TableRefused(), Docoutput::TPrintPreviewWnd::ResultClose};
+    }
+    Docoutput::TPdfPreviewWnd& window = Docoutput::PdfPreviewWnd();
+    window.SetPageSizeMm(page.WidthMm, page.HeightMm);
+    return Docoutput::PreviewDocument(markup, true, &window, false);
 }
 
 Docoutput::TJobResult SaveListReportPdf(TListReport& report, const TReportChoice& choice, const QString& fileName,

@@ -13,8 +13,18 @@ namespace Velmocommons {
 
 // Prints on the current printer.
 Docoutput::TJobResult PrintListReport(TListReport& report, const TReportChoice& choice);
+struct TListPreview
+{
+    Docoutput::TJobResult Job;
+    // The user printed from the preview (and the print ran).
+    bool Printed = false;
+};
+
 // Shows the preview; when the user prints from it, prints.
-Docoutput::TJobResult PreviewListReport(TListReport& report, const TReportChoice& choice);
+TListPreview PreviewListReport(TListReport& report, const TReportChoice& choice);
+// The PDF's pages shown in the PDF preview; ModalResult 1 when the user chose to save.
+Docoutput::TPreviewResult PreviewListReportPdf(TListReport& report, const TReportChoice& choice,
+                                               const Docoutput::TPDFParams& params);
 // The report laid out on the PDF's page (landscape swaps it) and saved to fileName.
 Docoutput::TJobResult SaveListReportPdf(TListReport& report, const TReportChoice& choice, const QString& fileName,
                                         Docoutput::TPDFParams params);

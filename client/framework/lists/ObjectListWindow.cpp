@@ -224,18 +224,18 @@ void TObjectListWindow::DeleteSelected()
         return;
     }
     if (!ListDeleteHooks().DeleteObjects(*this, ObjectTypeId, ids)) {
-        SendDeleteRequest(ids);
+        SendDeleteRequest(ObjectTypeId, ids);
     }
     FFrame->RefreshResults(false);
     ListDeleteHooks().AfterObjectsDeleted(*this, ObjectTypeId, ids);
     Q_EMIT ObjectsChanged();
 }
 
-void TObjectListWindow::SendDeleteRequest(const std::vector<std::uint32_t>& ids)
+void TObjectListWindow::SendDeleteRequest(std::uint32_t objectType, const std::vector<std::uint32_t>& ids)
 {
     Datacore::TRequest request;
     request.AddValue(Protocol::RequestFields::Action, std::to_string(Protocol::ActionDeleteObjects));
-    request.AddValue(Protocol::RequestFields::ObjectType, std::to_string(ObjectTypeId));
+    request.AddValue(Protocol::RequestFields::ObjectType, std::to_string(objectType));
     request.AddValue(Protocol::RequestFields::Id, Datacore::JoinIds(ids));
     FConnection.Execute(request);
 }

@@ -112,10 +112,11 @@ protected:
     // load, when the filters know the result's values.
     virtual std::string WriteListState() const { return {}; }
     virtual void ReadListState(std::string_view) {}
+    // The one delete request of the ids of the type.
+    void SendDeleteRequest(std::uint32_t objectType, const std::vector<std::uint32_t>& ids);
 
 private:
     void RefreshAfterChange(std::int64_t newId);
-    void SendDeleteRequest(const std::vector<std::uint32_t>& ids);
 
     Clientcommons::TServerConnection& FConnection;
     TSelectResultFrame* FFrame = nullptr;

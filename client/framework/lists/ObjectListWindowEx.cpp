@@ -1,5 +1,7 @@
 #include "client/framework/lists/ObjectListWindowEx.h"
 
+#include "client/framework/lists/ListReportCommands.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QMdiSubWindow>
@@ -24,7 +26,7 @@ QWidget& HostOf(QWidget& window)
 
 TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TServerConnection& connection,
                                          QWidget* parent)
-    : TObjectListWindow(std::move(section), connection, parent)
+    : TObjectListWindow(std::move(section), connection, parent), FReportCommands(new TListReportCommands(*this))
 {
     const auto make = [this](const char* name, const QString& caption) {
         auto* action = new QAction(caption, this);
@@ -51,6 +53,12 @@ TObjectListWindowEx::TObjectListWindowEx(std::string section, Clientcommons::TSe
         }
     });
     AssignActionHandlers();
+}
+
+void TObjectListWindowEx::OnShellLoaded()
+{
+    TObjectListWindow::OnShellLoaded();
+    FReportCommands->OnShellLoaded();
 }
 
 QAction* TObjectListWindowEx::Action(const char* name) const

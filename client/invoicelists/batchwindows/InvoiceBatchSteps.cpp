@@ -2,7 +2,7 @@
 
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/invoicelists/batchwindows/DocsProgressWnd.h"
+#include "client/framework/lists/DocsProgressWnd.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"

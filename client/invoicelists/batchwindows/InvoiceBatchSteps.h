@@ -12,9 +12,13 @@ class TMySettings;
 // in the printer's page layout (through the printing gate: the whole file or none), the user is
 // asked before a file from before is replaced, and the progress window shows the number and the
 // position and answers the abort. GUI thread only; server errors propagate.
+namespace Velmocommons {
+class TDocsProgressWnd;
+} // namespace Velmocommons
+
 namespace Clientinvoicelists {
 
-class TDocsProgressWnd;
+using Velmocommons::TDocsProgressWnd;
 
 class TInvoiceBatchSteps final : public TBatchOutputSteps
 {

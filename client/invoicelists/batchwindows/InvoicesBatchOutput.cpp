@@ -2,10 +2,9 @@
 
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/batch/BatchRows.h"
 #include "client/invoicelists/batch/SaveFolderRules.h"
-#include "client/invoicelists/batchwindows/DocsProgressWnd.h"
+#include "client/framework/lists/DocsProgressWnd.h"
 #include "client/invoicelists/batchwindows/InvoiceBatchSteps.h"
 #include "client/invoicelists/batchwindows/InvoicePaperCheck.h"
 #include "client/invoicelists/batchwindows/PrintDocsWnd.h"
@@ -55,7 +54,7 @@ std::vector<TBatchRow> TInvoicesBatchOutput::Rows(bool allVisible) const
 
 void TInvoicesBatchOutput::ProcessDocuments(int copyHeaders, bool save)
 {
-    if (FBusy) {
+    if (FRun.Busy()) {
         return;
     }
     TBatchOptions options{copyHeaders, static_cast<int>(FSettings.CopyCount), save, {}, false};
@@ -76,7 +75,7 @@ void TInvoicesBatchOutput::ProcessDocuments(int copyHeaders, bool save)
 
 void TInvoicesBatchOutput::ProcessDocumentsWithDialog(bool save)
 {
-    if (FBusy) {
+    if (FRun.Busy()) {
         return;
     }
     if (save) {
@@ -98,29 +97,14 @@ void TInvoicesBatchOutput::ProcessDocumentsWithDialog(bool save)
 void TInvoicesBatchOutput::Run(const std::vector<TBatchRow>& rows, const TBatchOptions& options)
 {
     TDocsProgressWnd& progress = ProgressWnd(options.save);
-    // Restores the list and the progress window on every way out, a server error's too.
-    struct TRunning
-    {
-        TInvoicesBatchOutput& batch;
-        TDocsProgressWnd& progress;
-        ~TRunning()
-        {
-            progress.End();
-            batch.FOwner.setEnabled(true);
-            batch.FBusy = false;
-        }
-    };
-    {
-        FBusy = true;
-        const TRunning running{*this, progress};
-        const Velmocommons::TWaitCursor wait;
-        FOwner.setEnabled(false);
-        progress.Begin(&FOwner);
+    const bool ran = FRun.Run(FOwner, progress, [&] {
         FReport = {};
         TInvoiceBatchSteps steps(FSettings, progress);
         FReport = RunDocumentBatch(rows, options, steps);
+    });
+    if (ran) {
+        Report();
     }
-    Report();
 }
 
 void TInvoicesBatchOutput::Report() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/framework/lists/DocumentsRun.h"
 #include "client/invoicelists/batch/DocumentBatch.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ class TMySettings;
 } // namespace Clientsettings
 
 namespace Velmocommons {
+class TDocsProgressWnd;
 class TSelectResultFrame;
 } // namespace Velmocommons
 
@@ -26,7 +28,7 @@ class TSelectResultFrame;
 // command's handler. GUI thread only.
 namespace Clientinvoicelists {
 
-class TDocsProgressWnd;
+using Velmocommons::TDocsProgressWnd;
 class TPrintDocsWnd;
 class TSaveDocsWnd;
 
@@ -43,7 +45,7 @@ public:
 
     void ProcessDocuments(int copyHeaders, bool save);
     void ProcessDocumentsWithDialog(bool save);
-    bool Busy() const { return FBusy; }
+    bool Busy() const { return FRun.Busy(); }
     // What the last batch did.
     const TBatchReport& LastReport() const { return FReport; }
 
@@ -64,7 +66,7 @@ private:
     TSaveDocsWnd* FSaveDocsWnd;
     std::unique_ptr<TDocsProgressWnd> FPrintProgress;
     std::unique_ptr<TDocsProgressWnd> FSaveProgress;
-    bool FBusy = false;
+    Velmocommons::TDocumentsRun FRun;
     TBatchReport FReport;
 };
 

@@ -128,15 +128,16 @@ bool TInvoiceSumBans::Counts(const Datacore::TSelectRecord& row)
     return true;
 }
 
-bool HasSingleCurrency(std::span<Datacore::TSelectRecord* const> rows)
+bool HasSingleCurrency(std::span<Datacore::TSelectRecord* const> rows, std::uint32_t currencyColumn)
 {
+    const std::uint32_t column = currencyColumn != 0 ? currencyColumn : InvoiceListColumn::CurrencyIso;
     if (rows.empty()) {
         return false;
     }
     const std::string* currency = nullptr;
     for (const Datacore::TSelectRecord* row : rows) {
-        const Datacore::TSelectField* field = FieldOf(*row, InvoiceListColumn::CurrencyIso);
-        if (field == nullptr) {
+        const Datacore::TSelectField* field = FieldOf(*row, column);
+        if (field == nullptr || field->IsEmpty()) {
             continue;
         }
         if (currency == nullptr) {

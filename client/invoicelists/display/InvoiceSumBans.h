@@ -41,7 +41,8 @@ private:
 };
 
 // Whether the rows (the selected ones, in display order) all have one currency; rows without a
-// currency column are skipped, and no rows at all have none.
-bool HasSingleCurrency(std::span<Datacore::TSelectRecord* const> rows);
+// currency column or value are skipped, and no rows at all have none. The currency is read from
+// currencyColumn, the invoices list's currency code unless another list names its own.
+bool HasSingleCurrency(std::span<Datacore::TSelectRecord* const> rows, std::uint32_t currencyColumn = 0);
 
 } // namespace Clientinvoicelists

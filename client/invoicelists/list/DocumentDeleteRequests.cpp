@@ -12,11 +12,12 @@
 namespace Clientinvoicelists {
 
 std::vector<TListedDocument> ListedDocuments(std::span<Datacore::TSelectRecord* const> selected,
-                                             std::uint32_t listTypeId)
+                                             std::uint32_t listTypeId, std::uint32_t idColumn)
 {
+    const std::uint32_t idOf = idColumn != 0 ? idColumn : InvoiceListColumn::DocumentId;
     std::vector<TListedDocument> documents;
     for (const Datacore::TSelectRecord* row : selected) {
-        const Datacore::TSelectField* id = FieldOf(*row, InvoiceListColumn::DocumentId);
+        const Datacore::TSelectField* id = FieldOf(*row, idOf);
         const Datacore::TSelectField* type = FieldOf(*row, InvoiceListColumn::ObjectType);
         const std::uint32_t typeId = listTypeId != 0 ? listTypeId : type != nullptr ? type->AsUnsigned() : 0;
         if (id != nullptr && !id->IsEmpty() && typeId != 0) {

@@ -25,9 +25,10 @@ struct TListedDocument
 };
 
 // In the order of the selection; the type is the list's object type, or each row's own when the
-// list has none (the all-kinds view). Rows without an id or a type are left out.
+// list has none (the all-kinds view). Rows without an id or a type are left out. The id is read
+// from idColumn, the invoices list's document id unless another list names its own.
 std::vector<TListedDocument> ListedDocuments(std::span<Datacore::TSelectRecord* const> selected,
-                                             std::uint32_t listTypeId);
+                                             std::uint32_t listTypeId, std::uint32_t idColumn = 0);
 Datacore::TRequest DeleteDocumentRequest(const TListedDocument& document, bool withPaymentDocuments);
 
 } // namespace Clientinvoicelists

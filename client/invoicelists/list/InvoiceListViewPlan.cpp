@@ -30,13 +30,8 @@ std::string Flag(bool on)
 
 } // namespace
 
-TInvoiceListViewPlan PlanInvoiceListView(std::uint32_t viewCode, const TInvoiceListSwitches& switches,
-                                         const std::string& firstDay, const std::string& lastDay)
+TInvoiceListViewPlan PlanListViewColumns(const Protocol::TListView& view, const TInvoiceListSwitches& switches)
 {
-    if (viewCode >= Protocol::InvoiceListViews.size()) {
-        throw std::out_of_range("invoices list view " + std::to_string(viewCode) + " does not exist");
-    }
-    const Protocol::TListView& view = Protocol::InvoiceListViews[viewCode];
     TInvoiceListViewPlan plan;
     plan.queryId = Protocol::Code(view.Query);
     plan.objectType = view.ObjectType;
@@ -51,6 +46,16 @@ TInvoiceListViewPlan PlanInvoiceListView(std::uint32_t viewCode, const TInvoiceL
     for (double& width : plan.widths) {
         width /= total;
     }
+    return plan;
+}
+
+TInvoiceListViewPlan PlanInvoiceListView(std::uint32_t viewCode, const TInvoiceListSwitches& switches,
+                                         const std::string& firstDay, const std::string& lastDay)
+{
+    if (viewCode >= Protocol::InvoiceListViews.size()) {
+        throw std::out_of_range("invoices list view " + std::to_string(viewCode) + " does not exist");
+    }
+    TInvoiceListViewPlan plan = PlanListViewColumns(Protocol::InvoiceListViews[viewCode], switches);
     // Parameters 4, 5 and 7 are the unpaid, paid-late and other filters that only the all-kinds
     // query reads; this list leaves them off.
     plan.parameters = {"",  firstDay, lastDay, Flag(switches.paymentTerms), "0", "0", Flag(switches.orderTerms), "0",

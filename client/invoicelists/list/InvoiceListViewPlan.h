@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/protocol/ListViews.h"
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -33,6 +35,9 @@ struct TInvoiceListViewPlan
 };
 
 inline constexpr std::uint32_t InvoiceListViewCount = 11;
+
+// A declared view with the columns that the switches show, their widths summing to 1; no parameters.
+TInvoiceListViewPlan PlanListViewColumns(const Protocol::TListView& view, const TInvoiceListSwitches& switches);
 
 // The view code is 0 (all kinds) or a document kind 1-10; throws std::out_of_range otherwise. The
 // period's days are passed as the period filter gives them.

@@ -1,10 +1,12 @@
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 
+#include "client/invoicelists/windows/InvoicesListReport.h"
 #include "client/commons/numbering/ListBoundsRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListDeleteHooks.h"
+#include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
@@ -257,6 +259,9 @@ TInvoicesListWnd::TInvoicesListWnd(Clientcommons::TServerConnection& connection,
     FBatch = std::make_unique<TInvoicesBatchOutput>(settings, frame, *this, [this] { return ViewKind(); });
     FBatchActions = std::make_unique<TBatchActions>(*FBatch, *this);
     FBatchActions->AddMenusTo(*FPopupMenu);
+    FReportCommands = new Velmocommons::TListReportCommands(*this, Velmocommons::TReportWindowSet::Documents);
+    FReportCommands->SetReport(std::make_unique<TInvoicesListReport>(frame, [this] { return ViewKind(); }));
+    FReportCommands->AddMenuTo(*FPopupMenu);
     menuButton->setMenu(FPopupMenu);
     frame.SetListPopupMenu(FPopupMenu);
     buttonRow->addWidget(menuButton);
@@ -683,6 +688,9 @@ void TInvoicesListWnd::DocumentCreated(std::uint32_t kind, std::uint32_t id)
 void TInvoicesListWnd::OnShellLoaded()
 {
     TObjectListWindow::OnShellLoaded();
+    if (FReportCommands != nullptr) {
+        FReportCommands->OnShellLoaded();
+    }
     FTypeFrame->ApplyTexts();
     FViewButton->setText(ListText("BView"));
     FNewButton->setText(ListText("BNew"));

@@ -19,6 +19,10 @@
 class QMenu;
 class QPushButton;
 
+namespace Velmocommons {
+class TListReportCommands;
+} // namespace Velmocommons
+
 namespace Clientsales {
 class TInvoiceTypeFrame;
 } // namespace Clientsales
@@ -146,6 +150,7 @@ private:
     TInvoicesListPaymentsWnd* FPaymentsWnd = nullptr;
     std::unique_ptr<TInvoicesBatchOutput> FBatch;
     std::unique_ptr<TBatchActions> FBatchActions;
+    Velmocommons::TListReportCommands* FReportCommands = nullptr;
     QPushButton* FViewButton = nullptr;
     QPushButton* FNewButton = nullptr;
     QMenu* FNewMenu = nullptr;

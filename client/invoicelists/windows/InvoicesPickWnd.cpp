@@ -6,6 +6,7 @@
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/PickDialogHost.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/invoicelists/display/InvoiceListColumnIds.h"
@@ -28,8 +29,6 @@ namespace Clientinvoicelists {
 
 namespace {
 
-// The period filter compares the stored values, not the shown texts.
-constexpr std::int32_t PeriodRawValues = 23;
 constexpr std::uint32_t PickIssueDateColumn =
     Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 
@@ -88,19 +87,7 @@ TInvoicesPickWnd::TInvoicesPickWnd(Clientcommons::TServerConnection& connection,
 
 QWidget* TInvoicesPickWnd::MakeOwnPart(std::string_view, QWidget& panel)
 {
-    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
-    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
-    // The period is the query's: the filter on the issue date only mirrors it for the header view.
-    Filters().NoFilterColumns = {PickIssueDateColumn};
-    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
-    Filters().Filters().AddColumnFilter(PickIssueDateColumn, PeriodRawValues, period, 0);
-    period.Periods().FromColumn = false;
-    period.SetIncludeToday(true);
-    period.SetIncludeAll(true);
-    period.ReloadValues(Query.result, PickIssueDateColumn);
-    period.SelectCurrent();
-    period.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
-    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
+    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, PickIssueDateColumn, [this] { PeriodChanged(); });
     return FPeriodFrame;
 }
 

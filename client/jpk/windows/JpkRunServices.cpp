@@ -4,6 +4,7 @@
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/ProgressWnd.h"
+#include "client/jpk/rules/JpkSaveFilters.h"
 #include "client/jpk/windows/JpkProgress.h"
 #include "client/jpk/windows/JpkWindowText.h"
 #include "shared/datacore/objects/BasicDataObject.h"
@@ -40,7 +41,13 @@ std::optional<std::string> TJpkFileSaveDialog::AskPath(const std::string& propos
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
-    dialog.setNameFilters({QStringLiteral("Dokumenty XML (*.xml)"), QStringLiteral("Wszystkie pliki (*)")});
+    const bool fa = FKind == TJpkSelectionKind::Fa;
+    QStringList filters;
+    for (const std::string& filter :
+         JpkSaveNameFilters(Velmocommons::ToStdString(JpkText(fa ? "JPKFAGUI" : "JPKV7GUI", fa ? "JpkFaSaveFilter" : "JpkV7SaveFilter",
+                                                              "Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"))))
+        filters.push_back(Velmocommons::ToQString(filter));
+    dialog.setNameFilters(filters);
     dialog.setFilter(dialog.filter() | QDir::Hidden);
     dialog.selectFile(Velmocommons::ToQString(proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -26,14 +26,16 @@ private:
     QWidget* FParent;
 };
 
+// The filters come from the run's section ([JPKFAGUI] or [JPKV7GUI]).
 class TJpkFileSaveDialog : public TJpkSaveDialog
 {
 public:
-    explicit TJpkFileSaveDialog(QWidget* parent) : FParent(parent) {}
+    TJpkFileSaveDialog(TJpkSelectionKind kind, QWidget* parent) : FKind(kind), FParent(parent) {}
     std::optional<std::string> AskPath(const std::string& proposedName) override;
     void Notify(std::string_view section, std::string_view key) override;
 
 private:
+    TJpkSelectionKind FKind;
     QWidget* FParent;
 };
 

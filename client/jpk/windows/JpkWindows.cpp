@@ -37,7 +37,7 @@ bool TJpkRuns::Run(int which)
     const TJpkSelectionKind kind = which == JpkFaRun ? TJpkSelectionKind::Fa : TJpkSelectionKind::V7;
     TJpkSelectWnd selection(FConnection, kind, &FOwner);
     TJpkServerLoader loader(FConnection, &FOwner);
-    TJpkFileSaveDialog save(&FOwner);
+    TJpkFileSaveDialog save(kind, &FOwner);
     const TJpkRunWindows windows{selection, loader, *FReport, *FConfirm, save};
     try {
         if (which == JpkFaRun) {

@@ -19,17 +19,28 @@ std::int32_t SelectedCode(const QComboBox& combo)
     return combo.currentIndex() < 0 ? 0 : combo.currentData().toInt();
 }
 
+// The scope frame's items in the order of their codes, with their keys in [JPKV7SCOPEFRAME].
+struct TScopeText
+{
+    const char* Key;
+    const char* Polish;
+};
+constexpr TScopeText ScopeTexts[] = {
+    {"JPKV7SCOPE_MONTHLY_REGISTER", "ewidencja miesięczna"},
+    {"JPKV7SCOPE_QUARTERLY_REGISTER_1ST_MONTH", "ewidencja kwartalna za 1 m-c"},
+    {"JPKV7SCOPE_QUARTERLY_REGISTER_2ND_MONTH", "ewidencja kwartalna za 2 m-c"},
+    {"JPKV7SCOPE_QUARTERLY_REGISTER_3RD_MONTH", "ewidencja kwartalna za 3 m-c"},
+};
+
 } // namespace
 
 TNewJpkV7Wnd::TNewJpkV7Wnd(QWidget* parent) : TBaseForm("NewJpkV7Wnd", parent), FUi(std::make_unique<Ui::TNewJpkV7Wnd>())
 {
     FUi->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    for (QComboBox* frame : {FUi->DomesticVatQualificationFrame, FUi->ICVatQualificationFrame,
-                             FUi->ExportVatQualificationFrame, FUi->InternalVatQualificationFrame,
-                             FUi->RRVatQualificationFrame})
+    for (QComboBox* frame : QualificationFrames())
         for (const TVatQualificationItem& item : VatQualificationItems())
-            frame->addItem(JpkText("DBALIASES", item.Key, item.Polish), item.Code);
+            frame->addItem(QString(), item.Code);
     for (int scope = 0; scope < FUi->JpkV7ScopeFrame->count(); ++scope)
         FUi->JpkV7ScopeFrame->setItemData(scope, scope + 1);
     ShowError = [](const std::string& text) { Velmocommons::ErrorMsg(text); };
@@ -51,6 +62,23 @@ TNewJpkV7Wnd::TNewJpkV7Wnd(QWidget* parent) : TBaseForm("NewJpkV7Wnd", parent), 
 }
 
 TNewJpkV7Wnd::~TNewJpkV7Wnd() = default;
+
+std::vector<QComboBox*> TNewJpkV7Wnd::QualificationFrames() const
+{
+    return {FUi->DomesticVatQualificationFrame, FUi->ICVatQualificationFrame, FUi->ExportVatQualificationFrame,
+            FUi->InternalVatQualificationFrame, FUi->RRVatQualificationFrame};
+}
+
+void TNewJpkV7Wnd::OnShellLoaded()
+{
+    // The scope and qualification texts come from sections of their own, not from the window's.
+    for (int scope = 0; scope < FUi->JpkV7ScopeFrame->count() && scope < int(std::size(ScopeTexts)); ++scope)
+        FUi->JpkV7ScopeFrame->setItemText(scope, JpkText("JPKV7SCOPEFRAME", ScopeTexts[scope].Key, ScopeTexts[scope].Polish));
+    const auto items = VatQualificationItems();
+    for (QComboBox* frame : QualificationFrames())
+        for (std::size_t i = 0; i < items.size(); ++i)
+            frame->setItemText(static_cast<int>(i), JpkText("DBALIASES", items[i].Key, items[i].Polish));
+}
 
 TJpkV7Parameters TNewJpkV7Wnd::Parameters() const
 {

@@ -4,6 +4,7 @@
 #include "client/jpk/flows/JpkRunWindows.h"
 
 #include <memory>
+#include <vector>
 
 class QComboBox;
 
@@ -31,7 +32,11 @@ public:
 
     std::function<void(const std::string& text)> ShowError;
 
+protected:
+    void OnShellLoaded() override;
+
 private:
+    std::vector<QComboBox*> QualificationFrames() const;
     void Show(const TJpkV7Parameters& parameters);
     // A handler's change through the rules, then shown; not while the window itself sets controls.
     void Change(const std::function<void(TJpkV7Parameters&)>& change);

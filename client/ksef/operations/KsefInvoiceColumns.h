@@ -46,4 +46,20 @@ inline std::vector<std::uint32_t> OfflineColumns()
                               "ksef_status_update_time", "ksef_mode", "ksef_offline_original_hash">();
 }
 
+// A number typed in the status window.
+inline std::vector<std::uint32_t> KsefNumberColumns()
+{
+    return InvoiceDataColumns<"ksef_no">();
+}
+
+// What an offline invoice's reset clears: its number, receipt and reference numbers stay.
+inline std::vector<std::uint32_t> OfflineResetColumns()
+{
+    return InvoiceDataColumns<"ksef_status", "ksef_mode", "ksef_context_type", "ksef_offline",
+                              "ksef_status_creation_time", "ksef_status_update_time", "ksef_seller_nip",
+                              "ksef_date_of_issue", "ksef_invoice_hash", "ksef_cert2_serial_no",
+                              "ksef_offline_link2_sign", "ksef_context_id", "ksef_offline_content",
+                              "ksef_offline_original_hash">();
+}
+
 } // namespace Ksef2operations

@@ -52,6 +52,7 @@ std::optional<Ksef2client::TInvoicesQueryMetadataParams> QueryKsef2Month(TKsefOp
         params.SubjectType = query.SubjectType;
         params.DateType = query.DateType;
         params.InvoiceKinds = query.InvoiceKinds;
+        params.SortDescending = query.SortDescending;
         client.QueryInvoicesMetadata(params);
         return params;
     });

@@ -20,6 +20,7 @@ struct TKsefMonthQuery
     int SubjectType = 0;
     int DateType = 0;
     std::uint8_t InvoiceKinds = 0;
+    bool SortDescending = false;
 };
 
 // True when the connection is there and the metadata window was shown.

@@ -1,9 +1,25 @@
 #include "client/ksef/windows/KsefFiles.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QSaveFile>
 
 namespace Ksefwindows {
+
+std::string AskSaveFileName(QWidget* parent, const std::string& proposedName, const char* filter, const char* suffix)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SaveFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QString::fromUtf8(filter));
+    dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+    dialog.selectFile(QString::fromStdString(proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
 
 bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error)
 {

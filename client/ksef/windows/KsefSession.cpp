@@ -148,6 +148,11 @@ bool TKsefSession::RunFor(QWidget* window,
     return operation(*FContext);
 }
 
+Ksef2operations::TKsefDocumentSource& TKsefSession::Documents()
+{
+    return FParts->Documents;
+}
+
 Ksef2client::TKsef2Settings KsefApiSettingsOf(const std::filesystem::path& iniFile)
 {
     if (iniFile.empty()) {

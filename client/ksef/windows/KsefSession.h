@@ -51,6 +51,8 @@ public:
     Ksef2operations::TKsefOperationContext& Context() { return *FContext; }
     TKsefWindowPrompts& Prompts() { return *FPrompts; }
     Ksef2client::TKsef2Client& Client() { return *FClient; }
+    // The FA(3) documents made from the client's codes.
+    Ksef2operations::TKsefDocumentSource& Documents();
     // After the authorisation changed: the main window refreshes its KSeF actions.
     std::function<void()> KsefStateChanged;
 

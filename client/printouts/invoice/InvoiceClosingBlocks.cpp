@@ -1,10 +1,11 @@
-// The paragraphs under an invoice's items: the amount due in words, the farmer fund, the nil-rate
-// amount, payment, exemption basis, procedures, remarks and the KSeF block.
+// The paragraphs under an invoice's items: the amount due in words (a correction's difference), the
+// farmer fund, the nil-rate amount, payment, exemption basis, procedures, remarks and the KSeF block.
 
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/parties/LanguageFilter.h"
 #include "client/render/markup/StrForRender.h"
+#include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
@@ -40,16 +41,37 @@ std::string Amount(Currency amount, std::uint32_t currency, unsigned decimals = 
     return Gxdataspace::FormatCurrencyAmount(amount, currency, false, decimals);
 }
 
+// The gross total as the invoice prints it, with its currency: in the recalculation currency when
+// the invoice prints recalculated values only.
+std::pair<Currency, std::uint32_t> PrintedGrossTotal(const Gxdataspace::TBasicInvoice& invoice)
+{
+    if (invoice.RendersRecalculatedValuesOnly())
+        return {invoice.GetConvertedGrossTotal(), invoice.Header<"recalc_currency">().GetValue()};
+    return {invoice.GetGrossTotal(), invoice.Header<"base_currency">().GetValue()};
+}
+
 } // namespace
 
 void TInvoiceScript::GenerateAmountInWords()
 {
-    const bool recalculated = FInvoice->RendersRecalculatedValuesOnly();
-    const Currency amount = recalculated ? FInvoice->GetConvertedGrossTotal() : FInvoice->GetGrossTotal();
-    const std::uint32_t currency = recalculated ? FInvoice->Header<"recalc_currency">().GetValue()
-                                                : FInvoice->Header<"base_currency">().GetValue();
-    AppendEmphasised(KindText("AmountInWords", {Gxdataspace::FormatCurrencyAmount(amount, currency, false, 2),
-                                                InWords(amount, currency)}));
+    const auto [amount, currency] = PrintedGrossTotal(*FInvoice);
+    AppendEmphasised(KindText("AmountInWords", {Amount(amount, currency), InWords(amount, currency)}));
+}
+
+void TInvoiceScript::GenerateCorrectionTotals()
+{
+    if (FCrtInvoice == nullptr) {
+        return;
+    }
+    const auto [amount, currency] = PrintedGrossTotal(*FInvoice);
+    AppendEmphasised(KindText("TotalDiffInWords", {Amount(amount, currency), InWords(amount, currency)}));
+    if (FCrtInvoice->GetCrtInvoiceData() == nullptr || !FCrtInvoice->CrtData<"legacy_layout">().GetValue()) {
+        return;
+    }
+    const std::string& settlement = FCrtInvoice->CrtData<"settlement">().GetValue();
+    if (!Velmocommons::AnsiTrimText(settlement).empty()) {
+        AppendParagraph(KindText("SettlementMode", {settlement}));
+    }
 }
 
 void TInvoiceScript::GenerateKsefBlock()

@@ -636,6 +636,8 @@ void TInvoiceScript::GenerateClosingBlocks()
             GenerateNilRateAmount();
         }
         GeneratePaymentBlock();
+    } else if (FCrtInvoice != nullptr) {
+        GenerateCorrectionTotals();
     }
     GenerateExemptionTitle();
     GenerateProcedures();

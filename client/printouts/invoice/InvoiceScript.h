@@ -102,6 +102,8 @@ public:
     virtual void GenerateAmountInWords();
     virtual void GenerateFundBlock();
     virtual void GenerateNilRateAmount();
+    // The difference in words and, in the legacy layout, the typed settlement.
+    virtual void GenerateCorrectionTotals();
     virtual void GeneratePaymentBlock();
     virtual void GenerateExemptionTitle();
     virtual void GenerateProcedures();

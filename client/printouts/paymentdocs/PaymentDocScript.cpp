@@ -1,7 +1,9 @@
 #include "client/printouts/paymentdocs/PaymentDocScript.h"
 
+#include "client/printouts/designed/DocumentLanguageGuard.h"
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/render/markup/StrForRender.h"
+#include "shared/datamodel/paymentdocs/PaymentDocument.h"
 
 namespace Docoutput {
 
@@ -17,6 +19,24 @@ void TPaymentDocScript::WritePageFooter(unsigned top)
     FOutput->push_back("<text fontsize=\"" + std::to_string(FSmallFontSize) + "pt\" textalign=\"" +
                        AlignmentToRenderStr(footer->Align) + "\">" + StrForRender(footer->Text) + "</text>");
     FOutput->push_back("</div>");
+}
+
+void TPaymentDocScript::WritePages(std::vector<std::string>& output, const Gxdataspace::TPaymentDocument& document,
+                                   const std::function<void()>& writeBody)
+{
+    output.clear();
+    FOutput = &output;
+    SetMetrics();
+    TDocumentLanguageGuard language(FGuiLanguage);
+    language.Activate(static_cast<int>(document.Header<"language">().GetValue()));
+    GenerateHeader();
+    writeBody();
+    if (document.Header<"use_language_2">().GetValue()) {
+        FOutput->push_back("<pagebreak />");
+        language.Activate(static_cast<int>(document.Header<"language_2">().GetValue()));
+        writeBody();
+    }
+    GenerateFooter();
 }
 
 } // namespace Docoutput

@@ -1,6 +1,5 @@
 #include "client/printouts/paymentdocs/PaymentReceiptScript.h"
 
-#include "client/printouts/designed/DocumentLanguageGuard.h"
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/render/markup/StrForRender.h"
 #include "client/render/scripts/PageDimensions.h"
@@ -50,20 +49,8 @@ void TPaymentReceiptScript::Make(std::vector<std::string>& output)
     if (!PrepareLayout()) {
         return;
     }
-    output.clear();
-    FOutput = &output;
-    SetMetrics();
     FTitle = FDocument->Header<"serial_no">().GetValue();
-    TDocumentLanguageGuard language(FGuiLanguage);
-    language.Activate(static_cast<int>(FDocument->Header<"language">().GetValue()));
-    GenerateHeader();
-    WriteBody();
-    if (FDocument->Header<"use_language_2">().GetValue()) {
-        FOutput->push_back("<pagebreak />");
-        language.Activate(static_cast<int>(FDocument->Header<"language_2">().GetValue()));
-        WriteBody();
-    }
-    GenerateFooter();
+    WritePages(output, *FDocument, [this] { WriteBody(); });
 }
 
 bool TPaymentReceiptScript::PrepareLayout()

@@ -10,6 +10,7 @@
 #include "client/framework/windows/WaitCursor.h"
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/printouts/invoice/InvoiceScript.h"
+#include "client/printouts/paymentdocs/AttachedSlipsPrintout.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/AdvancedInvoiceWnd.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
@@ -263,6 +264,27 @@ void TInvoiceBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
 bool TInvoiceBaseWnd::SaveObjectFirst()
 {
     return PaperFits() && TObjectBaseWnd::SaveObjectFirst();
+}
+
+bool TInvoiceBaseWnd::Print(const std::vector<std::string>& markup)
+{
+    if (!TObjectBaseWnd::Print(markup)) {
+        return false;
+    }
+    if (const Gxdataspace::TBasicInvoice* document = GetDocument()) {
+        const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+        // A document that fails to print shows its error; the ones after it are not printed either.
+        const Docoutput::TRemittancePlacement transfers{FSettings.RemittancePrintOnForm, FSettings.RemittanceLeft,
+                                                        static_cast<int>(FSettings.RemittanceTop)};
+        for (const std::vector<std::string>& slip :
+             Docoutput::AttachedSlipsPrintouts(*document, sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage,
+                                               FSettings.InvoiceTemplate(), transfers)) {
+            if (!TObjectBaseWnd::Print(slip)) {
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 bool TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)

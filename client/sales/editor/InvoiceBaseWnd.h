@@ -140,6 +140,9 @@ protected:
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
     bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
+    // from the preview).
+    bool Print(const std::vector<std::string>& markup) override;
     QVBoxLayout& Body() const { return *FBody; }
     // Esc ends an edit in the items grid, never the window.
     void keyPressEvent(QKeyEvent* event) override;

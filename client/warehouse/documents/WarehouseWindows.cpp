@@ -21,17 +21,20 @@ using TContext = Velmocommons::TWindowRegistry::TContext;
 class TNoteEditor : public Clientcommons::TDocumentEditor
 {
 public:
-    explicit TNoteEditor(Velmocommons::TObjectBaseWnd& window) : FWindow(window) {}
+    TNoteEditor(Velmocommons::TObjectBaseWnd& window, QWidget* caller) : FWindow(window), FCaller(caller) {}
     bool EditModal(Datacore::TBasicDataObject& object, Clientcommons::TEditMode /*mode*/) override
     {
         std::int64_t id = 0;
-        QWidget* owner = FWindow.parentWidget() != nullptr ? FWindow.parentWidget() : &FWindow;
+        QWidget* owner = FCaller != nullptr                   ? FCaller
+                         : FWindow.parentWidget() != nullptr ? FWindow.parentWidget()
+                                                              : &FWindow;
         return FWindow.AddExternalObject(*owner, object, id);
     }
     std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
 
 private:
     Velmocommons::TObjectBaseWnd& FWindow;
+    QWidget* FCaller;
 };
 
 Clientdictionaries::TProductsPickWnd& ProductsPick(TContext& c)
@@ -60,9 +63,9 @@ void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
         OpenNew);
 }
 
-std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind)
+std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind, QWidget* caller)
 {
-    TNoteEditor editor(window);
+    TNoteEditor editor(window, caller);
     const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
                                                  &Gxdataspace::Currencies(), 0};
     if (dynamic_cast<TGoodsDispatchedNoteWnd*>(&window) != nullptr && NoteKindIndex(DispatchedNoteKinds, kind) >= 0)

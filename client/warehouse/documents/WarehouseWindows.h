@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace Velmocommons {
 class TWindowRegistry;
 } // namespace Velmocommons
@@ -15,8 +17,8 @@ class TInventoryDocumentBaseWnd;
 
 void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows);
 
-// Opens a new note of the kind in the window (a kind the window does not edit opens nothing); the
-// id it was saved with, 0 when nothing was saved.
-std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind);
+// Opens a new note of the kind in the window over caller, by default the window's owner (a kind the
+// window does not edit opens nothing); the id it was saved with, 0 when nothing was saved.
+std::uint32_t NewGoodsNote(TInventoryDocumentBaseWnd& window, std::uint32_t kind, QWidget* caller = nullptr);
 
 } // namespace Clientwarehouse

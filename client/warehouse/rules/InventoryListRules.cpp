@@ -2,41 +2,67 @@
 
 #include "client/warehouse/rules/NoteKinds.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/WarehouseListViews.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Clientwarehouse {
 
 namespace {
 
-bool IsDispatchKind(std::uint32_t kind)
-{
-    return NoteKindIndex(DispatchedNoteKinds, kind) >= 0;
-}
-
 bool IsNoteKind(std::uint32_t kind)
 {
-    return IsDispatchKind(kind) || NoteKindIndex(ReceivedNoteKinds, kind) >= 0;
+    return IsDispatchedNoteKind(kind) || NoteKindIndex(ReceivedNoteKinds, kind) >= 0;
 }
 
 } // namespace
 
-Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter)
+bool IsDispatchedNoteKind(std::uint32_t kind)
 {
-    using Protocol::TPredefinedQuery;
+    return NoteKindIndex(DispatchedNoteKinds, kind) >= 0;
+}
+
+const Protocol::TListView& InventoryListView(std::uint32_t kindFilter)
+{
     using Protocol::TDocumentKind;
     switch (static_cast<TDocumentKind>(kindFilter)) {
     case TDocumentKind::GoodsDispatchedNote:
-        return TPredefinedQuery::GoodsDispatchedNotes;
+        return Protocol::InventoryListViews[1];
     case TDocumentKind::GoodsDispatchedCorrection:
-        return TPredefinedQuery::GoodsDispatchedCorrections;
+        return Protocol::InventoryListViews[2];
     case TDocumentKind::GoodsReceivedNote:
-        return TPredefinedQuery::GoodsReceivedNotes;
+        return Protocol::InventoryListViews[3];
     case TDocumentKind::GoodsReceivedCorrection:
-        return TPredefinedQuery::GoodsReceivedCorrections;
+        return Protocol::InventoryListViews[4];
     default:
-        return TPredefinedQuery::InventoryDocuments;
+        return Protocol::InventoryListViews[0];
     }
+}
+
+Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter)
+{
+    return InventoryListView(kindFilter).Query;
+}
+
+std::vector<double> InventoryListWidths(std::uint32_t kindFilter, bool objectsHistory)
+{
+    std::vector<double> widths;
+    for (const Protocol::TListColumnWidth& column : InventoryListView(kindFilter).Columns) {
+        if (objectsHistory || column.Group != Protocol::TListColumnGroup::History)
+            widths.push_back(column.Width);
+    }
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    for (double& width : widths)
+        width /= total;
+    return widths;
+}
+
+TOrderCell InventoryOrderCell(std::uint32_t orderId, bool orderNumberEmpty)
+{
+    if (orderId == 0)
+        return TOrderCell::None;
+    return orderNumberEmpty ? TOrderCell::Deleted : TOrderCell::Number;
 }
 
 TInventoryListActions InventoryListActionsOf(const std::vector<TInventoryListRow>& selected, bool invoicingRight)
@@ -47,7 +73,7 @@ TInventoryListActions InventoryListActionsOf(const std::vector<TInventoryListRow
     actions.correct = one && (selected.front().kind == DispatchedNoteKinds.note ||
                               selected.front().kind == ReceivedNoteKinds.note);
     actions.drawInvoice = invoicingRight && !selected.empty() &&
-                          std::ranges::all_of(selected, [](const TInventoryListRow& row) { return IsDispatchKind(row.kind); });
+                          std::ranges::all_of(selected, [](const TInventoryListRow& row) { return IsDispatchedNoteKind(row.kind); });
     actions.printDocuments = !selected.empty();
     return actions;
 }

@@ -1,5 +1,6 @@
 // Cash payment receipts, remittance forms, payment reminders and demands, interest notes and
 // accounting notes: lists and CSV exports.
+#include "server/business/queries/ListViewCheck.h"
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
@@ -23,6 +24,7 @@
 #include "shared/datamodel/payments/Payment.h"
 #include "shared/datamodel/vindication/Reminder.h"
 #include "shared/datamodel/vindication/ReminderRecord.h"
+#include "shared/protocol/PaymentDocumentListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
@@ -284,6 +286,10 @@ constexpr TQueryDefinition Definitions[] = {
     {Q::AccountingNotesExport, AccountingNoteExportColumns, AccountingNoteExportFrom, 2, Always,
      PrepareItemRows},
 };
+
+// The payment documents' list sizes its columns from the shared view table.
+static_assert(ViewsMatchQueries(Definitions, Protocol::PaymentDocumentListViews),
+              "a payment documents list view and its query disagree on the columns");
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Goods received and dispatched notes and their corrections, stock item events, fiscal receipts,
 // orders, supplies and stocktakings: lists and CSV exports.
+#include "server/business/queries/ListViewCheck.h"
 #include "server/business/queries/QueryBuild.h"
 #include "server/business/queries/QueryFamilies.h"
 #include "server/business/queries/SalesQueryTexts.h"
@@ -25,6 +26,7 @@
 #include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/datamodel/warehouse/StockTakingData.h"
+#include "shared/protocol/WarehouseListViews.h"
 #include "shared/schema/CoreSchemaTables.h"
 
 namespace Gxserver {
@@ -373,6 +375,10 @@ constexpr TQueryDefinition Definitions[] = {
     {Q::Supplies, SupplyColumns, SupplyFrom},
     {Q::Stocktakings, StocktakingColumns, StocktakingFrom},
 };
+
+// The inventory documents list sizes its columns from the shared view table.
+static_assert(ViewsMatchQueries(Definitions, Protocol::InventoryListViews),
+              "an inventory documents list view and its query disagree on the columns");
 
 } // namespace
 

@@ -4,9 +4,14 @@
 // date) it saves with the server's number and reads back with the differences the data model
 // computes. Nullify empties every after side. A blank number keeps the window open with what was
 // typed and stores nothing. Print saves the correction first and prints its before, after and
-// difference rows with the totals. The window drawn at 100 % and 200 %.
+// difference rows with the totals. The original seller's data, marked to be corrected and typed in
+// their window, are stored with the correction; OK refuses them incomplete, and the purchaser's
+// reset stays after Cancel. The original additional purchasers are listed by role; marking one
+// corrected whose counterpart is not in use is taken back, and Cancel restores every edit. The
+// windows drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
+#include "client/accountingdocs/corrections/CIPartyWnd.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -25,6 +30,7 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/parties/ThirdPartiesList.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "client/render/printing/Printing.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
@@ -42,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +370,153 @@ TEST_F(CrtInvoiceWndOverKvserver, AnRrInvoiceItsSupplierPrintedIsRefused)
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(refusal.isEmpty());
     EXPECT_FALSE(opened);
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, TheOriginalPartiesAreEditedInTheirWindowsAndStored)
+{
+    settings.SeqNoMode = 2;
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    host.drive = [&] {
+        EXPECT_TRUE(Part<QPushButton>("BCISeller").isEnabled());
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_EQ(modal.objectName(), QStringLiteral("CISellerWnd"));
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& box = GuiTest::Child<QCheckBox>(modal, "CBAdjustSeller");
+            auto& name = GuiTest::Child<QLineEdit>(modal, "EName");
+            EXPECT_EQ(name.text(), QStringLiteral("Orvanta Handel sp. z o.o."));
+            EXPECT_FALSE(name.isEnabled()) << "not to be corrected yet";
+            EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "ENIP").isEnabled());
+            box.setFocus();
+            QTest::keyClick(&box, Qt::Key_Space);
+            ASSERT_TRUE(name.isEnabled());
+            name.setFocus();
+            name.selectAll();
+            QTest::keyClick(&name, Qt::Key_Backspace);
+            QString refusal;
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            EXPECT_TRUE(refusal.contains(QStringLiteral("nazwę, adres i kraj"))) << refusal.toStdString();
+            EXPECT_TRUE(modal.isVisible()) << "incomplete data keep the window open";
+            TypeInto(&name, QStringLiteral("Orvanta Handel (dawniej Żuraw)"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CISellerWnd")));
+            QTest::keyClick(&name, Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BCISeller"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(Shown().CrtData<"adjust_issuer">().GetValue());
+
+        // The purchaser's original data reset from the recipient stay so after Cancel.
+        Shown().GetCorrectedPurchaser()->Prop<"name">().SetValue("Stara Hurtownia");
+        Shown().CrtData<"adjust_recipient">().SetValue(true);
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_EQ(modal.objectName(), QStringLiteral("CIPurchaserWnd"));
+            EXPECT_TRUE(GuiTest::Child<QLineEdit>(modal, "EName").isEnabled());
+            EXPECT_TRUE(GuiTest::Child<QWidget>(modal, "ThirdPartiesFrame").isVisible());
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CIPurchaserWnd")));
+            QString question;
+            GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Yes, question)});
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BReset"), Qt::LeftButton);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
+            EXPECT_FALSE(question.isEmpty());
+            EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EName").text(), QStringLiteral("Hurtownia „Żółw”"));
+            EXPECT_FALSE(GuiTest::Child<QCheckBox>(modal, "CBAdjustPurchaser").isChecked());
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BCancel"), Qt::LeftButton);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BCIPurchaser"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(Shown().GetCorrectedPurchaser()->Prop<"name">().GetValue(), "Hurtownia „Żółw”");
+        EXPECT_FALSE(Shown().CrtData<"adjust_recipient">().GetValue());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    ASSERT_GT(made, 0u);
+    TCrtInvoice stored;
+    stored.SetId(made);
+    stored.LoadFromServer(0);
+    EXPECT_TRUE(stored.CrtData<"adjust_issuer">().GetValue());
+    EXPECT_FALSE(stored.CrtData<"adjust_recipient">().GetValue());
+    EXPECT_EQ(stored.GetCorrectedSeller()->Prop<"name">().GetValue(), "Orvanta Handel (dawniej Żuraw)");
+    EXPECT_EQ(stored.GetCorrectedSeller()->Prop<"nip">().GetValue(), "1234563218") << "the VAT ID is kept";
+    EXPECT_EQ(stored.GetIssuer()->Prop<"name">().GetValue(), "Orvanta Handel sp. z o.o.");
+    EXPECT_EQ(stored.GetCorrectedPurchaser()->Prop<"name">().GetValue(), "Hurtownia „Żółw”");
+}
+
+Gxdataspace::TThirdParty& AddThirdParty(Gxdataspace::TCustomer& owner, const char* name, std::uint32_t role, bool use)
+{
+    Gxdataspace::TThirdParty& party = *owner.GetThirdParties()->AddNew();
+    party.Prop<"role">().SetValue(role);
+    party.Prop<"use">().SetValue(use);
+    party.GetParty()->Prop<"name">().SetValue(name);
+    return party;
+}
+
+TEST_F(CrtInvoiceWndOverKvserver, TheOriginalAdditionalPurchasersAreEditedAndCancelRestoresThem)
+{
+    TCrtInvoice correction;
+    correction.Corrected<"ci_type">().SetValue(1u);
+    SetParty(*correction.GetRecipient(), "Hurtownia „Żółw”", "ul. Łąkowa 5", "7771234567");
+    AddThirdParty(*correction.GetRecipient(), "Wspólnik Łukasz", TCrtInvoice::RoleAdditionalPurchaser, false);
+    AddThirdParty(*correction.GetRecipient(), "Wspólniczka Ewa", TCrtInvoice::RoleAdditionalPurchaser, true);
+    correction.ResetCorrectedPurchaser();
+    AddThirdParty(*correction.GetCorrectedPurchaser(), "Faktor", 1, true);
+    correction.GetCorrectedPurchaser()->GetThirdParties()->MarkDeletedOrRemove(
+        &AddThirdParty(*correction.GetCorrectedPurchaser(), "Usunięty", TCrtInvoice::RoleAdditionalPurchaser, true));
+    correction.CrtData<"adjust_recipient">().SetValue(true);
+
+    Clientaccountingdocs::TCIPurchaserWnd dialog;
+    dialog.Document = &correction;
+    dialog.LoadFromDocument();
+    auto& rows = GuiTest::Child<QTreeWidget>(dialog, "ListView");
+    ASSERT_EQ(rows.topLevelItemCount(), 2) << "additional purchasers only, none deleted";
+    auto& edit = GuiTest::Child<QPushButton>(dialog, "BEdit");
+    // Edits a row: Space on "corrected" when asked, then the name when the mark allows it.
+    const auto editRow = [&](int row, bool toggle, bool marked, const QString& name) {
+        rows.setCurrentItem(rows.topLevelItem(row));
+        ASSERT_TRUE(edit.isEnabled());
+        GuiTest::AnswerModals({[&](QWidget& options) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(options));
+            auto& use = GuiTest::Child<QCheckBox>(options, "CBUse");
+            auto& nameEdit = GuiTest::Child<QLineEdit>(options, "EName");
+            EXPECT_FALSE(GuiTest::Child<QWidget>(options, "RoleFrame").isEnabled());
+            if (toggle) {
+                use.setFocus();
+                QTest::keyClick(&use, Qt::Key_Space);
+            }
+            EXPECT_EQ(use.isChecked(), marked);
+            EXPECT_EQ(nameEdit.isEnabled(), marked);
+            if (marked) {
+                TypeInto(&nameEdit, name);
+                EXPECT_TRUE(GuiTest::SaveScreenshots(options, QStringLiteral("CIPurchaserThirdPartyOptionsWnd")));
+            }
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(options, "BOK"), Qt::LeftButton);
+        }});
+        QTest::mouseClick(&edit, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    Gxdataspace::TThirdPartiesList& originals = *correction.GetCorrectedPurchaser()->GetThirdParties();
+    // Łukasz's counterpart is not in use: his mark is taken back at once.
+    editRow(0, true, false, QString());
+    EXPECT_FALSE(originals.GetItem(0)->Prop<"use">().GetValue());
+    // Ewa's counterpart is in use: she keeps her mark and is renamed, then unmarked.
+    editRow(1, false, true, QStringLiteral("Ewa (dawniej)"));
+    EXPECT_EQ(rows.topLevelItem(1)->text(0), QStringLiteral("Ewa (dawniej)"));
+    EXPECT_EQ(originals.GetItem(1)->GetParty()->Prop<"name">().GetValue(), "Ewa (dawniej)");
+    editRow(1, true, false, QString());
+    EXPECT_FALSE(originals.GetItem(1)->Prop<"use">().GetValue());
+    dialog.adjustSize();
+    EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("CIPurchaserWndAdditional")));
+    rows.clearSelection();
+    EXPECT_FALSE(edit.isEnabled()) << "Edit wants one row";
+
+    dialog.CancelChanges();
+    EXPECT_EQ(originals.GetItem(0)->GetParty()->Prop<"name">().GetValue(), "Wspólnik Łukasz");
+    EXPECT_EQ(originals.GetItem(1)->GetParty()->Prop<"name">().GetValue(), "Wspólniczka Ewa");
+    EXPECT_TRUE(originals.GetItem(1)->Prop<"use">().GetValue());
 }
 
 } // namespace

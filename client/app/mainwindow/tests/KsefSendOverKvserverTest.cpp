@@ -2,7 +2,9 @@
 // certificates and the fake KSeF over HTTPS: a new authorisation made in its window with keys and
 // kept in the settings, then a VAT invoice typed into the invoice window and sent from its KSeF
 // button (saved first, preview, demo prompt, status, UPO); the server then holds its KSeF number,
-// status and receipt, and the caption shows the status.
+// status and receipt, and the caption shows the status. The sent invoice's status window shows
+// its texts and link, and its receipt is saved as XML and PDF from the UPO window; an invoice made
+// offline is reset from its status window, which stores only the reset columns.
 #include "testsupport/client/KsefModals.h"
 
 #include "client/app/mainwindow/MainKsef.h"
@@ -14,7 +16,10 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/ksef/api/Ksef2Client.h"
+#include "client/framework/frames/HtmlFrame.h"
+#include "client/framework/frames/choices/MonthsListFrame.h"
 #include "client/ksef/windows/KsefSession.h"
+#include "client/render/printing/Printing.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
@@ -26,21 +31,27 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/text/StrConv.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/TestFiles.h"
 #include "testsupport/ksef/FakeKsef.h"
 #include "testsupport/ksef/TestCa.h"
+#include "testsupport/ksef/TestZip.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -180,7 +191,8 @@ protected:
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
     }
 
-    // The KSeF button by keys, then the menu's item that many steps down: 1 sending online, 2 offline.
+    // The KSeF button by keys, then the menu's item that many steps down: 1 the visualisation, 2
+    // sending online, 3 offline, 5 the status window, 7 the UPO window.
     void FromKsefButton(int steps, const char* expected)
     {
         auto& button = Part<QPushButton>("BKsef");
@@ -195,6 +207,75 @@ protected:
         EXPECT_EQ(menu->activeAction()->objectName(), QString::fromLatin1(expected));
         QTest::keyClick(menu, Qt::Key_Return);
     }
+
+    // Sending from the KSeF button: saved first, the preview, the demo prompt, Yes to the status and
+    // to the UPO, the UPO's notice.
+    void SendFromKsefButton()
+    {
+        modals.Answer({
+            Key(QMessageBox::Yes),
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Wysyłanie faktury do KSeF"));
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
+                auto& tree = GuiTest::Child<QTreeWidget>(modal, "XsdFrame");
+                EXPECT_EQ(tree.topLevelItemCount(), 1);
+                EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceSendDemoPrompt"));
+                ASSERT_NE(modal.focusWidget(), nullptr);
+                QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
+            },
+            Key(QMessageBox::Yes),
+            Key(QMessageBox::Yes),
+            Key(QMessageBox::Ok, &notice),
+        });
+        FromKsefButton(2, "popSendKsefInvoice");
+    }
+
+    // Making the invoice offline from the KSeF button: saved first, the preview, the offline window,
+    // the key's password, the notice.
+    void MakeOfflineFromKsefButton()
+    {
+        modals.Answer({
+            Key(QMessageBox::Yes),
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Tworzenie faktury KSeF offline"));
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2MakeServerSideOfflineInvoiceWnd"));
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Return);
+            },
+            [](QWidget& modal) {
+                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"), QString::fromUtf8(KeyPassword));
+                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EValue"), Qt::Key_Return);
+            },
+            Key(QMessageBox::Ok, &notice),
+        });
+        FromKsefButton(3, "popMakeOfflineKsefInvoice");
+    }
+
+    // Space on one of the window's buttons (or its check box).
+    static void Press(QWidget& window, const char* name)
+    {
+        auto& button = GuiTest::Child<QAbstractButton>(window, name);
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Space);
+    }
+
+    static QString Text(QWidget& window, const char* name) { return GuiTest::Child<QLabel>(window, name).text(); }
+
+    static std::unique_ptr<Gxdataspace::TRegularInvoice> StoredInvoice(std::uint32_t id)
+    {
+        auto stored = std::make_unique<Gxdataspace::TRegularInvoice>();
+        stored->SetId(id);
+        stored->LoadFromServer(0);
+        return stored;
+    }
+
+    Gxdataspace::TBasicInvoice& Edited() const { return dynamic_cast<Gxdataspace::TBasicInvoice&>(*window->Object()); }
 
     KsefTest::TFakeKsef fake;
     TKsefCertificates certificates;
@@ -232,26 +313,7 @@ TEST_F(KsefSendOverKvserver, ANewAuthorisationIsKeptAndATypedInvoiceIsSentWithIt
     std::uint32_t id = 0;
     host.drive = [&] {
         TypeInvoice();
-        modals.Answer({
-            Key(QMessageBox::Yes),
-            [](QWidget& modal) {
-                EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Wysyłanie faktury do KSeF"));
-                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
-                auto& tree = GuiTest::Child<QTreeWidget>(modal, "XsdFrame");
-                EXPECT_EQ(tree.topLevelItemCount(), 1);
-                EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
-                QTest::keyClick(&modal, Qt::Key_Return);
-            },
-            [](QWidget& modal) {
-                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceSendDemoPrompt"));
-                ASSERT_NE(modal.focusWidget(), nullptr);
-                QTest::keyClick(modal.focusWidget(), Qt::Key_Return);
-            },
-            Key(QMessageBox::Yes),
-            Key(QMessageBox::Yes),
-            Key(QMessageBox::Ok, &notice),
-        });
-        FromKsefButton(1, "popSendKsefInvoice");
+        SendFromKsefButton();
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         id = window->Object()->GetId();
         EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF ZAAKCEPTOWANO]")))
@@ -285,23 +347,7 @@ TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheSer
     std::uint32_t id = 0;
     host.drive = [&] {
         TypeInvoice();
-        modals.Answer({
-            Key(QMessageBox::Yes),
-            [](QWidget& modal) {
-                EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Tworzenie faktury KSeF offline"));
-                QTest::keyClick(&modal, Qt::Key_Return);
-            },
-            [](QWidget& modal) {
-                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2MakeServerSideOfflineInvoiceWnd"));
-                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Return);
-            },
-            [](QWidget& modal) {
-                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EValue"), QString::fromUtf8(KeyPassword));
-                QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EValue"), Qt::Key_Return);
-            },
-            Key(QMessageBox::Ok, &notice),
-        });
-        FromKsefButton(2, "popMakeOfflineKsefInvoice");
+        MakeOfflineFromKsefButton();
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         id = window->Object()->GetId();
         EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("[KSEF OFFLINE]"))) << window->windowTitle().toStdString();
@@ -327,6 +373,290 @@ TEST_F(KsefSendOverKvserver, AnInvoiceMadeOfflineKeepsItsOfflineDocumentOnTheSer
     EXPECT_FALSE(stored.InvoiceData<"ksef_offline_link2_sign">().GetValue().empty());
     // Made offline without KSeF: nothing reached it.
     EXPECT_TRUE(fake.Requests().empty());
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheReceiptSaved)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    GuiTest::TQuietProgress quiet;
+    Docoutput::SetJobProgress(&quiet);
+    const QString xmlPath = QString::fromStdString((certificates.folder / "UPO 1.xml").string());
+    const QString pdfPath = QString::fromStdString((certificates.folder / "UPO 1.pdf").string());
+    std::string sealedWarning;
+    std::string refusal;
+    QString copiedLink;
+    TWindowHost host(*window);
+    std::uint32_t id = 0;
+    host.drive = [&] {
+        TypeInvoice();
+        SendFromKsefButton();
+        ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = window->Object()->GetId();
+
+        modals.Answer({
+            [&](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceStatusWnd"));
+                EXPECT_EQ(modal.windowTitle(), QStringLiteral("Status faktury w KSeF"));
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoiceStatusWnd")));
+                EXPECT_EQ(Text(modal, "LKsefStatusValue"), QStringLiteral("ZAAKCEPTOWANY"));
+                EXPECT_EQ(Text(modal, "LKsefStatusCodeValue"), QStringLiteral("200"));
+                EXPECT_EQ(Text(modal, "LKsefModeValue"), QStringLiteral("Demo"));
+                EXPECT_EQ(Text(modal, "LContextValue"), QStringLiteral("NIP 5265877635"));
+                EXPECT_EQ(Text(modal, "LSellerNipValue"), QString::fromLatin1(SellerNip));
+                EXPECT_FALSE(Text(modal, "LSessionRefNoValue").isEmpty());
+                EXPECT_TRUE(Text(modal, "LKsefStatusUpdateTimeValue").endsWith(QStringLiteral(" UTC")));
+                EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EKsefNo").text(),
+                          QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber));
+                const QString link = GuiTest::Child<QLineEdit>(modal, "ELinkOnline").text();
+                EXPECT_TRUE(link.startsWith(QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/")))
+                    << link.toStdString();
+                EXPECT_TRUE(GuiTest::Child<QLineEdit>(modal, "ELinkOffline1").text().isEmpty());
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BQrOffline1").isEnabled());
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BResetOfflineStatus").isEnabled());
+                EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BUpdateOnlineStatus").isEnabled());
+                // What is typed into a link's edit is never what is copied.
+                GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "ELinkOnline"), QStringLiteral("x"));
+                Press(modal, "BCopyOnline");
+                copiedLink = QApplication::clipboard()->text();
+                EXPECT_EQ(copiedLink, link);
+                Press(modal, "BQrOnline");
+                // A number not of KSeF's pattern is refused and nothing is stored.
+                Press(modal, "BKsefNoEdit");
+                auto& number = GuiTest::Child<QLineEdit>(modal, "EKsefNo");
+                EXPECT_FALSE(number.isReadOnly());
+                EXPECT_EQ(modal.focusWidget(), &number);
+                number.selectAll();
+                GuiTest::TypeText(&number, QStringLiteral(" zły numer "));
+                Press(modal, "BKsefNoSave");
+                EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BKsefNoSave").isVisible());
+                QTest::keyClick(&modal, Qt::Key_Escape);
+            },
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QStringLiteral("Kod QR [ONLINE]"));
+                EXPECT_FALSE(GuiTest::Child<QLabel>(modal, "QrImage").pixmap().isNull());
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("QrCodePreviewWnd")));
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+            Key(QMessageBox::Yes),
+            Key(QMessageBox::Yes),
+            Key(QMessageBox::Ok, &refusal),
+        });
+        FromKsefButton(5, "popKsefInvoiceStatus");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        EXPECT_EQ(StoredInvoice(id)->InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
+        EXPECT_EQ(Edited().InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
+
+        modals.Answer({
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceUpoWnd"));
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoiceUpoWnd")));
+                EXPECT_EQ(Text(modal, "LKsefNumberValue"), QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber));
+                EXPECT_EQ(Text(modal, "LContextTypeValue"), QStringLiteral("NIP"));
+                EXPECT_EQ(Text(modal, "LContextIdValue"), QString::fromLatin1(SellerNip));
+                EXPECT_EQ(Text(modal, "LKsefSendingDateTimeValue"), QStringLiteral("2026-03-14 09:00:00 UTC"));
+                EXPECT_EQ(Text(modal, "LAcceptingEntityValue"), QStringLiteral("Ministerstwo Finansów"));
+                Press(modal, "BShowXml");
+                Press(modal, "BSaveXml");
+                Press(modal, "BPdf");
+                QTest::keyClick(&modal, Qt::Key_Escape);
+            },
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("XmlPreviewWnd"));
+                EXPECT_TRUE(GuiTest::Child<QPlainTextEdit>(modal, "XmlText").toPlainText().contains(
+                    QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber)));
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("XmlPreviewWnd")));
+                QTest::keyClick(&modal, Qt::Key_Escape);
+            },
+            GuiTest::ChooseFile(xmlPath),
+            GuiTest::ChooseFile(pdfPath),
+        });
+        FromKsefButton(7, "popShowKsefInvoiceUpo");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+
+        modals.Answer({
+            Key(QMessageBox::Ok, &sealedWarning),
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceVisualizerHtmlWnd"));
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BErrors").isEnabled());
+                auto& page = GuiTest::Child<QTextBrowser>(modal, "WebBrowser");
+                EXPECT_TRUE(page.toPlainText().contains(QStringLiteral("Hurtownia Świętokrzyska S.A.")));
+                auto& scale = GuiTest::Child<QComboBox>(modal, "CBScale");
+                scale.setFocus();
+                scale.lineEdit()->selectAll();
+                GuiTest::TypeText(scale.lineEdit(), QStringLiteral("150%"));
+                QTest::keyClick(scale.lineEdit(), Qt::Key_Return);
+                EXPECT_TRUE(modal.isVisible());
+                EXPECT_EQ(GuiTest::Child<Velmocommons::THtmlFrame>(modal, "HtmlFrame").Zoom(), 150);
+                EXPECT_EQ(scale.currentText(), QStringLiteral("150%"));
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoiceVisualizerHtmlWnd")));
+                QTest::keyClick(&modal, Qt::Key_Escape);
+            },
+        });
+        FromKsefButton(1, "popKsefInvoiceVisualization");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    };
+    Gxdataspace::TDocumentType kind = 1;
+    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(), 0};
+    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    Docoutput::SetJobProgress(nullptr);
+
+    EXPECT_EQ(refusal, "Numer KSeF musi być pusty albo mieć postać nadawaną przez KSeF (NIP-RRRRMMDD-XXXXXXXXXXXX-XX, "
+                       "cyfry i wielkie litery A-F).");
+    EXPECT_TRUE(sealedWarning.starts_with("W przypadku faktury, która została wysłana do KSeF")) << sealedWarning;
+    ASSERT_NE(id, 0u);
+    const std::string upo = Velmocommons::StrConv_Base64Decode(StoredInvoice(id)->InvoiceData<"ksef_upo">().GetValue());
+    ASSERT_FALSE(upo.empty());
+    EXPECT_EQ(TestSupport::ReadFile(xmlPath.toStdString()), upo);
+    const std::optional<QString> pdf = GuiTest::PdfText(pdfPath);
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_TRUE(pdf->contains(QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber))) << pdf->toStdString();
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOnlyTheResetColumns)
+{
+    TWindowHost host(*window);
+    std::uint32_t id = 0;
+    host.drive = [&] {
+        TypeInvoice();
+        MakeOfflineFromKsefButton();
+        ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        id = window->Object()->GetId();
+        modals.Answer({
+            [](QWidget& modal) {
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoiceStatusWnd_offline")));
+                EXPECT_EQ(Text(modal, "LKsefStatusValue"), QStringLiteral("OFFLINE"));
+                EXPECT_TRUE(GuiTest::Child<QLineEdit>(modal, "ELinkOnline").text().isEmpty());
+                EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "ELinkOffline1").text().isEmpty());
+                EXPECT_FALSE(GuiTest::Child<QLineEdit>(modal, "ELinkOffline2").text().isEmpty());
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BUpdateOnlineStatus").isEnabled());
+                // Unticked in memory only: the reset must not store it.
+                Press(modal, "CBRenderQrCodes");
+                Press(modal, "BResetOfflineStatus");
+                EXPECT_EQ(Text(modal, "LKsefStatusValue"), QString());
+                EXPECT_EQ(Text(modal, "LContextValue"), QStringLiteral(" "));
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BResetOfflineStatus").isEnabled());
+                EXPECT_TRUE(GuiTest::Child<QLineEdit>(modal, "ELinkOffline1").text().isEmpty());
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+            Key(QMessageBox::Yes),
+        });
+        FromKsefButton(5, "popKsefInvoiceStatus");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+        EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("[KSEF"))) << window->windowTitle().toStdString();
+        const std::unique_ptr<Gxdataspace::TRegularInvoice> invoice = StoredInvoice(id);
+        const Gxdataspace::TRegularInvoice& stored = *invoice;
+        EXPECT_EQ(stored.InvoiceData<"ksef_status">().GetValue(), 0u);
+        EXPECT_EQ(stored.InvoiceData<"ksef_mode">().GetValue(), 0u);
+        EXPECT_FALSE(stored.InvoiceData<"ksef_offline">().GetValue());
+        EXPECT_EQ(stored.InvoiceData<"ksef_offline_content">().GetValue(), "");
+        EXPECT_EQ(stored.InvoiceData<"ksef_offline_original_hash">().GetValue(), "");
+        EXPECT_EQ(stored.InvoiceData<"ksef_offline_link2_sign">().GetValue(), "");
+        EXPECT_EQ(stored.InvoiceData<"ksef_context_id">().GetValue(), "");
+        EXPECT_TRUE(stored.InvoiceData<"ksef_render_qrs">().GetValue());
+        EXPECT_FALSE(Edited().InvoiceData<"ksef_render_qrs">().GetValue());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    };
+    Gxdataspace::TDocumentType kind = 1;
+    const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                 &Gxdataspace::Currencies(), 0};
+    Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
+}
+
+// Two invoices of March 2026 as KSeF lists them: the fake's own and a received one.
+std::string MarchPage()
+{
+    const auto invoice = [](const std::string& number, const char* seller, const char* hash) {
+        return "{\"ksefNumber\":\"" + number + "\",\"invoiceNumber\":\"FV 12/03/2026\",\"issueDate\":\"2026-03-14\","
+               "\"invoicingDate\":\"2026-03-14T10:00:00.000+01:00\",\"seller\":{\"nip\":\"" + seller +
+               "\",\"name\":\"Przedsiębiorstwo Źdźbło\"},\"buyer\":{\"identifier\":{\"type\":\"Nip\",\"value\":"
+               "\"6570011469\"},\"name\":\"Hurtownia Świętokrzyska S.A.\"},\"netAmount\":100,\"grossAmount\":123,"
+               "\"vatAmount\":23,\"currency\":\"PLN\",\"invoicingMode\":\"Online\",\"invoiceType\":\"Vat\","
+               "\"invoiceHash\":\"" + hash + "\"}";
+    };
+    return "{\"hasMore\":false,\"isTruncated\":false,\"invoices\":[" +
+           invoice(KsefTest::TFakeKsef::KsefNumber, "5265877635", "a+b/c=") + "," +
+           invoice("6570011469-20260314-010000ABCDEF-01", "6570011469", "xyz=") + "]}";
+}
+
+TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDownloadedAndExportsTheMonth)
+{
+    Authenticate();
+    ASSERT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    fake.Script("POST /invoices/query/metadata", {200, MarchPage()});
+    fake.SetExportParts(2);
+    const QString zipPath = QString::fromStdString((certificates.folder / "marzec.zip").string());
+    QString copiedLink;
+    std::size_t rows = 0;
+    const auto pressMenuItem = [](QWidget& modal, const char* button, int steps) {
+        Press(modal, button);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (int step = 0; step < steps; ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    const auto closePage = [](QWidget& modal) {
+        EXPECT_EQ(modal.objectName(), QStringLiteral("Ksef2InvoiceVisualizerHtmlWnd"));
+        EXPECT_TRUE(GuiTest::Child<QTextBrowser>(modal, "WebBrowser")
+                        .toPlainText()
+                        .contains(QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber)));
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    };
+    modals.Answer({
+        [&](QWidget& modal) {
+            EXPECT_EQ(modal.windowTitle(), QString::fromUtf8("Wysłane i otrzymane faktury KSeF"));
+            auto& months = GuiTest::Child<Velmocommons::TMonthsListFrame>(modal, "MonthsListFrame").CBDictionary();
+            months.setFocus();
+            QTest::keyClick(&months, Qt::Key_Home);
+            QTest::keyClick(&months, Qt::Key_Down);
+            QTest::keyClick(&months, Qt::Key_Down);
+            auto& year = GuiTest::Child<QSpinBox>(modal, "EYear");
+            year.setFocus();
+            year.selectAll();
+            GuiTest::TypeText(&year, QStringLiteral("2026"));
+            QTest::keyClick(&year, Qt::Key_Return);
+            auto& list = GuiTest::Child<QTableView>(modal, "InvoicesFrame");
+            rows = static_cast<std::size_t>(list.model()->rowCount());
+            EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("FV 12/03/2026"));
+            EXPECT_EQ(list.model()->index(0, 2).data().toString(), QStringLiteral("2026-03-14 09:00:00 UTC"));
+            EXPECT_EQ(list.model()->index(1, 5).data().toString(), QStringLiteral("Hurtownia Świętokrzyska S.A."));
+            EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BVisualize").isEnabled());
+            list.setFocus();
+            QTest::keyClick(&list, Qt::Key_Down);
+            if (list.selectionModel()->selectedRows().isEmpty())
+                QTest::keyClick(&list, Qt::Key_Space);
+            ASSERT_EQ(list.selectionModel()->selectedRows().size(), 1);
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoicesMetadataWnd")));
+            Press(modal, "BVisualize");
+            Press(modal, "BVisualize");
+            pressMenuItem(modal, "BLink", 1);
+            copiedLink = QApplication::clipboard()->text();
+            pressMenuItem(modal, "BExport", 1);
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        },
+        closePage,
+        closePage,
+        GuiTest::ChooseFile(zipPath),
+    });
+    ksef->ShowInvoicesMetadata(*window);
+    EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+    EXPECT_EQ(rows, 2u);
+    const auto queries = fake.RequestsTo("POST /invoices/query/metadata");
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_NE(queries[0].Body.find("\"to\": \"2026-03-31T"), std::string::npos) << queries[0].Body;
+    EXPECT_NE(queries[0].Body.find("\"dateType\": \"Invoicing\""), std::string::npos) << queries[0].Body;
+    // Shown twice, downloaded once.
+    EXPECT_EQ(fake.RequestsTo("GET /invoices/ksef/{ksefNumber}").size(), 1u);
+    EXPECT_EQ(copiedLink, QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/14-03-2026/a-b_c"));
+    const auto files = KsefTest::UnzipAll(TestSupport::ReadFile(zipPath.toStdString()));
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].first, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 

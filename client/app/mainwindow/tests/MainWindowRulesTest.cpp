@@ -146,6 +146,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             }
             // The accountance department's VAT sales register.
             expected.insert("ASalesRegister");
+            // The accountance department's JPK files.
+            expected.insert("AJpkFa");
+            expected.insert("AJpkV7");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

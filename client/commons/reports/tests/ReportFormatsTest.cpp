@@ -47,4 +47,16 @@ TEST(ReportFormatsTest, NoEmptyFontNameReachesTheSettings)
     EXPECT_EQ(settings.ReportFontName, "Liberation Serif");
 }
 
+TEST(ReportFormatsTest, TheFormatChangedHandlerRunsOncePerChange)
+{
+    ReportFormatChanged();
+    int runs = 0;
+    SetReportFormatChangedHandler([&] { ++runs; });
+    ReportFormatChanged();
+    EXPECT_EQ(runs, 1);
+    SetReportFormatChangedHandler({});
+    ReportFormatChanged();
+    EXPECT_EQ(runs, 1);
+}
+
 } // namespace

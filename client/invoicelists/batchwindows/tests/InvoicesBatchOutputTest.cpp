@@ -42,6 +42,7 @@
 namespace {
 
 using namespace Clientinvoicelists;
+using Velmocommons::TDocsProgressWnd;
 using BatchWindowsTest::TModalDispatcher;
 namespace fs = std::filesystem;
 

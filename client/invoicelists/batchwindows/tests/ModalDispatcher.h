@@ -4,7 +4,7 @@
 // showing, the progress window on every pass of the event loop while it shows (a zero timer, so
 // that the batch's own event handling between documents runs it). A handler that presses a button
 // opening another modal window must press it later (QTimer::singleShot(0, ...)).
-#include "client/invoicelists/batchwindows/DocsProgressWnd.h"
+#include "client/framework/lists/DocsProgressWnd.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,7 +22,7 @@ class TModalDispatcher : public QObject
 {
 public:
     std::function<void(QWidget&)> dialog;
-    std::function<void(Clientinvoicelists::TDocsProgressWnd&)> progress;
+    std::function<void(Velmocommons::TDocsProgressWnd&)> progress;
     // Default: keeps the text and presses the box's default (or only) button.
     std::function<void(QMessageBox&)> message;
     std::vector<QString> messages;
@@ -53,7 +53,7 @@ private:
         if (modal == nullptr || !modal->isVisible()) {
             return;
         }
-        if (auto* window = qobject_cast<Clientinvoicelists::TDocsProgressWnd*>(modal)) {
+        if (auto* window = qobject_cast<Velmocommons::TDocsProgressWnd*>(modal)) {
             if (progress) {
                 progress(*window);
             }

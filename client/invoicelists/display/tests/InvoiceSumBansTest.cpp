@@ -97,6 +97,8 @@ TEST(InvoiceSumBans, SingleCurrencyRule)
         {"case counts", {"PLN", "pln"}, {0, 1}, false},
         {"nothing selected", {"PLN"}, {}, false},
         {"one row", {"EUR"}, {0}, true},
+        {"a row without a value", {"PLN", "", "PLN"}, {0, 1, 2}, true},
+        {"only rows without a value", {"", ""}, {0, 1}, true},
     };
     for (const TCase& c : cases) {
         Datacore::TSelectResult result;

@@ -1,6 +1,7 @@
-// The report's lines, the proposed file names, the VAT qualifications and the taxpayer's cleaning.
+// The report's lines, the proposed file names, the save dialog's filters, the VAT qualifications and the taxpayer's cleaning.
 #include "client/jpk/rules/JpkFileNames.h"
 #include "client/jpk/rules/JpkReportLines.h"
+#include "client/jpk/rules/JpkSaveFilters.h"
 #include "client/jpk/rules/JpkTexts.h"
 #include "client/jpk/rules/VatQualifications.h"
 
@@ -86,6 +87,28 @@ TEST(JpkTexts, Cleaning)
     EXPECT_EQ(LettersAndDigits("PL 526-104-08-28"), "PL5261040828");
     EXPECT_EQ(LettersAndDigits("- - -"), "");
     EXPECT_EQ(DigitsOnly("14-01 23x"), "140123");
+}
+
+TEST(JpkSaveNameFilters, EachPairOfTheShellTextBecomesANameFilter)
+{
+    using Filters = std::vector<std::string>;
+    const struct
+    {
+        const char* Text;
+        Filters Expected;
+    } cases[] = {
+        {"Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*", {"Dokumenty XML (*.xml)", "Wszystkie pliki (*)"}},
+        {"XML documents (*.xml)|*.xml|All files (*.*)|*.*", {"XML documents (*.xml)", "All files (*)"}},
+        // The pair's patterns count, not those the description names.
+        {"Pliki JPK|*.xml;*.XML", {"Pliki JPK (*.xml *.XML)"}},
+        {"Dokumenty XML (*.txt)|*.xml", {"Dokumenty XML (*.xml)"}},
+        // A description without its patterns, or a half pair, is no filter.
+        {"Dokumenty XML (*.xml)", {}},
+        {"|*.xml|Wszystkie pliki|", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JpkSaveNameFilters(c.Text), c.Expected) << c.Text;
 }
 
 } // namespace JpkTextsTest

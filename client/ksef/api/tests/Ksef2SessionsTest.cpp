@@ -103,7 +103,8 @@ TEST_F(Ksef2SessionsTest, AnInvoiceGoesEncryptedThroughAWholeSession)
     upo.SessionReferenceNumber = session->ReferenceNumber;
     upo.KsefNumber = status.KsefNumber;
     ASSERT_TRUE(FClient.GetSessionInvoiceUpo(upo));
-    EXPECT_EQ(upo.Upo, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Potwierdzenie/>");
+    EXPECT_EQ(upo.Upo, TFakeKsef::Upo(session->ReferenceNumber));
+    EXPECT_NE(upo.Upo.find(session->ReferenceNumber), std::string::npos);
     EXPECT_EQ(upo.Hash, Sha256Base64(upo.Upo));
 
     ASSERT_TRUE(FClient.CloseOnlineSession({session->ReferenceNumber}));

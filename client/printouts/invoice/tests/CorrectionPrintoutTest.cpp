@@ -67,7 +67,8 @@ TEST_F(CorrectionPrintout, PdfShowsTheRowsAndTheRateSummary)
     for (const char* part :
          {"FAKTURA KORYGOWANA", "Numer kolejny: FV 12/03/2026", "Przyczyna korekty: Błędna ilość",
           "KOREKTA SPRZEDAŻY", "Śrubokręt", "przed:", "po:", "korekta:", "Zestawienie wg stawek",
-          "-52,00 23% -11,96 -63,96", "42,00 8% 3,36 45,36", "Łącznie korekta", "-10,00 -8,60 -18,60"})
+          "-52,00 23% -11,96 -63,96", "42,00 8% 3,36 45,36", "Łącznie korekta", "-10,00 -8,60 -18,60",
+          "Kwota korekty: -18,60", "Słownie: minus osiemnaście"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
 }
 

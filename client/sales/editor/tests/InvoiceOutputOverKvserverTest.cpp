@@ -1,9 +1,9 @@
 // Print, preview and PDF of the regular invoice window against a real kvserver on 127.0.0.1: a
 // typed VAT invoice printed on a PDF-format printer is saved first and its printout names the
-// purchaser, the product and the gross total; the preview shows both pages (original and copy)
-// and saves nothing until Print is pressed there; Save as PDF proposes the document's file name,
-// writes the chosen file and a later Discard answers OK; a sheet below A5 stops every output
-// before anything is saved.
+// purchaser, the product and the gross total, and the cash slips marked to print with it follow
+// it; the preview shows both pages (original and copy) and saves nothing until Print is pressed
+// there; Save as PDF proposes the document's file name, writes the chosen file and a later
+// Discard answers OK; a sheet below A5 stops every output before anything is saved.
 #include "InvoiceWindowHost.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
@@ -23,8 +23,10 @@
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
@@ -46,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -188,6 +191,36 @@ TEST_F(InvoiceOutputOverKvserver, PrintSavesTheInvoiceFirstAndPrintsItsPartiesIt
     ASSERT_GT(id, 0u) << "Discard after the print's save answers OK";
     EXPECT_EQ(StoredNumber(id), "FV/12/2024");
     ExpectPrintout(PrintedPath());
+}
+
+TEST_F(InvoiceOutputOverKvserver, PrintThenPrintsTheSlipsMarkedToPrintWithTheInvoice)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
+        for (const bool withInvoice : {true, false}) {
+            Gxdataspace::TPaymentReceipt* slip = invoice.GetPaymentReceipts()->AddNew();
+            slip->Header<"document_type">().SetValue(Gxdataspace::KindCashReceived);
+            slip->Header<"serial_no">().SetValue(withInvoice ? "KP/5/2024" : "KP/6/2024");
+            slip->Header<"date_of_issue">().SetValue(std::floor(Velmocommons::Now()));
+            slip->Header<"print_with_parent">().SetValue(withInvoice);
+            slip->SetRemitterText("Spółdzielnia „Źródło”");
+            slip->SetRecipientText("Orvanta Handel sp. z o.o.");
+        }
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        EXPECT_TRUE(window->Printed());
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
+    };
+    ASSERT_GT(NewVatInvoice(host), 0u);
+    // The printer writes each job to the same file: the last one is the slip's, with the invoice's
+    // amount.
+    const std::optional<QString> text = GuiTest::PdfText(PrintedPath());
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("Dowód wpłaty nr"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("KP/5/2024"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("147,60"))) << text->toStdString();
+    EXPECT_FALSE(text->contains(QStringLiteral("KP/6/2024"))) << text->toStdString();
 }
 
 TEST_F(InvoiceOutputOverKvserver, ThePreviewShowsBothPagesAndSavesOnlyWhenPrintedFromIt)

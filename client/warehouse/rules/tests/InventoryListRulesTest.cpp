@@ -1,11 +1,14 @@
-// The inventory documents list's decisions as tables: the query of each kind, the actions each
-// selection enables, and the delete requests of a chosen kind and of "All".
+// The inventory documents list's decisions as tables: the query and column widths of each kind,
+// the order cell, the refusals of drawing a sale document, the actions each selection enables,
+// and the delete requests of a chosen kind and of "All".
 #include "client/warehouse/rules/InventoryListRules.h"
 
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace {
 
@@ -28,6 +31,68 @@ TEST(InventoryListRulesTest, EachKindHasItsQuery)
     EXPECT_EQ(InventoryListQuery(20), TPredefinedQuery::GoodsReceivedNotes);
     EXPECT_EQ(InventoryListQuery(21), TPredefinedQuery::GoodsReceivedCorrections);
     EXPECT_EQ(InventoryListQuery(5), TPredefinedQuery::InventoryDocuments);
+}
+
+TEST(InventoryListRulesTest, TheWidthsOfEachKindFillTheList)
+{
+    const struct
+    {
+        std::uint32_t kind;
+        bool history;
+        std::size_t columns;
+        double first;
+    } cases[] = {
+        {18, false, 10, 0.12 / 1.12}, {19, true, 13, 0.12 / 1.48}, {0, false, 6, 0.16 / 1.0},
+        {20, true, 9, 0.16 / 1.54}, {21, false, 6, 0.16}, {5, false, 6, 0.16},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> widths = InventoryListWidths(c.kind, c.history);
+        ASSERT_EQ(widths.size(), c.columns) << c.kind;
+        EXPECT_NEAR(std::accumulate(widths.begin(), widths.end(), 0.0), 1.0, 1e-12) << c.kind;
+        EXPECT_NEAR(widths.front(), c.first, 1e-12) << c.kind;
+    }
+}
+
+TEST(InventoryListRulesTest, TheOrderCellSaysWhetherTheOrderIsGone)
+{
+    EXPECT_EQ(InventoryOrderCell(0, true), TOrderCell::None);
+    EXPECT_EQ(InventoryOrderCell(0, false), TOrderCell::None);
+    EXPECT_EQ(InventoryOrderCell(7, true), TOrderCell::Deleted);
+    EXPECT_EQ(InventoryOrderCell(7, false), TOrderCell::Number);
+}
+
+TEST(InventoryListRulesTest, DrawingRefusesInTheOrderOfTheChecks)
+{
+    const TInventoryListRow ordered{Gdn, 13, 18, 5};
+    const TInventoryListRow orderedWzk{Gdn, 14, 19, 5};
+    const struct
+    {
+        const char* name;
+        std::vector<TInventoryListRow> selected;
+        bool orderExists;
+        std::uint32_t invoicedId;
+        TDrawCheck expected;
+    } cases[] = {
+        {"one WZ", {Wz}, true, 0, {}},
+        {"one WZK", {Wzk}, true, 0, {}},
+        {"one PZ ends silently", {Pz}, true, 0, {TDrawRefusal::NotDispatched, 0}},
+        {"one WZ of an order", {ordered}, true, 0, {TDrawRefusal::OrderRelated, 0}},
+        {"one WZ of a deleted order", {ordered}, false, 0, {}},
+        {"a deleted order's WZ with another", {Wz, ordered}, false, 0, {TDrawRefusal::OrderRelated, 1}},
+        {"order-related before invoiced", {Wz, orderedWzk}, false, 11, {TDrawRefusal::OrderRelated, 1}},
+        {"one invoiced WZ", {Wz}, true, 11, {TDrawRefusal::AlreadyInvoiced, 0}},
+        {"the second invoiced", {Wz, Wzk}, true, 12, {TDrawRefusal::AlreadyInvoiced, 1}},
+        {"two free notes", {Wz, Wzk}, true, 0, {}},
+    };
+    for (const auto& c : cases) {
+        int orderQuestions = 0;
+        const TDrawCheck check = CheckDrawFromNotes(
+            c.selected, [&](const TInventoryListRow&) { ++orderQuestions; return c.orderExists; },
+            [&](const TInventoryListRow& row) { return row.id == c.invoicedId; });
+        EXPECT_EQ(check, c.expected) << c.name;
+        // Only a single note asks whether its order still exists.
+        EXPECT_LE(orderQuestions, c.selected.size() == 1 ? 1 : 0) << c.name;
+    }
 }
 
 TEST(InventoryListRulesTest, TheSelectionEnablesItsActions)

@@ -11,9 +11,9 @@
 // seen between documents. Its texts come from the section named by its caption key in capitals:
 // "Printing documents" ([PRINTDOCSPROGRESSWND]) or "Saving documents" ([SAVEDOCSPROGRESSWND]).
 // GUI thread only.
-namespace Clientinvoicelists {
+namespace Velmocommons {
 
-class TDocsProgressWnd final : public Velmocommons::TProgressWnd
+class TDocsProgressWnd final : public TProgressWnd
 {
     Q_OBJECT
 
@@ -39,4 +39,4 @@ private:
     bool FRunning = false;
 };
 
-} // namespace Clientinvoicelists
+} // namespace Velmocommons

@@ -1,4 +1,4 @@
-#include "client/invoicelists/batchwindows/DocsProgressWnd.h"
+#include "client/framework/lists/DocsProgressWnd.h"
 
 #include "client/framework/forms/QtText.h"
 #include "shared/foundation/text/StrUtils.h"
@@ -8,10 +8,10 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-namespace Clientinvoicelists {
+namespace Velmocommons {
 
 TDocsProgressWnd::TDocsProgressWnd(const std::string& captionKey, QWidget* parent)
-    : TProgressWnd(parent), FCaptionKey(captionKey), FSection(Velmocommons::AnsiUpperText(captionKey))
+    : TProgressWnd(parent), FCaptionKey(captionKey), FSection(AnsiUpperText(captionKey))
 {
     setObjectName(QString::fromStdString(FCaptionKey));
     OnShellLoaded();
@@ -20,9 +20,9 @@ TDocsProgressWnd::TDocsProgressWnd(const std::string& captionKey, QWidget* paren
 void TDocsProgressWnd::OnShellLoaded()
 {
     TProgressWnd::OnShellLoaded();
-    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(FSection, FCaptionKey)));
-    if (const std::optional<std::string> abort = Velmocommons::GTL_FindText(FSection, "BAbort")) {
-        BAbort->setText(Velmocommons::ToQString(*abort));
+    setWindowTitle(ToQString(GTL_LngStr(FSection, FCaptionKey)));
+    if (const std::optional<std::string> abort = GTL_FindText(FSection, "BAbort")) {
+        BAbort->setText(ToQString(*abort));
     }
 }
 
@@ -58,4 +58,4 @@ void TDocsProgressWnd::closeEvent(QCloseEvent* event)
     TProgressWnd::closeEvent(event);
 }
 
-} // namespace Clientinvoicelists
+} // namespace Velmocommons

@@ -1,0 +1,373 @@
+// The main window's JPK commands over a real kvserver, as a user with the accounting right meets them:
+// invoices of 2026 at 23 and 8 % saved on the server, the parameters typed with keys, a row
+// unticked in the selection, the document confirmed and saved. The saved file is checked against the
+// official schema and its sums against the invoices; the JPK_FA taxpayer data come back from the
+// server with the user's settings, cleaned, and serve a second file in the format (3); a cancel in the
+// selection of a quarterly JPK_V7 goes back to the parameters as they were typed.
+#include "client/app/mainwindow/MainWindow.h"
+#include "client/app/settingsexchange/SettingsExchange.h"
+#include "client/framework/frames/DateFrame.h"
+#include "client/framework/windows/WindowManager.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/datamodel/CorrectionFixture.h"
+#include "testsupport/datamodel/VatRowsFixture.h"
+#include "testsupport/files/OfficialSchemas.h"
+#include "testsupport/files/SettingsTestFolder.h"
+#include "testsupport/files/TestFiles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+using GuiTest::Child;
+using Velmocommons::Currency;
+
+struct TRow
+{
+    std::int64_t netGrosze;
+    double rate;
+};
+
+struct TSeededInvoice
+{
+    const char* number;
+    int month, day;
+    std::vector<TRow> rows;
+};
+
+// Two invoices in March, one of them at both rates, and one each in April and May that no March
+// file takes.
+const TSeededInvoice Seeded[] = {
+    {"FV/1/03/2026", 3, 5, {{10000, 23}, {5000, 8}}},
+    {"FV/2/03/2026", 3, 12, {{20000, 23}}},
+    {"FV/1/04/2026", 4, 2, {{40000, 23}}},
+    {"FV/1/05/2026", 5, 20, {{30000, 23}}},
+};
+
+// The texts of every element of that name, in document order.
+std::vector<std::string> Elements(const std::string& xml, const std::string& name)
+{
+    const std::regex element("<(?:\\w+:)?" + name + "(?: [^>]*)?>([^<]*)</");
+    std::vector<std::string> texts;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element); it != std::sregex_iterator(); ++it)
+        texts.push_back((*it)[1]);
+    return texts;
+}
+
+class JpkRunsOverKvserver : public SettingsTestFolder
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+
+    void SetUp() override
+    {
+        SettingsTestFolder::SetUp();
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        settings.View = 1;
+        mainWindow.SaveCustomSettings = [this](std::string& error) {
+            return Velmocommons::TSettingsExchange(server.recorder, settings).SaveCustomSettings(error);
+        };
+        mainWindow.DbClientLoggedIn();
+        mainWindow.show();
+        QCoreApplication::processEvents();
+        for (const TSeededInvoice& invoice : Seeded)
+            ASSERT_NO_FATAL_FAILURE(Save(invoice));
+    }
+
+    static void Save(const TSeededInvoice& seeded)
+    {
+        const Velmocommons::TDateTime day = *Velmocommons::TryEncodeDate(2026, seeded.month, seeded.day);
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.Header<"document_type">().SetValue(1u);
+        invoice.Header<"serial_no">().SetValue(seeded.number);
+        invoice.Header<"date_of_issue">().SetValue(day);
+        invoice.Header<"base_currency">().SetValue(1u);
+        invoice.InvoiceData<"vat_date">().SetValue(day);
+        invoice.InvoiceData<"calculation_mode">().SetValue(1u);
+        invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(day);
+        GxdataspaceTest::SetParty(*invoice.GetSeller(), "Sklep „Łąka” sp. z o.o.", "ul. Żółkiewskiego 12, 00-950 Warszawa",
+                                  "5261040828");
+        GxdataspaceTest::SetParty(*invoice.GetPurchaser(), "Hurtownia Świętokrzyska S.A.",
+                                  "ul. Żeromskiego 12, 25-001 Kielce", "6570011469");
+        for (const TRow& row : seeded.rows) {
+            GxdataspaceTest::TRowSpec spec{row.netGrosze, row.rate};
+            spec.name = "Krzesło dębowe";
+            // Only rows marked as inserted are saved with the invoice, as the items grid marks them.
+            GxdataspaceTest::AddRow(*invoice.GetRecords(), spec)->SetInserted(true);
+        }
+        ASSERT_GT(invoice.SaveToServer(), 0u) << seeded.number;
+    }
+
+    QString SavePath(const char* name) const { return QString::fromStdString((folder / name).string()); }
+
+    // The document shown for confirmation, then Enter confirms it.
+    GuiTest::TModalAction Confirm(QString& shown)
+    {
+        return [&shown](QWidget& modal) {
+            GuiTest::ActivateWindow(modal);
+            shown = Child<QPlainTextEdit>(modal, "XmlText").toPlainText();
+            QTest::keyClick(&modal, Qt::Key_Return);
+        };
+    }
+
+    // The save dialog's proposed name, then the file chosen.
+    static GuiTest::TModalAction SaveAs(const QString& path, QString& proposed)
+    {
+        return [&proposed, path](QWidget& modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(&modal); dialog != nullptr && !dialog->selectedFiles().isEmpty())
+                proposed = QFileInfo(dialog->selectedFiles().front()).fileName();
+            GuiTest::ChooseFile(path)(modal);
+        };
+    }
+
+    // Enter in the list goes on with the rows as ticked.
+    static GuiTest::TModalAction SelectAll(int& rows)
+    {
+        return [&rows](QWidget& modal) {
+            GuiTest::ActivateWindow(modal);
+            auto& view = Child<QTableView>(modal, "SelectionView");
+            rows = view.model()->rowCount();
+            view.setFocus();
+            QTest::keyClick(&view, Qt::Key_Return);
+        };
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    Velmocommons::TXDI xdi;
+    Velmocommons::TMainWindow mainWindow{server.recorder, settings, xdi};
+    std::filesystem::path folder = TestSupport::FreshTestFolder("jpkruns");
+};
+
+TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByRate)
+{
+    QAction* command = mainWindow.Action("AJpkV7");
+    ASSERT_TRUE(command->isEnabled()) << "the administrator has the accounting right";
+    int rows = 0;
+    QString shown, notice;
+    const QString path = SavePath("JPK_V7_2026-03.xml");
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& monthly = Child<QRadioButton>(modal, "RBMonthly");
+                               monthly.setFocus();
+                               QTest::keyClick(&monthly, Qt::Key_Space);
+                               auto& month = Child<QComboBox>(modal, "CBMonth");
+                               month.setFocus();
+                               QTest::keyClick(&month, Qt::Key_Home);
+                               QTest::keyClicks(&month, "mar");
+                               auto& year = Child<QSpinBox>(modal, "SEYear");
+                               year.setFocus();
+                               QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+                               QTest::keyClicks(&year, "2026");
+                               QTest::keyClick(&year, Qt::Key_Return);
+                           },
+                           SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(path),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    command->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 2) << "March's invoices only";
+    EXPECT_EQ(notice, QStringLiteral("Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany."));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(QString::fromStdString(saved).remove(QLatin1Char('\r')), QString(shown).remove(QLatin1Char('\r')));
+    EXPECT_TRUE(saved.starts_with("<?xml")) << "no byte-order mark";
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+              std::vector<std::string>())
+        << saved;
+    EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"3"});
+    EXPECT_EQ(Elements(saved, "DowodSprzedazy"), (std::vector<std::string>{"FV/1/03/2026", "FV/2/03/2026"}));
+    // 23 %: net in K_19, VAT in K_20; 8 %: K_17 and K_18 (each row writes every field).
+    EXPECT_EQ(Elements(saved, "K_19"), (std::vector<std::string>{"100.00", "200.00"}));
+    EXPECT_EQ(Elements(saved, "K_20"), (std::vector<std::string>{"23.00", "46.00"}));
+    EXPECT_EQ(Elements(saved, "K_17"), (std::vector<std::string>{"50.00", "0.00"}));
+    EXPECT_EQ(Elements(saved, "K_18"), (std::vector<std::string>{"4.00", "0.00"}));
+    EXPECT_EQ(Elements(saved, "LiczbaWierszySprzedazy"), std::vector<std::string>{"2"});
+    EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"73.00"});
+}
+
+TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataComeBackCleaned)
+{
+    QAction* command = mainWindow.Action("AJpkFa");
+    ASSERT_TRUE(command->isEnabled()) << "the administrator has the accounting right";
+    int rows = 0;
+    QString shown, notice, proposed;
+    const QString path = SavePath("JPK_FA_2026-03.xml");
+    const auto typeIn = [](QLineEdit& edit, const QString& text) {
+        edit.setFocus();
+        edit.selectAll();
+        GuiTest::TypeText(&edit, text);
+    };
+    const auto typeInto = [&typeIn](QWidget& modal, const char* name, const QString& text) {
+        typeIn(Child<QLineEdit>(modal, name), text);
+    };
+    GuiTest::AnswerModals(
+        {[&](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             typeIn(Child<Velmocommons::TTDateFrame>(modal, "BeginDateFrame").EDate(), QStringLiteral("01.03.2026"));
+             typeIn(Child<Velmocommons::TTDateFrame>(modal, "EndDateFrame").EDate(), QStringLiteral("31.03.2026"));
+             auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
+             office.setFocus();
+             QTest::keyClicks(&office, "1471");
+             QTest::keyClick(&Child<QTabWidget>(modal, "PageControl"), Qt::Key_Tab, Qt::ControlModifier);
+             typeInto(modal, "EFullName", QStringLiteral("Sklep „Łąka” sp. z o.o."));
+             typeInto(modal, "ENIP", QStringLiteral("526-104-08-28"));
+             typeInto(modal, "EREGON", QStringLiteral("123-456-785"));
+             typeInto(modal, "EVoivodship", QStringLiteral("mazowieckie"));
+             typeInto(modal, "ECounty", QStringLiteral("Warszawa"));
+             typeInto(modal, "ECommune", QStringLiteral("Warszawa"));
+             typeInto(modal, "EStreet", QStringLiteral("Żółkiewskiego"));
+             typeInto(modal, "EHouse", QStringLiteral("12"));
+             typeInto(modal, "ECity", QStringLiteral("Warszawa"));
+             typeInto(modal, "EZip", QStringLiteral("00-950"));
+             typeInto(modal, "EPost", QStringLiteral("Warszawa"));
+             QTest::keyClick(&Child<QLineEdit>(modal, "EPost"), Qt::Key_Return);
+         },
+         [&rows](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             auto& view = Child<QTableView>(modal, "SelectionView");
+             const QAbstractItemModel& list = *view.model();
+             rows = list.rowCount();
+             view.setFocus();
+             for (int row = 0; row < rows; ++row)
+                 if (list.index(row, 0).data().toString() == QStringLiteral("FV/2/03/2026")) {
+                     view.setCurrentIndex(list.index(row, 0));
+                     QTest::keyClick(&view, Qt::Key_Space);
+                 }
+             QTest::keyClick(&view, Qt::Key_Return);
+         },
+         Confirm(shown), SaveAs(path, proposed), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    command->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 2) << "March's invoices only";
+    EXPECT_EQ(proposed, QStringLiteral("JPK_FA_2026-03-01_2026-03-31.xml"));
+    EXPECT_EQ(notice, QStringLiteral("Dokument JPK-FA został pomyślnie utworzony i zapisany."));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(QString::fromStdString(saved).remove(QLatin1Char('\r')), QString(shown).remove(QLatin1Char('\r')));
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+              std::vector<std::string>())
+        << saved;
+    EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1471"});
+    EXPECT_EQ(Elements(saved, "NIP"), std::vector<std::string>{"5261040828"});
+    // The unticked invoice is left out; the other's sums by rate, 23 % first.
+    EXPECT_EQ(Elements(saved, "P_2A"), std::vector<std::string>{"FV/1/03/2026"});
+    EXPECT_EQ(Elements(saved, "P_13_1"), std::vector<std::string>{"100.00"});
+    EXPECT_EQ(Elements(saved, "P_14_1"), std::vector<std::string>{"23.00"});
+    EXPECT_EQ(Elements(saved, "P_13_2"), std::vector<std::string>{"50.00"});
+    EXPECT_EQ(Elements(saved, "P_14_2"), std::vector<std::string>{"4.00"});
+    EXPECT_EQ(Elements(saved, "P_15"), std::vector<std::string>{"177.00"});
+    EXPECT_EQ(Elements(saved, "LiczbaFaktur"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Elements(saved, "WartoscFaktur"), std::vector<std::string>{"177.00"});
+    EXPECT_EQ(Elements(saved, "LiczbaWierszyFaktur"), std::vector<std::string>{"2"});
+
+    Clientsettings::TMySettings stored;
+    std::string error;
+    ASSERT_TRUE(Velmocommons::TSettingsExchange(server.recorder, stored).LoadGlobalSettings(error)) << error;
+    EXPECT_EQ(stored.JpkFaTaxOffice, "1471");
+    EXPECT_EQ(stored.JpkFaNIP, "5261040828");
+    EXPECT_EQ(stored.JpkFaREGON, "123456785");
+    EXPECT_EQ(stored.JpkFaFullName, "Sklep „Łąka” sp. z o.o.");
+    EXPECT_EQ(stored.JpkFaZip, "00-950");
+
+    // Again in the format (3): the kept window shows the taxpayer data of the settings.
+    const QString older = SavePath("JPK_FA3_2026-03.xml");
+    GuiTest::AnswerModals({[](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(), QStringLiteral("5261040828"));
+                               auto& format = Child<QComboBox>(modal, "CBFormat");
+                               format.setFocus();
+                               QTest::keyClick(&format, Qt::Key_Up);
+                               QTest::keyClick(&format, Qt::Key_Return);
+                           },
+                           SelectAll(rows), Confirm(shown), GuiTest::ChooseFile(older),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    command->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    const std::string third = TestSupport::ReadFile(older.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(third, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd")),
+              std::vector<std::string>())
+        << third;
+    EXPECT_EQ(Elements(third, "P_2A"), (std::vector<std::string>{"FV/1/03/2026", "FV/2/03/2026"}));
+    EXPECT_EQ(Elements(third, "WartoscFaktur"), std::vector<std::string>{"423.00"});
+}
+
+TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGivesTheQuarterlyFile)
+{
+    int rows = 0;
+    QString shown, notice, proposed;
+    const QString path = SavePath("JPK_V7K_2026-05.xml");
+    const auto keptQuarterScope = [](QWidget& modal) {
+        EXPECT_TRUE(Child<QRadioButton>(modal, "RBQuarterly").isChecked());
+        EXPECT_EQ(Child<QComboBox>(modal, "CBQuarter").currentIndex(), 1);
+        EXPECT_EQ(Child<QSpinBox>(modal, "SEYear").value(), 2026);
+        EXPECT_EQ(Child<QComboBox>(modal, "JpkV7ScopeFrame").currentIndex(), 2);
+        EXPECT_EQ(Child<QComboBox>(modal, "CBFormat").currentIndex(), 2);
+    };
+    GuiTest::AnswerModals(
+        {[&](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             auto& quarterly = Child<QRadioButton>(modal, "RBQuarterly");
+             quarterly.setFocus();
+             QTest::keyClick(&quarterly, Qt::Key_Space);
+             auto& quarter = Child<QComboBox>(modal, "CBQuarter");
+             quarter.setFocus();
+             QTest::keyClick(&quarter, Qt::Key_Home);
+             QTest::keyClick(&quarter, Qt::Key_Down);
+             auto& year = Child<QSpinBox>(modal, "SEYear");
+             year.setFocus();
+             QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(&year, "2026");
+             // The quarterly period chose the first month's scope; the second month is one down.
+             auto& scope = Child<QComboBox>(modal, "JpkV7ScopeFrame");
+             scope.setFocus();
+             QTest::keyClick(&scope, Qt::Key_Down);
+             keptQuarterScope(modal);
+             QTest::keyClick(&scope, Qt::Key_Return);
+         },
+         [](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             QTest::keyClick(&Child<QTableView>(modal, "SelectionView"), Qt::Key_Escape);
+         },
+         [&](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             keptQuarterScope(modal);
+             QTest::keyClick(&modal, Qt::Key_Return);
+         },
+         SelectAll(rows), Confirm(shown), SaveAs(path, proposed), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    mainWindow.Action("AJpkV7")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 1) << "May's invoice only";
+    EXPECT_EQ(proposed, QStringLiteral("JPK_V7_2026-04-01_2026-06-30.xml"));
+
+    const std::string saved = TestSupport::ReadFile(path.toStdString());
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd")),
+              std::vector<std::string>())
+        << saved;
+    EXPECT_NE(saved.find("JPK_V7K"), std::string::npos);
+    EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"5"});
+    EXPECT_EQ(Elements(saved, "DowodSprzedazy"), std::vector<std::string>{"FV/1/05/2026"});
+    EXPECT_EQ(Elements(saved, "K_19"), std::vector<std::string>{"300.00"});
+    EXPECT_EQ(Elements(saved, "K_20"), std::vector<std::string>{"69.00"});
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#include "client/framework/lists/QueryPeriodFilter.h"
+
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+
+namespace Velmocommons {
+
+namespace {
+
+// The period filter compares the stored values, not the shown texts.
+constexpr std::int32_t PeriodRawValues = 23;
+
+} // namespace
+
+Listcontrols::TListPeriodFilterExFrame* MakeQueryPeriodFilter(TDeclaredListWindow& window, QWidget& panel,
+                                                              std::uint32_t dateColumn, std::function<void()> changed)
+{
+    auto* frame = new Listcontrols::TListPeriodFilterExFrame(&panel);
+    frame->setMinimumWidth(frame->sizeHint().width());
+    window.Filters().NoFilterColumns = {dateColumn};
+    Listcontrols::TListPeriodFilterExWnd& period = *frame->GetFilterWnd();
+    window.Filters().Filters().AddColumnFilter(dateColumn, PeriodRawValues, period, 0);
+    period.Periods().FromColumn = false;
+    period.SetIncludeToday(true);
+    period.SetIncludeAll(true);
+    period.ReloadValues(window.Query.result, dateColumn);
+    period.SelectCurrent();
+    period.OnChange = [changed](Listcontrols::TListFilterBase&) { changed(); };
+    period.OnPeriodTypeChange = [changed](Listcontrols::TListFilterBase&) { changed(); };
+    return frame;
+}
+
+} // namespace Velmocommons

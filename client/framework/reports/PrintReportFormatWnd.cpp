@@ -1,0 +1,64 @@
+#include "client/framework/reports/PrintReportFormatWnd.h"
+
+#include "client/commons/reports/ReportFormats.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "ui_PrintReportFormatWnd.h" // made by uic from PrintReportFormatWnd.ui
+
+#include <QFontDatabase>
+
+namespace Velmocommons {
+
+TPrintReportFormatWnd::TPrintReportFormatWnd(QWidget* parent)
+    : TBaseForm("PrintReportFormatWnd", parent), FUi(std::make_unique<Ui::TPrintReportFormatWnd>())
+{
+    FUi->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FDynamicPopup = true;
+    FUi->CBFonts->addItems(QFontDatabase::families());
+    connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FUi->BDefault, &QPushButton::clicked, this, [this] {
+        if (FDefaults != nullptr) {
+            SetFormat(*FDefaults);
+        }
+    });
+    GTL_UpdateMe(*this);
+}
+
+TPrintReportFormatWnd::~TPrintReportFormatWnd() = default;
+
+void TPrintReportFormatWnd::SetFormat(const Clientcommons::TReportFormat& format)
+{
+    FUi->UDFontSize->setValue(format.FontSize);
+    FUi->CBFonts->setCurrentIndex(FUi->CBFonts->findText(ToQString(format.FontName), Qt::MatchFixedString));
+    FUi->UDMarginLeft->setValue(format.MarginLeft);
+    FUi->UDMarginTop->setValue(format.MarginTop);
+    FUi->UDMarginRight->setValue(format.MarginRight);
+    FUi->UDMarginBottom->setValue(format.MarginBottom);
+}
+
+Clientcommons::TReportFormat TPrintReportFormatWnd::GetFormat() const
+{
+    return {FUi->CBFonts->currentIndex() < 0 ? std::string() : ToStdString(FUi->CBFonts->currentText()),
+            FUi->UDFontSize->value(),
+            FUi->UDMarginLeft->value(),
+            FUi->UDMarginTop->value(),
+            FUi->UDMarginRight->value(),
+            FUi->UDMarginBottom->value()};
+}
+
+bool TPrintReportFormatWnd::Edit(Clientcommons::TReportFormat& format,
+                                 const Clientcommons::TReportFormat& defaults)
+{
+    FDefaults = &defaults;
+    SetFormat(format);
+    if (exec() != QDialog::Accepted) {
+        return false;
+    }
+    format = Clientcommons::ConfirmedFormat(format, GetFormat());
+    Clientcommons::ReportFormatChanged();
+    return true;
+}
+
+} // namespace Velmocommons

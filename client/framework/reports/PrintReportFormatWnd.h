@@ -1,0 +1,43 @@
+#pragma once
+
+#include "client/framework/forms/BaseForm.h"
+
+#include <memory>
+#include <string>
+
+namespace Clientcommons {
+struct TReportFormat;
+} // namespace Clientcommons
+
+namespace Ui {
+class TPrintReportFormatWnd;
+}
+
+// The report format dialog (PrintReportFormatWnd.ui): the font among the installed ones, its size
+// (1-20 points) and the four page margins (0-100 mm); Default puts the program's first format in.
+// Edit runs it over one of the program's report formats: OK stores the dialog's values (a stored
+// font that is not installed keeps its name) and announces the change; Cancel changes nothing.
+// One is made and kept (ReportWindows). Section [PRINTREPORTFORMATWND]. GUI thread only.
+namespace Velmocommons {
+
+class TPrintReportFormatWnd : public TBaseForm
+{
+    Q_OBJECT
+
+public:
+    explicit TPrintReportFormatWnd(QWidget* parent = nullptr);
+    ~TPrintReportFormatWnd() override;
+
+    // defaults: what Default puts in. Whether the format was changed.
+    bool Edit(Clientcommons::TReportFormat& format, const Clientcommons::TReportFormat& defaults);
+
+    void SetFormat(const Clientcommons::TReportFormat& format);
+    // The font name is empty when the list has no choice.
+    Clientcommons::TReportFormat GetFormat() const;
+
+private:
+    std::unique_ptr<Ui::TPrintReportFormatWnd> FUi;
+    const Clientcommons::TReportFormat* FDefaults = nullptr;
+};
+
+} // namespace Velmocommons

@@ -1,0 +1,67 @@
+#include "client/invoicelists/display/InvoiceReportSums.h"
+
+#include "client/commons/reports/ExportTexts.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/foundation/numbers/Currency.h"
+#include "shared/foundation/numbers/NumUtils.h"
+#include "shared/foundation/values/DbValueUtils.h"
+
+namespace Clientinvoicelists {
+
+namespace {
+
+// The column's sum over the rows, each shared number's first row only; a cell that is no number
+// adds nothing.
+double ColumnSum(std::span<Datacore::TSelectRecord* const> rows, int index, TInvoiceSumBans& bans)
+{
+    bans.StartColumn();
+    double sum = 0;
+    for (const Datacore::TSelectRecord* row : rows) {
+        const Datacore::TSelectField* field = row->GetField(index);
+        if (field == nullptr || !bans.Counts(*row)) {
+            continue;
+        }
+        try {
+            sum += Velmocommons::SqlTextToFloat(field->GetText());
+        } catch (const std::exception&) {
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+const char* InvoiceReportTitleKey(std::uint32_t viewKind)
+{
+    static constexpr const char* Keys[] = {"ReportTitle",         "ReportTitleVAT",     "ReportTitleVATMP",
+                                           "ReportTitleVATRR",    "ReportTitleNote",    "ReportTitleCrt",
+                                           "ReportTitleProforma", "ReportTitleReceipt", "ReportTitleInternal",
+                                           "ReportTitleMargin",   "ReportTitleDaily"};
+    return viewKind < std::size(Keys) ? Keys[viewKind] : Keys[0];
+}
+
+std::optional<std::vector<std::string>> InvoiceReportSumsLine(std::span<Datacore::TSelectRecord* const> rows,
+                                                              std::span<Datacore::TSelectRecord* const> shown,
+                                                              const std::vector<TReportColumn>& columns,
+                                                              TInvoiceSumBans& bans,
+                                                              const Velmocommons::TFormatSettings& format)
+{
+    if (!HasSingleCurrency(rows)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> cells;
+    for (const TReportColumn& column : columns) {
+        if (column.type != Clientcommons::ColumnTypeCurrency || rows.empty()) {
+            cells.emplace_back();
+            continue;
+        }
+        bans.Rebuild(shown);
+        const int index = rows.front()->GetOwner()->IndexOfColumn(column.id);
+        const double sum = index < 0 ? 0 : ColumnSum(rows, index, bans);
+        cells.push_back(
+            Velmocommons::CurrencyToLocalText(Velmocommons::Currency::FromDouble(sum), 2, format));
+    }
+    return cells;
+}
+
+} // namespace Clientinvoicelists

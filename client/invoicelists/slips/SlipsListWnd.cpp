@@ -1,0 +1,351 @@
+#include "client/invoicelists/slips/SlipsListWnd.h"
+
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/ListDeleteHooks.h"
+#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/results/SumsStrip.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/invoicelists/list/SlipListRules.h"
+#include "client/listcontrols/filters/header/FrameFilters.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/PaymentDocumentListViews.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace Clientinvoicelists {
+
+namespace {
+
+// The period filter compares the stored values, not the shown texts.
+constexpr std::int32_t PeriodRawValues = 23;
+constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t CustomerColumn = Fieldnames::ListColumnId<"PAYMENTDOCUMENT_CUSTOMER">();
+constexpr std::uint32_t TitleColumn = Fieldnames::ListColumnId<"PAYMENTDOCUMENT_TITLE">();
+constexpr const char* Section = "SLIPSLISTWND";
+
+// The new-document commands and the kinds they make.
+constexpr std::pair<const char*, std::uint32_t> NewDocumentActions[] = {
+    {"ANewKP", Gxdataspace::KindCashReceived},
+    {"ANewKW", Gxdataspace::KindCashPaidOut},
+    {"ANewRemittance", Gxdataspace::KindRemittance},
+};
+
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+constexpr Velmocommons::TListFilter SlipsListFilters[] = {
+    {TListFilterKind::Own, "DocumentTypeFrame"},
+    {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Text, "CustomerFilter", CustomerColumn, 1},
+    {TListFilterKind::Text, "AgreementFilter", TitleColumn, 1},
+};
+constexpr Velmocommons::TCommand SlipsListCommands[] = {
+    Rows::OwnAction("ANewKP"),
+    Rows::OwnAction("ANewKW"),
+    Rows::OwnAction("ANewRemittance"),
+    Rows::OwnAction("AOpenParent"),
+    Rows::Panel("FiltersPanel", "Top"),
+    Rows::Put("DocumentTypeFrame", "FiltersPanel"),
+    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::Put("CustomerFilter", "FiltersPanel"),
+    Rows::Put("AgreementFilter", "FiltersPanel"),
+    Rows::Menu("PopupMenu"),
+    Rows::Put("AOpen", "PopupMenu"),
+    Rows::Put("AOpenParent", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ASelectAll", "PopupMenu"),
+    Rows::Put("ADelete", "PopupMenu"),
+    Rows::Menu("PopupNew"),
+    Rows::Put("ANewKP", "PopupNew"),
+    Rows::Put("ANewKW", "PopupNew"),
+    Rows::Put("ANewRemittance", "PopupNew"),
+    Rows::Panel("Panel1", "Bottom"),
+    Rows::MenuButton("BMenu", "Panel1", "PopupMenu"),
+    Rows::MenuButton("BNew", "Panel1", "PopupNew"),
+    Rows::Gap("Panel1"),
+    Rows::Button("BRefresh", "Panel1", "ARefresh"),
+    Rows::CaptionedButton("BClose", "Panel1", "AClose"),
+};
+// The KP view; each query applies the view of the kind chosen.
+constexpr Velmocommons::TListWindowSpec SlipsListSpec{
+    .Name = "SlipsListWnd",
+    .Section = Section,
+    .View = Protocol::PaymentDocumentListViews[1],
+    .Filters = SlipsListFilters,
+    .Commands = SlipsListCommands,
+    .AlignByType = true,
+    .NavyText = true,
+};
+
+} // namespace
+
+TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                             QWidget* parent)
+    : TDeclaredListWindow(SlipsListSpec, connection, nullptr, parent), FSettings(settings)
+{
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.ColumnsReadable = true;
+    // The kind, the period and both typed filters fit in one row beside each other.
+    setMinimumSize(900, 420);
+    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
+    frame.OnSelectionChanged = [this](Velmocommons::TSelectResultFrame&) { SelectionChanged(); };
+    Velmocommons::TSumsStrip& sums = frame.Sums();
+    sums.ShowSums = true;
+    sums.OnCanSum = [this] { return CanSumSelection(); };
+    // Documents are added through their kinds' commands, never by the list's own Add.
+    ActionAdd->setEnabled(false);
+    ActionAddExternal->setEnabled(false);
+    ActionPick->setEnabled(false);
+    Build();
+    for (const auto& [name, kind] : NewDocumentActions) {
+        connect(Action(name), &QAction::triggered, this,
+                [this, kind = kind] { Velmocommons::RunGuarded([this, kind] { NewOfKind(kind); }); });
+    }
+    connect(Action("AOpenParent"), &QAction::triggered, this,
+            Velmocommons::Guarded(this, &TSlipsListWnd::OpenSelectedParent));
+}
+
+QWidget* TSlipsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
+{
+    return name == "DocumentTypeFrame" ? MakeKindChoice(panel) : MakePeriodFilter(panel);
+}
+
+QWidget* TSlipsListWnd::MakeKindChoice(QWidget& panel)
+{
+    auto* frame = new QWidget(&panel);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(frame);
+    label->setObjectName(QStringLiteral("LDocumentType"));
+    FKindChoice = new QComboBox(frame);
+    FKindChoice->setObjectName(QStringLiteral("CBDocumentType"));
+    FKindChoice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(FKindChoice);
+    row->addWidget(label);
+    row->addWidget(FKindChoice);
+    // The first query runs on KP, the kind the view was declared with.
+    FKindChoice->addItems(QStringList(static_cast<int>(SlipListKinds.size()), QString()));
+    FKindChoice->setCurrentIndex(1);
+    connect(FKindChoice, &QComboBox::currentIndexChanged, this, [this] { KindChanged(); });
+    return frame;
+}
+
+QWidget* TSlipsListWnd::MakePeriodFilter(QWidget& panel)
+{
+    FPeriodFrame = new Listcontrols::TListPeriodFilterExFrame(&panel);
+    FPeriodFrame->setMinimumWidth(FPeriodFrame->sizeHint().width());
+    // The period is the query's: the filter on the issue date only mirrors it for the header view.
+    Filters().NoFilterColumns = {IssueDateColumn};
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    Filters().Filters().AddColumnFilter(IssueDateColumn, PeriodRawValues, period, 0);
+    period.Periods().FromColumn = false;
+    period.SetPeriodType(Listcontrols::PeriodTypeOfStored(FSettings.TaxationPeriod));
+    period.SetIncludeToday(true);
+    period.SetIncludeAll(true);
+    period.ReloadValues(Query.result, IssueDateColumn);
+    period.SelectCurrent();
+    period.OnChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
+    period.OnPeriodTypeChange = [this](Listcontrols::TListFilterBase&) { PeriodChanged(); };
+    return FPeriodFrame;
+}
+
+std::uint32_t TSlipsListWnd::ShownKind() const
+{
+    const int index = FKindChoice->currentIndex();
+    return index < 0 ? SlipListKinds[1] : SlipListKinds[static_cast<std::size_t>(index)];
+}
+
+void TSlipsListWnd::SetShownKind(std::uint32_t kind)
+{
+    const auto found = std::find(SlipListKinds.begin(), SlipListKinds.end(), kind);
+    if (found != SlipListKinds.end()) {
+        FKindChoice->setCurrentIndex(static_cast<int>(found - SlipListKinds.begin()));
+    }
+}
+
+void TSlipsListWnd::OnShellLoaded()
+{
+    TDeclaredListWindow::OnShellLoaded();
+    if (FKindChoice == nullptr) {
+        return;
+    }
+    findChild<QLabel*>(QStringLiteral("LDocumentType"))->setText(Text("LDocumentType"));
+    const QStringList kinds = Text("CBDocumentType").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int index = 0; index < FKindChoice->count() && index < kinds.size(); ++index) {
+        FKindChoice->setItemText(index, kinds[index]);
+    }
+    PeriodFilter().SetDescription(Text("PeriodFilter"));
+    ShowCaption();
+}
+
+void TSlipsListWnd::SetQueryParameters()
+{
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    FPlan = PlanSlipListView(ShownKind(), user && user->ProvideObjectsHistory, FSettings.ShowPaymentTerms,
+                             period.GetValue(0).toStdString(), period.GetValue(1).toStdString());
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.HiddenColumns = FPlan.hiddenColumns;
+    frame.ColumnLayout = FPlan.widths;
+    frame.ColumnDecimals.assign(FPlan.widths.size(), 2);
+    Query.SetQueryId(FPlan.queryId);
+    ObjectTypeId = FPlan.objectType;
+    FParameters = FPlan.parameters;
+    Query.SetParameters(&FParameters);
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::PaymentDocuments);
+    period.Periods().RangeFrom = range.first;
+    period.Periods().RangeTo = range.last;
+}
+
+void TSlipsListWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's.
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
+}
+
+void TSlipsListWnd::KindChanged()
+{
+    if (FLoading) {
+        return;
+    }
+    Velmocommons::RunGuarded([this] {
+        PrepareQuery();
+        RunQuery();
+    });
+}
+
+void TSlipsListWnd::PeriodChanged()
+{
+    if (FLoading) {
+        return;
+    }
+    Velmocommons::RunGuarded([this] {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    });
+}
+
+void TSlipsListWnd::SelectionChanged()
+{
+    const std::uint32_t kind = SlipEditorKind(ShownKind(), Frame().SelectedRecords());
+    EditWnd = kind != 0 && EditorOfKind ? EditorOfKind(kind) : nullptr;
+    UpdateActions();
+}
+
+void TSlipsListWnd::UpdateActions()
+{
+    TDeclaredListWindow::UpdateActions();
+    const TSlipListCommands states = SlipListCommandStates(Frame().SelectedRecords(), Frame().GetRecordCount());
+    ActionOpen->setEnabled(states.open && EditWnd != nullptr);
+    Action("AOpenParent")->setEnabled(states.openParent && OpenParent != nullptr);
+    for (const auto& [name, kind] : NewDocumentActions) {
+        Action(name)->setEnabled(NewDocument != nullptr && EditorOfKind && EditorOfKind(kind) != nullptr);
+    }
+}
+
+void TSlipsListWnd::ShowCaption()
+{
+    if (FKindChoice == nullptr) {
+        return;
+    }
+    const std::int32_t total =
+        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::PaymentDocuments);
+    const Velmocommons::TGTLArgs& counts =
+        Velmocommons::GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
+    SetWindowCaption(Velmocommons::ToQString(Velmocommons::GTL_LngStr(Section, SlipListCaptionKey(ShownKind()), counts, 2)));
+}
+
+bool TSlipsListWnd::CanSumSelection() const
+{
+    return HasSingleSlipCurrency(Frame().SelectedRecords());
+}
+
+void TSlipsListWnd::DeleteSelected()
+{
+    if (ShownKind() != 0) {
+        TDeclaredListWindow::DeleteSelected();
+        return;
+    }
+    if (Frame().GetSelectedCount() == 0 || !CanDelete()) {
+        return;
+    }
+    // Ids of cash slips and remittance forms may repeat: each row is deleted by its own type.
+    Velmocommons::TWaitCursor wait;
+    Velmocommons::TListDeleteHooks& hooks = Velmocommons::ListDeleteHooks();
+    try {
+        for (const TListedDocument& document : SelectedSlips(Frame().SelectedRecords())) {
+            const std::uint32_t ids[] = {document.id};
+            if (!hooks.DeleteObjects(*this, document.typeId, ids)) {
+                Connection().Execute(DeleteDocumentRequest(document, true));
+            }
+            hooks.AfterObjectsDeleted(*this, document.typeId, ids);
+        }
+    } catch (...) {
+        // What was deleted before the failure is gone: the list shows it.
+        RefreshList();
+        throw;
+    }
+    RefreshList();
+    Q_EMIT ObjectsChanged();
+}
+
+void TSlipsListWnd::NewOfKind(std::uint32_t kind)
+{
+    if (!NewDocument) {
+        return;
+    }
+    std::uint32_t saved = kind;
+    const std::uint32_t id = NewDocument(saved);
+    if (id != 0) {
+        ShowNewDocument(saved, id);
+    }
+}
+
+void TSlipsListWnd::ShowNewDocument(std::uint32_t kind, std::uint32_t id)
+{
+    Frame().RefreshResults(false);
+    const std::uint32_t shown = ShownKind();
+    if (shown != 0 && shown != kind) {
+        return;
+    }
+    Frame().SelectNone();
+    for (int position = 0; position < Frame().GetRecordCount(); ++position) {
+        if (IsSlipRow(*Frame().GetVisibleRecord(position), kind, id)) {
+            Frame().SelectIndexOnly(position);
+            return;
+        }
+    }
+}
+
+void TSlipsListWnd::OpenSelectedParent()
+{
+    const std::vector<Datacore::TSelectRecord*> selected = Frame().SelectedRecords();
+    if (selected.size() != 1 || !OpenParent) {
+        return;
+    }
+    const TListedSlip slip = ListedSlipOf(*selected.front());
+    if (slip.parentLink != 0) {
+        OpenParent(slip.parentLink, *this);
+    }
+}
+
+} // namespace Clientinvoicelists

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/invoicelists/list/InvoiceListViewPlan.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+// The saved payment documents: KP and KW cash slips and remittance forms, one kind or all of them
+// (the kind choice, starting on KP) for one period of issue, with filters of the customer and the
+// title and sums of the amounts when the selected rows share one currency. New documents of each
+// kind, open (Enter) in the window of the row's kind, open the parent invoice, delete: in "All" a
+// KP and a remittance form with the same id are told apart by their type, never by the id alone.
+// The windows it opens are the owner's, set before the first use. GUI thread only; the server's
+// errors propagate to the command that ran.
+namespace Clientinvoicelists {
+
+class TSlipsListWnd : public Velmocommons::TDeclaredListWindow
+{
+    Q_OBJECT
+
+public:
+    TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
+                  QWidget* parent = nullptr);
+
+    // The edit window of a kind (11, 12, 13); null when that kind has none yet.
+    std::function<Velmocommons::TObjectEditor*(std::uint32_t kind)> EditorOfKind;
+    // Makes, edits and saves a new document of the kind (written back as it was saved); the new
+    // id, 0 when nothing was saved. Null: the new-document commands are disabled.
+    std::function<std::uint32_t(std::uint32_t& kind)> NewDocument;
+    // Opens the document that the parent link names, over the list. Null: the command is disabled.
+    std::function<void(std::uint32_t parentLink, QWidget& caller)> OpenParent;
+
+    // 0 for all kinds.
+    std::uint32_t ShownKind() const;
+    void SetShownKind(std::uint32_t kind);
+    QComboBox& KindChoice() const { return *FKindChoice; }
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const { return *FPeriodFrame->GetFilterWnd(); }
+    // The plan the last query ran with.
+    const TInvoiceListViewPlan& ViewPlan() const { return FPlan; }
+
+    void PrepareQuery() override;
+    void OnShellLoaded() override;
+    void UpdateActions() override;
+    void DeleteSelected() override;
+    // Refreshes the list and selects the document of that kind and id.
+    void ShowNewDocument(std::uint32_t kind, std::uint32_t id);
+
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+
+private:
+    QWidget* MakeKindChoice(QWidget& panel);
+    QWidget* MakePeriodFilter(QWidget& panel);
+    void SetQueryParameters();
+    void KindChanged();
+    void PeriodChanged();
+    void SelectionChanged();
+    void ShowCaption();
+    void NewOfKind(std::uint32_t kind);
+    void OpenSelectedParent();
+    bool CanSumSelection() const;
+
+    Clientsettings::TMySettings& FSettings;
+    QComboBox* FKindChoice = nullptr;
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    TInvoiceListViewPlan FPlan;
+    std::vector<std::string> FParameters;
+    bool FLoading = false;
+};
+
+} // namespace Clientinvoicelists

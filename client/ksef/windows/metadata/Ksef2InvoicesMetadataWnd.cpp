@@ -1,0 +1,313 @@
+#include "client/ksef/windows/metadata/Ksef2InvoicesMetadataWnd.h"
+
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/choices/MonthsListFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/ksef/api/Ksef2Client.h"
+#include "client/ksef/operations/KsefInvoiceViews.h"
+#include "client/ksef/operations/KsefOperationContext.h"
+#include "client/ksef/rules/KsefMetadataRules.h"
+#include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
+#include "client/ksef/windows/KsefFiles.h"
+#include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
+#include "client/ksef/windows/KsefSession.h"
+#include "client/ksef/windows/invoice/Ksef2InvoiceVisualizerHtmlWnd.h"
+#include "client/ksef/windows/invoice/QrCodePreviewWnd.h"
+#include "client/ksef/windows/metadata/KsefMetadataModel.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
+#include "shared/statutory/ksef/model/KsefInvoicesMetadata.h"
+#include "ui_Ksef2InvoicesMetadataWnd.h" // made by uic from Ksef2InvoicesMetadataWnd.ui
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QMenu>
+#include <QUrl>
+
+namespace Ksefwindows {
+
+namespace {
+
+using Velmocommons::ToQString;
+
+constexpr const char* MetadataSection = "Ksef2InvoicesMetadataWnd";
+
+} // namespace
+
+TKsef2InvoicesMetadataWnd::TKsef2InvoicesMetadataWnd(TKsefSession& session, QWidget* parent)
+    : TBaseForm(MetadataSection, parent)
+    , FUi(std::make_unique<Ui::TKsef2InvoicesMetadataWnd>())
+    , FSession(session)
+{
+    FUi->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    FDynamicPopup = true;
+    setMinimumSize(1000, 500);
+    resize(1084, 601);
+    QPalette notice = FUi->LNotice->palette();
+    notice.setColor(QPalette::Window, QColor(255, 248, 220));
+    FUi->LNotice->setPalette(notice);
+    FUi->MonthsListFrame->Rebuild(false);
+    const QDate today = QDate::currentDate();
+    FUi->MonthsListFrame->SelectValue(today.month());
+    FUi->EYear->setValue(today.year());
+    FModel = new TKsefMetadataModel(this);
+    FUi->InvoicesFrame->setModel(FModel);
+    FUi->InvoicesFrame->verticalHeader()->hide();
+    FUi->InvoicesFrame->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(FUi->InvoicesFrame->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TKsef2InvoicesMetadataWnd::UpdateControls);
+    connect(FUi->InvoicesFrame, &QTableView::activated, this,
+            [this] { Velmocommons::RunGuarded([this] { Visualize(); }); });
+
+    auto* links = new QMenu(FUi->BLink);
+    links->setObjectName(QStringLiteral("LinkMenu"));
+    const auto guarded = [this](void (TKsef2InvoicesMetadataWnd::*handler)()) {
+        return [this, handler] { Velmocommons::RunGuarded([this, handler] { (this->*handler)(); }); };
+    };
+    links->addAction(QStringLiteral("Kopiuj link"), this, guarded(&TKsef2InvoicesMetadataWnd::CopyLink))
+        ->setObjectName(QStringLiteral("popCopyLink"));
+    links->addAction(QStringLiteral("Otwórz link..."), this, guarded(&TKsef2InvoicesMetadataWnd::OpenLink))
+        ->setObjectName(QStringLiteral("popOpenLink"));
+    links->addAction(QStringLiteral("Kod QR..."), this, guarded(&TKsef2InvoicesMetadataWnd::ShowQrCode))
+        ->setObjectName(QStringLiteral("popQrCode"));
+    auto* exports = new QMenu(FUi->BExport);
+    exports->setObjectName(QStringLiteral("ExportMenu"));
+    exports->addAction(QStringLiteral("Eksportuj wszystkie (ZIP)..."), this,
+                       guarded(&TKsef2InvoicesMetadataWnd::ExportAll))
+        ->setObjectName(QStringLiteral("popExportAll"));
+    connect(FUi->BLink, &QPushButton::clicked, this, [this, links] { ShowButtonMenu(FUi->BLink, links); });
+    connect(FUi->BExport, &QPushButton::clicked, this, [this, exports] { ShowButtonMenu(FUi->BExport, exports); });
+    connect(FUi->BExecute, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::ExecuteQuery));
+    connect(FUi->BVisualize, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::Visualize));
+    connect(FUi->BClose, &QPushButton::clicked, this, &QDialog::accept);
+    Velmocommons::GTL_UpdateMe(*this);
+    UpdateControls();
+}
+
+TKsef2InvoicesMetadataWnd::~TKsef2InvoicesMetadataWnd()
+{
+    FModel->Show(nullptr);
+}
+
+void TKsef2InvoicesMetadataWnd::Show(QWidget* parent)
+{
+    struct TPopupScope
+    {
+        TKsef2InvoicesMetadataWnd& Window;
+        ~TPopupScope() { Window.UninitializeDynamicPopup(); }
+    } scope{*this};
+    InitializeDynamicPopup(parent);
+    UpdateControls();
+    FUi->MonthsListFrame->setFocus();
+    exec();
+}
+
+Ksef2operations::TKsefMonthQuery TKsef2InvoicesMetadataWnd::QueryOfControls() const
+{
+    Ksef2operations::TKsefMonthQuery query;
+    query.Year = FUi->EYear->value();
+    query.Month = FUi->MonthsListFrame->GetSelectedValue();
+    query.SubjectType = FUi->SubjectTypeFrame->currentIndex();
+    // The date the list shows as "Data KSeF".
+    query.DateType = 1;
+    query.SortDescending = !FUi->CBSortAscending->isChecked();
+    const QCheckBox* kinds[] = {FUi->CBKsefVat, FUi->CBKsefZal,    FUi->CBKsefRoz,   FUi->CBKsefUpr,
+                                FUi->CBKsefKor, FUi->CBKsefKorZal, FUi->CBKsefKorRoz};
+    for (std::size_t bit = 0; bit < std::size(kinds); ++bit) {
+        if (kinds[bit]->isChecked()) {
+            query.InvoiceKinds = static_cast<std::uint8_t>(query.InvoiceKinds | (1u << bit));
+        }
+    }
+    return query;
+}
+
+void TKsef2InvoicesMetadataWnd::ExecuteQuery()
+{
+    const Ksef2operations::TKsefMonthQuery query = QueryOfControls();
+    if (query.InvoiceKinds == 0) {
+        Velmocommons::ErrorMsg(Velmocommons::GTL_LngStr(MetadataSection, "ErrorNoInvoiceKind"));
+        return;
+    }
+    std::optional<Ksef2client::TInvoicesQueryMetadataParams> found;
+    FSession.RunFor(this, [&](Ksef2operations::TKsefOperationContext& context) {
+        found = Ksef2operations::QueryKsef2Month(context, query);
+        return found.has_value();
+    });
+    if (!found) {
+        return;
+    }
+    FQuery = query;
+    FQueryMode = FSession.Client().Mode;
+    ShowPages(found->Pages, found->IsTruncated);
+}
+
+void TKsef2InvoicesMetadataWnd::ShowPages(const std::vector<std::string>& pages, bool truncated)
+{
+    auto result = std::make_unique<Ksef::TKsefInvoicesMetadata>();
+    for (const std::string& page : pages) {
+        result->AddFromJson(page);
+    }
+    // The list never shows a result that is gone.
+    FUi->InvoicesFrame->setUpdatesEnabled(false);
+    FModel->Show(result.get());
+    FResult = std::move(result);
+    FUi->InvoicesFrame->setUpdatesEnabled(true);
+    FUi->LTruncated->setVisible(truncated);
+    UpdateControls();
+}
+
+void TKsef2InvoicesMetadataWnd::UpdateControls()
+{
+    const Ksefrules::TKsefMetadataControls controls = Ksefrules::KsefMetadataControls(
+        SelectedRecord() != nullptr, FModel->rowCount(),
+        !Ksefrules::QueryLinkBase(FQueryMode, {FSession.Client().Settings.DemoQrUrl,
+                                               FSession.Client().Settings.ProductionQrUrl})
+             .empty());
+    FUi->BVisualize->setEnabled(controls.visualize);
+    FUi->BLink->setEnabled(controls.links);
+}
+
+void TKsef2InvoicesMetadataWnd::resizeEvent(QResizeEvent* event)
+{
+    TBaseForm::resizeEvent(event);
+    FitColumns();
+}
+
+void TKsef2InvoicesMetadataWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    // The list's width is known only once the layout placed it.
+    layout()->activate();
+    FitColumns();
+}
+
+void TKsef2InvoicesMetadataWnd::FitColumns()
+{
+    const int width = FUi->InvoicesFrame->viewport()->width();
+    double total = 0;
+    for (int column = 0; column < FModel->columnCount(); ++column) {
+        total += TKsefMetadataModel::WidthShare(column);
+    }
+    for (int column = 0; column < FModel->columnCount(); ++column) {
+        FUi->InvoicesFrame->setColumnWidth(column,
+                                           static_cast<int>(width * TKsefMetadataModel::WidthShare(column) / total));
+    }
+}
+
+const void* TKsef2InvoicesMetadataWnd::SelectedRecord() const
+{
+    const QModelIndexList rows = FUi->InvoicesFrame->selectionModel()->selectedRows();
+    if (rows.isEmpty() || FModel->Metadata() == nullptr) {
+        return nullptr;
+    }
+    return &FModel->Metadata()->Invoices[FModel->RecordOf(rows.front().row())];
+}
+
+std::string TKsef2InvoicesMetadataWnd::SelectedLink() const
+{
+    const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
+    if (record == nullptr) {
+        return {};
+    }
+    const Ksef2client::TKsef2Settings& settings = FSession.Client().Settings;
+    return Ksefrules::MetadataVerificationLink(
+        Ksefrules::QueryLinkBase(FQueryMode, {settings.DemoQrUrl, settings.ProductionQrUrl}), record->seller.nip,
+        record->issueDate, record->invoiceHash);
+}
+
+void TKsef2InvoicesMetadataWnd::Visualize()
+{
+    const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
+    if (record == nullptr) {
+        return;
+    }
+    auto cached = FDownloaded.find(record->ksefNumber);
+    if (cached == FDownloaded.end()) {
+        std::optional<std::string> xml;
+        FSession.RunFor(this, [&](Ksef2operations::TKsefOperationContext& context) {
+            xml = Ksef2operations::DownloadKsef2Invoice(context, record->ksefNumber);
+            return xml.has_value();
+        });
+        if (!xml) {
+            return;
+        }
+        cached = FDownloaded.emplace(record->ksefNumber, std::move(*xml)).first;
+    }
+    if (FErrors == nullptr) {
+        FErrors = std::make_unique<TKsefInvoiceErrorsWnd>();
+        FVisualizer = std::make_unique<TKsef2InvoiceVisualizerHtmlWnd>(*FErrors);
+    }
+    std::vector<std::string> page;
+    KsefFa_v3_0::TKsefFa document;
+    Ksefvisualizer::TKsef2InvoiceVisualizer visualizer;
+    {
+        const Velmocommons::TWaitCursor wait;
+        document.Initialize();
+        document.RootDocument->LoadFromXml(cached->second);
+        visualizer.Document = &document;
+        visualizer.KsefNumber = record->ksefNumber;
+        visualizer.VerificationLink = SelectedLink();
+        visualizer.CountryNameFunction = &Ksef2operations::KsefCountryName;
+        visualizer.Render(&page);
+    }
+    FVisualizer->Show(this, page, {}, false);
+}
+
+void TKsef2InvoicesMetadataWnd::CopyLink()
+{
+    const std::string link = SelectedLink();
+    if (!link.empty()) {
+        QApplication::clipboard()->setText(ToQString(link));
+    }
+}
+
+void TKsef2InvoicesMetadataWnd::OpenLink()
+{
+    const QUrl link(ToQString(SelectedLink()));
+    // Only the verification service's own addresses leave the program.
+    if (link.scheme() == QStringLiteral("https")) {
+        QDesktopServices::openUrl(link);
+    }
+}
+
+void TKsef2InvoicesMetadataWnd::ShowQrCode()
+{
+    const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
+    const std::string link = SelectedLink();
+    if (record == nullptr || link.empty()) {
+        return;
+    }
+    if (FQrCode == nullptr) {
+        FQrCode = std::make_unique<TQrCodePreviewWnd>();
+    }
+    FQrCode->Show(this, link, record->ksefNumber);
+}
+
+void TKsef2InvoicesMetadataWnd::ExportAll()
+{
+    const Ksef2operations::TKsefMonthQuery query = QueryOfControls();
+    std::optional<std::string> zip;
+    FSession.RunFor(this, [&](Ksef2operations::TKsefOperationContext& context) {
+        zip = Ksef2operations::ExportKsef2Month(context, query, false);
+        return zip.has_value();
+    });
+    if (!zip) {
+        return;
+    }
+    const std::string proposed = "KSeF_" + std::to_string(query.Year) + "_" + std::to_string(query.Month) + ".zip";
+    const std::string path = AskSaveFileName(this, proposed, "Archiwa ZIP (*.zip);;Wszystkie pliki (*.*)", "zip");
+    std::string error;
+    if (!path.empty() && !WriteFileWhole(path, *zip, error)) {
+        Velmocommons::ErrorMsg(path + ": " + error);
+    }
+}
+
+} // namespace Ksefwindows

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "client/framework/forms/BaseForm.h"
+#include "client/ksef/operations/KsefInvoiceQueries.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ui {
+class TKsef2InvoicesMetadataWnd;
+}
+namespace Ksef {
+class TKsefInvoicesMetadata;
+}
+
+// The invoices KSeF lists for a month of the authorisation's context, sent and received
+// (Ksef2InvoicesMetadataWnd.ui): the query ("Wykonaj"), a row's page downloaded once and kept for
+// the run ("Wizualizacja..."), its verification link in the query's environment copied, opened or
+// shown as a QR code, and the month exported as one ZIP. A result KSeF cut short says so. KSeF
+// calls run through the session under the progress window. Made once and kept. GUI thread only.
+namespace Ksefwindows {
+
+class TKsef2InvoiceVisualizerHtmlWnd;
+class TKsefInvoiceErrorsWnd;
+class TKsefMetadataModel;
+class TKsefSession;
+class TQrCodePreviewWnd;
+
+class TKsef2InvoicesMetadataWnd : public Velmocommons::TBaseForm
+{
+    Q_OBJECT
+
+public:
+    explicit TKsef2InvoicesMetadataWnd(TKsefSession& session, QWidget* parent = nullptr);
+    ~TKsef2InvoicesMetadataWnd() override;
+
+    // Shown modally over parent.
+    void Show(QWidget* parent);
+    // A query's reply pages as the list; truncated: KSeF cut the result short.
+    void ShowPages(const std::vector<std::string>& pages, bool truncated);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Ksef2operations::TKsefMonthQuery QueryOfControls() const;
+    void ExecuteQuery();
+    void UpdateControls();
+    void FitColumns();
+    // The selected row's record; none without a selection.
+    const void* SelectedRecord() const;
+    std::string SelectedLink() const;
+    void Visualize();
+    void CopyLink();
+    void OpenLink();
+    void ShowQrCode();
+    void ExportAll();
+
+    std::unique_ptr<Ui::TKsef2InvoicesMetadataWnd> FUi;
+    TKsefSession& FSession;
+    std::unique_ptr<Ksef::TKsefInvoicesMetadata> FResult;
+    TKsefMetadataModel* FModel = nullptr;
+    // The query that produced the result: its environment builds the links.
+    Ksef2operations::TKsefMonthQuery FQuery;
+    int FQueryMode = 0;
+    // The invoices downloaded in this run, by KSeF number.
+    std::map<std::string, std::string> FDownloaded;
+    std::unique_ptr<TKsefInvoiceErrorsWnd> FErrors;
+    std::unique_ptr<TKsef2InvoiceVisualizerHtmlWnd> FVisualizer;
+    std::unique_ptr<TQrCodePreviewWnd> FQrCode;
+};
+
+} // namespace Ksefwindows

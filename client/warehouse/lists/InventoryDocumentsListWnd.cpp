@@ -1,0 +1,511 @@
+#include "client/warehouse/lists/InventoryDocumentsListWnd.h"
+
+#include "client/commons/documentfactories/GoodsNoteFactories.h"
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/commons/requests/ServerChecks.h"
+#include "client/commons/store/ObjectStore.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/ListDeleteHooks.h"
+#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/CheckStateImages.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
+#include "client/warehouse/documents/WarehouseWindows.h"
+#include "client/warehouse/rules/InventoryListRules.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/datamodel/orders/Order.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/foundation/text/StrUtils.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+#include "shared/protocol/WarehouseListViews.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+#include <array>
+#include <memory>
+
+namespace Clientwarehouse {
+
+namespace {
+
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::GTL_LngStr;
+using Velmocommons::GTL_StrArgsA;
+using Velmocommons::TGTLArgs;
+using Velmocommons::ToQString;
+using Gxdataspace::TGoodsDispatchedNote;
+using Gxdataspace::TGoodsReceivedNote;
+using Protocol::TDocumentKind;
+using Velmocommons::TListFilterKind;
+
+constexpr std::uint32_t TypeColumn = Protocol::InventoryListHiddenColumns[0];
+constexpr std::uint32_t KindColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "document_type">();
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+constexpr std::uint32_t OrderIdColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "order_id">();
+constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "accepted">();
+constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
+constexpr const char* ListSection = "INVENTORYDOCUMENTSLISTWND";
+
+// The kind filter's items in order.
+constexpr std::array<std::uint32_t, 5> FilterKinds{
+    0, Protocol::Code(TDocumentKind::GoodsDispatchedNote), Protocol::Code(TDocumentKind::GoodsDispatchedCorrection),
+    Protocol::Code(TDocumentKind::GoodsReceivedNote), Protocol::Code(TDocumentKind::GoodsReceivedCorrection)};
+// The sale document each draw action makes.
+constexpr std::pair<const char*, TDocumentKind> DrawActions[] = {
+    {"ADrawVAT", TDocumentKind::Vat},
+    {"ADrawMP", TDocumentKind::VatMp},
+    {"ADrawMargin", TDocumentKind::Margin},
+    {"ADrawReceipt", TDocumentKind::Receipt},
+};
+// The caption's key of each kind, in the order of FilterKinds.
+constexpr std::array<const char*, 5> CaptionKeys{"Caption", "CaptionGDN", "CaptionGDNCrt", "CaptionGRN",
+                                                 "CaptionGRNCrt"};
+
+const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    // The record's lookup does not change it.
+    return const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(column);
+}
+
+std::uint32_t UnsignedOf(const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    const Datacore::TSelectField* field = FieldOf(record, column);
+    return field == nullptr || field->IsEmpty() ? 0 : field->AsUnsigned();
+}
+
+// No picture's state for a missing value.
+std::int32_t IntegerOf(const Datacore::TSelectRecord& record, std::uint32_t column)
+{
+    const Datacore::TSelectField* field = FieldOf(record, column);
+    return field == nullptr || field->IsEmpty() ? 2 : field->AsInteger();
+}
+
+// The accepted column as its check picture, the order column as "-" without an order.
+bool DrawInventoryCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                       std::uint32_t column)
+{
+    const bool accepted = column == AcceptedColumn;
+    const bool noOrder = column == OrderNumberColumn && InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) ==
+                                                            TOrderCell::None;
+    if (!accepted && !noOrder)
+        return false;
+    if (cell.state & QStyle::State_Selected)
+        painter.fillRect(cell.rect, cell.palette.highlight());
+    if (accepted) {
+        Velmocommons::DrawCheckStateImage(painter, cell.rect, IntegerOf(record, column));
+    } else {
+        painter.save();
+        painter.setPen(cell.state & QStyle::State_Selected ? cell.palette.highlightedText().color()
+                                                           : cell.palette.text().color());
+        painter.drawText(cell.rect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-"));
+        painter.restore();
+    }
+    return true;
+}
+
+} // namespace
+
+QString InventoryListCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text)
+{
+    if (column == AcceptedColumn && !text.isEmpty()) {
+        const std::int32_t accepted = IntegerOf(record, AcceptedColumn);
+        if (accepted == 1 || accepted == -1)
+            return ToQString(Velmocommons::AnsiUpperText(GTL_LngStr("NUMBERS", accepted == 1 ? "Yes" : "No")));
+    }
+    if (column == OrderNumberColumn && InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) == TOrderCell::None)
+        return QStringLiteral("-");
+    return text;
+}
+
+namespace {
+
+constexpr Velmocommons::TListFilter InventoryListFilters[] = {
+    {TListFilterKind::Own, "DocumentTypeFrame"},
+    {TListFilterKind::Own, "PeriodFilter"},
+    {TListFilterKind::Text, "CustomerFilter", Fieldnames::ColumnId<Gxdataspace::TCustomer, "name">(), 2},
+    {TListFilterKind::Text, "VatNumberFilter", Fieldnames::ComputedFieldId<"customer_vat_number">(), 1},
+    {TListFilterKind::Text, "ProductsFilter", Protocol::InventoryListHiddenColumns[2], 2},
+};
+constexpr Velmocommons::TCommand InventoryListCommands[] = {
+    Rows::OwnAction("ANewGDN"),
+    Rows::OwnAction("ANewGDNCrt"),
+    Rows::OwnAction("ANewGRN"),
+    Rows::OwnAction("ANewGRNCrt"),
+    Rows::OwnAction("AClone"),
+    Rows::OwnAction("ACorrect"),
+    Rows::OwnAction("ADrawVAT"),
+    Rows::OwnAction("ADrawMP"),
+    Rows::OwnAction("ADrawMargin"),
+    Rows::OwnAction("ADrawReceipt"),
+    Rows::Menu("PopupMenu"),
+    Rows::Put("AOpen", "PopupMenu"),
+    Rows::Put("AClone", "PopupMenu"),
+    Rows::Put("ACorrect", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ADrawVAT", "PopupMenu"),
+    Rows::Put("ADrawMP", "PopupMenu"),
+    Rows::Put("ADrawMargin", "PopupMenu"),
+    Rows::Put("ADrawReceipt", "PopupMenu"),
+    Rows::Gap("PopupMenu"),
+    Rows::Put("ASelectAll", "PopupMenu"),
+    Rows::Put("ADelete", "PopupMenu"),
+    Rows::Menu("PopupNew"),
+    Rows::Put("ANewGDN", "PopupNew"),
+    Rows::Put("ANewGDNCrt", "PopupNew"),
+    Rows::Put("ANewGRN", "PopupNew"),
+    Rows::Put("ANewGRNCrt", "PopupNew"),
+    Rows::Panel("FiltersPanel", "Top"),
+    Rows::Put("DocumentTypeFrame", "FiltersPanel"),
+    Rows::Put("PeriodFilter", "FiltersPanel"),
+    Rows::Put("CustomerFilter", "FiltersPanel"),
+    Rows::Put("VatNumberFilter", "FiltersPanel"),
+    Rows::Put("ProductsFilter", "FiltersPanel"),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::MenuButton("BNew", "Panel2", "PopupNew"),
+    Rows::MenuButton("BMenu", "Panel2", "PopupMenu"),
+    Rows::Gap("Panel2"),
+    Rows::Button("BRefresh", "Panel2", "ARefresh"),
+};
+constexpr Velmocommons::TListWindowSpec InventoryListSpec{
+    .Name = "InventoryDocumentsListWnd",
+    .Section = ListSection,
+    .View = Protocol::InventoryListViews[0],
+    .Filters = InventoryListFilters,
+    .Commands = InventoryListCommands,
+    .HeaderFilters = true,
+    .AlignByType = true,
+    .NavyText = true,
+    .DrawCell = DrawInventoryCell,
+};
+
+} // namespace
+
+TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerConnection& connection,
+                                                       TInventoryDocumentBaseWnd& dispatchedNotes,
+                                                       TInventoryDocumentBaseWnd& receivedNotes, QWidget* parent)
+    : TDeclaredListWindow(InventoryListSpec, connection, nullptr, parent), FDispatchedNotes(dispatchedNotes),
+      FReceivedNotes(receivedNotes)
+{
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    frame.ColumnsReadable = true;
+    frame.SetOnCellText(InventoryListCellText);
+    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
+    Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { PrepareResults(); };
+    Build();
+    const std::pair<const char*, std::uint32_t> newKinds[] = {
+        {"ANewGDN", FilterKinds[1]}, {"ANewGDNCrt", FilterKinds[2]}, {"ANewGRN", FilterKinds[3]},
+        {"ANewGRNCrt", FilterKinds[4]}};
+    for (const auto& [name, kind] : newKinds) {
+        connect(Action(name), &QAction::triggered, this,
+                [this, kind] { Velmocommons::RunGuarded([this, kind] { NewDocument(kind); }); });
+    }
+    for (const auto& [name, kind] : DrawActions) {
+        connect(Action(name), &QAction::triggered, this, [this, kind] {
+            Velmocommons::RunGuarded([this, kind] { DrawInvoice(Protocol::Code(kind)); });
+        });
+    }
+    connect(Action("AClone"), &QAction::triggered, this, [this] { Velmocommons::RunGuarded([this] { CloneSelected(); }); });
+    connect(Action("ACorrect"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { CorrectSelected(); }); });
+}
+
+QSize TInventoryDocumentsListWnd::sizeHint() const
+{
+    // The dispatched notes' ten columns side by side.
+    return {1300, 520};
+}
+
+QWidget* TInventoryDocumentsListWnd::MakeOwnPart(std::string_view name, QWidget& panel)
+{
+    if (name == "DocumentTypeFrame") {
+        auto* frame = new QWidget(&panel);
+        auto* row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        FKindsLabel = new QLabel(frame);
+        FKindsLabel->setObjectName(QStringLiteral("LDocumentType"));
+        FKinds = new QComboBox(frame);
+        FKinds->setObjectName(QStringLiteral("CBInventoryDocumentType"));
+        FKinds->addItems(QStringList(static_cast<qsizetype>(FilterKinds.size()), QString()));
+        FKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        FKindsLabel->setBuddy(FKinds);
+        row->addWidget(FKindsLabel);
+        row->addWidget(FKinds);
+        frame->setFocusPolicy(Qt::StrongFocus);
+        frame->setFocusProxy(FKinds);
+        connect(FKinds, &QComboBox::activated, this, [this] { KindChanged(); });
+        return frame;
+    }
+    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
+    return FPeriodFrame;
+}
+
+Listcontrols::TListPeriodFilterExWnd& TInventoryDocumentsListWnd::PeriodFilter() const
+{
+    return *FPeriodFrame->GetFilterWnd();
+}
+
+void TInventoryDocumentsListWnd::OnShellLoaded()
+{
+    TDeclaredListWindow::OnShellLoaded();
+    if (FKinds != nullptr) {
+        const QStringList kinds =
+            ToQString(GTL_LngStr("INVENTORYDOCUMENTTYPEFRAME", "CBInventoryDocumentType")).split(QLatin1Char(';'));
+        for (int item = 0; item < FKinds->count() && item < kinds.size(); ++item)
+            FKinds->setItemText(item, kinds[item]);
+        FKindsLabel->setText(Text("LDocumentType"));
+    }
+    if (FPeriodFrame != nullptr)
+        PeriodFilter().SetDescription(Text("PeriodFilter"));
+    ShowCaption();
+}
+
+void TInventoryDocumentsListWnd::SetKindFilter(std::uint32_t kind)
+{
+    for (std::size_t item = 0; item < FilterKinds.size(); ++item) {
+        if (FilterKinds[item] == kind)
+            FKinds->setCurrentIndex(static_cast<int>(item));
+    }
+}
+
+std::uint32_t TInventoryDocumentsListWnd::KindFilter() const
+{
+    const int item = FKinds->currentIndex();
+    return item < 0 ? 0 : FilterKinds[static_cast<std::size_t>(item)];
+}
+
+void TInventoryDocumentsListWnd::SetQueryParameters()
+{
+    const Protocol::TListView& view = InventoryListView(KindFilter());
+    Query.SetQueryId(Protocol::Code(view.Query));
+    Velmocommons::TSelectResultFrame& frame = Frame();
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    frame.ColumnLayout = InventoryListWidths(KindFilter(), user.has_value() && user->ProvideObjectsHistory);
+    frame.ColumnDecimals.assign(frame.ColumnLayout.size(), 2);
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
+    Query.SetParameters(&FParameters);
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
+    period.Periods().RangeFrom = range.first;
+    period.Periods().RangeTo = range.last;
+}
+
+void TInventoryDocumentsListWnd::PrepareResults()
+{
+    const std::string deleted = GTL_LngStr("INVOICESLISTWND", "OrderDeleted");
+    for (int index = 0; index < Query.result.GetRecordCount(); ++index) {
+        Datacore::TSelectRecord& record = *Query.result.GetRecord(index);
+        Datacore::TSelectField* number = record.FindFieldBySymbol(OrderNumberColumn);
+        if (number != nullptr &&
+            InventoryOrderCell(UnsignedOf(record, OrderIdColumn), number->IsEmpty()) == TOrderCell::Deleted)
+            number->SetText(deleted);
+    }
+}
+
+void TInventoryDocumentsListWnd::ShowCaption()
+{
+    if (FKinds == nullptr || !isVisible())
+        return;
+    const std::int32_t total =
+        Clientcommons::RequestDocumentsCount(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
+    const TGTLArgs& counts = GTL_StrArgsA(std::to_string(total), std::to_string(Frame().GetRecordCount()));
+    SetWindowCaption(
+        ToQString(GTL_LngStr(ListSection, CaptionKeys[static_cast<std::size_t>(std::max(0, FKinds->currentIndex()))],
+                             counts, 2)));
+}
+
+void TInventoryDocumentsListWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    // Loading a result gives the period filter its periods, which may move its choice: that is no
+    // change of the user's.
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
+}
+
+void TInventoryDocumentsListWnd::KindChanged()
+{
+    Velmocommons::RunGuarded([this] {
+        PrepareQuery();
+        RunQuery();
+    });
+}
+
+void TInventoryDocumentsListWnd::PeriodChanged()
+{
+    if (FLoading)
+        return;
+    Velmocommons::RunGuarded([this] {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    });
+}
+
+std::vector<TInventoryListRow> TInventoryDocumentsListWnd::SelectedRows() const
+{
+    std::vector<TInventoryListRow> rows;
+    for (const Datacore::TSelectRecord* record : Frame().SelectedRecords()) {
+        rows.push_back({UnsignedOf(*record, TypeColumn), static_cast<std::uint32_t>(Frame().KeyOf(*record)),
+                        UnsignedOf(*record, KindColumn), UnsignedOf(*record, OrderIdColumn)});
+    }
+    return rows;
+}
+
+TInventoryDocumentBaseWnd* TInventoryDocumentsListWnd::WindowOf(std::uint32_t objectType) const
+{
+    if (objectType == TGoodsDispatchedNote::TypeId)
+        return &FDispatchedNotes;
+    if (objectType == TGoodsReceivedNote::TypeId)
+        return &FReceivedNotes;
+    return nullptr;
+}
+
+void TInventoryDocumentsListWnd::OpenSelected()
+{
+    const std::vector<TInventoryListRow> rows = SelectedRows();
+    EditWnd = rows.size() == 1 ? WindowOf(rows.front().objectType) : nullptr;
+    if (EditWnd == nullptr)
+        return;
+    ObjectTypeId = rows.front().objectType;
+    TDeclaredListWindow::OpenSelected();
+}
+
+void TInventoryDocumentsListWnd::DefaultAction()
+{
+    OpenSelected();
+}
+
+void TInventoryDocumentsListWnd::UpdateActions()
+{
+    TDeclaredListWindow::UpdateActions();
+    const std::vector<TInventoryListRow> rows = SelectedRows();
+    const std::optional<Clientcommons::TSessionUser> user = Connection().User();
+    const TInventoryListActions actions = InventoryListActionsOf(
+        rows, user.has_value() && user->HasDepartmentAccess(Clientcommons::TDepartment::Invoicing, true));
+    if (ActionOpen != nullptr)
+        ActionOpen->setEnabled(rows.size() == 1);
+    Action("AClone")->setEnabled(actions.clone);
+    Action("ACorrect")->setEnabled(actions.correct);
+    for (const auto& [name, kind] : DrawActions)
+        Action(name)->setEnabled(actions.drawInvoice && DrawSaleDocument != nullptr);
+}
+
+void TInventoryDocumentsListWnd::DeleteSelected()
+{
+    const std::vector<TInventoryListRow> rows = SelectedRows();
+    if (rows.empty() || !CanDelete())
+        return;
+    Velmocommons::TWaitCursor wait;
+    for (const TDeleteRequest& request : InventoryDeleteRequests(KindFilter(), rows)) {
+        if (!Velmocommons::ListDeleteHooks().DeleteObjects(*this, request.objectType, request.ids))
+            SendDeleteRequest(request.objectType, request.ids);
+        Velmocommons::ListDeleteHooks().AfterObjectsDeleted(*this, request.objectType, request.ids);
+    }
+    RefreshList();
+    Q_EMIT ObjectsChanged();
+}
+
+void TInventoryDocumentsListWnd::NewDocument(std::uint32_t kind)
+{
+    TInventoryDocumentBaseWnd& window = IsDispatchedNoteKind(kind) ? FDispatchedNotes : FReceivedNotes;
+    if (NewGoodsNote(window, kind, this) != 0)
+        RefreshList();
+}
+
+void TInventoryDocumentsListWnd::CloneSelected()
+{
+    EditMadeFromSelected(false);
+}
+
+void TInventoryDocumentsListWnd::CorrectSelected()
+{
+    EditMadeFromSelected(true);
+}
+
+void TInventoryDocumentsListWnd::EditMadeFromSelected(bool correction)
+{
+    const std::vector<TInventoryListRow> rows = SelectedRows();
+    TInventoryDocumentBaseWnd* window = rows.size() == 1 ? WindowOf(rows.front().objectType) : nullptr;
+    if (window == nullptr)
+        return;
+    Clientcommons::TObjectStore store(Connection());
+    const auto made = [&]<typename TNote>(TNote& note, const auto& copy) -> bool {
+        TNote source;
+        source.SetId(rows.front().id);
+        store.Load(source, Clientcommons::TLoadMode::Read);
+        return correction ? note.FillCorrection(source) : copy(note, source);
+    };
+    std::unique_ptr<Datacore::TBasicDataObject> note;
+    if (rows.front().objectType == TGoodsDispatchedNote::TypeId) {
+        auto dispatched = std::make_unique<TGoodsDispatchedNote>();
+        if (!made(*dispatched, Clientcommons::CopyAsGoodsDispatchedNote))
+            return;
+        note = std::move(dispatched);
+    } else {
+        auto received = std::make_unique<TGoodsReceivedNote>();
+        if (!made(*received, Clientcommons::CopyAsGoodsReceivedNote))
+            return;
+        note = std::move(received);
+    }
+    std::int64_t id = 0;
+    if (window->AddExternalObject(*this, *note, id))
+        RefreshList();
+}
+
+void TInventoryDocumentsListWnd::DrawInvoice(std::uint32_t kind)
+{
+    const std::vector<TInventoryListRow> rows = SelectedRows();
+    if (rows.empty() || DrawSaleDocument == nullptr)
+        return;
+    Clientcommons::TObjectStore store(Connection());
+    const TDrawCheck check = CheckDrawFromNotes(
+        rows, [&](const TInventoryListRow& row) { return store.Exists(Gxdataspace::TOrder::TypeId, row.orderId); },
+        [&](const TInventoryListRow& row) { return Clientcommons::CheckDocumentOnServer(Connection(), row.kind, row.id); });
+    if (check.refusal == TDrawRefusal::OrderRelated) {
+        Velmocommons::ErrorMsg(GTL_LngStr("ORDERS", "ErrorInvoiceToOrderRelated"));
+        return;
+    }
+    if (check.refusal == TDrawRefusal::AlreadyInvoiced) {
+        const Datacore::TSelectRecord& record = *Frame().SelectedRecords()[check.row];
+        const Datacore::TSelectField* number = FieldOf(record, NumberColumn);
+        Velmocommons::ErrorMsg(
+            GTL_LngStr(ListSection, "ErrorNoteAlreadyInvoiced", number == nullptr ? std::string() : number->GetText()));
+        return;
+    }
+    if (check.refusal != TDrawRefusal::None)
+        return;
+    std::vector<std::unique_ptr<TGoodsDispatchedNote>> notes;
+    std::vector<const Gxdataspace::TStockManagingDocument*> sources;
+    {
+        Velmocommons::TWaitCursor wait;
+        for (const TInventoryListRow& row : rows) {
+            auto& note = *notes.emplace_back(std::make_unique<TGoodsDispatchedNote>());
+            note.SetId(row.id);
+            store.Load(note, Clientcommons::TLoadMode::Read);
+            sources.push_back(&note);
+        }
+    }
+    DrawSaleDocument(kind, sources, *this);
+}
+
+} // namespace Clientwarehouse

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "client/framework/lists/DeclaredListWindow.h"
+#include "client/listcontrols/filters/windows/ListMonthFilterWnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QString;
+class QLabel;
+
+namespace Datacore {
+class TSelectRecord;
+} // namespace Datacore
+
+namespace Gxdataspace {
+class TStockManagingDocument;
+} // namespace Gxdataspace
+
+// The saved goods dispatched and received notes and their corrections: the kind filter chooses the
+// query and its columns, the period filter the dates of issue; the accepted column shows check
+// pictures, the order column "-" without an order and "(deleted)" for an order that is gone. Rows
+// open in their own note window, new notes of the four kinds, clones and corrections are made here
+// and saved by those windows, and a sale document is drawn from the selected dispatched notes (never
+// from a note of an order, nor twice from one note); under "All" every row is deleted by a request
+// of its own type. Server
+// errors propagate to the action's handler. Kept by the window manager; GUI thread only.
+namespace Clientwarehouse {
+
+class TInventoryDocumentBaseWnd;
+struct TInventoryListRow;
+
+// What a cell of the list shows for its stored text: "YES" or "NO" for an accepted value of 1 or
+// -1, "-" in the order column of a note without an order.
+QString InventoryListCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text);
+
+class TInventoryDocumentsListWnd : public Velmocommons::TDeclaredListWindow
+{
+    Q_OBJECT
+
+public:
+    // Both windows are kept by the caller for the program's run.
+    TInventoryDocumentsListWnd(Clientcommons::TServerConnection& connection, TInventoryDocumentBaseWnd& dispatchedNotes,
+                               TInventoryDocumentBaseWnd& receivedNotes, QWidget* parent = nullptr);
+
+    // Draws a new sale document of the kind (1, 2, 7, 9) from the loaded notes over caller and
+    // answers the id it was saved with, 0 when it was not. Unset: the list draws nothing.
+    using TDrawSaleDocument = std::function<std::uint32_t(
+        std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes, QWidget& caller)>;
+    TDrawSaleDocument DrawSaleDocument;
+
+    QSize sizeHint() const override;
+
+    // 0 all kinds, else 18-21; another kind keeps the choice. No query runs.
+    void SetKindFilter(std::uint32_t kind);
+    std::uint32_t KindFilter() const;
+    Listcontrols::TListPeriodFilterExWnd& PeriodFilter() const;
+
+    void PrepareQuery() override;
+    void OpenSelected() override;
+    void DefaultAction() override;
+    void DeleteSelected() override;
+    void UpdateActions() override;
+    void OnShellLoaded() override;
+
+    // A new note of the kind in its window; the list is read again after a save.
+    void NewDocument(std::uint32_t kind);
+    // The selected note's clone or correction in its window.
+    void CloneSelected();
+    void CorrectSelected();
+    // A sale document of the kind from the selected dispatched notes, after the refusals.
+    void DrawInvoice(std::uint32_t kind);
+
+protected:
+    QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
+
+private:
+    std::vector<TInventoryListRow> SelectedRows() const;
+    TInventoryDocumentBaseWnd* WindowOf(std::uint32_t objectType) const;
+    void SetQueryParameters();
+    void PrepareResults();
+    void ShowCaption();
+    void KindChanged();
+    void PeriodChanged();
+    // Edits a note made from the selected one (cloned or correcting) as new.
+    void EditMadeFromSelected(bool correction);
+
+    TInventoryDocumentBaseWnd& FDispatchedNotes;
+    TInventoryDocumentBaseWnd& FReceivedNotes;
+    QComboBox* FKinds = nullptr;
+    QLabel* FKindsLabel = nullptr;
+    Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
+    std::vector<std::string> FParameters;
+    bool FLoading = false;
+};
+
+} // namespace Clientwarehouse

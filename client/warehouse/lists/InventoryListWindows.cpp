@@ -1,0 +1,24 @@
+#include "client/warehouse/lists/InventoryListWindows.h"
+
+#include "client/framework/lists/WindowRegistry.h"
+#include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
+#include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+
+namespace Clientwarehouse {
+
+void RegisterInventoryListWindows(Velmocommons::TWindowRegistry& windows,
+                                  TInventoryDocumentsListWnd::TDrawSaleDocument draw)
+{
+    using TContext = Velmocommons::TWindowRegistry::TContext;
+    windows.Register(
+        "InventoryDocumentsListWnd", Velmocommons::TWindowLifetime::Child,
+        [draw = std::move(draw)](TContext& c) {
+            auto* list = new TInventoryDocumentsListWnd(c.Connection,
+                                                        c.Windows.Kept<TGoodsDispatchedNoteWnd>("GoodsDispatchedNoteWnd"),
+                                                        c.Windows.Kept<TGoodsReceivedNoteWnd>("GoodsReceivedNoteWnd"));
+            list->DrawSaleDocument = draw;
+            return list;
+        });
+}
+
+} // namespace Clientwarehouse

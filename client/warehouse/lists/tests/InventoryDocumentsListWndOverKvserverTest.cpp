@@ -1,0 +1,340 @@
+// The inventory documents list against a real kvserver on 127.0.0.1: a stored WZ and PZ are listed
+// under "All" with "NO" in the accepted column and "-" for the missing order; the kind filter
+// chosen with keys asks the server for one kind and names it in the caption; Enter on the PZ opens
+// the received note's window; its correction opens on a PZK with the PZ's number and negated
+// quantities; a new WZ closed with Cancel stores nothing; a VAT invoice drawn from the WZ gets the
+// loaded note, after which drawing again is refused naming the note, and drawing from two notes of
+// which one belongs to an order is refused; under "All" the WZ and the PZ are deleted by one request
+// each with their own type.
+#include "client/commons/documentfactories/GoodsNoteFactories.h"
+#include "client/commons/factories/DocumentEditor.h"
+#include "client/commons/store/ObjectStore.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
+#include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/lists/InventoryDocumentsListWnd.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
+#include "shared/datamodel/warehouse/GoodsDispatchedNoteRecord.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNote.h"
+#include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"
+#include "shared/datamodel/warehouse/InventoryDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Actions.h"
+#include "shared/protocol/RequestFields.h"
+#include "shared/schema/CoreSchemaTables.h"
+#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QItemSelectionModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using namespace Clientwarehouse;
+using Gxdataspace::TGoodsDispatchedNote;
+using Gxdataspace::TGoodsReceivedNote;
+
+constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "accepted">();
+constexpr std::uint32_t TypeColumn = Kvschema::ColumnId(Kvschema::Core::Objects, "objtype");
+constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
+
+// The factories' editor is never asked here: the notes are stored directly.
+class TNoEditor : public Clientcommons::TDocumentEditor
+{
+public:
+    bool EditModal(Datacore::TBasicDataObject&, Clientcommons::TEditMode) override { return false; }
+    std::optional<std::uint32_t> ChooseCorrectedInvoiceType() override { return std::nullopt; }
+};
+
+class InventoryDocumentsListWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        GuiTest::UseClientLanguages(0);
+        settings.SeqNoMode = 2;
+        settings.SellerName = "Orvanta Handel sp. z o.o.";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        dispatchedId = StoreDispatchedNote();
+        receivedId = StoreReceivedNote();
+        ASSERT_GT(dispatchedId, 0u);
+        ASSERT_GT(receivedId, 0u);
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        dispatchedWnd = std::make_unique<TGoodsDispatchedNoteWnd>(server.recorder, settings, *pick, nullptr);
+        receivedWnd = std::make_unique<TGoodsReceivedNoteWnd>(server.recorder, settings, *pick, nullptr);
+        list = std::make_unique<TInventoryDocumentsListWnd>(server.recorder, *dispatchedWnd, *receivedWnd);
+        list->resize(list->sizeHint());
+        list->show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(*list));
+        list->PrepareQuery();
+        list->RunQuery();
+    }
+
+    Clientcommons::TFactoryContext Context()
+    {
+        return {settings, editor, [](Gxdataspace::TCustomer*) {}, &Gxdataspace::Currencies(), 0};
+    }
+    std::uint32_t StoreDispatchedNote(std::uint32_t orderId = 0)
+    {
+        TGoodsDispatchedNote note;
+        note.Header<"document_type">().SetValue(TGoodsDispatchedNote::Kind);
+        Clientcommons::PrepareGoodsDispatchedNote(note, nullptr, nullptr, Context());
+        note.Header<"serial_no">().SetValue(orderId == 0 ? "WZ/1/2026" : "WZ/2/2026");
+        note.GetInventoryDocumentData()->Prop<"order_id">().SetValue(orderId);
+        note.Header<"undefined_recipient">().SetValue(true);
+        auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(note.GetNoteRecords()->AddNew());
+        row->GetProduct()->Prop<"name">().SetValue("Śruba M8");
+        row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
+        row->SetQuantity(3);
+        return note.SaveToServer();
+    }
+    std::uint32_t StoreReceivedNote()
+    {
+        TGoodsReceivedNote note;
+        note.Header<"document_type">().SetValue(TGoodsReceivedNote::Kind);
+        Clientcommons::PrepareGoodsReceivedNote(note, nullptr, nullptr, Context());
+        note.Header<"serial_no">().SetValue("PZ/1/2026");
+        note.Header<"undefined_recipient">().SetValue(true);
+        auto* row = static_cast<Gxdataspace::TGoodsReceivedNoteSimpleRecord*>(note.GetNoteRecords()->AddNew());
+        row->GetProduct()->Prop<"name">().SetValue("Łożysko 6204");
+        row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
+        row->SetQuantity(4);
+        row->SetInserted(true);
+        return note.SaveToServer();
+    }
+
+    using TShownNote = std::pair<std::uint32_t, std::uint32_t>;
+    static std::uint32_t TypeOf(const Datacore::TSelectRecord& record)
+    {
+        return const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(TypeColumn)->AsUnsigned();
+    }
+    // The type and id of every shown row, in order: the ids of the two tables may be the same.
+    std::vector<TShownNote> Shown() const
+    {
+        std::vector<TShownNote> notes;
+        for (int row = 0; row < list->Frame().GetRecordCount(); ++row) {
+            const Datacore::TSelectRecord& record = *list->Frame().GetVisibleRecord(row);
+            notes.emplace_back(TypeOf(record), static_cast<std::uint32_t>(list->Frame().KeyOf(record)));
+        }
+        std::sort(notes.begin(), notes.end());
+        return notes;
+    }
+    std::vector<TShownNote> Both() const
+    {
+        return {{TGoodsDispatchedNote::TypeId, dispatchedId}, {TGoodsReceivedNote::TypeId, receivedId}};
+    }
+    int RowOf(std::uint32_t typeId) const
+    {
+        for (int row = 0; row < list->Frame().GetRecordCount(); ++row) {
+            if (TypeOf(*list->Frame().GetVisibleRecord(row)) == typeId)
+                return row;
+        }
+        throw std::logic_error("no row of the type is shown");
+    }
+    const Datacore::TSelectRecord& Row(std::uint32_t typeId) const
+    {
+        return *list->Frame().GetVisibleRecord(RowOf(typeId));
+    }
+    static QString CellText(const Datacore::TSelectRecord& record, std::uint32_t column)
+    {
+        const Datacore::TSelectField* field =
+            const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(column);
+        return InventoryListCellText(record, column, QString::fromStdString(field == nullptr ? "" : field->GetText()));
+    }
+    void SelectOnly(std::uint32_t typeId) const { list->Frame().List().selectRow(RowOf(typeId)); }
+    bool StoredOnServer(std::uint32_t typeId, std::uint32_t id)
+    {
+        return Clientcommons::TObjectStore(server.recorder).Exists(typeId, id);
+    }
+    std::vector<std::pair<std::string, std::string>> DeleteRequestsSince(std::size_t first) const
+    {
+        std::vector<std::pair<std::string, std::string>> requests;
+        for (std::size_t index = first; index < server.recorder.requests.size(); ++index) {
+            const Datacore::TRequest& request = server.recorder.requests[index];
+            if (ClientTest::TLoggedInKvServer::Field(request, Protocol::RequestFields::Action) ==
+                std::to_string(Protocol::ActionDeleteObjects))
+                requests.emplace_back(ClientTest::TLoggedInKvServer::Field(request, Protocol::RequestFields::ObjectType),
+                                      ClientTest::TLoggedInKvServer::Field(request, Protocol::RequestFields::Id));
+        }
+        return requests;
+    }
+
+    ClientTest::TLoggedInKvServer server;
+    Clientsettings::TMySettings settings;
+    TNoEditor editor;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TGoodsDispatchedNoteWnd> dispatchedWnd;
+    std::unique_ptr<TGoodsReceivedNoteWnd> receivedWnd;
+    std::unique_ptr<TInventoryDocumentsListWnd> list;
+    std::uint32_t dispatchedId = 0;
+    std::uint32_t receivedId = 0;
+};
+
+TEST_F(InventoryDocumentsListWndOverKvserver, AllListsBothNotesAndTheKindFilterAsksForOne)
+{
+    EXPECT_EQ(Shown(), Both());
+    EXPECT_EQ(CellText(Row(TGoodsDispatchedNote::TypeId), AcceptedColumn), QStringLiteral("NIE"));
+    EXPECT_EQ(CellText(Row(TGoodsReceivedNote::TypeId), OrderNumberColumn), QStringLiteral("-"));
+    EXPECT_TRUE(list->windowTitle().contains(QStringLiteral("(łącznie: 2 / widocznych: 2)")))
+        << list->windowTitle().toStdString();
+    EXPECT_TRUE(GuiTest::SaveScreenshots(*list, QStringLiteral("InventoryDocumentsListWnd")));
+
+    auto& kinds = GuiTest::Child<QComboBox>(*list, "CBInventoryDocumentType");
+    kinds.setFocus();
+    QTest::keyClick(&kinds, Qt::Key_Down);
+    EXPECT_EQ(list->KindFilter(), 18u);
+    EXPECT_EQ(Shown(), std::vector<TShownNote>{Both()[0]});
+    EXPECT_TRUE(list->windowTitle().startsWith(QStringLiteral("Zapisane dokumenty WZ (łącznie: 2 / widocznych: 1)")))
+        << list->windowTitle().toStdString();
+    QTest::keyClick(&kinds, Qt::Key_Down);
+    QTest::keyClick(&kinds, Qt::Key_Down);
+    EXPECT_EQ(list->KindFilter(), 20u);
+    EXPECT_EQ(Shown(), std::vector<TShownNote>{Both()[1]});
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, EnterOpensThePzInItsWindowAndItsCorrectionNegatesTheRows)
+{
+    SelectOnly(TGoodsReceivedNote::TypeId);
+    bool opened = false;
+    std::uint32_t openedId = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        opened = &modal == receivedWnd.get();
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            ADD_FAILURE() << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        openedId = receivedWnd->Object() == nullptr ? 0 : receivedWnd->Object()->GetId();
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BCancel"), Qt::LeftButton);
+    }});
+    list->Frame().List().setFocus();
+    QTest::keyClick(&list->Frame().List(), Qt::Key_Return);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(openedId, receivedId);
+
+    ASSERT_TRUE(list->Action("ACorrect")->isEnabled());
+    std::uint32_t kind = 0;
+    std::string corrected;
+    std::vector<double> quantities;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        if (auto* note = dynamic_cast<TGoodsReceivedNote*>(receivedWnd->Object())) {
+            kind = note->Header<"document_type">().GetValue();
+            corrected = note->GetInventoryDocumentData()->Prop<"referential_document">().GetValue();
+            for (int row = 0; row < note->GetNoteRecords()->CountNotDeleted(); ++row)
+                quantities.push_back(note->GetNoteRecords()->GetNotDeletedItem(row)->GetQuantity());
+        }
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BCancel"), Qt::LeftButton);
+    }});
+    list->Action("ACorrect")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(kind, TGoodsReceivedNote::CorrectionKind);
+    EXPECT_EQ(corrected, "PZ/1/2026");
+    EXPECT_EQ(quantities, std::vector<double>{-4});
+    EXPECT_EQ(Shown(), Both()) << "nothing was stored";
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, ANewWzClosedWithCancelStoresNothing)
+{
+    std::uint32_t kind = 0;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        if (auto* note = dynamic_cast<TGoodsDispatchedNote*>(dispatchedWnd->Object()); note != nullptr && note->GetId() == 0)
+            kind = note->Header<"document_type">().GetValue();
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BCancel"), Qt::LeftButton);
+    }});
+    list->Action("ANewGDN")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(kind, TGoodsDispatchedNote::Kind);
+    EXPECT_EQ(Shown(), Both());
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, AnInvoicedNoteAndAnOrdersNoteAreNotInvoicedAgain)
+{
+    std::vector<std::pair<std::uint32_t, std::vector<std::string>>> drawn;
+    list->DrawSaleDocument = [&](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
+                                 QWidget&) -> std::uint32_t {
+        std::vector<std::string> numbers;
+        for (const Gxdataspace::TStockManagingDocument* note : notes)
+            numbers.push_back(note->Header<"serial_no">().GetValue());
+        drawn.emplace_back(kind, numbers);
+        Gxdataspace::TRegularInvoice invoice;
+        invoice.Header<"document_type">().SetValue(kind);
+        invoice.FillFromDocumentWithRecords(*notes.front());
+        invoice.Header<"serial_no">().SetValue("FV/1/2026");
+        return invoice.SaveToServer();
+    };
+    SelectOnly(TGoodsDispatchedNote::TypeId);
+    list->UpdateActions();
+    ASSERT_TRUE(list->Action("ADrawVAT")->isEnabled());
+    list->Action("ADrawVAT")->trigger();
+    EXPECT_EQ(drawn, (std::vector<std::pair<std::uint32_t, std::vector<std::string>>>{{1u, {"WZ/1/2026"}}}));
+
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    list->Action("ADrawReceipt")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(refusal, QStringLiteral("Z dokumentu WZ WZ/1/2026 wystawiono już dokument sprzedaży."));
+    EXPECT_EQ(drawn.size(), 1u);
+
+    // A note of an order, even one the server no longer holds, is not invoiced with another.
+    ASSERT_GT(StoreDispatchedNote(77), 0u);
+    list->RefreshList();
+    list->Frame().SelectAll();
+    list->UpdateActions();
+    EXPECT_FALSE(list->Action("ADrawVAT")->isEnabled()) << "a PZ is selected too";
+    list->Frame().List().clearSelection();
+    for (int row = 0; row < list->Frame().GetRecordCount(); ++row) {
+        if (TypeOf(*list->Frame().GetVisibleRecord(row)) == TGoodsDispatchedNote::TypeId)
+            list->Frame().List().selectionModel()->select(list->Frame().List().model()->index(row, 0),
+                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ASSERT_EQ(list->Frame().GetSelectedCount(), 2);
+    list->UpdateActions();
+    ASSERT_TRUE(list->Action("ADrawVAT")->isEnabled());
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    list->Action("ADrawVAT")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Nie można wystawić faktury (rachunku) do dokumentu magazynowego"))) << refusal.toStdString();
+    EXPECT_EQ(drawn.size(), 1u);
+}
+
+TEST_F(InventoryDocumentsListWndOverKvserver, AllDeletesEachNoteByARequestOfItsOwnType)
+{
+    list->Frame().SelectAll();
+    const std::size_t first = server.recorder.requests.size();
+    GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+    list->Frame().List().setFocus();
+    QTest::keyClick(&list->Frame().List(), Qt::Key_Delete);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    std::vector<std::pair<std::string, std::string>> requests = DeleteRequestsSince(first);
+    std::sort(requests.begin(), requests.end());
+    EXPECT_EQ(requests, (std::vector<std::pair<std::string, std::string>>{
+                            {std::to_string(TGoodsDispatchedNote::TypeId), std::to_string(dispatchedId)},
+                            {std::to_string(TGoodsReceivedNote::TypeId), std::to_string(receivedId)}}));
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FALSE(StoredOnServer(TGoodsDispatchedNote::TypeId, dispatchedId));
+    EXPECT_FALSE(StoredOnServer(TGoodsReceivedNote::TypeId, receivedId));
+}
+
+} // namespace
