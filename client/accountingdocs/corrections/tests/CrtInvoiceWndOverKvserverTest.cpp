@@ -308,7 +308,9 @@ TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndSto
         EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Zwrot"));
         ASSERT_EQ(refusing.asked.size(), 1u);
         EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), "5");
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();

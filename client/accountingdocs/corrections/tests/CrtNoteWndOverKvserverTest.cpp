@@ -239,7 +239,9 @@ TEST_F(CrtNoteWndOverKvserver, ARefusedDateOfIssueKeepsTheNoteOpenAndStoresNothi
         EXPECT_EQ(Part<QPlainTextEdit>("MIncorrect").toPlainText(), QStringLiteral("Nabywca: Hurtownia Zółw"));
         ASSERT_EQ(refusing.asked.size(), 1u);
         EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), "4");
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewNote(host), 0u);
     window.reset();

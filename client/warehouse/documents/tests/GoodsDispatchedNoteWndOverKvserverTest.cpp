@@ -171,7 +171,9 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, ACorrectionPicksTheNoteItCorrects)
         EXPECT_EQ(Part<QLineEdit>("ECorrectedDocument").text(), QStringLiteral("WZ/5/2026"));
         ASSERT_EQ(Note().GetNoteRecords()->CountNotDeleted(), 1);
         EXPECT_EQ(Note().GetNoteRecords()->GetRecordAt(0)->GetQuantity(), -3);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::CorrectionKind, nullptr, nullptr, Context(host)),
               0u);
