@@ -5,6 +5,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QThread>
 
 #include <condition_variable>
@@ -66,7 +67,10 @@ std::string TServerRequestWait::Run(const TPost& post)
     });
     // A quick reply is taken without any event being handled, as if the post had run here.
     if (!outcome.WaitFor(FShowAfter)) {
-        TProgressWnd window(QApplication::activeWindow());
+        // The user goes on where the wait found them.
+        const QPointer<QWidget> active = QApplication::activeWindow();
+        const QPointer<QWidget> focus = QApplication::focusWidget();
+        TProgressWnd window(active);
         // Scripted users in the tests let this window be: it asks nothing.
         window.setObjectName(QStringLiteral("ServerRequestWait"));
         window.SetStatus(ToQString(GTL_LngStr("DBSERVER", "REQUEST_PROGRESS")));
@@ -77,6 +81,18 @@ std::string TServerRequestWait::Run(const TPost& post)
                 }
             }
         });
+        window.hide();
+        // A modal window shown meanwhile (the one whose opening asked) comes before the earlier one.
+        QWidget* next = QApplication::activeModalWidget();
+        if (next == nullptr) {
+            next = active;
+        }
+        if (next != nullptr && next->isVisible()) {
+            next->activateWindow();
+        }
+        if (focus != nullptr && focus->isVisible()) {
+            focus->setFocus();
+        }
     }
     worker.join();
     if (outcome.Failure) {
