@@ -19,7 +19,7 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"

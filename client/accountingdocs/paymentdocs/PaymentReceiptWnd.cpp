@@ -14,7 +14,7 @@
 #include "client/printouts/paymentdocs/PaymentReceiptScript.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/parties/Customer.h"

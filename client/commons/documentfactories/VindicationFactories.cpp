@@ -3,7 +3,7 @@
 #include "client/commons/documentfactories/DocumentSteps.h"
 #include "client/commons/factories/CurrencyDefaults.h"
 #include "client/commons/factories/DocumentDefaults.h"
-#include "client/render/templates/DocumentTemplate.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/vindication/AppointedDate.h"

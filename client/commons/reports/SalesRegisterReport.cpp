@@ -1,6 +1,6 @@
 #include "client/commons/reports/SalesRegisterReport.h"
 
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/salesregister/SalesRegisterRecord.h"
 #include "shared/foundation/numbers/NumberTexts.h"

@@ -6,7 +6,7 @@
 
 #include "client/printouts/designed/PngImage.h"
 #include "client/printouts/designed/QrCodeImage.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <fcntl.h>

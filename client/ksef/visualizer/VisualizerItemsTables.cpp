@@ -3,7 +3,7 @@
 #include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
 #include "client/ksef/visualizer/RowGroups.h"
 
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
 #include "client/ksef/visualizer/VisualizerTree.h"
 
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 
 namespace Ksefvisualizer {

@@ -1,7 +1,7 @@
 #include "client/lookups/reports/VatRegisterClientReportScript.h"
 
 #include "client/lookups/reports/VatRegisterReportContent.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/foundation/text/StrUtils.h"
 
 namespace Clientlookups {

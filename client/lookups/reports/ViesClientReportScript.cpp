@@ -1,7 +1,7 @@
 #include "client/lookups/reports/ViesClientReportScript.h"
 
 #include "client/lookups/reports/ReportWords.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/foundation/dates/DateUtils.h"
 #include "shared/foundation/text/StrUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"

@@ -2,9 +2,9 @@
 
 #include "client/printouts/designed/QrCodeImage.h"
 #include "client/printouts/designed/RenderTexts.h"
-#include "client/render/markup/MarkupText.h"
-#include "client/render/markup/RenderMarkup.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/MarkupText.h"
+#include "shared/printouts/markup/RenderMarkup.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/documents/BasicDocument.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/DocumentKinds.h"

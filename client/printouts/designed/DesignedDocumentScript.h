@@ -2,7 +2,7 @@
 
 #include "client/printouts/parties/PartyBlocks.h"
 #include "client/render/scripts/DocRendererScriptBase.h"
-#include "client/render/templates/DocumentTemplate.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/commons/connection/ServerConnection.h"
-#include "client/render/templates/DocumentTemplate.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
 
 #include <filesystem>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "client/printouts/invoice/CorrectionTablePlan.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/parties/PartyBlocks.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"

@@ -4,7 +4,7 @@
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/invoice/TableCells.h"
 #include "client/printouts/parties/LanguageFilter.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/corrections/CrtDocumentData.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/corrections/CrtNoteData.h"

@@ -4,7 +4,7 @@
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/printouts/invoice/InvoiceScript.h"
 #include "client/printouts/parties/LanguageFilter.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
 #include "shared/datamodel/documents/BasicInvoice.h"

@@ -4,7 +4,7 @@
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/printouts/invoice/TableCells.h"
 #include "client/printouts/parties/PartyBlocks.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "client/render/scripts/PageDimensions.h"
 #include "shared/companysettings/MySettings.h"

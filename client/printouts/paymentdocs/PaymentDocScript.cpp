@@ -2,7 +2,7 @@
 
 #include "client/printouts/designed/DocumentLanguageGuard.h"
 #include "client/printouts/designed/RenderTexts.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 
 namespace Docoutput {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/render/scripts/DocRendererScriptBase.h"
-#include "client/render/templates/DocumentTemplate.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
 
 #include <functional>
 #include <string>

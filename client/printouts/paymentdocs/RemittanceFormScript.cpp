@@ -1,7 +1,7 @@
 #include "client/printouts/paymentdocs/RemittanceFormScript.h"
 
 #include "client/printouts/designed/RenderTexts.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/PageDimensions.h"
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"

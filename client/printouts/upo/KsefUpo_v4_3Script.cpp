@@ -1,6 +1,6 @@
 #include "client/printouts/upo/KsefUpo_v4_3Script.h"
 
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/foundation/dates/DateFormat.h"
 #include "shared/statutory/ksef/model/KsefUpo_v4_3.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/render/markup/GraphicsTypes.h"
+#include "shared/printouts/markup/GraphicsTypes.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "client/render/scripts/DocRendererScriptBase.h"
 
-#include "client/render/markup/MarkupText.h"
-#include "client/render/markup/RenderMarkup.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/MarkupText.h"
+#include "shared/printouts/markup/RenderMarkup.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/ColorText.h"
 #include "client/render/scripts/PageDimensions.h"
 

@@ -1,6 +1,6 @@
-#include "client/render/markup/MarkupText.h"
-#include "client/render/markup/RenderMarkup.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/MarkupText.h"
+#include "shared/printouts/markup/RenderMarkup.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/TableScriptForms.h"
 
 #include "shared/foundation/values/DbValueUtils.h"

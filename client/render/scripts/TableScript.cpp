@@ -1,7 +1,7 @@
 #include "client/render/scripts/TableScript.h"
 
-#include "client/render/markup/RenderMarkup.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/RenderMarkup.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/TableScriptForms.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "client/render/scripts/TableScriptForms.h"
 
 namespace Docoutput {

@@ -11,7 +11,7 @@
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/rules/InvoiceChecks.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/receipts/ReceiptRecordsList.h"
 #include "shared/datamodel/sales/SaleDocumentData.h"

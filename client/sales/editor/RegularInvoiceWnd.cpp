@@ -20,7 +20,7 @@
 #include "client/sales/rules/IssueDateFollowers.h"
 #include "client/sales/rules/PickedProductGroups.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"

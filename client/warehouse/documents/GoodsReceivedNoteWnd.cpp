@@ -4,7 +4,7 @@
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/warehouse/documents/GoodsReceivedNoteRecordsFrame.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteData.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNoteSimpleRecord.h"

@@ -11,7 +11,7 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/warehouse/InventoryDocument.h"
 #include "shared/foundation/translation/GuiTransl.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/render/templates/TemplateTypes.h"
-#include "client/render/markup/GraphicsTypes.h"
+#include "shared/printouts/templates/TemplateTypes.h"
+#include "shared/printouts/markup/GraphicsTypes.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/render/templates/DocumentTemplate.h"
+#include "shared/printouts/templates/DocumentTemplate.h"
 #include "shared/companysettings/layouts/LayoutKindRules.h"
 
 #include <memory>

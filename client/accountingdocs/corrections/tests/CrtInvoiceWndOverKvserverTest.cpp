@@ -25,7 +25,7 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/tests/InvoiceWindowHost.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
 #include "shared/datamodel/corrections/CrtInvoiceRecordsList.h"
 #include "shared/datamodel/corrections/CrtSubrecord.h"

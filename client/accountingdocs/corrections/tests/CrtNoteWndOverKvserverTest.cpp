@@ -15,7 +15,7 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/invoicelists/windows/tests/InvoicesListFixture.h"
 #include "client/sales/editor/tests/InvoiceWindowHost.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"

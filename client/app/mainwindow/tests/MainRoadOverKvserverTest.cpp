@@ -29,7 +29,7 @@
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"

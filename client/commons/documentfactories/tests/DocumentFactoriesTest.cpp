@@ -7,7 +7,7 @@
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
-#include "client/render/templates/DocumentTemplateItem.h"
+#include "shared/printouts/templates/DocumentTemplateItem.h"
 #include "shared/datamodel/documents/StockRows.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/parties/ThirdPartiesList.h"

@@ -5,7 +5,7 @@
 
 #include "client/printouts/designed/RenderTexts.h"
 #include "client/render/engine/tests/RenderTestSupport.h"
-#include "client/render/markup/StrForRender.h"
+#include "shared/printouts/markup/StrForRender.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
 #include "shared/foundation/translation/Languages.h"
 #include "testsupport/pictures/PictureDifference.h"

@@ -12,7 +12,7 @@
 #include "client/sales/editor/MarginInvoiceWnd.h"
 #include "client/sales/frames/MarginProcedureFrame.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/margin/MarginInvoice.h"

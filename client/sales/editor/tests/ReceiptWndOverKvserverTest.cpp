@@ -10,7 +10,7 @@
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/sales/editor/ReceiptWnd.h"
 #include "shared/companysettings/MySettings.h"
-#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "client/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"

@@ -1,0 +1,82 @@
+#include "client/numbering/SeqNoTemplatesEditor.h"
+
+#include <algorithm>
+
+namespace Companysettingspages {
+
+void TSeqNoTemplatesEditor::LoadTemplates(const Clientsettings::TSeqNoTemplates& templates)
+{
+    FWorking.Copy(templates);
+    Select(FSelected);
+}
+
+void TSeqNoTemplatesEditor::SaveTemplates(Clientsettings::TSeqNoTemplates& templates) const
+{
+    templates.Copy(FWorking);
+}
+
+void TSeqNoTemplatesEditor::Begin()
+{
+    FBackup.Copy(FWorking);
+    if (FSelected < 0) {
+        Select(0);
+    }
+}
+
+void TSeqNoTemplatesEditor::RestoreTemplates()
+{
+    FWorking.Copy(FBackup);
+}
+
+void TSeqNoTemplatesEditor::Select(int index)
+{
+    FSelected = index >= 0 && index < KindCount() ? index : -1;
+}
+
+int TSeqNoTemplatesEditor::KindCount() const
+{
+    return std::min(FWorking.getCount(), EditableKinds);
+}
+
+Clientsettings::TSeqNoTemplate* TSeqNoTemplatesEditor::Editable() const
+{
+    return FSelected >= 0 && FSelected < KindCount() ? FWorking.Pointer(FSelected) : nullptr;
+}
+
+const Clientsettings::TSeqNoTemplate* TSeqNoTemplatesEditor::SelectedTemplate() const
+{
+    return Editable();
+}
+
+TSeqNoTemplateFields TSeqNoTemplatesEditor::SelectedFields() const
+{
+    const Clientsettings::TSeqNoTemplate* selected = Editable();
+    if (selected == nullptr) {
+        return {};
+    }
+    return {selected->Prefix, selected->Suffix, selected->Padding != 0, selected->Padding};
+}
+
+bool TSeqNoTemplatesEditor::StoreFields(const TSeqNoTemplateFields& fields)
+{
+    Clientsettings::TSeqNoTemplate* selected = Editable();
+    if (FLoading || selected == nullptr) {
+        return false;
+    }
+    selected->Prefix = fields.Prefix;
+    selected->Suffix = fields.Suffix;
+    selected->Padding = fields.Padded ? std::min(fields.Padding, MaxPadding) : 0;
+    return true;
+}
+
+bool TSeqNoTemplatesEditor::SetPadding(int value)
+{
+    Clientsettings::TSeqNoTemplate* selected = Editable();
+    if (value < 0 || FLoading || selected == nullptr) {
+        return false;
+    }
+    selected->Padding = std::min(static_cast<std::uint32_t>(value), MaxPadding);
+    return true;
+}
+
+} // namespace Companysettingspages

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/settings/pages/SettingsPage.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace Velmocommons {
+class TDocLanguageFrame;
+}
+namespace Clientsales {
+class TCopyHeadersFrame;
+class TInvoiceModeFrame;
+}
+
+// The invoices page: the default kind, place, calculation method and print languages of a new
+// invoice, the defaults of VAT RR invoices (who prints them, their rate and the promotion fund
+// deducted, 100 for none) and the margin scheme. The KSeF description and footer buttons stay
+// hidden until their windows exist. Section [SETTINGSPAGEINVOICES]. GUI thread only.
+namespace Companysettingspages {
+
+class TSettingsPageInvoices : public TSettingsPage
+{
+    Q_OBJECT
+
+public:
+    explicit TSettingsPageInvoices(QWidget* parent = nullptr);
+
+    void OnShellLoaded() override;
+
+    Clientsales::TCopyHeadersFrame* CopyHeadersFrame;
+    Clientsales::TInvoiceModeFrame* InvoiceModeFrame;
+    Velmocommons::TDocLanguageFrame* DocLanguage1Frame;
+    QCheckBox* CBUseLanguage2;
+    Velmocommons::TDocLanguageFrame* DocLanguage2Frame;
+    QComboBox* CBTaxRateRR;
+    QComboBox* VatRRFundFrame;
+    QPushButton* BKsefAdditionalDescriptions;
+    QPushButton* BKsefFooter;
+
+protected:
+    void LoadPage(S& settings) override;
+    void SavePage(S& settings) override;
+    void UpdateControls() override;
+};
+
+} // namespace Companysettingspages

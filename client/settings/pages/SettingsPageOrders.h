@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/settings/pages/SettingsPage.h"
+
+class QCheckBox;
+
+namespace Velmocommons {
+class TDocLanguageFrame;
+}
+
+// The orders page: the defaults of a new order (kind, status, print languages, completion date and
+// the statuses of its items) and what the planning of stock availability counts besides the current
+// stock (orders' reservations, planned supplies). Section [SETTINGSPAGEORDERS]. GUI thread only.
+namespace Companysettingspages {
+
+class TSettingsPageOrders : public TSettingsPage
+{
+    Q_OBJECT
+
+public:
+    explicit TSettingsPageOrders(QWidget* parent = nullptr);
+
+    Velmocommons::TDocLanguageFrame* OrderDocsLanguage1Frame;
+    QCheckBox* CBUseLanguage2;
+    Velmocommons::TDocLanguageFrame* OrderDocsLanguage2Frame;
+    QCheckBox* CBOrdered;
+    QCheckBox* CBSupplies;
+
+protected:
+    void LoadPage(S& settings) override;
+    void SavePage(S& settings) override;
+    void UpdateControls() override;
+};
+
+} // namespace Companysettingspages

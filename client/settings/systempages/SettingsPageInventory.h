@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/settings/pages/SettingsPage.h"
+
+// The inventory page: the print headers of goods dispatched and received notes, and whether a goods
+// received note carries purchase prices. Section [SETTINGSPAGEINVENTORY]. GUI thread only.
+namespace Companysettingspages {
+
+class TSettingsPageInventory : public TSettingsPage
+{
+    Q_OBJECT
+
+public:
+    explicit TSettingsPageInventory(QWidget* parent = nullptr);
+};
+
+} // namespace Companysettingspages
