@@ -139,7 +139,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             for (const char* ksef : {"ANewKsef2Auth", "ARestoreKsef2Auth", "AWipeKsef2Auth", "ARevokeKsef2Auth"}) {
                 expected.insert(ksef);
             }
-            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin"}) {
+            for (const char* kind :
+                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
