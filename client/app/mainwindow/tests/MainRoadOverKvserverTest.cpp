@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -357,13 +358,18 @@ TEST_F(MainRoadOverKvserver, AKpMadeFromTheSavedPaymentDocumentsOpensAgainWithEn
     auto* list = Shown<Clientinvoicelists::TSlipsListWnd>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Frame().GetRecordCount(), 0);
+    // The keys go to the edits themselves; the window is closed on every way out, so that a failed
+    // step cannot leave the test waiting on it.
     GuiTest::AnswerModals({[](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        GuiTest::ActivateWindow(modal);
         TypeInto(&GuiTest::Child<QLineEdit>(modal, "ERemitter"), Customer);
         TypeInto(&GuiTest::Child<QLineEdit>(modal, "ERecipient"), QStringLiteral("Orvanta Handel sp. z o.o."));
         TypeInto(&GuiTest::Child<QLineEdit>(modal, "EAmount"), QStringLiteral("123,45"));
         QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EAmount"), Qt::Key_Return);
         EXPECT_FALSE(modal.isVisible());
+        if (modal.isVisible()) {
+            static_cast<QDialog&>(modal).reject();
+        }
     }});
     // The New menu's "KP" command.
     ASSERT_TRUE(list->Action("ANewKP")->isEnabled());
@@ -374,9 +380,8 @@ TEST_F(MainRoadOverKvserver, AKpMadeFromTheSavedPaymentDocumentsOpensAgainWithEn
 
     QString remitter;
     GuiTest::AnswerModals({[&remitter](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
         remitter = GuiTest::Child<QLineEdit>(modal, "ERemitter").text();
-        QTest::keyClick(&modal, Qt::Key_Escape);
+        static_cast<QDialog&>(modal).reject();
     }});
     list->Frame().List().setFocus();
     QTest::keyClick(&list->Frame().List(), Qt::Key_Return);
