@@ -128,12 +128,11 @@ bool TMainKsef::Offers(TKsefCommand command) const
     case TKsefCommand::Offline:
     case TKsefCommand::RetrieveUpo:
     case TKsefCommand::Visualization:
+    case TKsefCommand::Structure:
+    case TKsefCommand::SaveXml:
     case TKsefCommand::Status:
     case TKsefCommand::ShowUpo:
         return true;
-    case TKsefCommand::Structure:
-    case TKsefCommand::SaveXml:
-        return false;
     }
     return false;
 }
@@ -143,6 +142,12 @@ bool TMainKsef::Run(TKsefCommand command, Gxdataspace::TBasicInvoice& invoice, Q
     switch (command) {
     case TKsefCommand::Visualization:
         FInvoiceWindows->ShowVisualization(invoice, window);
+        return true;
+    case TKsefCommand::Structure:
+        FInvoiceWindows->ShowStructure(invoice, window);
+        return true;
+    case TKsefCommand::SaveXml:
+        FInvoiceWindows->SaveXml(invoice, window);
         return true;
     case TKsefCommand::Status:
         FInvoiceWindows->ShowStatus(invoice, window);

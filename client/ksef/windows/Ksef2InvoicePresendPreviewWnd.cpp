@@ -40,6 +40,19 @@ TKsef2InvoicePresendPreviewWnd::~TKsef2InvoicePresendPreviewWnd() = default;
 bool TKsef2InvoicePresendPreviewWnd::Confirm(QWidget* parent, const std::string& xml,
                                              const std::vector<std::string>& messages, bool offline)
 {
+    return ShowDocument(parent, xml, messages, offline ? "OfflineCaption" : "OnlineCaption", true);
+}
+
+void TKsef2InvoicePresendPreviewWnd::ShowStructure(QWidget* parent, const std::string& xml,
+                                                   const std::vector<std::string>& messages)
+{
+    ShowDocument(parent, xml, messages, "StructureCaption", false);
+}
+
+bool TKsef2InvoicePresendPreviewWnd::ShowDocument(QWidget* parent, const std::string& xml,
+                                                  const std::vector<std::string>& messages, const char* captionKey,
+                                                  bool confirm)
+{
     struct TShowingScope
     {
         TKsef2InvoicePresendPreviewWnd& Window;
@@ -55,10 +68,14 @@ bool TKsef2InvoicePresendPreviewWnd::Confirm(QWidget* parent, const std::string&
     FMessages = &messages;
     FillXmlTree(*FUi->XsdFrame, xml, ExpandDepth);
     FUi->BErrors->setEnabled(!messages.empty());
-    setWindowTitle(Velmocommons::ToQString(
-        Velmocommons::GTL_LngStr(PreviewSection, offline ? "OfflineCaption" : "OnlineCaption")));
-    FUi->BOK->setFocus();
-    return exec() == Accepted;
+    FUi->BOK->setVisible(confirm);
+    FUi->BClose->setText(
+        Velmocommons::ToQString(Velmocommons::GTL_LngStr(PreviewSection, confirm ? "BClose" : "StructureClose")));
+    FUi->BClose->setDefault(!confirm);
+    FUi->BOK->setDefault(confirm);
+    setWindowTitle(Velmocommons::ToQString(Velmocommons::GTL_LngStr(PreviewSection, captionKey)));
+    (confirm ? FUi->BOK : FUi->BClose)->setFocus();
+    return exec() == Accepted && confirm;
 }
 
 } // namespace Ksefwindows

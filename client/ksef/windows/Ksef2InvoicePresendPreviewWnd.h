@@ -13,7 +13,7 @@ class TKsef2InvoicePresendPreviewWnd;
 // The FA(3) document about to be sent or made offline (Ksef2InvoicePresendPreviewWnd.ui) as a
 // tree opened three levels deep, with the generator's messages behind "Raport błędów..." (disabled
 // without messages); "Dalej >>" goes on. The caption tells sending from making offline. Made once
-// and kept. GUI thread only.
+// and kept; also the invoice's structure view. GUI thread only.
 namespace Ksefwindows {
 
 class TKsefInvoiceErrorsWnd;
@@ -28,8 +28,14 @@ public:
 
     // Shows the document modally over parent; true for "Dalej >>".
     bool Confirm(QWidget* parent, const std::string& xml, const std::vector<std::string>& messages, bool offline);
+    // The same tree as a view of the document, closed with "Zamknij".
+    void ShowStructure(QWidget* parent, const std::string& xml, const std::vector<std::string>& messages);
 
 private:
+    // The showing of either kind; true for "Dalej >>".
+    bool ShowDocument(QWidget* parent, const std::string& xml, const std::vector<std::string>& messages,
+                      const char* captionKey, bool confirm);
+
     std::unique_ptr<Ui::TKsef2InvoicePresendPreviewWnd> FUi;
     TKsefInvoiceErrorsWnd& FErrors;
     const std::vector<std::string>* FMessages = nullptr;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -215,7 +216,10 @@ TEST_F(KvServerHostileClient, LoginsAreThrottledPerAddressAndLoginWithTheirOwnTe
     EXPECT_TRUE(throttled[2].starts_with("Too many failed login attempts. Try again in ")) << throttled[2];
     EXPECT_FALSE(SessionOf(LogIn("clerk", "clerkPass1")).empty()) << "another user behind the address";
 
-    // Twenty guesses sent side by side: the checks under way count from the first.
+    // Twenty guesses sent side by side: the checks under way count from the first. Once they have
+    // failed, one more is checked each time the doubling back-off ends, and that ends on the server's
+    // whole seconds: on a busy machine a late guess of the burst may pass such an end.
+    const auto burstStarted = std::chrono::steady_clock::now();
     std::vector<std::unique_ptr<TRawConnection>> burst;
     for (int i = 0; i < 20; ++i) {
         burst.push_back(std::make_unique<TRawConnection>(FServer->Port()));
@@ -228,7 +232,14 @@ TEST_F(KvServerHostileClient, LoginsAreThrottledPerAddressAndLoginWithTheirOwnTe
         ASSERT_EQ(reply.size(), 3u);
         checked += reply == wrong ? 1 : 0;
     }
-    EXPECT_LE(checked, 4);
+    // The whole seconds the burst may have crossed; the k-th further check needs 2^k - 1 of them.
+    const std::int64_t crossed = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::steady_clock::now() - burstStarted).count() + 1;
+    int allowed = 4;
+    for (std::int64_t window = 1, passed = 0; passed + window <= crossed; passed += window, window *= 2) {
+        ++allowed;
+    }
+    EXPECT_LE(checked, allowed) << crossed << " whole seconds crossed";
     EXPECT_GE(checked, 1);
 }
 

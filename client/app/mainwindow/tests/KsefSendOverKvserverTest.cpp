@@ -192,7 +192,7 @@ protected:
     }
 
     // The KSeF button by keys, then the menu's item that many steps down: 1 the visualisation, 2
-    // sending online, 3 offline, 5 the status window, 7 the UPO window.
+    // the structure, 3 the XML file, 4 sending online, 5 offline, 7 the status window, 9 the UPO.
     void FromKsefButton(int steps, const char* expected)
     {
         auto& button = Part<QPushButton>("BKsef");
@@ -231,7 +231,7 @@ protected:
             Key(QMessageBox::Yes),
             Key(QMessageBox::Ok, &notice),
         });
-        FromKsefButton(2, "popSendKsefInvoice");
+        FromKsefButton(4, "popSendKsefInvoice");
     }
 
     // Making the invoice offline from the KSeF button: saved first, the preview, the offline window,
@@ -254,7 +254,7 @@ protected:
             },
             Key(QMessageBox::Ok, &notice),
         });
-        FromKsefButton(3, "popMakeOfflineKsefInvoice");
+        FromKsefButton(5, "popMakeOfflineKsefInvoice");
     }
 
     // Space on one of the window's buttons (or its check box).
@@ -384,6 +384,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
     Docoutput::SetJobProgress(&quiet);
     const QString xmlPath = QString::fromStdString((certificates.folder / "UPO 1.xml").string());
     const QString pdfPath = QString::fromStdString((certificates.folder / "UPO 1.pdf").string());
+    const QString invoiceXmlPath = QString::fromStdString((certificates.folder / "faktura.xml").string());
     std::string sealedWarning;
     std::string refusal;
     QString copiedLink;
@@ -443,7 +444,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             Key(QMessageBox::Yes),
             Key(QMessageBox::Ok, &refusal),
         });
-        FromKsefButton(5, "popKsefInvoiceStatus");
+        FromKsefButton(7, "popKsefInvoiceStatus");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         EXPECT_EQ(StoredInvoice(id)->InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
         EXPECT_EQ(Edited().InvoiceData<"ksef_no">().GetValue(), KsefTest::TFakeKsef::KsefNumber);
@@ -472,7 +473,7 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
             GuiTest::ChooseFile(xmlPath),
             GuiTest::ChooseFile(pdfPath),
         });
-        FromKsefButton(7, "popShowKsefInvoiceUpo");
+        FromKsefButton(9, "popShowKsefInvoiceUpo");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
 
         modals.Answer({
@@ -496,6 +497,20 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
         });
         FromKsefButton(1, "popKsefInvoiceVisualization");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
+
+        modals.Answer({
+            [](QWidget& modal) {
+                EXPECT_EQ(modal.windowTitle(), QStringLiteral("Struktura faktury KSeF"));
+                EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BOK").isVisible());
+                EXPECT_EQ(GuiTest::Child<QTreeWidget>(modal, "XsdFrame").topLevelItemCount(), 1);
+                EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("KsefInvoiceStructure")));
+                QTest::keyClick(&modal, Qt::Key_Return);
+            },
+        });
+        FromKsefButton(2, "popKsefInvoicePreview");
+        modals.Answer({GuiTest::ChooseFile(invoiceXmlPath)});
+        FromKsefButton(3, "popSaveKsefInvoice");
+        EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
     };
     Gxdataspace::TDocumentType kind = 1;
@@ -514,6 +529,11 @@ TEST_F(KsefSendOverKvserver, ASentInvoicesStatusPageAndReceiptAreShownAndTheRece
     const std::optional<QString> pdf = GuiTest::PdfText(pdfPath);
     ASSERT_TRUE(pdf.has_value());
     EXPECT_TRUE(pdf->contains(QString::fromLatin1(KsefTest::TFakeKsef::KsefNumber))) << pdf->toStdString();
+    // The invoice's XML is the document it was sent as.
+    const std::string sent =
+        Velmocommons::StrConv_Base64Decode(StoredInvoice(id)->InvoiceData<"ksef_offline_content">().GetValue());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(TestSupport::ReadFile(invoiceXmlPath.toStdString()), sent);
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 
@@ -545,7 +565,7 @@ TEST_F(KsefSendOverKvserver, AnOfflineInvoiceIsResetFromItsStatusWindowStoringOn
             },
             Key(QMessageBox::Yes),
         });
-        FromKsefButton(5, "popKsefInvoiceStatus");
+        FromKsefButton(7, "popKsefInvoiceStatus");
         EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
         EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("[KSEF"))) << window->windowTitle().toStdString();
         const std::unique_ptr<Gxdataspace::TRegularInvoice> invoice = StoredInvoice(id);
@@ -591,6 +611,9 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     fake.Script("POST /invoices/query/metadata", {200, MarchPage()});
     fake.SetExportParts(2);
     const QString zipPath = QString::fromStdString((certificates.folder / "marzec.zip").string());
+    const auto reportPath = [&](const char* name) { return QString::fromStdString((certificates.folder / name).string()); };
+    GuiTest::TQuietProgress quiet;
+    Docoutput::SetJobProgress(&quiet);
     QString copiedLink;
     std::size_t rows = 0;
     const auto pressMenuItem = [](QWidget& modal, const char* button, int steps) {
@@ -635,14 +658,25 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2InvoicesMetadataWnd")));
             Press(modal, "BVisualize");
             Press(modal, "BVisualize");
+            Press(modal, "BStructure");
             pressMenuItem(modal, "BLink", 1);
             copiedLink = QApplication::clipboard()->text();
             pressMenuItem(modal, "BExport", 1);
+            for (int report = 1; report <= 3; ++report)
+                pressMenuItem(modal, "BSaveReport", report);
             QTest::keyClick(&modal, Qt::Key_Escape);
         },
         closePage,
         closePage,
+        [](QWidget& modal) {
+            EXPECT_EQ(modal.windowTitle(), QStringLiteral("Struktura faktury KSeF"));
+            EXPECT_EQ(GuiTest::Child<QTreeWidget>(modal, "XsdFrame").topLevelItemCount(), 1);
+            QTest::keyClick(&modal, Qt::Key_Return);
+        },
         GuiTest::ChooseFile(zipPath),
+        GuiTest::ChooseFile(reportPath("raport.pdf")),
+        GuiTest::ChooseFile(reportPath("raport.html")),
+        GuiTest::ChooseFile(reportPath("raport.xls")),
     });
     ksef->ShowInvoicesMetadata(*window);
     EXPECT_TRUE(modals.AllAnswered()) << ::testing::PrintToString(modals.titles);
@@ -651,12 +685,27 @@ TEST_F(KsefSendOverKvserver, TheSentAndReceivedWindowListsAMonthShowsARowOnceDow
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_NE(queries[0].Body.find("\"to\": \"2026-03-31T"), std::string::npos) << queries[0].Body;
     EXPECT_NE(queries[0].Body.find("\"dateType\": \"Invoicing\""), std::string::npos) << queries[0].Body;
-    // Shown twice, downloaded once.
+    // Shown three times, downloaded once.
     EXPECT_EQ(fake.RequestsTo("GET /invoices/ksef/{ksefNumber}").size(), 1u);
     EXPECT_EQ(copiedLink, QStringLiteral("https://qr-demo.ksef.mf.gov.pl/invoice/5265877635/14-03-2026/a-b_c"));
     const auto files = KsefTest::UnzipAll(TestSupport::ReadFile(zipPath.toStdString()));
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].first, std::string(KsefTest::TFakeKsef::KsefNumber) + ".xml");
+    Docoutput::SetJobProgress(nullptr);
+    const std::optional<QString> pdf = GuiTest::PdfText(reportPath("raport.pdf"));
+    ASSERT_TRUE(pdf.has_value());
+    EXPECT_TRUE(pdf->contains(QStringLiteral("Faktury wysłane do KSeF - Podmiot1 - 03.2026"))) << pdf->toStdString();
+    EXPECT_EQ(pdf->count(QStringLiteral("Online")), 2) << pdf->toStdString();
+    EXPECT_TRUE(pdf->contains(QStringLiteral("Hurtownia"))) << pdf->toStdString();
+    const std::string html = TestSupport::ReadFile(reportPath("raport.html").toStdString());
+    EXPECT_NE(html.find("<title>Faktury wysłane do KSeF - Podmiot1 - 03.2026</title>"), std::string::npos);
+    std::size_t tableRows = 0;
+    for (std::size_t at = html.find("<tr"); at != std::string::npos; at = html.find("<tr", at + 1))
+        ++tableRows;
+    EXPECT_EQ(tableRows, 3u) << "the heading and both rows";
+    const std::string workbook = TestSupport::ReadFile(reportPath("raport.xls").toStdString());
+    EXPECT_TRUE(workbook.starts_with("\xEF\xBB\xBF<?xml")) << workbook.substr(0, 40);
+    EXPECT_NE(workbook.find("Przedsiębiorstwo Źdźbło"), std::string::npos);
     EXPECT_EQ(modals.unexpected, std::vector<std::string>{});
 }
 

@@ -8,7 +8,11 @@
 #include "client/ksef/windows/invoice/Ksef2InvoiceStatusWnd.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceUpoWnd.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceVisualizerHtmlWnd.h"
+#include "client/ksef/windows/Ksef2InvoicePresendPreviewWnd.h"
+#include "client/ksef/windows/KsefFiles.h"
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "shared/foundation/files/FileUtils.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
@@ -44,13 +48,46 @@ void TKsefInvoiceWindows::ShowUpo(Gxdataspace::TBasicInvoice& invoice, QWidget& 
     FUpo->Show(&window, invoice);
 }
 
-void TKsefInvoiceWindows::ShowVisualization(const Gxdataspace::TBasicInvoice& invoice, QWidget& window)
+TKsefInvoiceErrorsWnd& TKsefInvoiceWindows::Errors()
 {
     if (FErrors == nullptr) {
         FErrors = std::make_unique<TKsefInvoiceErrorsWnd>();
     }
+    return *FErrors;
+}
+
+void TKsefInvoiceWindows::ShowStructure(const Gxdataspace::TBasicInvoice& invoice, QWidget& window)
+{
+    if (FStructure == nullptr) {
+        FStructure = std::make_unique<TKsef2InvoicePresendPreviewWnd>(Errors());
+    }
+    const Ksef2operations::TKsefXmlToSave document = [&] {
+        const Velmocommons::TWaitCursor wait;
+        return Ksef2operations::KsefXmlToSave(FSession.Documents(), invoice);
+    }();
+    FStructure->ShowStructure(&window, document.Xml, document.Messages);
+}
+
+void TKsefInvoiceWindows::SaveXml(const Gxdataspace::TBasicInvoice& invoice, QWidget& window)
+{
+    const Ksef2operations::TKsefXmlToSave document = [&] {
+        const Velmocommons::TWaitCursor wait;
+        return Ksef2operations::KsefXmlToSave(FSession.Documents(), invoice);
+    }();
+    const std::string proposed = !document.ProposedFileName.empty()
+                                     ? document.ProposedFileName
+                                     : Velmocommons::SanitizedFileName(invoice.Header<"serial_no">().GetValue()) + ".xml";
+    const std::string path = AskSaveFileName(&window, proposed, "Pliki XML (*.xml);;Wszystkie pliki (*.*)", "xml");
+    std::string error;
+    if (!path.empty() && !WriteFileWhole(path, document.Xml, error)) {
+        Velmocommons::ErrorMsg(path + ": " + error);
+    }
+}
+
+void TKsefInvoiceWindows::ShowVisualization(const Gxdataspace::TBasicInvoice& invoice, QWidget& window)
+{
     if (FVisualizer == nullptr) {
-        FVisualizer = std::make_unique<TKsef2InvoiceVisualizerHtmlWnd>(*FErrors);
+        FVisualizer = std::make_unique<TKsef2InvoiceVisualizerHtmlWnd>(Errors());
     }
     std::vector<std::string> page;
     Ksef2operations::TKsefGeneratedInvoice generated;

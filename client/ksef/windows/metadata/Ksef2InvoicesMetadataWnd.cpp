@@ -11,12 +11,16 @@
 #include "client/ksef/operations/KsefOperationContext.h"
 #include "client/ksef/rules/KsefMetadataRules.h"
 #include "client/ksef/visualizer/Ksef2InvoiceVisualizer.h"
+#include "client/ksef/windows/Ksef2InvoicePresendPreviewWnd.h"
 #include "client/ksef/windows/KsefFiles.h"
 #include "client/ksef/windows/KsefInvoiceErrorsWnd.h"
 #include "client/ksef/windows/KsefSession.h"
 #include "client/ksef/windows/invoice/Ksef2InvoiceVisualizerHtmlWnd.h"
 #include "client/ksef/windows/invoice/QrCodePreviewWnd.h"
 #include "client/ksef/windows/metadata/KsefMetadataModel.h"
+#include "client/ksef/windows/metadata/KsefMetadataReport.h"
+#include "client/render/printing/Printing.h"
+#include "shared/foundation/files/FileUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/statutory/fa3/generated/KsefFa_v3_0.h"
 #include "shared/statutory/ksef/model/KsefInvoicesMetadata.h"
@@ -83,10 +87,24 @@ TKsef2InvoicesMetadataWnd::TKsef2InvoicesMetadataWnd(TKsefSession& session, QWid
     exports->addAction(QStringLiteral("Eksportuj wszystkie (ZIP)..."), this,
                        guarded(&TKsef2InvoicesMetadataWnd::ExportAll))
         ->setObjectName(QStringLiteral("popExportAll"));
+    auto* reports = new QMenu(FUi->BSaveReport);
+    reports->setObjectName(QStringLiteral("SaveReportMenu"));
+    const std::pair<const char*, Docoutput::TTableScriptType> reportItems[] = {
+        {"popSavePdfReport", Docoutput::tsPDF}, {"popSaveHtmlReport", Docoutput::tsHTML}, {"popSaveXlsReport", Docoutput::tsXLS}};
+    const char* reportTexts[] = {"PDF...", "HTML...", "XLS..."};
+    for (std::size_t item = 0; item < std::size(reportItems); ++item) {
+        const Docoutput::TTableScriptType form = reportItems[item].second;
+        reports->addAction(QString::fromLatin1(reportTexts[item]), this, [this, form] {
+            Velmocommons::RunGuarded([this, form] { SaveReport(form); });
+        })->setObjectName(QString::fromLatin1(reportItems[item].first));
+    }
+    connect(FUi->BSaveReport, &QPushButton::clicked, this,
+            [this, reports] { ShowButtonMenu(FUi->BSaveReport, reports); });
     connect(FUi->BLink, &QPushButton::clicked, this, [this, links] { ShowButtonMenu(FUi->BLink, links); });
     connect(FUi->BExport, &QPushButton::clicked, this, [this, exports] { ShowButtonMenu(FUi->BExport, exports); });
     connect(FUi->BExecute, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::ExecuteQuery));
     connect(FUi->BVisualize, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::Visualize));
+    connect(FUi->BStructure, &QPushButton::clicked, this, guarded(&TKsef2InvoicesMetadataWnd::ShowStructure));
     connect(FUi->BClose, &QPushButton::clicked, this, &QDialog::accept);
     Velmocommons::GTL_UpdateMe(*this);
     UpdateControls();
@@ -172,7 +190,11 @@ void TKsef2InvoicesMetadataWnd::UpdateControls()
                                                FSession.Client().Settings.ProductionQrUrl})
              .empty());
     FUi->BVisualize->setEnabled(controls.visualize);
+    FUi->BStructure->setEnabled(controls.visualize);
     FUi->BLink->setEnabled(controls.links);
+    for (QAction* report : FUi->BSaveReport->findChild<QMenu*>(QStringLiteral("SaveReportMenu"))->actions()) {
+        report->setEnabled(controls.reports);
+    }
 }
 
 void TKsef2InvoicesMetadataWnd::resizeEvent(QResizeEvent* event)
@@ -223,11 +245,11 @@ std::string TKsef2InvoicesMetadataWnd::SelectedLink() const
         record->issueDate, record->invoiceHash);
 }
 
-void TKsef2InvoicesMetadataWnd::Visualize()
+const std::string* TKsef2InvoicesMetadataWnd::SelectedInvoiceXml()
 {
     const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
     if (record == nullptr) {
-        return;
+        return nullptr;
     }
     auto cached = FDownloaded.find(record->ksefNumber);
     if (cached == FDownloaded.end()) {
@@ -237,12 +259,39 @@ void TKsef2InvoicesMetadataWnd::Visualize()
             return xml.has_value();
         });
         if (!xml) {
-            return;
+            return nullptr;
         }
         cached = FDownloaded.emplace(record->ksefNumber, std::move(*xml)).first;
     }
+    return &cached->second;
+}
+
+void TKsef2InvoicesMetadataWnd::ShowStructure()
+{
+    const std::string* xml = SelectedInvoiceXml();
+    if (xml == nullptr) {
+        return;
+    }
     if (FErrors == nullptr) {
         FErrors = std::make_unique<TKsefInvoiceErrorsWnd>();
+    }
+    if (FStructure == nullptr) {
+        FStructure = std::make_unique<TKsef2InvoicePresendPreviewWnd>(*FErrors);
+    }
+    FStructure->ShowStructure(this, *xml, {});
+}
+
+void TKsef2InvoicesMetadataWnd::Visualize()
+{
+    const std::string* xml = SelectedInvoiceXml();
+    if (xml == nullptr) {
+        return;
+    }
+    const auto* record = static_cast<const Ksef::TKsefInvoicesMetadata::TInvoice*>(SelectedRecord());
+    if (FErrors == nullptr) {
+        FErrors = std::make_unique<TKsefInvoiceErrorsWnd>();
+    }
+    if (FVisualizer == nullptr) {
         FVisualizer = std::make_unique<TKsef2InvoiceVisualizerHtmlWnd>(*FErrors);
     }
     std::vector<std::string> page;
@@ -251,7 +300,7 @@ void TKsef2InvoicesMetadataWnd::Visualize()
     {
         const Velmocommons::TWaitCursor wait;
         document.Initialize();
-        document.RootDocument->LoadFromXml(cached->second);
+        document.RootDocument->LoadFromXml(*xml);
         visualizer.Document = &document;
         visualizer.KsefNumber = record->ksefNumber;
         visualizer.VerificationLink = SelectedLink();
@@ -306,6 +355,49 @@ void TKsef2InvoicesMetadataWnd::ExportAll()
     const std::string path = AskSaveFileName(this, proposed, "Archiwa ZIP (*.zip);;Wszystkie pliki (*.*)", "zip");
     std::string error;
     if (!path.empty() && !WriteFileWhole(path, *zip, error)) {
+        Velmocommons::ErrorMsg(path + ": " + error);
+    }
+}
+
+std::string TKsef2InvoicesMetadataWnd::ReportTitle() const
+{
+    const std::string month = (FQuery.Month < 10 ? "0" : "") + std::to_string(FQuery.Month) + "." + std::to_string(FQuery.Year);
+    return Velmocommons::GTL_LngStr(MetadataSection, Ksefrules::ReportTitleKey(FQuery.SubjectType), month);
+}
+
+void TKsef2InvoicesMetadataWnd::SaveReport(Docoutput::TTableScriptType form)
+{
+    const char* extension = form == Docoutput::tsPDF ? "pdf" : form == Docoutput::tsHTML ? "html" : "xls";
+    const char* filter = form == Docoutput::tsPDF    ? "Pliki PDF (*.pdf);;Wszystkie pliki (*.*)"
+                         : form == Docoutput::tsHTML ? "Strony HTML (*.html *.htm);;Wszystkie pliki (*.*)"
+                                                     : "Arkusze XML (*.xls *.xml);;Wszystkie pliki (*.*)";
+    const std::string title = ReportTitle();
+    const std::string path =
+        AskSaveFileName(this, Velmocommons::SanitizedFileName(title) + "." + extension, filter, extension);
+    if (path.empty()) {
+        return;
+    }
+    std::vector<std::string> lines;
+    if (!BuildKsefMetadataReport(*FModel, title, form, lines)) {
+        return;
+    }
+    if (form == Docoutput::tsPDF) {
+        // Landscape on the report's own sheet: the current printer stays as the user set it.
+        Docoutput::TPDFParams params;
+        params.Orientation = Docoutput::TPrinterOrientation::poLandscape;
+        const Docoutput::TJobResult result = Docoutput::SaveDocumentToPDF(lines, ToQString(path), params, true);
+        if (result.Outcome == Docoutput::TJobOutcome::Failed) {
+            Velmocommons::ErrorMsg(Velmocommons::ToStdString(result.Reason));
+        }
+        return;
+    }
+    // The spreadsheet's readers take its UTF-8 only with the byte-order mark.
+    std::string bytes = form == Docoutput::tsXLS ? "\xEF\xBB\xBF" : "";
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
+    }
+    std::string error;
+    if (!WriteFileWhole(path, bytes, error)) {
         Velmocommons::ErrorMsg(path + ": " + error);
     }
 }

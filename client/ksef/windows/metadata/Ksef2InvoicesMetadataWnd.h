@@ -2,6 +2,7 @@
 
 #include "client/framework/forms/BaseForm.h"
 #include "client/ksef/operations/KsefInvoiceQueries.h"
+#include "client/render/scripts/TableScriptParams.h"
 
 #include <map>
 #include <memory>
@@ -16,12 +17,14 @@ class TKsefInvoicesMetadata;
 }
 
 // The invoices KSeF lists for a month of the authorisation's context, sent and received
-// (Ksef2InvoicesMetadataWnd.ui): the query ("Wykonaj"), a row's page downloaded once and kept for
-// the run ("Wizualizacja..."), its verification link in the query's environment copied, opened or
-// shown as a QR code, and the month exported as one ZIP. A result KSeF cut short says so. KSeF
+// (Ksef2InvoicesMetadataWnd.ui): the query ("Wykonaj"), a row's invoice downloaded once and kept for
+// the run and shown as its page ("Wizualizacja...") or its tree ("Struktura..."), its verification link in the query's environment copied, opened or
+// shown as a QR code, the list saved as a PDF, HTML or spreadsheet report titled by the query, and
+// the month exported as one ZIP. A result KSeF cut short says so. KSeF
 // calls run through the session under the progress window. Made once and kept. GUI thread only.
 namespace Ksefwindows {
 
+class TKsef2InvoicePresendPreviewWnd;
 class TKsef2InvoiceVisualizerHtmlWnd;
 class TKsefInvoiceErrorsWnd;
 class TKsefMetadataModel;
@@ -53,11 +56,17 @@ private:
     // The selected row's record; none without a selection.
     const void* SelectedRecord() const;
     std::string SelectedLink() const;
+    // The selected row's FA(3) document, downloaded at its first use in the run; none when KSeF
+    // gave none.
+    const std::string* SelectedInvoiceXml();
     void Visualize();
+    void ShowStructure();
     void CopyLink();
     void OpenLink();
     void ShowQrCode();
     void ExportAll();
+    std::string ReportTitle() const;
+    void SaveReport(Docoutput::TTableScriptType form);
 
     std::unique_ptr<Ui::TKsef2InvoicesMetadataWnd> FUi;
     TKsefSession& FSession;
@@ -70,6 +79,7 @@ private:
     std::map<std::string, std::string> FDownloaded;
     std::unique_ptr<TKsefInvoiceErrorsWnd> FErrors;
     std::unique_ptr<TKsef2InvoiceVisualizerHtmlWnd> FVisualizer;
+    std::unique_ptr<TKsef2InvoicePresendPreviewWnd> FStructure;
     std::unique_ptr<TQrCodePreviewWnd> FQrCode;
 };
 

@@ -41,7 +41,7 @@ QString UtcText(const std::string& iso)
                             : Utf8(iso);
 }
 
-const std::array<TColumn, 13> Columns{{
+const std::array<TColumn, TKsefMetadataModel::ColumnCount> Columns{{
     {"Nr faktury", Qt::AlignLeft, 0.13, [](const TInvoice& i) { return Utf8(i.invoiceNumber); }},
     {"Data wystawienia", Qt::AlignHCenter, 0.10, [](const TInvoice& i) { return Utf8(i.issueDate); }},
     {"Data KSeF", Qt::AlignHCenter, 0.18, [](const TInvoice& i) { return UtcText(i.invoicingDate); }},
@@ -73,6 +73,21 @@ double TKsefMetadataModel::WidthShare(int column)
     return Columns[static_cast<std::size_t>(column)].Share;
 }
 
+QString TKsefMetadataModel::Caption(int column)
+{
+    return QString::fromUtf8(Columns[static_cast<std::size_t>(column)].Caption);
+}
+
+Qt::Alignment TKsefMetadataModel::Alignment(int column)
+{
+    return Columns[static_cast<std::size_t>(column)].Alignment;
+}
+
+QString TKsefMetadataModel::CellText(const Ksef::TKsefInvoicesMetadata& metadata, std::size_t record, int column)
+{
+    return Columns[static_cast<std::size_t>(column)].Text(metadata.Invoices[record]);
+}
+
 int TKsefMetadataModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(FRows.size());
@@ -88,13 +103,12 @@ QVariant TKsefMetadataModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || FMetadata == nullptr) {
         return {};
     }
-    const TColumn& column = Columns[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return column.Text(FMetadata->Invoices[RecordOf(index.row())]);
+        return CellText(*FMetadata, RecordOf(index.row()), index.column());
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(column.Alignment | Qt::AlignVCenter);
+        return QVariant::fromValue(Alignment(index.column()) | Qt::AlignVCenter);
     default:
         return {};
     }
@@ -105,12 +119,11 @@ QVariant TKsefMetadataModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return {};
     }
-    const TColumn& column = Columns[static_cast<std::size_t>(section)];
     if (role == Qt::DisplayRole) {
-        return QString::fromUtf8(column.Caption);
+        return Caption(section);
     }
     if (role == Qt::TextAlignmentRole) {
-        return QVariant::fromValue(column.Alignment | Qt::AlignVCenter);
+        return QVariant::fromValue(Alignment(section) | Qt::AlignVCenter);
     }
     return {};
 }

@@ -26,8 +26,12 @@ public:
     std::size_t RecordOf(int row) const { return FRows[static_cast<std::size_t>(row)]; }
     const Ksef::TKsefInvoicesMetadata* Metadata() const { return FMetadata; }
 
-    // The column's share of the list's width.
+    static constexpr int ColumnCount = 13;
+    // The column's share of the list's width, its caption, alignment and the text of a record.
     static double WidthShare(int column);
+    static QString Caption(int column);
+    static Qt::Alignment Alignment(int column);
+    static QString CellText(const Ksef::TKsefInvoicesMetadata& metadata, std::size_t record, int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
