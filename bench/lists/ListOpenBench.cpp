@@ -33,8 +33,8 @@ const std::string Parameters = "&0=&1=2024-01-01&2=2024-12-31&3=1&4=0&5=0";
 // The server's reply to the list's query, made once.
 const std::string& Reply()
 {
-    static const std::string reply =
-        ServerBench::ReplyText(ServerBench::TInvoicesBenchServer("list", Invoices).SelectLines(SalesDocuments, Parameters));
+    static const std::string reply = ServerBench::ReplyText(
+        ServerBench::TInvoicesBenchServer("list", Invoices).SelectLines(SalesDocuments, Parameters));
     return reply;
 }
 

@@ -26,13 +26,15 @@ class TInvoicesBenchServer
 {
 public:
     TInvoicesBenchServer(const std::string& name, int invoices)
-        : FFolder(std::filesystem::temp_directory_path() / ("kv-" + name + "-bench-" + std::to_string(::getpid())))
+        : FFolder(std::filesystem::temp_directory_path() /
+                  ("kv-" + name + "-bench-" + std::to_string(::getpid())))
     {
         InitializeBenchServer(FServer, FFolder);
         Fill(invoices);
         FServer.SetActive(true);
-        const std::string login = Post(TestSupport::ActionForm(Protocol::ActionLogin) + "&clientver=" +
-                                       Velmocommons::MyApp().VersionSign() + "&login=bench&password=benchPass1");
+        const std::string login =
+            Post(TestSupport::ActionForm(Protocol::ActionLogin) +
+                 "&clientver=" + Velmocommons::MyApp().VersionSign() + "&login=bench&password=benchPass1");
         const std::size_t at = login.find("sessionid=");
         if (at == std::string::npos)
             throw std::runtime_error("The bench user cannot log in: " + login);
@@ -59,8 +61,8 @@ public:
     std::vector<std::string> SelectLines(int query, const std::string& parameters)
     {
         Network::TCheckedReply checked = Network::CheckReply(
-            Post(TestSupport::ActionForm(Protocol::ActionSelectQuery) + "&query=" + std::to_string(query) + parameters +
-                 "&sessionid=" + FSession),
+            Post(TestSupport::ActionForm(Protocol::ActionSelectQuery) + "&query=" + std::to_string(query) +
+                 parameters + "&sessionid=" + FSession),
             false);
         if (checked.IsFailure)
             throw std::runtime_error("Query " + std::to_string(query) + " fails: " + checked.FailureMessage);
@@ -73,17 +75,19 @@ private:
         sqlite3* connection = nullptr;
         sqlite3_open((FFolder / "kv.dat").c_str(), &connection);
         try {
-            ExecuteSql(connection, "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
-                                   "VALUES ('bench', '" +
-                                       Velmoserver::HashPassword("benchPass1", 1000) + "', 'Bench', 1, 'B', 1)");
+            ExecuteSql(connection,
+                       "INSERT INTO tb_users (login, password, name, privileges, signature, active) "
+                       "VALUES ('bench', '" +
+                           Velmoserver::HashPassword("benchPass1", 1000) + "', 'Bench', 1, 'B', 1)");
             ExecuteSql(connection, "BEGIN");
             std::vector<std::string> sql = ServerTest::DictionarySql();
             ServerTest::Append(sql, ServerTest::DocumentHeadSql(1, 1, invoices));
             sql.push_back(ServerTest::PartRowsSql(1, "tb_regularinvoicedata", invoices));
             sql.push_back(ServerTest::DocumentRowsSql(
-                1, "tb_regularinvoices", "basic_document_data,basic_invoice_data,sale_document_data,regular_invoice_data",
-                invoices));
-            ServerTest::Append(sql, ServerTest::DocumentItemsSql(1, "tb_reginvoicerecords", "invoice", invoices));
+                1, "tb_regularinvoices",
+                "basic_document_data,basic_invoice_data,sale_document_data,regular_invoice_data", invoices));
+            ServerTest::Append(sql,
+                               ServerTest::DocumentItemsSql(1, "tb_reginvoicerecords", "invoice", invoices));
             for (const std::string& statement : sql)
                 ExecuteSql(connection, statement);
             ExecuteSql(connection, "COMMIT");

@@ -78,7 +78,7 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-TPX200ORV25::TPX200ORV25(TManagerSettings settings, TServiceController& service, QWidget* parent)
+TManagerMainWindow::TManagerMainWindow(TManagerSettings settings, TServiceController& service, QWidget* parent)
     : TBaseForm("PX200ORV25", parent), FSettings(std::move(settings)), FService(service)
 {
     setWindowTitle(Q(Velmocommons::MyApp().Title()));
@@ -121,20 +121,20 @@ TPX200ORV25::TPX200ORV25(TManagerSettings settings, TServiceController& service,
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BLoadServerSettings, &QPushButton::clicked, this,
-            Guarded(this, &TPX200ORV25::BLoadServerSettingsClick));
+            Guarded(this, &TManagerMainWindow::BLoadServerSettingsClick));
     connect(BSaveServerSettings, &QPushButton::clicked, this,
-            Guarded(this, &TPX200ORV25::BSaveServerSettingsClick));
+            Guarded(this, &TManagerMainWindow::BSaveServerSettingsClick));
     connect(BApplyServerSettings, &QPushButton::clicked, this,
-            Guarded(this, &TPX200ORV25::BApplyServerSettingsClick));
-    connect(BAbout, &QPushButton::clicked, this, Guarded(this, &TPX200ORV25::BAboutClick));
+            Guarded(this, &TManagerMainWindow::BApplyServerSettingsClick));
+    connect(BAbout, &QPushButton::clicked, this, Guarded(this, &TManagerMainWindow::BAboutClick));
 
     ServiceTimer = Named(new QTimer(this), "ServiceTimer");
     ServiceTimer->setInterval(500);
-    connect(ServiceTimer, &QTimer::timeout, this, &TPX200ORV25::UpdateServiceStatus);
+    connect(ServiceTimer, &QTimer::timeout, this, &TManagerMainWindow::UpdateServiceStatus);
     ServiceTimer->start();
 }
 
-QWidget* TPX200ORV25::MakeServiceTab()
+QWidget* TManagerMainWindow::MakeServiceTab()
 {
     auto* tab = Named(new QWidget, "TSService");
     LServiceStatus = Named(new QLabel(QStringLiteral("Stan usługi:"), tab), "LServiceStatus");
@@ -158,12 +158,12 @@ QWidget* TPX200ORV25::MakeServiceTab()
             .arg(Q(FSettings.ServiceUnit), Q(FSettings.DataFolder.string())),
         tab));
     layout->addStretch();
-    connect(BStartService, &QPushButton::clicked, this, Guarded(this, &TPX200ORV25::BStartServiceClick));
-    connect(BStopService, &QPushButton::clicked, this, Guarded(this, &TPX200ORV25::BStopServiceClick));
+    connect(BStartService, &QPushButton::clicked, this, Guarded(this, &TManagerMainWindow::BStartServiceClick));
+    connect(BStopService, &QPushButton::clicked, this, Guarded(this, &TManagerMainWindow::BStopServiceClick));
     return tab;
 }
 
-QWidget* TPX200ORV25::MakeServerTab()
+QWidget* TManagerMainWindow::MakeServerTab()
 {
     auto* tab = Named(new QWidget, "TSServer");
     EServerPort = Named(new QLineEdit(tab), "EServerPort");
@@ -214,9 +214,9 @@ QWidget* TPX200ORV25::MakeServerTab()
     layout->addWidget(logs);
     layout->addStretch();
 
-    connect(EServerPort, &QLineEdit::textEdited, this, &TPX200ORV25::MarkChanged);
+    connect(EServerPort, &QLineEdit::textEdited, this, &TManagerMainWindow::MarkChanged);
     for (QCheckBox* box : {CBEnableProtocolLog, CBLogRequestsOnError, CBLogQueriesOnError}) {
-        connect(box, &QCheckBox::toggled, this, &TPX200ORV25::MarkChanged);
+        connect(box, &QCheckBox::toggled, this, &TManagerMainWindow::MarkChanged);
     }
     connect(CBEnableProtocolLog, &QCheckBox::toggled, this, [this](bool checked) {
         CBLogRequestsOnError->setEnabled(LogDumpsEnabled(checked));
@@ -234,7 +234,7 @@ QWidget* TPX200ORV25::MakeServerTab()
     return tab;
 }
 
-QWidget* TPX200ORV25::MakeNetworkTab()
+QWidget* TManagerMainWindow::MakeNetworkTab()
 {
     auto* tab = Named(new QWidget, "TSNetwork");
     NetworkInterfacesList = Named(new QTreeWidget(tab), "NetworkInterfacesList");
@@ -257,11 +257,11 @@ QWidget* TPX200ORV25::MakeNetworkTab()
         1);
     row->addWidget(find);
     layout->addLayout(row);
-    connect(find, &QPushButton::clicked, this, Guarded(this, &TPX200ORV25::BFindNetworkInterfacesClick));
+    connect(find, &QPushButton::clicked, this, Guarded(this, &TManagerMainWindow::BFindNetworkInterfacesClick));
     return tab;
 }
 
-QGroupBox* TPX200ORV25::MakeKsefGroup(const QString& title, int firstPath)
+QGroupBox* TManagerMainWindow::MakeKsefGroup(const QString& title, int firstPath)
 {
     auto* group = new QGroupBox(title);
     auto* layout = new QGridLayout(group);
@@ -281,7 +281,7 @@ QGroupBox* TPX200ORV25::MakeKsefGroup(const QString& title, int firstPath)
     return group;
 }
 
-QWidget* TPX200ORV25::MakeKsefTab()
+QWidget* TManagerMainWindow::MakeKsefTab()
 {
     static constexpr std::array<const char*, 8> FrameNames = {
         "DemoAccessCerFilePathFrame",  "DemoAccessKeyFilePathFrame", "DemoOfflineCerFilePathFrame",
@@ -323,7 +323,7 @@ QWidget* TPX200ORV25::MakeKsefTab()
               "GBDeployed");
     for (std::size_t n = 0; n < KsefPathFrames.size(); ++n) {
         KsefPathFrames[n]->setObjectName(QLatin1String(FrameNames[n]));
-        connect(KsefPathFrames[n], &TKsefFilePathFrame::PathChanged, this, &TPX200ORV25::MarkChanged);
+        connect(KsefPathFrames[n], &TKsefFilePathFrame::PathChanged, this, &TManagerMainWindow::MarkChanged);
     }
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(access);
@@ -344,13 +344,13 @@ QWidget* TPX200ORV25::MakeKsefTab()
         UpdateKsefControls();
     });
     for (QRadioButton* radio : {RBKsefDemo, RBKsefDeployed}) {
-        connect(radio, &QRadioButton::clicked, this, &TPX200ORV25::MarkChanged);
+        connect(radio, &QRadioButton::clicked, this, &TManagerMainWindow::MarkChanged);
     }
-    connect(FKsefViewGroup, &QButtonGroup::buttonClicked, this, &TPX200ORV25::UpdateKsefControls);
+    connect(FKsefViewGroup, &QButtonGroup::buttonClicked, this, &TManagerMainWindow::UpdateKsefControls);
     return tab;
 }
 
-QWidget* TPX200ORV25::MakeRegonTab()
+QWidget* TManagerMainWindow::MakeRegonTab()
 {
     auto* tab = Named(new QWidget, "TSRegon");
     auto* regon = new QGroupBox(QStringLiteral("Wyszukiwanie w Bazie Internetowej REGON (BIR):"), tab);
@@ -386,14 +386,14 @@ QWidget* TPX200ORV25::MakeRegonTab()
     layout->addStretch();
     for (QCheckBox* box :
          {CBEnableRegonSearch, CBEnableViesSearch, CBEnableVatRegisterSearch, CBEnableCurrencySearch}) {
-        connect(box, &QCheckBox::clicked, this, &TPX200ORV25::MarkChanged);
+        connect(box, &QCheckBox::clicked, this, &TManagerMainWindow::MarkChanged);
     }
     connect(BCheckRegonSearch, &QPushButton::clicked, this,
-            Guarded(this, &TPX200ORV25::BCheckRegonSearchClick));
+            Guarded(this, &TManagerMainWindow::BCheckRegonSearchClick));
     return tab;
 }
 
-QWidget* TPX200ORV25::MakeBackupTab()
+QWidget* TManagerMainWindow::MakeBackupTab()
 {
     auto* tab = Named(new QWidget, "TSLocalBackup");
     auto* now = new QGroupBox(QStringLiteral("Kopia danych na żądanie:"), tab);
@@ -412,15 +412,15 @@ QWidget* TPX200ORV25::MakeBackupTab()
     layout->addWidget(now);
     layout->addWidget(automatic);
     layout->addStretch();
-    connect(AutobackupSchedulerFrame, &TAutobackupSchedulerFrame::Changed, this, &TPX200ORV25::MarkChanged);
+    connect(AutobackupSchedulerFrame, &TAutobackupSchedulerFrame::Changed, this, &TManagerMainWindow::MarkChanged);
     connect(BCreateDatabaseArchive, &QPushButton::clicked, this,
-            Guarded(this, &TPX200ORV25::BCreateDatabaseArchiveClick));
+            Guarded(this, &TManagerMainWindow::BCreateDatabaseArchiveClick));
     connect(BRestoreDatabaseFromArchive, &QPushButton::clicked, this,
-            Guarded(this, &TPX200ORV25::BRestoreDatabaseFromArchiveClick));
+            Guarded(this, &TManagerMainWindow::BRestoreDatabaseFromArchiveClick));
     return tab;
 }
 
-void TPX200ORV25::showEvent(QShowEvent* event)
+void TManagerMainWindow::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
     if (FShown) {
@@ -434,12 +434,12 @@ void TPX200ORV25::showEvent(QShowEvent* event)
     RefreshAll();
 }
 
-void TPX200ORV25::reject()
+void TManagerMainWindow::reject()
 {
     close();
 }
 
-void TPX200ORV25::closeEvent(QCloseEvent* event)
+void TManagerMainWindow::closeEvent(QCloseEvent* event)
 {
     if (FConfigChanged && !ConfirmMsg(CloseWithChangesQuestion)) {
         event->ignore();
@@ -449,7 +449,7 @@ void TPX200ORV25::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TPX200ORV25::UpdateServiceStatus()
+void TManagerMainWindow::UpdateServiceStatus()
 {
     bool installed = false;
     int state = ServiceStopped;
@@ -467,7 +467,7 @@ void TPX200ORV25::UpdateServiceStatus()
     BStopService->setEnabled(view.StopEnabled);
 }
 
-void TPX200ORV25::UpdateKsefControls()
+void TManagerMainWindow::UpdateKsefControls()
 {
     const TKsefView view = KsefView(CBKsefConfigure->isChecked(), SBDemo->isChecked());
     for (QWidget* widget :
@@ -483,7 +483,7 @@ void TPX200ORV25::UpdateKsefControls()
     GBDeployed->setVisible(view.DeployedShown);
 }
 
-void TPX200ORV25::RefreshAll()
+void TManagerMainWindow::RefreshAll()
 {
     UpdateServiceStatus();
     CBLogRequestsOnError->setEnabled(LogDumpsEnabled(CBEnableProtocolLog->isChecked()));
@@ -496,7 +496,7 @@ void TPX200ORV25::RefreshAll()
     layout()->activate();
 }
 
-void TPX200ORV25::SettingsToControls()
+void TManagerMainWindow::SettingsToControls()
 {
     FLoading = true;
     const TConfigurationValues values = ValuesFromConfiguration(FConfiguration);
@@ -517,7 +517,7 @@ void TPX200ORV25::SettingsToControls()
     FLoading = false;
 }
 
-bool TPX200ORV25::ControlsToSettings()
+bool TManagerMainWindow::ControlsToSettings()
 {
     TConfigurationValues values;
     values.PortText = Std(EServerPort->text());
@@ -544,7 +544,7 @@ bool TPX200ORV25::ControlsToSettings()
     return true;
 }
 
-void TPX200ORV25::MarkChanged()
+void TManagerMainWindow::MarkChanged()
 {
     if (FLoading) {
         return;
@@ -553,7 +553,7 @@ void TPX200ORV25::MarkChanged()
     RefreshAll();
 }
 
-bool TPX200ORV25::LoadServerSettings(bool quiet)
+bool TManagerMainWindow::LoadServerSettings(bool quiet)
 {
     try {
         FConfiguration.Load(FSettings.ServerIniFile());
@@ -566,7 +566,7 @@ bool TPX200ORV25::LoadServerSettings(bool quiet)
     }
 }
 
-bool TPX200ORV25::SaveServerSettings()
+bool TManagerMainWindow::SaveServerSettings()
 {
     if (!ControlsToSettings()) {
         return false;
@@ -580,7 +580,7 @@ bool TPX200ORV25::SaveServerSettings()
     }
 }
 
-void TPX200ORV25::OpenLogPath(const QString& path, bool folder)
+void TManagerMainWindow::OpenLogPath(const QString& path, bool folder)
 {
     const QFileInfo info(path);
     if (folder ? !info.isDir() : !info.isFile()) {
@@ -594,21 +594,21 @@ void TPX200ORV25::OpenLogPath(const QString& path, bool folder)
     }
 }
 
-void TPX200ORV25::BStartServiceClick()
+void TManagerMainWindow::BStartServiceClick()
 {
     const Velmocommons::TWaitCursor wait;
     FService.Start();
     UpdateServiceStatus();
 }
 
-void TPX200ORV25::BStopServiceClick()
+void TManagerMainWindow::BStopServiceClick()
 {
     const Velmocommons::TWaitCursor wait;
     FService.Stop();
     UpdateServiceStatus();
 }
 
-void TPX200ORV25::BFindNetworkInterfacesClick()
+void TManagerMainWindow::BFindNetworkInterfacesClick()
 {
     const Velmocommons::TWaitCursor wait;
     NetworkInterfacesList->clear();
@@ -619,7 +619,7 @@ void TPX200ORV25::BFindNetworkInterfacesClick()
     }
 }
 
-void TPX200ORV25::BLoadServerSettingsClick()
+void TManagerMainWindow::BLoadServerSettingsClick()
 {
     if (!ConfirmMsg("Wczytać ponownie konfigurację bez zapisywania widocznej w tej chwili?")) {
         return;
@@ -632,7 +632,7 @@ void TPX200ORV25::BLoadServerSettingsClick()
     }
 }
 
-void TPX200ORV25::BSaveServerSettingsClick()
+void TManagerMainWindow::BSaveServerSettingsClick()
 {
     const Velmocommons::TWaitCursor wait;
     if (SaveServerSettings()) {
@@ -641,7 +641,7 @@ void TPX200ORV25::BSaveServerSettingsClick()
     }
 }
 
-void TPX200ORV25::BApplyServerSettingsClick()
+void TManagerMainWindow::BApplyServerSettingsClick()
 {
     if (!ConfirmMsg("Konfiguracja widoczna w tym oknie zostanie teraz zapisana, a usługa serwera uruchomiona "
                     "ponownie. Kontynuować?") ||
@@ -667,14 +667,14 @@ void TPX200ORV25::BApplyServerSettingsClick()
     RefreshAll();
 }
 
-void TPX200ORV25::BAboutClick()
+void TManagerMainWindow::BAboutClick()
 {
     Velmocommons::TAboutWnd about(this);
     about.SetCustomTitle(QStringLiteral("Menedżer Serwera"));
     about.exec();
 }
 
-void TPX200ORV25::BCheckRegonSearchClick()
+void TManagerMainWindow::BCheckRegonSearchClick()
 {
     Velmocommons::TProgressWnd progress(this);
     progress.setWindowTitle(QStringLiteral("Sprawdź status"));
@@ -690,7 +690,7 @@ void TPX200ORV25::BCheckRegonSearchClick()
     LRegonSearchStatus->setEnabled(true);
 }
 
-void TPX200ORV25::BCreateDatabaseArchiveClick()
+void TManagerMainWindow::BCreateDatabaseArchiveClick()
 {
     const QString name = QStringLiteral("backup_") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmm")) +
@@ -703,7 +703,7 @@ void TPX200ORV25::BCreateDatabaseArchiveClick()
     }
 }
 
-void TPX200ORV25::BRestoreDatabaseFromArchiveClick()
+void TManagerMainWindow::BRestoreDatabaseFromArchiveClick()
 {
     const QString archive = QFileDialog::getOpenFileName(this, QStringLiteral("Przywróć dane z kopii"),
                                                          QDir::homePath(), QString::fromUtf8(ArchiveFilter),
@@ -719,7 +719,7 @@ void TPX200ORV25::BRestoreDatabaseFromArchiveClick()
     RunDatabaseOperation(QStringLiteral("Przywracanie bazy danych"), true, archive);
 }
 
-void TPX200ORV25::RunDatabaseOperation(const QString& caption, bool restore, const QString& archive)
+void TManagerMainWindow::RunDatabaseOperation(const QString& caption, bool restore, const QString& archive)
 {
     ServiceTimer->stop();
     Velmocommons::TProgressWnd progress(this);
@@ -744,7 +744,7 @@ void TPX200ORV25::RunDatabaseOperation(const QString& caption, bool restore, con
     UpdateServiceStatus();
 }
 
-void TPX200ORV25::ShowOperationResult(const TOperationResult& result)
+void TManagerMainWindow::ShowOperationResult(const TOperationResult& result)
 {
     if (result.Succeeded) {
         NotifyMsg(result.Message);

@@ -31,12 +31,12 @@ struct TOperationResult;
 // the tabs shows while edits are unsaved; closing with unsaved edits asks first. Long steps (restart,
 // backup, restore, the REGON check) run under the progress window on a worker thread, with the
 // service timer stopped. GUI thread only.
-class TPX200ORV25 : public Velmocommons::TBaseForm
+class TManagerMainWindow : public Velmocommons::TBaseForm
 {
     Q_OBJECT
 
 public:
-    TPX200ORV25(TManagerSettings settings, TServiceController& service, QWidget* parent = nullptr);
+    TManagerMainWindow(TManagerSettings settings, TServiceController& service, QWidget* parent = nullptr);
 
     bool ConfigChanged() const { return FConfigChanged; }
 

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
                    MB_YESNO | MB_ICONWARNING) != IDYES) {
             return 0;
         }
-        Kvmanager::TPX200ORV25 window(settings, *service);
+        Kvmanager::TManagerMainWindow window(settings, *service);
         window.show();
         return application.exec();
     } catch (const std::exception& failure) {

@@ -51,6 +51,7 @@ namespace Protocol {
     ACTION(ClearHistory, 39)                                                                                 \
     ACTION(CountHistory, 40)                                                                                 \
     ACTION(GetSalesRegister, 41)                                                                             \
+    ACTION(CheckDocumentDate, 43)                                                                            \
     ACTION(SaveDesignerImage, 45)                                                                            \
     ACTION(SaveSharedDesignerImage, 46)                                                                      \
     ACTION(LoadDesignerImage, 47)                                                                            \

@@ -26,6 +26,10 @@ inline constexpr TListColumnWidth Received[] = {
     {1793, 0.16}, {1795, 0.16}, {1587, 0.16}, {422, 0.28}, {2550, 0.16}, {1583, 0.08},
     {27, 0.15, History}, {28, 0.15, History}, {30, 0.24, History},
 };
+// The pick window's: number, date, party, VAT number, accepted.
+inline constexpr TListColumnWidth Pick[] = {
+    {1793, 0.175}, {1795, 0.175}, {422, 0.3}, {2550, 0.25}, {1583, 0.1},
+};
 } // namespace InventoryListColumns
 
 inline constexpr std::array<TListView, 5> InventoryListViews{{
@@ -39,6 +43,15 @@ inline constexpr std::array<TListView, 5> InventoryListViews{{
      InventoryListColumns::Received},
     {TPredefinedQuery::GoodsReceivedCorrections, 84, InventoryListKeyColumn, InventoryListHiddenColumns,
      InventoryListColumns::Received},
+}};
+
+// The pick window's views of one kind each (the dispatched note, its correction, the received note,
+// its correction), showing only the pick's columns.
+inline constexpr std::array<TListView, 4> InventoryPickViews{{
+    {TPredefinedQuery::GoodsDispatchedNotes, 81, InventoryListKeyColumn, {}, InventoryListColumns::Pick, true},
+    {TPredefinedQuery::GoodsDispatchedCorrections, 81, InventoryListKeyColumn, {}, InventoryListColumns::Pick, true},
+    {TPredefinedQuery::GoodsReceivedNotes, 84, InventoryListKeyColumn, {}, InventoryListColumns::Pick, true},
+    {TPredefinedQuery::GoodsReceivedCorrections, 84, InventoryListKeyColumn, {}, InventoryListColumns::Pick, true},
 }};
 
 } // namespace Protocol

@@ -1,6 +1,7 @@
 #include "testsupport/client/GuiTestSupport.h"
 
 #include "client/framework/languages/InterfaceLanguage.h"
+#include "shared/foundation/translation/GuiTransl.h"
 #include "testsupport/pictures/PictureDifference.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,22 @@ TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text)
             text = box->text();
         }
         Press(button)(modal);
+    };
+}
+
+TModalAction DiscardTypedInput()
+{
+    return [](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        const QString question =
+            QString::fromStdString(Velmocommons::GTL_LngStr("OBJECTBASEWND", "DiscardInputQuery"));
+        if (box == nullptr || box->text() != question || box->button(QMessageBox::Yes) == nullptr) {
+            ADD_FAILURE() << "not the question before typed input is discarded: "
+                          << (box != nullptr ? box->text().toStdString() : modal.objectName().toStdString());
+            modal.close();
+            return;
+        }
+        box->button(QMessageBox::Yes)->click();
     };
 }
 

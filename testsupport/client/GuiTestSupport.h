@@ -26,6 +26,9 @@ bool AllModalsAnswered();
 TModalAction Press(QMessageBox::StandardButton button);
 // Remembers the message box's text, then clicks the button.
 TModalAction PressAndKeep(QMessageBox::StandardButton button, QString& text);
+// Answers Yes to the edit windows' question before typed input is discarded (the modal must be
+// it: any other fails the test and is closed, which keeps the window open).
+TModalAction DiscardTypedInput();
 // Chooses the file in a file dialog (the modal must be one) and accepts it.
 TModalAction ChooseFile(const QString& path);
 

@@ -384,6 +384,8 @@ bool TCrtInvoiceWnd::AskChecks()
     const auto missing = [this](const char* prompt, const char* warning) {
         return ConfirmMissingData(true, prompt, warning);
     };
+    if (!ConfirmDocumentDate(FConnection, Gxdataspace::TCrtInvoice::Kind, FDocument->Header<"date_of_issue">().GetValue()))
+        return false;
     if (!AskCrtChecks(FailingCrtInvoiceChecks(CrtInvoiceCheckFactsOf(*FDocument)), text, missing))
         return false;
     // The simplified invoice's limits and the transaction's fixed rate, as any invoice asks them.

@@ -264,7 +264,9 @@ bool TCrtNoteWnd::AskChecks()
     const auto missing = [this](const char* prompt, const char* warning) {
         return ConfirmMissingData(true, prompt, warning);
     };
-    return AskCrtChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)), text, missing);
+    return ConfirmDocumentDate(FConnection, Gxdataspace::TCrtNote::Kind,
+                               FDocument->Header<"date_of_issue">().GetValue()) &&
+           AskCrtChecks(FailingCrtNoteChecks(CrtNoteCheckFactsOf(*FDocument)), text, missing);
 }
 
 void TCrtNoteWnd::showEvent(QShowEvent* event)

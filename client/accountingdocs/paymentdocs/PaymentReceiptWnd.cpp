@@ -205,7 +205,7 @@ bool TPaymentReceiptWnd::ConfirmOrError(bool missing, const char* promptKey, con
            Velmocommons::IDYES;
 }
 
-bool TPaymentReceiptWnd::SaveObject(bool /*closing*/)
+bool TPaymentReceiptWnd::SaveObject(bool closing)
 {
     // Validated once here: the base's save would ask the missing-data questions again.
     if (!ValidateInput(true)) {
@@ -222,6 +222,8 @@ bool TPaymentReceiptWnd::SaveObject(bool /*closing*/)
         break;
     }
     StoreSlip();
+    if (!closing)
+        RememberShownInput();
     return true;
 }
 

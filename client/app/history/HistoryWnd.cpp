@@ -4,6 +4,7 @@
 #include "client/framework/forms/ActionButton.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -79,6 +81,14 @@ THistoryWnd::THistoryWnd(Clientcommons::TServerConnection& connection, QWidget* 
     buttonRow->addStretch(1);
     buttonRow->addWidget(ActionButton(AClearAll, buttons, "Button1"));
     buttonRow->addWidget(ActionButton(ADeleteSelected, buttons, "Button2"));
+
+    // The events' reports from the list's pop-up menu.
+    FReportCommands = new TListReportCommands(*this);
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupMenu"));
+    popup->addAction(ADeleteSelected);
+    FReportCommands->AddMenuTo(*popup);
+    frame.SetListPopupMenu(popup);
 
     auto* periodPanel = new QWidget(this);
     periodPanel->setObjectName(QStringLiteral("Panel2"));
@@ -230,6 +240,9 @@ void THistoryWnd::ReadListState(std::string_view state)
 void THistoryWnd::OnShellLoaded()
 {
     TObjectListWindow::OnShellLoaded();
+    if (FReportCommands != nullptr) {
+        FReportCommands->OnShellLoaded();
+    }
     ADeleteSelected->setText(Text("ADeleteSelected"));
     AClearAll->setText(Text("AClearAll"));
 }

@@ -16,6 +16,8 @@ class QPushButton;
 // a question. GUI thread only; the server's errors propagate to the command that ran.
 namespace Velmocommons {
 
+class TListReportCommands;
+
 class THistoryWnd : public TObjectListWindow
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ private:
     bool FLoading = false;
     Listcontrols::TListPeriodFilterExFrame* FPeriodFrame = nullptr;
     Listcontrols::TFrameFilters FFilters{Frame()};
+    TListReportCommands* FReportCommands = nullptr;
 };
 
 } // namespace Velmocommons

@@ -15,6 +15,7 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
 #include "client/sales/editor/MarginInvoiceWnd.h"
+#include "client/sales/editor/ReceiptWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettings/MySettings.h"
@@ -23,6 +24,7 @@
 #include "shared/datamodel/corrections/CrtNote.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
 #include <algorithm>
@@ -86,6 +88,7 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
         {Gxdataspace::TMarginInvoice::TypeId,
          {Gxdataspace::TMarginInvoice::Kind},
          MakeEditor<Clientsales::TMarginInvoiceWnd>},
+        {Gxdataspace::TReceipt::TypeId, {Gxdataspace::TReceipt::Kind}, MakeEditor<Clientsales::TReceiptWnd>},
     };
     return rows;
 }

@@ -338,7 +338,7 @@ bool TProductWnd::ApplyControls(bool validate)
     return true;
 }
 
-bool TProductWnd::SaveObject(bool /*closing*/)
+bool TProductWnd::SaveObject(bool closing)
 {
     try {
         if (!ValidateInput(true)) {
@@ -359,6 +359,9 @@ bool TProductWnd::SaveObject(bool /*closing*/)
             break;
         }
         Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
+        if (!closing) {
+            RememberShownInput();
+        }
         return true;
     } catch (const Datacore::EDatabaseError& error) {
         if (error.Code() != Protocol::ERROR_DUPLICATED_OBJECT) {
@@ -412,6 +415,14 @@ bool TProductWnd::UpdateWithStockItem()
 void TProductWnd::SwitchStockManagement()
 {
     using namespace Velmocommons;
+    // The switch is stored at once: the stock fields it shows again are no typed work.
+    bool typed = InputTyped();
+    const auto showStored = [this, &typed] {
+        ShowStockItem();
+        if (!typed) {
+            RememberShownInput();
+        }
+    };
     if (FStockItemId != 0) {
         if (MsgBox(GTL_LngStr(EditorSection, "RemoveFromStockPrompt"), MB_YESNO | MB_ICONWARNING) != IDYES) {
             return;
@@ -421,7 +432,7 @@ void TProductWnd::SwitchStockManagement()
         Store().Delete(item);
         FStockItemId = 0;
         FChanged = true;
-        ShowStockItem();
+        showStored();
         NotifyMsg(GTL_LngStr(EditorSection, "RemoveFromStockNotify"));
         return;
     }
@@ -430,6 +441,7 @@ void TProductWnd::SwitchStockManagement()
             !SaveObject(false)) {
             return;
         }
+        typed = false;
         FChanged = true;
     }
     if (MsgBox(GTL_LngStr(EditorSection, "AddToStockPrompt"), MB_YESNO | MB_ICONQUESTION) != IDYES) {
@@ -439,7 +451,7 @@ void TProductWnd::SwitchStockManagement()
     item.Prop<"product_id">().SetValue(FObjectId);
     FStockItemId = Store().Insert(item);
     FChanged = true;
-    ShowStockItem();
+    showStored();
     NotifyMsg(GTL_LngStr(EditorSection, "AddToStockNotify"));
 }
 

@@ -38,6 +38,12 @@ TSaveRequest SaveRequestOf(int mode, std::uint32_t objectId)
     return objectId != 0 ? TSaveRequest::Update : TSaveRequest::Insert;
 }
 
+bool AsksBeforeDiscard(bool readOnly, const std::optional<std::vector<std::string>>& shownInput,
+                       const std::vector<std::string>& currentInput)
+{
+    return !readOnly && shownInput.has_value() && *shownInput != currentInput;
+}
+
 bool ValidateInputInOrder(const std::function<bool()>& applyControls,
                           const std::function<bool()>& extensionsAgree)
 {

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 // What an object edit window decides, free of widgets: how each edit mode gets its object, whether
 // it loads and how, what OK and Cancel do with the object, which request a save sends, and the
@@ -38,6 +41,12 @@ bool UnlocksOnCancel(bool hasObject, bool readOnly, std::uint32_t objectId);
 // The request a save sends: none in mode 2, an update for an object with an id, else an insert.
 enum class TSaveRequest { None, Insert, Update };
 TSaveRequest SaveRequestOf(int mode, std::uint32_t objectId);
+
+// Cancel, Esc and the close box ask before discarding only what was typed into an editable window:
+// its input differs from what it showed when opened or last saved. A window whose input was never
+// taken (not shown) closes at once.
+bool AsksBeforeDiscard(bool readOnly, const std::optional<std::vector<std::string>>& shownInput,
+                       const std::vector<std::string>& currentInput);
 
 // Copies the controls, then asks the extensions; both always run, so an extension sees the values
 // even when the controls were refused. True only when both agree.

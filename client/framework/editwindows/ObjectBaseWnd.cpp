@@ -3,6 +3,7 @@
 #include "client/framework/editwindows/ColumnLayoutOwner.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
+#include "client/framework/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -11,6 +12,7 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/translation/GuiTransl.h"
 
 #include <QDesktopServices>
 #include <QKeySequence>
@@ -18,8 +20,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -143,6 +147,10 @@ bool TObjectBaseWnd::CanCloseOnOk()
 
 bool TObjectBaseWnd::CanCloseOnCancel()
 {
+    if (InputTyped() &&
+        AskOrOpen(GTL_LngStr("OBJECTBASEWND", "DiscardInputQuery"), "") != TAskOrOpenAnswer::Yes) {
+        return false;
+    }
     if (UnlocksOnCancel(FObject != nullptr, FObject != nullptr && FObject->IsReadOnly(), FObjectId)) {
         FStore.Unlock(*FObject);
     }
@@ -259,10 +267,26 @@ void TObjectBaseWnd::done(int result)
 void TObjectBaseWnd::showEvent(QShowEvent* event)
 {
     TBaseForm::showEvent(event);
+    if (!event->spontaneous()) {
+        FShownInput.reset();
+        // After the subclasses' own show handlers have filled their controls.
+        QTimer::singleShot(0, this, [this] { RememberShownInput(); });
+    }
     if (!FScreenWatched && windowHandle() != nullptr) {
         FScreenWatched = true;
         connect(windowHandle(), &QWindow::screenChanged, this, [this] { ReapplyFramesLayout(this); });
     }
+}
+
+void TObjectBaseWnd::RememberShownInput()
+{
+    FShownInput = InputSnapshot(*this);
+}
+
+bool TObjectBaseWnd::InputTyped() const
+{
+    const bool readOnly = FObject != nullptr && FObject->IsReadOnly();
+    return AsksBeforeDiscard(readOnly, FShownInput, InputSnapshot(*this));
 }
 
 bool TObjectBaseWnd::ApplyUnchecked()

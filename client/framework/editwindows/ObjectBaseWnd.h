@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@ class TPrintPreviewWnd;
 // The base of every window that edits one data object. A caller sets FObjectId (mode 1) or
 // FExternalObject (modes 2 and 3), calls SetEditMode and shows the window modally; OK means the
 // object was accepted (and saved, in modes 1 and 3). The close query runs in done(): OK saves
-// through SaveObject and stays open when that fails; Cancel, Esc and the close box release the
-// server's edit lock of an existing editable object. An exception while closing is shown once and
-// the window stays open. The subclass copies the object into its controls and back, saves it and
-// writes the printout; print, preview and PDF go through the client's printing gate. Loads, saves
-// and the release of the edit lock go through the store over the window's connection.
+// through SaveObject and stays open when that fails; Cancel, Esc and the close box first ask
+// whether to discard what was typed since the window was shown or last saved (No keeps the window
+// and its input), then release the server's edit lock of an existing editable object. An
+// exception while closing is shown once and the window stays open. The subclass copies the
+// object into its controls and back, saves it and writes the printout; print, preview and PDF go
+// through the client's printing gate. Loads, saves and the release of the edit lock go through
+// the store over the window's connection.
 // The window is built once and kept; GUI thread only, server requests run on it.
 namespace Velmocommons {
 
@@ -96,6 +99,11 @@ protected:
     bool FPrinted = false;
 
     void showEvent(QShowEvent* event) override;
+    // Takes the controls' values as those a later Cancel compares with: the showing takes them,
+    // and so does every save while the window stays open (SaveObject with closing false).
+    void RememberShownInput();
+    // Whether the controls of an editable object hold what was not there when last taken.
+    bool InputTyped() const;
 
     // The output flow's steps.
     bool SaveObjectFirst() override { return SaveObject(false); }
@@ -112,6 +120,7 @@ private:
     bool OpenModally(QWidget& parent, int mode);
     Clientcommons::TObjectStore FStore;
     bool FScreenWatched = false;
+    std::optional<std::vector<std::string>> FShownInput;
 };
 
 } // namespace Velmocommons

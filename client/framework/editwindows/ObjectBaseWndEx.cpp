@@ -62,7 +62,7 @@ void TObjectBaseWndEx::SetEditMode(int mode)
     }
 }
 
-bool TObjectBaseWndEx::SaveObject(bool /*closing*/)
+bool TObjectBaseWndEx::SaveObject(bool closing)
 {
     if (!ValidateInput(true)) {
         return false;
@@ -83,6 +83,9 @@ bool TObjectBaseWndEx::SaveObject(bool /*closing*/)
         break;
     }
     EditWindowHooks().AfterObjectSaved(*this, *FObject);
+    if (!closing) {
+        RememberShownInput();
+    }
     return true;
 }
 

@@ -153,31 +153,23 @@ void TListReportCommands::ExportCsv()
 
 void TListReportCommands::ExportHtml()
 {
-    TExportReportWnd& window = Window(TExportKind::Html);
-    if (!AskChoices(window)) {
-        return;
-    }
-    const std::set<std::uint32_t> columns = window.GetSelectedColumns();
-    const Docoutput::TJobResult result = SaveListReportFile(
-        *FReport, Docoutput::tsHTML,
-        {window.GetReportTitle(), window.GetSelectedOnly(), &columns, window.GetExtraOption()},
-        ToQString(window.GetFileName()));
-    if (result.Done()) {
-        ShowWritten(window.GetShowAfterSave(), window.GetFileName());
-    }
-    ShowFailure(result);
+    ExportFile(TExportKind::Html, Docoutput::tsHTML);
 }
 
 void TListReportCommands::ExportXls()
 {
-    TExportReportWnd& window = Window(TExportKind::Xls);
+    ExportFile(TExportKind::Xls, Docoutput::tsXLS);
+}
+
+void TListReportCommands::ExportFile(TExportKind kind, Docoutput::TTableScriptType form)
+{
+    TExportReportWnd& window = Window(kind);
     if (!AskChoices(window)) {
         return;
     }
     const std::set<std::uint32_t> columns = window.GetSelectedColumns();
     const Docoutput::TJobResult result = SaveListReportFile(
-        *FReport, Docoutput::tsXLS,
-        {window.GetReportTitle(), window.GetSelectedOnly(), &columns, window.GetExtraOption()},
+        *FReport, form, {window.GetReportTitle(), window.GetSelectedOnly(), &columns, window.GetExtraOption()},
         ToQString(window.GetFileName()));
     if (result.Done()) {
         ShowWritten(window.GetShowAfterSave(), window.GetFileName());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/framework/reports/ExportReportWnd.h"
+#include "client/render/scripts/TableScriptParams.h"
 
 #include <QObject>
 
@@ -56,6 +57,8 @@ private:
     // The window prepared for the list and shown; whether it closed with OK.
     bool AskChoices(TExportReportWnd& window) const;
     TExportReportWnd& Window(TExportKind kind) const;
+    // An HTML page or a spreadsheet through the kind's window.
+    void ExportFile(TExportKind kind, Docoutput::TTableScriptType form);
     void ShowWritten(bool showAfterSave, const std::string& fileName);
 
     TObjectListWindow& FList;

@@ -29,18 +29,17 @@ constexpr int ShownColumnRows = 10;
 
 struct TKindLayout
 {
-    const char* Section;
     // File dialog: the default suffix and the filter; none for printing.
     const char* Suffix;
     const char* Filter;
 };
 
 constexpr std::array<TKindLayout, 5> Kinds{{
-    {"CsvReportWnd", "csv", "Pliki CSV (*.csv);;Wszystkie pliki (*)"},
-    {"HtmlReportWnd", "html", "Pliki HTML (*.html *.htm);;Wszystkie pliki (*)"},
-    {"XlsReportWnd", "xls", "Excel 2003 XML (*.xls);;Pliki XML (*.xml);;Wszystkie pliki (*)"},
-    {"PdfReportWnd", "pdf", "Pliki PDF (*.pdf);;Wszystkie pliki (*)"},
-    {"PrintReportWnd", nullptr, nullptr},
+    {"csv", "Pliki CSV (*.csv);;Wszystkie pliki (*)"},
+    {"html", "Pliki HTML (*.html *.htm);;Wszystkie pliki (*)"},
+    {"xls", "Excel 2003 XML (*.xls);;Pliki XML (*.xml);;Wszystkie pliki (*)"},
+    {"pdf", "Pliki PDF (*.pdf);;Wszystkie pliki (*)"},
+    {nullptr, nullptr},
 }};
 
 const TKindLayout& LayoutOf(TExportKind kind)
@@ -48,36 +47,17 @@ const TKindLayout& LayoutOf(TExportKind kind)
     return Kinds[static_cast<std::size_t>(kind)];
 }
 
-// The window's section: the kind's own, or the document lists' and the sales register's variant.
+// The windows' sections by set and kind: the document lists' and the sales register's CSV and
+// spreadsheet windows are the lists'.
+constexpr std::array<std::array<const char*, 5>, 3> Sections{{
+    {"CsvReportWnd", "HtmlReportWnd", "XlsReportWnd", "PdfReportWnd", "PrintReportWnd"},
+    {"CsvReportWnd", "DocumentsHtmlReportWnd", "XlsReportWnd", "DocumentsPdfReportWnd", "PrintDocumentsReportWnd"},
+    {"CsvReportWnd", "HtmlSalesReportWnd", "XlsReportWnd", "PdfSalesReportWnd", "PrintSalesReportWnd"},
+}};
+
 const char* SectionOf(TExportKind kind, TReportWindowSet set)
 {
-    if (set == TReportWindowSet::Documents) {
-        switch (kind) {
-        case TExportKind::Html:
-            return "DocumentsHtmlReportWnd";
-        case TExportKind::Pdf:
-            return "DocumentsPdfReportWnd";
-        case TExportKind::Print:
-            return "PrintDocumentsReportWnd";
-        case TExportKind::Csv:
-        case TExportKind::Xls:
-            break;
-        }
-    }
-    if (set == TReportWindowSet::SalesRegister) {
-        switch (kind) {
-        case TExportKind::Html:
-            return "HtmlSalesReportWnd";
-        case TExportKind::Pdf:
-            return "PdfSalesReportWnd";
-        case TExportKind::Print:
-            return "PrintSalesReportWnd";
-        case TExportKind::Csv:
-        case TExportKind::Xls:
-            break;
-        }
-    }
-    return LayoutOf(kind).Section;
+    return Sections[static_cast<std::size_t>(set)][static_cast<std::size_t>(kind)];
 }
 
 } // namespace
@@ -190,13 +170,15 @@ void TExportReportWnd::BuildColumnList()
         connect(box, &QCheckBox::toggled, this, &TExportReportWnd::UpdateButtons);
         const int at = static_cast<int>(FColumnBoxes.size());
         grid->addWidget(box, at / 2, at % 2);
+        box->show();
         FColumnBoxes.push_back(box);
     }
-    const int rows = (static_cast<int>(offered.size()) + 1) / 2;
-    const int pitch = fontMetrics().height() + 8;
-    FUi->ColumnsFrame->setFixedHeight(pitch * std::min(std::max(rows, 1), ShownColumnRows + 1));
-    FUi->ColumnsFrame->setVerticalScrollBarPolicy(rows > ShownColumnRows ? Qt::ScrollBarAlwaysOn
-                                                                         : Qt::ScrollBarAlwaysOff);
+    // Up to ten rows show whole; a longer list shows eleven and scrolls.
+    const int rows = std::max((static_cast<int>(offered.size()) + 1) / 2, 1);
+    const int content = grid->sizeHint().height();
+    const bool scrolls = rows > ShownColumnRows;
+    FUi->ColumnsFrame->setFixedHeight(scrolls ? content * (ShownColumnRows + 1) / rows : content);
+    FUi->ColumnsFrame->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void TExportReportWnd::UpdateButtons()

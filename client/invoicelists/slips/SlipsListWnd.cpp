@@ -99,7 +99,11 @@ TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clien
     frame.ColumnsReadable = true;
     // The kind, the period and both typed filters fit in one row beside each other.
     setMinimumSize(900, 420);
-    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
+    // The commands follow the owner's windows, set after construction, and the rows.
+    frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) {
+        ShowCaption();
+        UpdateActions();
+    };
     frame.OnSelectionChanged = [this](Velmocommons::TSelectResultFrame&) { SelectionChanged(); };
     Velmocommons::TSumsStrip& sums = frame.Sums();
     sums.ShowSums = true;

@@ -11,7 +11,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos)
             return parts;
         start = end + 1;
@@ -38,7 +39,8 @@ std::vector<std::string> JpkSaveNameFilters(std::string_view shellText)
     std::vector<std::string> filters;
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         std::string_view description = parts[i];
-        if (const std::size_t open = description.rfind(" ("); open != std::string_view::npos && description.ends_with(')'))
+        if (const std::size_t open = description.rfind(" (");
+            open != std::string_view::npos && description.ends_with(')'))
             description = description.substr(0, open);
         const std::string patterns = Patterns(parts[i + 1]);
         const std::string name = TrimmedText(description);

@@ -42,10 +42,10 @@ std::optional<std::string> TJpkFileSaveDialog::AskPath(const std::string& propos
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     const bool fa = FKind == TJpkSelectionKind::Fa;
+    const QString shellFilter = JpkText(fa ? "JPKFAGUI" : "JPKV7GUI", fa ? "JpkFaSaveFilter" : "JpkV7SaveFilter",
+                                        "Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*");
     QStringList filters;
-    for (const std::string& filter :
-         JpkSaveNameFilters(Velmocommons::ToStdString(JpkText(fa ? "JPKFAGUI" : "JPKV7GUI", fa ? "JpkFaSaveFilter" : "JpkV7SaveFilter",
-                                                              "Dokumenty XML (*.xml)|*.xml|Wszystkie pliki (*.*)|*.*"))))
+    for (const std::string& filter : JpkSaveNameFilters(Velmocommons::ToStdString(shellFilter)))
         filters.push_back(Velmocommons::ToQString(filter));
     dialog.setNameFilters(filters);
     dialog.setFilter(dialog.filter() | QDir::Hidden);

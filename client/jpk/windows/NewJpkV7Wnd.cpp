@@ -72,8 +72,10 @@ std::vector<QComboBox*> TNewJpkV7Wnd::QualificationFrames() const
 void TNewJpkV7Wnd::OnShellLoaded()
 {
     // The scope and qualification texts come from sections of their own, not from the window's.
-    for (int scope = 0; scope < FUi->JpkV7ScopeFrame->count() && scope < int(std::size(ScopeTexts)); ++scope)
-        FUi->JpkV7ScopeFrame->setItemText(scope, JpkText("JPKV7SCOPEFRAME", ScopeTexts[scope].Key, ScopeTexts[scope].Polish));
+    for (int scope = 0; scope < FUi->JpkV7ScopeFrame->count() && scope < int(std::size(ScopeTexts)); ++scope) {
+        const TScopeText& text = ScopeTexts[scope];
+        FUi->JpkV7ScopeFrame->setItemText(scope, JpkText("JPKV7SCOPEFRAME", text.Key, text.Polish));
+    }
     const auto items = VatQualificationItems();
     for (QComboBox* frame : QualificationFrames())
         for (std::size_t i = 0; i < items.size(); ++i)

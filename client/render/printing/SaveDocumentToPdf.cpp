@@ -1,5 +1,6 @@
 #include "client/render/printing/Printing.h"
 
+#include "client/render/preview/ShellText.h"
 #include "client/render/printing/RenderJob.h"
 
 #include <QDir>
@@ -79,9 +80,18 @@ QString AskForFileName(const QString& fileName, const QString& title)
     return chosen;
 }
 
+// The failure texts of the interface's language.
+constexpr const char* PdfSection = "PDFPREVIEWWND";
+
+QString PdfText(const char* key, const QString& polish)
+{
+    return ShellText(PdfSection, key, polish);
+}
+
 QString CannotWrite(const QString& path, const QString& why)
 {
-    return QStringLiteral("Nie można zapisać pliku PDF „%1”: %2").arg(QDir::toNativeSeparators(path), why);
+    return PdfText("ErrorCannotWrite", QStringLiteral("Nie można zapisać pliku PDF „%1”: %2"))
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace
@@ -105,7 +115,7 @@ TJobResult SaveDocumentToPDF(const QByteArray& markup, const QString& fileName, 
         params.UsersPath = output.toStdString();
     }
     if (params.Resolution == 0) {
-        return TRenderJob::Failed(CannotWrite(output, QStringLiteral("rozdzielczość 0 dpi")));
+        return TRenderJob::Failed(CannotWrite(output, PdfText("ErrorNoResolution", QStringLiteral("rozdzielczość 0 dpi"))));
     }
     // The old file stays until the new one is whole.
     QSaveFile file(output);
@@ -130,7 +140,7 @@ TJobResult SaveDocumentToPDF(const QByteArray& markup, const QString& fileName, 
     record.bCountPages = false;
     record.lpPageBreakProc = nullptr;
     if (!Renderengine::DocRend_Paginate(job.Object(), record)) {
-        return TRenderJob::Failed(QStringLiteral("Nie udało się podzielić dokumentu na strony."));
+        return TRenderJob::Failed(PdfText("ErrorPagination", QStringLiteral("Nie udało się podzielić dokumentu na strony.")));
     }
     if (!job.GoOn()) {
         return TRenderJob::Cancelled();
@@ -141,13 +151,13 @@ TJobResult SaveDocumentToPDF(const QByteArray& markup, const QString& fileName, 
         TPictureRun run;
         QPainter pdf;
         if (!pdf.begin(&writer)) {
-            return TRenderJob::Failed(CannotWrite(output, QStringLiteral("nie można zacząć dokumentu")));
+            return TRenderJob::Failed(CannotWrite(output, PdfText("ErrorStartDocument", QStringLiteral("nie można zacząć dokumentu"))));
         }
         for (QImage& picture : run.Pictures) {
             picture = QImage(int(page.WidthDots), int(page.HeightDots), QImage::Format_RGB32);
             if (picture.isNull()) {
                 return TRenderJob::Failed(
-                    CannotWrite(output, QStringLiteral("za mało pamięci na obraz strony")));
+                    CannotWrite(output, PdfText("ErrorPageMemory", QStringLiteral("za mało pamięci na obraz strony"))));
             }
         }
         run.Pdf = &pdf;
@@ -170,7 +180,7 @@ TJobResult SaveDocumentToPDF(const QByteArray& markup, const QString& fileName, 
         return TRenderJob::Cancelled();
     }
     if (!rendered) {
-        return TRenderJob::Failed(CannotWrite(output, QStringLiteral("nie udało się narysować stron")));
+        return TRenderJob::Failed(CannotWrite(output, PdfText("ErrorDrawPages", QStringLiteral("nie udało się narysować stron"))));
     }
     if (!file.commit()) {
         return TRenderJob::Failed(CannotWrite(output, file.errorString()));

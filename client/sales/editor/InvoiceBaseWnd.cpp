@@ -20,13 +20,16 @@
 #include "client/sales/rules/InvoicePaymentsRules.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
+#include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -175,8 +178,10 @@ bool TInvoiceBaseWnd::SaveObject(bool closing)
     Velmocommons::EditWindowHooks().AfterObjectSaved(*this, *FObject);
     if (RefreshLists)
         RefreshLists();
-    if (!closing)
+    if (!closing) {
         FSavedDuringShowing = true;
+        RememberShownInput();
+    }
     return true;
 }
 
@@ -400,6 +405,41 @@ void TInvoiceBaseWnd::MakeDuplicateOf(std::uint32_t kind, std::uint32_t id)
     source->LoadFromServer(0);
     document->MakeDuplicate(*source);
     ObjectToControls(false);
+}
+
+void TInvoiceBaseWnd::PickDuplicateSource(std::uint32_t kindFilter)
+{
+    if (!PickStoredDocument)
+        return;
+    if (const std::optional<TStoredDocument> picked = PickStoredDocument(kindFilter))
+        MakeDuplicateOf(picked->kind, picked->id);
+}
+
+void TInvoiceBaseWnd::ForgetMissingStockDocument()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr)
+        return;
+    auto& parentId = document->InvoiceData<"inventory_parent_id">();
+    auto& parentType = document->InvoiceData<"inventory_parent_type">();
+    if (parentId.GetValue() == 0 || parentType.GetValue() == 0)
+        return;
+    if (Datacore::QueryObjectStatus(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()),
+                                    parentId.GetValue()))
+        return;
+    parentId.SetValue(0);
+    parentType.SetValue(0);
+}
+
+void TInvoiceBaseWnd::keyPressEvent(QKeyEvent* event)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (event->key() == Qt::Key_Escape && FItemsGrid != nullptr && focus != nullptr &&
+        FItemsGrid->isAncestorOf(focus)) {
+        event->accept();
+        return;
+    }
+    TObjectBaseWnd::keyPressEvent(event);
 }
 
 void TInvoiceBaseWnd::UpdateActionStates()

@@ -104,6 +104,11 @@ public:
     // The edited document becomes a duplicate of the stored document of the kind and id, which is
     // loaded from the server and shown; a kind of another class changes nothing.
     void MakeDuplicateOf(std::uint32_t kind, std::uint32_t id);
+    // The number search of a duplicate: the stored document picked among the kinds of the filter's
+    // bits becomes the one the edited document copies.
+    void PickDuplicateSource(std::uint32_t kindFilter);
+    // A stock document the invoice was drawn from that the server no longer holds is let go.
+    void ForgetMissingStockDocument();
     bool SavedDuringShowing() const { return FSavedDuringShowing; }
     // Copies the controls into the document, shows the advanced options and, on OK, applies them
     // and shows the rows and the issuer again; false when cancelled.
@@ -139,6 +144,8 @@ protected:
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;
     QVBoxLayout& Body() const { return *FBody; }
+    // Esc ends an edit in the items grid, never the window.
+    void keyPressEvent(QKeyEvent* event) override;
     std::string Text(const char* key) const;
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     // The derived window's items grid and issuer block, not owned; null when it has none.

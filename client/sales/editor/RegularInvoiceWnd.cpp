@@ -5,6 +5,7 @@
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/forms/TabOrder.h"
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -20,7 +21,6 @@
 #include "client/sales/rules/PickedProductGroups.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
-#include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
 #include "shared/datamodel/documents/PaymentTerms.h"
@@ -32,34 +32,16 @@
 
 #include "ui_RegularInvoiceWnd.h" // made by uic from RegularInvoiceWnd.ui
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-
-#include <vector>
 
 namespace Clientsales {
 
 namespace {
 
+using Velmocommons::FollowInTabOrder;
 using Velmocommons::ToQString;
 using Velmocommons::ToStdString;
-
-// Moves the widgets inside frame that take the focus, in their own order, to follow previous in
-// the tab order (Qt leaves a widget without a focus policy, such as the frame itself, alone).
-void FollowInTabOrder(QWidget* previous, QWidget* frame)
-{
-    std::vector<QWidget*> widgets;
-    for (QWidget* next = frame->nextInFocusChain(); frame->isAncestorOf(next);
-         next = next->nextInFocusChain()) {
-        if (next->focusPolicy() != Qt::NoFocus)
-            widgets.push_back(next);
-    }
-    for (QWidget* widget : widgets) {
-        QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
 
 } // namespace
 
@@ -131,7 +113,7 @@ void TRegularInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* 
         ProductPicked(product);
     };
     FSerialNoFrame->OnSearch = [this](Companysettingspages::TSerialNoFrame&, std::uint32_t kindFilter) {
-        Velmocommons::RunGuarded([this, kindFilter] { DuplicateRequested(kindFilter); });
+        Velmocommons::RunGuarded([this, kindFilter] { PickDuplicateSource(kindFilter); });
     };
     TIssuerFrame& issuer = *FUi->IssuerFrame;
     issuer.SetSellerDialog(sellerDialog);
@@ -406,44 +388,6 @@ void TRegularInvoiceWnd::ProductPicked(const Gxdataspace::TProduct& product)
         FDocument->InvoiceData<"product_groups">().SetValue(
             ProductGroupsAfterPick(*FDocument, product.Prop<"groups">().GetValue()));
 }
-
-void TRegularInvoiceWnd::DuplicateRequested(std::uint32_t kindFilter)
-{
-    if (!PickStoredDocument)
-        return;
-    if (const std::optional<TStoredDocument> picked = PickStoredDocument(kindFilter))
-        MakeDuplicateOf(picked->kind, picked->id);
-}
-
-void TRegularInvoiceWnd::ForgetMissingStockDocument()
-{
-    auto& parentId = FDocument->InvoiceData<"inventory_parent_id">();
-    auto& parentType = FDocument->InvoiceData<"inventory_parent_type">();
-    if (parentId.GetValue() == 0 || parentType.GetValue() == 0)
-        return;
-    if (Datacore::QueryObjectStatus(Gxdataspace::DocumentTypeToObjectType(parentType.GetValue()),
-                                    parentId.GetValue()))
-        return;
-    parentId.SetValue(0);
-    parentType.SetValue(0);
-}
-
-bool TRegularInvoiceWnd::ItemsGridHasFocus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && FProductsGrid->isAncestorOf(focus);
-}
-
-void TRegularInvoiceWnd::keyPressEvent(QKeyEvent* event)
-{
-    // Esc ends an edit in the items grid, never the window.
-    if (event->key() == Qt::Key_Escape && ItemsGridHasFocus()) {
-        event->accept();
-        return;
-    }
-    TInvoiceBaseWnd::keyPressEvent(event);
-}
-
 void TRegularInvoiceWnd::showEvent(QShowEvent* event)
 {
     TInvoiceBaseWnd::showEvent(event);

@@ -84,7 +84,6 @@ protected:
                        TIssuerSellerDialog* sellerDialog, QWidget* parent);
 
     Gxdataspace::TBasicInvoice* GetDocument() const override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -103,10 +102,6 @@ private:
     void UndefinedRecipientToggled(bool checked);
     void SettingsClicked();
     void ProductPicked(const Gxdataspace::TProduct& product);
-    void DuplicateRequested(std::uint32_t kindFilter);
-    // A stock document the invoice was drawn from that the server no longer holds is let go.
-    void ForgetMissingStockDocument();
-    bool ItemsGridHasFocus() const;
 
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TRegularInvoiceWnd> FUi;

@@ -281,6 +281,16 @@ void TProductsGridFrame::RefreshItems()
     UpdateSummary();
 }
 
+void TProductsGridFrame::StocksChanged()
+{
+    // The same rows: their texts again, without rebuilding the list and its columns.
+    Listcontrols::TSmartListView& list = ListView();
+    list.BeginUpdate();
+    UpdateAllItems();
+    list.EndUpdate();
+    UpdateSummary();
+}
+
 void TProductsGridFrame::SetupColumns()
 {
     Listcontrols::TSmartListView& list = ListView();

@@ -109,7 +109,9 @@ public:
     void SetDrawGdnAllowed(bool allowed);
     // The document's kind or options changed.
     void DocumentKindChanged() { RefreshItems(); }
-    void StocksChanged() { RefreshItems(); }
+    // The stock data and check changed the rows' stock links, shortage flags and quantities, not
+    // the rows themselves: their texts and the summary are shown again.
+    void StocksChanged();
     void CurrencyChanged() { UpdateSummary(); }
 
     // The row commands, as the buttons run them.

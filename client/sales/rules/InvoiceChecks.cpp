@@ -103,6 +103,16 @@ TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice
     return facts;
 }
 
+TInvoiceCheckFacts ReceiptCheckFactsOf(const Gxdataspace::TSaleDocument& receipt)
+{
+    TInvoiceCheckFacts facts;
+    facts.missingDataFlags = receipt.GetMissingDataFlags();
+    facts.checkVatNumber = true;
+    if (const Gxdataspace::TCustomer* purchaser = receipt.GetPurchaser())
+        facts.purchaserNip = purchaser->Prop<"nip">().GetValue();
+    return facts;
+}
+
 std::string CurrencyCodeOf(std::uint32_t currencyId, const Gxdataspace::TCurrenciesList& currencies)
 {
     for (int index = 0; index < currencies.GetItemCount(); ++index) {

@@ -58,6 +58,9 @@ bool LacksSellerData(std::uint32_t missingDataFlags);
 
 // The facts of an invoice; currencyCode names its base currency.
 TInvoiceCheckFacts InvoiceCheckFactsOf(const Gxdataspace::TSaleDocument& invoice, std::string currencyCode);
+// The facts of a receipt: its purchaser's VAT number always checked (an empty one passes), never
+// simplified and no fixed rate, for a receipt charges no VAT.
+TInvoiceCheckFacts ReceiptCheckFactsOf(const Gxdataspace::TSaleDocument& receipt);
 // The ISO code of the currency of the id in the dictionary; empty when it is not there.
 std::string CurrencyCodeOf(std::uint32_t currencyId, const Gxdataspace::TCurrenciesList& currencies);
 

@@ -19,20 +19,25 @@ TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocumen
 {
     const Gxdataspace::TDocumentType kind = invoice.Header<"document_type">().GetValue();
     const bool internal = kind == InternalInvoice;
-    const Gxdataspace::TPaymentTerms* terms = invoice.GetPaymentTerms();
     TRegularInvoiceControls controls;
     controls.kindShown = variant == TRegularInvoiceVariant::Regular;
     controls.marginProcedureShown = variant == TRegularInvoiceVariant::Margin;
     controls.duplicateShown = invoice.Header<"duplicate">().GetValue();
     controls.scopeEnabled = Gxdataspace::DocumentTypeAllowsAdvanceInvoices(kind);
-    controls.delayedOwnershipShown =
-        !internal && terms != nullptr && terms->Prop<"mode">().GetValue() <= LastModeWithOwnership;
+    controls.delayedOwnershipShown = DelayedOwnershipShown(invoice);
     controls.undefinedRecipientShown = internal;
     controls.purchaserEnabled = !(internal && invoice.Header<"undefined_recipient">().GetValue());
     controls.saleOrDispatch = Gxdataspace::IsSaleOrDispatchDocumentType(kind);
     controls.dateOfSaleEnabled =
         !(invoice.InvoiceData<"exempted">().GetValue() && invoice.InvoiceData<"legacy_exempted_dates">().GetValue());
     return controls;
+}
+
+bool DelayedOwnershipShown(const Gxdataspace::TSaleDocument& invoice)
+{
+    const Gxdataspace::TPaymentTerms* terms = invoice.GetPaymentTerms();
+    return invoice.Header<"document_type">().GetValue() != InternalInvoice && terms != nullptr &&
+           terms->Prop<"mode">().GetValue() <= LastModeWithOwnership;
 }
 
 Gxdataspace::TDocumentType RegularInvoiceKindAt(int index)

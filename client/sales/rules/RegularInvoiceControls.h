@@ -38,6 +38,9 @@ struct TRegularInvoiceControls
 TRegularInvoiceControls RegularInvoiceControlsOf(const Gxdataspace::TSaleDocument& invoice,
                                                  TRegularInvoiceVariant variant);
 
+// Delayed ownership is offered for cash or transfer outside internal invoices.
+bool DelayedOwnershipShown(const Gxdataspace::TSaleDocument& invoice);
+
 // The kinds the window edits, in the order of its kind list.
 inline constexpr std::array<Gxdataspace::TDocumentType, 4> RegularInvoiceKinds{
     Protocol::Code(Protocol::TDocumentKind::Vat), Protocol::Code(Protocol::TDocumentKind::VatMp),

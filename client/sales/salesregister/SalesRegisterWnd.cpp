@@ -4,9 +4,8 @@
 #include "client/commons/reports/SalesRegisterReport.h"
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/forms/GuardedHandler.h"
-#include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/lists/ListReportOutput.h"
+#include "client/framework/lists/ListReportCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
@@ -20,7 +19,6 @@
 #include <QApplication>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPalette>
 #include <QTableView>
@@ -58,7 +56,6 @@ TSalesRegisterWnd::TSalesRegisterWnd(Clientcommons::TServerConnection& connectio
     : TObjectListWindow("SalesRegisterWnd", connection, parent)
     , FUi(std::make_unique<Ui::TSalesRegisterWnd>())
     , FChoices(choices)
-    , FReport(std::make_unique<TSalesRegisterReport>(Frame()))
 {
     setObjectName(QStringLiteral("SalesRegisterWnd"));
     FUi->setupUi(this);
@@ -98,25 +95,16 @@ TSalesRegisterWnd::TSalesRegisterWnd(Clientcommons::TServerConnection& connectio
     QAction* newRegister = NewAction(this, "ANew");
     ActionSelectAll = NewAction(this, "ASelectAll");
     ActionRefresh = NewAction(this, "ARefresh");
-    QAction* print = NewAction(this, "APrint");
-    QAction* pdf = NewAction(this, "APdf");
-    QAction* html = NewAction(this, "AHtml");
-    QAction* xls = NewAction(this, "AXls");
     AssignActionHandlers();
     connect(newRegister, &QAction::triggered, this, Velmocommons::Guarded(this, &TSalesRegisterWnd::NewRegister));
-    connect(print, &QAction::triggered, this, Velmocommons::Guarded(this, &TSalesRegisterWnd::PrintRegister));
-    connect(pdf, &QAction::triggered, this, Velmocommons::Guarded(this, &TSalesRegisterWnd::SaveRegisterPdf));
-    connect(html, &QAction::triggered, this, Velmocommons::Guarded(this, &TSalesRegisterWnd::SaveRegisterHtml));
-    connect(xls, &QAction::triggered, this, Velmocommons::Guarded(this, &TSalesRegisterWnd::SaveRegisterSpreadsheet));
+    // The register's own report through the sales register's report windows and format.
+    FReportCommands = new Velmocommons::TListReportCommands(*this, Velmocommons::TReportWindowSet::SalesRegister);
+    FReportCommands->SetReport(std::make_unique<TSalesRegisterReport>(Frame()));
 
     FPopupMenu = new QMenu(this);
     FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     FPopupMenu->addAction(ActionSelectAll);
-    FPopupMenu->addSeparator();
-    FPopupMenu->addAction(print);
-    QMenu* saveAs = FPopupMenu->addMenu(QString());
-    saveAs->setObjectName(QStringLiteral("popSaveReportAs"));
-    saveAs->addActions({pdf, html, xls});
+    FReportCommands->AddMenuTo(*FPopupMenu);
     FPopupMenu->addSeparator();
     FPopupMenu->addAction(ActionRefresh);
     frame.SetListPopupMenu(FPopupMenu);
@@ -133,7 +121,7 @@ TSalesRegisterWnd::~TSalesRegisterWnd() = default;
 void TSalesRegisterWnd::OnShellLoaded()
 {
     TObjectListWindow::OnShellLoaded();
-    FPopupMenu->findChild<QMenu*>(QStringLiteral("popSaveReportAs"))->setTitle(Text("popSaveReportAs"));
+    FReportCommands->OnShellLoaded();
     FUi->Button1->setText(Text("ANew"));
 }
 
@@ -180,69 +168,6 @@ void TSalesRegisterWnd::NewRegister()
     }
     PrepareQuery();
     RunQuery();
-}
-
-void TSalesRegisterWnd::PrintRegister()
-{
-    ShowFailure(Velmocommons::PrintListReport(*FReport, {.Title = windowTitle().toStdString()}).Reason);
-}
-
-void TSalesRegisterWnd::SaveRegisterPdf()
-{
-    const QString file = AskFileName("PDF (*.pdf)", "pdf");
-    if (file.isEmpty()) {
-        return;
-    }
-    Docoutput::TPDFParams params;
-    Docoutput::InitPDFParams(params);
-    ShowOutcome(Velmocommons::SaveListReportPdf(*FReport, {.Title = windowTitle().toStdString()}, file, params));
-}
-
-void TSalesRegisterWnd::SaveRegisterHtml()
-{
-    const QString file = AskFileName("HTML (*.html *.htm)", "html");
-    if (!file.isEmpty()) {
-        ShowOutcome(
-            Velmocommons::SaveListReportFile(*FReport, Docoutput::tsHTML, {.Title = windowTitle().toStdString()}, file));
-    }
-}
-
-void TSalesRegisterWnd::SaveRegisterSpreadsheet()
-{
-    const QString file = AskFileName("XML Spreadsheet (*.xml *.xls)", "xls");
-    if (!file.isEmpty()) {
-        ShowOutcome(
-            Velmocommons::SaveListReportFile(*FReport, Docoutput::tsXLS, {.Title = windowTitle().toStdString()}, file));
-    }
-}
-
-QString TSalesRegisterWnd::AskFileName(const char* filter, const char* suffix)
-{
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveReportDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(QString::fromLatin1(filter));
-    dialog.setDefaultSuffix(QString::fromLatin1(suffix));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                  : QString();
-}
-
-void TSalesRegisterWnd::ShowOutcome(const Docoutput::TJobResult& result)
-{
-    // Only a written file is reported as exported.
-    if (result.Done()) {
-        Velmocommons::NotifyMsg(Velmocommons::GTL_LngStr("BASEOBJECTLISTWND", "ExportedSuccessfully"));
-        return;
-    }
-    ShowFailure(result.Reason);
-}
-
-void TSalesRegisterWnd::ShowFailure(const QString& reason)
-{
-    if (!reason.isEmpty()) {
-        Velmocommons::ErrorMsg(reason.toStdString());
-    }
 }
 
 } // namespace Clientsales

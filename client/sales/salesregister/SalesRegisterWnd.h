@@ -1,7 +1,6 @@
 #pragma once
 
 #include "client/framework/lists/ObjectListWindow.h"
-#include "client/render/printing/Printing.h"
 
 #include <memory>
 
@@ -12,16 +11,19 @@ namespace Ui {
 class TSalesRegisterWnd;
 }
 
+namespace Velmocommons {
+class TListReportCommands;
+} // namespace Velmocommons
+
 // The VAT sales register of the month or quarter chosen in the new register dialog
 // (SalesRegisterWnd.ui): a row per document and VAT rate, the sums of the rate amounts, printed,
-// previewed or saved as PDF, HTML or a spreadsheet with item numbers, a sums row and a summary by
-// rate (spreadsheets without them). Every run, a refresh too, asks the server for the register
-// again (extended action 41) with the dialog's current choices. Section [SALESREGISTERWND]. GUI
-// thread only.
+// previewed or saved as PDF, HTML, CSV or a spreadsheet through the sales register's report windows,
+// with item numbers, a sums row and a summary by rate (spreadsheets and CSV files without them). Every run, a
+// refresh too, asks the server for the register again (extended action 41) with the dialog's current choices.
+// Section [SALESREGISTERWND]. GUI thread only.
 namespace Clientsales {
 
 class TNewSalesRegisterWnd;
-class TSalesRegisterReport;
 
 class TSalesRegisterWnd : public Velmocommons::TObjectListWindow
 {
@@ -40,20 +42,13 @@ public:
 
     // Asks the dialog again; a new register on OK.
     void NewRegister();
-    void PrintRegister();
-    void SaveRegisterPdf();
-    void SaveRegisterHtml();
-    void SaveRegisterSpreadsheet();
 
 private:
     void LoadRegister();
-    QString AskFileName(const char* filter, const char* suffix);
-    void ShowOutcome(const Docoutput::TJobResult& result);
-    void ShowFailure(const QString& reason);
 
     std::unique_ptr<Ui::TSalesRegisterWnd> FUi;
     TNewSalesRegisterWnd& FChoices;
-    std::unique_ptr<TSalesRegisterReport> FReport;
+    Velmocommons::TListReportCommands* FReportCommands = nullptr;
     QMenu* FPopupMenu = nullptr;
 };
 

@@ -41,7 +41,7 @@ TGoodsDispatchedNoteWnd::TGoodsDispatchedNoteWnd(Clientcommons::TServerConnectio
     FUi->RecipientFrame->FOnCustomerChanged = [this](Clientdictionaries::TCustomerFrame&) {
         FProductsGrid->RecipientChanged();
     };
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument,
+    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument, FUi->SBSearch,
                 FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->RecipientFrame, FUi->BAccept});
     connect(FUi->BAccept, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { AcceptDocument(false); }); });
@@ -72,6 +72,12 @@ void TGoodsDispatchedNoteWnd::SetEditMode(int mode)
     TInventoryDocumentBaseWnd::SetEditMode(mode);
     FNote = dynamic_cast<Gxdataspace::TGoodsDispatchedNote*>(FObject);
     ObjectToControls(true);
+}
+
+void TGoodsDispatchedNoteWnd::CorrectedNotePicked(std::uint32_t id)
+{
+    if (FNote != nullptr && FillCorrectionOf(*FNote, id))
+        ObjectToControls(false);
 }
 
 void TGoodsDispatchedNoteWnd::ObjectToControls(bool firstTime)

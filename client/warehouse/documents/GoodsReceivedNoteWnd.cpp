@@ -34,7 +34,7 @@ TGoodsReceivedNoteWnd::TGoodsReceivedNoteWnd(Clientcommons::TServerConnection& c
     FUi->GoodsLayout->addWidget(FRecordsFrame);
     FUi->SupplierFrame->FPickWnd = suppliersPick;
     FUi->SupplierFrame->SetShowPickButtons(suppliersPick != nullptr);
-    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument,
+    BindHeader({FUi->CBType, FSerialNoFrame, FUi->IssueDateFrame, FUi->LCorrectedDocument, FUi->ECorrectedDocument, FUi->SBSearch,
                 FUi->LOrder, FUi->IssuerFrame, FUi->CBUndefinedRecipient, FUi->SupplierFrame, FUi->BAccept});
     connect(FUi->BAccept, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { AcceptDocument(true); }); });
@@ -61,6 +61,12 @@ void TGoodsReceivedNoteWnd::SetEditMode(int mode)
     TInventoryDocumentBaseWnd::SetEditMode(mode);
     FNote = dynamic_cast<Gxdataspace::TGoodsReceivedNote*>(FObject);
     ObjectToControls(true);
+}
+
+void TGoodsReceivedNoteWnd::CorrectedNotePicked(std::uint32_t id)
+{
+    if (FNote != nullptr && FillCorrectionOf(*FNote, id))
+        ObjectToControls(false);
 }
 
 void TGoodsReceivedNoteWnd::ObjectToControls(bool firstTime)

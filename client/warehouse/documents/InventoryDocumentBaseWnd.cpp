@@ -1,5 +1,7 @@
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 
+#include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
+
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/RelatedOrderInfo.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -111,6 +114,16 @@ void TInventoryDocumentBaseWnd::BindHeader(const TNoteHeader& header)
         Velmocommons::RunGuarded([this] { IssueDateChanged(); });
     };
     connect(FHeader.undefinedRecipient, &QCheckBox::toggled, this, &TInventoryDocumentBaseWnd::UndefinedRecipientToggled);
+    connect(FHeader.searchCorrected, &QToolButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { SearchCorrectedNote(); }); });
+}
+
+void TInventoryDocumentBaseWnd::SearchCorrectedNote()
+{
+    if (CorrectedNotesPick == nullptr || Document() == nullptr)
+        return;
+    if (const std::optional<std::uint32_t> id = CorrectedNotesPick->PickNote(*this, FKinds.note))
+        CorrectedNotePicked(*id);
 }
 
 void TInventoryDocumentBaseWnd::ShowHeader(bool firstTime)
@@ -175,6 +188,8 @@ void TInventoryDocumentBaseWnd::UpdateControls()
     FHeader.type->setEnabled(controls.stockCommandsEnabled);
     FHeader.correctedLabel->setVisible(controls.correctedDocumentShown);
     FHeader.correctedDocument->setVisible(controls.correctedDocumentShown);
+    FHeader.searchCorrected->setVisible(controls.correctedDocumentShown && CorrectedNotesPick != nullptr);
+    FHeader.searchCorrected->setEnabled(controls.stockCommandsEnabled);
     ShowControls(controls);
 }
 
@@ -229,7 +244,7 @@ void TInventoryDocumentBaseWnd::SetEditMode(int mode)
     FSave->setEnabled(FObject != nullptr && !FObject->IsReadOnly());
 }
 
-bool TInventoryDocumentBaseWnd::SaveObject(bool /*closing*/)
+bool TInventoryDocumentBaseWnd::SaveObject(bool closing)
 {
     Velmocommons::TWaitCursor wait;
     if (!ValidateInput(true))
@@ -243,6 +258,8 @@ bool TInventoryDocumentBaseWnd::SaveObject(bool /*closing*/)
     }
     if (RefreshLists)
         RefreshLists();
+    if (!closing)
+        RememberShownInput();
     return true;
 }
 

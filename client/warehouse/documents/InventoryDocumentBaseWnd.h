@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/warehouse/rules/NoteChecks.h"
 #include "client/warehouse/rules/NoteControls.h"
@@ -14,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 
 namespace Clientdictionaries {
@@ -55,6 +57,8 @@ class TInventoryDocument;
 // unless a correction became a note; a typed issue date renumbers.
 namespace Clientwarehouse {
 
+class TInventoryDocumentsPickWnd;
+
 // The header controls of a note's form, not owned.
 struct TNoteHeader
 {
@@ -63,6 +67,7 @@ struct TNoteHeader
     Velmocommons::TTDateFrame* issueDate = nullptr;
     QLabel* correctedLabel = nullptr;
     QLineEdit* correctedDocument = nullptr;
+    QToolButton* searchCorrected = nullptr;
     QLabel* order = nullptr;
     Clientsales::TIssuerFrame* issuer = nullptr;
     QCheckBox* undefinedRecipient = nullptr;
@@ -80,6 +85,8 @@ public:
 
     // Set by the main window: refreshes the open customer and product lists after a save.
     std::function<void()> RefreshLists;
+    // The pick of the note a correction corrects, kept by the caller; null: no search.
+    TInventoryDocumentsPickWnd* CorrectedNotesPick = nullptr;
 
     void SetEditMode(int mode) override;
     bool SaveObject(bool closing) override;
@@ -98,6 +105,21 @@ protected:
     virtual bool CanAccept() = 0;
     // After acceptance: the goods list is shown again, read-only, and the controls follow.
     virtual void AfterAccepted() = 0;
+    // The correction of the stored note of the id fills the edited note.
+    virtual void CorrectedNotePicked(std::uint32_t id) = 0;
+    // Fills note as the correction of the stored note of the id, its rows linked to their stock
+    // items; false when that note is of another kind.
+    template <typename TNote> bool FillCorrectionOf(TNote& note, std::uint32_t id)
+    {
+        TNote source;
+        source.SetId(id);
+        Store().Load(source, Clientcommons::TLoadMode::Read);
+        if (!note.FillCorrection(source))
+            return false;
+        if (note.GetNoteRecords()->CountNotDeleted() > 0)
+            note.GetNoteRecords()->RefreshStockInfo(false);
+        return true;
+    }
     // Whether the goods list has the focus (Esc then stays with it).
     virtual bool GoodsListFocused() const = 0;
     // What only the note's own window knows of its controls' states.
@@ -131,6 +153,7 @@ private:
     class TStrictScope;
     bool SaveStrictly();
     void KindSelected(int index);
+    void SearchCorrectedNote();
     void IssueDateChanged();
     void UndefinedRecipientToggled(bool checked);
 

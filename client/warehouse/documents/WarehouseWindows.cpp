@@ -7,6 +7,7 @@
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
 #include "client/warehouse/documents/GoodsReceivedNoteWnd.h"
+#include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 #include "client/warehouse/rules/NoteKinds.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 
@@ -54,12 +55,23 @@ void OpenNew(QWidget& window, int kind)
 void RegisterWarehouseWindows(Velmocommons::TWindowRegistry& windows)
 {
     windows.Register(
+        "InventoryDocumentsPickWnd", TWindowLifetime::Kept,
+        [](TContext& c) { return new TInventoryDocumentsPickWnd(c.Connection, &c.Owner); });
+    windows.Register(
         "GoodsDispatchedNoteWnd", TWindowLifetime::Kept,
-        [](TContext& c) { return new TGoodsDispatchedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner); },
+        [](TContext& c) {
+            auto* window = new TGoodsDispatchedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner);
+            window->CorrectedNotesPick = &c.Windows.Kept<TInventoryDocumentsPickWnd>("InventoryDocumentsPickWnd");
+            return window;
+        },
         OpenNew);
     windows.Register(
         "GoodsReceivedNoteWnd", TWindowLifetime::Kept,
-        [](TContext& c) { return new TGoodsReceivedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner); },
+        [](TContext& c) {
+            auto* window = new TGoodsReceivedNoteWnd(c.Connection, c.Settings, ProductsPick(c), nullptr, &c.Owner);
+            window->CorrectedNotesPick = &c.Windows.Kept<TInventoryDocumentsPickWnd>("InventoryDocumentsPickWnd");
+            return window;
+        },
         OpenNew);
 }
 

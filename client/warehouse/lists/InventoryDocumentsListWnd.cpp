@@ -12,10 +12,10 @@
 #include "client/framework/lists/LoadingScope.h"
 #include "client/framework/lists/QueryPeriodFilter.h"
 #include "client/framework/results/SelectResultFrame.h"
-#include "client/framework/windows/CheckStateImages.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/warehouse/documents/InventoryDocumentBaseWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
+#include "client/warehouse/frames/AcceptedCell.h"
 #include "client/warehouse/rules/InventoryListRules.h"
 #include "shared/datacore/requests/SelectResult.h"
 #include "shared/datamodel/documents/BasicDocumentData.h"
@@ -59,14 +59,9 @@ constexpr std::uint32_t KindColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDoc
 constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
 constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
 constexpr std::uint32_t OrderIdColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "order_id">();
-constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInventoryDocumentData, "accepted">();
 constexpr std::uint32_t OrderNumberColumn = Fieldnames::ComputedFieldId<"inventorydocumentdata_order_serial_no">();
 constexpr const char* ListSection = "INVENTORYDOCUMENTSLISTWND";
 
-// The kind filter's items in order.
-constexpr std::array<std::uint32_t, 5> FilterKinds{
-    0, Protocol::Code(TDocumentKind::GoodsDispatchedNote), Protocol::Code(TDocumentKind::GoodsDispatchedCorrection),
-    Protocol::Code(TDocumentKind::GoodsReceivedNote), Protocol::Code(TDocumentKind::GoodsReceivedCorrection)};
 // The sale document each draw action makes.
 constexpr std::pair<const char*, TDocumentKind> DrawActions[] = {
     {"ADrawVAT", TDocumentKind::Vat},
@@ -74,8 +69,8 @@ constexpr std::pair<const char*, TDocumentKind> DrawActions[] = {
     {"ADrawMargin", TDocumentKind::Margin},
     {"ADrawReceipt", TDocumentKind::Receipt},
 };
-// The caption's key of each kind, in the order of FilterKinds.
-constexpr std::array<const char*, 5> CaptionKeys{"Caption", "CaptionGDN", "CaptionGDNCrt", "CaptionGRN",
+// The caption's key of each kind filter's item.
+constexpr std::array<const char*, InventoryKindItems> CaptionKeys{"Caption", "CaptionGDN", "CaptionGDNCrt", "CaptionGRN",
                                                  "CaptionGRNCrt"};
 
 const Datacore::TSelectField* FieldOf(const Datacore::TSelectRecord& record, std::uint32_t column)
@@ -90,33 +85,20 @@ std::uint32_t UnsignedOf(const Datacore::TSelectRecord& record, std::uint32_t co
     return field == nullptr || field->IsEmpty() ? 0 : field->AsUnsigned();
 }
 
-// No picture's state for a missing value.
-std::int32_t IntegerOf(const Datacore::TSelectRecord& record, std::uint32_t column)
-{
-    const Datacore::TSelectField* field = FieldOf(record, column);
-    return field == nullptr || field->IsEmpty() ? 2 : field->AsInteger();
-}
-
-// The accepted column as its check picture, the order column as "-" without an order.
+// The order column as "-" without an order, the accepted column as its check picture.
 bool DrawInventoryCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                        std::uint32_t column)
 {
-    const bool accepted = column == AcceptedColumn;
-    const bool noOrder = column == OrderNumberColumn && InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) ==
-                                                            TOrderCell::None;
-    if (!accepted && !noOrder)
-        return false;
-    if (cell.state & QStyle::State_Selected)
+    if (column != OrderNumberColumn ||
+        InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) != TOrderCell::None)
+        return DrawAcceptedCell(painter, cell, record, column);
+    const bool selected = (cell.state & QStyle::State_Selected) != 0;
+    if (selected)
         painter.fillRect(cell.rect, cell.palette.highlight());
-    if (accepted) {
-        Velmocommons::DrawCheckStateImage(painter, cell.rect, IntegerOf(record, column));
-    } else {
-        painter.save();
-        painter.setPen(cell.state & QStyle::State_Selected ? cell.palette.highlightedText().color()
-                                                           : cell.palette.text().color());
-        painter.drawText(cell.rect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-"));
-        painter.restore();
-    }
+    painter.save();
+    painter.setPen(selected ? cell.palette.highlightedText().color() : cell.palette.text().color());
+    painter.drawText(cell.rect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("-"));
+    painter.restore();
     return true;
 }
 
@@ -124,14 +106,9 @@ bool DrawInventoryCell(QPainter& painter, const QStyleOptionViewItem& cell, cons
 
 QString InventoryListCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text)
 {
-    if (column == AcceptedColumn && !text.isEmpty()) {
-        const std::int32_t accepted = IntegerOf(record, AcceptedColumn);
-        if (accepted == 1 || accepted == -1)
-            return ToQString(Velmocommons::AnsiUpperText(GTL_LngStr("NUMBERS", accepted == 1 ? "Yes" : "No")));
-    }
     if (column == OrderNumberColumn && InventoryOrderCell(UnsignedOf(record, OrderIdColumn), true) == TOrderCell::None)
         return QStringLiteral("-");
-    return text;
+    return AcceptedCellText(record, column, text);
 }
 
 namespace {
@@ -209,12 +186,12 @@ TInventoryDocumentsListWnd::TInventoryDocumentsListWnd(Clientcommons::TServerCon
     frame.OnResultChanged = [this](Velmocommons::TSelectResultFrame&) { ShowCaption(); };
     Query.OnAfterExecute = [this](Datacore::TSelectQuery&) { PrepareResults(); };
     Build();
-    const std::pair<const char*, std::uint32_t> newKinds[] = {
-        {"ANewGDN", FilterKinds[1]}, {"ANewGDNCrt", FilterKinds[2]}, {"ANewGRN", FilterKinds[3]},
-        {"ANewGRNCrt", FilterKinds[4]}};
+    const std::pair<const char*, TDocumentKind> newKinds[] = {
+        {"ANewGDN", TDocumentKind::GoodsDispatchedNote}, {"ANewGDNCrt", TDocumentKind::GoodsDispatchedCorrection},
+        {"ANewGRN", TDocumentKind::GoodsReceivedNote}, {"ANewGRNCrt", TDocumentKind::GoodsReceivedCorrection}};
     for (const auto& [name, kind] : newKinds) {
         connect(Action(name), &QAction::triggered, this,
-                [this, kind] { Velmocommons::RunGuarded([this, kind] { NewDocument(kind); }); });
+                [this, kind] { Velmocommons::RunGuarded([this, kind] { NewDocument(Protocol::Code(kind)); }); });
     }
     for (const auto& [name, kind] : DrawActions) {
         connect(Action(name), &QAction::triggered, this, [this, kind] {
@@ -242,7 +219,7 @@ QWidget* TInventoryDocumentsListWnd::MakeOwnPart(std::string_view name, QWidget&
         FKindsLabel->setObjectName(QStringLiteral("LDocumentType"));
         FKinds = new QComboBox(frame);
         FKinds->setObjectName(QStringLiteral("CBInventoryDocumentType"));
-        FKinds->addItems(QStringList(static_cast<qsizetype>(FilterKinds.size()), QString()));
+        FKinds->addItems(QStringList(InventoryKindItems, QString()));
         FKinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         FKindsLabel->setBuddy(FKinds);
         row->addWidget(FKindsLabel);
@@ -278,16 +255,13 @@ void TInventoryDocumentsListWnd::OnShellLoaded()
 
 void TInventoryDocumentsListWnd::SetKindFilter(std::uint32_t kind)
 {
-    for (std::size_t item = 0; item < FilterKinds.size(); ++item) {
-        if (FilterKinds[item] == kind)
-            FKinds->setCurrentIndex(static_cast<int>(item));
-    }
+    if (const int item = InventoryKindItem(kind); item >= 0)
+        FKinds->setCurrentIndex(item);
 }
 
 std::uint32_t TInventoryDocumentsListWnd::KindFilter() const
 {
-    const int item = FKinds->currentIndex();
-    return item < 0 ? 0 : FilterKinds[static_cast<std::size_t>(item)];
+    return InventoryKindOfItem(FKinds->currentIndex());
 }
 
 void TInventoryDocumentsListWnd::SetQueryParameters()

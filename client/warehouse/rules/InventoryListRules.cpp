@@ -2,6 +2,8 @@
 
 #include "client/warehouse/rules/NoteKinds.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "shared/protocol/WarehouseListViews.h"
 
 #include <algorithm>
@@ -16,7 +18,27 @@ bool IsNoteKind(std::uint32_t kind)
     return IsDispatchedNoteKind(kind) || NoteKindIndex(ReceivedNoteKinds, kind) >= 0;
 }
 
+using Protocol::TDocumentKind;
+
+constexpr std::uint32_t KindItems[InventoryKindItems] = {
+    0, Protocol::Code(TDocumentKind::GoodsDispatchedNote), Protocol::Code(TDocumentKind::GoodsDispatchedCorrection),
+    Protocol::Code(TDocumentKind::GoodsReceivedNote), Protocol::Code(TDocumentKind::GoodsReceivedCorrection)};
+
 } // namespace
+
+int InventoryKindItem(std::uint32_t kind)
+{
+    for (int item = 0; item < InventoryKindItems; ++item) {
+        if (KindItems[item] == kind)
+            return item;
+    }
+    return -1;
+}
+
+std::uint32_t InventoryKindOfItem(int item)
+{
+    return item >= 0 && item < InventoryKindItems ? KindItems[item] : 0;
+}
 
 bool IsDispatchedNoteKind(std::uint32_t kind)
 {
@@ -25,7 +47,6 @@ bool IsDispatchedNoteKind(std::uint32_t kind)
 
 const Protocol::TListView& InventoryListView(std::uint32_t kindFilter)
 {
-    using Protocol::TDocumentKind;
     switch (static_cast<TDocumentKind>(kindFilter)) {
     case TDocumentKind::GoodsDispatchedNote:
         return Protocol::InventoryListViews[1];
@@ -38,6 +59,16 @@ const Protocol::TListView& InventoryListView(std::uint32_t kindFilter)
     default:
         return Protocol::InventoryListViews[0];
     }
+}
+
+const Protocol::TListView& InventoryPickView(std::uint32_t kind)
+{
+    const Protocol::TListView& listed = InventoryListView(kind);
+    for (const Protocol::TListView& view : Protocol::InventoryPickViews) {
+        if (view.Query == listed.Query)
+            return view;
+    }
+    return Protocol::InventoryPickViews[0];
 }
 
 Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter)

@@ -21,9 +21,18 @@ struct TInventoryListRow
     std::uint32_t orderId = 0;
 };
 
+// The kind filter's items: "All", the dispatched note, its correction, the received note, its
+// correction. The item of a kind, -1 for a kind that is none of them (the filter then keeps its
+// choice); the kind of an item, 0 ("All") for none.
+inline constexpr int InventoryKindItems = 5;
+int InventoryKindItem(std::uint32_t kind);
+std::uint32_t InventoryKindOfItem(int item);
+
 // All documents for a kind that is none of the four.
 const Protocol::TListView& InventoryListView(std::uint32_t kindFilter);
 Protocol::TPredefinedQuery InventoryListQuery(std::uint32_t kindFilter);
+// The pick window's view of one kind; the dispatched notes' for a kind that is none of the four.
+const Protocol::TListView& InventoryPickView(std::uint32_t kind);
 // The shares of the shown columns in order, summing to 1; the history columns only with history.
 std::vector<double> InventoryListWidths(std::uint32_t kindFilter, bool objectsHistory);
 

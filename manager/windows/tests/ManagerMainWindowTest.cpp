@@ -103,14 +103,14 @@ TEST_F(ManagerMainWindow, TheServiceButtonsFollowTheState)
         SCOPED_TRACE(c.label);
         FService.Installed = c.installed;
         FService.State = c.state;
-        TPX200ORV25 window(FSettings, FService);
+        TManagerMainWindow window(FSettings, FService);
         window.show();
         EXPECT_EQ(window.LServiceStatus->text(), QString::fromUtf8(c.label));
         EXPECT_EQ(window.BStartService->isEnabled(), c.start);
         EXPECT_EQ(window.BStopService->isEnabled(), c.stop);
     }
     FService.State = ServiceStopped;
-    TPX200ORV25 window(FSettings, FService);
+    TManagerMainWindow window(FSettings, FService);
     window.show();
     Click(window.BStartService);
     EXPECT_EQ(FService.Starts, 1);
@@ -119,7 +119,7 @@ TEST_F(ManagerMainWindow, TheServiceButtonsFollowTheState)
 
 TEST_F(ManagerMainWindow, TheWarningStripShowsUntilSavedAndARefusedPortSavesNothing)
 {
-    TPX200ORV25 window(FSettings, FService);
+    TManagerMainWindow window(FSettings, FService);
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     window.PageControl->setCurrentIndex(1);
@@ -156,7 +156,7 @@ TEST_F(ManagerMainWindow, TheWarningStripShowsUntilSavedAndARefusedPortSavesNoth
 
 TEST_F(ManagerMainWindow, TheKsefControlsFollowTheirSwitchAndTheViewIsNoChange)
 {
-    TPX200ORV25 window(FSettings, FService);
+    TManagerMainWindow window(FSettings, FService);
     window.show();
     window.PageControl->setCurrentIndex(3);
     QTest::qWait(0);
@@ -197,7 +197,7 @@ TEST_F(ManagerMainWindow, TheKsefControlsFollowTheirSwitchAndTheViewIsNoChange)
 
 TEST_F(ManagerMainWindow, ClosingWithUnsavedChangesAsksFirst)
 {
-    TPX200ORV25 window(FSettings, FService);
+    TManagerMainWindow window(FSettings, FService);
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     window.PageControl->setCurrentIndex(4);
@@ -224,7 +224,7 @@ TEST_F(ManagerMainWindow, EachTabAtBothScales)
     WriteIni("[AUTOBACKUP]\nDaysOfWeek=21\nCount=2\nActive1=1\nHours1=6\nMinutes1=30\nActive2=0\nHours2=22\n"
              "Minutes2=15\n");
     FService.State = ServiceRunning;
-    TPX200ORV25 window(FSettings, FService);
+    TManagerMainWindow window(FSettings, FService);
     window.show();
     const TScheduleValues shown = window.AutobackupSchedulerFrame->Values();
     EXPECT_EQ(shown.DaysOfWeek, 21u);
@@ -278,7 +278,7 @@ TEST_F(ManagerMainWindow, BacksUpTheRunningServerAndRefusesADamagedArchiveKeepin
     TPidFileServiceController server(KVSERVER_PATH, FSettings.DataFolder);
     server.Start();
     ASSERT_TRUE(server.WaitForState(ServiceRunning, std::chrono::seconds(30)));
-    TPX200ORV25 window(FSettings, server);
+    TManagerMainWindow window(FSettings, server);
     window.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(window));
     window.PageControl->setCurrentIndex(5);

@@ -75,6 +75,7 @@ constexpr std::array ExtendedActions{
     TGxExtendedAction{TExtendedAction::ClearHistory, &ClearHistory, 0},
     TGxExtendedAction{TExtendedAction::CountHistory, &CountHistory, 0},
     TGxExtendedAction{TExtendedAction::GetSalesRegister, &GetSalesRegister, 0},
+    TGxExtendedAction{TExtendedAction::CheckDocumentDate, &CheckDocumentDate, 0},
     TGxExtendedAction{TExtendedAction::SaveDesignerImage, &SaveDesignerImage, 0},
     TGxExtendedAction{TExtendedAction::SaveSharedDesignerImage, &SaveDesignerImage, 1},
     TGxExtendedAction{TExtendedAction::LoadDesignerImage, &LoadDesignerImage, 0},

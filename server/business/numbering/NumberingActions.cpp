@@ -19,17 +19,29 @@ namespace {
 constexpr std::array<std::string_view, 5> NextNumberFields{"documenttype", "documentdate", "seqnoprefix",
                                                            "seqnosuffix", "seqnopadding"};
 
+constexpr std::array<std::string_view, 2> DateCheckFields{"documenttype", "documentdate"};
+
+// False, with error 7 sent, when a field is missing.
+template <std::size_t Count>
+bool HasFields(TGxRequest& request, const std::array<std::string_view, Count>& names)
+{
+    for (const std::string_view name : names) {
+        if (!request.Fields().HasField(name)) {
+            request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void GetNextDocumentNumber(TGxRequest& request, int)
 {
-    const Velmoserver::TPostArray& fields = request.Fields();
-    for (const std::string_view name : NextNumberFields) {
-        if (!fields.HasField(name)) {
-            request.ReplyError(Protocol::ERROR_INVALID_REQUEST);
-            return;
-        }
+    if (!HasFields(request, NextNumberFields)) {
+        return;
     }
+    const Velmoserver::TPostArray& fields = request.Fields();
     TDocumentNumberRequest number;
     number.DocumentType = static_cast<std::uint32_t>(fields.GetInteger("documenttype"));
     number.Date = fields.GetDate("documentdate");
@@ -63,6 +75,13 @@ void QueryDocumentNumbers(TGxRequest& request, int)
         request.ReplyLine(query.GetRow(0).GetString(0));
     } else {
         request.ReplyNull();
+    }
+}
+
+void CheckDocumentDate(TGxRequest& request, int)
+{
+    if (HasFields(request, DateCheckFields)) {
+        request.ReplyYes();
     }
 }
 

@@ -379,6 +379,8 @@ constexpr TQueryDefinition Definitions[] = {
 // The inventory documents list sizes its columns from the shared view table.
 static_assert(ViewsMatchQueries(Definitions, Protocol::InventoryListViews),
               "an inventory documents list view and its query disagree on the columns");
+static_assert(ViewsMatchQueries(Definitions, Protocol::InventoryPickViews),
+              "an inventory documents pick view and its query disagree on the columns");
 
 } // namespace
 

@@ -3,7 +3,8 @@
 // alike; typed with keys (a lower quantity, a rate 23 -> 8, the reason, settlement mode 3 with its
 // date) it saves with the server's number and reads back with the differences the data model
 // computes. Nullify empties every after side. A blank number keeps the window open with what was
-// typed and stores nothing. Print saves the correction first and prints its before, after and
+// typed and stores nothing; so does a date of issue the server refuses, whose message comes before
+// any other check. Print saves the correction first and prints its before, after and
 // difference rows with the totals. The original seller's data, marked to be corrected and typed in
 // their window, are stored with the correction; OK refuses them incomplete, and the purchaser's
 // reset stays after Cancel. The original additional purchasers are listed by role; marking one
@@ -11,6 +12,7 @@
 // windows drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 
+#include "RefusingDatesConnection.h"
 #include "client/accountingdocs/corrections/CIPartyWnd.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/clones/InvoiceCorrection.h"
@@ -284,6 +286,37 @@ TEST_F(CrtInvoiceWndOverKvserver, ABlankNumberKeepsTheWindowOpenAndStoresNothing
     EXPECT_EQ(stored.CrtData<"crt_reason">().GetValue(), "Rabat posprzedażowy");
 }
 
+TEST_F(CrtInvoiceWndOverKvserver, ARefusedDateOfIssueIsShownBeforeAnyCheckAndStoresNothing)
+{
+    // No number either: the date's refusal is still the one message.
+    settings.SeqNoMode = 0;
+    CrtWindowsTest::TRefusingDates refusing(server.recorder);
+    window = std::make_unique<TCrtInvoiceWnd>(refusing, settings, *pick, nullptr);
+    const std::uint32_t invoiceId = SaveTwoRateInvoice();
+    TWindowHostEditor host(*window);
+    Clientinvoicelists::TInvoicesListWnd& list = CorrectingList(host);
+    const int listed = list.Frame().GetRecordCount();
+    host.drive = [&] {
+        TypeInto(&Part<QLineEdit>("EReason"), QStringLiteral("Zwrot"));
+        QString error;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(error, QStringLiteral("Okres 03/2026 jest zamknięty."));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown().GetId(), 0u);
+        EXPECT_EQ(Part<QLineEdit>("EReason").text(), QStringLiteral("Zwrot"));
+        ASSERT_EQ(refusing.asked.size(), 1u);
+        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), "5");
+        window->reject();
+    };
+    list.Frame().SelectByKey(invoiceId);
+    list.ACorrect->trigger();
+    EXPECT_EQ(made, 0u);
+    EXPECT_EQ(list.Frame().GetRecordCount(), listed) << "nothing stored";
+    window.reset();
+}
+
 TEST_F(CrtInvoiceWndOverKvserver, PrintSavesTheCorrectionAndPrintsItsRowsAndRates)
 {
     settings.SeqNoMode = 2;
@@ -343,7 +376,9 @@ TEST_F(CrtInvoiceWndOverKvserver, TheSearchRefillsTheCorrectionFromThePickedInvo
         ASSERT_EQ(Shown().GetRecords()->GetItemCount(), 1);
         EXPECT_EQ(Grid().GetItemCount(), 2) << "the picked invoice's one item, before and after";
         EXPECT_DOUBLE_EQ(Shown().GetRecords()->GetCrtRecord(0)->GetBefore()->GetQuantity(), 4.0);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     list.Frame().SelectByKey(invoiceId);
     list.ACorrect->trigger();

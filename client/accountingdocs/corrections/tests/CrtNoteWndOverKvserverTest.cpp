@@ -2,9 +2,11 @@
 // search picks a saved VAT invoice from the invoices pick window, which fills the addressee and
 // both corrected parties; typed with keys (the incorrect and the correct content) it saves with its
 // number and reads back as typed. Empty contents ask two questions in order, and a No keeps the
-// window open with everything typed and stores nothing. The window drawn at 100 % and 200 %.
+// window open with everything typed and stores nothing, as does a date of issue the server refuses.
+// The window drawn at 100 % and 200 %.
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
 
+#include "RefusingDatesConnection.h"
 #include "client/accountingdocs/corrections/CrtFrame.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -207,7 +209,9 @@ TEST_F(CrtNoteWndOverKvserver, EmptyContentsAskInOrderAndANoStoresNothing)
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Shown().GetId(), 0u);
         EXPECT_EQ(Corrected<QLineEdit>("ESerialNo").text(), QStringLiteral("FV/7/2026"));
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     Clientinvoicelists::TInvoicesListWnd& list = *OpenList();
     list.SetViewKind(0);
@@ -216,6 +220,29 @@ TEST_F(CrtNoteWndOverKvserver, EmptyContentsAskInOrderAndANoStoresNothing)
     EXPECT_EQ(NewNote(host), 0u);
     list.Refresh();
     EXPECT_EQ(list.Frame().GetRecordCount(), listed) << "no note stored";
+}
+
+TEST_F(CrtNoteWndOverKvserver, ARefusedDateOfIssueKeepsTheNoteOpenAndStoresNothing)
+{
+    CrtWindowsTest::TRefusingDates refusing(server.recorder);
+    window = std::make_unique<TCrtNoteWnd>(refusing, settings, nullptr);
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInto(&Part<QPlainTextEdit>("MIncorrect"), QStringLiteral("Nabywca: Hurtownia Zółw"));
+        QString error;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(error, QString::fromUtf8(CrtWindowsTest::DateRefusal));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Shown().GetId(), 0u);
+        EXPECT_EQ(Part<QPlainTextEdit>("MIncorrect").toPlainText(), QStringLiteral("Nabywca: Hurtownia Zółw"));
+        ASSERT_EQ(refusing.asked.size(), 1u);
+        EXPECT_EQ(ClientTest::TLoggedInKvServer::Field(refusing.asked[0], "documenttype"), "4");
+        window->reject();
+    };
+    EXPECT_EQ(NewNote(host), 0u);
+    window.reset();
 }
 
 } // namespace

@@ -183,7 +183,9 @@ TEST_F(PaymentReceiptWndOverKvserver, NoAmountOrAZeroAmountStopsTheSave)
     EXPECT_EQ(question, QStringLiteral("Kwota do zapłaty nie jest liczbą dodatnią. Czy kontynuować mimo to?"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Object()->GetId(), 0u);
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(PaymentReceiptWndOverKvserver, TabGoesFromTheTitleThroughTheOutputButtonsToSave)
@@ -229,7 +231,9 @@ TEST_F(PaymentReceiptWndOverKvserver, ThePayerOfAKpAndThePayeeOfAKwArePickedFrom
     QTest::mouseClick(&Part<QToolButton>("SBRecipient"), Qt::LeftButton);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_TRUE(Part<QLineEdit>("ERecipient").text().startsWith(QStringLiteral("Piekarnia Źdźbło")));
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(PaymentReceiptWndOverKvserver, AZeroAmountIsAskedAboutOnceAndStoredOnYes)
@@ -288,7 +292,9 @@ TEST_F(PaymentReceiptWndOverKvserver, AnAttachedKpFollowsItsInvoiceAndDiscardPut
     ASSERT_TRUE(window->isVisible());
     // The failed save wrote the controls into the slip; Discard puts it back as it was opened.
     EXPECT_EQ(kp.Header<"serial_no">().GetValue(), "fv 12/2026");
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     window->reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(kp.Header<"serial_no">().GetValue(), "KP 1/2026");
     EXPECT_EQ(kp.Header<"agreement">().GetValue(), "FV 12/2026");
 }

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -122,6 +123,21 @@ TEST_F(HistoryWndOverKvserver, TheAdministratorOpensItAndTheCaptionCountsTheEven
     ASSERT_TRUE(QTest::qWaitFor([&] { return history->Frame().ColumnsFitted(); }));
     EXPECT_EQ(Sum(history->Frame().ColumnWidths()), history->Frame().List().viewport()->width());
     ASSERT_TRUE(GuiTest::SaveScreenshots(*history->parentWidget(), QStringLiteral("HistoryAdvanced")));
+}
+
+TEST_F(HistoryWndOverKvserver, ItsPopupMenuOffersTheEightReportActions)
+{
+    THistoryWnd* history = OpenHistory();
+    ASSERT_NE(history, nullptr);
+    auto* reports = history->findChild<QMenu*>(QStringLiteral("popReports"));
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->title(), QStringLiteral("Zestawienie"));
+    QStringList names;
+    for (const QAction* action : reports->actions()) {
+        names << action->objectName();
+    }
+    EXPECT_EQ(names, (QStringList{"ACsv", "AXls", "APdf", "AHtml", "APrint", "APreview", "APrinter", "APrintFormat"}));
+    EXPECT_EQ(reports->actions().at(4)->text(), QStringLiteral("Drukuj..."));
 }
 
 TEST_F(HistoryWndOverKvserver, APeriodChangeRunsTheQueryAgainWithItsDays)

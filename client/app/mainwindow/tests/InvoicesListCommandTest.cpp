@@ -189,7 +189,9 @@ TEST_F(InvoicesListCommand, TheListClonesThroughTheInvoiceWindowAndItsNumberSear
         auto& number = GuiTest::Child<Companysettingspages::TSerialNoFrame>(*window, "SerialNoFrame");
         QTest::mouseClick(number.SBSearch, Qt::LeftButton);
         duplicateNumber = number.GetSerialNo();
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }});
     mainWindow.Action("ADuplicateVAT")->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());

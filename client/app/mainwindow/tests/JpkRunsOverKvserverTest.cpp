@@ -1,16 +1,19 @@
-// The main window's JPK commands over a real kvserver, as a user with the accounting right meets them:
-// invoices of 2026 at 23 and 8 % saved on the server, the parameters typed with keys, a row
-// unticked in the selection, the document confirmed and saved. The saved file is checked against the
-// official schema and its sums against the invoices; the JPK_FA taxpayer data come back from the
-// server with the user's settings, cleaned, and serve a second file in the format (3); a cancel in the
-// selection of a quarterly JPK_V7 goes back to the parameters as they were typed.
+// The main window's JPK commands over a real kvserver, as a user with the accounting right meets
+// them: invoices of 2026 at 23 and 8 % saved on the server (one with a fiscal receipt), the
+// parameters typed with keys, a row unticked in the selection, the document confirmed and saved.
+// The saved file is checked against the official schema and its sums against the invoices; the
+// JPK_FA taxpayer data come back from the server with the user's settings, cleaned, and serve a
+// second file in the format (3); a cancel in the selection of a quarterly JPK_V7 goes back to the
+// parameters as they were typed; a JPK_FA of no document ends in the report, without a file.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/settingsexchange/SettingsExchange.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WindowManager.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/fiscalreceipts/FiscalReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
+#include "shared/protocol/DocumentKinds.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/datamodel/CorrectionFixture.h"
@@ -25,12 +28,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,10 +96,10 @@ protected:
         mainWindow.show();
         QCoreApplication::processEvents();
         for (const TSeededInvoice& invoice : Seeded)
-            ASSERT_NO_FATAL_FAILURE(Save(invoice));
+            ids.push_back(Save(invoice));
     }
 
-    static void Save(const TSeededInvoice& seeded)
+    static std::uint32_t Save(const TSeededInvoice& seeded)
     {
         const Velmocommons::TDateTime day = *Velmocommons::TryEncodeDate(2026, seeded.month, seeded.day);
         Gxdataspace::TRegularInvoice invoice;
@@ -105,8 +110,8 @@ protected:
         invoice.InvoiceData<"vat_date">().SetValue(day);
         invoice.InvoiceData<"calculation_mode">().SetValue(1u);
         invoice.GetSaleDocumentData()->Prop<"date_of_sale">().SetValue(day);
-        GxdataspaceTest::SetParty(*invoice.GetSeller(), "Sklep „Łąka” sp. z o.o.", "ul. Żółkiewskiego 12, 00-950 Warszawa",
-                                  "5261040828");
+        GxdataspaceTest::SetParty(*invoice.GetSeller(), "Sklep „Łąka” sp. z o.o.",
+                                  "ul. Żółkiewskiego 12, 00-950 Warszawa", "5261040828");
         GxdataspaceTest::SetParty(*invoice.GetPurchaser(), "Hurtownia Świętokrzyska S.A.",
                                   "ul. Żeromskiego 12, 25-001 Kielce", "6570011469");
         for (const TRow& row : seeded.rows) {
@@ -115,7 +120,23 @@ protected:
             // Only rows marked as inserted are saved with the invoice, as the items grid marks them.
             GxdataspaceTest::AddRow(*invoice.GetRecords(), spec)->SetInserted(true);
         }
-        ASSERT_GT(invoice.SaveToServer(), 0u) << seeded.number;
+        const std::uint32_t id = invoice.SaveToServer();
+        EXPECT_GT(id, 0u) << seeded.number;
+        return id;
+    }
+
+    // A fiscal receipt printed for the invoice: the invoice is then one "to a receipt".
+    static void SaveFiscalReceiptFor(std::uint32_t invoiceId)
+    {
+        Gxdataspace::TFiscalReceipt receipt;
+        receipt.Header<"serial_no">().SetValue("PF/1/03/2026");
+        receipt.Header<"document_type">().SetValue(
+            static_cast<std::uint32_t>(Protocol::TDocumentKind::FiscalReceipt));
+        receipt.Header<"date_of_issue">().SetValue(*Velmocommons::TryEncodeDate(2026, 3, 12));
+        receipt.GetFiscalReceiptData()->Prop<"invoice_id">().SetValue(invoiceId);
+        receipt.GetFiscalReceiptData()->Prop<"invoice_object_type">().SetValue(
+            std::uint32_t{Gxdataspace::TRegularInvoice().GetTypeId()});
+        ASSERT_GT(receipt.SaveToServer(), 0u);
     }
 
     QString SavePath(const char* name) const { return QString::fromStdString((folder / name).string()); }
@@ -134,7 +155,8 @@ protected:
     static GuiTest::TModalAction SaveAs(const QString& path, QString& proposed)
     {
         return [&proposed, path](QWidget& modal) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(&modal); dialog != nullptr && !dialog->selectedFiles().isEmpty())
+            if (auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                dialog != nullptr && !dialog->selectedFiles().isEmpty())
                 proposed = QFileInfo(dialog->selectedFiles().front()).fileName();
             GuiTest::ChooseFile(path)(modal);
         };
@@ -157,10 +179,13 @@ protected:
     Velmocommons::TXDI xdi;
     Velmocommons::TMainWindow mainWindow{server.recorder, settings, xdi};
     std::filesystem::path folder = TestSupport::FreshTestFolder("jpkruns");
+    // Of the seeded invoices, in their order.
+    std::vector<std::uint32_t> ids;
 };
 
 TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByRate)
 {
+    ASSERT_NO_FATAL_FAILURE(SaveFiscalReceiptFor(ids[1]));
     QAction* command = mainWindow.Action("AJpkV7");
     ASSERT_TRUE(command->isEnabled()) << "the administrator has the accounting right";
     int rows = 0;
@@ -189,9 +214,11 @@ TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByR
     EXPECT_EQ(notice, QStringLiteral("Dokument w formacie JPK-V7 został pomyślnie utworzony i zapisany."));
 
     const std::string saved = TestSupport::ReadFile(path.toStdString());
-    EXPECT_EQ(QString::fromStdString(saved).remove(QLatin1Char('\r')), QString(shown).remove(QLatin1Char('\r')));
+    EXPECT_EQ(QString::fromStdString(saved).remove(QLatin1Char('\r')),
+              QString(shown).remove(QLatin1Char('\r')));
     EXPECT_TRUE(saved.starts_with("<?xml")) << "no byte-order mark";
-    EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-v7m/Schemat_JPK_V7M(3)_v1-0E.xsd")),
               std::vector<std::string>())
         << saved;
     EXPECT_EQ(Elements(saved, "Miesiac"), std::vector<std::string>{"3"});
@@ -201,8 +228,13 @@ TEST_F(JpkRunsOverKvserver, AMonthlyV7FileHoldsTheMonthsInvoicesWithTheirSumsByR
     EXPECT_EQ(Elements(saved, "K_20"), (std::vector<std::string>{"23.00", "46.00"}));
     EXPECT_EQ(Elements(saved, "K_17"), (std::vector<std::string>{"50.00", "0.00"}));
     EXPECT_EQ(Elements(saved, "K_18"), (std::vector<std::string>{"4.00", "0.00"}));
+    // The invoice to a fiscal receipt is marked FP and its VAT, already taxed on the receipt, left
+    // out of the tax due.
+    EXPECT_EQ(Elements(saved, "TypDokumentu"), std::vector<std::string>{"FP"});
+    EXPECT_LT(saved.find("<DowodSprzedazy>FV/2/03/2026<"), saved.find("<TypDokumentu>FP<"))
+        << "the mark is FV/2's";
     EXPECT_EQ(Elements(saved, "LiczbaWierszySprzedazy"), std::vector<std::string>{"2"});
-    EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"73.00"});
+    EXPECT_EQ(Elements(saved, "PodatekNalezny"), std::vector<std::string>{"27.00"});
 }
 
 TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataComeBackCleaned)
@@ -223,8 +255,10 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
     GuiTest::AnswerModals(
         {[&](QWidget& modal) {
              GuiTest::ActivateWindow(modal);
-             typeIn(Child<Velmocommons::TTDateFrame>(modal, "BeginDateFrame").EDate(), QStringLiteral("01.03.2026"));
-             typeIn(Child<Velmocommons::TTDateFrame>(modal, "EndDateFrame").EDate(), QStringLiteral("31.03.2026"));
+             typeIn(Child<Velmocommons::TTDateFrame>(modal, "BeginDateFrame").EDate(),
+                    QStringLiteral("01.03.2026"));
+             typeIn(Child<Velmocommons::TTDateFrame>(modal, "EndDateFrame").EDate(),
+                    QStringLiteral("31.03.2026"));
              auto& office = Child<QComboBox>(modal, "JpkTaxOfficeFrame");
              office.setFocus();
              QTest::keyClicks(&office, "1471");
@@ -263,8 +297,10 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
     EXPECT_EQ(notice, QStringLiteral("Dokument JPK-FA został pomyślnie utworzony i zapisany."));
 
     const std::string saved = TestSupport::ReadFile(path.toStdString());
-    EXPECT_EQ(QString::fromStdString(saved).remove(QLatin1Char('\r')), QString(shown).remove(QLatin1Char('\r')));
-    EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
+    EXPECT_EQ(QString::fromStdString(saved).remove(QLatin1Char('\r')),
+              QString(shown).remove(QLatin1Char('\r')));
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(4)_v1-0.xsd")),
               std::vector<std::string>())
         << saved;
     EXPECT_EQ(Elements(saved, "KodUrzedu"), std::vector<std::string>{"1471"});
@@ -293,7 +329,8 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
     const QString older = SavePath("JPK_FA3_2026-03.xml");
     GuiTest::AnswerModals({[](QWidget& modal) {
                                GuiTest::ActivateWindow(modal);
-                               EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(), QStringLiteral("5261040828"));
+                               EXPECT_EQ(Child<QLineEdit>(modal, "ENIP").text(),
+                                         QStringLiteral("5261040828"));
                                auto& format = Child<QComboBox>(modal, "CBFormat");
                                format.setFocus();
                                QTest::keyClick(&format, Qt::Key_Up);
@@ -304,7 +341,8 @@ TEST_F(JpkRunsOverKvserver, AnFaFileHoldsTheTickedInvoicesAndTheTaxpayerDataCome
     command->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     const std::string third = TestSupport::ReadFile(older.toStdString());
-    EXPECT_EQ(TestSupport::OfficialXsdErrors(third, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd")),
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  third, TestSupport::OfficialSchemaFile("jpk-fa/Schemat_JPK_FA(3)_v1-0.xsd")),
               std::vector<std::string>())
         << third;
     EXPECT_EQ(Elements(third, "P_2A"), (std::vector<std::string>{"FV/1/03/2026", "FV/2/03/2026"}));
@@ -323,44 +361,46 @@ TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGi
         EXPECT_EQ(Child<QComboBox>(modal, "JpkV7ScopeFrame").currentIndex(), 2);
         EXPECT_EQ(Child<QComboBox>(modal, "CBFormat").currentIndex(), 2);
     };
-    GuiTest::AnswerModals(
-        {[&](QWidget& modal) {
-             GuiTest::ActivateWindow(modal);
-             auto& quarterly = Child<QRadioButton>(modal, "RBQuarterly");
-             quarterly.setFocus();
-             QTest::keyClick(&quarterly, Qt::Key_Space);
-             auto& quarter = Child<QComboBox>(modal, "CBQuarter");
-             quarter.setFocus();
-             QTest::keyClick(&quarter, Qt::Key_Home);
-             QTest::keyClick(&quarter, Qt::Key_Down);
-             auto& year = Child<QSpinBox>(modal, "SEYear");
-             year.setFocus();
-             QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
-             QTest::keyClicks(&year, "2026");
-             // The quarterly period chose the first month's scope; the second month is one down.
-             auto& scope = Child<QComboBox>(modal, "JpkV7ScopeFrame");
-             scope.setFocus();
-             QTest::keyClick(&scope, Qt::Key_Down);
-             keptQuarterScope(modal);
-             QTest::keyClick(&scope, Qt::Key_Return);
-         },
-         [](QWidget& modal) {
-             GuiTest::ActivateWindow(modal);
-             QTest::keyClick(&Child<QTableView>(modal, "SelectionView"), Qt::Key_Escape);
-         },
-         [&](QWidget& modal) {
-             GuiTest::ActivateWindow(modal);
-             keptQuarterScope(modal);
-             QTest::keyClick(&modal, Qt::Key_Return);
-         },
-         SelectAll(rows), Confirm(shown), SaveAs(path, proposed), GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               auto& quarterly = Child<QRadioButton>(modal, "RBQuarterly");
+                               quarterly.setFocus();
+                               QTest::keyClick(&quarterly, Qt::Key_Space);
+                               auto& quarter = Child<QComboBox>(modal, "CBQuarter");
+                               quarter.setFocus();
+                               QTest::keyClick(&quarter, Qt::Key_Home);
+                               QTest::keyClick(&quarter, Qt::Key_Down);
+                               auto& year = Child<QSpinBox>(modal, "SEYear");
+                               year.setFocus();
+                               QTest::keyClick(&year, Qt::Key_A, Qt::ControlModifier);
+                               QTest::keyClicks(&year, "2026");
+                               // The quarterly period chose the first month's scope; the second month is one
+                               // down.
+                               auto& scope = Child<QComboBox>(modal, "JpkV7ScopeFrame");
+                               scope.setFocus();
+                               QTest::keyClick(&scope, Qt::Key_Down);
+                               keptQuarterScope(modal);
+                               QTest::keyClick(&scope, Qt::Key_Return);
+                           },
+                           [](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               QTest::keyClick(&Child<QTableView>(modal, "SelectionView"), Qt::Key_Escape);
+                           },
+                           [&](QWidget& modal) {
+                               GuiTest::ActivateWindow(modal);
+                               keptQuarterScope(modal);
+                               QTest::keyClick(&modal, Qt::Key_Return);
+                           },
+                           SelectAll(rows), Confirm(shown), SaveAs(path, proposed),
+                           GuiTest::PressAndKeep(QMessageBox::Ok, notice)});
     mainWindow.Action("AJpkV7")->trigger();
     ASSERT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(rows, 1) << "May's invoice only";
     EXPECT_EQ(proposed, QStringLiteral("JPK_V7_2026-04-01_2026-06-30.xml"));
 
     const std::string saved = TestSupport::ReadFile(path.toStdString());
-    EXPECT_EQ(TestSupport::OfficialXsdErrors(saved, TestSupport::OfficialSchemaFile("jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd")),
+    EXPECT_EQ(TestSupport::OfficialXsdErrors(
+                  saved, TestSupport::OfficialSchemaFile("jpk-v7k/Schemat_JPK_V7K(3)_v1-0E.xsd")),
               std::vector<std::string>())
         << saved;
     EXPECT_NE(saved.find("JPK_V7K"), std::string::npos);
@@ -368,6 +408,55 @@ TEST_F(JpkRunsOverKvserver, AQuartersSecondMonthGoesBackToItsKeptParametersAndGi
     EXPECT_EQ(Elements(saved, "DowodSprzedazy"), std::vector<std::string>{"FV/1/05/2026"});
     EXPECT_EQ(Elements(saved, "K_19"), std::vector<std::string>{"300.00"});
     EXPECT_EQ(Elements(saved, "K_20"), std::vector<std::string>{"69.00"});
+}
+
+TEST_F(JpkRunsOverKvserver, AnFaRunWithoutDocumentsShowsTheRefusalAndSavesNothing)
+{
+    settings.JpkFaTaxOffice = "1471";
+    settings.JpkFaFullName = "Sklep „Łąka” sp. z o.o.";
+    settings.JpkFaNIP = "5261040828";
+    settings.JpkFaVoivodship = settings.JpkFaCounty = settings.JpkFaCommune = settings.JpkFaCity = "Warszawa";
+    settings.JpkFaHouse = "12";
+    settings.JpkFaZip = "00-950";
+    int rows = -1;
+    QString question;
+    QStringList report;
+    // January holds no invoice.
+    GuiTest::AnswerModals(
+        {[](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             for (const auto& [frame, day] :
+                  {std::pair{"BeginDateFrame", "01.01.2026"}, {"EndDateFrame", "31.01.2026"}}) {
+                 QLineEdit& edit = Child<Velmocommons::TTDateFrame>(modal, frame).EDate();
+                 edit.setFocus();
+                 edit.selectAll();
+                 QTest::keyClicks(&edit, day);
+             }
+             QTest::keyClick(&modal, Qt::Key_Return);
+         },
+         [&rows](QWidget& modal) {
+             GuiTest::ActivateWindow(modal);
+             auto& view = Child<QTableView>(modal, "SelectionView");
+             rows = view.model()->rowCount();
+             view.setFocus();
+             // Enter asks first; the question is answered once this answer returns.
+             QTimer::singleShot(0, &view, [&view] { QTest::keyClick(&view, Qt::Key_Return); });
+         },
+         GuiTest::PressAndKeep(QMessageBox::Yes, question),
+         [&report](QWidget& modal) {
+             const QAbstractItemModel& lines = *Child<QListView>(modal, "ReportList").model();
+             for (int row = 0; row < lines.rowCount(); ++row)
+                 report.push_back(lines.index(row, 0).data().toString());
+             QTest::keyClick(&modal, Qt::Key_Escape);
+         }});
+    mainWindow.Action("AJpkFa")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(question,
+              QStringLiteral("Nie zaznaczono żadnego dokumentu. Czy na pewno utworzyć \"pusty\" JPK?"));
+    ASSERT_FALSE(report.isEmpty());
+    EXPECT_TRUE(report.front().contains(QStringLiteral("\"LiczbaFaktur\""))) << report.front().toStdString();
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no file";
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // by keys (the purchaser and the products picked from the dictionaries), previewed (both pages,
 // screenshot), printed on a PDF-format printer, saved as PDF through the file dialog and saved;
 // both files name the customer, the products and the gross total, the list shows the invoice with
-// its number and sums, and Enter on its row opens it again in the same window.
+// its number and sums, and Enter on its row opens it again in the same window. A KP made by the
+// saved payment documents' New command is typed and saved in the cash slip window, listed selected,
+// and Enter on its row opens it there again.
 #include "client/app/mainwindow/MainWindow.h"
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
@@ -18,6 +20,7 @@
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WindowManager.h"
+#include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
@@ -346,6 +349,39 @@ TEST_F(MainRoadOverKvserver, ACustomerProductsAndAVatInvoicePreviewedPrintedAndS
     // The columns follow the new width after the frame's resize delay.
     QTest::qWait(500);
     EXPECT_TRUE(GuiTest::SaveScreenshots(shot, QStringLiteral("MainRoadInvoicesList")));
+}
+
+TEST_F(MainRoadOverKvserver, AKpMadeFromTheSavedPaymentDocumentsOpensAgainWithEnter)
+{
+    mainWindow->Action("ASlipList")->trigger();
+    auto* list = Shown<Clientinvoicelists::TSlipsListWnd>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Frame().GetRecordCount(), 0);
+    GuiTest::AnswerModals({[](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        TypeInto(&GuiTest::Child<QLineEdit>(modal, "ERemitter"), Customer);
+        TypeInto(&GuiTest::Child<QLineEdit>(modal, "ERecipient"), QStringLiteral("Orvanta Handel sp. z o.o."));
+        TypeInto(&GuiTest::Child<QLineEdit>(modal, "EAmount"), QStringLiteral("123,45"));
+        QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EAmount"), Qt::Key_Return);
+        EXPECT_FALSE(modal.isVisible());
+    }});
+    // The New menu's "KP" command.
+    ASSERT_TRUE(list->Action("ANewKP")->isEnabled());
+    list->Action("ANewKP")->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_EQ(list->Frame().GetRecordCount(), 1);
+    ASSERT_EQ(list->Frame().GetSelectedCount(), 1) << "the new KP is selected";
+
+    QString remitter;
+    GuiTest::AnswerModals({[&remitter](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        remitter = GuiTest::Child<QLineEdit>(modal, "ERemitter").text();
+        QTest::keyClick(&modal, Qt::Key_Escape);
+    }});
+    list->Frame().List().setFocus();
+    QTest::keyClick(&list->Frame().List(), Qt::Key_Return);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(remitter, Customer);
 }
 
 } // namespace

@@ -140,7 +140,8 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                                      "AKsef2InvoicesMetadata"}) {
                 expected.insert(ksef);
             }
-            for (const char* kind : {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin"}) {
+            for (const char* kind :
+                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
@@ -149,6 +150,10 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The accountance department's JPK files.
             expected.insert("AJpkFa");
             expected.insert("AJpkV7");
+            // The cash slips and the saved payment documents, with the invoicing right.
+            for (const char* slips : {"ANewKP", "ANewKW", "ASlipList"}) {
+                expected.insert(slips);
+            }
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }

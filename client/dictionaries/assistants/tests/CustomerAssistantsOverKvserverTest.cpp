@@ -230,7 +230,9 @@ TEST_F(CustomerAssistantsOverKvserver, ARefusedNameKeepsTheWindowOpenWithTheText
         EXPECT_TRUE(editor.isVisible());
         EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EFullName").text(), c.typed);
         EXPECT_EQ(editor.FObjectId, 0U);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         editor.reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
     EXPECT_EQ(Count(recorder, Protocol::ActionInsertObject), 1) << "only the duplicate reached the server";
     EXPECT_EQ(Count(recorder, Protocol::ActionUnlockObjects), 0);

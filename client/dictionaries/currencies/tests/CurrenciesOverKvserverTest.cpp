@@ -267,7 +267,9 @@ TEST_F(CurrenciesOverKvserver, TheEditorSavesItsColumnsAndRefusesUnusableRates)
             EXPECT_EQ(message,
                       QStringLiteral("Kurs waluty musi być liczbą większą od zera, a jej przelicznik co "
                                      "najmniej równy 1."));
+            GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
             QTest::keyClick(&GuiTest::Child<QLineEdit>(editor, "ECurrentRate"), Qt::Key_Escape);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
             EXPECT_FALSE(editor.isVisible());
         } else {
             list.Frame().SelectByKey(euro);

@@ -312,7 +312,9 @@ TEST_F(CustomersOverKvserver, AStoredCustomerKeepsItsCountryAndSavesItsChangesWi
     editor.show();
     ASSERT_TRUE(GuiTest::ActivateWindow(editor));
     frame.EName->setText(QStringLiteral("Porzucona zmiana"));
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     QTest::keyClick(frame.EName, Qt::Key_Escape);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(Stored(id)->Prop<"name">().GetValue(), "Müller & Söhne GmbH");
 }
@@ -336,7 +338,9 @@ TEST_F(CustomersOverKvserver, ADuplicateIsRefusedAndTheWindowKeepsTheInput)
     EXPECT_EQ(editor.PGC->currentWidget(), editor.TSBasic);
     EXPECT_EQ(frame.EName->text(), QStringLiteral("Inna nazwa tej samej firmy"));
     EXPECT_EQ(frame.ENIP->text(), QStringLiteral("7790000014"));
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     editor.reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
@@ -381,7 +385,9 @@ TEST_F(CustomersOverKvserver, SaveAsksInTheFramesOrderAndShowsThePageAtFault)
     EXPECT_TRUE(correspondencePrompt.startsWith(QStringLiteral("Podano adres korespondencyjny")));
     EXPECT_EQ(editor.PGC->currentWidget(), editor.TSContact);
     EXPECT_EQ(editor.FObjectId, 0u);
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     editor.reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(CustomersOverKvserver, TheDetailsWindowChangesTheDocumentsPartyOnlyOnOk)

@@ -215,7 +215,9 @@ TEST_F(ProductWndOverKvserver, SaveRefusesInFieldOrderAndKeepsTheInput)
         EXPECT_EQ(focused->objectName(), QString::fromLatin1(c.focus));
         EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EName").text(), c.name);
         EXPECT_EQ(editor.FObjectId, 0U);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         editor.reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     }
 }
 

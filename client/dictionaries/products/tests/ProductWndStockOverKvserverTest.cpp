@@ -137,7 +137,9 @@ TEST_F(ProductWndStockOverKvserver, ANegativeMinimumIsRefusedOnTheStockTab)
     EXPECT_EQ(GuiTest::Child<QTabWidget>(editor, "PGC").currentWidget(),
               &GuiTest::Child<QWidget>(editor, "TSStock"));
     EXPECT_EQ(editor.focusWidget(), &GuiTest::Child<QLineEdit>(editor, "EMinInventory"));
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     editor.reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(editor.result(), QDialog::Accepted) << "stock management was switched: the caller refreshes";
 }
 
@@ -167,7 +169,9 @@ TEST_F(ProductWndStockOverKvserver, ARefusedStockItemLoadWritesNothingAndKeepsTh
     stored.SetId(productId);
     stored.LoadFromServer(0);
     EXPECT_EQ(stored.Prop<"name">().GetValue(), "Młotek ślusarski");
+    GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
     editor.reject();
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
 }
 
 TEST_F(ProductWndStockOverKvserver, ARefusedDuplicateNameCanBeMendedAndSaved)

@@ -216,7 +216,9 @@ TEST_F(UsersOverKvserver, ARefusedPasswordKeepsTheWindowOpenAndStaysOutOfTheDump
             QTest::mouseClick(editor.BSave, Qt::LeftButton);
             stayedOpen = editor.isVisible();
             EXPECT_EQ(GuiTest::Child<QLineEdit>(editor, "EPassword1").text(), QString::fromStdString(refused)) << "the input stays";
+            GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
             QTest::mouseClick(editor.BCancel, Qt::LeftButton);
+            EXPECT_TRUE(GuiTest::AllModalsAnswered());
         },
         GuiTest::PressAndKeep(QMessageBox::Ok, message));
     EXPECT_TRUE(stayedOpen);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,33 @@ TEST(EditWindowRules, TheExtensionsAreAskedEvenWhenTheControlsWereRefused)
             });
         EXPECT_EQ(valid, c.valid);
         EXPECT_EQ(calls, "ae");
+    }
+}
+
+TEST(EditWindowRules, OnlyTypedInputInAnEditableWindowIsAskedAbout)
+{
+    using TInput = std::vector<std::string>;
+    struct TCase
+    {
+        const char* name;
+        bool readOnly;
+        std::optional<TInput> shown;
+        TInput current;
+        bool asks;
+    };
+    const TCase cases[] = {
+        {"untouched", false, TInput{"Kowalski", "1"}, {"Kowalski", "1"}, false},
+        {"a text typed", false, TInput{"Kowalski", "1"}, {"Kowalska", "1"}, true},
+        {"a box ticked", false, TInput{"Kowalski", "1"}, {"Kowalski", "0"}, true},
+        {"a row added", false, TInput{"rows:1", "Śruba"}, {"rows:2", "Śruba", ""}, true},
+        {"typed back as loaded", false, TInput{"Kowalski"}, {"Kowalski"}, false},
+        {"read only", true, TInput{"Kowalski"}, {"Kowalska"}, false},
+        {"never shown", false, std::nullopt, {"Kowalska"}, false},
+        {"an empty window", false, TInput{}, {}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AsksBeforeDiscard(c.readOnly, c.shown, c.current), c.asks);
     }
 }
 

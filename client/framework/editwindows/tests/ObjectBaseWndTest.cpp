@@ -1,5 +1,6 @@
 // The edit window base without a server: which controls SetControlsEnabled switches, the objects
-// of the edit modes, the order of the input checks, a read-only object, and a save that raises.
+// of the edit modes, the order of the input checks, the question before typed input is dropped,
+// a read-only object, and a save that raises.
 // Requests go to the window's connection, which records them and refuses them.
 #include "client/commons/connection/ServerConnection.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
@@ -22,6 +23,9 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -227,6 +231,50 @@ TEST_F(ObjectBaseWndTest, CtrlSSavesLikeSaveAndLeavesAReadOnlyObjectOpen)
             EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Żaneta Łuczak");
         }
     }
+}
+
+// Before, Esc, Anuluj and the close box dropped typed work without a word.
+TEST_F(ObjectBaseWndTest, EscCancelAndTheCloseBoxAskBeforeDroppingTypedInput)
+{
+    const std::pair<const char*, std::function<void(TNameWnd&)>> closers[] = {
+        {"Esc", [](TNameWnd& window) { QTest::keyClick(window.edit, Qt::Key_Escape); }},
+        {"Anuluj", [](TNameWnd& window) { QTest::keyClick(window.BCancel, Qt::Key_Space); }},
+        {"close box", [](TNameWnd& window) { window.close(); }},
+    };
+    for (const auto& [name, closeWindow] : closers) {
+        SCOPED_TRACE(name);
+        TNameWnd window{client};
+        TCustomerAssistant external;
+        external.FindProperty(FullName)->SetAsUtf8("Jan Nowak");
+        window.FExternalObject = &external;
+        window.SetEditMode(2);
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        window.edit->setFocus();
+        closeWindow(window);
+        EXPECT_FALSE(window.isVisible()) << "an untouched window closes at once";
+
+        window.SetEditMode(2);
+        window.show();
+        ASSERT_TRUE(GuiTest::ActivateWindow(window));
+        window.edit->setFocus();
+        GuiTest::TypeText(window.edit, QStringLiteral(" Łęcki"));
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        closeWindow(window);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(question.contains(QStringLiteral("porzucić"))) << question.toStdString();
+        EXPECT_TRUE(window.isVisible()) << "No keeps the window";
+        EXPECT_EQ(window.edit->text(), QStringLiteral("Jan Nowak Łęcki")) << "and what was typed";
+
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        closeWindow(window);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+        EXPECT_EQ(external.FindProperty(FullName)->AsUtf8(), "Jan Nowak") << "nothing was applied";
+    }
+    EXPECT_EQ(hooks.saved, 0);
 }
 
 TEST_F(ObjectBaseWndTest, AReadOnlyObjectCannotBeSavedAndItsCancelUnlocksNothing)

@@ -178,4 +178,27 @@ TEST_F(DeclaredListWindowKeys, EachKeyRunsItsCommand)
     }
 }
 
+// Every declared list offers the report actions in a submenu of its pop-up menu, after its own.
+TEST_F(DeclaredListWindowKeys, ThePopupMenuEndsWithTheReportActions)
+{
+    TCountingEditor editor;
+    TKeysListWindow window{server.recorder, editor};
+    QMenu* popup = window.PopupMenu();
+    ASSERT_NE(popup, nullptr);
+    const QList<QAction*> entries = popup->actions();
+    ASSERT_FALSE(entries.isEmpty());
+    QMenu* reports = entries.back()->menu();
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->objectName(), QStringLiteral("popReports"));
+    EXPECT_EQ(reports->title(), QStringLiteral("Zestawienie"));
+    EXPECT_EQ(entries.front(), window.ActionOpen);
+    QStringList names;
+    for (const QAction* action : reports->actions()) {
+        names << action->objectName();
+        EXPECT_FALSE(action->text().isEmpty()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(names, (QStringList{"ACsv", "AXls", "APdf", "AHtml", "APrint", "APreview", "APrinter", "APrintFormat"}));
+}
+
+
 } // namespace

@@ -209,7 +209,7 @@ TEST_F(SlipsListWndOverKvserver, AllTellsAKpAndARemittanceFormOfOneIdApart)
         return id;
     };
     editors[Gxdataspace::KindRemittance] = &slips;
-    list.UpdateActions();
+    list.RefreshList();
     list.Action("ANewRemittance")->trigger();
     ASSERT_EQ(list.Frame().SelectedRecords().size(), 1u);
     EXPECT_EQ(list.Frame().GetSelectedCount(), 1);

@@ -305,7 +305,9 @@ TEST_F(InvoiceOutputOverKvserver, ASheetBelowA5StopsEveryOutputBeforeTheSave)
                                 "Aby wydrukować fakturę lub rachunek należy wybrać rozmiar papieru nie mniejszy niż A5."));
             EXPECT_EQ(window->Object()->GetId(), 0u);
         }
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
     EXPECT_FALSE(QFileInfo::exists(PrintedPath()));

@@ -1,22 +1,16 @@
 // The margin invoice window against a real kvserver on 127.0.0.1, opened by NewInvoice through a
 // small host editor: a margin invoice typed key by key with procedure 2 (second-hand goods), saved
-// with the server's number, read back equal and opened again by its id showing what was saved; an
-// untouched procedure is saved as the default the new invoice took; the kind list never shows and
-// the procedure takes its place in the tab order; the window drawn at 100 % and 200 %.
+// with the server's number as PDF, read back equal, its PDF naming the purchaser, the products and
+// the total, and opened again by its id showing what was saved; an untouched procedure is saved as
+// the default the new invoice took; the kind list never shows and the procedure takes its place in
+// the tab order; the window drawn at 100 % and 200 %.
 #include "InvoiceWindowHost.h"
+#include "SaleWindowKeys.h"
 
 #include "client/commons/factories/InvoiceFactory.h"
-#include "client/dictionaries/customers/CustomerFrame.h"
-#include "client/dictionaries/parties/CountryFrame.h"
 #include "client/dictionaries/products/ProductWnd.h"
-#include "client/dictionaries/products/ProductsPickWnd.h"
-#include "client/framework/frames/DateFrame.h"
-#include "client/framework/results/SelectResultFrame.h"
-#include "client/listcontrols/smartlist/SmartListItem.h"
-#include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/sales/editor/MarginInvoiceWnd.h"
 #include "client/sales/frames/MarginProcedureFrame.h"
-#include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/companysettingspages/numbering/SerialNoFrame.h"
 #include "shared/datamodel/dictionaries/PublicCaches.h"
@@ -24,28 +18,22 @@
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
-#include "shared/foundation/dates/DateTimeCore.h"
-#include "testsupport/client/GuiTestSupport.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-
-#include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
 namespace {
 
 using namespace Clientsales;
+using namespace SalesEditorTest;
 using ClientTest::TLoggedInKvServer;
 using Gxdataspace::TMarginInvoice;
 using Gxdataspace::TProduct;
-using SalesEditorTest::TWindowHostEditor;
 using Velmocommons::Currency;
 
 class MarginInvoiceWndOverKvserver : public testing::Test
@@ -55,6 +43,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_TRUE(folder.isValid());
         GuiTest::UseClientLanguages(0);
         struct TSeed
         {
@@ -92,73 +81,24 @@ protected:
         return GuiTest::Child<TChild>(*window, name);
     }
     TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
-    Listcontrols::TSmartListView& List() const { return Grid().ListView(); }
     QComboBox& ProcedureCombo() const
     {
         return *Part<TMarginProcedureFrame>("MarginProcedureFrame").CBMargin;
     }
-    int RowOf(const QString& name) const
-    {
-        for (int row = 0; row < Grid().GetItemCount(); ++row) {
-            if (List()
-                    .Items()
-                    .GetItems(row)
-                    .GetValues(Grid().Rules().Columns().IndexOf(TGridColumn::Name))
-                    .toString() == name)
-                return row;
-        }
-        return -1;
-    }
-    void TypeIntoCell(int row, TGridColumn column, const QString& text)
-    {
-        List().Items().Select(List().Items().GetItems(row), Grid().Rules().Columns().IndexOf(column));
-        List().setFocus();
-        GuiTest::TypeText(&List(), text.left(1));
-        ASSERT_TRUE(List().Editing());
-        GuiTest::TypeText(QApplication::focusWidget(), text.mid(1));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    static void TypeInto(QWidget* edit, const QString& text)
-    {
-        edit->setFocus();
-        if (auto* line = qobject_cast<QLineEdit*>(edit))
-            line->selectAll();
-        GuiTest::TypeText(edit, text);
-    }
 
-    void TypePurchaser()
+    // The purchaser, both products and three clocks.
+    void TypeInvoice()
     {
-        Clientdictionaries::TCustomerFrame& frame =
-            Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
-        TypeInto(frame.EName, QStringLiteral("Jan Żółkiewski"));
-        TypeInto(frame.MAddress, QStringLiteral("ul. Łąkowa 5, 02-495 Warszawa"));
-        QComboBox* country = frame.Country1Frame->findChild<QComboBox*>();
-        ASSERT_NE(country, nullptr);
-        country->setFocus();
-        GuiTest::TypeText(country, QStringLiteral("PL"));
-        ASSERT_EQ(country->currentText(), QStringLiteral("PL"));
-        TypeInto(frame.ENIP, QStringLiteral("7771234567"));
-    }
-
-    // Both products picked from the dictionary, the clock's quantity typed.
-    void TypeItems()
-    {
-        GuiTest::AnswerModals({[&](QWidget& modal) {
-            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            ASSERT_EQ(pick->Frame().GetRecordCount(), 2);
-            pick->Frame().List().selectAll();
-            QTest::keyClick(&pick->Frame().List(), Qt::Key_Return);
-        }});
-        QTest::mouseClick(Grid().BAddFromList, Qt::LeftButton);
-        ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
-        ASSERT_EQ(Grid().GetItemCount(), 2);
-        const int clock = RowOf(QStringLiteral("Zegar ścienny używany"));
-        ASSERT_GE(clock, 0);
-        TypeIntoCell(clock, TGridColumn::Quantity, QStringLiteral("3"));
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame"),
+                                              QStringLiteral("Jan Żółkiewski"),
+                                              QStringLiteral("7771234567")));
+        ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 2));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid(), QStringLiteral("Zegar ścienny używany"),
+                                             TGridColumn::Quantity, QStringLiteral("3")));
     }
 
     TLoggedInKvServer server;
+    QTemporaryDir folder;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
@@ -189,6 +129,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
 {
     settings.MarginProcedure = 0;
     TWindowHostEditor host(*window);
+    const QString pdf = folder.filePath(QStringLiteral("marza.pdf"));
     std::string shownNumber;
     host.drive = [&] {
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Faktura VAT marża")))
@@ -208,14 +149,13 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
         EXPECT_EQ(ProcedureCombo().currentText(), QStringLiteral("towary używane"));
         QTest::keyClick(&ProcedureCombo(), Qt::Key_Tab);
         EXPECT_TRUE(Part<QWidget>("SerialNoFrame").isAncestorOf(QApplication::focusWidget()));
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        ASSERT_NO_FATAL_FAILURE(TypeItems());
+        ASSERT_NO_FATAL_FAILURE(TypeInvoice());
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("MarginInvoiceWnd")));
+        SaveAsPdf(*window, pdf);
         shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
-        EXPECT_FALSE(shownNumber.empty());
-        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
-        EXPECT_FALSE(window->isVisible());
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
+        window->reject();
     };
     const std::uint32_t id = NewMarginInvoice(host);
     ASSERT_GT(id, 0u);
@@ -224,6 +164,7 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
     loaded.SetId(id);
     loaded.LoadFromServer(0);
     EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TMarginInvoice::Kind);
+    EXPECT_FALSE(shownNumber.empty());
     EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);
     EXPECT_EQ(loaded.GetMarginInvoiceData()->Prop<"procedure">().GetValue(), 2u);
     EXPECT_EQ(loaded.GetPurchaser()->Prop<"name">().GetValue(), "Jan Żółkiewski");
@@ -235,6 +176,11 @@ TEST_F(MarginInvoiceWndOverKvserver, ATypedInvoiceWithProcedureTwoIsSavedAndOpen
     };
     EXPECT_EQ(RowsOf(*loaded.GetRecords()), expected);
     EXPECT_EQ(loaded.GetGrossTotal(), Currency::FromScaled(195050 * 100));
+    const std::optional<QString> text = GuiTest::PdfText(pdf);
+    ASSERT_TRUE(text.has_value());
+    for (const QString& shown : {QStringLiteral("Jan Żółkiewski"), QStringLiteral("Komoda dębowa"),
+                                 QStringLiteral("Zegar ścienny używany"), QStringLiteral("1 950,50")})
+        EXPECT_TRUE(text->contains(shown)) << shown.toStdString() << "\n" << text->toStdString();
 
     // Opened again by its id: the stored procedure, number and rows; Esc closes it unsaved.
     QWidget area;
@@ -259,8 +205,7 @@ TEST_F(MarginInvoiceWndOverKvserver, AnUntouchedProcedureIsSavedAsTheDefault)
     TWindowHostEditor host(*window);
     host.drive = [&] {
         EXPECT_EQ(ProcedureCombo().currentText(), QStringLiteral("dzieła sztuki"));
-        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        ASSERT_NO_FATAL_FAILURE(TypeItems());
+        ASSERT_NO_FATAL_FAILURE(TypeInvoice());
         QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
         EXPECT_FALSE(window->isVisible());
     };

@@ -3,7 +3,7 @@
 // terms, three products at 23 %, 8 % and 5 % with each item's own discount), saved with the
 // server's number and read back equal to what the window showed; a refused insert keeps the window
 // open with everything typed and nothing stored; Discard after a save answers OK; Esc in the grid
-// does not close; the dates that follow a typed issue date; a number repeated by an attached cash
+// does not close; Esc on a typed invoice asks first and No keeps it; the dates that follow a typed issue date; a number repeated by an attached cash
 // voucher refuses the save; a duplicate copies the stored invoice its number search picks; a stock
 // document the server lost is let go; picked products add their GTU groups to legacy document
 // groups; a customer with a price list prices the items after the prompt; the window drawn at
@@ -455,6 +455,54 @@ TEST_F(RegularInvoiceWndOverKvserver, DiscardAfterASaveDuringTheShowingAnswersOk
     EXPECT_EQ(window->result(), QDialog::Accepted);
 }
 
+// Before, Esc and Anuluj dropped a typed invoice, its rows and contract number, without a word.
+TEST_F(RegularInvoiceWndOverKvserver, EscOnATypedInvoiceAsksAndNoKeepsEverything)
+{
+    TRegularInvoice taken;
+    taken.Header<"document_type">().SetValue(1u);
+    taken.Header<"serial_no">().SetValue("FV/1/2024");
+    const std::uint32_t takenId = taken.SaveToServer();
+    ASSERT_GT(takenId, 0u);
+    settings.SeqNoMode = 0;
+    TWindowHostEditor untouched(*window);
+    untouched.drive = [&] {
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << "nothing typed: closed at once";
+    };
+    EXPECT_EQ(NewVatInvoice(untouched), 0u);
+
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeHeader(QStringLiteral("Stolarnia Wiór"));
+        ASSERT_NO_FATAL_FAILURE(PickProducts());
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        // Esc outside the grid, which keeps Esc for its rows.
+        Part<QLineEdit>("EAgreement").setFocus();
+        QTest::keyClick(&Part<QLineEdit>("EAgreement"), Qt::Key_Escape);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(question.isEmpty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Part<QLineEdit>("EAgreement").text(), QStringLiteral("UM/7/2024"));
+        EXPECT_EQ(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").EName->text(),
+                  QStringLiteral("Stolarnia Wiór"));
+        EXPECT_EQ(Grid().GetItemCount(), 3);
+
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        QTest::keyClick(&Part<QPushButton>("BCancel"), Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    // Nothing was stored: the next invoice takes the very next id.
+    TRegularInvoice next;
+    next.Header<"document_type">().SetValue(1u);
+    next.Header<"serial_no">().SetValue("FV/2/2024");
+    EXPECT_EQ(next.SaveToServer(), takenId + 1);
+}
+
 TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
 {
     settings.SeqNoMode = 0;
@@ -548,7 +596,9 @@ TEST_F(RegularInvoiceWndOverKvserver, TheAdvancedOptionsChangeTheInvoiceOnlyOnOk
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_TRUE(invoice.InvoiceData<"simplified">().GetValue());
         EXPECT_TRUE(Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame").Flags().simplified);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
@@ -576,7 +626,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ANumberOfAnAttachedCashVoucherRefusesTheSa
                             "dołączonych dokumentów płatności."));
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(invoice.GetId(), 0u);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
     EXPECT_EQ(refreshes, 0);
@@ -611,7 +663,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ADuplicateCopiesTheStoredInvoicePickedByIt
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("(duplikat)")))
             << window->windowTitle().toStdString();
         EXPECT_TRUE(Part<Velmocommons::TTDateFrame>("DuplicateFrame").isVisible());
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     NewInvoiceKindOne(host, true);
 }
@@ -650,7 +704,9 @@ TEST_F(RegularInvoiceWndOverKvserver, PickedProductsAddTheirGroupsToLegacyDocume
         invoice.InvoiceData<"product_groups">().SetValue(0b1000u);
         ASSERT_NO_FATAL_FAILURE(PickProducts());
         EXPECT_EQ(invoice.InvoiceData<"product_groups">().GetValue(), 0b1101u);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
@@ -674,7 +730,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ALegacyExemptionTiesTheSaleAndTheVatDateTo
         EXPECT_EQ(sale.Prop<"date_of_sale">().GetValue(), issued);
         EXPECT_EQ(sale.Prop<"date_of_sale_end">().GetValue(), *Velmocommons::TryEncodeDate(2024, 1, 20));
         EXPECT_EQ(invoice.InvoiceData<"vat_date">().GetValue(), issued);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewVatInvoice(host), 0u);
 }
@@ -722,7 +780,9 @@ TEST_F(RegularInvoiceWndOverKvserver, ACustomerWithAPriceListPricesTheItemsAfter
         const auto& invoice = dynamic_cast<TRegularInvoice&>(*window->Object());
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"net_price">().GetValue(),
                   Currency::FromScaled(9900));
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     NewVatInvoice(host);
     EXPECT_EQ(prompt, QStringLiteral("Zapisano ustawienia cennika. Czy zaktualizować ceny produktów na liście zgodnie "

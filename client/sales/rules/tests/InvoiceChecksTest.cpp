@@ -5,10 +5,12 @@
 #include "shared/datamodel/dictionaries/Currency.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -144,6 +146,39 @@ TEST(InvoiceChecksTest, TheVatNumberIsCheckedForDomesticDefinedRecipientsOnly)
         EXPECT_EQ(facts.purchaserNip, "1234563218");
         EXPECT_EQ(facts.currencyCode, "PLN");
         EXPECT_NE(facts.missingDataFlags & 1u, 0u) << "no number yet";
+    }
+}
+
+// A receipt asks about its purchaser's VAT number whatever its territoriality, passes an empty
+// one and asks nothing about simplified invoices or fixed rates.
+TEST(InvoiceChecksTest, AReceiptChecksOnlyBlanksAndThePurchasersVatNumber)
+{
+    Gxdataspace::RegisterDataModel();
+    struct TCase
+    {
+        const char* nip;
+        std::uint32_t territoriality;
+        bool asksVatNumber;
+    } const cases[] = {
+        {"", 0, false},
+        {"1234563218", 0, false},
+        {"1234563219", 0, true},
+        {"1234563219", 1, true},
+    };
+    for (const TCase& c : cases) {
+        Gxdataspace::TReceipt receipt;
+        receipt.Header<"serial_no">().SetValue("R/1/2026");
+        receipt.InvoiceData<"territoriality">().SetValue(c.territoriality);
+        receipt.InvoiceData<"simplified">().SetValue(true);
+        receipt.GetPurchaser()->Prop<"nip">().SetValue(c.nip);
+        const TInvoiceCheckFacts facts = ReceiptCheckFactsOf(receipt);
+        EXPECT_EQ(facts.purchaserNip, c.nip);
+        EXPECT_FALSE(facts.simplified);
+        EXPECT_FALSE(facts.deviatingTaxRates);
+        const std::vector<TInvoiceCheck> failing = FailingInvoiceChecks(facts);
+        EXPECT_EQ(std::ranges::count(failing, TInvoiceCheck::InvalidVatNumber), c.asksVatNumber ? 1 : 0)
+            << c.nip << " " << c.territoriality;
+        EXPECT_EQ(std::ranges::count(failing, TInvoiceCheck::NoSerialNo), 0) << "numbered";
     }
 }
 

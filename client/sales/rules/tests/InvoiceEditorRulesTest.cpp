@@ -9,6 +9,7 @@
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
+#include "shared/datamodel/receipts/Receipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -158,6 +159,21 @@ TEST_F(InvoiceEditorRulesTest, TheMarginVariantShowsTheProcedureInsteadOfTheKind
         EXPECT_EQ(controls.delayedOwnershipShown, c.delayedOwnership) << c.paymentMode;
         EXPECT_FALSE(controls.undefinedRecipientShown);
         EXPECT_TRUE(controls.purchaserEnabled);
+    }
+}
+
+// A receipt offers delayed ownership for cash and transfer, as a sale invoice does.
+TEST_F(InvoiceEditorRulesTest, AReceiptOffersDelayedOwnershipForCashAndTransfer)
+{
+    struct TCase
+    {
+        std::uint32_t paymentMode;
+        bool shown;
+    } const cases[] = {{0, true}, {1, true}, {2, false}, {12, false}};
+    for (const TCase& c : cases) {
+        Gxdataspace::TReceipt receipt;
+        receipt.GetPaymentTerms()->Prop<"mode">().SetValue(c.paymentMode);
+        EXPECT_EQ(DelayedOwnershipShown(receipt), c.shown) << c.paymentMode;
     }
 }
 

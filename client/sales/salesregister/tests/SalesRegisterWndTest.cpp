@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,9 +154,28 @@ protected:
 
     QString Path(const char* name) const { return QString::fromStdString((folder / name).string()); }
 
+    // The register's export window as a user fills it: the file name typed, then Enter.
     static GuiTest::TModalAction SaveAs(const QString& path)
     {
-        return GuiTest::ChooseFile(path);
+        return [path](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& name = GuiTest::Child<QLineEdit>(modal, "EFile");
+            name.setFocus();
+            name.selectAll();
+            GuiTest::TypeText(&name, path);
+            QTest::keyClick(&name, Qt::Key_Return);
+        };
+    }
+
+    // The register's print window: Print, by Enter.
+    static GuiTest::TModalAction PrintFromWindow()
+    {
+        return [](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_EQ(modal.objectName(), QStringLiteral("PrintSalesReportWnd"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("PrintSalesReportWnd")));
+            QTest::keyClick(&GuiTest::Child<QPushButton>(modal, "BPrint"), Qt::Key_Return);
+        };
     }
 
     static QByteArray Read(const QString& path)
@@ -230,7 +250,9 @@ TEST_F(SalesRegisterOverKvserver, PrintsAndSavesTheReportWithItemNumbersSumsAndT
 
     const QString pdf = Path("register.pdf");
     GuiTest::UsePdfPrinter(pdf);
+    GuiTest::AnswerModals({PrintFromWindow()});
     Register()->findChild<QAction*>(QStringLiteral("APrint"))->trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
     const std::optional<QString> text = GuiTest::PdfText(pdf);
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains(QStringLiteral("Lp."))) << text->toStdString();

@@ -3,16 +3,21 @@
 // the second row to 2 and flags it, warning once; acceptance checks again, saves the new note and
 // takes 5 out of the stock; the note opened again without its lock shows itself accepted and read
 // only. A note that asks for more than the stock holds is refused at acceptance and moves nothing.
+// A new correction picks the stored note it corrects in the pick window: it takes the note's number
+// and its rows with negated quantities.
 #include "NoteWindowFixture.h"
 
 #include "client/commons/documentfactories/GoodsNoteFactories.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/documents/GoodsDispatchedNoteWnd.h"
+#include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
 #include "shared/datamodel/products/ProductsList.h"
 #include "shared/datamodel/warehouse/InventoryDocumentData.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -121,10 +126,55 @@ TEST_F(GoodsDispatchedNoteWndOverKvserver, MoreThanTheStockIsRefusedAtAcceptance
         EXPECT_TRUE(warning.startsWith(QStringLiteral("Nie można zatwierdzić dokumentu"))) << warning.toStdString();
         EXPECT_EQ(QuantityOf(0), 5);
         EXPECT_EQ(Note().GetId(), 0u) << "nothing saved";
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
     };
     EXPECT_EQ(NewNoteOfTwoRows(host), 0u);
     EXPECT_EQ(StockOnServer(DispatchedProducts)[DispatchedProducts[0]], 5);
+}
+
+TEST_F(GoodsDispatchedNoteWndOverKvserver, ACorrectionPicksTheNoteItCorrects)
+{
+    TGoodsDispatchedNote stored;
+    TNoteWindowHost unused(*window);
+    stored.Header<"document_type">().SetValue(TGoodsDispatchedNote::Kind);
+    Clientcommons::PrepareGoodsDispatchedNote(stored, nullptr, nullptr, Context(unused));
+    stored.Header<"serial_no">().SetValue("WZ/5/2026");
+    stored.Header<"undefined_recipient">().SetValue(true);
+    auto* row = static_cast<Gxdataspace::TGoodsDispatchedNoteRecord*>(stored.GetNoteRecords()->AddNew());
+    row->GetProduct()->Prop<"name">().SetValue(DispatchedProducts[0]);
+    row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
+    row->SetQuantity(3);
+    row->SetInserted(true);
+    ASSERT_GT(stored.SaveToServer(), 0u);
+
+    TInventoryDocumentsPickWnd notesPick(server.recorder);
+    window->CorrectedNotesPick = &notesPick;
+    TNoteWindowHost host(*window);
+    host.drive = [&] {
+        auto& search = Part<QToolButton>("SBSearch");
+        ASSERT_TRUE(search.isVisible());
+        int offered = 0;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            offered = notesPick.Frame().GetRecordCount();
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("InventoryDocumentsPickWnd")));
+            notesPick.Frame().List().setFocus();
+            notesPick.Frame().List().selectRow(0);
+            QTest::keyClick(&notesPick.Frame().List(), Qt::Key_Return);
+        }});
+        QTest::mouseClick(&search, Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(offered, 1) << "only the stored WZ";
+        EXPECT_EQ(Note().Header<"document_type">().GetValue(), TGoodsDispatchedNote::CorrectionKind);
+        EXPECT_EQ(Part<QLineEdit>("ECorrectedDocument").text(), QStringLiteral("WZ/5/2026"));
+        ASSERT_EQ(Note().GetNoteRecords()->CountNotDeleted(), 1);
+        EXPECT_EQ(Note().GetNoteRecords()->GetRecordAt(0)->GetQuantity(), -3);
+        QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+    };
+    EXPECT_EQ(Clientcommons::NewGoodsDispatchedNote(TGoodsDispatchedNote::CorrectionKind, nullptr, nullptr, Context(host)),
+              0u);
 }
 
 } // namespace

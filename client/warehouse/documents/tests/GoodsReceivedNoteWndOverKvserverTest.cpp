@@ -201,7 +201,9 @@ TEST_F(GoodsReceivedNoteWndOverKvserver, ANoteClosedWithCancelStoresNothing)
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypeSupplier());
         ASSERT_NO_FATAL_FAILURE(PickBothFromStock());
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
         QTest::mouseClick(&Part<QPushButton>("BCancel"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
         EXPECT_FALSE(window->isVisible());
     };
     EXPECT_EQ(NewNote(host), 0u);

@@ -106,6 +106,7 @@ protected:
         row->GetProduct()->Prop<"name">().SetValue("Śruba M8");
         row->GetProduct()->Prop<"unit_type">().SetValue("szt.");
         row->SetQuantity(3);
+        row->SetInserted(true);
         return note.SaveToServer();
     }
     std::uint32_t StoreReceivedNote()

@@ -33,6 +33,29 @@ TEST(InventoryListRulesTest, EachKindHasItsQuery)
     EXPECT_EQ(InventoryListQuery(5), TPredefinedQuery::InventoryDocuments);
 }
 
+TEST(InventoryListRulesTest, TheKindFilterMapsItsItemsToKinds)
+{
+    const std::pair<int, std::uint32_t> items[] = {{0, 0}, {1, 18}, {2, 19}, {3, 20}, {4, 21}};
+    for (const auto& [item, kind] : items) {
+        EXPECT_EQ(InventoryKindItem(kind), item) << kind;
+        EXPECT_EQ(InventoryKindOfItem(item), kind) << item;
+    }
+    EXPECT_EQ(InventoryKindItem(5), -1) << "not an inventory kind: the choice stays";
+    EXPECT_EQ(InventoryKindItem(22), -1);
+    EXPECT_EQ(InventoryKindOfItem(-1), 0u);
+    EXPECT_EQ(InventoryKindOfItem(5), 0u);
+}
+
+TEST(InventoryListRulesTest, ThePickOffersOneKindOnly)
+{
+    EXPECT_EQ(InventoryPickView(18).Query, TPredefinedQuery::GoodsDispatchedNotes);
+    EXPECT_EQ(InventoryPickView(19).Query, TPredefinedQuery::GoodsDispatchedCorrections);
+    EXPECT_EQ(InventoryPickView(20).Query, TPredefinedQuery::GoodsReceivedNotes);
+    EXPECT_EQ(InventoryPickView(21).Query, TPredefinedQuery::GoodsReceivedCorrections);
+    EXPECT_EQ(InventoryPickView(0).Query, TPredefinedQuery::GoodsDispatchedNotes);
+    EXPECT_TRUE(InventoryPickView(20).OthersHidden);
+}
+
 TEST(InventoryListRulesTest, TheWidthsOfEachKindFillTheList)
 {
     const struct

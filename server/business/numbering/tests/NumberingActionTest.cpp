@@ -110,6 +110,16 @@ TEST_F(NumberingAction, EachOfTheFiveFieldsIsRequired)
               std::vector<std::string>{"A1B"});
 }
 
+TEST_F(NumberingAction, ADateOfIssueIsAcceptedWhenBothFieldsAreGiven)
+{
+    const std::vector<std::string> yes{"YES"};
+    EXPECT_EQ(Extended(TExtendedAction::CheckDocumentDate, "&documenttype=5&documentdate=2026-03-20"), yes);
+    EXPECT_EQ(Extended(TExtendedAction::CheckDocumentDate, "&documenttype=4&documentdate=1999-12-31"), yes);
+    EXPECT_EQ(Extended(TExtendedAction::CheckDocumentDate, "&documentdate=2026-03-20"), InvalidRequest);
+    EXPECT_EQ(Extended(TExtendedAction::CheckDocumentDate, "&documenttype=5"), InvalidRequest);
+    EXPECT_EQ(DocumentCount(), std::vector<std::string>{"0"}) << "nothing is stored";
+}
+
 TEST_F(NumberingAction, TheLatestNumberOfAKindIsThatOfTheNewestDocument)
 {
     EXPECT_EQ(Extended(TExtendedAction::QueryDocumentNumbers), InvalidRequest);

@@ -1,0 +1,38 @@
+#pragma once
+
+// A connection for the correction windows' tests that refuses every date of issue with a message
+// of its own and passes the other requests on to the server.
+#include "client/commons/connection/ServerConnection.h"
+#include "shared/protocol/ExtendedActions.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <string>
+#include <vector>
+
+namespace CrtWindowsTest {
+
+inline constexpr const char* DateRefusal = "Okres 03/2026 jest zamknięty.";
+
+// Refuses every date of issue; the other requests go to the server.
+class TRefusingDates : public Clientcommons::TServerConnection
+{
+public:
+    explicit TRefusingDates(Clientcommons::TServerConnection& target) : FTarget(target) {}
+    std::vector<std::string> Execute(const Datacore::TRequest& request) override
+    {
+        if (ClientTest::TLoggedInKvServer::Field(request, "exaction") !=
+            std::to_string(Protocol::Number(Protocol::TExtendedAction::CheckDocumentDate)))
+            return FTarget.Execute(request);
+        asked.push_back(request);
+        return {"NO", DateRefusal};
+    }
+    std::optional<Clientcommons::TSessionUser> User() const override { return FTarget.User(); }
+    std::string ServerHost() const override { return FTarget.ServerHost(); }
+
+    std::vector<Datacore::TRequest> asked;
+
+private:
+    Clientcommons::TServerConnection& FTarget;
+};
+
+} // namespace CrtWindowsTest

@@ -1,0 +1,156 @@
+// The receipt window against a real kvserver on 127.0.0.1, opened by NewInvoice through a small
+// host editor: a receipt typed key by key whose purchaser's NIP is invalid asks before the save and
+// stays unsaved on No; with the NIP emptied it saves without the question, as PDF, read back equal,
+// its PDF naming the purchaser, the products and the total, and opened again by its id; the window
+// drawn at 100 % and 200 %.
+#include "InvoiceWindowHost.h"
+#include "SaleWindowKeys.h"
+
+#include "client/commons/factories/InvoiceFactory.h"
+#include "client/dictionaries/products/ProductWnd.h"
+#include "client/sales/editor/ReceiptWnd.h"
+#include "shared/companysettings/MySettings.h"
+#include "shared/companysettingspages/numbering/SerialNoFrame.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+#include "shared/datamodel/factory/GxDataObjectFactory.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/products/Product.h"
+#include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/receipts/ReceiptRecordsList.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
+#include "testsupport/client/LoggedInKvServer.h"
+
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace Clientsales;
+using namespace SalesEditorTest;
+using ClientTest::TLoggedInKvServer;
+using Gxdataspace::TProduct;
+using Gxdataspace::TReceipt;
+using Velmocommons::Currency;
+
+class ReceiptWndOverKvserver : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Gxdataspace::RegisterDataModel(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Ready()) << server.Output();
+        ASSERT_TRUE(folder.isValid());
+        GuiTest::UseClientLanguages(0);
+        TProduct product;
+        product.Prop<"name">().SetValue("Korepetycje z matematyki");
+        product.Prop<"unit_type">().SetValue("godz.");
+        product.Prop<"calc_by">().SetValue(2u);
+        product.Prop<"gross_price">().SetValue(Currency::FromScaled(8050 * 100));
+        product.RecalculateDependentPrice();
+        product.SaveToServer(std::nullopt, 1);
+        settings.SellerName = "Ewa Łęcka – usługi edukacyjne";
+        settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
+        settings.SellerNIP = "1234563218";
+        settings.SeqNoMode = 2;
+        pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
+        window = std::make_unique<TReceiptWnd>(server.recorder, settings, *pick, nullptr, nullptr);
+    }
+
+    std::uint32_t NewReceipt(TWindowHostEditor& host)
+    {
+        Gxdataspace::TDocumentType kind = TReceipt::Kind;
+        const Clientcommons::TFactoryContext context{settings, host, [](Gxdataspace::TCustomer*) {},
+                                                     &Gxdataspace::Currencies(), 0};
+        return Clientcommons::NewInvoice(kind, false, nullptr, nullptr, context);
+    }
+
+    template <typename TChild> TChild& Part(const char* name) const
+    {
+        return GuiTest::Child<TChild>(*window, name);
+    }
+    TProductsGridFrame& Grid() const { return Part<TProductsGridFrame>("ProductsGridFrame"); }
+    Clientdictionaries::TCustomerFrame& Purchaser() const
+    {
+        return Part<Clientdictionaries::TCustomerFrame>("PurchaserFrame");
+    }
+
+    TLoggedInKvServer server;
+    QTemporaryDir folder;
+    Clientsettings::TMySettings settings;
+    Clientdictionaries::TProductWnd productEditor{server.recorder};
+    std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
+    std::unique_ptr<TReceiptWnd> window;
+};
+
+TEST_F(ReceiptWndOverKvserver, AnInvalidNipAsksAndNoStopsTheSaveThenTheReceiptIsSavedAndOpenedAgain)
+{
+    TWindowHostEditor host(*window);
+    const QString pdf = folder.filePath(QStringLiteral("rachunek.pdf"));
+    std::string shownNumber;
+    host.drive = [&] {
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Rachunek")))
+            << window->windowTitle().toStdString();
+        EXPECT_EQ(Part<QGroupBox>("GBInvoice").title(), QStringLiteral("Rachunek:"));
+        EXPECT_FALSE(Part<QWidget>("DuplicateFrame").isVisible()) << "not a duplicate";
+        ASSERT_NO_FATAL_FAILURE(
+            TypePurchaser(Purchaser(), QStringLiteral("Zofia Gęślą"), QStringLiteral("1234563219")));
+        ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoCell(Grid(), QStringLiteral("Korepetycje z matematyki"),
+                                             TGridColumn::Quantity, QStringLiteral("4")));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("ReceiptWnd")));
+
+        QString asked;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, asked)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(asked, QStringLiteral("NIP nabywcy wydaje się być nieprawidłowy. Kontynuować?"));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->Object()->GetId(), 0u) << "nothing stored on No";
+
+        // Without a NIP nothing is asked.
+        Purchaser().ENIP->setFocus();
+        Purchaser().ENIP->selectAll();
+        QTest::keyClick(Purchaser().ENIP, Qt::Key_Delete);
+        SaveAsPdf(*window, pdf);
+        shownNumber = Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo();
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its PDF";
+        window->reject();
+    };
+    const std::uint32_t id = NewReceipt(host);
+    ASSERT_GT(id, 0u);
+
+    TReceipt loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    EXPECT_EQ(loaded.Header<"document_type">().GetValue(), TReceipt::Kind);
+    EXPECT_FALSE(shownNumber.empty());
+    EXPECT_EQ(loaded.Header<"serial_no">().GetValue(), shownNumber);
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"name">().GetValue(), "Zofia Gęślą");
+    EXPECT_EQ(loaded.GetPurchaser()->Prop<"nip">().GetValue(), "");
+    EXPECT_EQ(loaded.GetIssuer()->Prop<"name">().GetValue(), "Ewa Łęcka – usługi edukacyjne");
+    ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 1);
+    EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetQuantity(), 4.0);
+    EXPECT_EQ(loaded.GetGrossTotal(), Currency::FromScaled(32200 * 100));
+    const std::optional<QString> text = GuiTest::PdfText(pdf);
+    ASSERT_TRUE(text.has_value());
+    for (const QString& shown : {QStringLiteral("Zofia Gęślą"), QStringLiteral("Korepetycje z matematyki"),
+                                 QStringLiteral("322,00"), QString::fromStdString(shownNumber)})
+        EXPECT_TRUE(text->contains(shown)) << shown.toStdString() << "\n" << text->toStdString();
+
+    QWidget area;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        ASSERT_EQ(&modal, window.get());
+        EXPECT_EQ(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").GetSerialNo(), shownNumber);
+        EXPECT_EQ(Purchaser().EName->text(), QStringLiteral("Zofia Gęślą"));
+        EXPECT_EQ(Grid().GetItemCount(), 1);
+        Purchaser().EName->setFocus();
+        QTest::keyClick(Purchaser().EName, Qt::Key_Escape);
+    }});
+    EXPECT_FALSE(window->EditObject(area, id)) << "closed without a save";
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+} // namespace

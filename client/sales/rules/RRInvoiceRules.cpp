@@ -1,0 +1,76 @@
+#include "client/sales/rules/RRInvoiceRules.h"
+
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/foundation/taxids/TaxIdentifiers.h"
+
+namespace Clientsales {
+
+namespace {
+
+constexpr std::uint32_t PrintedByPurchaser = 0;
+constexpr int SupplierFrameRole = 2;
+constexpr std::uint32_t NetMode = 1;
+constexpr std::uint32_t GrossMode = 2;
+
+bool Invalid(const std::string& nip, bool (*valid)(std::string_view))
+{
+    return !nip.empty() && !valid(nip);
+}
+
+std::string NumberOf(const Gxdataspace::TCustomer* party, bool pesel)
+{
+    if (party == nullptr)
+        return {};
+    return pesel ? party->Prop<"pesel">().GetValue() : party->Prop<"nip">().GetValue();
+}
+
+} // namespace
+
+TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy)
+{
+    if (printedBy == PrintedByPurchaser)
+        return {"Purchaser", "Supplier", SupplierFrameRole};
+    return {"Supplier", "Purchaser", 0};
+}
+
+std::vector<TRRNumberCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,
+                                                  const std::string& supplierPesel,
+                                                  const std::string& purchaserNip)
+{
+    std::vector<TRRNumberCheck> failing;
+    if (printedBy == PrintedByPurchaser) {
+        if (Invalid(supplierNip, Velmocommons::IsValidVatEuNumber))
+            failing.push_back(TRRNumberCheck::InvalidSupplierNip);
+        if (Invalid(supplierPesel, Velmocommons::IsValidPesel))
+            failing.push_back(TRRNumberCheck::InvalidSupplierPesel);
+    } else if (Invalid(purchaserNip, Velmocommons::IsValidVatEuNumber)) {
+        failing.push_back(TRRNumberCheck::InvalidPurchaserNip);
+    }
+    return failing;
+}
+
+std::vector<TRRNumberCheck> FailingRRNumberChecksOf(const Gxdataspace::TRRInvoice& invoice)
+{
+    return FailingRRNumberChecks(invoice.Header<"printed_by">().GetValue(),
+                                 NumberOf(invoice.GetSeller(), false), NumberOf(invoice.GetSeller(), true),
+                                 NumberOf(invoice.GetPurchaser(), false));
+}
+
+void ApplyRRAdvanced(Gxdataspace::TRRInvoice& invoice, const TRRAdvancedValues& values)
+{
+    invoice.Header<"printed_by">().SetValue(values.printedBy);
+    invoice.InvoiceData<"calculation_mode">().SetValue(values.calculationMode);
+    if (invoice.Header<"duplicate">().GetValue())
+        invoice.Header<"duplicate_date">().SetValue(values.duplicateDate);
+}
+
+TRowsModeChange RowsModeChangeOf(std::uint32_t before, std::uint32_t after)
+{
+    if (before == after)
+        return TRowsModeChange::None;
+    return after == NetMode || after == GrossMode ? TRowsModeChange::ApplyToRows
+                                                  : TRowsModeChange::RefreshOnly;
+}
+
+} // namespace Clientsales

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shared/foundation/dates/DateTimeCore.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Gxdataspace {
+class TRRInvoice;
+} // namespace Gxdataspace
+
+// What the VAT RR invoice window decides without widgets: the captions of its two party groups and
+// the role of the counterparty's frame by who prints the invoice, the counterparty's numbers it
+// asks about before a save (in order), what the advanced dialog writes back and what a changed
+// calculation method does to the rows. Any thread; no failures.
+namespace Clientsales {
+
+// Printed by the purchaser (0): the own company is the purchaser and the farmer supplier, in the
+// frame's supplier role (2), is the recipient; printed by the supplier the other way round.
+struct TRRPartyGroups
+{
+    const char* issuerCaptionKey = "";
+    const char* recipientCaptionKey = "";
+    int recipientFrameRole = 0;
+    bool operator==(const TRRPartyGroups&) const = default;
+};
+TRRPartyGroups RRPartyGroupsOf(std::uint32_t printedBy);
+
+enum class TRRNumberCheck { InvalidSupplierNip, InvalidSupplierPesel, InvalidPurchaserNip };
+
+// Printed by the purchaser: the supplier's NIP, then the supplier's PESEL; otherwise the
+// purchaser's NIP alone. An empty number passes. The window asks in this order and stops at a No.
+std::vector<TRRNumberCheck> FailingRRNumberChecks(std::uint32_t printedBy, const std::string& supplierNip,
+                                                  const std::string& supplierPesel,
+                                                  const std::string& purchaserNip);
+// The same for the invoice's seller (the supplier) and purchaser.
+std::vector<TRRNumberCheck> FailingRRNumberChecksOf(const Gxdataspace::TRRInvoice& invoice);
+
+// What the advanced dialog holds on OK.
+struct TRRAdvancedValues
+{
+    std::uint32_t printedBy = 0;
+    std::uint32_t calculationMode = 3;
+    Velmocommons::TDateTime duplicateDate = 0;
+};
+// printed_by and calculation_mode always; duplicate_date only for a duplicate.
+void ApplyRRAdvanced(Gxdataspace::TRRInvoice& invoice, const TRRAdvancedValues& values);
+
+// A changed method 1 (net) or 2 (gross) is applied to every row; mixed (3) only refreshes them.
+enum class TRowsModeChange { None, ApplyToRows, RefreshOnly };
+TRowsModeChange RowsModeChangeOf(std::uint32_t before, std::uint32_t after);
+
+} // namespace Clientsales

@@ -1,0 +1,139 @@
+#include "client/warehouse/frames/InventoryDocumentsPickWnd.h"
+
+#include "client/commons/numbering/ListBoundsRequests.h"
+#include "client/framework/forms/GuardedHandler.h"
+#include "client/framework/lists/ListCommands.h"
+#include "client/framework/lists/LoadingScope.h"
+#include "client/framework/lists/PickDialogHost.h"
+#include "client/framework/lists/QueryPeriodFilter.h"
+#include "client/framework/results/SelectResultFrame.h"
+#include "client/framework/windows/WaitCursor.h"
+#include "client/warehouse/frames/AcceptedCell.h"
+#include "client/warehouse/rules/InventoryListRules.h"
+#include "shared/datacore/requests/SelectResult.h"
+#include "shared/datamodel/documents/BasicDocumentData.h"
+#include "shared/fieldnames/FieldIds.h"
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/WarehouseListViews.h"
+
+#include <QTableView>
+
+namespace Clientwarehouse {
+
+namespace {
+
+namespace Rows = Velmocommons::ListCommands;
+using Velmocommons::TListFilterKind;
+
+constexpr std::uint32_t NumberColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "serial_no">();
+constexpr std::uint32_t IssueDateColumn = Fieldnames::ColumnId<Gxdataspace::TBasicDocumentData, "date_of_issue">();
+
+constexpr Velmocommons::TListFilter PickFilters[] = {
+    {TListFilterKind::Text, "SeqNoFilter", NumberColumn, 1},
+    {TListFilterKind::Own, "PeriodFilter"},
+};
+constexpr Velmocommons::TCommand PickCommands[] = {
+    Rows::Panel("Panel1", "Top"),
+    Rows::Put("SeqNoFilter", "Panel1"),
+    Rows::Put("PeriodFilter", "Panel1"),
+    Rows::Gap("Panel1"),
+    Rows::Panel("Panel2", "Bottom"),
+    Rows::Gap("Panel2"),
+    Rows::Button("BPick", "Panel2", "APick", true),
+    Rows::Button("BCancel", "Panel2", "ACancel"),
+};
+constexpr Velmocommons::TListWindowSpec PickSpec{
+    .Name = "InventoryDocumentsPickWnd",
+    .Section = "INVENTORYDOCUMENTSPICKWND",
+    .View = Protocol::InventoryPickViews[0],
+    .Filters = PickFilters,
+    .Commands = PickCommands,
+    .Pick = true,
+    .AlignByType = true,
+    .NavyText = true,
+    .DrawCell = DrawAcceptedCell,
+};
+
+} // namespace
+
+TInventoryDocumentsPickWnd::TInventoryDocumentsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
+    : TDeclaredListWindow(PickSpec, connection, nullptr, parent)
+{
+    // Every caption whole, the list scrolls sideways when the dialog is narrow.
+    Frame().ColumnsReadable = true;
+    Frame().SetOnCellText(AcceptedCellText);
+    // Only the view's columns show, whatever else the kind's query returns.
+    Query.OnAfterExecute = [this](Datacore::TSelectQuery&) {
+        const Protocol::TListView& view = InventoryPickView(FKind);
+        for (int column = 0; column < Query.result.GetColumnCount(); ++column) {
+            const std::uint32_t symbol = Query.result.GetColumnSymbol(column);
+            if (symbol != view.KeyColumn && Protocol::IsHiddenListColumn(view, symbol))
+                Frame().HiddenColumns.insert(symbol);
+        }
+    };
+    setMinimumSize(600, 360);
+    Build();
+}
+
+QWidget* TInventoryDocumentsPickWnd::MakeOwnPart(std::string_view, QWidget& panel)
+{
+    FPeriodFrame = Velmocommons::MakeQueryPeriodFilter(*this, panel, IssueDateColumn, [this] { PeriodChanged(); });
+    return FPeriodFrame;
+}
+
+void TInventoryDocumentsPickWnd::OnShellLoaded()
+{
+    TDeclaredListWindow::OnShellLoaded();
+    if (FPeriodFrame != nullptr)
+        PeriodFilter().SetDescription(Text("PeriodFilter"));
+}
+
+void TInventoryDocumentsPickWnd::SetQueryParameters()
+{
+    Query.SetQueryId(Protocol::Code(InventoryPickView(FKind).Query));
+    Listcontrols::TListPeriodFilterExWnd& period = PeriodFilter();
+    FParameters = {period.GetValue(0).toStdString(), period.GetValue(1).toStdString()};
+    Query.SetParameters(&FParameters);
+    const Clientcommons::TDateRange range =
+        Clientcommons::RequestDocumentsDateRange(Connection(), Clientcommons::TDocumentsList::InventoryDocuments);
+    period.Periods().RangeFrom = range.first;
+    period.Periods().RangeTo = range.last;
+}
+
+void TInventoryDocumentsPickWnd::PrepareQuery()
+{
+    Velmocommons::TWaitCursor wait;
+    const Velmocommons::TLoadingScope loading(FLoading);
+    SetQueryParameters();
+    TDeclaredListWindow::PrepareQuery();
+}
+
+void TInventoryDocumentsPickWnd::PeriodChanged()
+{
+    if (FLoading)
+        return;
+    Velmocommons::RunGuarded([this] {
+        Velmocommons::TWaitCursor wait;
+        const Velmocommons::TLoadingScope loading(FLoading);
+        SetQueryParameters();
+        RefreshList();
+    });
+}
+
+std::optional<std::uint32_t> TInventoryDocumentsPickWnd::PickNote(QWidget& caller, std::uint32_t kind)
+{
+    FKind = kind;
+    const bool accepted = Velmocommons::ExecPickDialog(*this, caller, QStringLiteral("InventoryDocumentsPickHost"),
+                                                       QSize(800, 440), [this] {
+                                                           PrepareQuery();
+                                                           RunQuery();
+                                                           Frame().List().setSelectionMode(
+                                                               QAbstractItemView::SingleSelection);
+                                                       });
+    const std::vector<std::int64_t> keys = accepted ? Frame().SelectedKeys() : std::vector<std::int64_t>{};
+    if (keys.empty())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(keys.front());
+}
+
+} // namespace Clientwarehouse
