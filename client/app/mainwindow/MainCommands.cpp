@@ -224,7 +224,8 @@ std::vector<TCommand> BuildTable()
         Run("AWipeKsef2Auth", "MMKsef", "Usuń dane uwierzytelnienia", "Clear authentication data", {}, {}, R::Invoicing),
         Run("ARevokeKsef2Auth", "MMKsef", "Unieważnij uwierzytelnienie", "Revoke authentication", {}, {}, R::Invoicing),
         Sep("MMKsef"),
-        Act("AKsef2InvoicesMetadata", "MMKsef", "Faktury wysłane i odebrane...", "Sent and received invoices..."),
+        Run("AKsef2InvoicesMetadata", "MMKsef", "Faktury wysłane i odebrane...", "Sent and received invoices...", {}, {},
+            R::Invoicing),
 
         Run("AStockProductsList", "MMInventory", "Zapisane towary...", "Saved products...", "Ctrl+M", {}, R::Inventory),
         Act("AStockTaking", "MMInventory", "Inwentaryzacja...", "Stocktaking...", R::Inventory),

@@ -135,8 +135,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AStockProductsList");
             // The invoicing department's list and the invoice kinds that have their window.
             expected.insert("AInvoiceList");
-            // The KSeF authorisation, with the invoicing right.
-            for (const char* ksef : {"ANewKsef2Auth", "ARestoreKsef2Auth", "AWipeKsef2Auth", "ARevokeKsef2Auth"}) {
+            // The KSeF authorisation and the invoices KSeF holds, with the invoicing right.
+            for (const char* ksef : {"ANewKsef2Auth", "ARestoreKsef2Auth", "AWipeKsef2Auth", "ARevokeKsef2Auth",
+                                     "AKsef2InvoicesMetadata"}) {
                 expected.insert(ksef);
             }
             for (const char* kind :
