@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,11 +120,8 @@ TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connect
     list.AllowControlsInGrid = true;
     list.GridLines = false;
     list.OnSelectionChanged = [this](Listcontrols::TSmartListView&) { UpdateControls(); };
-    list.OnWantNewItem = [this](QObject&) {
-        if (CommandStates().newRowByKeyboard)
-            Velmocommons::RunGuarded([this] { AddEmptyRow(); });
-    };
-    // Leaving the grid by keyboard goes to the first control under it that takes the focus.
+    // Leaving the grid by keyboard, Tab past the last cell among them, goes to the first control
+    // under it that takes the focus: a stray Tab adds no empty row.
     list.OnWantToExit = [this](QObject&) {
         for (QWidget* next : std::initializer_list<QWidget*>{CBFlagZeroRate, BAddEmpty, BInventory}) {
             if (next->isVisible() && next->isEnabled()) {
@@ -144,6 +142,15 @@ TProductsGridFrame::TProductsGridFrame(Clientcommons::TServerConnection& connect
         DrawGridCell({view, item, column, text, rect, m_rules, isEnabled()}, painter);
     };
     BuildButtons();
+    // Insert and Ctrl+N add a row from the keyboard, where the document takes rows that way.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Insert), QKeySequence(QKeySequence::New)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (CommandStates().newRowByKeyboard)
+                Velmocommons::RunGuarded([this] { AddEmptyRow(); });
+        });
+    }
     UpdateControls();
 }
 
@@ -151,7 +158,6 @@ TProductsGridFrame::~TProductsGridFrame()
 {
     Listcontrols::TSmartListView& list = ListView();
     list.OnSelectionChanged = nullptr;
-    list.OnWantNewItem = nullptr;
     list.OnWantToExit = nullptr;
     list.OnWantStartEditing = nullptr;
     list.OnEndEditing = nullptr;

@@ -503,6 +503,32 @@ TEST_F(RegularInvoiceWndOverKvserver, EscOnATypedInvoiceAsksAndNoKeepsEverything
     EXPECT_EQ(next.SaveToServer(), takenId + 1);
 }
 
+// Before, Tab past the grid's last cell appended an empty row that had to be deleted by hand.
+TEST_F(RegularInvoiceWndOverKvserver, TabLeavesTheGridAndInsertOrCtrlNAddsARow)
+{
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(PickProducts());
+        List().Items().Select(List().Items().GetItems(2), 0);
+        List().setFocus();
+        QTest::keyClick(&List(), Qt::Key_End);
+        QTest::keyClick(&List(), Qt::Key_Tab);
+        EXPECT_EQ(Grid().GetItemCount(), 3);
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused != nullptr && focused != &List() && !List().isAncestorOf(focused))
+            << "Tab goes on to the control under the grid";
+        List().setFocus();
+        QTest::keyClick(&List(), Qt::Key_Insert);
+        EXPECT_EQ(Grid().GetItemCount(), 4);
+        QTest::keyClick(&List(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(Grid().GetItemCount(), 5);
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    };
+    EXPECT_EQ(NewVatInvoice(host), 0u);
+}
+
 TEST_F(RegularInvoiceWndOverKvserver, ABlankNumberStopsTheSaveBeforeAnyQuestion)
 {
     settings.SeqNoMode = 0;
