@@ -77,7 +77,7 @@ TEST_F(KsefEntryWindows, ABlankIdentifierIsRefusedAndNoToProductionKeepsTheDialo
             EXPECT_EQ(modal.objectName(), QStringLiteral("NewClientSideKsef2DeployedSessionConfirmWnd"));
             EXPECT_EQ(modal.palette().color(QPalette::Window), QColor(255, 224, 149));
             EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("NewClientSideKsef2DeployedSessionConfirmWnd")));
-            production = GuiTest::Child<QPushButton>(modal, "BNo").text();
+            production = GuiTest::WithoutMnemonic(GuiTest::Child<QPushButton>(modal, "BNo").text());
             QTest::keyClick(&modal, Qt::Key_Escape);
         },
         [&](QWidget& modal) {
@@ -106,7 +106,8 @@ TEST_F(KsefEntryWindows, TheOfflineDialogAsksNoConfirmationAndEscCancels)
     GuiTest::AnswerModals({[&](QWidget& modal) {
         EXPECT_TRUE(GuiTest::ActivateWindow(modal));
         EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "GBSession").isVisible());
-        EXPECT_EQ(GuiTest::Child<QPushButton>(modal, "BOK").text(), QString::fromUtf8("Utwórz fakturę offline..."));
+        EXPECT_EQ(GuiTest::WithoutMnemonic(GuiTest::Child<QPushButton>(modal, "BOK").text()),
+                  QString::fromUtf8("Utwórz fakturę offline..."));
         EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("Ksef2MakeServerSideOfflineInvoiceWnd")));
         QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EIdentifier"), Qt::Key_Escape);
     }});
