@@ -62,17 +62,23 @@ std::optional<TReceiptKindSwitch> SwitchReceiptKind(int shownIndex, int chosenIn
     return TReceiptKindSwitch{kind, recipient, remitter, kind == loadedKind ? 0u : previous};
 }
 
+TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked, bool readOnly)
+{
+    return {hasParent, !hasParent || !amountFromParentTicked, !readOnly};
+}
+
 TReceiptControlStates ReceiptControlStates(const TReceiptFacts& facts)
 {
+    const TPaymentDocStates shared = PaymentDocControlStates(facts.hasParent, facts.amountFromParentTicked, facts.readOnly);
     TReceiptControlStates states;
-    states.parentControls = facts.hasParent;
-    states.amountAndCurrency = !facts.hasParent || !facts.amountFromParentTicked;
+    states.parentControls = shared.parentControls;
+    states.amountAndCurrency = shared.amountAndCurrency;
     states.remitter = !(facts.remitterFromParent && facts.hasParent);
     states.pickRemitter = states.remitter && facts.kindIndex == 0;
     states.recipient = !(facts.recipientFromParent && facts.hasParent);
     states.pickRecipient = states.recipient && facts.kindIndex == 1;
     states.kind = !facts.hasParent;
-    states.save = !facts.readOnly;
+    states.save = shared.save;
     return states;
 }
 

@@ -58,6 +58,17 @@ struct TReceiptKindSwitch
 std::optional<TReceiptKindSwitch> SwitchReceiptKind(int shownIndex, int chosenIndex, std::uint32_t loadedKind,
                                                     const std::string& remitter, const std::string& recipient);
 
+// What every payment document window enables alike: the parent's controls with a parent, the
+// amount and currency unless they are taken from it, Save unless the document is read-only.
+struct TPaymentDocStates
+{
+    bool parentControls = false;
+    bool amountAndCurrency = false;
+    bool save = false;
+    bool operator==(const TPaymentDocStates&) const = default;
+};
+TPaymentDocStates PaymentDocControlStates(bool hasParent, bool amountFromParentTicked, bool readOnly);
+
 struct TReceiptFacts
 {
     bool hasParent = false;
