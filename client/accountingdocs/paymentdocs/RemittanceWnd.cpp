@@ -38,15 +38,6 @@ void SetTypedText(QComboBox& combo, const std::string& text)
     combo.setEditText(Velmocommons::ToQString(text));
 }
 
-// The counterparty's account is typed: its field shows no drop-down.
-void ShowPlain(QComboBox& combo, bool plain)
-{
-    combo.setStyleSheet(plain ? QStringLiteral("QComboBox { padding-right: 0px; } "
-                                               "QComboBox::drop-down { width: 0px; border: none; } "
-                                               "QComboBox::down-arrow { image: none; width: 0px; }")
-                              : QString());
-}
-
 } // namespace
 
 TRemittanceWnd::TRemittanceWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
@@ -271,8 +262,6 @@ void TRemittanceWnd::UpdateControlStates()
     }
     FUi->LPaymentMode->setEnabled(states.paymentMode);
     FUi->CBPaymentMode->setEnabled(states.paymentMode);
-    ShowPlain(*FUi->CBRemittersAccount, states.remittersAccountPlain);
-    ShowPlain(*FUi->CBRecipientsAccount, states.recipientsAccountPlain);
 }
 
 std::uint32_t TRemittanceWnd::GetParentLink() const

@@ -24,8 +24,6 @@ TRemittanceControlStates RemittanceControlStates(const TRemittanceFacts& facts)
     states.purpose = incoming;
     states.paymentMode = facts.forCustomer;
     states.save = !facts.readOnly;
-    states.remittersAccountPlain = incoming;
-    states.recipientsAccountPlain = facts.outgoing;
     return states;
 }
 

@@ -38,9 +38,6 @@ struct TRemittanceControlStates
     bool purpose = false;
     bool paymentMode = false;
     bool save = false;
-    // The counterparty's account field offers no list of the company's own accounts.
-    bool remittersAccountPlain = false;
-    bool recipientsAccountPlain = false;
     bool operator==(const TRemittanceControlStates&) const = default;
 };
 

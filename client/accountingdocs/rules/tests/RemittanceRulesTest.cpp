@@ -20,32 +20,31 @@ struct TEnablingCase
 };
 
 // Fields: remitter, recipient, pick remitter, pick recipient, remitter's account, recipient's account,
-// its label, remitter label, direction, purpose, payment mode, save, remitter's account plain,
-// recipient's account plain.
+// its label, remitter label, direction, purpose, payment mode, save.
 TEST(RemittanceRulesTest, TheControlsFollowParentDirectionPurposeAndMode)
 {
     const TEnablingCase cases[] = {
         {"stand-alone incoming transfer for the customer",
          {.forCustomer = true},
-         {true, true, true, false, true, true, true, true, true, true, true, true, true, false}},
+         {true, true, true, false, true, true, true, true, true, true, true, true}},
         {"stand-alone incoming cash payment for the customer: no payer's account",
          {.forCustomer = true, .cash = true},
-         {true, true, true, false, false, true, false, true, true, true, true, true, true, false}},
+         {true, true, true, false, false, true, false, true, true, true, true, true}},
         {"stand-alone postal form: no payer, no payment mode",
          {.postal = true},
-         {false, true, false, false, false, true, false, false, true, true, false, true, true, false}},
+         {false, true, false, false, false, true, false, false, true, true, false, true}},
         {"stand-alone outgoing transfer: the payee is picked, the purpose fixed",
          {.outgoing = true, .forCustomer = true},
-         {true, true, false, true, true, true, true, true, true, false, true, true, false, true}},
+         {true, true, false, true, true, true, true, true, true, false, true, true}},
         {"attached incoming transfer: the parties are the invoice's",
          {.hasParent = true, .forCustomer = true},
-         {false, false, false, false, true, false, true, true, false, true, true, true, true, false}},
+         {false, false, false, false, true, false, true, true, false, true, true, true}},
         {"attached outgoing transfer: only the payee's account is typed",
          {.hasParent = true, .outgoing = true, .forCustomer = true},
-         {false, false, false, false, false, true, true, true, false, false, true, true, false, true}},
+         {false, false, false, false, false, true, true, true, false, false, true, true}},
         {"read-only form",
          {.forCustomer = true, .readOnly = true},
-         {true, true, true, false, true, true, true, true, true, true, true, false, true, false}},
+         {true, true, true, false, true, true, true, true, true, true, true, false}},
     };
     for (const TEnablingCase& c : cases) {
         SCOPED_TRACE(c.name);
