@@ -1,6 +1,7 @@
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
+#include "client/commons/paymentdocs/StoredParent.h"
 #include "client/dictionaries/currencies/CurrencyFrame.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
@@ -15,7 +16,6 @@
 #include "shared/datamodel/paymentdocs/PaymentDocument.h"
 #include "shared/foundation/numbers/NumberTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/protocol/ExtendedActions.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -349,32 +349,16 @@ void TBasePaymentDocWnd::AmountFromParentChanged()
 
 void TBasePaymentDocWnd::ResolveParent()
 {
-    const std::uint32_t link = GetParentLink();
-    if (link == 0 || FDocument->GetParentInvoice() != nullptr || FOwnedObject.get() != FDocument) {
+    if (FDocument->GetParentInvoice() != nullptr || FOwnedObject.get() != FDocument) {
         return;
     }
-    const std::vector<std::string> reply =
-        Store().Extended(Protocol::TExtendedAction::GetDocumentLinks, {{"id", std::to_string(link)}});
-    const std::optional<TLinkedParent> parent = LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
-    if (!parent || !Store().Exists(parent->typeId, parent->id)) {
-        return;
-    }
-    std::unique_ptr<Datacore::TBasicDataObject> object = Datacore::CreateDataObject(parent->typeId, false);
-    auto* invoice = dynamic_cast<Gxdataspace::TBasicInvoice*>(object.get());
-    if (invoice == nullptr) {
-        return;
-    }
-    invoice->SetId(parent->id);
-    Store().Load(*invoice, Clientcommons::TLoadMode::Read);
-    invoice->GetPaymentReceipts()->Clear();
-    invoice->GetRemittanceForms()->Clear();
-    if (!AttachToLoadedParent(*invoice)) {
+    std::unique_ptr<Gxdataspace::TBasicInvoice> invoice = Clientcommons::LoadLinkedParent(Store(), GetParentLink());
+    if (invoice == nullptr || !AttachToLoadedParent(*invoice)) {
         return;
     }
     // The invoice's list owns the document now.
     static_cast<void>(FOwnedObject.release());
-    static_cast<void>(object.release());
-    FLoadedParent.reset(invoice);
+    FLoadedParent = std::move(invoice);
 }
 
 void TBasePaymentDocWnd::TakeSnapshot()

@@ -76,11 +76,16 @@ std::uint32_t NewPaymentDocument(TBasePaymentDocWnd& window, std::uint32_t& kind
         document->Header<"document_type">().SetValue(kind);
     }
     Clientcommons::InitPaymentDocument(*document, nullptr, std::nullopt, window.Settings());
+    const std::uint32_t id = EditNewPaymentDocument(window, *document);
+    kind = document->Header<"document_type">().GetValue();
+    return id;
+}
+
+std::uint32_t EditNewPaymentDocument(TBasePaymentDocWnd& window, Gxdataspace::TPaymentDocument& document)
+{
     std::int64_t id = 0;
     QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget() : &window;
-    const bool saved = window.AddExternalObject(*owner, *document, id);
-    kind = document->Header<"document_type">().GetValue();
-    return saved ? static_cast<std::uint32_t>(id) : 0;
+    return window.AddExternalObject(*owner, document, id) ? static_cast<std::uint32_t>(id) : 0;
 }
 
 bool EditAttachedPaymentDocument(TBasePaymentDocWnd& window, Datacore::TBasicDataObject& document, QWidget& parent)

@@ -8,6 +8,10 @@ namespace Datacore {
 class TBasicDataObject;
 } // namespace Datacore
 
+namespace Gxdataspace {
+class TPaymentDocument;
+} // namespace Gxdataspace
+
 namespace Velmocommons {
 class TWindowRegistry;
 } // namespace Velmocommons
@@ -26,6 +30,10 @@ void RegisterPaymentDocumentWindows(Velmocommons::TWindowRegistry& windows);
 // form window); the id it was saved with, 0 when nothing was saved. kind comes back as the
 // document's kind when the window closed (the user may switch KP and KW).
 std::uint32_t NewPaymentDocument(TBasePaymentDocWnd& window, std::uint32_t& kind);
+
+// Edits and saves a new stand-alone document made by the caller (a copy); the id it was saved
+// with, 0 when nothing was saved.
+std::uint32_t EditNewPaymentDocument(TBasePaymentDocWnd& window, Gxdataspace::TPaymentDocument& document);
 
 // Edits a document that hangs in its invoice's list, modally over parent; true when it was saved.
 bool EditAttachedPaymentDocument(TBasePaymentDocWnd& window, Datacore::TBasicDataObject& document, QWidget& parent);

@@ -1,8 +1,5 @@
 #include "client/accountingdocs/rules/PaymentDocumentRules.h"
 
-#include <charconv>
-#include <string_view>
-
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
@@ -85,28 +82,6 @@ TReceiptControlStates ReceiptControlStates(const TReceiptFacts& facts)
 bool DiscardRestoresSnapshot(bool hasParent, bool printed)
 {
     return hasParent && !printed;
-}
-
-std::optional<TLinkedParent> LinkedParentOfReply(const std::string& reply)
-{
-    const std::size_t separator = reply.find(';');
-    if (separator == std::string::npos) {
-        return std::nullopt;
-    }
-    const auto number = [](std::string_view text) -> std::optional<std::uint64_t> {
-        std::uint64_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-            return std::nullopt;
-        }
-        return value;
-    };
-    const std::optional<std::uint64_t> type = number(std::string_view(reply).substr(0, separator));
-    const std::optional<std::uint64_t> id = number(std::string_view(reply).substr(separator + 1));
-    if (!type || !id || *type == 0 || *id == 0 || *type > 0xFFFF || *id > 0xFFFFFFFF) {
-        return std::nullopt;
-    }
-    return TLinkedParent{static_cast<std::uint16_t>(*type), static_cast<std::uint32_t>(*id)};
 }
 
 } // namespace Clientaccountingdocs

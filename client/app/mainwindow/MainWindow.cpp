@@ -530,6 +530,10 @@ void TMainWindow::RegisterOwnWindows()
             Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(kind);
             return window != nullptr ? Clientaccountingdocs::NewPaymentDocument(*window, kind) : 0u;
         };
+        list->EditCopy = [windowOfKind](Gxdataspace::TPaymentDocument& copy) {
+            Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(copy.Header<"document_type">().GetValue());
+            return window != nullptr ? Clientaccountingdocs::EditNewPaymentDocument(*window, copy) : 0u;
+        };
         list->OpenParent = [this](std::uint32_t parentLink, QWidget& caller) {
             InvoiceWindows().EditLinkedParent(parentLink, caller);
         };
