@@ -12,6 +12,9 @@
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Clientinvoicelists {
 
 using namespace Gxdataspace;
@@ -42,6 +45,9 @@ std::unique_ptr<Datacore::TBasicDataObject> TSlipsDocumentsPrinter::CreateObject
     const TListedSlip slip = ListedSlipOf(record);
     std::unique_ptr<Datacore::TBasicDataObject> object =
         Datacore::CreateDataObject(slip.kind == KindRemittance ? TRemittanceForm::TypeId : TPaymentReceipt::TypeId, false);
+    if (object == nullptr) {
+        throw std::logic_error("no payment document object for document kind " + std::to_string(slip.kind));
+    }
     object->SetId(slip.id);
     return object;
 }

@@ -11,6 +11,7 @@
 #include "client/framework/results/SumsStrip.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/framework/lists/ListReportCommands.h"
+#include "client/framework/printranges/windows/PrintRangeWnd.h"
 #include "client/invoicelists/list/SlipListRules.h"
 #include "client/invoicelists/slips/SlipsDocumentsPrinter.h"
 #include "client/invoicelists/slips/SlipsListReport.h"
@@ -108,7 +109,8 @@ constexpr Velmocommons::TListWindowSpec SlipsListSpec{
 TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
                              QWidget* parent)
     : TDeclaredListWindow(SlipsListSpec, connection, nullptr, parent), FSettings(settings),
-      FPrinter(std::make_unique<TSlipsDocumentsPrinter>(*this, connection, settings))
+      FPrinter(std::make_unique<TSlipsDocumentsPrinter>(*this, connection, settings)),
+      FPrintRange(new Velmocommons::TPrintPaymentDocsWnd(settings.RemittancePrintOnForm, this))
 {
     Velmocommons::TSelectResultFrame& frame = Frame();
     frame.ColumnsReadable = true;
@@ -137,6 +139,8 @@ TSlipsListWnd::TSlipsListWnd(Clientcommons::TServerConnection& connection, Clien
     connect(Action("AClone"), &QAction::triggered, this, Velmocommons::Guarded(this, &TSlipsListWnd::CloneSelected));
     connect(Action("APrintDocs"), &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { PrintDocuments(); }); });
+    connect(Action("AAdvancedPrintDocs"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocumentsWithSettings(); }); });
     AddPrintDocumentsMenu();
     // The search's column names are shown whole.
     findChild<Listcontrols::TListSearchFrame*>(QStringLiteral("SearchPanel"))
@@ -170,6 +174,14 @@ void TSlipsListWnd::PrintDocuments()
         return;
     }
     FPrinter->Print(true, FSettings.RemittancePrintOnForm);
+}
+
+void TSlipsListWnd::PrintDocumentsWithSettings()
+{
+    if (FPrinter->Busy() || FPrintRange->exec() != QDialog::Accepted) {
+        return;
+    }
+    FPrinter->Print(FPrintRange->GetSelectedOnly(), FPrintRange->GetPrintOnForm());
 }
 
 void TSlipsListWnd::CloneSelected()

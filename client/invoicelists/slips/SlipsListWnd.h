@@ -12,6 +12,10 @@
 
 class QComboBox;
 
+namespace Velmocommons {
+class TPrintPaymentDocsWnd;
+} // namespace Velmocommons
+
 namespace Gxdataspace {
 class TPaymentDocument;
 } // namespace Gxdataspace
@@ -25,7 +29,7 @@ class TMySettings;
 // title, a search of the loaded rows and sums of the amounts when the selected rows share one
 // currency (in the print, HTML and PDF reports too, on request). New documents of each kind, open
 // (Enter) in the window of the row's kind, clone, open the parent invoice, print the selected
-// documents, delete: in "All" a KP and a remittance form with the same id are told apart by their
+// documents or, through the print-range window, the shown or the selected ones, delete: in "All" a KP and a remittance form with the same id are told apart by their
 // type, never by the id alone.
 // The windows it opens are the owner's, set before the first use. GUI thread only; the server's
 // errors propagate to the command that ran.
@@ -87,6 +91,9 @@ private:
     void AddPrintDocumentsMenu();
     // The selected rows' documents, each printed at once.
     void PrintDocuments();
+    // The documents of the range the print-range window gives, remittance forms on prepared forms
+    // as it says.
+    void PrintDocumentsWithSettings();
     // A copy of the selected document, unlinked, edited as a new one.
     void CloneSelected();
 
@@ -97,6 +104,7 @@ private:
     std::vector<std::string> FParameters;
     bool FLoading = false;
     std::unique_ptr<TSlipsDocumentsPrinter> FPrinter;
+    Velmocommons::TPrintPaymentDocsWnd* FPrintRange;
 };
 
 } // namespace Clientinvoicelists

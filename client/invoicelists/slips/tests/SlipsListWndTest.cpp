@@ -36,6 +36,8 @@
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QFile>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -339,6 +341,33 @@ TEST_F(SlipsListWndOverKvserver, PrintingTheSelectionSkipsAnIncompleteKpWarnsOnc
     ASSERT_TRUE(text.has_value());
     EXPECT_TRUE(text->contains(QStringLiteral("Nabywca Żbik"))) << "the invoice's payer: " << text->toStdString();
     EXPECT_FALSE(text->contains(QStringLiteral("Stary adres")));
+}
+
+TEST_F(SlipsListWndOverKvserver, SettingsPrintsEveryShownDocumentWithNoneSelected)
+{
+    Gxdataspace::RegisterDataModel();
+    SaveSlip(Gxdataspace::KindCashReceived, "KP/21", "Piekarnia Łan");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("wydruk.pdf"));
+    GuiTest::UsePdfPrinter(printed);
+    TSlipsListWnd& list = OpenList();
+    list.Frame().SelectNone();
+    ASSERT_EQ(list.Frame().GetRecordCount(), 1);
+    list.Action("APrintDocs")->trigger();
+    EXPECT_FALSE(QFile::exists(printed)) << "Print takes the selected rows only";
+    GuiTest::AnswerModals({[](QWidget& range) {
+                               ASSERT_TRUE(GuiTest::ActivateWindow(range));
+                               auto& all = GuiTest::Child<QRadioButton>(range, "RBAll");
+                               all.setFocus();
+                               QTest::keyClick(&all, Qt::Key_Space);
+                               QTest::keyClick(&range, Qt::Key_Return);
+                           },
+                           [](QWidget&) {}});
+    list.Action("AAdvancedPrintDocs")->trigger();
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_TRUE(text->contains(QStringLiteral("KP/21"))) << text->toStdString();
 }
 
 TEST_F(SlipsListWndOverKvserver, TheReportsSummaryRowSumsTheAmountsAndTheSearchFindsARow)
