@@ -2,7 +2,7 @@
 
 #include "client/accountingdocs/corrections/CrtInvoiceWnd.h"
 #include "client/accountingdocs/corrections/CrtNoteWnd.h"
-#include "client/accountingdocs/rules/PaymentDocumentRules.h"
+#include "client/commons/paymentdocs/StoredParent.h"
 #include "client/commons/clones/InvoiceCorrection.h"
 #include "client/commons/clones/InvoiceClones.h"
 #include "client/commons/connection/ServerConnection.h"
@@ -266,8 +266,8 @@ bool TInvoiceWindows::EditLinkedParent(std::uint32_t parentLink, QWidget& caller
     Clientcommons::TObjectStore store(FConnection);
     const std::vector<std::string> reply =
         store.Extended(Protocol::TExtendedAction::GetDocumentLinks, {{"id", std::to_string(parentLink)}});
-    const std::optional<Clientaccountingdocs::TLinkedParent> parent =
-        Clientaccountingdocs::LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
+    const std::optional<Clientcommons::TLinkedParent> parent =
+        Clientcommons::LinkedParentOfReply(reply.empty() ? std::string() : reply.front());
     if (!parent || !store.Exists(parent->typeId, parent->id)) {
         return false;
     }

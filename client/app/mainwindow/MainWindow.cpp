@@ -11,7 +11,8 @@
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
-#include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
@@ -515,15 +516,23 @@ void TMainWindow::RegisterOwnWindows()
     // The saved payment documents open in the cash slip window; their invoices in the invoice windows.
     FRegistry->Register("SlipsListWnd", TWindowLifetime::Child, [this](TContext& c) {
         auto* list = new Clientinvoicelists::TSlipsListWnd(c.Connection, c.Settings);
-        list->EditorOfKind = [this](std::uint32_t kind) -> TObjectEditor* {
+        const auto windowOfKind = [this](std::uint32_t kind) -> Clientaccountingdocs::TBasePaymentDocWnd* {
+            if (kind == Gxdataspace::KindRemittance) {
+                return &FRegistry->Kept<Clientaccountingdocs::TBasePaymentDocWnd>("RemittanceWnd");
+            }
             if (kind != Gxdataspace::KindCashReceived && kind != Gxdataspace::KindCashPaidOut) {
                 return nullptr;
             }
-            return &FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd");
+            return &FRegistry->Kept<Clientaccountingdocs::TBasePaymentDocWnd>("PaymentReceiptWnd");
         };
-        list->NewDocument = [this](std::uint32_t& kind) {
-            return Clientaccountingdocs::NewPaymentReceipt(
-                FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd"), kind);
+        list->EditorOfKind = [windowOfKind](std::uint32_t kind) -> TObjectEditor* { return windowOfKind(kind); };
+        list->NewDocument = [windowOfKind](std::uint32_t& kind) {
+            Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(kind);
+            return window != nullptr ? Clientaccountingdocs::NewPaymentDocument(*window, kind) : 0u;
+        };
+        list->EditCopy = [windowOfKind](Gxdataspace::TPaymentDocument& copy) {
+            Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(copy.Header<"document_type">().GetValue());
+            return window != nullptr ? Clientaccountingdocs::EditNewPaymentDocument(*window, copy) : 0u;
         };
         list->OpenParent = [this](std::uint32_t parentLink, QWidget& caller) {
             InvoiceWindows().EditLinkedParent(parentLink, caller);

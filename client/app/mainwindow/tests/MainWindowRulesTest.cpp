@@ -151,7 +151,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AJpkFa");
             expected.insert("AJpkV7");
             // The cash slips and the saved payment documents, with the invoicing right.
-            for (const char* slips : {"ANewKP", "ANewKW", "ASlipList"}) {
+            for (const char* slips : {"ANewKP", "ANewKW", "ANewRemittanceForm", "ASlipList"}) {
                 expected.insert(slips);
             }
         }
