@@ -9,6 +9,7 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/sales/dialogs/FundsWnd.h"
 #include "client/sales/editor/RRAdvancedWnd.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
@@ -48,7 +49,8 @@ TRRInvoiceWnd::TRRInvoiceWnd(Clientcommons::TServerConnection& connection, Clien
                              Clientdictionaries::TCustomersPickWnd* customersPick,
                              TIssuerSellerDialog* sellerDialog, QWidget* parent)
     : TInvoiceBaseWnd("RRInvoiceWnd", connection, settings, parent), FConnection(connection),
-      FUi(std::make_unique<Ui::TRRInvoiceWnd>()), FAdvanced(new TRRAdvancedWnd(this))
+      FUi(std::make_unique<Ui::TRRInvoiceWnd>()), FAdvanced(new TRRAdvancedWnd(this)),
+      FFunds(new TFundsWnd(this))
 {
     setObjectName(QStringLiteral("RRInvoiceWnd"));
     FObjectType = Gxdataspace::TRRInvoice::TypeId;
@@ -97,6 +99,10 @@ void TRRInvoiceWnd::ConnectControls(Clientdictionaries::TCustomersPickWnd* custo
     issuer.BEdit->setVisible(sellerDialog != nullptr);
     issuer.BDefault->setVisible(sellerDialog != nullptr);
 
+    FProductsGrid->OnEditFunds = [this](TProductsGridFrame&) {
+        if (FDocument != nullptr && FFunds->Edit(this, *FDocument))
+            FProductsGrid->UpdateSummary();
+    };
     FUi->IssueDateFrame->OnChange = [this](Velmocommons::TTDateFrame&) { IssueDateChanged(); };
     FUi->PaymentTermsFrame->OnPaymentModeChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };
     FUi->PaymentTermsFrame->OnTimingChange = [this](TPaymentTermsFrame&) { PaymentTermsChanged(); };

@@ -34,11 +34,13 @@ class TRRInvoice;
 // company, the counterparty, the items grid, the payment terms, agreement and delayed ownership.
 // Who prints the invoice decides the two groups' captions and the counterparty frame's role
 // (a farmer supplier when the purchaser prints it). The advanced dialog edits who prints it, the
-// duplicate's date and the calculation method, a changed method 1 or 2 going to every row. Save
+// duplicate's date and the calculation method, a changed method 1 or 2 going to every row; the
+// grid's funds button the promotion fund deduction. Save
 // checks the blanks, then the counterparty's NIP (and a farmer's PESEL) in order, a No stopping it.
 // Section RRINVOICEWND. Made once and kept; GUI thread only, server requests on it.
 namespace Clientsales {
 
+class TFundsWnd;
 class TIssuerSellerDialog;
 class TRRAdvancedWnd;
 
@@ -78,6 +80,7 @@ private:
     Clientcommons::TServerConnection& FConnection;
     std::unique_ptr<Ui::TRRInvoiceWnd> FUi;
     TRRAdvancedWnd* FAdvanced = nullptr;
+    TFundsWnd* FFunds = nullptr;
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TProductsGridFrame* FProductsGrid = nullptr;
     Gxdataspace::TRRInvoice* FDocument = nullptr;

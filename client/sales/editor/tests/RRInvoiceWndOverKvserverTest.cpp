@@ -1,7 +1,8 @@
 // The VAT RR invoice window against a real kvserver on 127.0.0.1, opened by NewInvoice through a
 // small host editor: printed by the purchaser, a farmer supplier typed key by key whose invalid NIP
 // is asked about before his PESEL and No stops the save; the advanced dialog's "printed by" swaps
-// the groups' captions and back, mixed -> net goes to every row; saved as PDF, read back equal and
+// the groups' captions and back, mixed -> net goes to every row; the milk fund per unit rounded to
+// whole PLN from the grid's funds button; saved as PDF, read back equal and
 // opened again by its id; the window and its dialog drawn at 100 % and 200 %.
 #include "InvoiceWindowHost.h"
 #include "SaleWindowKeys.h"
@@ -18,6 +19,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/rrinvoices/RRInvoice.h"
+#include "shared/datamodel/rrinvoices/RRInvoiceData.h"
 #include "shared/datamodel/rrinvoices/RRInvoiceRecordsList.h"
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
@@ -61,6 +63,7 @@ protected:
         settings.SeqNoMode = 2;
         settings.RRInvPrintedBy = 0;
         settings.InvoiceMode = 3;
+        settings.ApproximateVatRRFund = true;
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TRRInvoiceWnd>(server.recorder, settings, *pick, nullptr, nullptr);
     }
@@ -133,7 +136,7 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         TypeInto(Supplier().EPESEL, QStringLiteral("12345678901"));
         ASSERT_NO_FATAL_FAILURE(PickAllProducts(*pick, Grid(), *window, 1));
         ASSERT_NO_FATAL_FAILURE(
-            TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), TGridColumn::Quantity, QStringLiteral("100")));
+            TypeIntoCell(Grid(), QStringLiteral("Mleko surowe"), TGridColumn::Quantity, QStringLiteral("2500")));
         QCoreApplication::processEvents();
         EXPECT_TRUE(GuiTest::SaveScreenshots(*window, QStringLiteral("RRInvoiceWnd")));
 
@@ -148,6 +151,25 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
         EXPECT_EQ(invoice.InvoiceData<"calculation_mode">().GetValue(), 1u);
         ASSERT_EQ(invoice.GetRecords()->GetItemCount(), 1);
         EXPECT_EQ(invoice.GetRecords()->GetRecord(0)->GetProduct()->Prop<"calc_by">().GetValue(), 1u);
+
+        // The milk fund: 2500 l at 0,001 zł is 2,50 zł, rounded to 3 zł.
+        ASSERT_TRUE(Grid().BFunds->isVisible());
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            ASSERT_EQ(modal.objectName(), QStringLiteral("FundsWnd"));
+            auto& compensate = GuiTest::Child<QCheckBox>(modal, "CBCompensate");
+            if (!compensate.isChecked())
+                QTest::keyClick(&compensate, Qt::Key_Space);
+            auto& funds = GuiTest::Child<QComboBox>(modal, "FundFrame");
+            funds.setFocus();
+            QTest::keyClick(&funds, Qt::Key_End);
+            QTest::keyClick(&funds, Qt::Key_Home);
+            QTest::keyClick(&funds, Qt::Key_Return);
+        }});
+        Grid().BFunds->setFocus();
+        QTest::keyClick(Grid().BFunds, Qt::Key_Space);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(invoice.GetFundAmount(), Currency::FromDouble(3));
 
         // The NIP asked first (Yes), then the PESEL, whose No stops the save.
         QString nipAsked;
@@ -187,12 +209,21 @@ TEST_F(RRInvoiceWndOverKvserver, AFarmersInvoiceAsksAboutHisNumbersInOrderAndIsS
     ASSERT_NE(loaded.GetPurchaser(), nullptr);
     EXPECT_EQ(loaded.GetPurchaser()->Prop<"name">().GetValue(), "Mleczarnia Łąkowa Sp. z o.o.");
     ASSERT_EQ(loaded.GetRecords()->GetItemCount(), 1);
-    EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetQuantity(), 100.0);
+    EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetQuantity(), 2500.0);
+    EXPECT_TRUE(loaded.GetRRInvoiceData()->Prop<"compensate_fund">().GetValue());
+    EXPECT_EQ(loaded.GetRRInvoiceData()->Prop<"fund">().GetValue(), 0u);
+    EXPECT_EQ(loaded.GetRRInvoiceData()->Prop<"fund_compensation_method">().GetValue(), 1u);
+    EXPECT_EQ(loaded.GetFundAmount(), Currency::FromDouble(3));
     EXPECT_EQ(loaded.GetRecords()->GetRecord(0)->GetProduct()->Prop<"calc_by">().GetValue(), 1u);
     const std::optional<QString> text = GuiTest::PdfText(pdf);
     ASSERT_TRUE(text.has_value());
     for (const QString& shown : {QStringLiteral("Jan Źrebiec"), QStringLiteral("Mleko surowe"),
-                                 QStringLiteral("Mleczarnia Łąkowa"), QString::fromStdString(shownNumber)})
+                                 QStringLiteral("Mleczarnia Łąkowa"), QString::fromStdString(shownNumber),
+                                 QStringLiteral("Oświadczam, że jestem rolnikiem ryczałtowym"),
+                                 QStringLiteral("Potrącono kwotę 3,00 PLN (0,001 PLN od jednostki miary) na Fundusz "
+                                                "Promocji Mleka."),
+                                 QStringLiteral("Do zapłaty po potrąceniu: 5 347,00 PLN"),
+                                 QStringLiteral("Nabywca\nMleczarnia Łąkowa"), QStringLiteral("Dostawca\nJan Źrebiec")})
         EXPECT_TRUE(text->contains(shown)) << shown.toStdString() << "\n" << text->toStdString();
 
     QWidget area;
