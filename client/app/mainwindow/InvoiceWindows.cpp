@@ -15,6 +15,7 @@
 #include "client/invoicelists/windows/InvoicesPickWnd.h"
 #include "client/sales/dialogs/NewCrtInvoiceCITypeWnd.h"
 #include "client/sales/editor/MarginInvoiceWnd.h"
+#include "client/sales/editor/RRInvoiceWnd.h"
 #include "client/sales/editor/ReceiptWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
@@ -25,6 +26,7 @@
 #include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/margin/MarginInvoice.h"
 #include "shared/datamodel/receipts/Receipt.h"
+#include "shared/datamodel/rrinvoices/RRInvoice.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 
 #include <algorithm>
@@ -89,6 +91,7 @@ const std::vector<TInvoiceEditorRow>& InvoiceEditors()
          {Gxdataspace::TMarginInvoice::Kind},
          MakeEditor<Clientsales::TMarginInvoiceWnd>},
         {Gxdataspace::TReceipt::TypeId, {Gxdataspace::TReceipt::Kind}, MakeEditor<Clientsales::TReceiptWnd>},
+        {Gxdataspace::TRRInvoice::TypeId, {Gxdataspace::TRRInvoice::Kind}, MakeEditor<Clientsales::TRRInvoiceWnd>},
     };
     return rows;
 }

@@ -153,8 +153,10 @@ protected:
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
+    // One failing check asked: false when it stops the save.
+    virtual bool AskCheck(TInvoiceCheck check);
+
 private:
-    bool AskCheck(TInvoiceCheck check);
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();

@@ -141,7 +141,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                 expected.insert(ksef);
             }
             for (const char* kind :
-                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt"}) {
+                 {"VAT", "VATMP", "Internal", "ProForma", "Crt", "Note", "Margin", "Receipt", "VATRR"}) {
                 expected.insert(std::string("ANew") + kind);
                 expected.insert(std::string("ADuplicate") + kind);
             }
