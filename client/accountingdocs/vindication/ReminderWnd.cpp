@@ -13,6 +13,9 @@
 #include "client/framework/forms/WindowTexts.h"
 #include "client/framework/frames/DateFrame.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/printouts/vindication/ReminderScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/frames/SalesTexts.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -274,6 +277,19 @@ bool TReminderWnd::BeforePick()
     const Gxdataspace::TCustomer* recipient = FReminder != nullptr ? FReminder->GetRecipient() : nullptr;
     FOverduePick.SetCustomerFilter(recipient != nullptr ? recipient->Prop<"name">().GetValue() : std::string());
     return true;
+}
+
+void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (FReminder == nullptr)
+        return;
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TReminderScript script(sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage);
+    script.SetDocument(*FReminder);
+    script.SetTemplate(FReminder->Header<"document_type">().GetValue() == Gxdataspace::KindDemandForPayment
+                           ? static_cast<const Docoutput::TDocumentTemplate&>(FSettings.DemandTemplate())
+                           : FSettings.ReminderTemplate());
+    script.Make(markup);
 }
 
 void TReminderWnd::showEvent(QShowEvent* event)

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Ui {
 class TReminderWnd;
@@ -55,6 +57,8 @@ public:
     bool ApplyControls(bool validate) override;
     void ObjectToControls(bool firstTime) override;
     void OnShellLoaded() override;
+    // The kind's template: the reminder's for kind 14, the demand's for kind 15.
+    void BuildPrintout(std::vector<std::string>& markup) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

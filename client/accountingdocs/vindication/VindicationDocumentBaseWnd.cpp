@@ -1,12 +1,21 @@
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
 
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
 #include "client/framework/objectsframe/ObjectsFrame.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/vindication/VindicationDocument.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <exception>
 
@@ -29,6 +38,85 @@ TVindicationDocumentBaseWnd::TVindicationDocumentBaseWnd(std::string section,
     : TObjectBaseWndEx(std::move(section), connection, parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    BuildOutputButtons();
+}
+
+void TVindicationDocumentBaseWnd::BuildOutputButtons()
+{
+    // Beside Save and Cancel, before them.
+    auto* row = qobject_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
+    int at = 0;
+    const auto button = [this, row, &at](const char* name) {
+        auto* made = new QPushButton(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        row->insertWidget(at++, made);
+        return made;
+    };
+    BPrint = button("BPrint");
+    BPreview = button("BPreview");
+    BPrinter = button("BPrinter");
+    BPDF = new QToolButton(this);
+    BPDF->setObjectName(QStringLiteral("BPDF"));
+    BPDF->setPopupMode(QToolButton::MenuButtonPopup);
+    BPDF->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* menu = new QMenu(BPDF);
+    menu->setObjectName(QStringLiteral("PdfMenu"));
+    BPDF->setMenu(menu);
+    FSaveAsPdf = menu->addAction(QString());
+    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    row->insertWidget(at++, BPDF);
+    const auto guarded = [this](auto work) { return [work] { Velmocommons::RunGuarded(work); }; };
+    connect(BPrint, &QPushButton::clicked, this, guarded([this] { PrintDocument(true, false); }));
+    connect(BPreview, &QPushButton::clicked, this, guarded([this] { PreviewDocument(true, false); }));
+    connect(BPrinter, &QPushButton::clicked, this, guarded([this] { PrinterSetup(); }));
+    // A click opens the menu at the button's corner too, not only its arrow.
+    connect(BPDF, &QToolButton::clicked, this, [this] { ShowButtonMenu(BPDF, BPDF->menu()); });
+    connect(FSaveAsPdf, &QAction::triggered, this, guarded([this] { SavePdf(true, false, false); }));
+}
+
+void TVindicationDocumentBaseWnd::OnShellLoaded()
+{
+    TObjectBaseWndEx::OnShellLoaded();
+    const auto text = [](const char* key) { return Velmocommons::ToQString(Velmocommons::GTL_LngStr(BaseSection, key)); };
+    BPrint->setText(text("BPrint"));
+    BPreview->setText(text("BPreview"));
+    BPrinter->setText(text("BPrinter"));
+    BPDF->setText(text("BPDF"));
+    FSaveAsPdf->setText(text("popSaveAsPdf"));
+    BCancel->setText(text("BCancel"));
+}
+
+template <typename TOutput> void TVindicationDocumentBaseWnd::RunOutput(TOutput output)
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    if (!Docoutput::CheckVindicationPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); }))
+        return;
+    FOutputMode = true;
+    const bool printedBefore = FPrinted;
+    FPrinted = false;
+    try {
+        output();
+    } catch (...) {
+        FPrinted = printedBefore;
+        throw;
+    }
+    FPrinted = FPrinted || printedBefore;
+}
+
+void TVindicationDocumentBaseWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
+}
+
+void TVindicationDocumentBaseWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
+}
+
+void TVindicationDocumentBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
 }
 
 std::string TVindicationDocumentBaseWnd::Text(const char* key) const

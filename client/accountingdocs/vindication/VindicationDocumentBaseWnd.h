@@ -4,6 +4,10 @@
 
 #include <string>
 
+class QAction;
+class QPushButton;
+class QToolButton;
+
 namespace Gxdataspace {
 class TBasicInvoice;
 class TVindicationDocument;
@@ -18,7 +22,9 @@ class TObjectsFrame;
 // export asked for the data (the output mode, cleared by a close with OK), a data gap is refused
 // with its warning; otherwise it is asked about. An invoice picked into the records must match the
 // document's currency: the first sets it, another one joins only in it or recalculated into it,
-// and a refused one is named. A mode-1 opening loads the document with its records. Closing with
+// and a refused one is named. A mode-1 opening loads the document with its records. Print, Preview
+// and PDF save the document first and lay it out on a sheet of at least A5 (nothing is saved or
+// printed on a smaller one); a signed PDF and e-mail wait for their own windows. Closing with
 // Cancel after a print answers OK, so that the caller refreshes its lists. Section
 // VINDICATIONDOCUMENTBASEWND. Made once and kept; GUI thread only.
 namespace Clientaccountingdocs {
@@ -33,6 +39,15 @@ public:
 
     bool OutputMode() const { return FOutputMode; }
     void done(int result) override;
+    void OnShellLoaded() override;
+    void PrintDocument(bool saveFirst, bool switchToEdit) override;
+    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
+    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
+
+    QPushButton* BPrint = nullptr;
+    QPushButton* BPreview = nullptr;
+    QPushButton* BPrinter = nullptr;
+    QToolButton* BPDF = nullptr;
 
 protected:
     // Not owned; set by the subclass when it shows a document.
@@ -53,6 +68,12 @@ protected:
     void AfterLoadObject() override;
 
 private:
+    void BuildOutputButtons();
+    // Runs an output on a sheet that fits, in the output mode; the printed flag ends set when it
+    // was or the output set it, and comes back as it was when the output fails.
+    template <typename TOutput> void RunOutput(TOutput output);
+
+    QAction* FSaveAsPdf = nullptr;
     Gxdataspace::TVindicationDocument* FDocument = nullptr;
     Velmocommons::TObjectsFrame* FRecordsFrame = nullptr;
     bool FOutputMode = false;

@@ -5,7 +5,9 @@
 // its rate, a deadline of 14 days from receipt) shows delay 65, interest 17,36 and 767,36 in all,
 // and is saved and reloaded equal, also into the window; a save refused for a missing number
 // keeps the window open with everything typed; switching to a reminder drops the interest columns
-// and brings the reminder's texts; the window drawn at 100 % and 200 %.
+// and brings the reminder's texts; saved as a PDF from the window, the demand is stored first and
+// its printout read back; a gap refuses an output and is asked about on save; the window drawn at
+// 100 % and 200 %.
 #include "client/accountingdocs/rules/PaymentEntryRules.h"
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 #include "client/accountingdocs/vindication/VindicationWindows.h"
@@ -42,7 +44,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -64,6 +69,19 @@ constexpr const char* CustomerName = "Hurtownia „Żółw” sp. z o.o.";
 Velmocommons::TDateTime Date(int year, int month, int day)
 {
     return *Velmocommons::TryEncodeDate(year, month, day);
+}
+
+// The PDF's progress window may come before the file dialog when the machine is slow: its action
+// waits for the dialog that follows.
+GuiTest::TModalAction ChooseFileAfterProgress(const QString& path)
+{
+    return [path](QWidget& modal) {
+        if (modal.objectName() == QLatin1String("PreviewProgressWnd")) {
+            GuiTest::AnswerModals({ChooseFileAfterProgress(path)});
+            return;
+        }
+        GuiTest::ChooseFile(path)(modal);
+    };
 }
 
 // Opens the factory's document in the window as the registry's editor does, and drives it.
@@ -108,6 +126,7 @@ protected:
         settings.ReminderAppointedDateTiming = 1;
         settings.ReminderAppointedDateCounter = 7;
         settings.ReminderRequestedPaymentDateMode = 1;
+        settings.ReminderHideSerialNo = false;
         ASSERT_NO_FATAL_FAILURE(SetForeText(settings.ReminderTemplate(), "Przypominamy o zapłacie."));
         ASSERT_NO_FATAL_FAILURE(SetForeText(settings.DemandTemplate(), "Wzywamy do zapłaty."));
         ASSERT_NO_FATAL_FAILURE(StoreUnpaidInvoice());
@@ -439,6 +458,68 @@ TEST_F(ReminderWndOverKvserver, AVatNumberFiltersByItsDigitsAndSettingItRunsNoQu
     }});
     EXPECT_TRUE(pick->PickDocuments(*window).empty());
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
+}
+
+TEST_F(ReminderWndOverKvserver, SaveAsPdfSavesTheDemandFirstAndWritesItsPrintout)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("wezwanie.pdf"));
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        GuiTest::AnswerModals({ChooseFileAfterProgress(chosen)});
+        QMenu* menu = Part<QToolButton>("BPDF").menu();
+        QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        EXPECT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_NE(window->Object()->GetId(), 0u) << "saved before its printout";
+        // Discard after the PDF answers OK: the document is on the server.
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewDemand(host), 0u);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), chosen, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString printed =
+        QString::fromUtf8(text.readAllStandardOutput()).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const char* part : {"WEZWANIE DO ZAPŁATY nr", "FV/1/2012", "17,36", "Łącznie odsetki za zwłokę: 17,36",
+                             "14 dni od dnia otrzymania niniejszego dokumentu."})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(part))) << part << "\n" << printed.toStdString();
+}
+
+TEST_F(ReminderWndOverKvserver, AGapRefusesAnOutputAndIsAskedAboutOnSave)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        auto& recipient = Part<Clientdictionaries::TCustomerFrame>("RecipientFrame");
+        TypeInto(recipient.MAddress, QString());
+        recipient.MAddress->clear();
+        QString said;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+        Part<QAction>("popSaveAsPdf").trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(said, QStringLiteral("W danych odbiorcy brakuje niektórych wymaganych informacji."));
+        EXPECT_EQ(window->Object()->GetId(), 0u) << "nothing saved";
+        // OK asks the question instead; No keeps the window open.
+        QString asked;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, asked)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(asked.endsWith(QStringLiteral("Czy mimo to kontynuować?"))) << asked.toStdString();
+        EXPECT_TRUE(window->isVisible());
+        GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->isVisible());
+    };
+    EXPECT_GT(NewDemand(host), 0u);
 }
 
 TEST_F(ReminderWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
