@@ -156,6 +156,9 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
         {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
         {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
+        // A new reminder's or demand's kind.
+        {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
+        {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -251,9 +254,10 @@ std::vector<TCommand> BuildTable()
             R::Accountance, {}, "accountingnotes"),
 
         Menu("MMNewPaymentDocument", "MMPayments", "&Nowy dokument", "&New document"),
-        Act("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...",
+        Run("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...", {}, {},
             R::Vindication),
-        Act("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", R::Vindication),
+        Run("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", {}, {},
+            R::Vindication),
         Sep("MMNewPaymentDocument"),
         Act("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", R::Vindication),
         Sep("MMPayments"),

@@ -13,6 +13,8 @@
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 #include "shared/datamodel/paymentdocs/RemittanceForm.h"
 #include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
+#include "client/accountingdocs/vindication/VindicationWindows.h"
+#include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
 #include "client/dictionaries/registry/DictionaryWindows.h"
@@ -106,6 +108,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
+    Clientaccountingdocs::RegisterVindicationWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,

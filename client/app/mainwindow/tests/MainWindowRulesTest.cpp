@@ -154,6 +154,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             for (const char* slips : {"ANewKP", "ANewKW", "ANewRemittanceForm", "ASlipList"}) {
                 expected.insert(slips);
             }
+            // The new reminders and demands, with the vindication right.
+            expected.insert("ANewReminder");
+            expected.insert("ANewDemand");
         }
         EXPECT_EQ(enabled, expected) << user->Login;
     }
