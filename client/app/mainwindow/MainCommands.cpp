@@ -155,6 +155,8 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
         {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
         {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
+        // A new accounting note.
+        {"ANewAccountingNote", "AccountingNoteWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -245,7 +247,8 @@ std::vector<TCommand> BuildTable()
         Run("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", {}, {}, R::Accountance),
         Run("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", {}, {}, R::Accountance),
         Sep("MMAccountance"),
-        Act("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", R::Accountance),
+        Run("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", {}, {},
+            R::Accountance),
         Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",
             R::Accountance, {}, "accountingnotes"),
 

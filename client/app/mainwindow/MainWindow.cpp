@@ -10,6 +10,7 @@
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
@@ -105,6 +106,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
+    Clientaccountingdocs::RegisterAccountingNoteWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,

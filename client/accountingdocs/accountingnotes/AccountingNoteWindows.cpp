@@ -1,0 +1,66 @@
+#include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
+
+#include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
+#include "client/commons/connection/ServerConnection.h"
+#include "client/commons/documentfactories/VindicationFactories.h"
+#include "client/commons/factories/RegisteredDocumentEditor.h"
+#include "client/commons/seller/PartyCountryRule.h"
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
+#include "client/dictionaries/customers/CustomersListViewWnd.h"
+#include "client/dictionaries/customers/CustomersPickWnd.h"
+#include "client/framework/lists/WindowRegistry.h"
+#include "shared/datamodel/accounting/AccountingNote.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
+
+namespace Clientaccountingdocs {
+
+namespace {
+
+using Velmocommons::TWindowLifetime;
+using TContext = Velmocommons::TWindowRegistry::TContext;
+
+bool EditNote(TAccountingNoteWnd& window, Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode)
+{
+    struct TShowing
+    {
+        TAccountingNoteWnd& window;
+        ~TShowing() { window.FExternalObject = nullptr; }
+    } const showing{window};
+    window.FExternalObject = &object;
+    window.FObjectId = object.GetId();
+    window.SetEditMode(static_cast<int>(mode));
+    return window.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void RegisterAccountingNoteWindows(Velmocommons::TWindowRegistry& windows)
+{
+    windows.Register(
+        "AccountingNoteWnd", TWindowLifetime::Kept,
+        [](TContext& c) {
+            // The pick dialogs live as long as the note window, beside it under the owner.
+            auto* currencies = new Clientdictionaries::TCurrencySelectWnd(&c.Owner);
+            auto* customers = new Clientdictionaries::TCustomersPickWnd(
+                c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
+                c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
+            return new TAccountingNoteWnd(c.Connection, c.Settings, *currencies, customers, &c.Owner);
+        },
+        [](QWidget& window, int) { NewAccountingNote(dynamic_cast<TAccountingNoteWnd&>(window)); });
+}
+
+std::uint32_t NewAccountingNote(TAccountingNoteWnd& window)
+{
+    Clientcommons::TRegisteredDocumentEditor editor;
+    editor.RegisterWindow(Gxdataspace::TAccountingNote::TypeId,
+                          [&window](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
+                              return EditNote(window, object, mode);
+                          });
+    const std::optional<Clientcommons::TSessionUser> user = window.Connection().User();
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(),
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
+    return Clientcommons::NewAccountingNote(nullptr, context);
+}
+
+} // namespace Clientaccountingdocs
