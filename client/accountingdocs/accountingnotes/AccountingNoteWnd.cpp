@@ -1,6 +1,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
 
 #include "client/accountingdocs/accountingnotes/AccountingNoteAdvancedWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteHeadersFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRemarksWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
@@ -15,6 +16,9 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/printouts/accounting/AccountingNoteScript.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "shared/companysettings/MySettings.h"
@@ -22,11 +26,17 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
+#include "shared/foundation/translation/Languages.h"
 
 #include "ui_AccountingNoteWnd.h" // made by uic from AccountingNoteWnd.ui
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <exception>
 
@@ -65,6 +75,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ShowAdvanced(); }); });
 
+    BuildOutputButtons();
     // The note's fields, the issuer, the recipient, the terms, then the rows and the buttons.
     setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
     setTabOrder(FUi->IssueDateFrame, FUi->BAdvanced);
@@ -72,7 +83,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     setTabOrder(FUi->IssuerFrame, FUi->RecipientFrame);
     setTabOrder(FUi->RecipientFrame, FUi->PaymentTermsFrame);
     setTabOrder(FUi->PaymentTermsFrame, FUi->AccountingNoteRecordsFrame);
-    setTabOrder(FUi->AccountingNoteRecordsFrame, BSave);
+    setTabOrder(FPdf, BSave);
     setTabOrder(BSave, BCancel);
     Velmocommons::GTL_UpdateMe(*this);
     resize(980, 720);
@@ -98,7 +109,92 @@ void TAccountingNoteWnd::OnShellLoaded()
     FUi->IssuerFrame->ApplyTexts();
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->AccountingNoteRecordsFrame->ApplyTexts();
+    FSaveAsPdf->setText(Velmocommons::ToQString(Text("popSaveAsPdf")));
     setWindowTitle(FCaption);
+}
+
+void TAccountingNoteWnd::BuildOutputButtons()
+{
+    auto* panel = new QWidget(this);
+    auto* buttons = new QHBoxLayout(panel);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    const auto button = [panel, buttons](const char* name) {
+        auto* made = new QPushButton(panel);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        buttons->addWidget(made);
+        return made;
+    };
+    QPushButton* print = button("BPrint");
+    QPushButton* preview = button("BPreview");
+    QPushButton* printer = button("BPrinter");
+    FPdf = new QToolButton(panel);
+    FPdf->setObjectName(QStringLiteral("BPDF"));
+    FPdf->setPopupMode(QToolButton::MenuButtonPopup);
+    FPdf->setMenu(new QMenu(FPdf));
+    FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    FSaveAsPdf = FPdf->menu()->addAction(QString());
+    FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    buttons->addWidget(FPdf);
+    buttons->addStretch(1);
+    Body().addWidget(panel);
+    setTabOrder(FUi->AccountingNoteRecordsFrame, print);
+    setTabOrder(print, preview);
+    setTabOrder(preview, printer);
+    setTabOrder(printer, FPdf);
+    connect(print, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
+    connect(preview, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { PreviewDocument(true, false); }); });
+    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
+    connect(FSaveAsPdf, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
+}
+
+template <typename TOutput> void TAccountingNoteWnd::RunOutput(TOutput output)
+{
+    ValidateInput(false);
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    if (!Docoutput::CheckAccountingNotePaperSize(sheets,
+                                                 [](const std::string& error) { Velmocommons::ErrorMsg(error); })) {
+        return;
+    }
+    FStrictBlanks = true;
+    const bool printedBefore = FPrinted;
+    output();
+    FPrinted = FPrinted || printedBefore;
+}
+
+void TAccountingNoteWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit); });
+}
+
+void TAccountingNoteWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    RunOutput([&] { TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit); });
+}
+
+void TAccountingNoteWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    RunOutput([&] { TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics); });
+}
+
+void TAccountingNoteWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (FNote == nullptr) {
+        return;
+    }
+    // Make comes back to the interface language shown now.
+    const Velmocommons::TLanguageRecord* shown = Velmocommons::GUILanguages().GetActive();
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TAccountingNoteScript script(sheets, shown != nullptr ? shown->Code() : FSettings.GUILanguage,
+                                            FSettings.PaymentTimingAsDate);
+    script.SetDocument(*FNote);
+    script.SetPrintMode(FAdvancedWnd->HeadersFrame().GetHeaders());
+    script.SetTemplate(FSettings.AccountingNoteTemplate());
+    script.Make(markup);
 }
 
 void TAccountingNoteWnd::SetEditMode(int mode)

@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAction;
 class QKeyEvent;
+class QToolButton;
 
 namespace Clientdictionaries {
 class TCurrencySelectWnd;
@@ -35,8 +38,10 @@ class TAccountingNoteWnd;
 // preview or PDF the same gaps are errors until the next Save. A typed amount that is no number is
 // refused naming its row. A new note whose payments were left alone gets the automatic payment of
 // the settings. A save made while the window stays open keeps the note's edit lock, so a later
-// Save cannot overwrite another session's edit; the lock goes with the window. Esc in the rows'
-// grid stays the grid's. Section ACCOUNTINGNOTEWND. Made once and kept; GUI thread only, server
+// Save cannot overwrite another session's edit; the lock goes with the window. Print, Preview and
+// PDF save the note first and lay it out by the company's accounting note template with the
+// headers of the advanced dialog; nothing is saved or printed on a sheet too small for it, and
+// Discard after a print closes as saved. Esc in the rows' grid stays the grid's. Section ACCOUNTINGNOTEWND. Made once and kept; GUI thread only, server
 // requests on it through the store, their failures shown by the close query.
 namespace Clientaccountingdocs {
 
@@ -61,6 +66,10 @@ public:
     bool SaveObject(bool closing) override;
     void OnShellLoaded() override;
     void done(int result) override;
+    void BuildPrintout(std::vector<std::string>& markup) override;
+    void PrintDocument(bool saveFirst, bool switchToEdit) override;
+    void PreviewDocument(bool saveFirst, bool switchToEdit) override;
+    void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics) override;
 
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
@@ -75,6 +84,10 @@ protected:
 
 private:
     std::string Text(const char* key) const;
+    void BuildOutputButtons();
+    // Copies the controls into the note and checks the paper; then the gaps in the note's data are
+    // errors, and an earlier print stays a print.
+    template <typename TOutput> void RunOutput(TOutput output);
     void IssueDateChanged();
     void ShowAdvanced();
     void EditRemarks();
@@ -87,6 +100,8 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TAccountingNoteAdvancedWnd* FAdvancedWnd = nullptr;
     TAccountingNoteRemarksWnd* FRemarksWnd = nullptr;
+    QToolButton* FPdf = nullptr;
+    QAction* FSaveAsPdf = nullptr;
     Gxdataspace::TAccountingNote* FNote = nullptr;
     bool FPaymentsChanged = false;
     bool FStrictBlanks = false;

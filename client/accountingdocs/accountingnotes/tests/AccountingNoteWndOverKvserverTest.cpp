@@ -14,6 +14,7 @@
 #include "client/listcontrols/smartlist/SmartListItem.h"
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/render/printing/Printing.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/PaymentTimingFrame.h"
 #include "shared/datamodel/accounting/AccountingNote.h"
@@ -23,6 +24,7 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 #include "testsupport/files/SettingsTestFolder.h"
@@ -33,10 +35,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +125,18 @@ protected:
         QTest::mouseClick(Records().BAdd, Qt::LeftButton);
         TypeCell(2, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Opłata za media – źródło"));
         TypeCell(2, TAccountingNoteRecordsFrame::DebitColumn, QStringLiteral("2.675"));
+    }
+    // The requests of an action on a note sent since the first-th request.
+    std::vector<Datacore::TRequest> NoteRequests(Protocol::TAction action, std::size_t first = 0) const
+    {
+        std::vector<Datacore::TRequest> found;
+        for (std::size_t i = first; i < server.recorder.requests.size(); ++i) {
+            const Datacore::TRequest& request = server.recorder.requests[i];
+            if (ClientTest::TLoggedInKvServer::Field(request, "action") == std::to_string(action) &&
+                ClientTest::TLoggedInKvServer::Field(request, "objecttype") == std::to_string(TAccountingNote::TypeId))
+                found.push_back(request);
+        }
+        return found;
     }
     std::size_t StoredNotes() const
     {
@@ -296,6 +314,87 @@ TEST_F(AccountingNoteWndOverKvserver, TheHeadersChoiceStaysForTheNextNoteAndCanc
     Clientaccountingdocs::NewAccountingNote(*window);
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(advanced.HeadersFrame().GetHeaders(), 2) << "a new note keeps the choice";
+}
+
+TEST_F(AccountingNoteWndOverKvserver, APrintSavesTheNoteKeepsItsLockAndPrintsTheChosenHeader)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("nota.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    window->AdvancedWnd().HeadersFrame().SetHeaders(2);
+    std::size_t beforeSave = 0;
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/11/2026"));
+        TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
+        TypeCashInSevenDays();
+        TypeThreeRows();
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        EXPECT_TRUE(window->isVisible()) << "printing keeps the window open";
+        EXPECT_NE(Shown().GetId(), 0u) << "saved before printing";
+        EXPECT_TRUE(window->Printed());
+        EXPECT_TRUE(window->StrictBlanks());
+        EXPECT_EQ(NoteRequests(Protocol::ActionUnlockObjects).size(), 0u) << "the lock stays while the window does";
+        ASSERT_EQ(NoteRequests(Protocol::ActionLoadObject).size(), 1u) << "read back for editing";
+        beforeSave = server.recorder.requests.size();
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewAccountingNote(*window);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_GT(id, 0u);
+    const std::vector<Datacore::TRequest> updates = NoteRequests(Protocol::ActionUpdateObject, beforeSave);
+    ASSERT_EQ(updates.size(), 1u) << "Save updates the printed note";
+    EXPECT_TRUE(std::ranges::any_of(updates[0].Fields(), [](const auto& field) { return field.first == "dismiss"; }))
+        << "and lets its lock go";
+
+    const std::optional<QString> text = GuiTest::PdfText(printed);
+    ASSERT_TRUE(text.has_value());
+    const QString flat = QString(*text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const char* part : {"NOTA KSIĘGOWA nr NK/11/2026", "kopia", "Hurtownia „Żółw” Śląsk",
+                             "Refaktura – czynsz za lokal 1 234,50 0,00",
+                             "Razem obciążenia: 1 237,18 zł (tysiąc dwieście trzydzieści siedem złotych 18/100)",
+                             "Razem uznania: 0,01 zł", "Sposób i termin rozliczenia noty: gotówka, 7 dni"})
+        EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part << "\n" << flat.toStdString();
+    EXPECT_FALSE(flat.contains(QStringLiteral("oryginał"))) << "the copy only";
+}
+
+TEST_F(AccountingNoteWndOverKvserver, APrintOfANoteWithoutRecipientAddressIsRefusedAndSaveThenAsks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString printed = folder.filePath(QStringLiteral("nota.pdf"));
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    GuiTest::UsePdfPrinter(printed);
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/12/2026"));
+        TypeRecipient(QString());
+        TypeCell(0, TAccountingNoteRecordsFrame::TitleColumn, QStringLiteral("Kara umowna"));
+        QString error;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, error)});
+        QTest::mouseClick(&Part<QPushButton>("BPrint"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(error, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksWarn")));
+        EXPECT_FALSE(window->Printed());
+        EXPECT_EQ(Shown().GetId(), 0u) << "nothing saved";
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(question, QString::fromStdString(Velmocommons::GTL_LngStr("ACCOUNTINGNOTEWND", "RecipientBlanksPrompt")));
+        EXPECT_TRUE(window->isVisible());
+        GuiTest::AnswerModals({GuiTest::DiscardTypedInput()});
+        window->reject();
+    }});
+    EXPECT_EQ(Clientaccountingdocs::NewAccountingNote(*window), 0u);
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    EXPECT_EQ(StoredNotes(), 0u);
+    EXPECT_FALSE(QFile::exists(printed)) << "nothing printed";
 }
 
 } // namespace
