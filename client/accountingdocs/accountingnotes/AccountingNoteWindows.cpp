@@ -1,6 +1,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 
 #include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
+#include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
 #include "client/commons/factories/RegisteredDocumentEditor.h"
@@ -39,12 +40,13 @@ void RegisterAccountingNoteWindows(Velmocommons::TWindowRegistry& windows)
     windows.Register(
         "AccountingNoteWnd", TWindowLifetime::Kept,
         [](TContext& c) {
-            // The pick dialogs live as long as the note window, beside it under the owner.
+            // The pick and payment dialogs live as long as the note window, beside it under the owner.
             auto* currencies = new Clientdictionaries::TCurrencySelectWnd(&c.Owner);
             auto* customers = new Clientdictionaries::TCustomersPickWnd(
                 c.Connection, c.Windows.Kept<Velmocommons::TObjectEditor>("CustomerWnd"),
                 c.Windows.Kept<Clientdictionaries::TCustomersListViewWnd>("CustomersListViewWnd"), &c.Owner);
-            return new TAccountingNoteWnd(c.Connection, c.Settings, *currencies, customers, &c.Owner);
+            auto* payment = new TPaymentWnd(false, &c.Owner);
+            return new TAccountingNoteWnd(c.Connection, c.Settings, *currencies, *payment, customers, &c.Owner);
         },
         [](QWidget& window, int) { NewAccountingNote(dynamic_cast<TAccountingNoteWnd&>(window)); });
 }

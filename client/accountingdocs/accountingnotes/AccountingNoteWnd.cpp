@@ -2,6 +2,7 @@
 
 #include "client/accountingdocs/accountingnotes/AccountingNoteAdvancedWnd.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteHeadersFrame.h"
+#include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRemarksWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
@@ -45,6 +46,7 @@ namespace Clientaccountingdocs {
 TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connection,
                                        Clientsettings::TMySettings& settings,
                                        Clientdictionaries::TCurrencySelectWnd& currencies,
+                                       Clientsales::TPaymentDialog& paymentDialog,
                                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent)
     : TObjectBaseWndEx("AccountingNoteWnd", connection, parent), FSettings(settings),
       FUi(std::make_unique<Ui::TAccountingNoteWnd>())
@@ -62,6 +64,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     FUi->IssueDateFrame->SetEditable(true);
     FAdvancedWnd = new TAccountingNoteAdvancedWnd(currencies, this);
     FRemarksWnd = new TAccountingNoteRemarksWnd(this);
+    FPaymentsWnd = new TAccountingNotePaymentsWnd(paymentDialog, this);
 
     Clientdictionaries::TCustomerFrame& recipient = *FUi->RecipientFrame;
     recipient.FPickWnd = customersPick;
@@ -75,7 +78,6 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     connect(FUi->BAdvanced, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { ShowAdvanced(); }); });
 
-    BuildOutputButtons();
     // The note's fields, the issuer, the recipient, the terms, then the rows and the buttons.
     setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
     setTabOrder(FUi->IssueDateFrame, FUi->BAdvanced);
@@ -83,8 +85,7 @@ TAccountingNoteWnd::TAccountingNoteWnd(Clientcommons::TServerConnection& connect
     setTabOrder(FUi->IssuerFrame, FUi->RecipientFrame);
     setTabOrder(FUi->RecipientFrame, FUi->PaymentTermsFrame);
     setTabOrder(FUi->PaymentTermsFrame, FUi->AccountingNoteRecordsFrame);
-    setTabOrder(FPdf, BSave);
-    setTabOrder(BSave, BCancel);
+    BuildOutputButtons();
     Velmocommons::GTL_UpdateMe(*this);
     resize(980, 720);
 }
@@ -137,11 +138,15 @@ void TAccountingNoteWnd::BuildOutputButtons()
     FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
     buttons->addWidget(FPdf);
     buttons->addStretch(1);
+    QPushButton* payments = button("BPayments");
     Body().addWidget(panel);
     setTabOrder(FUi->AccountingNoteRecordsFrame, print);
     setTabOrder(print, preview);
     setTabOrder(preview, printer);
     setTabOrder(printer, FPdf);
+    setTabOrder(FPdf, payments);
+    setTabOrder(payments, BSave);
+    setTabOrder(BSave, BCancel);
     connect(print, &QPushButton::clicked, this,
             [this] { Velmocommons::RunGuarded([this] { PrintDocument(true, false); }); });
     connect(preview, &QPushButton::clicked, this,
@@ -150,6 +155,14 @@ void TAccountingNoteWnd::BuildOutputButtons()
     connect(FPdf, &QToolButton::clicked, this, [this] { ShowButtonMenu(FPdf, FPdf->menu()); });
     connect(FSaveAsPdf, &QAction::triggered, this,
             [this] { Velmocommons::RunGuarded([this] { SavePdf(true, false, false); }); });
+    connect(payments, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); });
+}
+
+void TAccountingNoteWnd::ShowPayments()
+{
+    if (FNote != nullptr && FPaymentsWnd->ShowPayments(*FNote)) {
+        FPaymentsChanged = true;
+    }
 }
 
 template <typename TOutput> void TAccountingNoteWnd::RunOutput(TOutput output)

@@ -15,6 +15,10 @@ class TCurrencySelectWnd;
 class TCustomersPickWnd;
 } // namespace Clientdictionaries
 
+namespace Clientsales {
+class TPaymentDialog;
+} // namespace Clientsales
+
 namespace Clientsettings {
 class TMySettings;
 } // namespace Clientsettings
@@ -36,8 +40,8 @@ class TAccountingNoteWnd;
 // with the advanced dialog (currencies, language, printed headers) and the remarks. Save asks about
 // missing recipient, issuer or row data and refuses a note without a number; after a print,
 // preview or PDF the same gaps are errors until the next Save. A typed amount that is no number is
-// refused naming its row. A new note whose payments were left alone gets the automatic payment of
-// the settings. A save made while the window stays open keeps the note's edit lock, so a later
+// refused naming its row. Its payments are recorded in the payments window; a new note whose
+// payments were left alone there gets the automatic payment of the settings. A save made while the window stays open keeps the note's edit lock, so a later
 // Save cannot overwrite another session's edit; the lock goes with the window. Print, Preview and
 // PDF save the note first and lay it out by the company's accounting note template with the
 // headers of the advanced dialog; nothing is saved or printed on a sheet too small for it, and
@@ -46,6 +50,7 @@ class TAccountingNoteWnd;
 namespace Clientaccountingdocs {
 
 class TAccountingNoteAdvancedWnd;
+class TAccountingNotePaymentsWnd;
 class TAccountingNoteRecordsFrame;
 class TAccountingNoteRemarksWnd;
 
@@ -54,9 +59,10 @@ class TAccountingNoteWnd : public Velmocommons::TObjectBaseWndEx
     Q_OBJECT
 
 public:
-    // All are the caller's and outlive the window; customersPick may be null (no recipient pick).
+    // All are the caller's and outlive the window; customersPick may be null (no recipient pick);
+    // paymentDialog edits one payment in the payments window.
     TAccountingNoteWnd(Clientcommons::TServerConnection& connection, Clientsettings::TMySettings& settings,
-                       Clientdictionaries::TCurrencySelectWnd& currencies,
+                       Clientdictionaries::TCurrencySelectWnd& currencies, Clientsales::TPaymentDialog& paymentDialog,
                        Clientdictionaries::TCustomersPickWnd* customersPick, QWidget* parent = nullptr);
     ~TAccountingNoteWnd() override;
 
@@ -74,6 +80,7 @@ public:
     Clientsettings::TMySettings& Settings() const { return FSettings; }
     Clientcommons::TServerConnection& Connection() { return Store().Connection(); }
     TAccountingNoteAdvancedWnd& AdvancedWnd() const { return *FAdvancedWnd; }
+    TAccountingNotePaymentsWnd& PaymentsWnd() const { return *FPaymentsWnd; }
     TAccountingNoteRecordsFrame& RecordsFrame() const;
     // Set after a print, preview or PDF: missing data are then errors, not questions.
     bool StrictBlanks() const { return FStrictBlanks; }
@@ -91,6 +98,7 @@ private:
     void IssueDateChanged();
     void ShowAdvanced();
     void EditRemarks();
+    void ShowPayments();
     bool AskBlankChecks();
     bool ConfirmBlanks(bool validate, const char* promptKey, const char* warningKey);
     bool ConfirmRecipientNip(const std::string& nip);
@@ -100,6 +108,7 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TAccountingNoteAdvancedWnd* FAdvancedWnd = nullptr;
     TAccountingNoteRemarksWnd* FRemarksWnd = nullptr;
+    TAccountingNotePaymentsWnd* FPaymentsWnd = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
     Gxdataspace::TAccountingNote* FNote = nullptr;

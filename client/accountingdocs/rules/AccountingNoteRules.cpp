@@ -83,4 +83,12 @@ bool RunsAutomaticPayment(bool stored, bool paymentsChanged)
     return !stored && !paymentsChanged;
 }
 
+TNotePaymentsControls NotePaymentsControls(bool keepRecords, int selectedPayments, Velmocommons::Currency remaining)
+{
+    return {.payments = keepRecords,
+            .editPayment = keepRecords && selectedPayments == 1,
+            .deletePayments = keepRecords && selectedPayments > 0,
+            .fullPayment = keepRecords && remaining != Velmocommons::Currency()};
+}
+
 } // namespace Clientaccountingdocs

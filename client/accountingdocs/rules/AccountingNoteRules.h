@@ -10,7 +10,7 @@
 // What the accounting note window and its frames decide without Qt: a typed debit or credit, the
 // printed headers of the headers list, what the advanced dialog shows, whether a row may go, the
 // missing-data checks before a save in the order they are asked and how each is answered, and
-// whether a save adds the automatic payment.
+// whether a save adds the automatic payment, and what the payments window opens.
 namespace Clientaccountingdocs {
 
 // Either decimal separator, rounded to 2 decimals halves away from zero on the exact money value;
@@ -57,5 +57,18 @@ TBlanksAnswer BlanksAnswer(bool validate, bool strict);
 
 // The automatic payment runs only for a note never stored whose payments the user left alone.
 bool RunsAutomaticPayment(bool stored, bool paymentsChanged);
+
+// What the note's payments window opens: everything only while the note keeps its payments; edit
+// for one selected payment, delete for any; the full payment while something remains, also a
+// negative remainder (credits above debits).
+struct TNotePaymentsControls
+{
+    bool payments = false;
+    bool editPayment = false;
+    bool deletePayments = false;
+    bool fullPayment = false;
+    bool operator==(const TNotePaymentsControls&) const = default;
+};
+TNotePaymentsControls NotePaymentsControls(bool keepRecords, int selectedPayments, Velmocommons::Currency remaining);
 
 } // namespace Clientaccountingdocs

@@ -9,6 +9,8 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
+#include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 #include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/listcontrols/smartlist/SmartListItem.h"
@@ -30,7 +32,9 @@
 #include "testsupport/files/SettingsTestFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -68,7 +72,7 @@ protected:
         settings.PaymentMode = 1;
         settings.PaymentTiming = 1;
         settings.PaymentTimingCount = 14;
-        window = std::make_unique<TAccountingNoteWnd>(server.recorder, settings, currencies, nullptr);
+        window = std::make_unique<TAccountingNoteWnd>(server.recorder, settings, currencies, payment, nullptr);
     }
 
     template <typename TChild> TChild& Part(const char* name) const { return GuiTest::Child<TChild>(*window, name); }
@@ -155,6 +159,7 @@ protected:
     ClientTest::TLoggedInKvServer server;
     Clientsettings::TMySettings settings;
     Clientdictionaries::TCurrencySelectWnd currencies;
+    Clientaccountingdocs::TPaymentWnd payment{false};
     std::unique_ptr<TAccountingNoteWnd> window;
 };
 
@@ -395,6 +400,56 @@ TEST_F(AccountingNoteWndOverKvserver, APrintOfANoteWithoutRecipientAddressIsRefu
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_EQ(StoredNotes(), 0u);
     EXPECT_FALSE(QFile::exists(printed)) << "nothing printed";
+}
+
+TEST_F(AccountingNoteWndOverKvserver, AFullPaymentInThePaymentsWindowRecordsTheRemainingAmount)
+{
+    settings.StorePaymentInformation = false;
+    Clientaccountingdocs::TAccountingNotePaymentsWnd& payments = window->PaymentsWnd();
+    const auto pay = [&](QWidget& modal) {
+        ASSERT_EQ(&modal, &payments);
+        ASSERT_TRUE(GuiTest::ActivateWindow(payments));
+        auto& keep = GuiTest::Child<QCheckBox>(payments, "CBStorePaymentInformation");
+        EXPECT_FALSE(keep.isChecked());
+        EXPECT_FALSE(GuiTest::Child<QPushButton>(payments, "BFullPayment").isEnabled()) << "nothing kept yet";
+        QTest::mouseClick(&keep, Qt::LeftButton);
+        EXPECT_TRUE(keep.isChecked());
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(payments, "BFullPayment"), Qt::LeftButton);
+        EXPECT_EQ(Shown().GetPayments()->GetAmountDue(), Currency()) << "nothing remains";
+        EXPECT_TRUE(GuiTest::Child<QLabel>(payments, "LRemainingAmount").text().contains(QStringLiteral("0,00 zł")))
+            << GuiTest::Child<QLabel>(payments, "LRemainingAmount").text().toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(GuiTest::SaveScreenshots(payments, QStringLiteral("AccountingNotePaymentsWnd")));
+        // Unticking asks first, and No keeps the payment.
+        QString question;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::No, question)});
+        QTest::mouseClick(&keep, Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(question.isEmpty());
+        EXPECT_TRUE(keep.isChecked());
+        EXPECT_EQ(Shown().GetPayments()->GetItemCount(), 1);
+        QTest::keyClick(&GuiTest::Child<QPushButton>(payments, "BOK"), Qt::Key_Space);
+    };
+    GuiTest::AnswerModals({[&](QWidget&) {
+        TypeInto(Part<Companysettingspages::TSerialNoFrame>("SerialNoFrame").ESerialNo, QStringLiteral("NK/13/2026"));
+        TypeRecipient(QStringLiteral("ul. Źródlana 5, 90-001 Łódź"));
+        TypeThreeRows();
+        GuiTest::AnswerModals({pay});
+        QTest::mouseClick(&Part<QPushButton>("BPayments"), Qt::LeftButton);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+    }});
+    const std::uint32_t id = Clientaccountingdocs::NewAccountingNote(*window);
+    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    ASSERT_GT(id, 0u);
+    TAccountingNote stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_TRUE(stored.GetAccountingNoteData()->Prop<"store_payment_information">().GetValue());
+    ASSERT_EQ(stored.GetPayments()->GetItemCount(), 1);
+    EXPECT_EQ(stored.GetPayments()->GetItem(0)->Prop<"amount">().GetValue(), Currency::FromScaled(12371700))
+        << "1 237,18 debited less 0,01 credited";
+    EXPECT_EQ(stored.GetPayments()->GetAmountDue(), Currency());
 }
 
 } // namespace

@@ -100,4 +100,27 @@ TEST(AccountingNoteRulesTest, TheAutomaticPaymentRunsOnlyForANewNoteWithUntouche
     EXPECT_FALSE(RunsAutomaticPayment(true, true));
 }
 
+TEST(AccountingNoteRulesTest, ThePaymentsWindowOpensItsCommandsOnlyWhilePaymentsAreKept)
+{
+    struct TCase
+    {
+        bool keep;
+        int selected;
+        std::int64_t remaining;
+        TNotePaymentsControls expected;
+    };
+    const TCase cases[] = {
+        {false, 1, 10000, {false, false, false, false}},
+        {true, 0, 10000, {true, false, false, true}},
+        {true, 1, 10000, {true, true, true, true}},
+        {true, 2, 10000, {true, false, true, true}},
+        {true, 0, 0, {true, false, false, false}},
+        {true, 0, -5000, {true, false, false, true}},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(NotePaymentsControls(c.keep, c.selected, Currency::FromScaled(c.remaining)), c.expected)
+            << c.keep << " " << c.selected << " " << c.remaining;
+    }
+}
+
 } // namespace
