@@ -1,6 +1,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 
 #include "client/accountingdocs/accountingnotes/AccountingNoteWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNotesListWnd.h"
 #include "client/accountingdocs/paymentdocs/PaymentWnd.h"
 #include "client/commons/connection/ServerConnection.h"
 #include "client/commons/documentfactories/VindicationFactories.h"
@@ -33,6 +34,22 @@ bool EditNote(TAccountingNoteWnd& window, Datacore::TBasicDataObject& object, Cl
     return window.exec() == QDialog::Accepted;
 }
 
+// The document factories' context for the note window: the company's settings and defaults, and the
+// window as the editor of the notes they make.
+template <typename TFactory> std::uint32_t WithNoteFactoryContext(TAccountingNoteWnd& window, TFactory factory)
+{
+    Clientcommons::TRegisteredDocumentEditor editor;
+    editor.RegisterWindow(Gxdataspace::TAccountingNote::TypeId,
+                          [&window](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
+                              return EditNote(window, object, mode);
+                          });
+    const std::optional<Clientcommons::TSessionUser> user = window.Connection().User();
+    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
+                                                 &Gxdataspace::Currencies(),
+                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
+    return factory(context);
+}
+
 } // namespace
 
 void RegisterAccountingNoteWindows(Velmocommons::TWindowRegistry& windows)
@@ -49,20 +66,27 @@ void RegisterAccountingNoteWindows(Velmocommons::TWindowRegistry& windows)
             return new TAccountingNoteWnd(c.Connection, c.Settings, *currencies, *payment, customers, &c.Owner);
         },
         [](QWidget& window, int) { NewAccountingNote(dynamic_cast<TAccountingNoteWnd&>(window)); });
+    windows.Register("AccountingNotesListWnd", TWindowLifetime::Child, [](TContext& c) {
+        auto& notes = c.Windows.Kept<TAccountingNoteWnd>("AccountingNoteWnd");
+        auto* list = new TAccountingNotesListWnd(c.Connection, c.Settings, &notes);
+        list->NewNote = [&notes] { return NewAccountingNote(notes); };
+        list->CloneNote = [&notes](std::uint32_t id) { return CloneAccountingNote(notes, id); };
+        return list;
+    });
 }
 
 std::uint32_t NewAccountingNote(TAccountingNoteWnd& window)
 {
-    Clientcommons::TRegisteredDocumentEditor editor;
-    editor.RegisterWindow(Gxdataspace::TAccountingNote::TypeId,
-                          [&window](Datacore::TBasicDataObject& object, Clientcommons::TEditMode mode) {
-                              return EditNote(window, object, mode);
-                          });
-    const std::optional<Clientcommons::TSessionUser> user = window.Connection().User();
-    const Clientcommons::TFactoryContext context{window.Settings(), editor, Clientcommons::CompanyCountryRule(),
-                                                 &Gxdataspace::Currencies(),
-                                                 user ? static_cast<std::uint32_t>(user->CustomerAssistant) : 0};
-    return Clientcommons::NewAccountingNote(nullptr, context);
+    return WithNoteFactoryContext(window, [](const Clientcommons::TFactoryContext& context) {
+        return Clientcommons::NewAccountingNote(nullptr, context);
+    });
+}
+
+std::uint32_t CloneAccountingNote(TAccountingNoteWnd& window, std::uint32_t id)
+{
+    return WithNoteFactoryContext(window, [id](const Clientcommons::TFactoryContext& context) {
+        return Clientcommons::CloneAccountingNote(id, context);
+    });
 }
 
 } // namespace Clientaccountingdocs

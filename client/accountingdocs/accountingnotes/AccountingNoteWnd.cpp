@@ -3,6 +3,7 @@
 #include "client/accountingdocs/accountingnotes/AccountingNoteAdvancedWnd.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteHeadersFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNotePaymentsWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNotePrintout.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRecordsFrame.h"
 #include "client/accountingdocs/accountingnotes/AccountingNoteRemarksWnd.h"
 #include "client/accountingdocs/rules/AccountingNoteRules.h"
@@ -17,7 +18,6 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/SerialNoFrame.h"
-#include "client/printouts/accounting/AccountingNoteScript.h"
 #include "client/printouts/designed/PaperChecks.h"
 #include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
@@ -27,7 +27,6 @@
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/taxids/TaxIdentifiers.h"
 #include "shared/foundation/translation/GuiTransl.h"
-#include "shared/foundation/translation/Languages.h"
 
 #include "ui_AccountingNoteWnd.h" // made by uic from AccountingNoteWnd.ui
 
@@ -199,15 +198,7 @@ void TAccountingNoteWnd::BuildPrintout(std::vector<std::string>& markup)
     if (FNote == nullptr) {
         return;
     }
-    // Make comes back to the interface language shown now.
-    const Velmocommons::TLanguageRecord* shown = Velmocommons::GUILanguages().GetActive();
-    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
-    Docoutput::TAccountingNoteScript script(sheets, shown != nullptr ? shown->Code() : FSettings.GUILanguage,
-                                            FSettings.PaymentTimingAsDate);
-    script.SetDocument(*FNote);
-    script.SetPrintMode(FAdvancedWnd->HeadersFrame().GetHeaders());
-    script.SetTemplate(FSettings.AccountingNoteTemplate());
-    script.Make(markup);
+    WriteAccountingNotePrintout(*FNote, FAdvancedWnd->HeadersFrame().GetHeaders(), FSettings, markup);
 }
 
 void TAccountingNoteWnd::SetEditMode(int mode)

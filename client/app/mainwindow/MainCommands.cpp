@@ -157,6 +157,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
         // A new accounting note.
         {"ANewAccountingNote", "AccountingNoteWnd"},
+        {"AAccountingNotesList", "AccountingNotesListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -249,8 +250,8 @@ std::vector<TCommand> BuildTable()
         Sep("MMAccountance"),
         Run("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", {}, {},
             R::Accountance),
-        Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",
-            R::Accountance, {}, "accountingnotes"),
+        Run("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...", {},
+            "accountingnotes", R::Accountance),
 
         Menu("MMNewPaymentDocument", "MMPayments", "&Nowy dokument", "&New document"),
         Act("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...",

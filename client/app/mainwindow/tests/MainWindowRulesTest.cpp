@@ -152,6 +152,7 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             expected.insert("AJpkV7");
             // The accountance department's accounting notes.
             expected.insert("ANewAccountingNote");
+            expected.insert("AAccountingNotesList");
             // The cash slips and the saved payment documents, with the invoicing right.
             for (const char* slips : {"ANewKP", "ANewKW", "ASlipList"}) {
                 expected.insert(slips);
