@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Clientsettings {
+class TDefaultRemarks;
+class TDefaultRemarksItem;
+} // namespace Clientsettings
+
+// What the default remarks window decides without Qt: the document kinds that take default
+// remarks, in the order offered, the item of a kind in the window's working copy (added empty when
+// the kind has none) and the trimmed text it stores, and for which kinds translation tags apply.
+// Any thread; the working copy is the caller's.
+namespace Companysettingspages {
+
+inline constexpr std::array<std::uint32_t, 15> RemarkDocumentKinds{1, 2, 3, 5, 6, 7, 8, 9, 10, 17, 18, 19, 20, 21, 23};
+
+Clientsettings::TDefaultRemarksItem& RemarksItemOfKind(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind);
+// Stores the typed text, trimmed, as the kind's remarks.
+void StoreKindRemarks(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind, std::string_view typed);
+// Only kinds printed in document languages take translation tags.
+bool TranslationTagsApply(std::uint32_t kind);
+
+} // namespace Companysettingspages
