@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/protocol/Codes.h"
+#include "shared/protocol/DocumentKinds.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,7 +19,23 @@ class TDefaultRemarksItem;
 // Any thread; the working copy is the caller's.
 namespace Companysettingspages {
 
-inline constexpr std::array<std::uint32_t, 15> RemarkDocumentKinds{1, 2, 3, 5, 6, 7, 8, 9, 10, 17, 18, 19, 20, 21, 23};
+inline constexpr std::array<std::uint32_t, 15> RemarkDocumentKinds{
+    Protocol::Code(Protocol::TDocumentKind::Vat),
+    Protocol::Code(Protocol::TDocumentKind::VatMp),
+    Protocol::Code(Protocol::TDocumentKind::VatRr),
+    Protocol::Code(Protocol::TDocumentKind::CorrectingInvoice),
+    Protocol::Code(Protocol::TDocumentKind::ProForma),
+    Protocol::Code(Protocol::TDocumentKind::Receipt),
+    Protocol::Code(Protocol::TDocumentKind::Internal),
+    Protocol::Code(Protocol::TDocumentKind::Margin),
+    Protocol::Code(Protocol::TDocumentKind::DailyReport),
+    Protocol::Code(Protocol::TDocumentKind::AccountingNote),
+    Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedNote),
+    Protocol::Code(Protocol::TDocumentKind::GoodsDispatchedCorrection),
+    Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote),
+    Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection),
+    Protocol::Code(Protocol::TDocumentKind::Order),
+};
 
 Clientsettings::TDefaultRemarksItem& RemarksItemOfKind(Clientsettings::TDefaultRemarks& remarks, std::uint32_t kind);
 // Stores the typed text, trimmed, as the kind's remarks.
