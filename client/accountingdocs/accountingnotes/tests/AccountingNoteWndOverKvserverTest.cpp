@@ -23,6 +23,7 @@
 #include "shared/datamodel/documents/PaymentTerms.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
 #include "shared/companysettings/MySettings.h"
+#include "shared/datamodel/dictionaries/PublicCaches.h"
 #include "shared/datamodel/parties/Customer.h"
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/Actions.h"
@@ -64,6 +65,8 @@ protected:
         SettingsTestFolder::SetUp();
         ASSERT_TRUE(server.Ready()) << server.Output();
         GuiTest::UseClientLanguages(0);
+        // The amounts in words name the currencies of this server's dictionary.
+        Gxdataspace::ReloadCurrencies();
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
