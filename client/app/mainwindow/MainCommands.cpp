@@ -159,6 +159,9 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new reminder's or demand's kind.
         {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
         {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        // A new accounting note.
+        {"ANewAccountingNote", "AccountingNoteWnd"},
+        {"AAccountingNotesList", "AccountingNotesListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -249,9 +252,10 @@ std::vector<TCommand> BuildTable()
         Run("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", {}, {}, R::Accountance),
         Run("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", {}, {}, R::Accountance),
         Sep("MMAccountance"),
-        Act("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", R::Accountance),
-        Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",
-            R::Accountance, {}, "accountingnotes"),
+        Run("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", {}, {},
+            R::Accountance),
+        Run("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...", {},
+            "accountingnotes", R::Accountance),
 
         Menu("MMNewPaymentDocument", "MMPayments", "&Nowy dokument", "&New document"),
         Run("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...", {}, {},

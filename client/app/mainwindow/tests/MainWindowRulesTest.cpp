@@ -150,6 +150,9 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
             // The accountance department's JPK files.
             expected.insert("AJpkFa");
             expected.insert("AJpkV7");
+            // The accountance department's accounting notes.
+            expected.insert("ANewAccountingNote");
+            expected.insert("AAccountingNotesList");
             // The cash slips and the saved payment documents, with the invoicing right.
             for (const char* slips : {"ANewKP", "ANewKW", "ANewRemittanceForm", "ASlipList"}) {
                 expected.insert(slips);
