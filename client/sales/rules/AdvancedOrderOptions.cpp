@@ -88,8 +88,7 @@ TAdvancedOptionsEnabling AdvancedOrderOptionsEnablingOf(const TAdvancedOptions& 
 TAdvancedOrderChanges AdvancedOrderChangesOf(const TAdvancedOptions& before, const TAdvancedOptions& after)
 {
     TAdvancedOrderChanges changes;
-    changes.calculationMode = before.calculationMode != after.calculationMode;
-    changes.rowsShown = changes.calculationMode || before.exempted != after.exempted;
+    changes.rowsShown = before.calculationMode != after.calculationMode || before.exempted != after.exempted;
     changes.baseCurrency = before.baseCurrency != after.baseCurrency;
     changes.transactionRates = before.reverseCharge != after.reverseCharge ||
                                before.territoriality != after.territoriality ||

@@ -18,8 +18,6 @@ TAdvancedOptionsEnabling AdvancedOrderOptionsEnablingOf(const TAdvancedOptions& 
 // What the order window redoes after the options were applied.
 struct TAdvancedOrderChanges
 {
-    // The items switch to the new calculation mode.
-    bool calculationMode = false;
     // The grid shows its rows again (exemption or calculation mode changed).
     bool rowsShown = false;
     // The grid recomputes in the new currency.

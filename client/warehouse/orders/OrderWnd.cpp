@@ -13,6 +13,7 @@
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/warehouse/orders/AdvancedOrderWnd.h"
 #include "client/warehouse/orders/MaterialsFrame.h"
 #include "client/warehouse/orders/OrderChoiceFrames.h"
 #include "client/warehouse/rules/OrderControls.h"
@@ -97,8 +98,9 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     FUi->RemarksFrame->SetKind(RemarksTexts);
     FUi->ProductionRemarksFrame->SetKind(ProductionRemarksTexts);
     FUi->ManagementRemarksFrame->SetKind(ManagementRemarksTexts);
-    // The advanced options wait for their window.
-    FUi->BAdvanced->setEnabled(false);
+    FAdvancedWnd = new TAdvancedOrderWnd(this);
+    connect(FUi->BAdvanced, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { EditAdvancedOptions(); }); });
 
     Clientdictionaries::TCustomerFrame& purchaser = *FUi->PurchaserFrame;
     purchaser.FPickWnd = customersPick;
@@ -185,6 +187,7 @@ void TOrderWnd::ObjectToControls(bool firstTime)
         if (firstTime)
             FUi->CustomerAssistantsFrame->LoadAssistants();
         FUi->CustomerAssistantsFrame->SelectById(data.Prop<"customer_assistant">().GetValue());
+        FAdvancedWnd->SetOrder(&order);
         FUi->IssuerFrame->SetDocument(&order);
         FUi->IssuerFrame->ReloadIssuer();
         FUi->PurchaserFrame->FCustomer = order.GetRecipient();
@@ -352,6 +355,27 @@ void TOrderWnd::UndefinedRecipientToggled(bool checked)
         return;
     FOrder->Header<"undefined_recipient">().SetValue(checked);
     UpdateControls();
+}
+
+void TOrderWnd::EditAdvancedOptions()
+{
+    if (FOrder == nullptr)
+        return;
+    ApplyControls(false);
+    FAdvancedWnd->SetOrder(FOrder);
+    FAdvancedWnd->LoadFromOrder();
+    if (FAdvancedWnd->exec() != QDialog::Accepted)
+        return;
+    const Clientsales::TAdvancedOrderChanges changes = FAdvancedWnd->ApplyToOrder();
+    if (changes.ratesFromProducts)
+        FOrder->GetItems()->RefreshFiscalData(true);
+    if (changes.baseCurrency)
+        FProductsGrid->CurrencyChanged();
+    if (changes.rowsShown)
+        FProductsGrid->RefreshItems();
+    if (changes.transactionRates)
+        FProductsGrid->TaxOptionsChanged();
+    FUi->IssuerFrame->UpdateIssuerText();
 }
 
 void TOrderWnd::keyPressEvent(QKeyEvent* event)

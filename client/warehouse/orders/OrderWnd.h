@@ -47,6 +47,8 @@ class TOrder;
 // failures shown by the guarded handlers and the close query with the order as it was.
 namespace Clientwarehouse {
 
+class TAdvancedOrderWnd;
+
 class TOrderWnd : public Velmocommons::TObjectBaseWnd
 {
     Q_OBJECT
@@ -86,6 +88,8 @@ private:
     void IssueDateChanged();
     void PaymentTermsChanged();
     void UndefinedRecipientToggled(bool checked);
+    // The advanced options of the order; the grid follows what they changed.
+    void EditAdvancedOptions();
 
     Clientsettings::TMySettings& FSettings;
     std::unique_ptr<Ui::TOrderWnd> FUi;
@@ -93,6 +97,7 @@ private:
     Clientsales::TProductsGridFrame* FProductsGrid = nullptr;
     QPushButton* FSave = nullptr;
     QPushButton* FCancel = nullptr;
+    TAdvancedOrderWnd* FAdvancedWnd = nullptr;
     Gxdataspace::TOrder* FOrder = nullptr;
     bool FLoading = false;
     bool FStoredOnServer = false;

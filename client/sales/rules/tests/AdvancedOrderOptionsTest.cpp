@@ -8,7 +8,7 @@
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/orders/OrderItem.h"
 #include "shared/datamodel/products/Product.h"
-#include "shared/foundation/numbers/VatRateTexts.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,6 @@ TEST_F(AdvancedOrderOptionsTest, ExemptionMakesTheOrderLocalAndItsItemsExempt)
 
     const TAdvancedOrderChanges changes = AdvancedOrderChangesOf(before, AdvancedOptionsOf(order));
     EXPECT_TRUE(changes.rowsShown);
-    EXPECT_TRUE(changes.calculationMode);
     EXPECT_TRUE(changes.transactionRates);
     EXPECT_FALSE(changes.ratesFromProducts);
     EXPECT_FALSE(changes.baseCurrency);
@@ -103,7 +102,6 @@ TEST_F(AdvancedOrderOptionsTest, AClearedExemptionTakesTheProductsRatesAgain)
     const TAdvancedOrderChanges changes = AdvancedOrderChangesOf(before, AdvancedOptionsOf(order));
     EXPECT_TRUE(changes.ratesFromProducts);
     EXPECT_TRUE(changes.rowsShown);
-    EXPECT_FALSE(changes.calculationMode);
 }
 
 TEST_F(AdvancedOrderOptionsTest, NothingChangedNeedsNothingRedone)

@@ -3,6 +3,7 @@
 // of 2.5 with 1 processed and a device, three remarks; saved and opened again equal. An offer
 // missing its purchaser asks before it saves, a draft does not; an order without a number never
 // saves and opens the general tab; a cancelled order stays cancelled; Esc leaves the window open.
+// The advanced options refuse an exemption without its passage, then exempt the items.
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -14,6 +15,8 @@
 #include "client/listcontrols/smartlist/SmartListView.h"
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
+#include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/warehouse/orders/AdvancedOrderWnd.h"
 #include "client/warehouse/orders/MaterialsFrame.h"
 #include "client/warehouse/orders/OrderChoiceFrames.h"
 #include "client/warehouse/orders/OrderWnd.h"
@@ -27,10 +30,12 @@
 #include "shared/datamodel/products/Product.h"
 #include "shared/datamodel/products/ProductsList.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
+#include "shared/foundation/numbers/InvoiceArithmetic.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -348,6 +353,45 @@ TEST_F(OrderWndOverKvserver, ACancelledOrderStaysCancelled)
     ASSERT_NO_FATAL_FAILURE(Save());
     Reload(id);
     EXPECT_EQ(Order().GetOrderData()->Prop<"status">().GetValue(), 256u);
+}
+
+TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
+{
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        QString refusal;
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+                                   ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+                                   auto& exempted = GuiTest::Child<QCheckBox>(modal, "CBExempted");
+                                   exempted.setFocus();
+                                   QTest::keyClick(&exempted, Qt::Key_Space);
+                                   EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "InvoiceModeFrame").isEnabled());
+                                   EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdvancedOrderWnd")));
+                                   // Enter refuses the exemption without its passage, keeping the dialog.
+                                   QTest::keyClick(&exempted, Qt::Key_Return);
+                               },
+                               GuiTest::PressAndKeep(QMessageBox::Ok, refusal),
+                               [&](QWidget& modal) {
+                                   auto& title = GuiTest::Child<Clientsales::TExemptionTitleFrame>(modal, "ExemptionTitleFrame");
+                                   title.SelectValue(1);
+                                   auto& passage = GuiTest::Child<QLineEdit>(modal, "EExemptionTitleDescription");
+                                   TypeInto(&passage, QStringLiteral("art. 43 ust. 1 pkt 37"));
+                                   QTest::keyClick(&passage, Qt::Key_Return);
+                               }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("Jeśli wybrano zwolnienie z podatku"))) << refusal.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    const std::uint32_t id = NewOrder(host, 8);
+    ASSERT_GT(id, 0u);
+    Reload(id);
+    EXPECT_TRUE(Order().GetOrderData()->Prop<"exempted">().GetValue());
+    EXPECT_EQ(Order().GetOrderData()->Prop<"exemption_title_description">().GetValue(), "art. 43 ust. 1 pkt 37");
+    for (int index = 0; index < Order().GetItems()->GetItemCount(); ++index)
+        EXPECT_EQ(Order().GetItems()->GetOrderItem(index)->GetProduct()->Prop<"tax_rate">().GetValue(),
+                  Velmocommons::VatRateExempt);
 }
 
 } // namespace
