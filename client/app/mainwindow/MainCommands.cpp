@@ -162,6 +162,11 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new accounting note.
         {"ANewAccountingNote", "AccountingNoteWnd"},
         {"AAccountingNotesList", "AccountingNotesListWnd"},
+        // A new order's status: draft, estimate, offer, order.
+        {"ANewDraft", "OrderWnd", 1},
+        {"ANewEstimate", "OrderWnd", 2},
+        {"ANewOffer", "OrderWnd", 4},
+        {"ANewOrder", "OrderWnd", 8},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -191,10 +196,10 @@ std::vector<TCommand> BuildTable()
         Run("ALogout", "MainMenu", "Wy&loguj", "&Logout"),
         Menu("MMHelp", "MainMenu", "&Pomoc", "&Help"),
 
-        Act("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", R::Orders),
-        Act("ANewEstimate", "MMOrders", "Nowy kosztorys...", "New estimate...", R::Orders),
-        Act("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", R::Orders),
-        Act("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", R::Orders),
+        Run("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", {}, {}, R::Orders),
+        Run("ANewEstimate", "MMOrders", "Nowy kosztorys...", "New estimate...", {}, {}, R::Orders),
+        Run("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", {}, {}, R::Orders),
+        Run("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", {}, {}, R::Orders),
         Sep("MMOrders"),
         Act("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", R::Orders, {},
             "orders"),

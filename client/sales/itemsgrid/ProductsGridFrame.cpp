@@ -671,8 +671,9 @@ void TProductsGridFrame::UpdateControls()
     BGRN->setVisible(states.grnShown);
     popDrawGRN->setEnabled(states.grnMenuEnabled);
     popAcceptSupply->setEnabled(states.grnMenuEnabled);
-    BDispatchAndReturn->setVisible(states.dispatchAndReturnShown);
-    BPlannedStocks->setVisible(states.dispatchAndReturnShown);
+    // An owner that handles no dispatch or planned stocks offers neither.
+    BDispatchAndReturn->setVisible(states.dispatchAndReturnShown && OnDispatchOrReturn != nullptr);
+    BPlannedStocks->setVisible(states.dispatchAndReturnShown && OnPlannedStocks != nullptr);
     BDispatchAndReturn->setEnabled(states.dispatchAndReturnEnabled);
     BPlannedStocks->setEnabled(states.dispatchAndReturnEnabled);
     BAddFiscal->setVisible(states.addFiscalShown);

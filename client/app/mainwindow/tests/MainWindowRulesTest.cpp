@@ -125,6 +125,10 @@ TEST(MainWindowRights, EnableExactlyTheCommandsWithABodyThatTheUserMay)
                                        "AMileage", "ANInterest", "ASimpleView", "ATInterest", "AVat",
                                        "AVerifier", "AViesVerifier", "AProductList", "ARecipientList",
                                        "AUserSettings", "AComputerSettings"};
+        // The orders department's new drafts, estimates, offers and orders.
+        for (const char* order : {"ANewDraft", "ANewEstimate", "ANewOffer", "ANewOrder"}) {
+            expected.insert(order);
+        }
         if (user->Privileges == 1) {
             // The administrator's own commands, and the stock list of the inventory department.
             expected.insert("AHistory");
