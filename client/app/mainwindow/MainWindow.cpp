@@ -21,6 +21,7 @@
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/lists/InventoryListWindows.h"
+#include "client/warehouse/stock/StockWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
 #include "client/app/mainwindow/RunCommand.h"
@@ -106,6 +107,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
+    Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
                            QWidget& caller) { return InvoiceWindows().DrawFromNotes(kind, notes, caller); });

@@ -15,6 +15,11 @@ class TSelectRecord;
 // row, and "YES" or "NO" as the text of 1 or -1. GUI thread only.
 namespace Clientwarehouse {
 
+// Any yes/no column the same way: its picture over the selection's colour, its "YES" or "NO".
+void DrawCheckPictureCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
+                          std::uint32_t column);
+QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text);
+
 // False for another column.
 bool DrawAcceptedCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                       std::uint32_t column);
