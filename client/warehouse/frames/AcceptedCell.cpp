@@ -29,11 +29,14 @@ std::int32_t CheckStateOf(const Datacore::TSelectRecord& record, std::uint32_t c
 } // namespace
 
 void DrawCheckPictureCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
-                          std::uint32_t column)
+                          std::uint32_t column, bool twoStates)
 {
     if (cell.state & QStyle::State_Selected)
         painter.fillRect(cell.rect, cell.palette.highlight());
-    Velmocommons::DrawCheckStateImage(painter, cell.rect, CheckStateOf(record, column));
+    const std::int32_t state = CheckStateOf(record, column);
+    Velmocommons::DrawCheckStateImage(
+        painter, cell.rect,
+        twoStates && state != Velmocommons::CheckStateChecked ? Velmocommons::CheckStateUnchecked : state);
 }
 
 QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text)

@@ -38,7 +38,7 @@ bool DrawPickCell(QPainter& painter, const QStyleOptionViewItem& option, const D
 {
     const Datacore::TSelectField* field = FieldOf(record, column);
     if (column == FiscalColumn) {
-        DrawCheckPictureCell(painter, option, record, column);
+        DrawCheckPictureCell(painter, option, record, column, true);
         return true;
     }
     if (column != StockColumn || field == nullptr)
@@ -80,8 +80,16 @@ constexpr Velmocommons::TListWindowSpec PickSpec{
 TStockItemsPickWnd::TStockItemsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent)
     : TDeclaredListWindow(PickSpec, connection, nullptr, parent)
 {
+    // Every caption whole, the list scrolls sideways when the dialog is narrow.
+    Frame().ColumnsReadable = true;
     setMinimumSize(496, 320);
     Build();
+}
+
+QSize TStockItemsPickWnd::sizeHint() const
+{
+    // The six columns side by side with their captions whole.
+    return {760, 420};
 }
 
 void TStockItemsPickWnd::showEvent(QShowEvent* event)

@@ -15,6 +15,8 @@ class TStockItemsPickWnd : public Velmocommons::TDeclaredListWindow
 public:
     explicit TStockItemsPickWnd(Clientcommons::TServerConnection& connection, QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 };

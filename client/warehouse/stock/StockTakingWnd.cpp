@@ -1,5 +1,6 @@
 #include "client/warehouse/stock/StockTakingWnd.h"
 
+#include "client/commons/reports/ReportFormats.h"
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
@@ -8,7 +9,11 @@
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/numbering/SerialNoFrame.h"
+#include "client/printouts/designed/PaperChecks.h"
+#include "client/printouts/warehouse/StockTakingScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "client/warehouse/rules/StockTakingRules.h"
+#include "client/warehouse/stock/StockTakingFormatWnd.h"
 #include "client/warehouse/stock/StockTakingItemsFrame.h"
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/foundation/translation/GuiTransl.h"
@@ -18,9 +23,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <functional>
+#include <stdexcept>
 
 namespace Clientwarehouse {
 
@@ -32,6 +41,16 @@ std::string WindowText(const char* key)
 {
     return Velmocommons::GTL_LngStr(WindowSection, key);
 }
+
+// Each output button's menu: its form entry, then its report entry.
+struct TOutputMenu
+{
+    const char* form;
+    const char* report;
+};
+constexpr TOutputMenu PrintMenu{"popPrintForm", "popPrintReport"};
+constexpr TOutputMenu PreviewMenu{"popPreviewForm", "popPreviewReport"};
+constexpr TOutputMenu PdfMenu{"popPdfForm", "popPdfReport"};
 
 } // namespace
 
@@ -55,6 +74,10 @@ TStockTakingWnd::TStockTakingWnd(Clientcommons::TServerConnection& connection, C
     QWidget::setTabOrder(FUi->BAccept, BSave);
     QWidget::setTabOrder(BSave, BCancel);
     connect(FUi->BAccept, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { Finalise(); }); });
+    FFormatWnd = std::make_unique<TStockTakingFormatWnd>();
+    connect(FUi->BFormat, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { FFormatWnd->EditFormat(); }); });
+    connect(FUi->BPrinter, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    BindOutputMenus();
     BindFields();
     // Fixed in width, growing in height.
     setFixedWidth(696);
@@ -72,9 +95,50 @@ void TStockTakingWnd::BindFields()
     FBindings.Bind(FUi->MRemarks, Prop<"remarks">);
 }
 
+void TStockTakingWnd::BindOutputMenus()
+{
+    const struct
+    {
+        QPushButton* button;
+        TOutputMenu entries;
+        std::function<void()> run;
+    } menus[] = {
+        {FUi->BPrint, PrintMenu, [this] { PrintDocument(true, false); }},
+        {FUi->BPreview, PreviewMenu, [this] { PreviewDocument(false, false); }},
+        {FUi->BPdf, PdfMenu, [this] { SavePdf(true, false, false); }},
+    };
+    for (const auto& [button, entries, run] : menus) {
+        auto* menu = new QMenu(button);
+        for (const bool report : {false, true}) {
+            QAction* action = menu->addAction(QString());
+            action->setObjectName(QString::fromLatin1(report ? entries.report : entries.form));
+            connect(action, &QAction::triggered, this, [this, report, run] {
+                Velmocommons::RunGuarded([this, report, &run] {
+                    FReport = report;
+                    run();
+                });
+            });
+        }
+        // The button drops its menu down under itself.
+        button->setMenu(menu);
+    }
+}
+
+QAction& TStockTakingWnd::OutputAction(const char* name) const
+{
+    auto* action = findChild<QAction*>(QLatin1String(name));
+    if (action == nullptr)
+        throw std::logic_error(std::string("no output entry ") + name);
+    return *action;
+}
+
 void TStockTakingWnd::OnShellLoaded()
 {
     FCaption = Velmocommons::ToQString(WindowText("StockTakingWnd"));
+    for (const TOutputMenu& entries : {PrintMenu, PreviewMenu, PdfMenu}) {
+        OutputAction(entries.form).setText(Velmocommons::ToQString(WindowText("popForm")));
+        OutputAction(entries.report).setText(Velmocommons::ToQString(WindowText("popReport")));
+    }
     FUi->CBInventory->clear();
     FUi->CBInventory->addItem(Velmocommons::ToQString(WindowText("CBInventory")));
     FUi->CBInventory->setCurrentIndex(0);
@@ -167,6 +231,51 @@ void TStockTakingWnd::Finalise()
     FFinalised = true;
     RememberShownInput();
     Velmocommons::NotifyMsg(WindowText("AcceptSuccessful"));
+}
+
+bool TStockTakingWnd::PaperFits() const
+{
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    return Docoutput::CheckStockTakingPaperSize(sheets, [](const std::string& error) { Velmocommons::ErrorMsg(error); });
+}
+
+void TStockTakingWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (FStockTaking == nullptr)
+        return;
+    const Clientcommons::TReportFormat& format = Clientcommons::ReportFormats().StockTaking;
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TStockTakingScript script(sheets);
+    script.StockTaking = FStockTaking;
+    script.Mode = FReport ? Docoutput::TStockTakingScript::TMode::Report : Docoutput::TStockTakingScript::TMode::Form;
+    script.SetFontName(format.FontName);
+    script.SetBaseFontSize(static_cast<unsigned>(format.FontSize));
+    script.SetMarginLeft(static_cast<unsigned>(format.MarginLeft));
+    script.SetMarginTop(static_cast<unsigned>(format.MarginTop));
+    script.SetMarginRight(static_cast<unsigned>(format.MarginRight));
+    script.SetMarginBottom(static_cast<unsigned>(format.MarginBottom));
+    script.Make(markup);
+}
+
+void TStockTakingWnd::PrintDocument(bool saveFirst, bool switchToEdit)
+{
+    // What was typed prints, checked or not; the base saves it first.
+    ValidateInput(false);
+    if (PaperFits())
+        TObjectBaseWndEx::PrintDocument(saveFirst, switchToEdit);
+}
+
+void TStockTakingWnd::PreviewDocument(bool saveFirst, bool switchToEdit)
+{
+    if (PaperFits())
+        TObjectBaseWndEx::PreviewDocument(saveFirst, switchToEdit);
+}
+
+void TStockTakingWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    ValidateInput(false);
+    if (PaperFits())
+        TObjectBaseWndEx::SavePdf(saveFirst, switchToEdit, asGraphics);
 }
 
 void TStockTakingWnd::done(int result)

@@ -4,7 +4,15 @@
 // finalising sets A to 12,5 and B to 2, leaves C, records events of the stocktaking, shows the
 // finalised time, locks the counts and still answers OK after Cancel. A stock item deleted on the
 // server: an unfinalised stocktaking opens without its row and says so, a finalised one keeps it.
+// The blank form and the report print to a PDF-format printer (read back with pdftotext), the
+// differences only in the report; an A5 sheet is refused and nothing is written. The format
+// dialog's Default restores the stocktaking's own format.
 #include "StockFixture.h"
+
+#include "client/commons/reports/ReportFormats.h"
+#include "client/render/printing/Printing.h"
+#include "client/warehouse/stock/StockTakingFormatWnd.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 
 #include "client/framework/frames/DateFrame.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -21,7 +29,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFile>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -59,8 +70,9 @@ protected:
     {
         GuiTest::AnswerModals({[this, filter, expected](QWidget& modal) {
             ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-            if (filter.isEmpty())
+            if (filter.isEmpty()) {
                 EXPECT_TRUE(GuiTest::SaveScreenshots(*pick, QStringLiteral("StockItemsPickWnd")));
+            }
             QLineEdit* edit = pick->TextFilter("NameFilter")->ValueEdit();
             ASSERT_TRUE(edit->hasFocus());
             GuiTest::TypeText(edit, filter);
@@ -80,6 +92,19 @@ protected:
         window->SetEditMode(1);
         window->show();
         ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+    }
+    // A stored stocktaking of all three products, counted as booked but A at the count given.
+    std::uint32_t StoreStockTaking(const char* number, const char* countOfA)
+    {
+        TStockTaking stockTaking;
+        stockTaking.Header<"serial_no">().SetValue(number);
+        for (const StockTest::TStockProduct& product : products) {
+            auto* item = static_cast<Gxdataspace::TStockTakingItem*>(stockTaking.GetItems()->AddNew());
+            item->Prop<"stock_item">().SetValue(product.stockItemId);
+            item->GetActualQuantity()->SetFromText(&product == &products[0] ? countOfA : product.stock, true);
+            item->SetInserted(true);
+        }
+        return stockTaking.SaveToServer();
     }
     static void LoadStored(TStockTaking& stockTaking, std::uint32_t id)
     {
@@ -196,19 +221,9 @@ TEST_F(StockTakingWndOverKvserver, ATypedStocktakingIsSavedReopenedAndFinalised)
 TEST_F(StockTakingWndOverKvserver, AGoneStockItemLeavesOnlyAnUnfinalisedStocktaking)
 {
     // Two stocktakings of all three, one finalised; then C's stock item goes.
-    std::uint32_t ids[2] = {};
-    for (std::uint32_t& id : ids) {
-        TStockTaking stockTaking;
-        stockTaking.Header<"serial_no">().SetValue(&id == &ids[0] ? "INW/1" : "INW/2");
-        for (const StockTest::TStockProduct& product : products) {
-            auto* item = static_cast<Gxdataspace::TStockTakingItem*>(stockTaking.GetItems()->AddNew());
-            item->Prop<"stock_item">().SetValue(product.stockItemId);
-            item->GetActualQuantity()->SetFromText(product.stock, true);
-            item->SetInserted(true);
-        }
-        id = stockTaking.SaveToServer();
-        ASSERT_GT(id, 0u);
-    }
+    const std::uint32_t ids[2] = {StoreStockTaking("INW/1", "10"), StoreStockTaking("INW/2", "10")};
+    ASSERT_GT(ids[0], 0u);
+    ASSERT_GT(ids[1], 0u);
     ASSERT_NO_FATAL_FAILURE(Open(ids[1]));
     GuiTest::AnswerModals({GuiTest::Press(QMessageBox::Yes), GuiTest::Press(QMessageBox::Ok)});
     QTest::mouseClick(&Part<QPushButton>("BAccept"), Qt::LeftButton);
@@ -237,6 +252,83 @@ TEST_F(StockTakingWndOverKvserver, AGoneStockItemLeavesOnlyAnUnfinalisedStocktak
     TStockTaking finalised;
     LoadStored(finalised, ids[1]);
     EXPECT_EQ(finalised.GetItems()->CountNotDeleted(), 3);
+}
+
+TEST_F(StockTakingWndOverKvserver, TheFormAndTheReportPrintAndASmallSheetIsRefused)
+{
+    const std::uint32_t id = StoreStockTaking("INW/7/2026", "12,5");
+    ASSERT_GT(id, 0u);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    GuiTest::TQuietProgress progress;
+    Docoutput::SetJobProgress(&progress);
+    ASSERT_NO_FATAL_FAILURE(Open(id));
+    const auto printed = [&](const char* entry, const QString& name) {
+        const QString path = folder.filePath(name);
+        GuiTest::UsePdfPrinter(path);
+        window->OutputAction(entry).trigger();
+        return GuiTest::PdfText(path);
+    };
+    const std::optional<QString> form = printed("popPrintForm", QStringLiteral("form.pdf"));
+    const std::optional<QString> report = printed("popPrintReport", QStringLiteral("report.pdf"));
+    ASSERT_TRUE(form.has_value());
+    ASSERT_TRUE(report.has_value());
+    for (const QString* text : {&*form, &*report}) {
+        for (const QString& expected : {QStringLiteral("Inwentaryzacja nr INW/7/2026"), QStringLiteral("Sporządzono:"),
+                                        QStringLiteral("Aparat"), QStringLiteral("Cięcie (usługa)"),
+                                        QStringLiteral("sporządził (podpis)")})
+            EXPECT_TRUE(text->contains(expected)) << expected.toStdString() << "\n" << text->toStdString();
+    }
+    // Only the report has the counts and their difference.
+    EXPECT_TRUE(report->contains(QStringLiteral("12,5"))) << report->toStdString();
+    EXPECT_TRUE(report->contains(QStringLiteral("2,5"))) << report->toStdString();
+    EXPECT_FALSE(form->contains(QStringLiteral("12,5"))) << form->toStdString();
+
+    const QString small = folder.filePath(QStringLiteral("a5.pdf"));
+    GuiTest::UsePdfPrinter(small);
+    Docoutput::CurrentPrinter().setPageSize(QPageSize(QPageSize::A5));
+    QString refusal;
+    GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+    window->OutputAction("popPrintReport").trigger();
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    Docoutput::SetJobProgress(nullptr);
+    EXPECT_EQ(refusal, QStringLiteral("Aby wydrukować dokument inwentaryzacji należy wybrać rozmiar papieru nie mniejszy niż A4."));
+    EXPECT_FALSE(QFile::exists(small));
+    GuiTest::UsePdfPrinter(folder.filePath(QStringLiteral("unused.pdf")));
+    window->reject();
+}
+
+TEST_F(StockTakingWndOverKvserver, TheFormatDialogsDefaultIsTheStocktakingsOwn)
+{
+    Clientcommons::TReportFormat& format = Clientcommons::ReportFormats().StockTaking;
+    const Clientcommons::TReportFormat before = format;
+    format = {"Arial", 12, 25, 25, 25, 25};
+    ASSERT_NO_FATAL_FAILURE(Open(0));
+    GuiTest::AnswerModals({[this](QWidget& modal) {
+        if (&modal != &window->FormatWindow()) {
+            ADD_FAILURE() << "not the format dialog: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        EXPECT_TRUE(GuiTest::ActivateWindow(modal));
+        EXPECT_EQ(modal.windowTitle(), QStringLiteral("Inwentaryzacja"));
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "UDFontSize").value(), 12);
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BDefault"), Qt::LeftButton);
+        EXPECT_EQ(GuiTest::Child<QSpinBox>(modal, "UDMarginLeft").value(), 10);
+        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("StockTakingFormatWnd")));
+        QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+    }});
+    QTest::mouseClick(&Part<QPushButton>("BFormat"), Qt::LeftButton);
+    ASSERT_TRUE(GuiTest::AllModalsAnswered());
+    const Clientcommons::TReportFormat chosen = format;
+    format = before;
+    EXPECT_EQ(chosen.FontSize, 8);
+    EXPECT_EQ(chosen.MarginLeft, 10);
+    EXPECT_EQ(chosen.MarginTop, 10);
+    EXPECT_EQ(chosen.MarginRight, 10);
+    EXPECT_EQ(chosen.MarginBottom, 10);
+    EXPECT_EQ(chosen.FontName, "Arial");
+    window->reject();
 }
 
 } // namespace
