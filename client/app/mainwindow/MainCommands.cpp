@@ -155,6 +155,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
         {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
         {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
+        {"AStockTaking", "StockTakingsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {

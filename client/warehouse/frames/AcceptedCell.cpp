@@ -19,11 +19,14 @@ constexpr std::uint32_t AcceptedColumn = Fieldnames::ColumnId<Gxdataspace::TInve
 // A state without a picture, for a missing value.
 constexpr std::int32_t NoPicture = 2;
 
-std::int32_t CheckStateOf(const Datacore::TSelectRecord& record, std::uint32_t column)
+std::int32_t CheckStateOf(const Datacore::TSelectRecord& record, std::uint32_t column, bool twoStates)
 {
     // The record's lookup does not change it.
     const Datacore::TSelectField* field = const_cast<Datacore::TSelectRecord&>(record).FindFieldBySymbol(column);
-    return field == nullptr || field->IsEmpty() ? NoPicture : field->AsInteger();
+    if (field == nullptr || field->IsEmpty())
+        return NoPicture;
+    const std::int32_t state = field->AsInteger();
+    return twoStates && state != Velmocommons::CheckStateChecked ? Velmocommons::CheckStateUnchecked : state;
 }
 
 } // namespace
@@ -33,15 +36,13 @@ void DrawCheckPictureCell(QPainter& painter, const QStyleOptionViewItem& cell, c
 {
     if (cell.state & QStyle::State_Selected)
         painter.fillRect(cell.rect, cell.palette.highlight());
-    const std::int32_t state = CheckStateOf(record, column);
-    Velmocommons::DrawCheckStateImage(
-        painter, cell.rect,
-        twoStates && state != Velmocommons::CheckStateChecked ? Velmocommons::CheckStateUnchecked : state);
+    Velmocommons::DrawCheckStateImage(painter, cell.rect, CheckStateOf(record, column, twoStates));
 }
 
-QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text)
+QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text,
+                             bool twoStates)
 {
-    const std::int32_t state = CheckStateOf(record, column);
+    const std::int32_t state = CheckStateOf(record, column, twoStates);
     if (state != Velmocommons::CheckStateChecked && state != Velmocommons::CheckStateUnchecked)
         return text;
     return Velmocommons::ToQString(Velmocommons::AnsiUpperText(

@@ -19,7 +19,8 @@ namespace Clientwarehouse {
 // twoStates: every value but 1 draws unchecked (a flag stored as 1 or 0).
 void DrawCheckPictureCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,
                           std::uint32_t column, bool twoStates = false);
-QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text);
+QString CheckPictureCellText(const Datacore::TSelectRecord& record, std::uint32_t column, const QString& text,
+                             bool twoStates = false);
 
 // False for another column.
 bool DrawAcceptedCell(QPainter& painter, const QStyleOptionViewItem& cell, const Datacore::TSelectRecord& record,

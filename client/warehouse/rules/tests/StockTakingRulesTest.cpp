@@ -2,6 +2,7 @@
 // grouping, the shortest form, durations), the book quantity frozen once finalised, the pick's
 // guard over the rows present when it started, the exchanges of a sort by name, blind rows taken
 // out only before finalising, and the enabling that follows the finalised state.
+#include "client/warehouse/rules/InventoryListRules.h"
 #include "client/warehouse/rules/StockTakingRules.h"
 
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -9,6 +10,7 @@
 #include "shared/datamodel/warehouse/StockTaking.h"
 #include "shared/foundation/dates/DateTimeCore.h"
 #include "shared/foundation/settings/FormatSettings.h"
+#include "shared/protocol/StockListViews.h"
 #include "testsupport/datamodel/ShellValues.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +177,31 @@ TEST_F(StockTakingRulesTest, TheAcceptanceLabelNamesTheTimeOnceFinalised)
     stockTaking.GetStockTakingData()->Prop<"accepted">().SetValue(true);
     stockTaking.GetStockTakingData()->Prop<"acceptation_time">().SetValue(*Velmocommons::TryEncodeDate(2026, 12, 28) + 0.5);
     EXPECT_EQ(AcceptanceText(stockTaking, "nie"), "28.12.2026 12:00");
+}
+
+TEST_F(StockTakingRulesTest, TheStocktakingsListSharesItsWidthWithOrWithoutTheHistory)
+{
+    const struct
+    {
+        bool history;
+        std::vector<double> raw;
+    } cases[] = {
+        {false, {0.10, 0.10, 0.25, 0.08, 0.15}},
+        {true, {0.10, 0.10, 0.25, 0.08, 0.15, 0.08, 0.08, 0.15}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> widths = ScaledViewWidths(Protocol::StockListViews::Stocktakings, c.history);
+        ASSERT_EQ(widths.size(), c.raw.size());
+        double rawTotal = 0;
+        for (const double share : c.raw)
+            rawTotal += share;
+        double total = 0;
+        for (std::size_t index = 0; index < widths.size(); ++index) {
+            EXPECT_NEAR(widths[index], c.raw[index] / rawTotal, 1e-12) << index;
+            total += widths[index];
+        }
+        EXPECT_NEAR(total, 1.0, 1e-12);
+    }
 }
 
 } // namespace
