@@ -167,6 +167,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewEstimate", "OrderWnd", 2},
         {"ANewOffer", "OrderWnd", 4},
         {"ANewOrder", "OrderWnd", 8},
+        {"AStockTaking", "StockTakingsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
