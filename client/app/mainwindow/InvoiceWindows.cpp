@@ -18,6 +18,7 @@
 #include "client/sales/editor/ReceiptWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
+#include "client/sales/settlements/SettlementsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -173,6 +174,9 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     made.ShowPaymentsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
         return FShowPayments && FShowPayments(document, host);
     };
+    made.ShowSettlementsWindow = [this](Gxdataspace::TSettlementsList& list, Clientsales::TInvoiceBaseWnd& host) {
+        return SettlementsWindow().Edit(list, host);
+    };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
@@ -288,6 +292,14 @@ Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
         FInvoicesPick = std::make_unique<Clientinvoicelists::TInvoicesPickWnd>(FConnection);
     }
     return *FInvoicesPick;
+}
+
+Clientsales::TSettlementsWnd& TInvoiceWindows::SettlementsWindow()
+{
+    if (FSettlementsWindow == nullptr) {
+        FSettlementsWindow = std::make_unique<Clientsales::TSettlementsWnd>();
+    }
+    return *FSettlementsWindow;
 }
 
 void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
