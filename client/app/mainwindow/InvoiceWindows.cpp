@@ -19,6 +19,7 @@
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
 #include "client/sales/settlements/SettlementsWnd.h"
+#include "client/sales/chains/OrderMetricsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -177,6 +178,9 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     made.ShowSettlementsWindow = [this](Gxdataspace::TSettlementsList& list, Clientsales::TInvoiceBaseWnd& host) {
         return SettlementsWindow().Edit(list, host);
     };
+    made.ShowOrderMetricsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        return OrderMetricsWindow().Edit(document, host);
+    };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
@@ -300,6 +304,14 @@ Clientsales::TSettlementsWnd& TInvoiceWindows::SettlementsWindow()
         FSettlementsWindow = std::make_unique<Clientsales::TSettlementsWnd>();
     }
     return *FSettlementsWindow;
+}
+
+Clientsales::TOrderMetricsWnd& TInvoiceWindows::OrderMetricsWindow()
+{
+    if (FOrderMetricsWindow == nullptr) {
+        FOrderMetricsWindow = std::make_unique<Clientsales::TOrderMetricsWnd>(FConnection, *FProductsPick, FSettings);
+    }
+    return *FOrderMetricsWindow;
 }
 
 void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)

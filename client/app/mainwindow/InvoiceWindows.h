@@ -41,6 +41,7 @@ class TInvoiceBaseWnd;
 class TKsefInvoiceCommands;
 class TNewCrtInvoiceCITypeWnd;
 class TSettlementsWnd;
+class TOrderMetricsWnd;
 } // namespace Clientsales
 
 namespace Clientsettings {
@@ -143,6 +144,8 @@ private:
     Clientsales::TNewCrtInvoiceCITypeWnd& CorrectedKindQuestion();
     // The charges and deductions of every invoice window; made at its first use and kept.
     Clientsales::TSettlementsWnd& SettlementsWindow();
+    // The order data of down-payment and final invoices; made at its first use and kept.
+    Clientsales::TOrderMetricsWnd& OrderMetricsWindow();
 
     Clientcommons::TServerConnection& FConnection;
     Clientsettings::TMySettings& FSettings;
@@ -155,6 +158,7 @@ private:
     std::unique_ptr<Clientinvoicelists::TInvoicesPickWnd> FInvoicesPick;
     std::unique_ptr<Clientsales::TNewCrtInvoiceCITypeWnd> FCorrectedKindQuestion;
     std::unique_ptr<Clientsales::TSettlementsWnd> FSettlementsWindow;
+    std::unique_ptr<Clientsales::TOrderMetricsWnd> FOrderMetricsWindow;
     std::function<void()> FRefreshLists;
     Clientsales::TKsefInvoiceCommands* FKsefCommands = nullptr;
     TShowPayments FShowPayments;

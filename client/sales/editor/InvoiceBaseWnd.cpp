@@ -477,6 +477,13 @@ void TInvoiceBaseWnd::ShowSettlements()
     ShowSettlementsWindow(*document->GetSettlements(), *this);
 }
 
+void TInvoiceBaseWnd::ShowOrderMetrics()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document != nullptr && document->GetBasicInvoiceData() != nullptr && ShowOrderMetricsWindow)
+        ShowOrderMetricsWindow(*document, *this);
+}
+
 bool TInvoiceBaseWnd::SaveQuietly()
 {
     try {

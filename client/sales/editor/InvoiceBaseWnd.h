@@ -86,6 +86,9 @@ public:
     // Set by the owner of the settlements window: edits the charges and deductions in the list
     // over host; false when cancelled, the list then as it was.
     std::function<bool(Gxdataspace::TSettlementsList& list, TInvoiceBaseWnd& host)> ShowSettlementsWindow;
+    // Set by the owner of the order data window: edits the document's order specification and
+    // chain over host; false when cancelled, the document then as it was.
+    std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowOrderMetricsWindow;
     // Set by the main window: opens the company's seller data (the settings' seller page); true
     // when they were stored. The missing-seller question then offers it, and the invoice takes them.
     std::function<bool()> EditCompanySeller;
@@ -124,6 +127,8 @@ public:
     void ShowPayments();
     // The charges and deductions of a kind with a KSeF footer; nothing for another kind.
     void ShowSettlements();
+    // The order data of a down-payment or final invoice; the derived windows' menus reach it.
+    void ShowOrderMetrics();
 
     bool SaveForNewPaymentDocument(bool paymentsChanged) override;
     bool SaveForPaymentDocumentEdit() override;
