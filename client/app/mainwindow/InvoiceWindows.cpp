@@ -19,6 +19,8 @@
 #include "client/sales/editor/ReceiptWnd.h"
 #include "client/sales/editor/RegularInvoiceWnd.h"
 #include "client/sales/rules/RegularInvoiceControls.h"
+#include "client/sales/settlements/SettlementsWnd.h"
+#include "client/sales/chains/OrderMetricsWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/datamodel/corrections/CrtInvoice.h"
@@ -176,6 +178,12 @@ Clientsales::TInvoiceBaseWnd& TInvoiceWindows::Window(const TInvoiceEditorRow& r
     made.ShowPaymentsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
         return FShowPayments && FShowPayments(document, host);
     };
+    made.ShowSettlementsWindow = [this](Gxdataspace::TSettlementsList& list, Clientsales::TInvoiceBaseWnd& host) {
+        return SettlementsWindow().Edit(list, host);
+    };
+    made.ShowOrderMetricsWindow = [this](Gxdataspace::TBasicInvoice& document, Clientsales::TInvoiceBaseWnd& host) {
+        return OrderMetricsWindow().Edit(document, host);
+    };
     made.PickStoredDocument =
         [this, &made](std::uint32_t kindFilter) -> std::optional<Clientsales::TStoredDocument> {
         Clientinvoicelists::TInvoicesPickWnd& pick = InvoicesPick();
@@ -291,6 +299,22 @@ Clientinvoicelists::TInvoicesPickWnd& TInvoiceWindows::InvoicesPick()
         FInvoicesPick = std::make_unique<Clientinvoicelists::TInvoicesPickWnd>(FConnection);
     }
     return *FInvoicesPick;
+}
+
+Clientsales::TSettlementsWnd& TInvoiceWindows::SettlementsWindow()
+{
+    if (FSettlementsWindow == nullptr) {
+        FSettlementsWindow = std::make_unique<Clientsales::TSettlementsWnd>();
+    }
+    return *FSettlementsWindow;
+}
+
+Clientsales::TOrderMetricsWnd& TInvoiceWindows::OrderMetricsWindow()
+{
+    if (FOrderMetricsWindow == nullptr) {
+        FOrderMetricsWindow = std::make_unique<Clientsales::TOrderMetricsWnd>(FConnection, *FProductsPick, FSettings);
+    }
+    return *FOrderMetricsWindow;
 }
 
 void TInvoiceWindows::Bind(Clientinvoicelists::TInvoicesListWnd& list)
