@@ -16,10 +16,15 @@ void TRememberedSecrets::RememberCertificate(const std::string& certificateFile,
     FCertificatePassword = password;
 }
 
-void TRememberedSecrets::ForgetAll()
+void TRememberedSecrets::ForgetCertificate()
 {
     FCertificateFile.clear();
     FCertificatePassword.reset();
+}
+
+void TRememberedSecrets::ForgetAll()
+{
+    ForgetCertificate();
 }
 
 TRememberedSecrets& RememberedSecrets()

@@ -15,6 +15,8 @@ public:
     std::optional<std::string> CertificatePassword(const std::string& certificateFile) const;
     // Called only after a signature succeeded with them.
     void RememberCertificate(const std::string& certificateFile, const std::string& password);
+    // After a failed signature: a file replaced under the same name must not keep failing.
+    void ForgetCertificate();
     void ForgetAll();
 
 private:

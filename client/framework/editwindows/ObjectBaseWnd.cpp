@@ -1,14 +1,18 @@
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/framework/editwindows/ColumnLayoutOwner.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/email/CertificatePasswordWnd.h"
+#include "client/framework/email/DigitalSignatureWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "client/render/signing/SignPdf.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
@@ -28,6 +32,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <filesystem>
 
 namespace Velmocommons {
 
@@ -189,6 +194,15 @@ void TObjectBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
     }
 }
 
+void TObjectBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    TWaitCursor wait;
+    if (RunSaveSignedPdf(*this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
+        FPrinted = true;
+        AfterPdfSaved();
+    }
+}
+
 void TObjectBaseWnd::PrinterSetup()
 {
     if (!Docoutput::HasPrinter()) {
@@ -319,7 +333,7 @@ bool TObjectBaseWnd::Preview(std::vector<std::string>& markup)
     return result.ModalResult == QDialog::Accepted;
 }
 
-bool TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
+std::optional<std::string> TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
 {
     Docoutput::TPDFParams params;
     Docoutput::InitPDFParamsFromPrinter(params);
@@ -328,15 +342,63 @@ bool TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGra
     const Docoutput::TJobResult result =
         Docoutput::SaveDocumentToPDF(markup, ToQString(FPdfFileName), params, true);
     ShowFailure(result);
-    if (!result.Done()) {
-        return false;
+    if (!result.Done() || params.UsersPath.empty()) {
+        return std::nullopt;
     }
-    if (OpenPdfAfterSave && !params.UsersPath.empty() &&
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(params.UsersPath)))) {
+    return params.UsersPath;
+}
+
+void TObjectBaseWnd::OpenWrittenPdf(const std::string& path)
+{
+    if (OpenPdfAfterSave && !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)))) {
         // Without a viewer the user would not know where the file went.
-        NotifyMsg("Zapisano plik PDF: " + params.UsersPath);
+        NotifyMsg("Zapisano plik PDF: " + path);
     }
-    return true;
+}
+
+std::optional<TSignatureRequest> TObjectBaseWnd::AskSignature()
+{
+    if (!FDigitalSignatureWnd) {
+        FDigitalSignatureWnd = std::make_unique<TDigitalSignatureWnd>();
+    }
+    TDigitalSignatureWnd& window = *FDigitalSignatureWnd;
+    if (!window.Execute(this)) {
+        return std::nullopt;
+    }
+    return TSignatureRequest{window.GetCertificateFile(), window.GetSignatureReason(), window.GetSignatureLocation(),
+                             window.GetSignatureContact()};
+}
+
+std::optional<std::string> TObjectBaseWnd::AskCertificatePassword()
+{
+    if (!FCertificatePasswordWnd) {
+        FCertificatePasswordWnd = std::make_unique<TCertificatePasswordWnd>();
+    }
+    return FCertificatePasswordWnd->Ask(this);
+}
+
+bool TObjectBaseWnd::SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password)
+{
+    Docoutput::TPDFSignatureParams params;
+    params.InputFileName = path;
+    params.OutputFileName = path;
+    params.SignatureFieldName = "Digital signature";
+    params.PFXFileName = request.CertificateFile;
+    params.PFXPassword = password;
+    params.Reason = request.Reason;
+    params.Location = request.Location;
+    params.ContactInfo = request.ContactInfo;
+    const Docoutput::TSignPdfResult result = Docoutput::SignPDF(params);
+    if (!result.Ok()) {
+        ErrorMsg(result.Message);
+    }
+    return result.Ok();
+}
+
+void TObjectBaseWnd::DiscardPdf(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
 }
 
 bool TObjectBaseWnd::HasPrinter() const

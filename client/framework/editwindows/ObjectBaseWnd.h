@@ -32,6 +32,9 @@ class TPrintPreviewWnd;
 // The window is built once and kept; GUI thread only, server requests run on it.
 namespace Velmocommons {
 
+class TCertificatePasswordWnd;
+class TDigitalSignatureWnd;
+
 class TObjectBaseWnd : public TBaseForm, public TObjectEditor, protected TDocumentOutputSteps
 {
     Q_OBJECT
@@ -75,6 +78,8 @@ public:
     virtual void PrintDocument(bool saveFirst, bool switchToEdit);
     virtual void PreviewDocument(bool saveFirst, bool switchToEdit);
     virtual void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics);
+    // The same, signed with the certificate the user names.
+    virtual void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics);
     virtual void PrinterSetup();
     virtual void AfterPdfSaved() {}
     virtual void AfterObjectCreated() {}
@@ -111,7 +116,12 @@ protected:
     bool ApplyUnchecked() override;
     std::vector<std::string> Printout() override;
     bool Print(const std::vector<std::string>& markup) override;
-    bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    void OpenWrittenPdf(const std::string& path) override;
+    std::optional<TSignatureRequest> AskSignature() override;
+    std::optional<std::string> AskCertificatePassword() override;
+    bool SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password) override;
+    void DiscardPdf(const std::string& path) override;
     bool Preview(std::vector<std::string>& markup) override;
     bool HasPrinter() const override;
     bool OfferPdfInstead() override;
@@ -121,6 +131,9 @@ private:
     Clientcommons::TObjectStore FStore;
     bool FScreenWatched = false;
     std::optional<std::vector<std::string>> FShownInput;
+    // Made at the first signature.
+    std::unique_ptr<TDigitalSignatureWnd> FDigitalSignatureWnd;
+    std::unique_ptr<TCertificatePasswordWnd> FCertificatePasswordWnd;
 };
 
 } // namespace Velmocommons

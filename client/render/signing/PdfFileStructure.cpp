@@ -132,7 +132,7 @@ bool TPdfFileStructure::ReadXrefChain(std::string_view file, std::size_t offset)
     return false;
 }
 
-std::optional<TIndirectDictionary> TPdfFileStructure::ReadObject(std::string_view file, TReference reference) const
+std::optional<std::string_view> TPdfFileStructure::ReadValue(std::string_view file, TReference reference) const
 {
     const auto found = FOffsets.find(reference.Number);
     if (found == FOffsets.end() || found->second >= file.size()) {
@@ -144,7 +144,18 @@ std::optional<TIndirectDictionary> TPdfFileStructure::ReadObject(std::string_vie
     if (number != reference.Number || generation != reference.Generation || !KeywordAt(file, pos, "obj")) {
         return std::nullopt;
     }
-    std::optional<std::vector<TDictEntry>> entries = ReadDictionary(file, pos);
+    pos = SkipWhite(file, pos);
+    const std::optional<std::size_t> end = SkipValue(file, pos);
+    if (!end) {
+        return std::nullopt;
+    }
+    return file.substr(pos, *end - pos);
+}
+
+std::optional<TIndirectDictionary> TPdfFileStructure::ReadObject(std::string_view file, TReference reference) const
+{
+    const std::optional<std::string_view> value = ReadValue(file, reference);
+    std::optional<std::vector<TDictEntry>> entries = value ? ReadDictionary(*value, 0) : std::nullopt;
     if (!entries) {
         return std::nullopt;
     }
@@ -167,6 +178,15 @@ bool TPdfFileStructure::FindFirstPage(std::string_view file, TReference root)
         }
         if (HasType(object->Entries, "Page")) {
             FFirstPage = *object;
+            const TDictEntry* annots = FindEntry(object->Entries, "Annots");
+            const std::optional<TReference> annotsObject = annots ? ParseReference(annots->Value) : std::nullopt;
+            if (annotsObject) {
+                const std::optional<std::string_view> array = ReadValue(file, *annotsObject);
+                if (!array) {
+                    return false;
+                }
+                FFirstPageAnnots = TIndirectValue{*annotsObject, std::string(*array)};
+            }
             return true;
         }
         const TDictEntry* kids = FindEntry(object->Entries, "Kids");

@@ -21,6 +21,13 @@ struct TIndirectDictionary
     std::vector<TDictEntry> Entries;
 };
 
+// An object of any other kind, its value's text as written.
+struct TIndirectValue
+{
+    TReference Reference;
+    std::string Value;
+};
+
 class TPdfFileStructure
 {
 public:
@@ -33,8 +40,11 @@ public:
     const std::vector<TDictEntry>& Trailer() const { return FTrailer; }
     const TIndirectDictionary& Catalog() const { return FCatalog; }
     const TIndirectDictionary& FirstPage() const { return FFirstPage; }
+    // The array of the first page's annotations when the page names it as an object of its own.
+    const std::optional<TIndirectValue>& FirstPageAnnots() const { return FFirstPageAnnots; }
 
 private:
+    std::optional<std::string_view> ReadValue(std::string_view file, TReference reference) const;
     std::optional<TIndirectDictionary> ReadObject(std::string_view file, TReference reference) const;
     bool ReadXrefChain(std::string_view file, std::size_t offset);
     bool FindFirstPage(std::string_view file, TReference root);
@@ -45,6 +55,7 @@ private:
     std::vector<TDictEntry> FTrailer;
     TIndirectDictionary FCatalog;
     TIndirectDictionary FFirstPage;
+    std::optional<TIndirectValue> FFirstPageAnnots;
 };
 
 } // namespace Docoutput::Pdf

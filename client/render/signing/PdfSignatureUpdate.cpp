@@ -44,18 +44,13 @@ std::string XrefSection(const std::vector<std::pair<unsigned, std::size_t>>& off
     return text;
 }
 
-// The page's /Annots with the field added: an array written in the page itself only.
-bool AddAnnotation(std::vector<TDictEntry>& page, TReference field)
+// An array's text with the reference added at its end; false for any other value.
+bool AppendToArray(std::string& array, TReference reference)
 {
-    const auto annots = std::find_if(page.begin(), page.end(), [](const TDictEntry& e) { return e.Key == "Annots"; });
-    if (annots == page.end()) {
-        page.push_back({"Annots", "[" + WriteReference(field) + "]"});
-        return true;
-    }
-    if (annots->Value.empty() || annots->Value.front() != '[' || annots->Value.back() != ']') {
+    if (array.size() < 2 || array.front() != '[' || array.back() != ']') {
         return false;
     }
-    annots->Value.insert(annots->Value.size() - 1, " " + WriteReference(field));
+    array.insert(array.size() - 1, " " + WriteReference(reference));
     return true;
 }
 
@@ -73,7 +68,17 @@ std::optional<TPreparedSignature> PrepareSignatureUpdate(std::string_view file, 
     const TReference signature{structure.Size(), 0};
     const TReference field{structure.Size() + 1, 0};
     const TReference form{structure.Size() + 2, 0};
-    if (!AddAnnotation(page, field)) {
+    // The field joins the page's annotations: in the page's own array, or in the array object the
+    // page names, which the update then rewrites.
+    std::optional<TIndirectValue> annotsObject = structure.FirstPageAnnots();
+    const auto annots = std::find_if(page.begin(), page.end(), [](const TDictEntry& e) { return e.Key == "Annots"; });
+    if (annotsObject) {
+        if (!AppendToArray(annotsObject->Value, field)) {
+            return std::nullopt;
+        }
+    } else if (annots == page.end()) {
+        page.push_back({"Annots", "[" + WriteReference(field) + "]"});
+    } else if (!AppendToArray(annots->Value, field)) {
         return std::nullopt;
     }
     catalog.push_back({"AcroForm", WriteReference(form)});
@@ -106,13 +111,16 @@ std::optional<TPreparedSignature> PrepareSignatureUpdate(std::string_view file, 
     };
     const std::vector<TDictEntry> formEntries = {{"Fields", "[" + WriteReference(field) + "]"}, {"SigFlags", "3"}};
 
-    std::vector<TNewObject> objects = {
+    std::vector<TNewObject> objects{
         {signature, WriteDictionary(signatureEntries)},
         {field, WriteDictionary(fieldEntries)},
         {form, WriteDictionary(formEntries)},
         {structure.Catalog().Reference, WriteDictionary(catalog)},
         {structure.FirstPage().Reference, WriteDictionary(page)},
     };
+    if (annotsObject) {
+        objects.push_back({annotsObject->Reference, annotsObject->Value});
+    }
 
     TPreparedSignature prepared;
     prepared.Bytes.reserve(file.size() + 4 * SignatureCapacity);

@@ -96,6 +96,8 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
     FPdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
     FSaveAsPdf = FPdf->menu()->addAction(QString());
     FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    FSaveAsSignedPdf = FPdf->menu()->addAction(QString());
+    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
     // The tool button stands as tall as the push buttons beside it.
     FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     buttons.addWidget(print);
@@ -121,6 +123,12 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
         Velmocommons::RunGuarded([this] {
             StrictValidation = false;
             SavePdf(true, false, false);
+        });
+    });
+    connect(FSaveAsSignedPdf, &QAction::triggered, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            SaveSignedPdf(true, false, false);
         });
     });
 }
@@ -234,6 +242,7 @@ void TInvoiceBaseWnd::OnShellLoaded()
     FSettlements->setText(ToQString(Text("BSettlements")));
     FPaymentsItem->setText(ToQString(Text("popPayments")));
     FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
+    FSaveAsSignedPdf->setText(ToQString(Text("popSaveAsSignedPdf")));
     UpdateCaption();
 }
 
@@ -289,7 +298,7 @@ bool TInvoiceBaseWnd::Print(const std::vector<std::string>& markup)
     return true;
 }
 
-bool TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
+std::optional<std::string> TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
 {
     // The number is the saved one: the save before the printout may have given it.
     if (const Gxdataspace::TBasicInvoice* document = GetDocument())

@@ -139,7 +139,7 @@ protected:
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
-    bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;
@@ -178,6 +178,7 @@ private:
     QPushButton* FSave = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
+    QAction* FSaveAsSignedPdf = nullptr;
     QPushButton* FKsefButton = nullptr;
     QMenu* FKsefMenu = nullptr;
     QPushButton* FExtras = nullptr;

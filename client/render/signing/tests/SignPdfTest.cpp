@@ -141,6 +141,14 @@ TEST_F(SignPdf, SignsIntoAnotherFileAndLeavesTheInput)
     ExpectValidSignature(output);
 }
 
+TEST_F(SignPdf, APageWithoutAnAnnotationsArrayGetsOne)
+{
+    original = SigningTest::MakeTestPdf("Faktura VAT FV/1/2024", 2, false);
+    TestSupport::WriteFile(input, original);
+    ASSERT_TRUE(SignPDF(params).Ok());
+    ExpectValidSignature(input);
+}
+
 TEST_F(SignPdf, ACertificateProtectedTheOldWaySignsToo)
 {
     TestSupport::WriteFile(certificate, KsefTest::MakePkcs12(*issued, Password, KsefTest::TPkcs12Protection::Legacy));

@@ -5,10 +5,11 @@
 #include <vector>
 
 // A small PDF file written as our PDF writer writes them (a cross-reference table, a page tree,
-// Helvetica text), one line of text on each page.
+// Helvetica text), one line of text on each page; the pages name their annotations as an array
+// of their own, as Qt's writer does, or carry none.
 namespace SigningTest {
 
-inline std::string MakeTestPdf(const std::string& text, int pages = 1)
+inline std::string MakeTestPdf(const std::string& text, int pages = 1, bool annotationsObject = true)
 {
     std::string file = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     std::vector<std::size_t> offsets;
@@ -16,18 +17,21 @@ inline std::string MakeTestPdf(const std::string& text, int pages = 1)
         offsets.push_back(file.size());
         file += std::to_string(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
     };
-    // 1 catalog, 2 pages, 3 font, 4 info; then per page its page and its contents.
+    // 1 catalog, 2 pages, 3 font, 4 info, 5 the first page's annotations; then per page its page
+    // and its contents.
     std::string kids;
     for (int page = 0; page < pages; ++page) {
-        kids += std::to_string(5 + 2 * page) + " 0 R ";
+        kids += std::to_string(6 + 2 * page) + " 0 R ";
     }
     add("<</Type /Catalog /Pages 2 0 R>>");
     add("<</Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + ">>");
     add("<</Type /Font /Subtype /Type1 /BaseFont /Helvetica>>");
     add("<</Title (Faktura) /Producer (kv)>>");
+    add("[]");
     for (int page = 0; page < pages; ++page) {
-        add("<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 3 0 R>>>> /Contents " +
-            std::to_string(6 + 2 * page) + " 0 R>>");
+        const std::string annots = annotationsObject && page == 0 ? " /Annots 5 0 R" : "";
+        add("<</Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources <</Font <</F1 3 0 R>>>>" + annots +
+            " /Contents " + std::to_string(7 + 2 * page) + " 0 R>>");
         const std::string stream = "BT /F1 12 Tf 72 770 Td (" + text + " " + std::to_string(page + 1) + ") Tj ET";
         add("<</Length " + std::to_string(stream.size()) + ">>\nstream\n" + stream + "\nendstream");
     }

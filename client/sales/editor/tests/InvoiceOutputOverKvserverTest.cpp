@@ -3,9 +3,12 @@
 // purchaser, the product and the gross total, and the cash slips marked to print with it follow
 // it; the preview shows both pages (original and copy) and saves nothing until Print is pressed
 // there; Save as PDF proposes the document's file name, writes the chosen file and a later
-// Discard answers OK; a sheet below A5 stops every output before anything is saved.
+// Discard answers OK; Save as signed PDF signs the chosen file with the named certificate, asking
+// its password once while it signs, and a wrong password leaves no unsigned file; a sheet below A5
+// stops every output before anything is saved.
 #include "InvoiceWindowHost.h"
 
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
@@ -31,6 +34,8 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/ksef/TestCa.h"
+#include "testsupport/ksef/TestPkcs12.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -49,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -272,7 +278,7 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
         QMenu* menu = Part<QToolButton>("BPDF").menu();
         QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        EXPECT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
+        EXPECT_EQ(menu->actions().size(), 2) << "plain and signed PDF; e-mail is not offered";
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -284,6 +290,93 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
     EXPECT_GT(id, 0u) << "Discard after the PDF's save answers OK";
     EXPECT_EQ(proposed, QStringLiteral("FV_12_2024_7251801126.pdf"));
     ExpectPrintout(chosen);
+}
+
+// The signature window with the certificate typed (and, given, the reason), Enter for Next.
+GuiTest::TModalAction SignWith(const QString& certificate, const QString& reason = {})
+{
+    return [=](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& file = GuiTest::Child<QLineEdit>(modal, "ECertificateFile");
+        file.selectAll();
+        GuiTest::TypeText(&file, certificate);
+        if (!reason.isEmpty()) {
+            GuiTest::Child<QLineEdit>(modal, "ESignatureReason").setFocus();
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "ESignatureReason"), reason);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+}
+
+GuiTest::TModalAction TypePassword(const QString& password)
+{
+    return [=](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& edit = GuiTest::Child<QLineEdit>(modal, "EPassword");
+        GuiTest::TypeText(&edit, password);
+        QTest::keyClick(&edit, Qt::Key_Return);
+    };
+}
+
+TEST_F(InvoiceOutputOverKvserver, SaveAsSignedPdfSignsTheChosenFileAndAsksThePasswordOnce)
+{
+    const QString certificate = folder.filePath(QStringLiteral("podpis firmowy.p12"));
+    const QString password = QStringLiteral("Tajne hasło ż");
+    std::ofstream(certificate.toStdString(), std::ios::binary)
+        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 81),
+                                password.toStdString());
+    const QString first = folder.filePath(QStringLiteral("faktura podpisana.pdf"));
+    const QString second = folder.filePath(QStringLiteral("druga.pdf"));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        GuiTest::AnswerModals({SignWith(certificate, QStringLiteral("Zatwierdzenie – zażółć")),
+                               GuiTest::ChooseFile(first), TypePassword(password)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(window->Printed());
+        // The same certificate again: its password is not asked.
+        GuiTest::AnswerModals({SignWith(certificate), GuiTest::ChooseFile(second)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        window->reject();
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewVatInvoice(host), 0u);
+    ExpectPrintout(first);
+    for (const QString& path : {first, second}) {
+        const QString report = GuiTest::PdfSignatures(path);
+        EXPECT_TRUE(report.contains(QStringLiteral("Signature is Valid."))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("Jan Kowalski"))) << report.toStdString();
+    }
+    Clientcommons::RememberedSecrets().ForgetAll();
+}
+
+TEST_F(InvoiceOutputOverKvserver, AWrongCertificatePasswordLeavesNoUnsignedFileAndIsNotKept)
+{
+    const QString certificate = folder.filePath(QStringLiteral("podpis.p12"));
+    std::ofstream(certificate.toStdString(), std::ios::binary)
+        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 82),
+                                "dobre");
+    const QString chosen = folder.filePath(QStringLiteral("faktura.pdf"));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    QString said;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        GuiTest::AnswerModals({SignWith(certificate), GuiTest::ChooseFile(chosen), TypePassword(QStringLiteral("złe")),
+                               GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->Printed());
+        window->reject();
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewVatInvoice(host), 0u) << "the invoice was saved before its PDF";
+    EXPECT_EQ(said, QStringLiteral("Nieprawidłowe hasło certyfikatu."));
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_FALSE(Clientcommons::RememberedSecrets().CertificatePassword(certificate.toStdString()));
 }
 
 TEST_F(InvoiceOutputOverKvserver, ASheetBelowA5StopsEveryOutputBeforeTheSave)
