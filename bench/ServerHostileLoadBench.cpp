@@ -203,7 +203,7 @@ void BM_RequestBesideAHostileLoad(benchmark::State& state)
 // The idle server first, then each hostile load.
 BENCHMARK(BM_RequestBesideAHostileLoad)
     ->DenseRange(0, 4)
-    ->Iterations(BenchSize::Pick<std::int64_t>(50, 3))
+    ->Iterations(BenchSize::Pick<std::int64_t>(50, 1))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -48,6 +48,7 @@ double g_bareRate = 0;
 std::map<int, double> g_hashRates;
 
 constexpr const char* Password = "benchPass1";
+constexpr int SmallHashIterations = 1000;
 
 std::string UserLogin(int thread)
 {
@@ -165,6 +166,7 @@ private:
 void BM_ServerWrongPassword(benchmark::State& state)
 {
     static TLeapingClock clock;
+    // The server's own count even in the smoke run: an unknown login is answered after as long.
     const TLoginBenchServer server(PasswordHashIterations, clock);
     const std::string login = state.range(0) != 0 ? UserLogin(0) : "nobody";
     httplib::Client client("127.0.0.1", server.Port);
@@ -195,7 +197,7 @@ double Percentile(std::vector<double> values, double share)
 void BM_RequestWhilePasswordsAreChecked(benchmark::State& state)
 {
     static TLeapingClock clock;
-    const TLoginBenchServer server(PasswordHashIterations, clock);
+    const TLoginBenchServer server(BenchSize::Pick(PasswordHashIterations, SmallHashIterations), clock);
     const int guessers = static_cast<int>(state.range(0));
     std::atomic<bool> done = false;
     std::atomic<long> guesses = 0;
@@ -243,6 +245,15 @@ void BM_RequestWhilePasswordsAreChecked(benchmark::State& state)
     state.counters["guesses_per_s"] = static_cast<double>(guesses) / elapsed;
 }
 
+// The server's own iteration count (left out of the smoke run: it only slows it), then a small one.
+void HashIterationCounts(benchmark::internal::Benchmark* benchmark)
+{
+    if (!BenchSize::SmokeRun()) {
+        benchmark->Arg(PasswordHashIterations);
+    }
+    benchmark->Arg(SmallHashIterations);
+}
+
 } // namespace
 
 // The idle server, then one guesser per bench user: each login checks one guess at a time.
@@ -258,10 +269,9 @@ BENCHMARK(BM_ServerWrongPassword)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_PasswordCheckFloor)->Arg(PasswordHashIterations)->Arg(1000)->Threads(ClientThreads)->UseRealTime();
+BENCHMARK(BM_PasswordCheckFloor)->Apply(HashIterationCounts)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginBare)->Threads(ClientThreads)->UseRealTime();
 BENCHMARK(BM_ServerLoginKvServer)
-    ->Arg(PasswordHashIterations)
-    ->Arg(1000)
+    ->Apply(HashIterationCounts)
     ->Threads(ClientThreads)
     ->UseRealTime();

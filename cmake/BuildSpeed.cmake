@@ -4,6 +4,10 @@
 option(KV_UNITY_BUILD "Compile the sources of a target in batches" ON)
 set(KV_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 option(KV_PRECOMPILED_HEADERS "Precompile the standard, GoogleTest and Qt headers" ON)
+# The test programs' own sources are two thirds of the build and compile in half the time at -O1;
+# what they test (the libraries, kvserver) keeps the project's level. Not -O0: it would lose the
+# precompiled headers, which are made with __OPTIMIZE__ defined.
+set(KV_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation level of the test programs' own sources")
 
 # ccache caches sources that use a precompiled header only when told that this is safe.
 if(KV_PRECOMPILED_HEADERS AND CCACHE_PROGRAM)
@@ -85,6 +89,9 @@ function(kv_pch_host kind)
   target_link_libraries(${host} PRIVATE ${KV_PCH_LIBS_${kind}})
   target_compile_definitions(${host} PRIVATE ${KV_PCH_DEFINITIONS_${kind}})
   target_precompile_headers(${host} PRIVATE ${KV_PCH_${kind}})
+  if(kind MATCHES "test$")
+    target_compile_options(${host} PRIVATE ${KV_TEST_OPTIMIZATION})
+  endif()
 endfunction()
 
 # Whether TARGET links Qt, itself or through the libraries it links (as far as they exist yet).
