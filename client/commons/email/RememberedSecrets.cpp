@@ -22,9 +22,27 @@ void TRememberedSecrets::ForgetCertificate()
     FCertificatePassword.reset();
 }
 
+std::optional<std::string> TRememberedSecrets::SmtpPassword(const std::string& user, const std::string& host) const
+{
+    if (!FSmtpPassword || FSmtpPassword->empty() || user != FSmtpUser || host != FSmtpHost) {
+        return std::nullopt;
+    }
+    return FSmtpPassword;
+}
+
+void TRememberedSecrets::RememberSmtp(const std::string& user, const std::string& host, const std::string& password)
+{
+    FSmtpUser = user;
+    FSmtpHost = host;
+    FSmtpPassword = password;
+}
+
 void TRememberedSecrets::ForgetAll()
 {
     ForgetCertificate();
+    FSmtpUser.clear();
+    FSmtpHost.clear();
+    FSmtpPassword.reset();
 }
 
 TRememberedSecrets& RememberedSecrets()

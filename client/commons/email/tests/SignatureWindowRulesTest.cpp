@@ -57,4 +57,18 @@ TEST(RememberedSecrets, TheCertificatePasswordBelongsToExactlyItsFileUntilForgot
     EXPECT_FALSE(secrets.CertificatePassword("/home/jan/inny.p12"));
 }
 
+TEST(RememberedSecrets, TheSmtpPasswordBelongsToItsUserAndServerUntilForgotten)
+{
+    TRememberedSecrets secrets;
+    secrets.RememberSmtp("biuro@orvanta.pl", "smtp.orvanta.pl", "tajne");
+    EXPECT_EQ(secrets.SmtpPassword("biuro@orvanta.pl", "smtp.orvanta.pl"), "tajne");
+    EXPECT_FALSE(secrets.SmtpPassword("jan@orvanta.pl", "smtp.orvanta.pl"));
+    EXPECT_FALSE(secrets.SmtpPassword("biuro@orvanta.pl", "smtp.inny.pl"));
+    secrets.RememberSmtp("biuro@orvanta.pl", "smtp.orvanta.pl", "");
+    EXPECT_FALSE(secrets.SmtpPassword("biuro@orvanta.pl", "smtp.orvanta.pl")) << "an empty one is asked for";
+    secrets.RememberSmtp("biuro@orvanta.pl", "smtp.orvanta.pl", "tajne");
+    secrets.ForgetAll();
+    EXPECT_FALSE(secrets.SmtpPassword("biuro@orvanta.pl", "smtp.orvanta.pl"));
+}
+
 } // namespace
