@@ -8,6 +8,7 @@
 #include <openssl/provider.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -19,6 +20,11 @@ namespace {
 struct TBioFree
 {
     void operator()(BIO* bio) const { BIO_free(bio); }
+};
+// The digest chain CMS_dataInit makes, freed whole.
+struct TBioChainFree
+{
+    void operator()(BIO* bio) const { BIO_free_all(bio); }
 };
 struct TPkcs12Free
 {
@@ -127,14 +133,20 @@ std::unique_ptr<TPkcs12Signer> TPkcs12Signer::Load(const std::string& path, cons
 
 std::optional<std::string> TPkcs12Signer::SignDetached(std::string_view first, std::string_view second) const
 {
-    std::string signedBytes;
-    signedBytes.reserve(first.size() + second.size());
-    signedBytes.append(first).append(second);
-    std::unique_ptr<BIO, TBioFree> data(BIO_new_mem_buf(signedBytes.data(), static_cast<int>(signedBytes.size())));
-    const unsigned flags = CMS_DETACHED | CMS_BINARY | CMS_CADES | CMS_NOSMIMECAP;
+    const unsigned flags = CMS_DETACHED | CMS_BINARY | CMS_CADES | CMS_NOSMIMECAP | CMS_PARTIAL;
     std::unique_ptr<CMS_ContentInfo, TCmsFree> cms(
-        data ? CMS_sign(FLoaded->Certificate, FLoaded->Key, FLoaded->Chain, data.get(), flags) : nullptr);
-    if (!cms) {
+        CMS_sign(FLoaded->Certificate, FLoaded->Key, FLoaded->Chain, nullptr, flags));
+    // The two signed ranges go through the digest one after the other, never copied together.
+    std::unique_ptr<BIO, TBioChainFree> content(cms ? CMS_dataInit(cms.get(), nullptr) : nullptr);
+    bool written = content != nullptr;
+    for (const std::string_view range : {first, second}) {
+        for (std::size_t at = 0; written && at < range.size();) {
+            const int chunk = static_cast<int>(std::min<std::size_t>(range.size() - at, 1 << 20));
+            written = BIO_write(content.get(), range.data() + at, chunk) == chunk;
+            at += static_cast<std::size_t>(chunk);
+        }
+    }
+    if (!written || CMS_dataFinal(cms.get(), content.get()) != 1) {
         ERR_clear_error();
         return std::nullopt;
     }
