@@ -19,7 +19,7 @@ bool CanGoOnWithCertificate(std::string_view certificateFile)
     return !TrimmedText(certificateFile).empty();
 }
 
-bool CanConfirmCertificatePassword(std::string_view password)
+bool CanConfirmPassword(std::string_view password)
 {
     return !password.empty();
 }

@@ -7,7 +7,7 @@
 #include "client/framework/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
-#include "client/framework/email/CertificatePasswordWnd.h"
+#include "client/framework/email/PasswordWnd.h"
 #include "client/framework/email/DigitalSignatureWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/render/printing/Printing.h"

@@ -38,7 +38,7 @@ TEST(SignatureWindowRules, ThePasswordWindowTakesAnyPasswordButAnEmptyOne)
         bool Confirms;
     } cases[] = {{"", false}, {" ", true}, {"hasło", true}, {" zażółć ", true}};
     for (const auto& c : cases) {
-        EXPECT_EQ(CanConfirmCertificatePassword(c.Password), c.Confirms) << '"' << c.Password << '"';
+        EXPECT_EQ(CanConfirmPassword(c.Password), c.Confirms) << '"' << c.Password << '"';
     }
 }
 

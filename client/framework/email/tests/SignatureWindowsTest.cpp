@@ -1,8 +1,8 @@
-// The PDF signing windows driven with keys: the certificate password is hidden, taken as typed,
-// and Enter or OK confirm it only once something is typed; each showing starts empty. The signature
+// The PDF signing and SMTP password windows driven with keys: the password is hidden, taken as
+// typed, and Enter or OK confirm it only once something is typed; each showing starts empty. The signature
 // window goes on only with a certificate file named, gives its texts trimmed, takes the file chosen
 // with its file button, and Esc cancels it. Screenshots at 100 % and 200 % with KV_SCREENSHOTS=1.
-#include "client/framework/email/CertificatePasswordWnd.h"
+#include "client/framework/email/PasswordWnd.h"
 #include "client/framework/email/DigitalSignatureWnd.h"
 #include "testsupport/client/GuiTestSupport.h"
 
@@ -24,6 +24,8 @@ namespace {
 
 using Velmocommons::TCertificatePasswordWnd;
 using Velmocommons::TDigitalSignatureWnd;
+using Velmocommons::TPasswordWnd;
+using Velmocommons::TSMTPPasswordWnd;
 
 class SignatureWindows : public testing::Test
 {
@@ -33,32 +35,45 @@ protected:
 
 TEST_F(SignatureWindows, ThePasswordIsTakenAsTypedAndOnlyOnceTyped)
 {
-    TCertificatePasswordWnd window;
-    GuiTest::AnswerModals({[&](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        auto& edit = GuiTest::Child<QLineEdit>(modal, "EPassword");
-        EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
-        EXPECT_EQ(modal.windowTitle(), QStringLiteral("Hasło certyfikatu"));
-        EXPECT_EQ(GuiTest::Child<QLabel>(modal, "LPassword").text(), QStringLiteral("Wprowadź hasło:"));
-        EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BOK").isEnabled());
-        QTest::keyClick(&edit, Qt::Key_Return);
-        EXPECT_TRUE(modal.isVisible()) << "Enter in an empty edit does nothing";
-        GuiTest::TypeText(&edit, QStringLiteral(" Zażółć 1 "));
-        EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BOK").isEnabled());
-        EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("CertificatePasswordWnd")));
-        QTest::keyClick(&edit, Qt::Key_Return);
-    }});
-    EXPECT_EQ(window.Ask(nullptr), std::optional<std::string>(" Zażółć 1 "));
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    TCertificatePasswordWnd certificate;
+    TSMTPPasswordWnd smtp;
+    const struct
+    {
+        TPasswordWnd* Window;
+        const char* Name;
+        QString Caption;
+    } windows[] = {
+        {&certificate, "CertificatePasswordWnd", QStringLiteral("Hasło certyfikatu")},
+        {&smtp, "SMTPPasswordWnd", QStringLiteral("Hasło do konta e-mail")},
+    };
+    for (const auto& kind : windows) {
+        SCOPED_TRACE(kind.Name);
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& edit = GuiTest::Child<QLineEdit>(modal, "EPassword");
+            EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+            EXPECT_EQ(modal.windowTitle(), kind.Caption);
+            EXPECT_EQ(GuiTest::Child<QLabel>(modal, "LPassword").text(), QStringLiteral("Wprowadź hasło:"));
+            EXPECT_FALSE(GuiTest::Child<QPushButton>(modal, "BOK").isEnabled());
+            QTest::keyClick(&edit, Qt::Key_Return);
+            EXPECT_TRUE(modal.isVisible()) << "Enter in an empty edit does nothing";
+            GuiTest::TypeText(&edit, QStringLiteral(" Zażółć 1 "));
+            EXPECT_TRUE(GuiTest::Child<QPushButton>(modal, "BOK").isEnabled());
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QString::fromLatin1(kind.Name)));
+            QTest::keyClick(&edit, Qt::Key_Return);
+        }});
+        EXPECT_EQ(kind.Window->Ask(nullptr), std::optional<std::string>(" Zażółć 1 "));
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
 
-    GuiTest::AnswerModals({[&](QWidget& modal) {
-        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-        EXPECT_TRUE(GuiTest::Child<QLineEdit>(modal, "EPassword").text().isEmpty()) << "nothing kept";
-        GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EPassword"), QStringLiteral("x"));
-        QTest::keyClick(&modal, Qt::Key_Escape);
-    }});
-    EXPECT_EQ(window.Ask(nullptr), std::nullopt);
-    EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        GuiTest::AnswerModals({[&](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_TRUE(GuiTest::Child<QLineEdit>(modal, "EPassword").text().isEmpty()) << "nothing kept";
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "EPassword"), QStringLiteral("x"));
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        }});
+        EXPECT_EQ(kind.Window->Ask(nullptr), std::nullopt);
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+    }
 }
 
 TEST_F(SignatureWindows, TheSignatureWindowNeedsACertificateAndGivesItsTextsTrimmed)

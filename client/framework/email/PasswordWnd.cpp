@@ -1,32 +1,34 @@
-#include "client/framework/email/CertificatePasswordWnd.h"
+#include "client/framework/email/PasswordWnd.h"
 
 #include "client/commons/email/SignatureWindowRules.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/forms/WindowTexts.h"
-#include "ui_CertificatePasswordWnd.h" // made by uic from CertificatePasswordWnd.ui
+#include "ui_PasswordWnd.h" // made by uic from PasswordWnd.ui
 
 namespace Velmocommons {
 
-TCertificatePasswordWnd::TCertificatePasswordWnd(QWidget* parent)
-    : TBaseForm("CertificatePasswordWnd", parent)
-    , FUi(std::make_unique<Ui::TCertificatePasswordWnd>())
+TPasswordWnd::TPasswordWnd(std::string section, QWidget* parent)
+    : TBaseForm(section, parent)
+    , FUi(std::make_unique<Ui::TPasswordWnd>())
 {
     FUi->setupUi(this);
+    // The window's name is the key of its caption in its section.
+    setObjectName(QString::fromStdString(section));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FDynamicPopup = true;
-    connect(FUi->EPassword, &QLineEdit::textChanged, this, &TCertificatePasswordWnd::UpdateButtons);
+    connect(FUi->EPassword, &QLineEdit::textChanged, this, &TPasswordWnd::UpdateButtons);
     connect(FUi->BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
     GTL_UpdateMe(*this);
 }
 
-TCertificatePasswordWnd::~TCertificatePasswordWnd() = default;
+TPasswordWnd::~TPasswordWnd() = default;
 
-std::optional<std::string> TCertificatePasswordWnd::Ask(QWidget* parent)
+std::optional<std::string> TPasswordWnd::Ask(QWidget* parent)
 {
     struct TPopupScope
     {
-        TCertificatePasswordWnd& Window;
+        TPasswordWnd& Window;
         ~TPopupScope()
         {
             Window.FUi->EPassword->clear();
@@ -43,10 +45,20 @@ std::optional<std::string> TCertificatePasswordWnd::Ask(QWidget* parent)
     return ToStdString(FUi->EPassword->text());
 }
 
-void TCertificatePasswordWnd::UpdateButtons()
+void TPasswordWnd::UpdateButtons()
 {
     // A disabled default button ignores Enter, so an empty password is never confirmed.
-    FUi->BOK->setEnabled(Clientcommons::CanConfirmCertificatePassword(ToStdString(FUi->EPassword->text())));
+    FUi->BOK->setEnabled(Clientcommons::CanConfirmPassword(ToStdString(FUi->EPassword->text())));
+}
+
+TCertificatePasswordWnd::TCertificatePasswordWnd(QWidget* parent)
+    : TPasswordWnd("CertificatePasswordWnd", parent)
+{
+}
+
+TSMTPPasswordWnd::TSMTPPasswordWnd(QWidget* parent)
+    : TPasswordWnd("SMTPPasswordWnd", parent)
+{
 }
 
 } // namespace Velmocommons
