@@ -54,10 +54,13 @@ int Progress(void* data, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off
         }
     }
     if (!transfer.Mime->empty()) {
-        transfer.Control->Percent = static_cast<int>(std::min<curl_off_t>(
-            100, uploaded * 100 / static_cast<curl_off_t>(transfer.Mime->size())));
+        const int percent = static_cast<int>(
+            std::min<curl_off_t>(100, uploaded * 100 / static_cast<curl_off_t>(transfer.Mime->size())));
+        if (percent != transfer.Control->Percent.exchange(percent) && transfer.Control->PercentChanged) {
+            transfer.Control->PercentChanged(percent);
+        }
     }
-    if (transfer.Control->Abort) {
+    if (transfer.Control->Abort || (transfer.Control->AbortRequested && transfer.Control->AbortRequested())) {
         return 1;
     }
     if (now - transfer.LastActivity >= transfer.StallLimit) {

@@ -36,8 +36,11 @@ struct TSmtpControl
 {
     std::atomic<bool> Abort{false};
     std::atomic<int> Percent{0};
-    // Called on the sending thread.
+    // Called on the sending thread: each phase, each change of the percentage, and between the
+    // transfer's steps whether the watcher asks to stop.
     std::function<void(TSmtpPhase)> PhaseChanged;
+    std::function<void(int)> PercentChanged;
+    std::function<bool()> AbortRequested;
 };
 
 enum class TSmtpOutcome

@@ -4,9 +4,7 @@
 
 namespace Velmocommons {
 
-namespace {
-
-bool Prepare(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
+bool PrepareOutput(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
 {
     if (!saveFirst) {
         return steps.ApplyUnchecked();
@@ -20,14 +18,12 @@ bool Prepare(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
     return true;
 }
 
-} // namespace
-
 bool RunPrintDocument(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
 {
     if (!steps.HasPrinter()) {
         return steps.OfferPdfInstead() && RunSavePdf(steps, saveFirst, switchToEdit, false);
     }
-    if (!Prepare(steps, saveFirst, switchToEdit)) {
+    if (!PrepareOutput(steps, saveFirst, switchToEdit)) {
         return false;
     }
     const std::vector<std::string> markup = steps.Printout();
@@ -48,7 +44,7 @@ bool RunPreviewDocument(TDocumentOutputSteps& steps, bool saveFirst, bool switch
 
 bool RunSavePdf(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit, bool asGraphics)
 {
-    if (!Prepare(steps, saveFirst, switchToEdit)) {
+    if (!PrepareOutput(steps, saveFirst, switchToEdit)) {
         return false;
     }
     const std::vector<std::string> markup = steps.Printout();
@@ -63,7 +59,7 @@ bool RunSavePdf(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit, 
 bool RunSaveSignedPdf(TDocumentOutputSteps& steps, Clientcommons::TRememberedSecrets& secrets, bool saveFirst,
                       bool switchToEdit, bool asGraphics)
 {
-    if (!Prepare(steps, saveFirst, switchToEdit)) {
+    if (!PrepareOutput(steps, saveFirst, switchToEdit)) {
         return false;
     }
     const std::optional<TSignatureRequest> request = steps.AskSignature();
@@ -75,21 +71,29 @@ bool RunSaveSignedPdf(TDocumentOutputSteps& steps, Clientcommons::TRememberedSec
     if (!written) {
         return false;
     }
-    std::optional<std::string> password = secrets.CertificatePassword(request->CertificateFile);
+    if (!SignWrittenPdf(steps, secrets, *written, *request)) {
+        steps.DiscardPdf(*written);
+        return false;
+    }
+    steps.OpenWrittenPdf(*written);
+    return true;
+}
+
+bool SignWrittenPdf(TDocumentOutputSteps& steps, Clientcommons::TRememberedSecrets& secrets, const std::string& path,
+                    const TSignatureRequest& request)
+{
+    std::optional<std::string> password = secrets.CertificatePassword(request.CertificateFile);
     if (!password) {
         password = steps.AskCertificatePassword();
     }
     if (!password) {
-        steps.DiscardPdf(*written);
         return false;
     }
-    if (!steps.SignPdf(*written, *request, *password)) {
+    if (!steps.SignPdf(path, request, *password)) {
         secrets.ForgetCertificate();
-        steps.DiscardPdf(*written);
         return false;
     }
-    secrets.RememberCertificate(request->CertificateFile, *password);
-    steps.OpenWrittenPdf(*written);
+    secrets.RememberCertificate(request.CertificateFile, *password);
     return true;
 }
 

@@ -73,4 +73,10 @@ bool RunSavePdf(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit, 
 bool RunSaveSignedPdf(TDocumentOutputSteps& steps, Clientcommons::TRememberedSecrets& secrets, bool saveFirst,
                       bool switchToEdit, bool asGraphics);
 
+// The parts the e-mail flow shares: the save (or the copy of the controls) before a printout, and
+// the signature of a written file with the certificate's password remembered or asked.
+bool PrepareOutput(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit);
+bool SignWrittenPdf(TDocumentOutputSteps& steps, Clientcommons::TRememberedSecrets& secrets, const std::string& path,
+                    const TSignatureRequest& request);
+
 } // namespace Velmocommons

@@ -9,6 +9,8 @@
 #include "client/framework/forms/QtText.h"
 #include "client/framework/email/PasswordWnd.h"
 #include "client/framework/email/DigitalSignatureWnd.h"
+#include "client/framework/email/SendEmailWnd.h"
+#include "client/framework/windows/ProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
@@ -16,6 +18,7 @@
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/FileUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QDesktopServices>
@@ -200,6 +203,14 @@ void TObjectBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGra
     if (RunSaveSignedPdf(*this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
         FPrinted = true;
         AfterPdfSaved();
+    }
+}
+
+void TObjectBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    TWaitCursor wait;
+    if (RunSendByEmail(*this, *this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
+        FPrinted = true;
     }
 }
 
@@ -393,6 +404,72 @@ bool TObjectBaseWnd::SignPdf(const std::string& path, const TSignatureRequest& r
         ErrorMsg(result.Message);
     }
     return result.Ok();
+}
+
+TSendEmailWnd& TObjectBaseWnd::SendEmailWindow()
+{
+    if (!FSendEmailWnd) {
+        FSendEmailWnd = std::make_unique<TSendEmailWnd>();
+    }
+    return *FSendEmailWnd;
+}
+
+std::optional<TEmailRequest> TObjectBaseWnd::AskEmail()
+{
+    TSendEmailWnd& window = SendEmailWindow();
+    if (!window.Execute(this)) {
+        return std::nullopt;
+    }
+    return TEmailRequest{window.GetRecipient(),       window.GetSubject(),        window.GetMessage(),
+                         window.GetFontFamily(),      window.GetFontSize(),       window.Priority(),
+                         window.ReturnReceipt(),      window.GetStoreAttachment(), window.GetAttachmentPath(),
+                         window.GetSign()};
+}
+
+std::string TObjectBaseWnd::TemporaryPdfPath()
+{
+    return GetTempFileNameWithPrefix("", 0);
+}
+
+bool TObjectBaseWnd::WritePdfTo(const std::vector<std::string>& markup, bool asGraphics, const std::string& path)
+{
+    Docoutput::TPDFParams params;
+    Docoutput::InitPDFParamsFromPrinter(params);
+    params.AsGraphics = asGraphics;
+    params.AskForPath = false;
+    const Docoutput::TJobResult result = Docoutput::SaveDocumentToPDF(markup, ToQString(path), params, true);
+    ShowFailure(result);
+    return result.Done();
+}
+
+std::optional<std::string> TObjectBaseWnd::AskSmtpPassword()
+{
+    if (!FSmtpPasswordWnd) {
+        FSmtpPasswordWnd = std::make_unique<TSMTPPasswordWnd>();
+    }
+    return FSmtpPasswordWnd->Ask(this);
+}
+
+Clientcommons::TEmailResult TObjectBaseWnd::SendEmail(const Clientcommons::TEmailer& emailer)
+{
+    // Modal over the window, so nothing else starts while the message goes out.
+    TProgressWnd progress(this);
+    progress.setObjectName(QStringLiteral("SendEmailProgressWnd"));
+    progress.setWindowTitle(ToQString(GTL_LngStr("SENDEMAILPROGRESSWND", "SendEmailProgressWnd")));
+    Clientcommons::TEmailResult result;
+    progress.Run([&](TProgressTask& task) {
+        Mail::TSmtpControl control;
+        control.PhaseChanged = [&task](Mail::TSmtpPhase phase) { task.SetStatus(Clientcommons::EmailPhaseText(phase)); };
+        control.PercentChanged = [&task](int percent) { task.SetPosition(percent); };
+        control.AbortRequested = [&task] { return task.Aborted(); };
+        result = emailer.Send(control);
+    });
+    return result;
+}
+
+void TObjectBaseWnd::ShowEmailFailure(const std::string& text)
+{
+    ErrorMsg(text);
 }
 
 void TObjectBaseWnd::DiscardPdf(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/DocumentOutputFlow.h"
+#include "client/framework/editwindows/EmailOutputFlow.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/lists/ObjectEditor.h"
 
@@ -34,8 +35,14 @@ namespace Velmocommons {
 
 class TCertificatePasswordWnd;
 class TDigitalSignatureWnd;
+class TProgressWnd;
+class TSendEmailWnd;
+class TSMTPPasswordWnd;
 
-class TObjectBaseWnd : public TBaseForm, public TObjectEditor, protected TDocumentOutputSteps
+class TObjectBaseWnd : public TBaseForm,
+                       public TObjectEditor,
+                       protected TDocumentOutputSteps,
+                       protected TEmailOutputSteps
 {
     Q_OBJECT
 
@@ -80,6 +87,8 @@ public:
     virtual void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics);
     // The same, signed with the certificate the user names.
     virtual void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics);
+    // The PDF sent by e-mail through the company's account.
+    virtual void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics);
     virtual void PrinterSetup();
     virtual void AfterPdfSaved() {}
     virtual void AfterObjectCreated() {}
@@ -122,6 +131,18 @@ protected:
     std::optional<std::string> AskCertificatePassword() override;
     bool SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password) override;
     void DiscardPdf(const std::string& path) override;
+    // The e-mail flow's steps; a document window fills the send window (PrepareEmail, through
+    // SendEmailWindow), the account (SetupEmail) and stores the address (StoreEmailRecipient).
+    void PrepareEmail() override {}
+    std::optional<TEmailRequest> AskEmail() override;
+    void StoreEmailRecipient(const std::string& /*address*/) override {}
+    std::string TemporaryPdfPath() override;
+    bool WritePdfTo(const std::vector<std::string>& markup, bool asGraphics, const std::string& path) override;
+    void SetupEmail(Clientcommons::TEmailer& /*emailer*/) override {}
+    std::optional<std::string> AskSmtpPassword() override;
+    Clientcommons::TEmailResult SendEmail(const Clientcommons::TEmailer& emailer) override;
+    void ShowEmailFailure(const std::string& text) override;
+    TSendEmailWnd& SendEmailWindow();
     bool Preview(std::vector<std::string>& markup) override;
     bool HasPrinter() const override;
     bool OfferPdfInstead() override;
@@ -134,6 +155,8 @@ private:
     // Made at the first signature.
     std::unique_ptr<TDigitalSignatureWnd> FDigitalSignatureWnd;
     std::unique_ptr<TCertificatePasswordWnd> FCertificatePasswordWnd;
+    std::unique_ptr<TSendEmailWnd> FSendEmailWnd;
+    std::unique_ptr<TSMTPPasswordWnd> FSmtpPasswordWnd;
 };
 
 } // namespace Velmocommons

@@ -1,6 +1,8 @@
 // The order of print, preview, PDF and signed PDF steps, recorded by steps that answer as each
 // case says; the certificate's password is asked once per certificate file and kept only after it
 // signed.
+#include "RecordingOutputSteps.h"
+
 #include "client/commons/email/RememberedSecrets.h"
 #include "client/framework/editwindows/DocumentOutputFlow.h"
 
@@ -11,83 +13,7 @@
 namespace {
 
 using namespace Velmocommons;
-
-// Writes one letter per step: s save, e switch to edit, a apply unchecked, m printout, p print,
-// v preview, f PDF, O the PDF opened, o the PDF offered for want of a printer, k the signature
-// window, w the password window, g the signature, d the unsigned PDF removed.
-class TRecordingSteps : public TDocumentOutputSteps
-{
-public:
-    bool SaveObjectFirst() override { return Step('s', saves); }
-    void SwitchToEdit() override { calls += 'e'; }
-    bool ApplyUnchecked() override { return Step('a', applies); }
-    std::vector<std::string> Printout() override
-    {
-        calls += 'm';
-        return markup;
-    }
-    bool Print(const std::vector<std::string>&) override { return Step('p', prints); }
-    std::optional<std::string> WritePdf(const std::vector<std::string>&, bool asGraphics) override
-    {
-        graphics = asGraphics;
-        return Step('f', writes) ? std::optional<std::string>("/tmp/faktura.pdf") : std::nullopt;
-    }
-    void OpenWrittenPdf(const std::string& path) override
-    {
-        EXPECT_EQ(path, "/tmp/faktura.pdf");
-        calls += 'O';
-    }
-    std::optional<TSignatureRequest> AskSignature() override
-    {
-        if (!Step('k', confirmsSignature)) {
-            return std::nullopt;
-        }
-        return TSignatureRequest{certificate, "Zatwierdzenie", "Łódź", "biuro@przykład.pl"};
-    }
-    std::optional<std::string> AskCertificatePassword() override
-    {
-        return Step('w', typesPassword) ? std::optional<std::string>(typedPassword) : std::nullopt;
-    }
-    bool SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password) override
-    {
-        EXPECT_EQ(path, "/tmp/faktura.pdf");
-        EXPECT_EQ(request.CertificateFile, certificate);
-        signedWith = password;
-        return Step('g', signs);
-    }
-    void DiscardPdf(const std::string& path) override
-    {
-        EXPECT_EQ(path, "/tmp/faktura.pdf");
-        calls += 'd';
-    }
-    bool Preview(std::vector<std::string>&) override { return Step('v', printFromPreview); }
-    bool HasPrinter() const override { return printer; }
-    bool OfferPdfInstead() override { return Step('o', takesPdf); }
-
-    bool saves = true;
-    bool applies = true;
-    bool prints = true;
-    bool writes = true;
-    bool printFromPreview = false;
-    bool printer = true;
-    bool takesPdf = true;
-    bool confirmsSignature = true;
-    bool typesPassword = true;
-    bool signs = true;
-    std::string certificate = "/home/jan/podpis.p12";
-    std::string typedPassword = "tajne";
-    std::string signedWith;
-    bool graphics = true;
-    std::vector<std::string> markup{"<document>"};
-    std::string calls;
-
-private:
-    bool Step(char letter, bool answer)
-    {
-        calls += letter;
-        return answer;
-    }
-};
+using EditWindowsTest::TRecordingSteps;
 
 enum class TOutput { Print, Preview, Pdf };
 
@@ -215,6 +141,9 @@ TEST(DocumentOutputFlow, ASignedPdfIsKeptOnlyWhenSignedAndItsPasswordOnlyWhenItS
         EXPECT_EQ(steps.calls, c.calls);
         if (steps.calls.find('f') != std::string::npos) {
             EXPECT_FALSE(steps.graphics);
+        }
+        if (steps.calls.find('g') != std::string::npos) {
+            EXPECT_EQ(steps.signedPath, "/tmp/faktura.pdf") << "the written file is signed in place";
         }
         const std::optional<std::string> kept = secrets.CertificatePassword(steps.certificate);
         if (c.remembered == nullptr) {
