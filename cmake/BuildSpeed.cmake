@@ -94,7 +94,7 @@ function(kv_pch_host kind)
   endif()
 endfunction()
 
-# Whether TARGET links Qt, itself or through the libraries it links (as far as they exist yet).
+# Whether TARGET links Qt, itself or through the libraries it links.
 function(kv_links_qt target result)
   set(pending ${target})
   set(seen "")
@@ -119,11 +119,12 @@ function(kv_links_qt target result)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
-# Gives TARGET the precompiled headers of KIND (std, gtest, qt, qttest), built once and shared; call
-# it after TARGET's libraries are linked. GCC ignores a precompiled header made with other flags
-# and definitions (-Winvalid-pch says so), so a target that links Qt (position-independent code)
-# gets none of kind std or gtest, and one of kind qt or qttest must link clientframework (Widgets,
-# QT_NO_KEYWORDS) as their precompiled headers do.
+# Gives TARGET the precompiled headers of KIND (std, gtest, qt, qttest), built once and shared. GCC
+# ignores a precompiled header made with other flags and definitions (-Winvalid-pch says so), so a
+# target that links Qt (position-independent code) gets none of kind std or gtest, and one of kind qt
+# or qttest must link clientframework (Widgets, QT_NO_KEYWORDS) as their precompiled headers do.
+# Whether a target links Qt is known only when every library it links is made, so the choice waits
+# for the end of the configuration.
 function(kv_precompile_headers target kind)
   if(NOT KV_PRECOMPILED_HEADERS)
     return()
@@ -131,12 +132,18 @@ function(kv_precompile_headers target kind)
   if(NOT DEFINED KV_PCH_${kind})
     message(FATAL_ERROR "kv_precompile_headers: unknown kind '${kind}' for ${target}")
   endif()
+  kv_pch_host(${kind})
+  # A deferred call reads its arguments when it runs: the values go in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                            CALL kv_reuse_precompiled_headers [[${target}]] [[${kind}]])")
+endfunction()
+
+function(kv_reuse_precompiled_headers target kind)
   if(kind STREQUAL "std" OR kind STREQUAL "gtest")
     kv_links_qt(${target} qt)
     if(qt)
       return()
     endif()
   endif()
-  kv_pch_host(${kind})
   target_precompile_headers(${target} REUSE_FROM kv_pch_${kind})
 endfunction()

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -203,6 +205,20 @@ bool SaveScreenshots(QWidget& window, const QString& name)
         }
     }
     return true;
+}
+
+std::vector<int> CutColumns(const QTableView& list)
+{
+    const QHeaderView& header = *list.horizontalHeader();
+    const QAbstractItemView& rows = list; // the table's own hint is not public
+    std::vector<int> cut;
+    for (int column = 0; column < header.count(); ++column) {
+        if (!header.isSectionHidden(column) &&
+            header.sectionSize(column) < std::max(header.sectionSizeHint(column), rows.sizeHintForColumn(column))) {
+            cut.push_back(column);
+        }
+    }
+    return cut;
 }
 
 void ExpectMatchesGoldenImage(QWidget& window, const QString& golden)

@@ -2,12 +2,14 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -49,6 +51,10 @@ void TypeText(QWidget* widget, const QString& text);
 // as on a high-density screen) to <build folder>/screenshots/<name>_100.png and <name>_200.png;
 // false when either was not saved. Without the switch it draws nothing and gives true.
 bool SaveScreenshots(QWidget& window, const QString& name);
+
+// The shown columns of the list that are narrower than their header or their widest cell (as the
+// view itself measures them): each such column shows its text cut.
+std::vector<int> CutColumns(const QTableView& list);
 
 // Expects the window drawn at scale 1 to look like the golden picture (a PNG beside the test: pass
 // KV_TEST_SOURCE_DIR "/golden/<name>.png"): the same size, and at most GoldenPixelBudget pixels
