@@ -108,6 +108,11 @@ void TObjectBaseWnd::SetAutoOpenPDF(bool open)
     OpenPdfAfterSave = open;
 }
 
+bool TObjectBaseWnd::AutoOpenPDF()
+{
+    return OpenPdfAfterSave;
+}
+
 void TObjectBaseWnd::SetEditMode(int mode)
 {
     FEditMode = mode;

@@ -65,6 +65,7 @@ public:
     bool Printed() const { return FPrinted; }
     // Whether a saved PDF opens in the system viewer; the company settings set it.
     static void SetAutoOpenPDF(bool open);
+    static bool AutoOpenPDF();
 
     virtual void SetEditMode(int mode);
     // False keeps the window open; the subclass has shown why.
