@@ -63,7 +63,10 @@ void PollModals()
     QWidget* modal = QApplication::activeModalWidget();
     // The wait for a slow server reply is no question: the action is for the window that follows.
     const bool serverWait = modal != nullptr && modal->objectName() == QLatin1String("ServerRequestWait");
-    if (modal != nullptr && modal->isVisible() && !serverWait && !modal->property(HandledProperty).toBool()) {
+    // So is the progress of an e-mail going out, which may close before a poll sees it.
+    const bool emailProgress = modal != nullptr && modal->objectName() == QLatin1String("SendEmailProgressWnd");
+    if (modal != nullptr && modal->isVisible() && !serverWait && !emailProgress &&
+        !modal->property(HandledProperty).toBool()) {
         modal->setProperty(HandledProperty, true);
         modal->installEventFilter(new TForgetOnHide(modal));
         TModalAction action = std::move(pending.front());

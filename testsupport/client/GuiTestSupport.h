@@ -19,7 +19,8 @@ namespace GuiTest {
 
 using TModalAction = std::function<void(QWidget& modal)>;
 
-// Runs each action, in order, on the next modal window that opens (each window is answered once).
+// Runs each action, in order, on the next modal window that opens (each window is answered once);
+// the server's request wait and the e-mail's progress window are no questions and are skipped.
 // Call before the step that opens them; ExpectAllModalsAnswered checks that every one came.
 void AnswerModals(std::initializer_list<TModalAction> actions);
 bool AllModalsAnswered();

@@ -4,6 +4,7 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainKsef.h"
 #include "client/app/mainwindow/MainWindowRules.h"
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
@@ -484,7 +485,9 @@ void TMainWindow::Logout()
         return;
     }
     CloseChildWindows();
-    // Nothing of the previous user stays: neither a child that refused nor a kept modal window.
+    // Nothing of the previous user stays: neither a child that refused nor a kept modal window,
+    // nor a password he typed to sign or send.
+    Clientcommons::RememberedSecrets().ForgetAll();
     FWindows.DestroyAllWindows();
     for (QMdiSubWindow* child : FUi->MdiArea->subWindowList()) {
         delete child;

@@ -150,7 +150,12 @@ protected:
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
-    bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    // The send window proposes the purchaser's address, the number and the settings' default
+    // template; the address typed is stored into the purchaser, saved with the invoice.
+    void PrepareEmail() override;
+    void StoreEmailRecipient(const std::string& address) override;
+    void SetupEmail(Clientcommons::TEmailer& emailer) override;
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;
@@ -191,6 +196,8 @@ private:
     QPushButton* FSave = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
+    QAction* FSaveAsSignedPdf = nullptr;
+    QAction* FSendByEmail = nullptr;
     QPushButton* FKsefButton = nullptr;
     QMenu* FKsefMenu = nullptr;
     QPushButton* FExtras = nullptr;
