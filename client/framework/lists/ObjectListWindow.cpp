@@ -289,6 +289,11 @@ void TObjectListWindow::showEvent(QShowEvent* event)
 
 void TObjectListWindow::closeEvent(QCloseEvent* event)
 {
+    // A run over the list's documents ends first.
+    if (Busy()) {
+        event->ignore();
+        return;
+    }
     TListWindow::closeEvent(event);
     if (!event->isAccepted()) {
         return;

@@ -106,7 +106,8 @@ protected:
     // The section of the base texts.
     static constexpr const char* BaseSection = "BASEOBJECTLISTWND";
     void showEvent(QShowEvent* event) override;
-    // A closed window writes its filter state, kept under its object name (TListStateStore).
+    // A closed window writes its filter state, kept under its object name (TListStateStore); a busy
+    // one (Busy) refuses to close.
     void closeEvent(QCloseEvent* event) override;
     // The state of the window's filters as text, "" when it keeps none; read back after the first
     // load, when the filters know the result's values.

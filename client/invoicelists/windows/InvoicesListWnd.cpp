@@ -34,7 +34,6 @@
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -341,15 +340,6 @@ TInvoicesListWnd::~TInvoicesListWnd() = default;
 bool TInvoicesListWnd::Busy() const
 {
     return FBatch->Busy();
-}
-
-void TInvoicesListWnd::closeEvent(QCloseEvent* event)
-{
-    if (Busy()) {
-        event->ignore();
-        return;
-    }
-    TObjectListWindow::closeEvent(event);
 }
 
 void TInvoicesListWnd::BuildNewMenu()

@@ -124,9 +124,6 @@ public:
     // Refreshes and selects the new document when the view shows its kind.
     void DocumentCreated(std::uint32_t kind, std::uint32_t id);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void ApplyViewKind();
     void ViewKindChanged();

@@ -324,16 +324,20 @@ TEST_F(SlipsListWndOverKvserver, PrintingTheSelectionSkipsAnIncompleteKpWarnsOnc
     QString warning;
     bool switched = true;
     QString progressTitle;
+    bool closed = true;
     GuiTest::AnswerModals({[&](QWidget& progress) {
                                // The progress window over the run: the view stays meanwhile.
                                progressTitle = progress.windowTitle();
                                switched = xdi.SetMode(0);
+                               closed = listWindow->parentWidget()->close();
                            },
                            GuiTest::PressAndKeep(QMessageBox::Ok, warning)});
     list.Action("APrintDocs")->trigger();
     EXPECT_TRUE(GuiTest::AllModalsAnswered());
     EXPECT_FALSE(progressTitle.isEmpty());
     EXPECT_FALSE(switched);
+    EXPECT_FALSE(closed) << "the list stays open under the run";
+    EXPECT_TRUE(listWindow->isVisible());
     EXPECT_EQ(xdi.Mode(), 1);
     EXPECT_EQ(warning, QStringLiteral("Niektóre lub wszystkie zaznaczone dokumenty nie mogły zostać wydrukowane z "
                                       "powodu niekompletności ich zawartości."));
