@@ -83,9 +83,10 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clients
     FUi->RecipientFrame->FPickWnd = customersPick;
     FUi->RecipientFrame->SetShowPickButtons(customersPick != nullptr);
     FUi->RequestedPaymentDateFrame->SetZeroAllowed(true);
-    // The advanced options and the texts editor come with their dialogs.
-    FUi->BAdvanced->setVisible(false);
+    // The texts editor comes with its dialog.
     FUi->BTexts->setVisible(false);
+    connect(FUi->BAdvanced, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowAdvancedOptions(); }); });
     setTabOrder(FUi->ReminderTypeFrame, FSerialNoFrame->ESerialNo);
     setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
     FUi->ReminderTypeFrame->OnChange = [this](TReminderTypeFrame&) {
@@ -290,6 +291,23 @@ void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
                            ? static_cast<const Docoutput::TDocumentTemplate&>(FSettings.DemandTemplate())
                            : FSettings.ReminderTemplate());
     script.Make(markup);
+}
+
+void TReminderWnd::OnInterestModeChanged()
+{
+    FRecordsFrame->ValidateItems(false);
+    FRecordsFrame->RefreshItems();
+    UpdateSummary();
+}
+
+void TReminderWnd::OnSingleInterestRateChanged()
+{
+    FRecordsFrame->ValidateItems(false);
+    const double rate = FReminder->GetVindicationData()->Prop<"interest_rate">().GetValue();
+    for (int index = 0; Gxdataspace::TReminderRecord* record = FReminder->GetRecords()->GetVisibleItem(index); ++index)
+        record->Prop<"interest_rate">().SetValue(rate);
+    FRecordsFrame->UpdateAllItems();
+    UpdateSummary();
 }
 
 void TReminderWnd::showEvent(QShowEvent* event)

@@ -62,6 +62,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void OnInterestModeChanged() override;
+    void OnSingleInterestRateChanged() override;
 
 private:
     void KindChosen();
