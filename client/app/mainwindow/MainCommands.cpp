@@ -139,6 +139,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
+        {"ANewRemittanceForm", "RemittanceWnd", 13},
         {"ASlipList", "SlipsListWnd"},
         {"ASalesRegister", "NewSalesRegisterWnd"},
         {"AJpkFa", "JpkRunsWnd", 1},
@@ -158,6 +159,15 @@ void OpenWindows(std::vector<TCommand>& table)
         // A new reminder's or demand's kind.
         {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
         {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        // A new accounting note.
+        {"ANewAccountingNote", "AccountingNoteWnd"},
+        {"AAccountingNotesList", "AccountingNotesListWnd"},
+        // A new order's status: draft, estimate, offer, order.
+        {"ANewDraft", "OrderWnd", 1},
+        {"ANewEstimate", "OrderWnd", 2},
+        {"ANewOffer", "OrderWnd", 4},
+        {"ANewOrder", "OrderWnd", 8},
+        {"AStockTaking", "StockTakingsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -187,10 +197,10 @@ std::vector<TCommand> BuildTable()
         Run("ALogout", "MainMenu", "Wy&loguj", "&Logout"),
         Menu("MMHelp", "MainMenu", "&Pomoc", "&Help"),
 
-        Act("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", R::Orders),
-        Act("ANewEstimate", "MMOrders", "Nowy kosztorys...", "New estimate...", R::Orders),
-        Act("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", R::Orders),
-        Act("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", R::Orders),
+        Run("ANewDraft", "MMOrders", "Nowy projekt zamówienia...", "New order's draft...", {}, {}, R::Orders),
+        Run("ANewEstimate", "MMOrders", "Nowy kosztorys...", "New estimate...", {}, {}, R::Orders),
+        Run("ANewOffer", "MMOrders", "Nowa oferta...", "New offer...", {}, {}, R::Orders),
+        Run("ANewOrder", "MMOrders", "Nowe zamówienie...", "New order...", {}, {}, R::Orders),
         Sep("MMOrders"),
         Act("AOrders", "MMOrders", "Zapisane zamówienia i oferty...", "Saved orders && offers...", R::Orders, {},
             "orders"),
@@ -206,7 +216,7 @@ std::vector<TCommand> BuildTable()
         Menu("MMNewSlip", "MMInvoices", "Nowy dokument &kasowy", "New &payment document"),
         Run("ANewKP", "MMNewSlip", "KP - dowód wpłaty", "Payment receipt (incoming)", {}, {}, R::Invoicing),
         Run("ANewKW", "MMNewSlip", "KW - dowód wypłaty", "Payment receipt (outgoing)", {}, {}, R::Invoicing),
-        Act("ANewRemittanceForm", "MMNewSlip", "Polecenie przelewu", "Remittance form", R::Invoicing),
+        Run("ANewRemittanceForm", "MMNewSlip", "Polecenie przelewu", "Remittance form", {}, {}, R::Invoicing),
         Act("ANewFiscalReceipt", "MMInvoices", "Nowy paragon fiskalny...", "New fiscal receipt...", R::Invoicing, {},
             "fiscalreceipt"),
         Sep("MMInvoices"),
@@ -248,9 +258,10 @@ std::vector<TCommand> BuildTable()
         Run("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", {}, {}, R::Accountance),
         Run("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", {}, {}, R::Accountance),
         Sep("MMAccountance"),
-        Act("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", R::Accountance),
-        Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",
-            R::Accountance, {}, "accountingnotes"),
+        Run("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", {}, {},
+            R::Accountance),
+        Run("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...", {},
+            "accountingnotes", R::Accountance),
 
         Menu("MMNewPaymentDocument", "MMPayments", "&Nowy dokument", "&New document"),
         Run("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...", {}, {},
