@@ -1,5 +1,6 @@
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
 
+#include "shared/datamodel/vindication/VindicationDocument.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 
 #include <cmath>
@@ -71,6 +72,17 @@ std::optional<double> ReadInterestRate(std::string_view text)
 std::string InterestRateText(double fraction)
 {
     return Velmocommons::PercentToText(fraction, false);
+}
+
+} // namespace Clientaccountingdocs
+
+namespace Clientaccountingdocs {
+
+TAdvancedEnabling AdvancedEnabling(bool recordsReferToDocuments, bool singleRateChosen, std::uint32_t kind)
+{
+    return {.currency = !recordsReferToDocuments,
+            .singleRate = singleRateChosen,
+            .hideSerialNo = kind == Gxdataspace::KindReminder || kind == Gxdataspace::KindDemandForPayment};
 }
 
 } // namespace Clientaccountingdocs

@@ -57,3 +57,18 @@ std::optional<double> ReadInterestRate(std::string_view text);
 std::string InterestRateText(double fraction);
 
 } // namespace Clientaccountingdocs
+
+namespace Clientaccountingdocs {
+
+struct TAdvancedEnabling
+{
+    // The currency stays while some record names its invoice.
+    bool currency = false;
+    bool singleRate = false;
+    // Reminders and demands only.
+    bool hideSerialNo = false;
+};
+
+TAdvancedEnabling AdvancedEnabling(bool recordsReferToDocuments, bool singleRateChosen, std::uint32_t kind);
+
+} // namespace Clientaccountingdocs

@@ -1,6 +1,7 @@
 #include "client/accountingdocs/vindication/ReminderWnd.h"
 
 #include "client/accountingdocs/rules/ReminderRules.h"
+#include "client/accountingdocs/vindication/VindicationTextEditorWnd.h"
 #include "client/accountingdocs/vindicationframes/AppointedDateFrame.h"
 #include "client/accountingdocs/vindicationframes/OverdueInvoicesPickWnd.h"
 #include "client/accountingdocs/vindicationframes/ReminderRecordsFrame.h"
@@ -44,6 +45,13 @@ constexpr std::string_view DateModeSection = "REQUESTEDPAYMENTDATEMODEFRAME";
 // The date mode combo lists the modes 1 (from issue) and 2 (from reception).
 constexpr std::uint32_t FirstDateMode = 1;
 
+const Docoutput::TDocumentTemplate& KindTemplate(Clientsettings::TMySettings& settings, std::uint32_t kind)
+{
+    if (kind == Gxdataspace::KindDemandForPayment)
+        return settings.DemandTemplate();
+    return settings.ReminderTemplate();
+}
+
 std::string TemplateText(const Docoutput::TDocumentTemplate& layout, Docoutput::TDocItemType item)
 {
     const Docoutput::TDocumentTemplateItem* block = layout.FindItem(item);
@@ -83,9 +91,9 @@ TReminderWnd::TReminderWnd(Clientcommons::TServerConnection& connection, Clients
     FUi->RecipientFrame->FPickWnd = customersPick;
     FUi->RecipientFrame->SetShowPickButtons(customersPick != nullptr);
     FUi->RequestedPaymentDateFrame->SetZeroAllowed(true);
-    // The advanced options and the texts editor come with their dialogs.
-    FUi->BAdvanced->setVisible(false);
-    FUi->BTexts->setVisible(false);
+    connect(FUi->BTexts, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { EditTexts(); }); });
+    connect(FUi->BAdvanced, &QPushButton::clicked, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowAdvancedOptions(); }); });
     setTabOrder(FUi->ReminderTypeFrame, FSerialNoFrame->ESerialNo);
     setTabOrder(FSerialNoFrame->ESerialNo, FUi->IssueDateFrame);
     FUi->ReminderTypeFrame->OnChange = [this](TReminderTypeFrame&) {
@@ -221,8 +229,7 @@ void TReminderWnd::KindChosen()
 
 void TReminderWnd::ReplaceTextsWithTemplate(std::uint32_t kind)
 {
-    const Docoutput::TDocumentTemplate& layout =
-        kind == Gxdataspace::KindDemandForPayment ? FSettings.DemandTemplate() : FSettings.ReminderTemplate();
+    const Docoutput::TDocumentTemplate& layout = KindTemplate(FSettings, kind);
     Gxdataspace::TVindicationDocumentData& data = *FReminder->GetVindicationData();
     data.Prop<"fore_text">().SetValue(TemplateText(layout, Docoutput::diForeText));
     data.Prop<"after_text">().SetValue(TemplateText(layout, Docoutput::diAfterText));
@@ -286,10 +293,44 @@ void TReminderWnd::BuildPrintout(std::vector<std::string>& markup)
     const Docoutput::TCurrentPrinterSheetSizeSource sheets;
     Docoutput::TReminderScript script(sheets, Docoutput::InvoicePrintOptions(FSettings).GuiLanguage);
     script.SetDocument(*FReminder);
-    script.SetTemplate(FReminder->Header<"document_type">().GetValue() == Gxdataspace::KindDemandForPayment
-                           ? static_cast<const Docoutput::TDocumentTemplate&>(FSettings.DemandTemplate())
-                           : FSettings.ReminderTemplate());
+    script.SetTemplate(KindTemplate(FSettings, FReminder->Header<"document_type">().GetValue()));
     script.Make(markup);
+}
+
+void TReminderWnd::EditTexts()
+{
+    if (FReminder == nullptr)
+        return;
+    if (FTextEditor == nullptr) {
+        FTextEditor = new TVindicationTextEditorWnd("ReminderTextEditorWnd", this);
+        // The kind's template texts; the document takes them only with OK.
+        FTextEditor->OnDefault = [this](TVindicationTextEditorWnd& editor) {
+            const Docoutput::TDocumentTemplate& layout =
+                KindTemplate(FSettings, FReminder->Header<"document_type">().GetValue());
+            editor.SetForeText(TemplateText(layout, Docoutput::diForeText));
+            editor.SetAfterText(TemplateText(layout, Docoutput::diAfterText));
+        };
+    }
+    FTextEditor->LoadTexts(*FReminder);
+    if (FTextEditor->exec() == QDialog::Accepted)
+        FTextEditor->SaveTexts(*FReminder);
+}
+
+void TReminderWnd::OnInterestModeChanged()
+{
+    FRecordsFrame->ValidateItems(false);
+    FRecordsFrame->RefreshItems();
+    UpdateSummary();
+}
+
+void TReminderWnd::OnSingleInterestRateChanged()
+{
+    FRecordsFrame->ValidateItems(false);
+    const double rate = FReminder->GetVindicationData()->Prop<"interest_rate">().GetValue();
+    for (int index = 0; Gxdataspace::TReminderRecord* record = FReminder->GetRecords()->GetVisibleItem(index); ++index)
+        record->Prop<"interest_rate">().SetValue(rate);
+    FRecordsFrame->UpdateAllItems();
+    UpdateSummary();
 }
 
 void TReminderWnd::showEvent(QShowEvent* event)

@@ -62,6 +62,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void OnInterestModeChanged() override;
+    void OnSingleInterestRateChanged() override;
 
 private:
     void KindChosen();
@@ -69,6 +71,7 @@ private:
     void UpdateSummary();
     void UpdateDebtControls();
     void ReplaceTextsWithTemplate(std::uint32_t kind);
+    void EditTexts();
     bool BeforePick();
     bool ApplyChecks();
 
@@ -77,6 +80,8 @@ private:
     Companysettingspages::TSerialNoFrame* FSerialNoFrame = nullptr;
     TOverdueInvoicesPickWnd& FOverduePick;
     TReminderRecordsFrame* FRecordsFrame = nullptr;
+    // Made at its first use.
+    class TVindicationTextEditorWnd* FTextEditor = nullptr;
     Gxdataspace::TReminder* FReminder = nullptr;
     std::uint32_t FLoadedKind = 0;
     bool FShowing = false;

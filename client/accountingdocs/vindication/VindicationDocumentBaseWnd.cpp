@@ -1,6 +1,8 @@
 #include "client/accountingdocs/vindication/VindicationDocumentBaseWnd.h"
 
 #include "client/accountingdocs/rules/VindicationDocumentRules.h"
+#include "client/accountingdocs/vindication/VindicationAdvancedWnd.h"
+#include "client/dictionaries/currencies/CurrencySelectWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -172,6 +174,32 @@ bool TVindicationDocumentBaseWnd::CheckSourceInvoiceCurrency(const Gxdataspace::
     Velmocommons::ErrorMsg(
         Velmocommons::GTL_LngStr(BaseSection, "IncompatibleCurrenciesWarn", invoice.Header<"serial_no">().GetValue()));
     return false;
+}
+
+void TVindicationDocumentBaseWnd::ShowAdvancedOptions()
+{
+    if (FDocument == nullptr)
+        return;
+    if (FAdvanced == nullptr)
+        FAdvanced = new TVindicationAdvancedWnd(*new Clientdictionaries::TCurrencySelectWnd(this), this);
+    FAdvanced->LoadFromDocument(*FDocument);
+    const Gxdataspace::TVindicationDocumentData& data = *FDocument->GetVindicationData();
+    const std::uint32_t mode = data.Prop<"interest_mode">().GetValue();
+    const double rate = data.Prop<"interest_rate">().GetValue();
+    if (FAdvanced->exec() != QDialog::Accepted)
+        return;
+    FAdvanced->SaveToDocument(*FDocument);
+    switch (InterestChangeAfterAdvanced(mode, rate, data.Prop<"interest_mode">().GetValue(),
+                                        data.Prop<"interest_rate">().GetValue())) {
+    case TInterestChange::Mode:
+        OnInterestModeChanged();
+        break;
+    case TInterestChange::Rate:
+        OnSingleInterestRateChanged();
+        break;
+    case TInterestChange::None:
+        break;
+    }
 }
 
 void TVindicationDocumentBaseWnd::done(int result)

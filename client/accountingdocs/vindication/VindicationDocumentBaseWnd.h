@@ -62,6 +62,11 @@ protected:
     bool ConfirmNip(const std::string& nip, const std::string& prompt);
     // The records frame's check before a record is made from the invoice.
     bool CheckSourceInvoiceCurrency(const Gxdataspace::TBasicInvoice& invoice);
+    // The advanced options over the document; after OK a changed interest mode, or in the mode of
+    // one rate a changed rate, has the subclass recalculate its records.
+    void ShowAdvancedOptions();
+    virtual void OnInterestModeChanged() = 0;
+    virtual void OnSingleInterestRateChanged() = 0;
     // The text of the window's own section.
     std::string Text(const char* key) const;
 
@@ -74,6 +79,8 @@ private:
     template <typename TOutput> void RunOutput(TOutput output);
 
     QAction* FSaveAsPdf = nullptr;
+    // Made at the first use, with its currency pick.
+    class TVindicationAdvancedWnd* FAdvanced = nullptr;
     Gxdataspace::TVindicationDocument* FDocument = nullptr;
     Velmocommons::TObjectsFrame* FRecordsFrame = nullptr;
     bool FOutputMode = false;

@@ -4,9 +4,8 @@ namespace Clientaccountingdocs {
 
 namespace {
 
-// The kinds of saved texts that are the reminders' and the interest notes' remarks.
+// The kind of saved texts that are the reminders' remarks.
 constexpr std::uint32_t ReminderRemarksDictionary = 2;
-constexpr std::uint32_t InterestNoteRemarksDictionary = 3;
 
 } // namespace
 
@@ -14,12 +13,6 @@ TReminderRemarksWnd::TReminderRemarksWnd(QWidget* parent) : TRemarksWnd("Reminde
 {
     SetDictionaryTag(Velmocommons::RemarksWindowTag);
     SetDictionaryKind(ReminderRemarksDictionary);
-}
-
-TInterestNoteRemarksWnd::TInterestNoteRemarksWnd(QWidget* parent) : TRemarksWnd("InterestNoteRemarksWnd", parent)
-{
-    SetDictionaryTag(Velmocommons::RemarksWindowTag);
-    SetDictionaryKind(InterestNoteRemarksDictionary);
 }
 
 } // namespace Clientaccountingdocs

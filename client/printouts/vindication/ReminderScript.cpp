@@ -23,22 +23,6 @@ using Velmocommons::Currency;
 constexpr unsigned TimingFixed = 0;
 constexpr std::uint32_t FromReceipt = 2;
 
-// Amounts in the table: two decimals, no currency.
-std::string Cell(Currency amount)
-{
-    return "<tcell>" + StrForRender(Gxdataspace::FormatCurrencyAmount(amount, 0, false, 2)) + "</tcell>";
-}
-
-std::string Cell(const std::string& text)
-{
-    return "<tcell>" + StrForRender(text) + "</tcell>";
-}
-
-std::string Date(Velmocommons::TDateTime date)
-{
-    return Velmocommons::DateToLongText(date);
-}
-
 bool IsWordingLanguage(const std::string& language)
 {
     return language == "pl" || language == "en" || language == "de";
@@ -138,7 +122,7 @@ std::string TReminderScript::GenerateRecipient()
 std::string TReminderScript::GenerateDateAndPlace()
 {
     const std::string place = FReminder->Header<"place_of_issue">().GetValue();
-    const std::string date = Date(FReminder->Header<"date_of_issue">().GetValue());
+    const std::string date = DateText(FReminder->Header<"date_of_issue">().GetValue());
     const std::string text = place.empty() ? date : place + ", dn. " + date;
     return "<text>" + StrForRender(Velmocommons::AnsiTrimText(text)) + "</text>";
 }
@@ -218,8 +202,8 @@ void TReminderScript::GenerateBodyTable()
     MakeColumnsDefinition(columns);
     FOutput->push_back("</columns>");
     FOutput->push_back("<trow transparent=\"off\" " + FHeaderTextFont + " bcgcolor=\"" +
-                       VCLColorToHTMLColorStr(colors.HeaderBackground) + "\">" + Cell("Lp.") +
-                       Cell("Nr\r\ndokumentu") + Cell("Data\r\nwystawienia") +
+                       VCLColorToHTMLColorStr(colors.HeaderBackground) + "\">" + TextCell("Lp.") +
+                       TextCell("Nr\r\ndokumentu") + TextCell("Data\r\nwystawienia") +
                        "<tcell textalign=\"center\">" + StrForRender("Wartość\r\nbrutto") + "</tcell>" +
                        "<tcell textalign=\"center\">Zapłacono</tcell><tcell textalign=\"center\">" +
                        StrForRender("Pozostało") + "</tcell><tcell colspan=\"2\">" +
@@ -235,23 +219,23 @@ void TReminderScript::GenerateBodyTable()
                                 VCLColorToHTMLColorStr(colors.CellBackground) + "\">";
     int number = 0;
     for (int index = 0; const Gxdataspace::TReminderRecord* record = records.GetVisibleItem(index); ++index) {
-        FOutput->push_back(rowOpen + Cell(std::to_string(++number)) +
-                           Cell(record->Prop<"document_seq_no">().GetValue()) +
-                           Cell(Date(record->Prop<"document_date">().GetValue())) +
-                           Cell(record->Prop<"total_amount">().GetValue()) +
-                           Cell(record->Prop<"paid_amount">().GetValue()) + Cell(record->GetOutstandingAmount()) +
-                           Cell(Date(record->Prop<"payment_maturity">().GetValue())) +
-                           Cell(std::to_string(record->GetDaysOverdue())));
+        FOutput->push_back(rowOpen + TextCell(std::to_string(++number)) +
+                           TextCell(record->Prop<"document_seq_no">().GetValue()) +
+                           TextCell(DateText(record->Prop<"document_date">().GetValue())) +
+                           TextCell(MoneyText(record->Prop<"total_amount">().GetValue())) +
+                           TextCell(MoneyText(record->Prop<"paid_amount">().GetValue())) + TextCell(MoneyText(record->GetOutstandingAmount())) +
+                           TextCell(DateText(record->Prop<"payment_maturity">().GetValue())) +
+                           TextCell(std::to_string(record->GetDaysOverdue())));
         if (demand) {
             if (statutory) {
                 FOutput->push_back("<tcell textalign=\"right\" colspan=\"2\">" +
-                                   StrForRender(Gxdataspace::FormatCurrencyAmount(record->GetInterest(), 0, false, 2)) +
+                                   StrForRender(MoneyText(record->GetInterest())) +
                                    "</tcell>");
             } else {
                 const double rate = mode == Gxdataspace::InterestModeDocumentRate
                                         ? FReminder->GetVindicationData()->Prop<"interest_rate">().GetValue()
                                         : record->Prop<"interest_rate">().GetValue();
-                FOutput->push_back(Cell(Velmocommons::PercentToText(rate, false)) + Cell(record->GetInterest()));
+                FOutput->push_back(TextCell(Velmocommons::PercentToText(rate, false)) + TextCell(MoneyText(record->GetInterest())));
             }
         }
         FOutput->push_back("</trow>");
@@ -300,7 +284,7 @@ std::string TReminderScript::DeadlineSentence() const
     if (timing != TimingFixed && counter <= 0)
         return "";
     const std::string term =
-        ReminderDeadlineTerm(timing, counter, Date(appointed->ComputeDate(FReminder->Header<"date_of_issue">().GetValue())),
+        ReminderDeadlineTerm(timing, counter, DateText(appointed->ComputeDate(FReminder->Header<"date_of_issue">().GetValue())),
                              Gxdataspace::PaymentDateWordingLanguage());
     std::string sentence = "Ostateczny termin uregulowania należności wraz z odsetkami: " + term;
     if (timing != TimingFixed) {

@@ -2,6 +2,7 @@
 
 #include "client/printouts/designed/RenderTexts.h"
 #include "shared/datamodel/helpers/AmountTexts.h"
+#include "shared/foundation/dates/DateUtils.h"
 #include "shared/printouts/markup/StrForRender.h"
 
 namespace Docoutput {
@@ -12,6 +13,21 @@ TPartyBlockContext PartyContext(const Gxdataspace::TCustomer& party, const Gxdat
     TPartyBlockContext context = PartyBlockContext(party, document);
     context.Role = role;
     return context;
+}
+
+std::string TextCell(const std::string& text)
+{
+    return "<tcell>" + StrForRender(text) + "</tcell>";
+}
+
+std::string MoneyText(Velmocommons::Currency amount)
+{
+    return Gxdataspace::FormatCurrencyAmount(amount, 0, false, 2);
+}
+
+std::string DateText(double date)
+{
+    return Velmocommons::DateToLongText(date);
 }
 
 std::string TextParagraphs(std::string_view text, const std::string& attributes)

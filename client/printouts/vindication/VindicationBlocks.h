@@ -22,6 +22,12 @@ inline constexpr int RecipientRole = 2;
 TPartyBlockContext PartyContext(const Gxdataspace::TCustomer& party, const Gxdataspace::TBasicDocument& document,
                                 int role);
 
+// A table cell of the escaped text; an amount with two decimals and no currency; a date in the
+// active document language's short form.
+std::string TextCell(const std::string& text);
+std::string MoneyText(Velmocommons::Currency amount);
+std::string DateText(double date);
+
 // attributes: the paragraphs' attribute text; an empty text gives one empty paragraph.
 std::string TextParagraphs(std::string_view text, const std::string& attributes);
 // The signature line of width mm under a cell 21 mm high, coloured and aligned as given, captioned

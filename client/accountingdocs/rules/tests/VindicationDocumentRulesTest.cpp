@@ -99,3 +99,31 @@ TEST(VindicationDocumentRulesTest, ARateIsReadWhicheverSeparatorIsTypedAndItsSig
 }
 
 } // namespace
+
+namespace {
+
+TEST(VindicationDocumentRulesTest, TheAdvancedOptionsEnableByRecordsModeAndKind)
+{
+    struct TCase
+    {
+        bool linked;
+        bool single;
+        std::uint32_t kind;
+        bool currency;
+        bool rate;
+        bool hide;
+    } const cases[] = {
+        {false, true, 14, true, true, true},  {true, true, 15, false, true, true},
+        {false, false, 15, true, false, true}, {false, true, 16, true, true, false},
+        {true, false, 16, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        const Clientaccountingdocs::TAdvancedEnabling enabling =
+            Clientaccountingdocs::AdvancedEnabling(c.linked, c.single, c.kind);
+        EXPECT_EQ(enabling.currency, c.currency) << c.linked << c.single << c.kind;
+        EXPECT_EQ(enabling.singleRate, c.rate) << c.linked << c.single << c.kind;
+        EXPECT_EQ(enabling.hideSerialNo, c.hide) << c.linked << c.single << c.kind;
+    }
+}
+
+} // namespace

@@ -46,6 +46,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSpinBox>
@@ -107,6 +109,11 @@ public:
 private:
     TReminderWnd& FWindow;
 };
+
+const TReminder& ReminderOf(const TReminderWnd& window)
+{
+    return dynamic_cast<const TReminder&>(*window.Object());
+}
 
 class ReminderWndOverKvserver : public testing::Test
 {
@@ -520,6 +527,99 @@ TEST_F(ReminderWndOverKvserver, AGapRefusesAnOutputAndIsAskedAboutOnSave)
         EXPECT_FALSE(window->isVisible());
     };
     EXPECT_GT(NewDemand(host), 0u);
+}
+
+TEST_F(ReminderWndOverKvserver, TheAdvancedOptionsChargeOneTypedRateOrKeepEverythingOnCancel)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        // Cancel changes nothing.
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            GuiTest::Child<QRadioButton>(modal, "RBAutoInterestRate").click();
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(Cell(0, 8).toString(), QStringLiteral("13"));
+        // One rate typed with its sign: 8 % on every record.
+        GuiTest::AnswerModals({[](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "CurrencyFrame").isEnabled()) << "a record names its invoice";
+            EXPECT_TRUE(GuiTest::Child<QCheckBox>(modal, "CBHideSerialNo").isEnabled());
+            auto& rate = GuiTest::Child<QLineEdit>(modal, "ESingleInterestRate");
+            EXPECT_FALSE(rate.isEnabled());
+            auto& single = GuiTest::Child<QRadioButton>(modal, "RBSingleInterestRate");
+            single.setFocus();
+            QTest::keyClick(&single, Qt::Key_Space);
+            ASSERT_TRUE(rate.isEnabled());
+            TypeInto(&rate, QStringLiteral("-8"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("VindicationAdvancedWnd")));
+            QTest::keyClick(&rate, Qt::Key_Return);
+        }});
+        QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(Cell(0, 8).toString(), QStringLiteral("8"));
+        EXPECT_EQ(Cell(0, 9).toString(), QStringLiteral("10,68"));
+        EXPECT_TRUE(Part<QLabel>("LSummary").text().contains(QStringLiteral("760,68")));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+    TReminder stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.GetVindicationData()->Prop<"interest_mode">().GetValue(), Gxdataspace::InterestModeDocumentRate);
+    EXPECT_DOUBLE_EQ(stored.GetVindicationData()->Prop<"interest_rate">().GetValue(), 0.08);
+    EXPECT_DOUBLE_EQ(stored.GetRecords()->GetItem(0)->Prop<"interest_rate">().GetValue(), 0.08);
+}
+
+TEST_F(ReminderWndOverKvserver, TheTextsAreEditedOnTwoPagesAndTakenOnlyWithOk)
+{
+    TReminderHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypeDemand());
+        const auto edit = [this](GuiTest::TModalAction action) {
+            GuiTest::AnswerModals({action});
+            QTest::mouseClick(&Part<QPushButton>("BTexts"), Qt::LeftButton);
+            ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        };
+        // Typed, then cancelled: nothing changes.
+        ASSERT_NO_FATAL_FAILURE(edit([](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& fore = GuiTest::Child<QPlainTextEdit>(modal, "MForeText");
+            EXPECT_EQ(fore.toPlainText(), QStringLiteral("Wzywamy do zapłaty."));
+            EXPECT_TRUE(fore.hasFocus()) << "the leading text's page comes first";
+            GuiTest::TypeText(&fore, QStringLiteral("Pilne! "));
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        }));
+        EXPECT_EQ(ReminderOf(*window).GetVindicationData()->Prop<"fore_text">().GetValue(), "Wzywamy do zapłaty.");
+        // Default brings the template's texts; a typed summary is kept trimmed with OK.
+        ASSERT_NO_FATAL_FAILURE(edit([](QWidget& modal) {
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& fore = GuiTest::Child<QPlainTextEdit>(modal, "MForeText");
+            fore.clear();
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BDefault"), Qt::LeftButton);
+            EXPECT_EQ(fore.toPlainText(), QStringLiteral("Wzywamy do zapłaty."));
+            GuiTest::Child<QTabWidget>(modal, "PGC").setCurrentIndex(1);
+            auto& after = GuiTest::Child<QPlainTextEdit>(modal, "MAfterText");
+            after.clear();
+            after.setFocus();
+            GuiTest::TypeText(&after, QStringLiteral("  Z poważaniem, Łukasz Żółć  "));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("ReminderTextEditorWnd")));
+            QTest::mouseClick(&GuiTest::Child<QPushButton>(modal, "BOK"), Qt::LeftButton);
+        }));
+        QTest::mouseClick(&Part<QPushButton>("BSave"), Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+    };
+    const std::uint32_t id = NewDemand(host);
+    ASSERT_GT(id, 0u);
+    TReminder stored;
+    stored.SetId(id);
+    stored.LoadFromServer(0);
+    EXPECT_EQ(stored.GetVindicationData()->Prop<"after_text">().GetValue(), "Z poważaniem, Łukasz Żółć");
 }
 
 TEST_F(ReminderWndOverKvserver, CancelAfterTypingAsksAndStoresNothing)
