@@ -4,6 +4,10 @@
 option(KV_UNITY_BUILD "Compile the sources of a target in batches" ON)
 set(KV_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 option(KV_PRECOMPILED_HEADERS "Precompile the standard, GoogleTest and Qt headers" ON)
+# The test programs' own sources are two thirds of the build and compile in half the time at -O1;
+# what they test (the libraries, kvserver) keeps the project's level. Not -O0: it would lose the
+# precompiled headers, which are made with __OPTIMIZE__ defined.
+set(KV_TEST_OPTIMIZATION -O1 CACHE STRING "Optimisation level of the test programs' own sources")
 
 # ccache caches sources that use a precompiled header only when told that this is safe.
 if(KV_PRECOMPILED_HEADERS AND CCACHE_PROGRAM)
@@ -85,9 +89,12 @@ function(kv_pch_host kind)
   target_link_libraries(${host} PRIVATE ${KV_PCH_LIBS_${kind}})
   target_compile_definitions(${host} PRIVATE ${KV_PCH_DEFINITIONS_${kind}})
   target_precompile_headers(${host} PRIVATE ${KV_PCH_${kind}})
+  if(kind MATCHES "test$")
+    target_compile_options(${host} PRIVATE ${KV_TEST_OPTIMIZATION})
+  endif()
 endfunction()
 
-# Whether TARGET links Qt, itself or through the libraries it links (as far as they exist yet).
+# Whether TARGET links Qt, itself or through the libraries it links.
 function(kv_links_qt target result)
   set(pending ${target})
   set(seen "")
@@ -112,11 +119,12 @@ function(kv_links_qt target result)
   set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
-# Gives TARGET the precompiled headers of KIND (std, gtest, qt, qttest), built once and shared; call
-# it after TARGET's libraries are linked. GCC ignores a precompiled header made with other flags
-# and definitions (-Winvalid-pch says so), so a target that links Qt (position-independent code)
-# gets none of kind std or gtest, and one of kind qt or qttest must link clientframework (Widgets,
-# QT_NO_KEYWORDS) as their precompiled headers do.
+# Gives TARGET the precompiled headers of KIND (std, gtest, qt, qttest), built once and shared. GCC
+# ignores a precompiled header made with other flags and definitions (-Winvalid-pch says so), so a
+# target that links Qt (position-independent code) gets none of kind std or gtest, and one of kind qt
+# or qttest must link clientframework (Widgets, QT_NO_KEYWORDS) as their precompiled headers do.
+# Whether a target links Qt is known only when every library it links is made, so the choice waits
+# for the end of the configuration.
 function(kv_precompile_headers target kind)
   if(NOT KV_PRECOMPILED_HEADERS)
     return()
@@ -124,12 +132,18 @@ function(kv_precompile_headers target kind)
   if(NOT DEFINED KV_PCH_${kind})
     message(FATAL_ERROR "kv_precompile_headers: unknown kind '${kind}' for ${target}")
   endif()
+  kv_pch_host(${kind})
+  # A deferred call reads its arguments when it runs: the values go in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                            CALL kv_reuse_precompiled_headers [[${target}]] [[${kind}]])")
+endfunction()
+
+function(kv_reuse_precompiled_headers target kind)
   if(kind STREQUAL "std" OR kind STREQUAL "gtest")
     kv_links_qt(${target} qt)
     if(qt)
       return()
     endif()
   endif()
-  kv_pch_host(${kind})
   target_precompile_headers(${target} REUSE_FROM kv_pch_${kind})
 endfunction()

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -61,7 +63,10 @@ void PollModals()
     QWidget* modal = QApplication::activeModalWidget();
     // The wait for a slow server reply is no question: the action is for the window that follows.
     const bool serverWait = modal != nullptr && modal->objectName() == QLatin1String("ServerRequestWait");
-    if (modal != nullptr && modal->isVisible() && !serverWait && !modal->property(HandledProperty).toBool()) {
+    // So is the progress of an e-mail going out, which may close before a poll sees it.
+    const bool emailProgress = modal != nullptr && modal->objectName() == QLatin1String("SendEmailProgressWnd");
+    if (modal != nullptr && modal->isVisible() && !serverWait && !emailProgress &&
+        !modal->property(HandledProperty).toBool()) {
         modal->setProperty(HandledProperty, true);
         modal->installEventFilter(new TForgetOnHide(modal));
         TModalAction action = std::move(pending.front());
@@ -200,6 +205,32 @@ bool SaveScreenshots(QWidget& window, const QString& name)
         }
     }
     return true;
+}
+
+QString WithoutMnemonic(const QString& text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('&') && at + 1 < text.size()) {
+            ++at; // the marker goes; of "&&" one ampersand stays
+        }
+        shown += text[at];
+    }
+    return shown;
+}
+
+std::vector<int> CutColumns(const QTableView& list)
+{
+    const QHeaderView& header = *list.horizontalHeader();
+    const QAbstractItemView& rows = list; // the table's own hint is not public
+    std::vector<int> cut;
+    for (int column = 0; column < header.count(); ++column) {
+        if (!header.isSectionHidden(column) &&
+            header.sectionSize(column) < std::max(header.sectionSizeHint(column), rows.sizeHintForColumn(column))) {
+            cut.push_back(column);
+        }
+    }
+    return cut;
 }
 
 void ExpectMatchesGoldenImage(QWidget& window, const QString& golden)

@@ -139,6 +139,7 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ACurrentSessions", "CurrentSessionsListWnd"},
         {"ANewKP", "PaymentReceiptWnd", 11},
         {"ANewKW", "PaymentReceiptWnd", 12},
+        {"ANewRemittanceForm", "RemittanceWnd", 13},
         {"ASlipList", "SlipsListWnd"},
         {"ASalesRegister", "NewSalesRegisterWnd"},
         {"AJpkFa", "JpkRunsWnd", 1},
@@ -155,11 +156,18 @@ void OpenWindows(std::vector<TCommand>& table)
         {"ANewGRN", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote)},
         {"ANewGRNCrt", "GoodsReceivedNoteWnd", Protocol::Code(Protocol::TDocumentKind::GoodsReceivedCorrection)},
         {"AInventoryDocumentsList", "InventoryDocumentsListWnd"},
+        // A new reminder's or demand's kind.
+        {"ANewReminder", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Reminder)},
+        {"ANewDemand", "ReminderWnd", Protocol::Code(Protocol::TDocumentKind::Demand)},
+        // A new accounting note.
+        {"ANewAccountingNote", "AccountingNoteWnd"},
+        {"AAccountingNotesList", "AccountingNotesListWnd"},
         // A new order's status: draft, estimate, offer, order.
         {"ANewDraft", "OrderWnd", 1},
         {"ANewEstimate", "OrderWnd", 2},
         {"ANewOffer", "OrderWnd", 4},
         {"ANewOrder", "OrderWnd", 8},
+        {"AStockTaking", "StockTakingsListWnd"},
     };
     for (TCommand& command : table) {
         for (const TOpening& opening : openings) {
@@ -208,7 +216,7 @@ std::vector<TCommand> BuildTable()
         Menu("MMNewSlip", "MMInvoices", "Nowy dokument &kasowy", "New &payment document"),
         Run("ANewKP", "MMNewSlip", "KP - dowód wpłaty", "Payment receipt (incoming)", {}, {}, R::Invoicing),
         Run("ANewKW", "MMNewSlip", "KW - dowód wypłaty", "Payment receipt (outgoing)", {}, {}, R::Invoicing),
-        Act("ANewRemittanceForm", "MMNewSlip", "Polecenie przelewu", "Remittance form", R::Invoicing),
+        Run("ANewRemittanceForm", "MMNewSlip", "Polecenie przelewu", "Remittance form", {}, {}, R::Invoicing),
         Act("ANewFiscalReceipt", "MMInvoices", "Nowy paragon fiskalny...", "New fiscal receipt...", R::Invoicing, {},
             "fiscalreceipt"),
         Sep("MMInvoices"),
@@ -250,14 +258,16 @@ std::vector<TCommand> BuildTable()
         Run("AJpkFa", "MMJpk", "JPK-FA...", "JPK-FA...", {}, {}, R::Accountance),
         Run("AJpkV7", "MMJpk", "JPK-V7M/K...", "JPK-V7M/K...", {}, {}, R::Accountance),
         Sep("MMAccountance"),
-        Act("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", R::Accountance),
-        Act("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...",
-            R::Accountance, {}, "accountingnotes"),
+        Run("ANewAccountingNote", "MMAccountance", "Nowa nota księgowa...", "New accounting note...", {}, {},
+            R::Accountance),
+        Run("AAccountingNotesList", "MMAccountance", "Zapisane noty księgowe...", "Saved accounting notes...", {},
+            "accountingnotes", R::Accountance),
 
         Menu("MMNewPaymentDocument", "MMPayments", "&Nowy dokument", "&New document"),
-        Act("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...",
+        Run("ANewReminder", "MMNewPaymentDocument", "Przypomnienie o zapłacie...", "Payment reminder...", {}, {},
             R::Vindication),
-        Act("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", R::Vindication),
+        Run("ANewDemand", "MMNewPaymentDocument", "Wezwanie do zapłaty...", "Payment demand...", {}, {},
+            R::Vindication),
         Sep("MMNewPaymentDocument"),
         Act("ANewInterestNote", "MMNewPaymentDocument", "Nota odsetkowa...", "Interest note...", R::Vindication),
         Sep("MMPayments"),

@@ -30,6 +30,15 @@ bool TPreviewRules::Previous()
     return true;
 }
 
+TPageKeyStep TPreviewRules::PageKeyStep(bool forward, bool atEnd) const
+{
+    if (!atEnd) {
+        return TPageKeyStep::Scroll;
+    }
+    const bool another = forward ? FCurrentPage < FPageCount - 1 : FCurrentPage > 0;
+    return another ? TPageKeyStep::TurnPage : TPageKeyStep::None;
+}
+
 bool TPreviewRules::Next()
 {
     if (FCurrentPage >= FPageCount - 1) {

@@ -7,6 +7,10 @@
 // drawn page. Scale 1 is 100 %; sizes are screen pixels. One window's state; GUI thread.
 namespace Docoutput {
 
+// What Page Down (forward) or Page Up does: scroll the page shown by a screen, or, at its end, turn
+// to the next page (shown from its top) or the previous one (shown from its bottom).
+enum class TPageKeyStep { None, Scroll, TurnPage };
+
 struct TPreviewStates
 {
     bool First = false, Previous = false, Next = false, Last = false;
@@ -52,6 +56,9 @@ public:
     int PreviewHeight(int pageHeight) const;
 
     TPreviewStates States() const;
+
+    // ATEND: the page shown is scrolled to its end in that direction (or does not scroll).
+    TPageKeyStep PageKeyStep(bool forward, bool atEnd) const;
 
 private:
     int FPageCount = 0;

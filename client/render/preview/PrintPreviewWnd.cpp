@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -163,6 +164,30 @@ TPrintPreviewWnd::TPrintPreviewWnd(QWidget* parent) : QDialog(parent, Qt::Window
     });
     connect(FScale->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { ApplyScaleText(FScale->currentText()); });
+    // The window's own: the scale box, which has the focus, would change the scale with them.
+    connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
+            [this] { PageKey(true); });
+    connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this,
+            [this] { PageKey(false); });
+}
+
+void TPrintPreviewWnd::PageKey(bool forward)
+{
+    QScrollBar& bar = *FScrollBox->verticalScrollBar();
+    const bool atEnd = forward ? bar.value() >= bar.maximum() : bar.value() <= bar.minimum();
+    switch (FRules.PageKeyStep(forward, atEnd)) {
+    case TPageKeyStep::Scroll:
+        bar.setValue(bar.value() + (forward ? bar.pageStep() : -bar.pageStep()));
+        break;
+    case TPageKeyStep::TurnPage:
+        Navigate(forward ? &TPreviewRules::Next : &TPreviewRules::Previous);
+        if (!forward) {
+            bar.setValue(bar.maximum());
+        }
+        break;
+    case TPageKeyStep::None:
+        break;
+    }
 }
 
 template <typename Step> void TPrintPreviewWnd::Navigate(Step step)
@@ -193,21 +218,17 @@ void TPrintPreviewWnd::SetPrintCaption(const QString& caption)
 int TPrintPreviewWnd::exec()
 {
     Prepare();
+    if (FFirstShow) {
+        // Asked before the window is shown, so that it opens maximized rather than at its minimum.
+        FFirstShow = false;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     return QDialog::exec();
 }
 
 void TPrintPreviewWnd::reject()
 {
     done(ResultClose);
-}
-
-void TPrintPreviewWnd::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (FFirstActivate) {
-        FFirstActivate = false;
-        setWindowState(windowState() | Qt::WindowMaximized);
-    }
 }
 
 // Every showing starts on page 1 at 100 % with no range.

@@ -66,7 +66,6 @@ public:
 
 protected:
     void SetPrintCaption(const QString& caption);
-    void showEvent(QShowEvent* event) override;
 
 private:
     void Prepare();
@@ -77,9 +76,10 @@ private:
     void ChooseRange();
     int PreviewDpi() const;
     template <typename Step> void Navigate(Step step);
+    void PageKey(bool forward);
 
     TPreviewRules FRules;
-    bool FFirstActivate = true;
+    bool FFirstShow = true;
     QString FTitle;
     int FRendObj = 0;
     int FPageWidth = 0;

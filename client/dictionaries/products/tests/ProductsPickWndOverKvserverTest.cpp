@@ -92,6 +92,8 @@ TEST_F(ProductsPickWndOverKvserver, TheTypedNameNarrowsTheListAndEnterHandsBackT
         GuiTest::TypeText(search, QStringLiteral("WKR"));
         EXPECT_EQ(window->Frame().GetRecordCount(), 1);
         EXPECT_TRUE(GuiTest::SaveScreenshots(dialog, QStringLiteral("ProductsPickWnd")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->Frame().ColumnsFitted(); }));
+        EXPECT_EQ(GuiTest::CutColumns(window->Frame().List()), std::vector<int>{}) << "no header or cell is cut";
         window->Frame().SelectIndexOnly(0);
         QTest::keyClick(&window->Frame().List(), Qt::Key_Return);
         if (dialog.isVisible()) {

@@ -72,15 +72,7 @@ TEST_F(InvoicesPickOverKvserver, ListsTheChosenKindsAndReturnsThePickedDocument)
         EXPECT_TRUE(GuiTest::SaveScreenshots(host, QStringLiteral("InvoicesPick")));
         // No header or cell is cut: the columns keep their texts' widths.
         QTest::qWaitFor([this] { return pick.Frame().ColumnsFitted(); });
-        const QHeaderView& header = *pick.Frame().List().horizontalHeader();
-        const QAbstractItemView& rows = pick.Frame().List();
-        for (int column = 0; column < header.count(); ++column) {
-            if (!header.isSectionHidden(column)) {
-                EXPECT_GE(header.sectionSize(column),
-                          std::max(header.sectionSizeHint(column), rows.sizeHintForColumn(column)))
-                    << "column " << column;
-            }
-        }
+        EXPECT_EQ(GuiTest::CutColumns(pick.Frame().List()), std::vector<int>{});
         // Enter on no row chooses nothing and keeps the window open.
         pick.Frame().List().clearSelection();
         pick.findChild<QPushButton*>(QStringLiteral("BPick"))->click();

@@ -134,6 +134,39 @@ INSTANTIATE_TEST_SUITE_P(Pages, PreviewNavigation,
                                          TNavigationCase{3, -1, 2, true, true, false, false},
                                          TNavigationCase{3, -4, 0, false, false, true, true}));
 
+struct TPageKeyCase
+{
+    int Pages;
+    int Page; // from 0
+    bool Forward;
+    bool AtEnd;
+    TPageKeyStep Step;
+};
+
+class PreviewPageKeys : public testing::TestWithParam<TPageKeyCase>
+{
+};
+
+TEST_P(PreviewPageKeys, ScrollWithinThePageAndTurnAtItsEnd)
+{
+    const TPageKeyCase& c = GetParam();
+    TPreviewRules rules;
+    rules.Reset(c.Pages);
+    for (int i = 0; i < c.Page; ++i)
+        rules.Next();
+    EXPECT_EQ(rules.PageKeyStep(c.Forward, c.AtEnd), c.Step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PreviewPageKeys,
+                         testing::Values(TPageKeyCase{3, 0, true, false, TPageKeyStep::Scroll},
+                                         TPageKeyCase{3, 0, true, true, TPageKeyStep::TurnPage},
+                                         TPageKeyCase{3, 2, true, true, TPageKeyStep::None},
+                                         TPageKeyCase{3, 2, false, false, TPageKeyStep::Scroll},
+                                         TPageKeyCase{3, 2, false, true, TPageKeyStep::TurnPage},
+                                         TPageKeyCase{3, 0, false, true, TPageKeyStep::None},
+                                         TPageKeyCase{1, 0, true, true, TPageKeyStep::None},
+                                         TPageKeyCase{0, 0, true, true, TPageKeyStep::None}));
+
 TEST(PreviewRules, WithoutScalingThePageStaysAt100Percent)
 {
     TPreviewRules rules;

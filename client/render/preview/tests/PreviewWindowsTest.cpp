@@ -7,11 +7,14 @@
 
 #include "testsupport/client/GuiTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +146,39 @@ TEST(PrintPreviewWnd, NavigatesZoomsAndShowsThePage)
                   window.findChild<QWidget*>(QStringLiteral("ScrollBox"))->height());
     });
     EXPECT_EQ(result, TPrintPreviewWnd::ResultClose);
+}
+
+TEST(PrintPreviewWnd, OpensMaximizedAndPageKeysScrollThenTurnThePage)
+{
+    TPaginated document(2);
+    TPrintPreviewWnd window;
+    document.Into(window);
+    ExecWith(window, [&] {
+        EXPECT_TRUE(window.isMaximized());
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(900, 500); // shorter than the page: it scrolls
+        QApplication::processEvents();
+        QScrollBar& bar = *window.findChild<QScrollArea*>(QStringLiteral("ScrollBox"))->verticalScrollBar();
+        ASSERT_GT(bar.maximum(), 0);
+        QWidget& focus = *QApplication::focusWidget();
+        const QString scale = ScaleText(window);
+
+        QTest::keyClick(&focus, Qt::Key_PageDown);
+        EXPECT_EQ(bar.value(), std::min(bar.pageStep(), bar.maximum()));
+        EXPECT_EQ(ScaleText(window), scale) << "the keys are not the scale box's";
+        while (bar.value() < bar.maximum()) {
+            QTest::keyClick(&focus, Qt::Key_PageDown);
+        }
+        EXPECT_EQ(Child<QLabel>(window, "LPageNumber")->text(), QStringLiteral("Strona 1 z 2"));
+        QTest::keyClick(&focus, Qt::Key_PageDown);
+        EXPECT_EQ(Child<QLabel>(window, "LPageNumber")->text(), QStringLiteral("Strona 2 z 2"));
+        EXPECT_EQ(bar.value(), 0) << "the next page is shown from its top";
+        QTest::keyClick(&focus, Qt::Key_PageDown);
+        QTest::keyClick(&focus, Qt::Key_PageUp);
+        QTest::keyClick(&focus, Qt::Key_PageUp);
+        EXPECT_EQ(Child<QLabel>(window, "LPageNumber")->text(), QStringLiteral("Strona 1 z 2"));
+        EXPECT_EQ(bar.value(), bar.maximum()) << "the previous page is shown from its bottom";
+    });
 }
 
 TEST(PrintPreviewWnd, OnePageDisablesNavigationAndEveryShowingStartsAfresh)
