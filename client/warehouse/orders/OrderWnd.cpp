@@ -12,6 +12,8 @@
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/frames/PaymentTermsFrame.h"
 #include "client/sales/frames/documents/IssuerFrame.h"
+#include "client/printouts/invoice/InvoiceScript.h"
+#include "client/render/sheets/CurrentPrinter.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
 #include "client/warehouse/orders/MaterialsFrame.h"
@@ -28,8 +30,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -45,6 +49,23 @@ using Velmocommons::ToStdString;
 constexpr std::uint32_t RemarksTexts = 6;
 constexpr std::uint32_t ProductionRemarksTexts = 7;
 constexpr std::uint32_t ManagementRemarksTexts = 8;
+
+// The printed kinds and their actions in the preview, print and PDF menus, in menu order.
+struct TPrintoutActions
+{
+    Docoutput::TOrderPrintoutKind kind;
+    const char* preview;
+    const char* print;
+    const char* pdf;
+};
+
+constexpr TPrintoutActions PrintoutActions[] = {
+    {Docoutput::TOrderPrintoutKind::Estimate, "APreviewEstimate", "APrintEstimate", "APdfEstimate"},
+    {Docoutput::TOrderPrintoutKind::Offer, "APreviewOffer", "APrintOffer", "APdfOffer"},
+    {Docoutput::TOrderPrintoutKind::Order, "APreviewOrder", "APrintOrder", "APdfOrder"},
+    {Docoutput::TOrderPrintoutKind::Specification, "APreviewSpecification", "APrintSpecification",
+     "APdfSpecification"},
+};
 
 QPushButton* ActionButton(const char* name, const char* text, QWidget* parent)
 {
@@ -73,6 +94,8 @@ TOrderWnd::TOrderWnd(Clientcommons::TServerConnection& connection, Clientsetting
     auto* buttons = new QHBoxLayout(panel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch(1);
+    BuildOutputButtons(*panel, *buttons);
+    buttons->addSpacing(12);
     FSave = ActionButton("BSave", "Zapisz", panel);
     FCancel = ActionButton("BCancel", "Anuluj", panel);
     buttons->addWidget(FSave);
@@ -126,6 +149,89 @@ TOrderWnd::~TOrderWnd()
     FProductsGrid->SetObjectList(nullptr);
 }
 
+template <typename TChild> TChild& TOrderWnd::GuiChild(const char* name) const
+{
+    return *findChild<TChild*>(QString::fromLatin1(name));
+}
+
+class TOrderWnd::TStrictScope
+{
+public:
+    explicit TStrictScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TStrictScope() { FFlag = false; }
+    TStrictScope(const TStrictScope&) = delete;
+    TStrictScope& operator=(const TStrictScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+QToolButton* TOrderWnd::MenuButton(const char* name, QWidget& panel, QHBoxLayout& buttons)
+{
+    auto* button = new QToolButton(&panel);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMenu(new QMenu(button));
+    // The tool button stands as tall as the push buttons beside it.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    buttons.addWidget(button);
+    connect(button, &QToolButton::clicked, this, [button] { ShowButtonMenu(button, button->menu()); });
+    return button;
+}
+
+void TOrderWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
+{
+    QMenu* preview = MenuButton("BPreview", panel, buttons)->menu();
+    QMenu* print = MenuButton("BPrint", panel, buttons)->menu();
+    QPushButton* printer = ActionButton("BPrinter", "Drukarka...", &panel);
+    buttons.addWidget(printer);
+    connect(printer, &QPushButton::clicked, this, [this] { Velmocommons::RunGuarded([this] { PrinterSetup(); }); });
+    QMenu* pdfEmail = MenuButton("BPdfEmail", panel, buttons)->menu();
+    // Signed PDFs and e-mail wait for their windows: only the plain PDF is offered.
+    QMenu* pdf = pdfEmail->addMenu(QString());
+    pdf->setObjectName(QStringLiteral("PdfMenu"));
+    pdf->menuAction()->setObjectName(QStringLiteral("popPdf"));
+    const std::pair<QMenu*, void (TOrderWnd::*)(bool, bool)> families[] = {
+        {preview, &TOrderWnd::PreviewDocument}, {print, &TOrderWnd::PrintDocument}, {pdf, &TOrderWnd::SavePrintoutPdf}};
+    for (const auto& [menu, step] : families) {
+        for (const TPrintoutActions& actions : PrintoutActions) {
+            if (actions.kind == Docoutput::TOrderPrintoutKind::Specification)
+                menu->addSeparator();
+            const char* name = menu == preview ? actions.preview : menu == print ? actions.print : actions.pdf;
+            QAction* action = menu->addAction(QString());
+            action->setObjectName(QString::fromLatin1(name));
+            connect(action, &QAction::triggered, this, [this, kind = actions.kind, step] {
+                Velmocommons::RunGuarded([this, kind, step] { RunPrintout(kind, step); });
+            });
+        }
+    }
+}
+
+void TOrderWnd::RunPrintout(Docoutput::TOrderPrintoutKind kind, void (TOrderWnd::*step)(bool, bool))
+{
+    FPrintoutKind = kind;
+    const TStrictScope strict(FStrictChecks);
+    (this->*step)(true, false);
+}
+
+void TOrderWnd::BuildPrintout(std::vector<std::string>& markup)
+{
+    if (FOrder == nullptr)
+        return;
+    const Docoutput::TInvoicePrintOptions shared = Docoutput::InvoicePrintOptions(FSettings);
+    const Docoutput::TCurrentPrinterSheetSizeSource sheets;
+    Docoutput::TOrderScript script(sheets, {shared.GuiLanguage, shared.PaymentTimingAsDate});
+    script.SetDocument(*FOrder);
+    script.SetKind(FPrintoutKind);
+    script.SetTemplate(FSettings.OrderTemplate());
+    script.Make(markup);
+}
+
+bool TOrderWnd::CanCloseOnOk()
+{
+    FStrictChecks = false;
+    return TObjectBaseWnd::CanCloseOnOk();
+}
+
 std::string TOrderWnd::Text(const char* key) const
 {
     return Velmocommons::GTL_LngStr(ShellSection(), key);
@@ -142,6 +248,13 @@ void TOrderWnd::OnShellLoaded()
     FUi->PaymentTermsFrame->ApplyTexts();
     FUi->DevicesFrame->ApplyTexts();
     FUi->MaterialsFrame->ApplyTexts();
+    for (const char* name : {"BPreview", "BPrint", "BPrinter", "BPdfEmail"})
+        GuiChild<QAbstractButton>(name).setText(ToQString(Text(name)));
+    GuiChild<QMenu>("PdfMenu").menuAction()->setText(ToQString(Text("popPdf")));
+    for (const TPrintoutActions& actions : PrintoutActions) {
+        for (const char* name : {actions.preview, actions.print, actions.pdf})
+            GuiChild<QAction>(name).setText(ToQString(Text(name)));
+    }
     UpdateCaption();
 }
 
@@ -252,7 +365,7 @@ bool TOrderWnd::ApplyControls(bool validate)
     for (Velmocommons::TDictionaryMemoFrame* frame :
          {FUi->RemarksFrame, FUi->ProductionRemarksFrame, FUi->ManagementRemarksFrame})
         frame->SaveChanges();
-    return AskOrderChecks(OrderCheckFactsOf(order, false));
+    return AskOrderChecks(OrderCheckFactsOf(order, FStrictChecks));
 }
 
 bool TOrderWnd::AskOrderChecks(const TOrderCheckFacts& facts)

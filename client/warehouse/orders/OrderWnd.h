@@ -1,13 +1,17 @@
 #pragma once
 
 #include "client/framework/editwindows/ObjectBaseWnd.h"
+#include "client/printouts/orders/OrderScript.h"
 #include "client/warehouse/rules/OrderChecks.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class QHBoxLayout;
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace Ui {
 class TOrderWnd;
@@ -38,7 +42,8 @@ class TOrder;
 // the keys of section ORDERWND: the header, seller, purchaser and payment terms; the items grid; the
 // devices and raw materials the customer hands over (one materials list on two tabs); three remarks
 // with their ready texts. The checks before a save are the order checks' (a draft keeps missing
-// party and item data without a question; strict while a command needs complete data). A stored
+// party and item data without a question; strict while a printout needs complete data). It previews,
+// prints and saves as PDF the order as an estimate, offer, order or specification, saving it first. A stored
 // order loads with its items and materials, under its edit lock unless read-only; a new one is
 // inserted and shown again with what the server stored. A cancelled order shows and stays
 // cancelled. Esc does not close the window: only Save and Cancel do, Cancel asking before typed
@@ -67,6 +72,8 @@ public:
     bool ApplyControls(bool validate) override;
     void ObjectToControls(bool firstTime) override;
     bool SaveObject(bool closing) override;
+    bool CanCloseOnOk() override;
+    void BuildPrintout(std::vector<std::string>& markup) override;
     void done(int result) override;
     void OnShellLoaded() override;
 
@@ -79,6 +86,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Missing data refuses while a printout needs complete data, cleared on every way out.
+    class TStrictScope;
+    // The preview, print and PDF buttons with their menus of the four printed kinds.
+    void BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons);
+    QToolButton* MenuButton(const char* name, QWidget& panel, QHBoxLayout& buttons);
+    // A child the window made itself, by its name.
+    template <typename TChild> TChild& GuiChild(const char* name) const;
+    // Prints the kind by the step, strictly.
+    void RunPrintout(Docoutput::TOrderPrintoutKind kind, void (TOrderWnd::*step)(bool, bool));
+    void SavePrintoutPdf(bool saveFirst, bool switchToEdit) { SavePdf(saveFirst, switchToEdit, false); }
     // Walks the failing checks in order; a refusal or a No opens the check's tab and stops.
     bool AskOrderChecks(const TOrderCheckFacts& facts);
     void OpenPage(TOrderPage page);
@@ -100,6 +117,8 @@ private:
     TAdvancedOrderWnd* FAdvancedWnd = nullptr;
     Gxdataspace::TOrder* FOrder = nullptr;
     bool FLoading = false;
+    bool FStrictChecks = false;
+    Docoutput::TOrderPrintoutKind FPrintoutKind = Docoutput::TOrderPrintoutKind::Order;
     bool FStoredOnServer = false;
 };
 

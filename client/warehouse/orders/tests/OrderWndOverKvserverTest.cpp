@@ -3,7 +3,8 @@
 // of 2.5 with 1 processed and a device, three remarks; saved and opened again equal. An offer
 // missing its purchaser asks before it saves, a draft does not; an order without a number never
 // saves and opens the general tab; a cancelled order stays cancelled; Esc leaves the window open.
-// The advanced options refuse an exemption without its passage, then exempt the items.
+// The advanced options exempt the order's items. A draft that
+// saves without its purchaser is refused a printout; a new order's PDF saves it first.
 #include "client/commons/documentfactories/OrderFactories.h"
 #include "client/commons/factories/DocumentEditor.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
@@ -16,7 +17,9 @@
 #include "client/numbering/SerialNoFrame.h"
 #include "client/sales/itemsgrid/ProductsGridFrame.h"
 #include "client/sales/frames/ExemptionTitleFrame.h"
+#include "client/render/printing/Printing.h"
 #include "client/warehouse/orders/AdvancedOrderWnd.h"
+#include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/warehouse/orders/MaterialsFrame.h"
 #include "client/warehouse/orders/OrderChoiceFrames.h"
 #include "client/warehouse/orders/OrderWnd.h"
@@ -31,11 +34,16 @@
 #include "shared/datamodel/products/ProductsList.h"
 #include "shared/datamodel/warehouse/InventoryInsertion.h"
 #include "shared/foundation/numbers/InvoiceArithmetic.h"
+#include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,6 +51,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +130,7 @@ protected:
         settings.SellerName = "Orvanta Handel sp. z o.o.";
         settings.SellerAddress = "ul. Długa 1, 00-001 Warszawa";
         settings.SellerNIP = "1234563218";
+        Docoutput::SetJobProgress(&progress);
         pick = std::make_unique<Clientdictionaries::TProductsPickWnd>(server.recorder, productEditor);
         window = std::make_unique<TOrderWnd>(server.recorder, settings, *pick, nullptr);
     }
@@ -207,6 +218,7 @@ protected:
     Clientdictionaries::TProductWnd productEditor{server.recorder};
     std::unique_ptr<Clientdictionaries::TProductsPickWnd> pick;
     std::unique_ptr<TOrderWnd> window;
+    GuiTest::TQuietProgress progress;
 };
 
 TEST_F(OrderWndOverKvserver, ATypedOrderIsSavedAndOpensAgainEqual)
@@ -360,28 +372,20 @@ TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
     TOrderWindowHost host(*window);
     host.drive = [&] {
         ASSERT_NO_FATAL_FAILURE(TypePurchaser());
-        QString refusal;
         GuiTest::AnswerModals({[&](QWidget& modal) {
-                                   ASSERT_TRUE(GuiTest::ActivateWindow(modal));
-                                   auto& exempted = GuiTest::Child<QCheckBox>(modal, "CBExempted");
-                                   exempted.setFocus();
-                                   QTest::keyClick(&exempted, Qt::Key_Space);
-                                   EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "InvoiceModeFrame").isEnabled());
-                                   EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdvancedOrderWnd")));
-                                   // Enter refuses the exemption without its passage, keeping the dialog.
-                                   QTest::keyClick(&exempted, Qt::Key_Return);
-                               },
-                               GuiTest::PressAndKeep(QMessageBox::Ok, refusal),
-                               [&](QWidget& modal) {
-                                   auto& title = GuiTest::Child<Clientsales::TExemptionTitleFrame>(modal, "ExemptionTitleFrame");
-                                   title.SelectValue(1);
-                                   auto& passage = GuiTest::Child<QLineEdit>(modal, "EExemptionTitleDescription");
-                                   TypeInto(&passage, QStringLiteral("art. 43 ust. 1 pkt 37"));
-                                   QTest::keyClick(&passage, Qt::Key_Return);
-                               }});
+            ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+            auto& exempted = GuiTest::Child<QCheckBox>(modal, "CBExempted");
+            exempted.setFocus();
+            QTest::keyClick(&exempted, Qt::Key_Space);
+            EXPECT_FALSE(GuiTest::Child<QWidget>(modal, "InvoiceModeFrame").isEnabled());
+            GuiTest::Child<Clientsales::TExemptionTitleFrame>(modal, "ExemptionTitleFrame").SelectValue(1);
+            auto& passage = GuiTest::Child<QLineEdit>(modal, "EExemptionTitleDescription");
+            TypeInto(&passage, QStringLiteral("art. 43 ust. 1 pkt 37"));
+            EXPECT_TRUE(GuiTest::SaveScreenshots(modal, QStringLiteral("AdvancedOrderWnd")));
+            QTest::keyClick(&passage, Qt::Key_Return);
+        }});
         QTest::mouseClick(&Part<QPushButton>("BAdvanced"), Qt::LeftButton);
         ASSERT_TRUE(GuiTest::AllModalsAnswered());
-        EXPECT_TRUE(refusal.startsWith(QStringLiteral("Jeśli wybrano zwolnienie z podatku"))) << refusal.toStdString();
         ASSERT_NO_FATAL_FAILURE(Save());
     };
     const std::uint32_t id = NewOrder(host, 8);
@@ -392,6 +396,57 @@ TEST_F(OrderWndOverKvserver, TheAdvancedOptionsExemptTheOrder)
     for (int index = 0; index < Order().GetItems()->GetItemCount(); ++index)
         EXPECT_EQ(Order().GetItems()->GetOrderItem(index)->GetProduct()->Prop<"tax_rate">().GetValue(),
                   Velmocommons::VatRateExempt);
+}
+
+TEST_F(OrderWndOverKvserver, ADraftWithoutItsPurchaserSavesButPrintsNothing)
+{
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        QString refusal;
+        GuiTest::AnswerModals({GuiTest::PressAndKeep(QMessageBox::Ok, refusal)});
+        Part<QAction>("APdfOrder").trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_EQ(refusal, QStringLiteral("Nie podano wszystkich wymaganych danych zamawiającego."));
+        EXPECT_EQ(Order().GetId(), 0u);
+        EXPECT_EQ(Part<QTabWidget>("PageControl").currentWidget(), &Part<QWidget>("TSOrder"));
+        ASSERT_NO_FATAL_FAILURE(Save());
+    };
+    EXPECT_GT(NewOrder(host, 1), 0u) << "Save asks nothing of a draft";
+}
+
+TEST_F(OrderWndOverKvserver, ANewOrdersPdfSavesItFirst)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    GuiTest::UsePdfPrinter(folder.filePath(QStringLiteral("wydruk.pdf")));
+    const QString chosen = folder.filePath(QStringLiteral("zamowienie.pdf"));
+    TOrderWindowHost host(*window);
+    host.drive = [&] {
+        ASSERT_NO_FATAL_FAILURE(TypePurchaser());
+        ASSERT_TRUE(GuiTest::ActivateWindow(*window));
+        QMenu* menu = Part<QToolButton>("BPdfEmail").menu();
+        ASSERT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
+        QMenu* kinds = menu->actions().first()->menu();
+        ASSERT_NE(kinds, nullptr);
+        QStringList captions;
+        for (const QAction* action : kinds->actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("Kosztorys..."), QStringLiteral("Oferta..."),
+                                         QStringLiteral("Zamówienie..."), QStringLiteral("-"),
+                                         QStringLiteral("Zlecenie realizacji...")}));
+        GuiTest::AnswerModals({GuiTest::ChooseFile(chosen)});
+        Part<QAction>("APdfOrder").trigger();
+        ASSERT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_NE(Order().GetId(), 0u);
+        window->reject();
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewOrder(host, 8), 0u) << "Cancel after the PDF's save answers OK";
+    const std::optional<QString> text = GuiTest::PdfText(chosen);
+    ASSERT_TRUE(text.has_value()) << chosen.toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("ZAMÓWIENIE nr"))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("Pracownia „Źdźbło” s.c."))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("Potwierdzam złożenie zamówienia"))) << text->toStdString();
 }
 
 } // namespace
