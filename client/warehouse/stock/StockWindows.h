@@ -5,7 +5,8 @@ class TWindowRegistry;
 } // namespace Velmocommons
 
 // The stock's windows in the program's window registry: the stock items pick, the stocktaking
-// window, the stock event window and the stock events list, each made once and kept. GUI thread only.
+// window, the stock event window, the stock events list and the minimum stocks dialog, each made
+// once and kept. GUI thread only.
 namespace Clientwarehouse {
 
 void RegisterStockWindows(Velmocommons::TWindowRegistry& windows);
