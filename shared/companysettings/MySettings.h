@@ -78,6 +78,7 @@ public:
     TGoodsReceivedNoteTemplate& GoodsReceivedNoteTemplate() { return FGoodsReceivedNoteTemplate; }
     TSeqNoTemplates& SeqNoTemplates() { return FSeqNoTemplates; }
     TMessageTemplates& EmailTemplates() { return FEmailTemplates; }
+    const TMessageTemplates& EmailTemplates() const { return FEmailTemplates; }
     TDefaultRemarks& DefaultRemarks() { return FDefaultRemarks; }
     // The older remark keys last read (DEFAULT_INVOICE Remark1, Remark2...).
     std::vector<std::string>& DocumentRemarks() { return FDocumentRemarks; }

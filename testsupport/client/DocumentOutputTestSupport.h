@@ -46,4 +46,14 @@ inline std::optional<QString> PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// What poppler's pdfsig says of the file's signatures ("Signature is Valid." for each good one).
+inline QString PdfSignatures(const QString& path)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("pdfsig"), {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAll());
+}
+
 } // namespace GuiTest

@@ -63,7 +63,10 @@ void PollModals()
     QWidget* modal = QApplication::activeModalWidget();
     // The wait for a slow server reply is no question: the action is for the window that follows.
     const bool serverWait = modal != nullptr && modal->objectName() == QLatin1String("ServerRequestWait");
-    if (modal != nullptr && modal->isVisible() && !serverWait && !modal->property(HandledProperty).toBool()) {
+    // So is the progress of an e-mail going out, which may close before a poll sees it.
+    const bool emailProgress = modal != nullptr && modal->objectName() == QLatin1String("SendEmailProgressWnd");
+    if (modal != nullptr && modal->isVisible() && !serverWait && !emailProgress &&
+        !modal->property(HandledProperty).toBool()) {
         modal->setProperty(HandledProperty, true);
         modal->installEventFilter(new TForgetOnHide(modal));
         TModalAction action = std::move(pending.front());
@@ -202,6 +205,18 @@ bool SaveScreenshots(QWidget& window, const QString& name)
         }
     }
     return true;
+}
+
+QString WithoutMnemonic(const QString& text)
+{
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('&') && at + 1 < text.size()) {
+            ++at; // the marker goes; of "&&" one ampersand stays
+        }
+        shown += text[at];
+    }
+    return shown;
 }
 
 std::vector<int> CutColumns(const QTableView& list)

@@ -19,7 +19,8 @@ namespace GuiTest {
 
 using TModalAction = std::function<void(QWidget& modal)>;
 
-// Runs each action, in order, on the next modal window that opens (each window is answered once).
+// Runs each action, in order, on the next modal window that opens (each window is answered once);
+// the server's request wait and the e-mail's progress window are no questions and are skipped.
 // Call before the step that opens them; ExpectAllModalsAnswered checks that every one came.
 void AnswerModals(std::initializer_list<TModalAction> actions);
 bool AllModalsAnswered();
@@ -50,6 +51,10 @@ void TypeText(QWidget* widget, const QString& text);
 // as on a high-density screen) to <build folder>/screenshots/<name>_100.png and <name>_200.png;
 // false when either was not saved. Without the switch it draws nothing and gives true.
 bool SaveScreenshots(QWidget& window, const QString& name);
+
+// A widget's text as it is shown: without its mnemonic marker ("&Zapisz" -> "Zapisz", "a && b" ->
+// "a & b").
+QString WithoutMnemonic(const QString& text);
 
 // The shown columns of the list that are narrower than their header or their widest cell (as the
 // view itself measures them): each such column shows its text cut.

@@ -4,13 +4,18 @@
 #include "client/app/mainwindow/InvoiceWindows.h"
 #include "client/app/mainwindow/MainKsef.h"
 #include "client/app/mainwindow/MainWindowRules.h"
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/app/extensions/ClientExtensions.h"
 #include "client/app/history/HistoryWnd.h"
 #include "client/invoicelists/windows/InvoicesListWnd.h"
 #include "client/dictionaries/customers/CustomerWnd.h"
 #include "client/dictionaries/customers/CustomersListViewWnd.h"
 #include "client/dictionaries/products/ProductWnd.h"
+#include "client/accountingdocs/accountingnotes/AccountingNoteWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentDocumentWindows.h"
+#include "shared/datamodel/paymentdocs/RemittanceForm.h"
+#include "client/accountingdocs/paymentdocs/BasePaymentDocWnd.h"
+#include "client/accountingdocs/vindication/VindicationWindows.h"
 #include "client/accountingdocs/paymentdocs/PaymentReceiptWnd.h"
 #include "client/invoicelists/slips/SlipsListWnd.h"
 #include "client/jpk/windows/JpkWindows.h"
@@ -21,6 +26,7 @@
 #include "client/sales/payments/InvoicePaymentsWnd.h"
 #include "client/warehouse/documents/WarehouseWindows.h"
 #include "client/warehouse/lists/InventoryListWindows.h"
+#include "client/warehouse/orders/OrderWindows.h"
 #include "client/warehouse/stock/StockWindows.h"
 #include "client/dictionaries/settingsdialog/AppSettingsWnd.h"
 #include "client/dictionaries/settingsdialog/SettingsEditing.h"
@@ -106,7 +112,10 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     FRegistry = std::make_unique<TWindowRegistry>(FConnection, FSettings, FWindows, *this, SaveCustomSettings);
     Clientdictionaries::RegisterDictionaryWindows(*FRegistry);
     Clientaccountingdocs::RegisterPaymentDocumentWindows(*FRegistry);
+    Clientaccountingdocs::RegisterVindicationWindows(*FRegistry);
+    Clientaccountingdocs::RegisterAccountingNoteWindows(*FRegistry);
     Clientwarehouse::RegisterWarehouseWindows(*FRegistry);
+    Clientwarehouse::RegisterOrderWindows(*FRegistry);
     Clientwarehouse::RegisterStockWindows(*FRegistry);
     Clientwarehouse::RegisterInventoryListWindows(
         *FRegistry, [this](std::uint32_t kind, const std::vector<const Gxdataspace::TStockManagingDocument*>& notes,
@@ -477,7 +486,9 @@ void TMainWindow::Logout()
         return;
     }
     CloseChildWindows();
-    // Nothing of the previous user stays: neither a child that refused nor a kept modal window.
+    // Nothing of the previous user stays: neither a child that refused nor a kept modal window,
+    // nor a password he typed to sign or send.
+    Clientcommons::RememberedSecrets().ForgetAll();
     FWindows.DestroyAllWindows();
     for (QMdiSubWindow* child : FUi->MdiArea->subWindowList()) {
         delete child;
@@ -518,15 +529,23 @@ void TMainWindow::RegisterOwnWindows()
     // The saved payment documents open in the cash slip window; their invoices in the invoice windows.
     FRegistry->Register("SlipsListWnd", TWindowLifetime::Child, [this](TContext& c) {
         auto* list = new Clientinvoicelists::TSlipsListWnd(c.Connection, c.Settings);
-        list->EditorOfKind = [this](std::uint32_t kind) -> TObjectEditor* {
+        const auto windowOfKind = [this](std::uint32_t kind) -> Clientaccountingdocs::TBasePaymentDocWnd* {
+            if (kind == Gxdataspace::KindRemittance) {
+                return &FRegistry->Kept<Clientaccountingdocs::TBasePaymentDocWnd>("RemittanceWnd");
+            }
             if (kind != Gxdataspace::KindCashReceived && kind != Gxdataspace::KindCashPaidOut) {
                 return nullptr;
             }
-            return &FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd");
+            return &FRegistry->Kept<Clientaccountingdocs::TBasePaymentDocWnd>("PaymentReceiptWnd");
         };
-        list->NewDocument = [this](std::uint32_t& kind) {
-            return Clientaccountingdocs::NewPaymentReceipt(
-                FRegistry->Kept<Clientaccountingdocs::TPaymentReceiptWnd>("PaymentReceiptWnd"), kind);
+        list->EditorOfKind = [windowOfKind](std::uint32_t kind) -> TObjectEditor* { return windowOfKind(kind); };
+        list->NewDocument = [windowOfKind](std::uint32_t& kind) {
+            Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(kind);
+            return window != nullptr ? Clientaccountingdocs::NewPaymentDocument(*window, kind) : 0u;
+        };
+        list->EditCopy = [windowOfKind](Gxdataspace::TPaymentDocument& copy) {
+            Clientaccountingdocs::TBasePaymentDocWnd* window = windowOfKind(copy.Header<"document_type">().GetValue());
+            return window != nullptr ? Clientaccountingdocs::EditNewPaymentDocument(*window, copy) : 0u;
         };
         list->OpenParent = [this](std::uint32_t parentLink, QWidget& caller) {
             InvoiceWindows().EditLinkedParent(parentLink, caller);

@@ -66,6 +66,9 @@ bool TSettingsExchange::LoadGlobalSettings(std::string& error)
         }
         // The report formats the windows print with follow the user's settings.
         Clientcommons::LoadReportFormats(FLive, Clientcommons::ReportFormats());
+        if (FLoaded) {
+            FLoaded(FLive);
+        }
         return true;
     } catch (const Exception& failure) {
         error = failure.what();

@@ -7,6 +7,7 @@
 #include "shared/protocol/ExtendedActions.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Clientsettings {
@@ -37,6 +38,12 @@ public:
     // The local settings the file is read into and written from; the process's own unless set.
     // The caller keeps it alive while it is set.
     void SetLocalSettings(Network::TLocalSettings& local) { FLocal = &local; }
+    // Called with the live settings after every load of them (the login's, the settings dialog's),
+    // for what lives outside them, such as whether saved PDF files open.
+    void SetLoadedHandler(std::function<void(const Clientsettings::TMySettings&)> handler)
+    {
+        FLoaded = std::move(handler);
+    }
 
     // The start-up's load after a login: the local file, then the user's settings, asking Retry or
     // Cancel after each failure. False when the user gave up: the program then ends with exit code 0.
@@ -76,6 +83,7 @@ private:
     Clientcommons::TServerConnection& FConnection;
     Clientsettings::TMySettings& FLive;
     TSettingsExchangePrompt* FPrompt = nullptr;
+    std::function<void(const Clientsettings::TMySettings&)> FLoaded;
     std::filesystem::path FLocalIniFile;
     Network::TLocalSettings* FLocal;
 };

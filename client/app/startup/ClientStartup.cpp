@@ -6,6 +6,7 @@
 #include "client/app/startup/LoginLoop.h"
 #include "client/commons/datainteraction/DataInteraction.h"
 #include "client/commons/requests/CurrencyCodes.h"
+#include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "client/fiscal/emulator/FiscalEmulator.h"
 #include "client/fiscal/windows/FiscalDevicesStartup.h"
 #include "shared/companysettings/MySettings.h"
@@ -41,6 +42,9 @@ TClientStartup::TClientStartup(std::filesystem::path iniFile, Clientcommons::TCl
     FSettingsExchange.SetPrompt(&FSettingsPrompt);
     FSettingsExchange.SetLocalIniFile(FIniFile);
     FSettingsExchange.SetLocalSettings(FLocalSettings);
+    // Unticking the setting stops saved PDF files from opening, from the next load on.
+    FSettingsExchange.SetLoadedHandler(
+        [](const Clientsettings::TMySettings& settings) { TObjectBaseWnd::SetAutoOpenPDF(settings.AutoOpenPDF); });
 }
 
 TClientStartup::~TClientStartup()

@@ -1,10 +1,10 @@
 #include "client/framework/editwindows/DocumentOutputFlow.h"
 
+#include "client/commons/email/RememberedSecrets.h"
+
 namespace Velmocommons {
 
-namespace {
-
-bool Prepare(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
+bool PrepareOutput(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
 {
     if (!saveFirst) {
         return steps.ApplyUnchecked();
@@ -18,14 +18,12 @@ bool Prepare(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
     return true;
 }
 
-} // namespace
-
 bool RunPrintDocument(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit)
 {
     if (!steps.HasPrinter()) {
         return steps.OfferPdfInstead() && RunSavePdf(steps, saveFirst, switchToEdit, false);
     }
-    if (!Prepare(steps, saveFirst, switchToEdit)) {
+    if (!PrepareOutput(steps, saveFirst, switchToEdit)) {
         return false;
     }
     const std::vector<std::string> markup = steps.Printout();
@@ -46,11 +44,57 @@ bool RunPreviewDocument(TDocumentOutputSteps& steps, bool saveFirst, bool switch
 
 bool RunSavePdf(TDocumentOutputSteps& steps, bool saveFirst, bool switchToEdit, bool asGraphics)
 {
-    if (!Prepare(steps, saveFirst, switchToEdit)) {
+    if (!PrepareOutput(steps, saveFirst, switchToEdit)) {
         return false;
     }
     const std::vector<std::string> markup = steps.Printout();
-    return !markup.empty() && steps.WritePdf(markup, asGraphics);
+    const std::optional<std::string> written = markup.empty() ? std::nullopt : steps.WritePdf(markup, asGraphics);
+    if (!written) {
+        return false;
+    }
+    steps.OpenWrittenPdf(*written);
+    return true;
+}
+
+bool RunSaveSignedPdf(TDocumentOutputSteps& steps, Clientcommons::TRememberedSecrets& secrets, bool saveFirst,
+                      bool switchToEdit, bool asGraphics)
+{
+    if (!PrepareOutput(steps, saveFirst, switchToEdit)) {
+        return false;
+    }
+    const std::optional<TSignatureRequest> request = steps.AskSignature();
+    if (!request || request->CertificateFile.empty()) {
+        return false;
+    }
+    const std::vector<std::string> markup = steps.Printout();
+    const std::optional<std::string> written = markup.empty() ? std::nullopt : steps.WritePdf(markup, asGraphics);
+    if (!written) {
+        return false;
+    }
+    if (!SignWrittenPdf(steps, secrets, *written, *request)) {
+        steps.DiscardPdf(*written);
+        return false;
+    }
+    steps.OpenWrittenPdf(*written);
+    return true;
+}
+
+bool SignWrittenPdf(TDocumentOutputSteps& steps, Clientcommons::TRememberedSecrets& secrets, const std::string& path,
+                    const TSignatureRequest& request)
+{
+    std::optional<std::string> password = secrets.CertificatePassword(request.CertificateFile);
+    if (!password) {
+        password = steps.AskCertificatePassword();
+    }
+    if (!password) {
+        return false;
+    }
+    if (!steps.SignPdf(path, request, *password)) {
+        secrets.ForgetCertificate();
+        return false;
+    }
+    secrets.RememberCertificate(request.CertificateFile, *password);
+    return true;
 }
 
 } // namespace Velmocommons

@@ -1,17 +1,24 @@
 #include "client/framework/editwindows/ObjectBaseWnd.h"
 
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/framework/editwindows/ColumnLayoutOwner.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
 #include "client/framework/editwindows/InputSnapshot.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
+#include "client/framework/email/PasswordWnd.h"
+#include "client/framework/email/DigitalSignatureWnd.h"
+#include "client/framework/email/SendEmailWnd.h"
+#include "client/framework/windows/ProgressWnd.h"
 #include "client/framework/windows/WaitCursor.h"
 #include "client/render/printing/Printing.h"
 #include "client/render/sheets/CurrentPrinter.h"
+#include "client/render/signing/SignPdf.h"
 #include "shared/datacore/objects/BasicDataObject.h"
 #include "shared/datacore/objects/DataObjectFactory.h"
 #include "shared/foundation/application/Exceptions.h"
+#include "shared/foundation/files/FileUtils.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
 #include <QDesktopServices>
@@ -28,6 +35,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <filesystem>
 
 namespace Velmocommons {
 
@@ -98,6 +106,11 @@ TObjectBaseWnd::~TObjectBaseWnd() = default;
 void TObjectBaseWnd::SetAutoOpenPDF(bool open)
 {
     OpenPdfAfterSave = open;
+}
+
+bool TObjectBaseWnd::AutoOpenPDF()
+{
+    return OpenPdfAfterSave;
 }
 
 void TObjectBaseWnd::SetEditMode(int mode)
@@ -186,6 +199,23 @@ void TObjectBaseWnd::SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics)
     if (RunSavePdf(*this, saveFirst, switchToEdit, asGraphics)) {
         FPrinted = true;
         AfterPdfSaved();
+    }
+}
+
+void TObjectBaseWnd::SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    TWaitCursor wait;
+    if (RunSaveSignedPdf(*this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
+        FPrinted = true;
+        AfterPdfSaved();
+    }
+}
+
+void TObjectBaseWnd::SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics)
+{
+    TWaitCursor wait;
+    if (RunSendByEmail(*this, *this, Clientcommons::RememberedSecrets(), saveFirst, switchToEdit, asGraphics)) {
+        FPrinted = true;
     }
 }
 
@@ -319,7 +349,7 @@ bool TObjectBaseWnd::Preview(std::vector<std::string>& markup)
     return result.ModalResult == QDialog::Accepted;
 }
 
-bool TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
+std::optional<std::string> TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
 {
     Docoutput::TPDFParams params;
     Docoutput::InitPDFParamsFromPrinter(params);
@@ -328,15 +358,129 @@ bool TObjectBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGra
     const Docoutput::TJobResult result =
         Docoutput::SaveDocumentToPDF(markup, ToQString(FPdfFileName), params, true);
     ShowFailure(result);
-    if (!result.Done()) {
-        return false;
+    if (!result.Done() || params.UsersPath.empty()) {
+        return std::nullopt;
     }
-    if (OpenPdfAfterSave && !params.UsersPath.empty() &&
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(params.UsersPath)))) {
+    return params.UsersPath;
+}
+
+void TObjectBaseWnd::OpenWrittenPdf(const std::string& path)
+{
+    if (OpenPdfAfterSave && !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)))) {
         // Without a viewer the user would not know where the file went.
-        NotifyMsg("Zapisano plik PDF: " + params.UsersPath);
+        NotifyMsg("Zapisano plik PDF: " + path);
     }
-    return true;
+}
+
+std::optional<TSignatureRequest> TObjectBaseWnd::AskSignature()
+{
+    if (!FDigitalSignatureWnd) {
+        FDigitalSignatureWnd = std::make_unique<TDigitalSignatureWnd>();
+    }
+    TDigitalSignatureWnd& window = *FDigitalSignatureWnd;
+    if (!window.Execute(this)) {
+        return std::nullopt;
+    }
+    return TSignatureRequest{window.GetCertificateFile(), window.GetSignatureReason(), window.GetSignatureLocation(),
+                             window.GetSignatureContact()};
+}
+
+std::optional<std::string> TObjectBaseWnd::AskCertificatePassword()
+{
+    if (!FCertificatePasswordWnd) {
+        FCertificatePasswordWnd = std::make_unique<TCertificatePasswordWnd>();
+    }
+    return FCertificatePasswordWnd->Ask(this);
+}
+
+bool TObjectBaseWnd::SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password)
+{
+    Docoutput::TPDFSignatureParams params;
+    params.InputFileName = path;
+    params.OutputFileName = path;
+    params.SignatureFieldName = "Digital signature";
+    params.PFXFileName = request.CertificateFile;
+    params.PFXPassword = password;
+    params.Reason = request.Reason;
+    params.Location = request.Location;
+    params.ContactInfo = request.ContactInfo;
+    const Docoutput::TSignPdfResult result = Docoutput::SignPDF(params);
+    if (!result.Ok()) {
+        ErrorMsg(result.Message);
+    }
+    return result.Ok();
+}
+
+TSendEmailWnd& TObjectBaseWnd::SendEmailWindow()
+{
+    if (!FSendEmailWnd) {
+        FSendEmailWnd = std::make_unique<TSendEmailWnd>();
+    }
+    return *FSendEmailWnd;
+}
+
+std::optional<TEmailRequest> TObjectBaseWnd::AskEmail()
+{
+    TSendEmailWnd& window = SendEmailWindow();
+    if (!window.Execute(this)) {
+        return std::nullopt;
+    }
+    return TEmailRequest{window.GetRecipient(),       window.GetSubject(),        window.GetMessage(),
+                         window.GetFontFamily(),      window.GetFontSize(),       window.Priority(),
+                         window.ReturnReceipt(),      window.GetStoreAttachment(), window.GetAttachmentPath(),
+                         window.GetSign()};
+}
+
+std::string TObjectBaseWnd::TemporaryPdfPath()
+{
+    return GetTempFileNameWithPrefix("", 0);
+}
+
+bool TObjectBaseWnd::WritePdfTo(const std::vector<std::string>& markup, bool asGraphics, const std::string& path)
+{
+    Docoutput::TPDFParams params;
+    Docoutput::InitPDFParamsFromPrinter(params);
+    params.AsGraphics = asGraphics;
+    params.AskForPath = false;
+    const Docoutput::TJobResult result = Docoutput::SaveDocumentToPDF(markup, ToQString(path), params, true);
+    ShowFailure(result);
+    return result.Done();
+}
+
+std::optional<std::string> TObjectBaseWnd::AskSmtpPassword()
+{
+    if (!FSmtpPasswordWnd) {
+        FSmtpPasswordWnd = std::make_unique<TSMTPPasswordWnd>();
+    }
+    return FSmtpPasswordWnd->Ask(this);
+}
+
+Clientcommons::TEmailResult TObjectBaseWnd::SendEmail(const Clientcommons::TEmailer& emailer)
+{
+    // Modal over the window, so nothing else starts while the message goes out.
+    TProgressWnd progress(this);
+    progress.setObjectName(QStringLiteral("SendEmailProgressWnd"));
+    progress.setWindowTitle(ToQString(GTL_LngStr("SENDEMAILPROGRESSWND", "SendEmailProgressWnd")));
+    Clientcommons::TEmailResult result;
+    progress.Run([&](TProgressTask& task) {
+        Mail::TSmtpControl control;
+        control.PhaseChanged = [&task](Mail::TSmtpPhase phase) { task.SetStatus(Clientcommons::EmailPhaseText(phase)); };
+        control.PercentChanged = [&task](int percent) { task.SetPosition(percent); };
+        control.AbortRequested = [&task] { return task.Aborted(); };
+        result = emailer.Send(control);
+    });
+    return result;
+}
+
+void TObjectBaseWnd::ShowEmailFailure(const std::string& text)
+{
+    ErrorMsg(text);
+}
+
+void TObjectBaseWnd::DiscardPdf(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
 }
 
 bool TObjectBaseWnd::HasPrinter() const

@@ -2,6 +2,7 @@
 
 #include "client/commons/store/ObjectStore.h"
 #include "client/framework/editwindows/DocumentOutputFlow.h"
+#include "client/framework/editwindows/EmailOutputFlow.h"
 #include "client/framework/forms/BaseForm.h"
 #include "client/framework/lists/ObjectEditor.h"
 
@@ -32,7 +33,16 @@ class TPrintPreviewWnd;
 // The window is built once and kept; GUI thread only, server requests run on it.
 namespace Velmocommons {
 
-class TObjectBaseWnd : public TBaseForm, public TObjectEditor, protected TDocumentOutputSteps
+class TCertificatePasswordWnd;
+class TDigitalSignatureWnd;
+class TProgressWnd;
+class TSendEmailWnd;
+class TSMTPPasswordWnd;
+
+class TObjectBaseWnd : public TBaseForm,
+                       public TObjectEditor,
+                       protected TDocumentOutputSteps,
+                       protected TEmailOutputSteps
 {
     Q_OBJECT
 
@@ -55,6 +65,7 @@ public:
     bool Printed() const { return FPrinted; }
     // Whether a saved PDF opens in the system viewer; the company settings set it.
     static void SetAutoOpenPDF(bool open);
+    static bool AutoOpenPDF();
 
     virtual void SetEditMode(int mode);
     // False keeps the window open; the subclass has shown why.
@@ -75,6 +86,10 @@ public:
     virtual void PrintDocument(bool saveFirst, bool switchToEdit);
     virtual void PreviewDocument(bool saveFirst, bool switchToEdit);
     virtual void SavePdf(bool saveFirst, bool switchToEdit, bool asGraphics);
+    // The same, signed with the certificate the user names.
+    virtual void SaveSignedPdf(bool saveFirst, bool switchToEdit, bool asGraphics);
+    // The PDF sent by e-mail through the company's account.
+    virtual void SendByEmail(bool saveFirst, bool switchToEdit, bool asGraphics);
     virtual void PrinterSetup();
     virtual void AfterPdfSaved() {}
     virtual void AfterObjectCreated() {}
@@ -111,7 +126,24 @@ protected:
     bool ApplyUnchecked() override;
     std::vector<std::string> Printout() override;
     bool Print(const std::vector<std::string>& markup) override;
-    bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    void OpenWrittenPdf(const std::string& path) override;
+    std::optional<TSignatureRequest> AskSignature() override;
+    std::optional<std::string> AskCertificatePassword() override;
+    bool SignPdf(const std::string& path, const TSignatureRequest& request, const std::string& password) override;
+    void DiscardPdf(const std::string& path) override;
+    // The e-mail flow's steps; a document window fills the send window (PrepareEmail, through
+    // SendEmailWindow), the account (SetupEmail) and stores the address (StoreEmailRecipient).
+    void PrepareEmail() override {}
+    std::optional<TEmailRequest> AskEmail() override;
+    void StoreEmailRecipient(const std::string& /*address*/) override {}
+    std::string TemporaryPdfPath() override;
+    bool WritePdfTo(const std::vector<std::string>& markup, bool asGraphics, const std::string& path) override;
+    void SetupEmail(Clientcommons::TEmailer& /*emailer*/) override {}
+    std::optional<std::string> AskSmtpPassword() override;
+    Clientcommons::TEmailResult SendEmail(const Clientcommons::TEmailer& emailer) override;
+    void ShowEmailFailure(const std::string& text) override;
+    TSendEmailWnd& SendEmailWindow();
     bool Preview(std::vector<std::string>& markup) override;
     bool HasPrinter() const override;
     bool OfferPdfInstead() override;
@@ -121,6 +153,11 @@ private:
     Clientcommons::TObjectStore FStore;
     bool FScreenWatched = false;
     std::optional<std::vector<std::string>> FShownInput;
+    // Made at the first signature.
+    std::unique_ptr<TDigitalSignatureWnd> FDigitalSignatureWnd;
+    std::unique_ptr<TCertificatePasswordWnd> FCertificatePasswordWnd;
+    std::unique_ptr<TSendEmailWnd> FSendEmailWnd;
+    std::unique_ptr<TSMTPPasswordWnd> FSmtpPasswordWnd;
 };
 
 } // namespace Velmocommons

@@ -1,9 +1,14 @@
 #include "client/sales/editor/InvoiceBaseWnd.h"
 
+#include "client/commons/datainteraction/DocumentFileName.h"
+#include "client/commons/email/SendEmailRules.h"
+#include "client/commons/email/SetupEmailer.h"
+#include "client/commons/email/SignatureWindowRules.h"
 #include "client/commons/factories/KsefDescriptionDefaults.h"
 #include "client/commons/paymentdocs/SaveFollowUps.h"
 #include "client/commons/seller/SellerData.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
+#include "client/framework/email/SendEmailWnd.h"
 #include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/forms/QtText.h"
@@ -23,6 +28,8 @@
 #include "shared/datacore/requests/DataObjectRequests.h"
 #include "shared/datamodel/documents/BasicInvoice.h"
 #include "shared/datamodel/documents/DocumentKinds.h"
+#include "shared/datamodel/parties/Customer.h"
+#include "shared/foundation/application/MyApplication.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/foundation/translation/GuiTransl.h"
 
@@ -32,6 +39,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,6 +104,11 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
     FPdf->menu()->setObjectName(QStringLiteral("PdfMenu"));
     FSaveAsPdf = FPdf->menu()->addAction(QString());
     FSaveAsPdf->setObjectName(QStringLiteral("popSaveAsPdf"));
+    FSaveAsSignedPdf = FPdf->menu()->addAction(QString());
+    FSaveAsSignedPdf->setObjectName(QStringLiteral("popSaveAsSignedPdf"));
+    FPdf->menu()->addSeparator();
+    FSendByEmail = FPdf->menu()->addAction(QString());
+    FSendByEmail->setObjectName(QStringLiteral("popEmail"));
     // The tool button stands as tall as the push buttons beside it.
     FPdf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     buttons.addWidget(print);
@@ -123,6 +136,18 @@ void TInvoiceBaseWnd::BuildOutputButtons(QWidget& panel, QHBoxLayout& buttons)
             SavePdf(true, false, false);
         });
     });
+    connect(FSaveAsSignedPdf, &QAction::triggered, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            SaveSignedPdf(true, false, false);
+        });
+    });
+    connect(FSendByEmail, &QAction::triggered, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            StrictValidation = false;
+            SendByEmail(true, false, false);
+        });
+    });
 }
 
 void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
@@ -136,6 +161,10 @@ void TInvoiceBaseWnd::BuildPaymentsButtons(QWidget& panel, QHBoxLayout& buttons)
     FSettlements->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     FPaymentsItem = FSettlements->menu()->addAction(QString());
     FPaymentsItem->setObjectName(QStringLiteral("popPayments"));
+    FSettlementsItem = FSettlements->menu()->addAction(QString());
+    FSettlementsItem->setObjectName(QStringLiteral("popSettlements"));
+    connect(FSettlementsItem, &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { ShowSettlements(); }); });
     buttons.addWidget(FExtras);
     buttons.addWidget(FSettlements);
     const auto showPayments = [this] { Velmocommons::RunGuarded([this] { ShowPayments(); }); };
@@ -233,7 +262,10 @@ void TInvoiceBaseWnd::OnShellLoaded()
     FExtras->setText(ToQString(Text("BExtras")));
     FSettlements->setText(ToQString(Text("BSettlements")));
     FPaymentsItem->setText(ToQString(Text("popPayments")));
+    FSettlementsItem->setText(ToQString(Text("popSettlements")));
     FSaveAsPdf->setText(ToQString(Text("popSaveAsPdf")));
+    FSaveAsSignedPdf->setText(ToQString(Text("popSaveAsSignedPdf")));
+    FSendByEmail->setText(ToQString(Text("popEmail")));
     UpdateCaption();
 }
 
@@ -289,12 +321,42 @@ bool TInvoiceBaseWnd::Print(const std::vector<std::string>& markup)
     return true;
 }
 
-bool TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
+std::optional<std::string> TInvoiceBaseWnd::WritePdf(const std::vector<std::string>& markup, bool asGraphics)
 {
     // The number is the saved one: the save before the printout may have given it.
     if (const Gxdataspace::TBasicInvoice* document = GetDocument())
         FPdfFileName = TEditedInvoice(*document).PdfFileName();
     return TObjectBaseWnd::WritePdf(markup, asGraphics);
+}
+
+void TInvoiceBaseWnd::PrepareEmail()
+{
+    const Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr)
+        return;
+    Velmocommons::TSendEmailWnd& window = SendEmailWindow();
+    const Gxdataspace::TCustomer* recipient = document->GetRecipient();
+    const std::string address = recipient != nullptr ? recipient->Prop<"email">().GetValue() : std::string();
+    const std::string documents = ToStdString(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    window.Prepare(Clientcommons::ProposeEmail(FSettings, document->Header<"serial_no">().GetValue(), address,
+                                               Clientcommons::DocumentFileName(*document), window.GetAttachmentPath(),
+                                               documents, window.Priority()));
+    window.SetTemplates(FSettings.EmailTemplates());
+    window.SetSignAllowed(true);
+    window.SetAccountConfigured(FSettings.ConfigureSMTP);
+}
+
+void TInvoiceBaseWnd::StoreEmailRecipient(const std::string& address)
+{
+    if (Gxdataspace::TBasicInvoice* document = GetDocument()) {
+        if (Gxdataspace::TCustomer* recipient = document->GetRecipient())
+            recipient->Prop<"email">().SetValue(Clientcommons::TrimmedText(address));
+    }
+}
+
+void TInvoiceBaseWnd::SetupEmail(Clientcommons::TEmailer& emailer)
+{
+    Clientcommons::SetupEmailer(emailer, FSettings, Velmocommons::MyApp().Title());
 }
 
 bool TInvoiceBaseWnd::ConfirmMissingData(bool condition, const char* promptKey, const char* warningKey)
@@ -461,6 +523,22 @@ void TInvoiceBaseWnd::ShowPayments()
         return;
     if (ShowPaymentsWindow(*document, *this))
         FPaymentsChanged = true;
+}
+
+void TInvoiceBaseWnd::ShowSettlements()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document == nullptr || document->GetSettlements() == nullptr || !ShowSettlementsWindow ||
+        !Gxdataspace::DocumentTypeHasKsefFooter(document->Header<"document_type">().GetValue()))
+        return;
+    ShowSettlementsWindow(*document->GetSettlements(), *this);
+}
+
+void TInvoiceBaseWnd::ShowOrderMetrics()
+{
+    Gxdataspace::TBasicInvoice* document = GetDocument();
+    if (document != nullptr && document->GetBasicInvoiceData() != nullptr && ShowOrderMetricsWindow)
+        ShowOrderMetricsWindow(*document, *this);
 }
 
 bool TInvoiceBaseWnd::SaveQuietly()

@@ -26,6 +26,7 @@ class TMySettings;
 
 namespace Gxdataspace {
 class TBasicInvoice;
+class TSettlementsList;
 } // namespace Gxdataspace
 
 // The common editor window of every invoice kind (a TBasicInvoice: sale documents, corrections,
@@ -82,6 +83,12 @@ public:
     // Set by the owner of the payments window: shows the document's payments over this window, its
     // host; true when the payments were changed there.
     std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowPaymentsWindow;
+    // Set by the owner of the settlements window: edits the charges and deductions in the list
+    // over host; false when cancelled, the list then as it was.
+    std::function<bool(Gxdataspace::TSettlementsList& list, TInvoiceBaseWnd& host)> ShowSettlementsWindow;
+    // Set by the owner of the order data window: edits the document's order specification and
+    // chain over host; false when cancelled, the document then as it was.
+    std::function<bool(Gxdataspace::TBasicInvoice& document, TInvoiceBaseWnd& host)> ShowOrderMetricsWindow;
     // Set by the main window: opens the company's seller data (the settings' seller page); true
     // when they were stored. The missing-seller question then offers it, and the invoice takes them.
     std::function<bool()> EditCompanySeller;
@@ -118,6 +125,10 @@ public:
     void RunKsefCommand(TKsefCommand command);
     // The payments window on the document, for kinds with payments.
     void ShowPayments();
+    // The charges and deductions of a kind with a KSeF footer; nothing for another kind.
+    void ShowSettlements();
+    // The order data of a down-payment or final invoice; the derived windows' menus reach it.
+    void ShowOrderMetrics();
 
     bool SaveForNewPaymentDocument(bool paymentsChanged) override;
     bool SaveForPaymentDocumentEdit() override;
@@ -139,7 +150,12 @@ protected:
     virtual Gxdataspace::TBasicInvoice* GetDocument() const = 0;
     // Print, print from the preview and PDF save first, and only when the sheet holds an invoice.
     bool SaveObjectFirst() override;
-    bool WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    std::optional<std::string> WritePdf(const std::vector<std::string>& markup, bool asGraphics) override;
+    // The send window proposes the purchaser's address, the number and the settings' default
+    // template; the address typed is stored into the purchaser, saved with the invoice.
+    void PrepareEmail() override;
+    void StoreEmailRecipient(const std::string& address) override;
+    void SetupEmail(Clientcommons::TEmailer& emailer) override;
     // The invoice, then the cash slips and remittance forms marked to print with it (also when printed
     // from the preview).
     bool Print(const std::vector<std::string>& markup) override;
@@ -153,8 +169,10 @@ protected:
     TIssuerFrame* FIssuerFrame = nullptr;
     TAdvancedInvoiceWnd& AdvancedOptions() const { return *FAdvancedInvoiceWnd; }
 
+    // One failing check asked: false when it stops the save.
+    virtual bool AskCheck(TInvoiceCheck check);
+
 private:
-    bool AskCheck(TInvoiceCheck check);
     // The missing-seller question, No by default; its third button enters the company's seller
     // data without leaving the invoice, which then takes them.
     bool ConfirmMissingSeller();
@@ -178,11 +196,14 @@ private:
     QPushButton* FSave = nullptr;
     QToolButton* FPdf = nullptr;
     QAction* FSaveAsPdf = nullptr;
+    QAction* FSaveAsSignedPdf = nullptr;
+    QAction* FSendByEmail = nullptr;
     QPushButton* FKsefButton = nullptr;
     QMenu* FKsefMenu = nullptr;
     QPushButton* FExtras = nullptr;
     QToolButton* FSettlements = nullptr;
     QAction* FPaymentsItem = nullptr;
+    QAction* FSettlementsItem = nullptr;
     TAdvancedInvoiceWnd* FAdvancedInvoiceWnd = nullptr;
     bool FSavedDuringShowing = false;
     bool FPaymentsChanged = false;

@@ -3,6 +3,7 @@
 // with the window's screenshots.
 #include "client/app/mainwindow/MainCommands.h"
 #include "client/app/mainwindow/MainWindow.h"
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/framework/lists/WindowRegistry.h"
 #include "client/commons/connection/ClientConnection.h"
 #include "client/framework/forms/WindowTexts.h"
@@ -324,6 +325,7 @@ TEST_F(MainWindowFixture, LogoutLeavesNoChildWindowAndLogsInAgain)
     Area().addSubWindow(new QLabel(QStringLiteral("Okno spoza menedżera")))->show();
     ASSERT_EQ(Area().subWindowList().size(), 3);
     int logins = 0;
+    Clientcommons::RememberedSecrets().RememberCertificate("/home/jan/podpis.p12", "tajne");
     window.ConfirmLogout = [this] {
         connection.user.reset(); // logged out
         return true;
@@ -340,16 +342,21 @@ TEST_F(MainWindowFixture, LogoutLeavesNoChildWindowAndLogsInAgain)
     EXPECT_TRUE(Area().subWindowList().empty());
     EXPECT_TRUE(xdi.Windows().empty());
     EXPECT_EQ(StatusLine(window), QStringLiteral("Zalogowany jako Jan Nowak@kv.example.pl"));
+    EXPECT_FALSE(Clientcommons::RememberedSecrets().CertificatePassword("/home/jan/podpis.p12"))
+        << "the next user cannot sign with the password the previous one typed";
 }
 
 TEST_F(MainWindowFixture, ALogoutThatIsNotConfirmedKeepsEverything)
 {
     LogIn(1);
     OpenListWindow();
+    Clientcommons::RememberedSecrets().RememberCertificate("/home/jan/podpis.p12", "tajne");
     window.ConfirmLogout = [] { return false; };
     window.LoginAgain = [] { ADD_FAILURE() << "no new login"; };
     window.Action("ALogout")->trigger();
     EXPECT_EQ(xdi.Windows().size(), 1u);
+    EXPECT_EQ(Clientcommons::RememberedSecrets().CertificatePassword("/home/jan/podpis.p12"), "tajne");
+    Clientcommons::RememberedSecrets().ForgetAll();
     EXPECT_FALSE(StatusLine(window).isEmpty());
 }
 

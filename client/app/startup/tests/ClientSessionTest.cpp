@@ -6,6 +6,7 @@
 #include "client/app/startup/ClientLanguageSetting.h"
 #include "client/app/startup/ClientStartup.h"
 #include "client/connection/business/LocalSettings.h"
+#include "client/framework/editwindows/ObjectBaseWnd.h"
 #include "shared/companysettings/MySettings.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/KvServerProcess.h"
@@ -166,6 +167,28 @@ TEST_F(ClientSessionTest, TheExitWritesTheAddressThatWasUsedAndLogsOut)
     EXPECT_EQ(written.Port(), Server->Port());
     // The interface language chosen before stays beside it.
     EXPECT_EQ(LoadGUILanguageSetting(IniFile()), 0);
+}
+
+TEST_F(ClientSessionTest, TheSettingToOpenSavedPdfFilesReachesTheWindowsAtTheLogin)
+{
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        Clientsettings::TMySettings stored;
+        WithExchange(stored, [&](TSettingsExchange& exchange) {
+            std::string error;
+            ASSERT_TRUE(exchange.LoadGlobalSettings(error)) << error;
+            stored.AutoOpenPDF = open;
+            ASSERT_TRUE(exchange.SaveCustomSettings(error)) << error;
+        });
+        Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(!open);
+        GuiTest::AnswerModals({LogIn()});
+        TClientStartup startup(IniFile(), Connection);
+        ASSERT_EQ(startup.Start(), TClientStartup::TResult::Started);
+        EXPECT_EQ(Clientsettings::Settings().AutoOpenPDF, open) << "the settings as loaded";
+        EXPECT_EQ(Velmocommons::TObjectBaseWnd::AutoOpenPDF(), open);
+        QTimer::singleShot(0, startup.MainWindow(), &QWidget::close);
+        EXPECT_EQ(QApplication::exec(), 0);
+    }
 }
 
 } // namespace

@@ -1,4 +1,9 @@
-// The order of print, preview and PDF steps, recorded by steps that answer as each case says.
+// The order of print, preview, PDF and signed PDF steps, recorded by steps that answer as each
+// case says; the certificate's password is asked once per certificate file and kept only after it
+// signed.
+#include "RecordingOutputSteps.h"
+
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/framework/editwindows/DocumentOutputFlow.h"
 
 #include <gtest/gtest.h>
@@ -8,48 +13,7 @@
 namespace {
 
 using namespace Velmocommons;
-
-// Writes one letter per step: s save, e switch to edit, a apply unchecked, m printout, p print,
-// v preview, f PDF, o the PDF offered for want of a printer.
-class TRecordingSteps : public TDocumentOutputSteps
-{
-public:
-    bool SaveObjectFirst() override { return Step('s', saves); }
-    void SwitchToEdit() override { calls += 'e'; }
-    bool ApplyUnchecked() override { return Step('a', applies); }
-    std::vector<std::string> Printout() override
-    {
-        calls += 'm';
-        return markup;
-    }
-    bool Print(const std::vector<std::string>&) override { return Step('p', prints); }
-    bool WritePdf(const std::vector<std::string>&, bool asGraphics) override
-    {
-        graphics = asGraphics;
-        return Step('f', writes);
-    }
-    bool Preview(std::vector<std::string>&) override { return Step('v', printFromPreview); }
-    bool HasPrinter() const override { return printer; }
-    bool OfferPdfInstead() override { return Step('o', takesPdf); }
-
-    bool saves = true;
-    bool applies = true;
-    bool prints = true;
-    bool writes = true;
-    bool printFromPreview = false;
-    bool printer = true;
-    bool takesPdf = true;
-    bool graphics = true;
-    std::vector<std::string> markup{"<document>"};
-    std::string calls;
-
-private:
-    bool Step(char letter, bool answer)
-    {
-        calls += letter;
-        return answer;
-    }
-};
+using EditWindowsTest::TRecordingSteps;
 
 enum class TOutput { Print, Preview, Pdf };
 
@@ -83,12 +47,12 @@ const TFlowCase FlowCases[] = {
      [](TRecordingSteps& s) { s.printFromPreview = true; }, "amvsemp", true},
     {"an empty preview shows nothing", TOutput::Preview, false, false,
      [](TRecordingSteps& s) { s.markup.clear(); }, "am", false},
-    {"PDF after saving", TOutput::Pdf, true, false, Nothing, "smf", true},
-    {"PDF without saving", TOutput::Pdf, false, false, Nothing, "amf", true},
+    {"PDF after saving", TOutput::Pdf, true, false, Nothing, "smfO", true},
+    {"PDF without saving", TOutput::Pdf, false, false, Nothing, "amfO", true},
     {"a PDF not written is not printed", TOutput::Pdf, false, false,
      [](TRecordingSteps& s) { s.writes = false; }, "amf", false},
     {"without a printer a PDF taken instead is saved first and written", TOutput::Print, true, true,
-     [](TRecordingSteps& s) { s.printer = false; }, "osemf", true},
+     [](TRecordingSteps& s) { s.printer = false; }, "osemfO", true},
     {"without a printer a PDF declined saves nothing", TOutput::Print, true, true,
      [](TRecordingSteps& s) {
          s.printer = false;
@@ -100,7 +64,7 @@ const TFlowCase FlowCases[] = {
          s.printer = false;
          s.printFromPreview = true;
      },
-     "amvoamf", true},
+     "amvoamfO", true},
 };
 
 TEST(DocumentOutputFlow, StepsRunInTheirOrderAndStopAtTheFirstRefusal)
@@ -127,6 +91,66 @@ TEST(DocumentOutputFlow, StepsRunInTheirOrderAndStopAtTheFirstRefusal)
         }
         EXPECT_EQ(steps.calls, c.calls);
         EXPECT_EQ(printed, c.printed);
+    }
+}
+
+struct TSignedCase
+{
+    const char* name;
+    void (*setUp)(TRecordingSteps&, Clientcommons::TRememberedSecrets&);
+    const char* calls;
+    bool printed;
+    const char* remembered; // the password kept for the certificate afterwards; null for none
+};
+
+void NoSecrets(TRecordingSteps&, Clientcommons::TRememberedSecrets&) {}
+
+const TSignedCase SignedCases[] = {
+    {"saved, asked, written, the password asked, signed, opened", NoSecrets, "skmfwgO", true, "tajne"},
+    {"a cancelled signature window writes nothing", [](TRecordingSteps& s, auto&) { s.confirmsSignature = false; },
+     "sk", false, nullptr},
+    {"a failed save asks nothing", [](TRecordingSteps& s, auto&) { s.saves = false; }, "s", false, nullptr},
+    {"an empty printout writes nothing", [](TRecordingSteps& s, auto&) { s.markup.clear(); }, "skm", false, nullptr},
+    {"a PDF not written is not signed", [](TRecordingSteps& s, auto&) { s.writes = false; }, "skmf", false, nullptr},
+    {"a cancelled password removes the unsigned file", [](TRecordingSteps& s, auto&) { s.typesPassword = false; },
+     "skmfwd", false, nullptr},
+    {"a failed signature removes the file and keeps no password",
+     [](TRecordingSteps& s, auto&) { s.signs = false; }, "skmfwgd", false, nullptr},
+    {"the password that signed with this very file is not asked again",
+     [](TRecordingSteps&, Clientcommons::TRememberedSecrets& k) { k.RememberCertificate("/home/jan/podpis.p12", "stare"); },
+     "skmfgO", true, "stare"},
+    {"another file asks again",
+     [](TRecordingSteps&, Clientcommons::TRememberedSecrets& k) { k.RememberCertificate("/home/jan/Podpis.p12", "stare"); },
+     "skmfwgO", true, "tajne"},
+    {"a remembered password that fails is asked for next time",
+     [](TRecordingSteps& s, Clientcommons::TRememberedSecrets& k) {
+         k.RememberCertificate("/home/jan/podpis.p12", "stare");
+         s.signs = false;
+     },
+     "skmfgd", false, nullptr},
+};
+
+TEST(DocumentOutputFlow, ASignedPdfIsKeptOnlyWhenSignedAndItsPasswordOnlyWhenItSigned)
+{
+    for (const TSignedCase& c : SignedCases) {
+        SCOPED_TRACE(c.name);
+        TRecordingSteps steps;
+        Clientcommons::TRememberedSecrets secrets;
+        c.setUp(steps, secrets);
+        EXPECT_EQ(RunSaveSignedPdf(steps, secrets, true, false, false), c.printed);
+        EXPECT_EQ(steps.calls, c.calls);
+        if (steps.calls.find('f') != std::string::npos) {
+            EXPECT_FALSE(steps.graphics);
+        }
+        if (steps.calls.find('g') != std::string::npos) {
+            EXPECT_EQ(steps.signedPath, "/tmp/faktura.pdf") << "the written file is signed in place";
+        }
+        const std::optional<std::string> kept = secrets.CertificatePassword(steps.certificate);
+        if (c.remembered == nullptr) {
+            EXPECT_FALSE(kept.has_value());
+        } else {
+            EXPECT_EQ(kept, std::optional<std::string>(c.remembered));
+        }
     }
 }
 

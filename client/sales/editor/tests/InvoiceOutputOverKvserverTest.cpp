@@ -3,9 +3,15 @@
 // purchaser, the product and the gross total, and the cash slips marked to print with it follow
 // it; the preview shows both pages (original and copy) and saves nothing until Print is pressed
 // there; Save as PDF proposes the document's file name, writes the chosen file and a later
-// Discard answers OK; a sheet below A5 stops every output before anything is saved.
+// Discard answers OK; Save as signed PDF signs the chosen file with the named certificate, asking
+// its password once while it signs, and a wrong password leaves no unsigned file; Send by e-mail
+// delivers one message to the fake SMTP server with the default template, the kept PDF and the
+// address stored into the purchaser, asking the account's password once, and a refused login shows
+// the error and returns to the send window without a second save; a sheet below A5 stops every
+// output before anything is saved.
 #include "InvoiceWindowHost.h"
 
+#include "client/commons/email/RememberedSecrets.h"
 #include "client/commons/factories/InvoiceFactory.h"
 #include "client/dictionaries/customers/CustomerFrame.h"
 #include "client/dictionaries/parties/CountryFrame.h"
@@ -31,7 +37,13 @@
 #include "testsupport/client/DocumentOutputTestSupport.h"
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
+#include "testsupport/ksef/TestCa.h"
+#include "testsupport/ksef/TestPkcs12.h"
+#include "testsupport/files/TestFiles.h"
+#include "testsupport/mail/FakeSmtpServer.h"
+#include "shared/datamodel/parties/Customer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -272,7 +285,7 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
         QMenu* menu = Part<QToolButton>("BPDF").menu();
         QTest::mouseClick(&Part<QToolButton>("BPDF"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-        EXPECT_EQ(menu->actions().size(), 1) << "signed PDF and e-mail are not offered";
+        EXPECT_EQ(menu->actions().size(), 4) << "plain and signed PDF, a separator and e-mail";
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_TRUE(GuiTest::AllModalsAnswered());
@@ -284,6 +297,215 @@ TEST_F(InvoiceOutputOverKvserver, SaveAsPdfProposesTheDocumentsNameAndWritesTheC
     EXPECT_GT(id, 0u) << "Discard after the PDF's save answers OK";
     EXPECT_EQ(proposed, QStringLiteral("FV_12_2024_7251801126.pdf"));
     ExpectPrintout(chosen);
+}
+
+// The signature window with the certificate typed (and, given, the reason), Enter for Next.
+GuiTest::TModalAction SignWith(const QString& certificate, const QString& reason = {})
+{
+    return [=](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& file = GuiTest::Child<QLineEdit>(modal, "ECertificateFile");
+        file.selectAll();
+        GuiTest::TypeText(&file, certificate);
+        if (!reason.isEmpty()) {
+            GuiTest::Child<QLineEdit>(modal, "ESignatureReason").setFocus();
+            GuiTest::TypeText(&GuiTest::Child<QLineEdit>(modal, "ESignatureReason"), reason);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+}
+
+GuiTest::TModalAction TypePassword(const QString& password)
+{
+    return [=](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        auto& edit = GuiTest::Child<QLineEdit>(modal, "EPassword");
+        GuiTest::TypeText(&edit, password);
+        QTest::keyClick(&edit, Qt::Key_Return);
+    };
+}
+
+TEST_F(InvoiceOutputOverKvserver, SaveAsSignedPdfSignsTheChosenFileAndAsksThePasswordOnce)
+{
+    const QString certificate = folder.filePath(QStringLiteral("podpis firmowy.p12"));
+    const QString password = QStringLiteral("Tajne hasło ż");
+    std::ofstream(certificate.toStdString(), std::ios::binary)
+        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 81),
+                                password.toStdString());
+    const QString first = folder.filePath(QStringLiteral("faktura podpisana.pdf"));
+    const QString second = folder.filePath(QStringLiteral("druga.pdf"));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        GuiTest::AnswerModals({SignWith(certificate, QStringLiteral("Zatwierdzenie – zażółć")),
+                               GuiTest::ChooseFile(first), TypePassword(password)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(window->Printed());
+        // The same certificate again: its password is not asked.
+        GuiTest::AnswerModals({SignWith(certificate), GuiTest::ChooseFile(second)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        window->reject();
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewVatInvoice(host), 0u);
+    ExpectPrintout(first);
+    for (const QString& path : {first, second}) {
+        const QString report = GuiTest::PdfSignatures(path);
+        EXPECT_TRUE(report.contains(QStringLiteral("Signature is Valid."))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("Jan Kowalski"))) << report.toStdString();
+    }
+    Clientcommons::RememberedSecrets().ForgetAll();
+}
+
+TEST_F(InvoiceOutputOverKvserver, AWrongCertificatePasswordLeavesNoUnsignedFileAndIsNotKept)
+{
+    const QString certificate = folder.filePath(QStringLiteral("podpis.p12"));
+    std::ofstream(certificate.toStdString(), std::ios::binary)
+        << KsefTest::MakePkcs12(KsefTest::SharedTestCa().IssueClient(KsefTest::TKeyKind::Rsa2048, "Jan Kowalski", 82),
+                                "dobre");
+    const QString chosen = folder.filePath(QStringLiteral("faktura.pdf"));
+    Clientcommons::RememberedSecrets().ForgetAll();
+    QString said;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        GuiTest::AnswerModals({SignWith(certificate), GuiTest::ChooseFile(chosen), TypePassword(QStringLiteral("złe")),
+                               GuiTest::PressAndKeep(QMessageBox::Ok, said)});
+        Part<QAction>("popSaveAsSignedPdf").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_FALSE(window->Printed());
+        window->reject();
+    };
+    Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    EXPECT_GT(NewVatInvoice(host), 0u) << "the invoice was saved before its PDF";
+    EXPECT_EQ(said, QStringLiteral("Nieprawidłowe hasło certyfikatu."));
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_FALSE(Clientcommons::RememberedSecrets().CertificatePassword(certificate.toStdString()));
+}
+
+// The send window with the address typed and, given, the attachment kept at path; Enter for Send.
+GuiTest::TModalAction SendTo(const QString& address, const QString& keptAt = {})
+{
+    return [=](QWidget& modal) {
+        ASSERT_TRUE(GuiTest::ActivateWindow(modal));
+        ASSERT_EQ(modal.objectName(), QStringLiteral("SendEmailWnd"));
+        if (!address.isEmpty()) {
+            auto& edit = GuiTest::Child<QLineEdit>(modal, "EAddress");
+            edit.selectAll();
+            GuiTest::TypeText(&edit, address);
+        }
+        if (!keptAt.isEmpty()) {
+            auto& keep = GuiTest::Child<QCheckBox>(modal, "CBStoreAttachment");
+            keep.setFocus();
+            QTest::keyClick(&keep, Qt::Key_Space);
+            auto& path = GuiTest::Child<QLineEdit>(modal, "EAttachmentPath");
+            path.setFocus();
+            path.selectAll();
+            GuiTest::TypeText(&path, keptAt);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+}
+
+class InvoiceEmailOverKvserver : public InvoiceOutputOverKvserver
+{
+protected:
+    void UseAccount(const MailTest::TFakeSmtpServer& smtp)
+    {
+        settings.ConfigureSMTP = true;
+        settings.EmailHost = "127.0.0.1";
+        settings.EmailPort = smtp.Port();
+        settings.EmailLogin = "biuro@orvanta.pl";
+        settings.EmailFrom = "biuro@orvanta.pl";
+        settings.EmailDescriptiveName = "Orvanta Handel – Łódź";
+        settings.EmailReplyTo = "ksiegowosc@orvanta.pl";
+        settings.EmailReturnReceipt = true;
+        settings.EmailTemplates().SetDefault(settings.EmailTemplates().Add(
+            "Faktura", "Faktura VAT – zażółć gęślą jaźń", "Dzień dobry,\r\n[B]w załączniku faktura[/B]."));
+        Clientcommons::RememberedSecrets().ForgetAll();
+        Velmocommons::TObjectBaseWnd::SetAutoOpenPDF(false);
+    }
+};
+
+TEST_F(InvoiceEmailOverKvserver, TheInvoiceGoesOutAsOneMessageAndThePasswordIsAskedOnce)
+{
+    MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "Hasło SMTP");
+    UseAccount(smtp);
+    const QString kept = folder.filePath(QStringLiteral("FV_12_2024.pdf"));
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        GuiTest::AnswerModals({SendTo(QStringLiteral("jan@przyklad.pl"), kept), TypePassword(QStringLiteral("Hasło SMTP"))});
+        Part<QAction>("popEmail").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        EXPECT_TRUE(window->Printed());
+        // The second message asks no password: the first one's is remembered until logout.
+        GuiTest::AnswerModals({SendTo({})});
+        Part<QAction>("popEmail").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        window->reject();
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    const std::vector<MailTest::TReceivedMail> received = smtp.Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].Recipients, std::vector<std::string>{"jan@przyklad.pl"});
+    const MailTest::TParsedMail parsed = MailTest::ParseMail(received[0].Data);
+    ASSERT_TRUE(parsed.Ok) << parsed.Error;
+    EXPECT_EQ(parsed.Subject, "Faktura VAT – zażółć gęślą jaźń");
+    EXPECT_EQ(parsed.From, "Orvanta Handel – Łódź <biuro@orvanta.pl>");
+    EXPECT_EQ(parsed.ReplyTo, "ksiegowosc@orvanta.pl");
+    EXPECT_NE(parsed.DispositionNotificationTo.find("biuro@orvanta.pl"), std::string::npos);
+    const std::string local = parsed.MessageId.substr(1, parsed.MessageId.find('@') - 1);
+    EXPECT_EQ(local.size(), 16u) << parsed.MessageId;
+    ASSERT_EQ(parsed.Parts.size(), 2u);
+    EXPECT_NE(parsed.Parts[0].Bytes.find("Dzień dobry,<br><b>w załączniku faktura</b>."), std::string::npos)
+        << parsed.Parts[0].Bytes;
+    EXPECT_EQ(parsed.Parts[1].FileName, "FV_12_2024.pdf");
+    EXPECT_EQ(parsed.Parts[1].Bytes, TestSupport::ReadFile(kept.toStdString())) << "the PDF as it was saved";
+    ExpectPrintout(kept);
+    TRegularInvoice loaded;
+    loaded.SetId(id);
+    loaded.LoadFromServer(0);
+    ASSERT_NE(loaded.GetRecipient(), nullptr);
+    EXPECT_EQ(loaded.GetRecipient()->Prop<"email">().GetValue(), "jan@przyklad.pl") << "the address stored";
+    Clientcommons::RememberedSecrets().ForgetAll();
+}
+
+TEST_F(InvoiceEmailOverKvserver, ARefusedLoginShowsTheErrorAndReturnsToTheSendWindowWithoutASecondSave)
+{
+    MailTest::TFakeSmtpServer smtp(MailTest::TSmtpSecurity::Plain, "biuro@orvanta.pl", "dobre");
+    UseAccount(smtp);
+    QString said;
+    std::uint32_t savedAs = 0;
+    TWindowHostEditor host(*window);
+    host.drive = [&] {
+        TypeInvoice();
+        GuiTest::AnswerModals({SendTo(QStringLiteral("jan@przyklad.pl")), TypePassword(QStringLiteral("złe")),
+                               GuiTest::PressAndKeep(QMessageBox::Ok, said), [&](QWidget& modal) {
+                                   EXPECT_EQ(modal.objectName(), QStringLiteral("SendEmailWnd"));
+                                   EXPECT_EQ(GuiTest::Child<QLineEdit>(modal, "EAddress").text(),
+                                             QStringLiteral("jan@przyklad.pl"))
+                                       << "what the user typed stays";
+                                   savedAs = window->Object()->GetId();
+                                   // A second try asks the password again: a refused one is not kept.
+                                   GuiTest::AnswerModals({TypePassword(QStringLiteral("dobre"))});
+                                   QTest::keyClick(&GuiTest::Child<QLineEdit>(modal, "EAddress"), Qt::Key_Return);
+                               }});
+        Part<QAction>("popEmail").trigger();
+        EXPECT_TRUE(GuiTest::AllModalsAnswered());
+        window->reject();
+    };
+    const std::uint32_t id = NewVatInvoice(host);
+    ASSERT_GT(id, 0u);
+    EXPECT_EQ(savedAs, id) << "saved before the first try; the retry keeps that invoice";
+    EXPECT_EQ(said.left(44), QStringLiteral("Wystąpił błąd podczas wysyłania wiadomości: "));
+    EXPECT_EQ(smtp.RefusedLogins(), 1);
+    EXPECT_EQ(smtp.Received().size(), 1u);
+    Clientcommons::RememberedSecrets().ForgetAll();
 }
 
 TEST_F(InvoiceOutputOverKvserver, ASheetBelowA5StopsEveryOutputBeforeTheSave)

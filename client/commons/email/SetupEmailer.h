@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Clientsettings {
+class TMySettings;
+} // namespace Clientsettings
+
+namespace Clientcommons {
+
+struct TEmailer;
+
+// Fills the message's account, sender and options from the company's e-mail settings; the caller
+// sets the recipient, subject, body and attachments. TLS is 1.2 or newer whatever the settings'
+// security option says.
+void SetupEmailer(TEmailer& emailer, const Clientsettings::TMySettings& settings, const std::string& mailAgent);
+
+} // namespace Clientcommons

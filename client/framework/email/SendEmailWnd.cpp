@@ -1,0 +1,193 @@
+#include "client/framework/email/SendEmailWnd.h"
+
+#include "client/commons/email/SignatureWindowRules.h"
+#include "client/framework/forms/MessageBoxes.h"
+#include "client/framework/forms/QtText.h"
+#include "client/framework/forms/WindowTexts.h"
+#include "client/framework/frames/ValueDialogRules.h"
+#include "shared/companysettings/messages/MessageTemplates.h"
+#include "shared/foundation/translation/GuiTransl.h"
+#include "ui_SendEmailWnd.h" // made by uic from SendEmailWnd.ui
+
+#include <QFileDialog>
+#include <QTimer>
+
+namespace Velmocommons {
+
+namespace {
+
+constexpr const char* Section = "SENDEMAILWND";
+constexpr const char* PdfFilter = "Pliki PDF (*.pdf)|*.pdf|Wszystkie pliki (*.*)|*.*";
+
+} // namespace
+
+TSendEmailWnd::TSendEmailWnd(QWidget* parent)
+    : TBaseForm("SendEmailWnd", parent)
+    , FUi(std::make_unique<Ui::TSendEmailWnd>())
+{
+    FUi->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    FDynamicPopup = true;
+    FUi->BSettings->hide();
+    connect(FUi->CBStoreAttachment, &QCheckBox::toggled, this, &TSendEmailWnd::UpdateControls);
+    connect(FUi->SBAttachmentPath, &QToolButton::clicked, this, &TSendEmailWnd::ChooseAttachmentPath);
+    connect(FUi->CBTemplates, &QComboBox::activated, this, &TSendEmailWnd::ApplyTemplate);
+    connect(FUi->BSend, &QPushButton::clicked, this, &TSendEmailWnd::Send);
+    connect(FUi->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    GTL_UpdateMe(*this);
+    UpdateControls();
+}
+
+TSendEmailWnd::~TSendEmailWnd() = default;
+
+void TSendEmailWnd::Prepare(const Clientcommons::TSendEmailProposal& proposal)
+{
+    FUi->EAddress->setText(ToQString(proposal.Address));
+    FUi->ETitle->setText(ToQString(proposal.Subject));
+    FUi->MMessage->setPlainText(ToQString(proposal.Body));
+    FUi->EAttachmentPath->setText(ToQString(proposal.AttachmentPath));
+    FUi->EAttachmentPath->end(false);
+    FFontFamily = proposal.FontFamily;
+    FFontSize = proposal.FontSize;
+    FPriority = proposal.Priority;
+    FReturnReceipt = proposal.ReturnReceipt;
+}
+
+void TSendEmailWnd::SetTemplates(const Clientsettings::TMessageTemplates& templates)
+{
+    FTemplates.clear();
+    FUi->CBTemplates->clear();
+    for (int index = 0; index < templates.getCount(); ++index) {
+        const Clientsettings::TMessageTemplate& item = *templates.Pointer(index);
+        FTemplates.push_back({item.Title, item.Content});
+        FUi->CBTemplates->addItem(ToQString(item.Description));
+        if (&item == templates.GetDefault()) {
+            FUi->CBTemplates->setCurrentIndex(index);
+        }
+    }
+}
+
+void TSendEmailWnd::SetSignAllowed(bool allowed)
+{
+    FSignAllowed = allowed;
+    if (!allowed) {
+        FUi->CBSign->setChecked(false);
+    }
+    UpdateControls();
+}
+
+void TSendEmailWnd::SetAccountConfigured(bool configured)
+{
+    FAccountConfigured = configured;
+}
+
+bool TSendEmailWnd::Execute(QWidget* parent)
+{
+    struct TPopupScope
+    {
+        TSendEmailWnd& Window;
+        ~TPopupScope() { Window.UninitializeDynamicPopup(); }
+    } scope{*this};
+    InitializeDynamicPopup(parent);
+    UpdateControls();
+    FUi->EAddress->setFocus();
+    return exec() == Accepted;
+}
+
+std::string TSendEmailWnd::GetRecipient() const
+{
+    return Clientcommons::TrimmedText(ToStdString(FUi->EAddress->text()));
+}
+
+std::string TSendEmailWnd::GetSubject() const
+{
+    return ToStdString(FUi->ETitle->text());
+}
+
+std::string TSendEmailWnd::GetMessage() const
+{
+    return ToStdString(FUi->MMessage->toPlainText());
+}
+
+bool TSendEmailWnd::GetStoreAttachment() const
+{
+    return FUi->CBStoreAttachment->isChecked();
+}
+
+std::string TSendEmailWnd::GetAttachmentPath() const
+{
+    return Clientcommons::TrimmedText(ToStdString(FUi->EAttachmentPath->text()));
+}
+
+bool TSendEmailWnd::GetSign() const
+{
+    return FSignAllowed && FUi->CBSign->isChecked();
+}
+
+void TSendEmailWnd::showEvent(QShowEvent* event)
+{
+    TBaseForm::showEvent(event);
+    if (!FAccountConfigured) {
+        // Once the window stands, so the warning comes over it.
+        QTimer::singleShot(0, this, [] { WarnMsg(GTL_LngStr(Section, "ConfigurePrompt")); });
+    }
+}
+
+void TSendEmailWnd::UpdateControls()
+{
+    const Clientcommons::TSendEmailControls controls =
+        Clientcommons::SendEmailControls(FSignAllowed, FUi->CBStoreAttachment->isChecked());
+    FUi->CBSign->setEnabled(controls.SignEnabled);
+    FUi->EAttachmentPath->setEnabled(controls.AttachmentPathEnabled);
+    FUi->SBAttachmentPath->setEnabled(controls.AttachmentPathEnabled);
+}
+
+void TSendEmailWnd::ChooseAttachmentPath()
+{
+    QFileDialog dialog(this, windowTitle(), FUi->EAttachmentPath->text(), ToQString(FileDialogFilter(PdfFilter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!FUi->EAttachmentPath->text().isEmpty()) {
+        dialog.selectFile(FUi->EAttachmentPath->text());
+    }
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        FUi->EAttachmentPath->setText(dialog.selectedFiles().front());
+        FUi->EAttachmentPath->end(false);
+        UpdateControls();
+    }
+}
+
+void TSendEmailWnd::ApplyTemplate(int index)
+{
+    if (index < 0 || index >= static_cast<int>(FTemplates.size())) {
+        return;
+    }
+    const TTemplate& chosen = FTemplates[static_cast<std::size_t>(index)];
+    if (!Clientcommons::TrimmedText(chosen.Title).empty()) {
+        FUi->ETitle->setText(ToQString(chosen.Title));
+    }
+    FUi->MMessage->setPlainText(ToQString(chosen.Content));
+}
+
+void TSendEmailWnd::Send()
+{
+    if (!FAccountConfigured) {
+        ErrorMsg(GTL_LngStr(Section, "ConfigurePrompt"));
+        return;
+    }
+    const Clientcommons::TSendEmailRefusal refusal = Clientcommons::CheckSendEmail(
+        {GetRecipient(), GetSubject(), GetStoreAttachment(), GetAttachmentPath()});
+    if (refusal.Field == Clientcommons::TSendEmailField::None) {
+        accept();
+        return;
+    }
+    ErrorMsg(GTL_LngStr(Section, refusal.MessageKey));
+    QWidget* field = refusal.Field == Clientcommons::TSendEmailField::Address   ? static_cast<QWidget*>(FUi->EAddress)
+                     : refusal.Field == Clientcommons::TSendEmailField::Subject ? static_cast<QWidget*>(FUi->ETitle)
+                                                                                : FUi->EAttachmentPath;
+    if (field->isEnabled()) {
+        field->setFocus();
+    }
+}
+
+} // namespace Velmocommons

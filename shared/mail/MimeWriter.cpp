@@ -1,0 +1,239 @@
+#include "shared/mail/MimeWriter.h"
+
+#include "shared/foundation/text/StrConv.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace Mail {
+
+namespace {
+
+constexpr std::size_t Base64LineLength = 76;
+// An encoded word holds at most 75 characters: "=?UTF-8?B?" and "?=" leave 63 for base64, so 45
+// bytes of text (whole UTF-8 characters only).
+constexpr std::size_t EncodedWordBytes = 45;
+
+bool IsPlainAscii(std::string_view text)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7E) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A header value never carries a line break of its own: a typed CR or LF would start a header.
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (const char c : text) {
+        line += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    return line;
+}
+
+std::string Mailbox(std::string_view name, std::string_view address)
+{
+    const std::string bare = AddressOf(address);
+    if (name.empty()) {
+        return "<" + bare + ">";
+    }
+    const std::string clean = OneLine(name);
+    if (!IsPlainAscii(clean) || clean.find_first_of("\"\\()<>@,;:[].") != std::string::npos) {
+        return EncodeHeaderText(clean) + " <" + bare + ">";
+    }
+    return clean + " <" + bare + ">";
+}
+
+std::string DomainOf(std::string_view address)
+{
+    const std::string bare = AddressOf(address);
+    const std::size_t at = bare.rfind('@');
+    return at == std::string::npos || at + 1 == bare.size() ? "localhost" : bare.substr(at + 1);
+}
+
+std::string RfcDate(std::time_t date)
+{
+    std::tm utc{};
+    gmtime_r(&date, &utc);
+    static constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", Days[utc.tm_wday], utc.tm_mday,
+                  Months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+// RFC 2231: UTF-8 with every byte outside the unreserved ones as %XX.
+std::string ExtendedValue(std::string_view text)
+{
+    std::string value = "UTF-8''";
+    char hex[4];
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            value += c;
+        } else {
+            std::snprintf(hex, sizeof hex, "%%%02X", byte);
+            value += hex;
+        }
+    }
+    return value;
+}
+
+std::string QuotedParameter(std::string_view text)
+{
+    std::string clean = OneLine(text);
+    if (!IsPlainAscii(clean)) {
+        return "\"" + EncodeHeaderText(clean) + "\"";
+    }
+    std::string quoted = "\"";
+    for (const char c : clean) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string AttachmentBytes(const TMailAttachment& attachment)
+{
+    if (attachment.Path.empty()) {
+        return attachment.Data;
+    }
+    std::ifstream in(attachment.Path, std::ios::binary);
+    if (!in) {
+        throw EAttachmentError(attachment.Name);
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw EAttachmentError(attachment.Name);
+    }
+    return bytes;
+}
+
+std::string NewBoundary()
+{
+    return "=_kv_" + NewMessageIdLocalPart() + NewMessageIdLocalPart();
+}
+
+} // namespace
+
+std::string NewMessageIdLocalPart()
+{
+    static constexpr char Alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Alphabet - 2);
+    std::string text;
+    for (int i = 0; i < 16; ++i) {
+        text += Alphabet[pick(random)];
+    }
+    return text;
+}
+
+std::string AddressOf(std::string_view entry)
+{
+    const std::size_t open = entry.rfind('<');
+    const std::size_t close = entry.rfind('>');
+    if (open != std::string_view::npos && close != std::string_view::npos && close > open) {
+        entry = entry.substr(open + 1, close - open - 1);
+    }
+    std::string address;
+    for (const char c : entry) {
+        if (static_cast<unsigned char>(c) > ' ' && c != '<' && c != '>') {
+            address += c;
+        }
+    }
+    return address;
+}
+
+std::string EncodeHeaderText(std::string_view text)
+{
+    if (IsPlainAscii(text)) {
+        return std::string(text);
+    }
+    std::string encoded;
+    while (!text.empty()) {
+        std::size_t take = std::min(EncodedWordBytes, text.size());
+        // Never split a UTF-8 character between two words.
+        while (take < text.size() && take > 0 && (static_cast<unsigned char>(text[take]) & 0xC0) == 0x80) {
+            --take;
+        }
+        if (!encoded.empty()) {
+            encoded += "\r\n ";
+        }
+        encoded += "=?UTF-8?B?" + Velmocommons::StrConv_Base64Encode(text.substr(0, take)) + "?=";
+        text.remove_prefix(take);
+    }
+    return encoded;
+}
+
+std::string Base64Lines(std::string_view bytes)
+{
+    const std::string flat = Velmocommons::StrConv_Base64Encode(bytes);
+    std::string lines;
+    lines.reserve(flat.size() + flat.size() / Base64LineLength * 2 + 2);
+    for (std::size_t at = 0; at < flat.size(); at += Base64LineLength) {
+        lines.append(flat, at, Base64LineLength);
+        lines += "\r\n";
+    }
+    return lines;
+}
+
+std::string WriteMime(const TMailMessage& message, const std::string& messageIdLocalPart, std::time_t date)
+{
+    std::vector<std::string> attachments;
+    for (const TMailAttachment& attachment : message.Attachments) {
+        attachments.push_back(AttachmentBytes(attachment));
+    }
+    const std::string boundary = NewBoundary();
+    std::string mime;
+    mime += "Date: " + RfcDate(date) + "\r\n";
+    mime += "From: " + Mailbox(message.SenderName, message.SenderAddress) + "\r\n";
+    if (!message.ReplyToAddress.empty()) {
+        mime += "Reply-To: <" + AddressOf(message.ReplyToAddress) + ">\r\n";
+    }
+    mime += "To: <" + AddressOf(message.Recipient) + ">\r\n";
+    mime += "Subject: " + EncodeHeaderText(OneLine(message.Subject)) + "\r\n";
+    mime += "Message-ID: <" + messageIdLocalPart + "@" + DomainOf(message.SenderAddress) + ">\r\n";
+    if (message.ReturnReceipt) {
+        mime += "Disposition-Notification-To: " + Mailbox(message.SenderName, message.SenderAddress) + "\r\n";
+    }
+    if (message.Priority != TMailPriority::Normal) {
+        const bool high = message.Priority == TMailPriority::High;
+        mime += std::string("X-Priority: ") + (high ? "1 (Highest)" : "5 (Lowest)") + "\r\n";
+        mime += std::string("Importance: ") + (high ? "high" : "low") + "\r\n";
+    }
+    if (!message.MailAgent.empty()) {
+        mime += "X-Mailer: " + EncodeHeaderText(OneLine(message.MailAgent)) + "\r\n";
+    }
+    mime += "MIME-Version: 1.0\r\n";
+    mime += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
+    mime += "This is a multi-part message in MIME format.\r\n";
+    mime += "--" + boundary + "\r\n";
+    mime += "Content-Type: text/html; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    mime += Base64Lines(message.HtmlBody);
+    for (std::size_t i = 0; i < attachments.size(); ++i) {
+        const TMailAttachment& attachment = message.Attachments[i];
+        const std::string type = attachment.ContentType.empty() ? "application/octet-stream" : attachment.ContentType;
+        mime += "--" + boundary + "\r\n";
+        mime += "Content-Type: " + OneLine(type) + "; name=" + QuotedParameter(attachment.Name) + "\r\n";
+        mime += "Content-Transfer-Encoding: base64\r\n";
+        mime += "Content-Disposition: attachment; filename=" + QuotedParameter(attachment.Name) +
+                ";\r\n filename*=" + ExtendedValue(attachment.Name) + "\r\n\r\n";
+        mime += Base64Lines(attachments[i]);
+    }
+    mime += "--" + boundary + "--\r\n";
+    return mime;
+}
+
+} // namespace Mail
