@@ -124,6 +124,7 @@ TMainWindow::TMainWindow(Clientcommons::TServerConnection& connection, Clientset
     Clientsales::RegisterSalesRegisterWindows(*FRegistry);
     Clientjpk::RegisterJpkWindows(*FRegistry);
     RegisterOwnWindows();
+    Clientwarehouse::BindProductStockCommands(*FRegistry);
     RegisterKsefWindows(*FRegistry, [this]() -> TMainKsef& { return Ksef(); }, *this);
     BuildCommands();
     ConnectBodies();

@@ -4,6 +4,7 @@
 #include "client/commons/requests/InventoryRequests.h"
 #include "client/commons/requests/ServerChecks.h"
 #include "client/dictionaries/products/ProductGroupsDictionaryFrame.h"
+#include "client/dictionaries/products/ProductStockCommands.h"
 #include "client/dictionaries/rules/ProductRules.h"
 #include "client/framework/editwindows/EditWindowHooks.h"
 #include "client/framework/editwindows/EditWindowRules.h"
@@ -83,6 +84,27 @@ TProductWnd::TProductWnd(Clientcommons::TServerConnection& connection, QWidget* 
     setTabOrder(BSave, BCancel);
     connect(FUi->BStockSwitch, &QPushButton::clicked, this,
             Guarded(this, &TProductWnd::SwitchStockManagement));
+    connect(FUi->BChangeState, &QPushButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            const TProductStockCommands& commands = ProductStockCommands();
+            // The stored stock shown again is no typed work.
+            const bool typed = InputTyped();
+            if (commands.ChangeStock && FStockItemId != 0 && commands.ChangeStock(*this, FStockItemId)) {
+                ShowCurrentState();
+                if (!typed) {
+                    RememberShownInput();
+                }
+            }
+        });
+    });
+    connect(FUi->BStockHistory, &QPushButton::clicked, this, [this] {
+        Velmocommons::RunGuarded([this] {
+            const TProductStockCommands& commands = ProductStockCommands();
+            if (commands.ShowStockHistory && FStockItemId != 0) {
+                commands.ShowStockHistory(*this, FStockItemId, Velmocommons::ToStdString(FUi->EName->text()));
+            }
+        });
+    });
 
     for (QLineEdit* price : {FUi->ENetPrice, FUi->EGrossPrice}) {
         price->installEventFilter(this);
@@ -222,6 +244,14 @@ void TProductWnd::ShowStockItem()
     UpdateControls();
 }
 
+void TProductWnd::ShowCurrentState()
+{
+    Gxdataspace::TStockItem item;
+    item.SetId(FStockItemId);
+    Store().Load(item, Clientcommons::TLoadMode::Read);
+    FUi->ECurrentState->setText(Velmocommons::ToQString(item.GetQuantity()->FormatQuantityPropertyText()));
+}
+
 void TProductWnd::ShowPrices()
 {
     const unsigned resolution = FProduct->Prop<"price_resolution">().GetValue();
@@ -247,6 +277,8 @@ void TProductWnd::UpdateControls()
              FUi->LMinAvailable, FUi->EMinAvailable}) {
         widget->setVisible(FStockItemId != 0);
     }
+    FUi->BChangeState->setVisible(FStockItemId != 0 && ProductStockCommands().ChangeStock != nullptr);
+    FUi->BStockHistory->setVisible(FStockItemId != 0 && ProductStockCommands().ShowStockHistory != nullptr);
     FPages->setTabVisible(FPages->indexOf(FUi->TSStock), MayChangeStock());
 }
 

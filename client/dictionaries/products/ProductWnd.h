@@ -28,7 +28,7 @@ class TProductWnd;
 // item's purchase price and minimum stocks: the stock item is loaded for editing before anything is
 // written (a refusal says so and keeps the window open) and the product keeps its edit lock until the
 // stock item is stored. A window that switched stock management closes accepted, so that its caller
-// refreshes. The form is ProductWnd.ui; the fields are bound to the product's properties and every
+// refreshes. The stock tab's change and history buttons open the warehouse's windows (ProductStockCommands). The form is ProductWnd.ui; the fields are bound to the product's properties and every
 // request goes through the store. One instance serves the program; GUI thread only.
 namespace Clientdictionaries {
 
@@ -61,6 +61,8 @@ private:
     void ShowFault(const char* messageKey, QWidget* field);
     bool MayChangeStock() const;
     void ShowStockItem();
+    // The stored stock alone, leaving the typed price and minimums.
+    void ShowCurrentState();
     // The product update and the stock item's, the product's lock held until both are stored.
     bool UpdateWithStockItem();
     void SwitchStockManagement();

@@ -1,7 +1,9 @@
 #include "client/dictionaries/products/ProductsListWnd.h"
 
 #include "client/dictionaries/products/ProductCells.h"
+#include "client/dictionaries/products/ProductStockCommands.h"
 #include "client/dictionaries/rules/ProductsListRules.h"
+#include "client/framework/forms/GuardedHandler.h"
 #include "client/framework/forms/MessageBoxes.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -10,6 +12,7 @@
 #include "shared/foundation/translation/GuiTransl.h"
 #include "shared/protocol/DictionaryListViews.h"
 
+#include <QAction>
 #include <QTabBar>
 
 namespace Clientdictionaries {
@@ -28,8 +31,9 @@ constexpr Velmocommons::TListFilter ProductsListFilters[] = {
     {TListFilterKind::Text, "SuppliersFilter", Fieldnames::ComputedFieldId<"product_suppliers">(), 1, ListWholeLine},
 };
 constexpr Velmocommons::TCommand ProductsListCommands[] = {
+    OwnAction("AMinimumStocks"),
     Menu("PopupMenu"),       Put("AOpen", "PopupMenu"),         Put("AAdd", "PopupMenu"),
-    Put("ADelete", "PopupMenu"), Put("ASelectAll", "PopupMenu"),
+    Put("ADelete", "PopupMenu"), Put("ASelectAll", "PopupMenu"), Gap("PopupMenu"), Put("AMinimumStocks", "PopupMenu"),
     Panel("FiltersPanel", "Top"), Put("TabControl", "FiltersPanel"), Gap("FiltersPanel"),
     Put("SuppliersFilter", "FiltersPanel"),
     Panel("Panel2", "Bottom"), Button("BAdd", "Panel2", "AAdd"), MenuButton("BMenu", "Panel2", "PopupMenu"),
@@ -56,6 +60,35 @@ TProductsListWnd::TProductsListWnd(Clientcommons::TServerConnection& connection,
         Query.SetParameters(&FParameters);
     };
     Build();
+    connect(Action("AMinimumStocks"), &QAction::triggered, this,
+            [this] { Velmocommons::RunGuarded([this] { EditMinimumStocks(); }); });
+}
+
+std::vector<std::uint32_t> TProductsListWnd::SelectedStockItems() const
+{
+    std::vector<std::uint32_t> stockItems;
+    for (const Datacore::TSelectRecord* record : Frame().SelectedRecords()) {
+        const Datacore::TSelectField* field = record->GetField(record->GetOwner()->IndexOfColumn(ListStockItemColumn));
+        if (field != nullptr && !field->IsEmpty() && field->AsUnsigned() != 0)
+            stockItems.push_back(field->AsUnsigned());
+    }
+    return stockItems;
+}
+
+void TProductsListWnd::UpdateActions()
+{
+    TDeclaredListWindow::UpdateActions();
+    QAction* minimums = Action("AMinimumStocks");
+    minimums->setVisible(ProductStockCommands().EditMinimumStocks != nullptr);
+    minimums->setEnabled(minimums->isVisible() && !SelectedStockItems().empty());
+}
+
+void TProductsListWnd::EditMinimumStocks()
+{
+    const std::vector<std::uint32_t> stockItems = SelectedStockItems();
+    const TProductStockCommands& commands = ProductStockCommands();
+    if (!stockItems.empty() && commands.EditMinimumStocks && commands.EditMinimumStocks(stockItems))
+        RefreshList();
 }
 
 QWidget* TProductsListWnd::MakeOwnPart(std::string_view, QWidget& panel)

@@ -2,6 +2,7 @@
 
 #include "client/framework/lists/DeclaredListWindow.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,17 @@ public:
     void SetScope(int scope);
     int Scope() const;
     void DeleteSelected() override;
+    void UpdateActions() override;
+    // The minimum stocks of the selected stock-managed products, through the warehouse's window.
+    void EditMinimumStocks();
     void OnShellLoaded() override;
 
 protected:
     QWidget* MakeOwnPart(std::string_view name, QWidget& panel) override;
 
 private:
+    std::vector<std::uint32_t> SelectedStockItems() const;
+
     QTabBar* FTabs = nullptr;
     std::vector<std::string> FParameters;
     bool FSettingScope = false;

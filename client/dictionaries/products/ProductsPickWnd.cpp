@@ -1,6 +1,7 @@
 #include "client/dictionaries/products/ProductsPickWnd.h"
 
 #include "client/dictionaries/products/ProductCells.h"
+#include "client/dictionaries/products/StockManagedProductsOnlyWarningWnd.h"
 #include "client/framework/forms/QtText.h"
 #include "client/framework/lists/ListCommands.h"
 #include "client/framework/results/SelectResultFrame.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -125,6 +127,18 @@ void TProductsPickWnd::showEvent(QShowEvent* event)
 {
     TDeclaredListWindow::showEvent(event);
     TextFilter("NameFilter")->ValueEdit()->setFocus();
+    // Over the pick once it shows.
+    QTimer::singleShot(0, this, [this] { WarnWithoutStockProducts(); });
+}
+
+void TProductsPickWnd::WarnWithoutStockProducts()
+{
+    if (!isVisible() || !FRequest.scopeLocked || FRequest.scope != TProductScope::StockManaged ||
+        Query.result.GetRecordCount() > 0)
+        return;
+    if (FStockWarning == nullptr)
+        FStockWarning = new TStockManagedProductsOnlyWarningWnd(this);
+    FStockWarning->Display(this);
 }
 
 } // namespace Clientdictionaries

@@ -4,6 +4,7 @@
 #include "server/business/checks/CustomSettingsScope.h"
 #include "server/business/checks/DocumentNumberCallPoint.h"
 #include "server/business/checks/DocumentNumberText.h"
+#include "server/business/checks/ManualStockEvents.h"
 #include "server/business/checks/StoredObjects.h"
 #include "server/business/checks/UserAccountRules.h"
 #include "server/business/request/GxRequest.h"
@@ -32,6 +33,7 @@
 #include "shared/datamodel/warehouse/GoodsDispatchedNote.h"
 #include "shared/datamodel/warehouse/GoodsReceivedNote.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
 #include "shared/foundation/numbers/VatRateTexts.h"
 #include "shared/protocol/BusinessErrors.h"
 #include "shared/protocol/Errors.h"
@@ -233,6 +235,9 @@ bool CheckInsertObject(TGxRequest& request, TBasicDataObject& object, int& code)
     }
     if (const auto* item = dynamic_cast<const Gxdataspace::TStockItem*>(&object)) {
         return CheckNewStockItem(request, *item, code);
+    }
+    if (auto* event = dynamic_cast<Gxdataspace::TStockItemEvent*>(&object)) {
+        return ApplyManualStockEvent(request, *event, code);
     }
     if (auto* user = dynamic_cast<Gxdataspace::TSystemUser*>(&object)) {
         return ApplyCustomSettingsScope(request, *user, 0, code);

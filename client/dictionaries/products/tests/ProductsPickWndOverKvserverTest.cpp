@@ -1,8 +1,11 @@
 // The products pick window against a real kvserver on 127.0.0.1: a name typed into the search
 // narrows the list and Enter hands back the chosen product's id; each caller's request replaces
-// the previous one, so a fiscal-only, locked or supplier-filtered opening never narrows the next.
+// the previous one, so a fiscal-only, locked or supplier-filtered opening never narrows the next; a
+// locked stock-products-only opening over a dictionary without any says how to get some and its
+// list stays empty, an unlocked one says nothing.
 #include "client/dictionaries/products/ProductWnd.h"
 #include "client/dictionaries/products/ProductsPickWnd.h"
+#include "client/dictionaries/products/StockManagedProductsOnlyWarningWnd.h"
 #include "client/framework/results/SelectResultFrame.h"
 #include "client/listcontrols/filters/windows/ListAutoSearchFilterWnd.h"
 #include "shared/datamodel/factory/GxDataObjectFactory.h"
@@ -13,9 +16,12 @@
 #include "testsupport/client/GuiTestSupport.h"
 #include "testsupport/client/LoggedInKvServer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -133,6 +139,40 @@ TEST_F(ProductsPickWndOverKvserver, NothingOfOneCallerReachesTheNext)
                       ? Protocol::Code(Protocol::TPredefinedQuery::DocumentProductPicker)
                       : Protocol::Code(Protocol::TPredefinedQuery::ProductPicker));
     }
+}
+
+TEST_F(ProductsPickWndOverKvserver, AStockOnlyPickWithoutStockProductsSaysHowToGetSome)
+{
+    QString shown;
+    GuiTest::AnswerModals({[&](QWidget& modal) {
+        auto* warning = dynamic_cast<TStockManagedProductsOnlyWarningWnd*>(&modal);
+        if (warning == nullptr) {
+            ADD_FAILURE() << "not the warning: " << modal.metaObject()->className();
+            modal.close();
+            return;
+        }
+        shown = warning->MessageLabel->text();
+        EXPECT_EQ(warning->windowTitle(), QStringLiteral("Towary magazynowe"));
+        EXPECT_EQ(warning->palette().color(QPalette::Window), QColor(141, 89, 219));
+        EXPECT_EQ(warning->MessageLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_TRUE(GuiTest::SaveScreenshots(*warning, QStringLiteral("StockManagedProductsOnlyWarningWnd")));
+        QTest::mouseClick(warning->BOK, Qt::LeftButton);
+    }});
+    Open({.documentType = Protocol::Code(Protocol::TDocumentKind::GoodsReceivedNote),
+          .scope = TProductScope::StockManaged,
+          .scopeLocked = true});
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitFor([] { return GuiTest::AllModalsAnswered(); }, 5000));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Magazyn"))) << shown.toStdString();
+    EXPECT_EQ(window->Frame().GetRecordCount(), 0);
+    dialog.hide();
+
+    // Unlocked, the user may choose another scope: no warning.
+    Open({.scope = TProductScope::StockManaged});
+    dialog.show();
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    dialog.hide();
 }
 
 } // namespace

@@ -1,11 +1,12 @@
-// The checks before documents, stock items and users are saved, and the numbers of the slips saved
-// with an invoice, over HTTP against a real database.
+// The checks before documents, stock items, manual stock events and users are saved, and the
+// numbers of the slips saved with an invoice, over HTTP against a real database.
 #include "testsupport/business/GxObjectRequests.h"
 
 #include "shared/datamodel/orders/Order.h"
 #include "shared/datamodel/paymentdocs/PaymentReceipt.h"
 #include "shared/datamodel/sales/RegularInvoice.h"
 #include "shared/datamodel/warehouse/StockItem.h"
+#include "shared/datamodel/warehouse/StockItemEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +327,41 @@ TEST_F(SaveChecks, AProductHasOneStockItemInAllStocks)
     EXPECT_TRUE(Store(other));
     EXPECT_EQ(Rows("SELECT product_id FROM tb_stockitems ORDER BY id"),
               (std::vector<std::string>{"41", "42"}));
+}
+
+// A manual stock event moves its stock item in its own transaction; a refused one moves nothing.
+TEST_F(SaveChecks, AManualStockEventSetsItsStockItemAndARefusedOneStoresNeither)
+{
+    Gxdataspace::TStockItem item;
+    item.Prop<"product_id">().SetValue(41);
+    item.GetQuantity()->SetFromText("10", true);
+    ASSERT_TRUE(Store(item));
+    const auto stock = [this, &item] {
+        return Value("SELECT q.value FROM tb_stockitems s JOIN tb_productquantities q ON q.id = s.quantity WHERE s.id = " +
+                     std::to_string(item.GetId()));
+    };
+    const auto event = [](std::uint32_t stockItem, const char* change, std::uint32_t documentType) {
+        auto made = std::make_unique<Gxdataspace::TStockItemEvent>();
+        made->Prop<"stock_item">().SetValue(stockItem);
+        made->Prop<"document_type">().SetValue(documentType);
+        made->GetQuantityChange()->SetFromText(change, true);
+        // What the client believed: the server computes its own.
+        made->GetUpdatedQuantity()->SetFromText("99", true);
+        return made;
+    };
+    auto increase = event(item.GetId(), "5", 0);
+    ASSERT_TRUE(Store(*increase));
+    EXPECT_EQ(stock(), "15.0");
+    EXPECT_EQ(Value("SELECT q.value FROM tb_stockitemevents e JOIN tb_productquantities q ON q.id = e.updated_quantity "
+                    "WHERE e.id = " + std::to_string(increase->GetId())),
+              "15.0");
+    // An event of a document leaves the stock to the document's operation.
+    ASSERT_TRUE(Store(*event(item.GetId(), "-3", 18)));
+    EXPECT_EQ(stock(), "15.0");
+    const std::string events = Value("SELECT COUNT(*) FROM tb_stockitemevents");
+    EXPECT_TRUE(IsFailure(Insert(*event(item.GetId() + 100, "5", 0)), 14));
+    EXPECT_EQ(Value("SELECT COUNT(*) FROM tb_stockitemevents"), events);
+    EXPECT_EQ(stock(), "15.0");
 }
 
 } // namespace
